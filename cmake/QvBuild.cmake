@@ -1,0 +1,69 @@
+# Helpers shared by every target of the project.
+
+# The Windows libraries every module may use.
+set(QV_SYSTEM_LIBS user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32 oleaut32 uuid
+    version winspool msimg32 gdiplus uxtheme)
+
+# Copies the mingw runtime DLLs next to the binaries, once per build tree.
+function(qv_copy_runtime_dlls)
+  set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  file(MAKE_DIRECTORY ${out})
+  foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT EXISTS "${path}")
+      find_file(path_${dll} ${dll} PATHS /usr/i686-w64-mingw32/lib /usr/lib/gcc/i686-w64-mingw32/12-posix NO_DEFAULT_PATH)
+      set(path ${path_${dll}})
+    endif()
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "mingw runtime ${dll} not found")
+    endif()
+    file(COPY ${path} DESTINATION ${out})
+  endforeach()
+endfunction()
+
+# qv_add_library(<name> SOURCES_GLOB <globs...> [RC <file>] [DEF <file>] [DEFINE <macro>] [LIBS <targets...>])
+# A project DLL built from every file the globs match, so new files need no edit here.
+function(qv_add_library name)
+  cmake_parse_arguments(A "" "RC;DEF;DEFINE" "SOURCES_GLOB;LIBS;INCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_SOURCES_GLOB})
+  add_library(${name} SHARED ${srcs} ${A_RC} ${A_DEF})
+  if(A_DEFINE)
+    target_compile_definitions(${name} PRIVATE ${A_DEFINE})
+  endif()
+  if(A_INCLUDE)
+    target_include_directories(${name} PUBLIC ${A_INCLUDE})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LIBS} ${QV_SYSTEM_LIBS})
+  if(A_DEF)
+    target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
+  endif()
+endfunction()
+
+# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN])
+# (fixture sources live in <dir>/fixtures/, built by <dir>/fixtures.cmake)
+# One GoogleTest executable from every .cpp and .rc in <dir>; each test runs in its own Wine process.
+function(qv_add_test_dir name dir)
+  cmake_parse_arguments(T "OWN_MAIN" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
+  if(NOT srcs)
+    return()
+  endif()
+  # A folder may add fixture targets (test DLLs, generated files) in fixtures.cmake,
+  # which sets QV_TEST_EXTRA_LIBS for what the test executable links.
+  set(QV_TEST_EXTRA_LIBS "")
+  if(EXISTS ${dir}/fixtures.cmake)
+    include(${dir}/fixtures.cmake)
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${dir})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${QV_TEST_EXTRA_LIBS} TestSupport gmock gtest)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QV_TEST_DATA=${dir}")
+endfunction()

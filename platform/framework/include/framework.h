@@ -1,0 +1,6 @@
+#pragma once
+// Umbrella header of the framework layer.
+#include "core/core.h"
+#include "gdi/gdi.h"
+#include "wnd/wnd.h"
+#include "ctrl/ctrl.h"

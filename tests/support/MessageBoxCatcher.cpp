@@ -1,0 +1,78 @@
+#include "MessageBoxCatcher.h"
+
+namespace {
+thread_local MessageBoxCatcher* t_catcher = nullptr;
+
+bool IsDialogBox(HWND hwnd)
+{
+    char cls[16] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    return lstrcmpA(cls, "#32770") == 0;
+}
+
+// The static text of a message box carries the id 0xFFFF.
+std::string BoxText(HWND box)
+{
+    char text[4096] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    return text;
+}
+}
+
+MessageBoxCatcher::MessageBoxCatcher(int answer) : m_hook(nullptr), m_answer(answer)
+{
+    t_catcher = this;
+    m_hook = SetWindowsHookExA(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+}
+
+MessageBoxCatcher::~MessageBoxCatcher()
+{
+    if (m_hook)
+        UnhookWindowsHookEx(m_hook);
+    t_catcher = nullptr;
+}
+
+void MessageBoxCatcher::QueueAnswers(const std::vector<int>& answers)
+{
+    m_queue.insert(m_queue.end(), answers.begin(), answers.end());
+}
+
+int MessageBoxCatcher::NextAnswer()
+{
+    if (m_queue.empty())
+        return m_answer;
+    int answer = m_queue.front();
+    m_queue.erase(m_queue.begin());
+    return answer;
+}
+
+LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    MessageBoxCatcher* self = t_catcher;
+    if (self && code == HCBT_ACTIVATE && IsDialogBox(reinterpret_cast<HWND>(wParam)))
+        self->OnBoxActivated(reinterpret_cast<HWND>(wParam));
+    return CallNextHookEx(self ? self->m_hook : nullptr, code, wParam, lParam);
+}
+
+void MessageBoxCatcher::OnBoxActivated(HWND box)
+{
+    if (GetPropA(box, "QvCaught"))
+        return;
+    SetPropA(box, "QvCaught", reinterpret_cast<HANDLE>(1));
+    char caption[512] = {};
+    GetWindowTextA(box, caption, sizeof caption);
+    m_boxes.push_back({caption, BoxText(box)});
+    // Answer once the box runs its own loop: a thread timer fires inside it.
+    SetPropA(box, "QvAnswer", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(NextAnswer())));
+    SetTimer(box, 0x5142, 1, AnswerTimer);
+}
+
+void CALLBACK MessageBoxCatcher::AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(hwnd, id);
+    int answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "QvAnswer")));
+    RemovePropA(hwnd, "QvAnswer");
+    RemovePropA(hwnd, "QvCaught");
+    HWND button = GetDlgItem(hwnd, answer);
+    PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}

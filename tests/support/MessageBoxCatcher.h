@@ -1,0 +1,39 @@
+#pragma once
+// Records every dialog box ("#32770" window: message boxes, and dialogs too) activated on
+// the calling thread while the catcher lives, and answers it with a chosen button instead
+// of waiting for a user. The recorded text is that of the message-box static (id 0xFFFF).
+#include <windows.h>
+#include <string>
+#include <vector>
+
+struct CaughtBox {
+    std::string caption;
+    std::string text;
+};
+
+class MessageBoxCatcher {
+public:
+    // answer: the command id to press (IDOK, IDYES, IDNO, IDCANCEL...).
+    explicit MessageBoxCatcher(int answer = IDOK);
+    ~MessageBoxCatcher();
+    MessageBoxCatcher(const MessageBoxCatcher&) = delete;
+    MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;
+
+    // Answers for the next boxes in order; when used up, the constructor's answer applies.
+    void QueueAnswers(const std::vector<int>& answers);
+    const std::vector<CaughtBox>& Boxes() const { return m_boxes; }
+    size_t Count() const { return m_boxes.size(); }
+    const CaughtBox& Last() const { return m_boxes.back(); }
+    void Clear() { m_boxes.clear(); }
+
+private:
+    static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD);
+    void OnBoxActivated(HWND box);
+    int NextAnswer();
+
+    HHOOK m_hook;
+    int m_answer;
+    std::vector<int> m_queue;
+    std::vector<CaughtBox> m_boxes;
+};

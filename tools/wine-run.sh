@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix (the build's
+# CMAKE_CROSSCOMPILING_EMULATOR). The prefix lives next to the program's bin folder
+# unless QV_WINEPREFIX names one. Output goes through a file, never through the
+# caller's pipes, which Wine's background processes would otherwise keep open.
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+prog=$1; shift
+bindir=$(cd "$(dirname "$prog")" && pwd)
+
+export WINEPREFIX=${QV_WINEPREFIX:-$(dirname "$bindir")/wineprefix}
+source "$here/wine-env.sh"
+"$here/wine-prefix.sh" || exit 1
+
+# A persistent server keeps the start of each process short.
+wineserver -p30 </dev/null >/dev/null 2>&1 &
+
+out=$(mktemp)
+wine "$prog" "$@" >"$out" 2>&1 </dev/null
+rc=$?
+tr -d '\r' <"$out"
+rm -f "$out"
+exit $rc
