@@ -1,0 +1,437 @@
+// Theme files in a theme directory: scanning, switching, reading and their errors.
+#include "QvUISettingsApi.h"
+#include "TempDir.h"
+#include "ThemeFileBuilder.h"
+#include "UISettingsInternal.h"
+#include <comdef.h>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+
+using Quorvel::UI::CUISettingsInternal;
+using Quorvel::UI::eQvColor;
+using Quorvel::UI::eQvFont;
+
+namespace {
+
+const COLORREF kDefaultRow = 0x00FFFFFF;          // colour 8001
+const COLORREF kDefaultAlternateRow = 0x00F6F2F2; // colour 8002
+
+CUISettingsInternal& Store()
+{
+    return CUISettingsInternal::Instance();
+}
+
+std::string Ocean()
+{
+    return ThemeFileBuilder("ocean", "Ocean", "5", "Meer")
+        .Color("8001", "#FF102030")
+        .Color("99001", "#FF0000FF")
+        .Measure("8002", "33")
+        .Measure("99001", "7")
+        .Font("8001", "arial", "12px", "bold")
+        .Xml();
+}
+
+std::string Forest()
+{
+    return ThemeFileBuilder("forest", "Forest", "7", "Wald").Color("8002", "#FF405060").Xml();
+}
+
+// The description of the error record; the tests' texts are plain ASCII.
+std::string ErrorText(const _com_error& error)
+{
+    std::string text;
+    IErrorInfo* record = error.ErrorInfo(); // with a reference added
+    BSTR description = NULL;
+    if (record != NULL && SUCCEEDED(record->GetDescription(&description))) {
+        for (UINT i = 0; i < SysStringLen(description); ++i)
+            text.push_back((char)description[i]);
+        SysFreeString(description);
+    }
+    if (record != NULL)
+        record->Release();
+    return text;
+}
+
+// The description of the error a store call raises ("" when it raises none).
+template <class Call>
+std::string RaisedText(Call call, HRESULT* hr = NULL)
+{
+    try {
+        call();
+    } catch (const _com_error& error) {
+        if (hr != NULL)
+            *hr = error.Error();
+        return ErrorText(error);
+    }
+    return "";
+}
+
+std::set<std::string> ListedIds()
+{
+    std::set<std::string> ids;
+    for (INT_PTR i = 1; i < Store().GetThemeArray().GetSize(); ++i)
+        ids.insert((LPCTSTR)Store().GetThemeArray()[i].GetID());
+    return ids;
+}
+
+class ThemeFiles : public ::testing::Test {
+protected:
+    void WriteTheme(const std::string& name, const std::string& xml) { m_dir.Write(name, xml); }
+    void Init() { Quorvel_UI_Init(m_dir.Path().c_str()); }
+    std::string Path(const std::string& name) const { return m_dir.File(name); }
+
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ThemeFiles, ScanListsThemeFilesAfterTheBuiltInEntryAndSkipsDefault)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("forest.theme", Forest());
+    WriteTheme("copy.theme", ThemeFileBuilder("Default", "Copy of the built-in").Xml());
+    WriteTheme("DEFAULT2.theme", ThemeFileBuilder("DEFAULT", "Upper case").Xml());
+    WriteTheme("notes.xml", ThemeFileBuilder("notes", "Not a theme file").Xml());
+    Init();
+
+    ASSERT_EQ(3, Store().GetThemeArray().GetSize());
+    EXPECT_STREQ("default", Store().GetThemeArray()[0].GetID());
+    EXPECT_EQ((std::set<std::string>{"forest", "ocean"}), ListedIds());
+    for (INT_PTR i = 1; i < 3; ++i) {
+        const Quorvel::UI::CQvTheme& theme = Store().GetThemeArray()[i];
+        if (theme.GetID() == "forest") {
+            EXPECT_STREQ("Forest", theme.GetName());
+            EXPECT_EQ(7, theme.GetQvXtremeID());
+            EXPECT_STREQ("Wald", theme.GetHtmlSubdirectory());
+        }
+    }
+    // The scan changes neither the current theme nor its values.
+    EXPECT_STREQ("blue design", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+}
+
+TEST_F(ThemeFiles, SetThemeLaysTheFileOverTheDefaults)
+{
+    WriteTheme("ocean.theme", Ocean());
+    Init();
+    Quorvel_UI_SetTheme("ocean");
+
+    EXPECT_STREQ("Ocean", Store().GetCurrentTheme().GetName());
+    EXPECT_STREQ("Meer", Store().GetHtmlThemeDirectory());
+    EXPECT_EQ(5, Store().GetXtremeTheme());
+    EXPECT_EQ(0x00302010u, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(kDefaultAlternateRow, Quorvel_UI_GetColor(8002));
+    EXPECT_EQ(0x00FF0000u, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(33, Quorvel_UI_GetMeasure(8002));
+    EXPECT_EQ(20, Quorvel_UI_GetMeasure(8001));
+    const LOGFONTA* font = Quorvel_UI_GetFont(8001);
+    ASSERT_TRUE(font != NULL);
+    EXPECT_STREQ("arial", font->lfFaceName);
+    EXPECT_EQ(-12, font->lfHeight);
+    EXPECT_EQ(700, font->lfWeight);
+    EXPECT_EQ(700, Quorvel_UI_GetFont(8002)->lfWeight);
+}
+
+TEST_F(ThemeFiles, SwitchingThemesKeepsNoItemOfThePreviousTheme)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("forest.theme", Forest());
+    Init();
+
+    Quorvel_UI_SetTheme("ocean");
+    ASSERT_EQ(0x00FF0000u, Quorvel_UI_GetColor(99001));
+    Quorvel_UI_SetTheme("forest");
+    EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(-1, Quorvel_UI_GetMeasure(99001));
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(0x00605040u, Quorvel_UI_GetColor(8002));
+}
+
+TEST_F(ThemeFiles, BackToTheBuiltInThemeRestoresExactlyTheBuiltInValues)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("forest.theme", Forest());
+    Init();
+
+    Quorvel_UI_SetTheme("ocean");
+    Quorvel_UI_SetTheme("default");
+    EXPECT_STREQ("blue design", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(-1, Quorvel_UI_GetMeasure(99001));
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(20, Quorvel_UI_GetMeasure(8002));
+    EXPECT_STREQ("tahoma", Quorvel_UI_GetFont(8001)->lfFaceName);
+
+    // The default maps took nothing over from the disk theme either.
+    Quorvel_UI_SetTheme("forest");
+    EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    Quorvel_UI_SetTheme("DeFaUlT");
+    EXPECT_EQ(kDefaultAlternateRow, Quorvel_UI_GetColor(8002));
+}
+
+TEST_F(ThemeFiles, UnknownThemeKeepsTheDescriptorAndMakesTheDefaultsCurrent)
+{
+    WriteTheme("ocean.theme", Ocean());
+    Init();
+    Quorvel_UI_SetTheme("ocean");
+    Quorvel_UI_SetTheme("nowhere");
+    EXPECT_STREQ("Ocean", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
+}
+
+TEST_F(ThemeFiles, DirectoryWithTrailingBackslashGivesTheSamePaths)
+{
+    WriteTheme("ocean.theme", Ocean());
+    Quorvel_UI_Init((m_dir.Path() + "\\").c_str());
+    EXPECT_EQ((std::set<std::string>{"ocean"}), ListedIds());
+    Quorvel_UI_SetTheme("ocean");
+    EXPECT_EQ(0x00302010u, Quorvel_UI_GetColor(8001));
+}
+
+TEST_F(ThemeFiles, UseDiskThemeSelectsTheLastListedTheme)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("forest.theme", Forest());
+    Init();
+    Quorvel_UI_UseDiskTheme();
+    const Quorvel::UI::CQvTheme& last = Store().GetThemeArray()[Store().GetThemeArray().GetSize() - 1];
+    EXPECT_EQ(last.GetName(), Store().GetCurrentTheme().GetName());
+    EXPECT_NE(CString("blue design"), Store().GetCurrentTheme().GetName());
+}
+
+TEST_F(ThemeFiles, UseDiskThemeWithoutDiskThemesChangesNothing)
+{
+    Init();
+    Quorvel_UI_UseDiskTheme();
+    EXPECT_STREQ("blue design", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(1, Store().GetThemeArray().GetSize());
+}
+
+TEST_F(ThemeFiles, RescanWithoutThemeFilesLeavesTheListAsItWas)
+{
+    WriteTheme("ocean.theme", Ocean());
+    Init();
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+    ASSERT_TRUE(DeleteFileA(Path("ocean.theme").c_str()));
+    Quorvel_UI_ScanThemeDirectory();
+    EXPECT_EQ((std::set<std::string>{"ocean"}), ListedIds());
+
+    WriteTheme("forest.theme", Forest());
+    Quorvel_UI_ScanThemeDirectory();
+    EXPECT_EQ((std::set<std::string>{"forest"}), ListedIds());
+}
+
+TEST_F(ThemeFiles, InvalidXmlFailsWithTheParseErrorText)
+{
+    Init();
+    WriteTheme("broken.xml", "<QvTheme><colors><color id=\"8001\">#FF000000</colors></QvTheme>");
+    EXPECT_EQ(-1, Quorvel_UI_ReadTheme(Path("broken.xml").c_str()));
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+
+    HRESULT hr = S_OK;
+    std::string text = RaisedText([&] { Store().ReadTheme(Path("broken.xml").c_str()); }, &hr);
+    EXPECT_LT(hr, 0);
+    // Wine's parser reports its own reason and position; the frame around them is ours.
+    EXPECT_TRUE(std::regex_match(text, std::regex("XML ParseError:\r\nDescription: [^\r]+\r\nSource: [^\r]*\r\n"
+                                                  "Line: -?[0-9]+\r\nPos: -?[0-9]+")))
+        << text;
+}
+
+TEST_F(ThemeFiles, MissingFileFailsAndLeavesEveryMapAsItWas)
+{
+    Init();
+    const int colours = (int)Store().GetColorEnums()->GetSize();
+    EXPECT_EQ(-1, Quorvel_UI_ReadTheme(Path("missing.theme").c_str()));
+    EXPECT_EQ(colours, Store().GetColorEnums()->GetSize());
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    std::string text = RaisedText([&] { Store().ReadTheme(Path("missing.theme").c_str()); });
+    EXPECT_EQ(0u, text.find("XML ParseError:\r\nDescription: ")) << text;
+}
+
+TEST_F(ThemeFiles, MissingSectionOrFontPartIsReportedAndEarlierItemsStay)
+{
+    Init();
+    WriteTheme("partial.xml", "<t><colors><color id=\"8001\">#FF010203</color></colors>"
+                              "<measures><measure id=\"8001\">44</measure></measures></t>");
+    EXPECT_EQ("XML Element not initialized!",
+              RaisedText([&] { Store().ReadTheme(Path("partial.xml").c_str()); }));
+    EXPECT_EQ(0x00030201u, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(44, Quorvel_UI_GetMeasure(8001));
+
+    WriteTheme("nosize.xml", ThemeFileBuilder("x", "x")
+                                 .Raw("fonts", "<font id=\"8001\"><family>arial</family><weight>bold</weight></font>")
+                                 .Xml());
+    EXPECT_EQ("XML Element not initialized!", RaisedText([&] { Store().ReadTheme(Path("nosize.xml").c_str()); }));
+}
+
+TEST_F(ThemeFiles, MeasureWithoutDigitStopsTheRead)
+{
+    Init();
+    WriteTheme("bad.xml", ThemeFileBuilder("x", "x").Color("8001", "#FF0A0B0C").Measure("8001", "55")
+                              .Measure("8002", "wide").Measure("8003", "66").Xml());
+    EXPECT_EQ("Can't convert string 'wide' to long",
+              RaisedText([&] { Store().ReadTheme(Path("bad.xml").c_str()); }));
+    EXPECT_EQ(0x000C0B0Au, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(55, Quorvel_UI_GetMeasure(8001));
+    EXPECT_EQ(26, Quorvel_UI_GetMeasure(8003));
+    ASSERT_EQ(1, Store().GetMeasureEnums()->GetSize());
+    EXPECT_EQ(8001, Store().GetMeasureEnums()->GetAt(0));
+}
+
+TEST_F(ThemeFiles, HeaderXtremeIdWithoutDigitFailsTheScan)
+{
+    WriteTheme("bad.theme", ThemeFileBuilder("bad", "Bad", "none").Xml());
+    Init();
+    EXPECT_EQ(1, Store().GetThemeArray().GetSize());
+    EXPECT_EQ("Can't convert string 'none' to long", RaisedText([] { Store().ScanThemeDirectory(); }));
+    EXPECT_EQ(1, Store().GetThemeArray().GetSize());
+
+    WriteTheme("bad.theme", ThemeFileBuilder("bad", "Bad", "12abc").Xml());
+    Quorvel_UI_ScanThemeDirectory();
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+    EXPECT_EQ(12, Store().GetThemeArray()[1].GetQvXtremeID());
+}
+
+struct ColorTextCase {
+    const char* text;
+    DWORD argb;
+};
+
+TEST_F(ThemeFiles, ColourTextsAreReadAsHexadecimalArgb)
+{
+    const ColorTextCase cases[] = {
+        {"#FF102030", 0xFF102030}, {"  #ff102030  ", 0xFF102030}, {"#00FF00", 0x0000FF00},
+        {"##80#112233", 0x80112233}, {"zz", 0}, {"", 0}, {"12G4", 0x12},
+    };
+    ThemeFileBuilder theme("x", "x");
+    for (int i = 0; i < (int)_countof(cases); ++i)
+        theme.Color(std::to_string(90001 + i), cases[i].text);
+    WriteTheme("colours.xml", theme.Xml());
+    Init();
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("colours.xml").c_str()));
+    for (int i = 0; i < (int)_countof(cases); ++i) {
+        CString expected;
+        expected.Format("#%08x", (unsigned)cases[i].argb);
+        EXPECT_EQ(expected, Store().GetARGBHtmlColor((eQvColor)(90001 + i))) << "\"" << cases[i].text << "\"";
+    }
+}
+
+TEST_F(ThemeFiles, IdentifiersAndMeasuresTakeTheLeadingNumber)
+{
+    WriteTheme("ids.xml", ThemeFileBuilder("x", "x")
+                              .Raw("colors", "<color name=\"no id\">#FF000001</color>")
+                              .Raw("colors", "<color id=\" 90010abc\">#FF000002</color>")
+                              .Raw("colors", "<color id=\"abc\">#FF000003</color>")
+                              .Measure("90001", "  -15")
+                              .Measure("90002", "12abc")
+                              .Measure("90003", "+8")
+                              .Xml());
+    Init();
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("ids.xml").c_str()));
+    EXPECT_EQ(0x00010000u, Quorvel_UI_GetColor(-1));
+    EXPECT_EQ(0x00020000u, Quorvel_UI_GetColor(90010));
+    EXPECT_EQ(0x00030000u, Quorvel_UI_GetColor(0));
+    EXPECT_EQ(-15, Quorvel_UI_GetMeasure(90001));
+    EXPECT_EQ(12, Quorvel_UI_GetMeasure(90002));
+    EXPECT_EQ(8, Quorvel_UI_GetMeasure(90003));
+}
+
+TEST_F(ThemeFiles, RepeatedIdentifierTakesTheLaterValueAndIsListedTwice)
+{
+    WriteTheme("twice.xml", ThemeFileBuilder("x", "x").Color("8001", "#FF000001").Color("8002", "#FF000002")
+                                .Color("8001", "#FF000003").Xml());
+    Init();
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("twice.xml").c_str()));
+    EXPECT_EQ(0x00030000u, Quorvel_UI_GetColor(8001));
+    ASSERT_EQ(3, Store().GetColorEnums()->GetSize());
+    EXPECT_EQ(8001, Store().GetColorEnums()->GetAt(0));
+    EXPECT_EQ(8002, Store().GetColorEnums()->GetAt(1));
+    EXPECT_EQ(8001, Store().GetColorEnums()->GetAt(2));
+}
+
+struct FontTextCase {
+    const char* size;
+    const char* weight;
+    LONG height; // at 96 dots per inch
+    LONG lfWeight;
+};
+
+TEST_F(ThemeFiles, FontSizesAndWeights)
+{
+    const FontTextCase cases[] = {
+        {"12PX", "Heavy", -12, 900}, {"10", "SemiBold", -13, 600}, {"10pt", "semibold", -13, 600},
+        {"10 Pt", "THIN", -13, 100}, {"9px", "weird", -9, 0},       {"big", "ultrabold", 0, 800},
+        {"8ptpx", "extralight", -8, 200}, {"size 14pt", "black", -19, 900},
+    };
+    ThemeFileBuilder theme("x", "x");
+    for (int i = 0; i < (int)_countof(cases); ++i)
+        theme.Font(std::to_string(90001 + i), "tahoma", cases[i].size, cases[i].weight);
+    WriteTheme("fonts.xml", theme.Xml());
+    Init();
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("fonts.xml").c_str()));
+    for (int i = 0; i < (int)_countof(cases); ++i) {
+        const LOGFONTA* font = Quorvel_UI_GetFont(90001 + i);
+        ASSERT_TRUE(font != NULL) << i;
+        EXPECT_EQ(cases[i].height, font->lfHeight) << cases[i].size;
+        EXPECT_EQ(cases[i].lfWeight, font->lfWeight) << cases[i].weight;
+    }
+}
+
+TEST_F(ThemeFiles, LongFamilyNameIsCutToTheFaceNameField)
+{
+    const std::string family(40, 'f');
+    WriteTheme("long.xml", ThemeFileBuilder("x", "x").Font("90001", family, "8pt", "bold").Xml());
+    Init();
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("long.xml").c_str()));
+    const LOGFONTA* font = Quorvel_UI_GetFont(90001);
+    ASSERT_TRUE(font != NULL);
+    EXPECT_EQ(std::string(31, 'f'), font->lfFaceName);
+    EXPECT_EQ(-11, font->lfHeight);
+}
+
+TEST_F(ThemeFiles, DirectReadKeepsCachedGdiFontsUntilTheNextThemeChange)
+{
+    WriteTheme("ocean.theme", Ocean());
+    Init();
+    CFont* cached = Store().GetCFont((eQvFont)8001);
+    ASSERT_TRUE(cached != NULL);
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("ocean.theme").c_str()));
+    EXPECT_EQ(-12, Quorvel_UI_GetFont(8001)->lfHeight);
+    EXPECT_EQ(cached, Store().GetCFont((eQvFont)8001));
+    LOGFONTA used = {};
+    GetObjectA((HFONT)Store().GetCFont((eQvFont)8001)->GetSafeHandle(), sizeof used, &used);
+    EXPECT_EQ(-11, used.lfHeight);
+
+    Quorvel_UI_SetTheme("ocean");
+    GetObjectA((HFONT)Store().GetCFont((eQvFont)8001)->GetSafeHandle(), sizeof used, &used);
+    EXPECT_EQ(-12, used.lfHeight);
+    EXPECT_STREQ("arial", used.lfFaceName);
+}
+
+// Without a theme directory no theme is looked for on disk, not even at the drive's root.
+TEST_F(ThemeFiles, WithoutDirectoryNoDiskThemeIsRead)
+{
+    char root[MAX_PATH];
+    ASSERT_TRUE(SetCurrentDirectoryA(m_dir.Path().c_str()));
+    ASSERT_NE(0u, GetFullPathNameA("\\qvroottheme.theme", MAX_PATH, root, NULL));
+    const std::string xml = ThemeFileBuilder("qvroottheme", "Root").Color("8001", "#FF010203").Xml();
+    FILE* file = fopen(root, "wb");
+    ASSERT_TRUE(file != NULL) << root;
+    fwrite(xml.data(), 1, xml.size(), file);
+    fclose(file);
+
+    Quorvel_UI_Init(NULL);
+    Quorvel_UI_SetTheme("qvroottheme");
+    const COLORREF row = Quorvel_UI_GetColor(8001);
+    Quorvel_UI_ScanThemeDirectory();
+    const INT_PTR listed = Store().GetThemeArray().GetSize();
+    DeleteFileA(root);
+
+    EXPECT_EQ(kDefaultRow, row);
+    EXPECT_EQ(1, listed);
+}

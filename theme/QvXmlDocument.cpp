@@ -1,0 +1,182 @@
+#include "QvXmlDocument.h"
+#include "ComText.h"
+#include <string.h>
+
+namespace QvXmlClass {
+
+using Quorvel::UI::AllocBstr;
+using Quorvel::UI::BstrToAnsi;
+
+namespace {
+
+// MSXML 3.0 DOM document.
+const CLSID kClsidDomDocument30 = {
+    0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+
+bool HasElementName(IXMLDOMNode* node, const char* name)
+{
+    DOMNodeType type = NODE_INVALID;
+    if (FAILED(node->get_nodeType(&type)) || type != NODE_ELEMENT)
+        return false;
+    BSTR nodeName = NULL;
+    if (FAILED(node->get_nodeName(&nodeName)))
+        return false;
+    bool same = BstrToAnsi(nodeName) == name;
+    SysFreeString(nodeName);
+    return same;
+}
+
+IXMLDOMNodeListPtr ChildList(IXMLDOMNode* node)
+{
+    IXMLDOMNodeListPtr list;
+    if (FAILED(node->get_childNodes(&list)) || !list)
+        RaiseXmlError("Nodelist not initialized!");
+    return list;
+}
+
+} // namespace
+
+CQvXmlNode::CQvXmlNode(IXMLDOMNode* node) : m_node(node)
+{
+}
+
+bool CQvXmlNode::FindChild(const char* name, IXMLDOMNodePtr& found) const
+{
+    IXMLDOMNodeListPtr list = ChildList(m_node);
+    long count = 0;
+    list->get_length(&count);
+    for (long i = 0; i < count; ++i) {
+        IXMLDOMNodePtr child;
+        if (FAILED(list->get_item(i, &child)) || !child)
+            RaiseXmlError("Current node doesn't exist!");
+        if (HasElementName(child, name)) {
+            found = child;
+            return true;
+        }
+    }
+    return false;
+}
+
+CQvXmlNode CQvXmlNode::Child(const char* name) const
+{
+    IXMLDOMNodePtr found;
+    if (!FindChild(name, found))
+        RaiseXmlError("XML Element not initialized!");
+    return CQvXmlNode(found);
+}
+
+std::vector<CQvXmlNode> CQvXmlNode::Children(const char* name) const
+{
+    std::vector<CQvXmlNode> result;
+    IXMLDOMNodeListPtr list = ChildList(m_node);
+    long count = 0;
+    list->get_length(&count);
+    for (long i = 0; i < count; ++i) {
+        IXMLDOMNodePtr child;
+        if (FAILED(list->get_item(i, &child)) || !child)
+            RaiseXmlError("Current node doesn't exist!");
+        if (HasElementName(child, name))
+            result.push_back(CQvXmlNode(child));
+    }
+    return result;
+}
+
+CString CQvXmlNode::Text() const
+{
+    BSTR text = NULL;
+    if (FAILED(m_node->get_text(&text)))
+        return CString();
+    CString result = BstrToAnsi(text);
+    SysFreeString(text);
+    return result;
+}
+
+bool CQvXmlNode::GetAttribute(const char* name, CString& value) const
+{
+    if (name == NULL || *name == 0)
+        RaiseXmlError("Invalid attribute string!");
+    IXMLDOMElementPtr element = m_node;
+    if (!element)
+        return false;
+    _bstr_t attributeName(AllocBstr(name), false);
+    _variant_t attribute;
+    if (element->getAttribute(attributeName, &attribute) != S_OK || attribute.vt != VT_BSTR)
+        return false;
+    value = BstrToAnsi(attribute.bstrVal);
+    return true;
+}
+
+CQvXmlDocument::CQvXmlDocument()
+{
+    CoInitialize(NULL);
+    IXMLDOMDocumentPtr document;
+    HRESULT hr = CoCreateInstance(kClsidDomDocument30, NULL, CLSCTX_ALL, __uuidof(IXMLDOMDocument),
+                                  reinterpret_cast<void**>(&document));
+    if (SUCCEEDED(hr))
+        hr = OleRun(document);
+    if (FAILED(hr) || !document)
+        RaiseXmlError("Could not create XML Parser");
+    document->put_async(VARIANT_FALSE);
+    document->put_validateOnParse(VARIANT_FALSE);
+    document->put_resolveExternals(VARIANT_FALSE);
+    IXMLDOMDocument2Ptr document2 = document;
+    if (document2 &&
+        FAILED(document2->setProperty(_bstr_t(L"SelectionLanguage"), _variant_t(L"XPath"))))
+        RaiseXmlError("Failed to set SelectionLangauge for XMLParser to XPath");
+    m_document = document;
+}
+
+void CQvXmlDocument::LoadFile(const CString& path)
+{
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    _variant_t source;
+    source.vt = VT_BSTR;
+    source.bstrVal = AllocBstr(path);
+    m_document->load(source, &loaded);
+    CheckParseResult(loaded);
+}
+
+void CQvXmlDocument::LoadText(const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    m_document->loadXML(_bstr_t(AllocBstr(text), false), &loaded);
+    CheckParseResult(loaded);
+}
+
+void CQvXmlDocument::CheckParseResult(VARIANT_BOOL loaded)
+{
+    IXMLDOMParseErrorPtr error;
+    long code = 0;
+    if (SUCCEEDED(m_document->get_parseError(&error)) && error)
+        error->get_errorCode(&code);
+    if (code >= 0 && loaded != VARIANT_FALSE)
+        return;
+    BSTR reason = NULL, source = NULL;
+    long line = 0, position = 0;
+    if (error) {
+        error->get_reason(&reason);
+        error->get_srcText(&source);
+        error->get_line(&line);
+        error->get_linepos(&position);
+    }
+    CString description;
+    description.Format("XML ParseError:\r\nDescription: %s\r\nSource: %s\r\nLine: %d\r\nPos: %d",
+                       (LPCTSTR)BstrToAnsi(reason), (LPCTSTR)BstrToAnsi(source), (int)line, (int)position);
+    SysFreeString(reason);
+    SysFreeString(source);
+    RaiseXmlError(description, code < 0 ? (HRESULT)code : E_FAIL);
+}
+
+CQvXmlNode CQvXmlDocument::Section(const char* name) const
+{
+    IXMLDOMElementPtr root;
+    if (FAILED(m_document->get_documentElement(&root)) || !root)
+        RaiseXmlError("XML Document is empty!");
+    if (name == NULL || *name == 0)
+        RaiseXmlError("Invalid format string!");
+    return CQvXmlNode(root).Child(name);
+}
+
+} // namespace QvXmlClass
