@@ -1,0 +1,39 @@
+// Entry point of Remitto: a library with a module state of its own whose resources join
+// the host's resource chain while it is loaded.
+#include "framework.h"
+#include "engine/ZvkResource.h"
+
+namespace {
+
+AFX_MODULE_STATE s_moduleState(TRUE);
+AFX_EXTENSION_MODULE s_extensionModule = {FALSE, NULL, NULL};
+
+BOOL OnProcessAttach(HINSTANCE instance)
+{
+    s_moduleState.m_hCurrentInstanceHandle = instance;
+    s_moduleState.m_hCurrentResourceHandle = instance;
+    if (!AfxInitExtensionModule(s_extensionModule, instance))
+        return FALSE;
+    new CDynLinkLibrary(s_extensionModule);
+    return TRUE;
+}
+
+}
+
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState()
+{
+    return &s_moduleState;
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    try {
+        if (reason == DLL_PROCESS_ATTACH)
+            return OnProcessAttach(instance);
+        if (reason == DLL_PROCESS_DETACH)
+            AfxTermExtensionModule(s_extensionModule);
+    } catch (...) {
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,275 @@
+// CDtaDatei: opening, validation, closing and error messages.
+#include "DtaDatei.h"
+#include "ZvkCheck.h"
+#include "ZvkCodes.h"
+#include "ZvkFehler.h"
+#include "ZvkResource.h"
+#include "foundation/QvFileTools.h"
+#include "../../resources/Remitto/resource.h"
+
+namespace {
+
+// The writer's own texts; other codes are order errors.
+int DtaTextId(short fehler)
+{
+    switch (fehler) {
+    case DTA_ERR_NICHT_INITIALISIERT:
+        return IDS_DTA_NICHT_INITIALISIERT;
+    case DTA_ERR_KEIN_VORSATZ:
+        return IDS_DTA_KEIN_VORSATZ;
+    case DTA_ERR_NUR_EIN_VORSATZ:
+        return IDS_DTA_NUR_EIN_VORSATZ;
+    case DTA_ERR_KEINE_ZAHLUNGEN:
+        return IDS_DTA_KEINE_ZAHLUNGEN;
+    case DTA_ERR_NACHSATZ_GESCHRIEBEN:
+        return IDS_DTA_NACHSATZ_GESCHRIEBEN;
+    case DTA_ERR_UEBERLAUF_ANZAHL:
+        return IDS_DTA_UEBERLAUF_ANZAHL;
+    case DTA_ERR_UEBERLAUF_BETRAG:
+        return IDS_DTA_UEBERLAUF_BETRAG;
+    case DTA_ERR_UEBERLAUF_KONTO:
+        return IDS_DTA_UEBERLAUF_KONTO;
+    case DTA_ERR_UEBERLAUF_BLZ:
+        return IDS_DTA_UEBERLAUF_BLZ;
+    case DTA_ERR_PUFFER_UEBERLAUF:
+        return IDS_DTA_PUFFER_UEBERLAUF;
+    case DTA_ERR_UNGUELTIGER_WERT:
+        return IDS_DTA_UNGUELTIGER_WERT;
+    default:
+        return 0;
+    }
+}
+
+// Text of a file-exception cause 1..14.
+int DateiFehlerTextId(short cause)
+{
+    return cause >= CFileException::genericException && cause <= CFileException::endOfFile
+               ? IDS_DTA_DATEIFEHLER_1 + cause - 1
+               : IDS_UNBEKANNTER_FEHLER;
+}
+
+void KopiereEnde(char* ziel, const CString& text, int laenge)
+{
+    int start = text.GetLength() > laenge ? text.GetLength() - laenge : 0;
+    strcpy(ziel, (LPCTSTR)text + start);
+}
+
+}
+
+CDtaDatei::CDtaDatei()
+    : m_nFehler(0), m_nDateiFehler(0), m_nLand(LAND_DEUTSCHLAND), m_nWaehrung(BK_DEM), m_nUmlautErweitern(0),
+      m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_bASatz(false), m_bESatz(false), m_bOffen(false)
+{
+    SetWaehrung(BK_UNGUELTIG);
+    memset(m_satz, ' ', sizeof m_satz - 1);
+    m_satz[sizeof m_satz - 1] = '\0';
+}
+
+CDtaDatei::~CDtaDatei()
+{
+    SchliesseDatei();
+}
+
+void CDtaDatei::SetLand(short land)
+{
+    m_nLand = ZvkNormLand(land);
+}
+
+void CDtaDatei::SetWaehrung(short waehrung)
+{
+    switch (waehrung) {
+    case BK_ATS:
+    case BK_GEMISCHT:
+    case BK_EUR:
+        m_nWaehrung = waehrung;
+        break;
+    default:
+        m_nWaehrung = BK_DEM;
+        break;
+    }
+}
+
+bool CDtaDatei::IstOesterreich() const
+{
+    return m_nLand == LAND_OESTERREICH;
+}
+
+int CDtaDatei::SatzLaenge() const
+{
+    return IstOesterreich() ? 120 : 128;
+}
+
+void CDtaDatei::BeginneVorgang()
+{
+    m_strCaption = ZvkString(IDS_DTA_CAPTION);
+}
+
+int CDtaDatei::Fehler(short code)
+{
+    m_nFehler = code;
+    ShowError();
+    return 0;
+}
+
+void CDtaDatei::SchliesseDatei()
+{
+    if (!m_bOffen)
+        return;
+    m_bOffen = false;
+    m_datei.Abort();
+}
+
+int CDtaDatei::Open(CString verzeichnis, short lastschrift)
+{
+    BeginneVorgang();
+    if (m_bOffen)
+        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
+    m_strPfad = verzeichnis.IsEmpty() ? CString("A:\\") : verzeichnis;
+    if (m_strPfad.Right(1) != "\\")
+        m_strPfad += "\\";
+    m_strPfad += "DTAUS1";
+    m_nLastschrift = lastschrift;
+
+    CFile test;
+    CFileException testFehler;
+    if (test.Open(m_strPfad, CFile::modeRead | CFile::shareDenyNone, &testFehler)) {
+        test.Close();
+        CString frage;
+        LPCTSTR pfad = m_strPfad;
+        AfxFormatStrings(frage, ZvkString(IDS_DTA_UEBERSCHREIBEN), &pfad, 1);
+        if (ZvkMessageBox(frage, m_strCaption, MB_ICONQUESTION | MB_YESNO) != IDYES) {
+            m_nFehler = DTA_ERR_NICHT_UEBERSCHREIBEN;
+            return 0;
+        }
+    } else if (testFehler.m_cause != CFileException::fileNotFound) {
+        m_nDateiFehler = static_cast<short>(testFehler.m_cause);
+        return Fehler(DTA_ERR_DATEI);
+    }
+
+    CFileException fehler;
+    if (!m_datei.Open(m_strPfad, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &fehler)) {
+        m_nDateiFehler = static_cast<short>(fehler.m_cause);
+        return Fehler(DTA_ERR_DATEI);
+    }
+    m_bOffen = true;
+    return 1;
+}
+
+int CDtaDatei::WriteASatz(CString name, CString konto, long blz)
+{
+    BeginneVorgang();
+    if (!m_bOffen)
+        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
+    if (m_bASatz)
+        return Fehler(DTA_ERR_NUR_EIN_VORSATZ);
+    if (name.IsEmpty())
+        return Fehler(-50);
+    m_strCaption = name;
+    short check = CheckKontoNummer(konto, 0, m_nLand);
+    if (check != 0)
+        return Fehler(ZvkKontoFehler(check, -54, -52, -53));
+    if (CheckBLZ(blz, 0, m_nLand) != 0)
+        return Fehler(-51);
+    m_strAbsName = name;
+    m_strAbsKonto = konto;
+    m_lAbsBLZ = blz;
+    if (!(IstOesterreich() ? BuildASatzAT() : BuildASatz()))
+        return Fehler(m_nFehler);
+    m_bASatz = true;
+    return 1;
+}
+
+int CDtaDatei::WriteCSatz(const DtaAuftrag& auftrag, const char* textKey)
+{
+    BeginneVorgang();
+    if (!m_bOffen)
+        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
+    if (!m_bASatz)
+        return Fehler(DTA_ERR_KEIN_VORSATZ);
+    if (m_bESatz)
+        return Fehler(DTA_ERR_NACHSATZ_GESCHRIEBEN);
+    if (auftrag.szName1[0] == '\0')
+        return Fehler(-59);
+    m_strCaption = auftrag.szName1;
+    short check = CheckKontoNummer(auftrag.szKonto, 0, m_nLand);
+    if (check != 0)
+        return Fehler(ZvkKontoFehler(check, -63, -61, -62));
+    if (CheckBLZ(auftrag.lBLZ, 0, m_nLand) != 0)
+        return Fehler(-60);
+    if (!(IstOesterreich() ? BuildCSatzAT(auftrag) : BuildCSatz(auftrag, textKey)))
+        return Fehler(m_nFehler);
+    ++m_lAnzahl;
+    return 1;
+}
+
+int CDtaDatei::WriteESatz()
+{
+    BeginneVorgang();
+    if (!m_bOffen)
+        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
+    if (!m_bASatz)
+        return Fehler(DTA_ERR_KEIN_VORSATZ);
+    if (m_bESatz)
+        return Fehler(DTA_ERR_NACHSATZ_GESCHRIEBEN);
+    if (m_lAnzahl == 0)
+        return Fehler(DTA_ERR_KEINE_ZAHLUNGEN);
+    if (m_lAnzahl >= (IstOesterreich() ? 1000000L : 10000000L))
+        return Fehler(DTA_ERR_UEBERLAUF_ANZAHL);
+    if (m_summeDM.IsOverflow() || m_summeEUR.IsOverflow())
+        return Fehler(DTA_ERR_UEBERLAUF_BETRAG);
+    if (m_summeKonto.IsOverflow())
+        return Fehler(DTA_ERR_UEBERLAUF_KONTO);
+    if (m_summeBLZ.IsOverflow())
+        return Fehler(DTA_ERR_UEBERLAUF_BLZ);
+    if (!(IstOesterreich() ? BuildESatzAT() : BuildESatz()))
+        return Fehler(m_nFehler);
+    m_bESatz = true;
+    return 1;
+}
+
+int CDtaDatei::Close(DtaBegleitzettel* zettel)
+{
+    BeginneVorgang();
+    if (!m_bOffen)
+        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
+    m_bOffen = false;
+    try {
+        m_datei.Close();
+    } catch (CFileException* e) {
+        m_nDateiFehler = static_cast<short>(e->m_cause);
+        e->Delete();
+        return Fehler(DTA_ERR_DATEI);
+    }
+    if (zettel) {
+        zettel->lAnzahl = m_lAnzahl;
+        KopiereEnde(zettel->szSummeDM, m_strSummeDM, 13);
+        KopiereEnde(zettel->szSummeEUR, m_strSummeEUR, 13);
+        KopiereEnde(zettel->szSummeKonto, m_strSummeKonto, 17);
+        KopiereEnde(zettel->szSummeBLZ, m_strSummeBLZ, 17);
+        zettel->nWaehrung = m_nWaehrung;
+    }
+    return 1;
+}
+
+CString CDtaDatei::FehlerText(short fehler, short land, short dateiFehler)
+{
+    if (fehler == DTA_ERR_DATEI)
+        return ZvkString(DateiFehlerTextId(dateiFehler));
+    if (DtaTextId(fehler) != 0)
+        return ZvkString(DtaTextId(fehler));
+    return ZvkFehlerText(fehler, land);
+}
+
+void CDtaDatei::ShowError()
+{
+    CString caption = m_strCaption;
+    if (m_nFehler == DTA_ERR_DATEI) {
+        caption = m_strPfad;
+        caption.MakeUpper();
+        CheckFilenameLength(caption, 50);
+    } else if (DtaTextId(m_nFehler) == 0 && GetFehlerTextId(m_nFehler, m_nLand) <= 0) {
+        caption = ZvkString(IDS_DTA_CAPTION);
+    }
+    ZvkMessageBox(FehlerText(m_nFehler, m_nLand, m_nDateiFehler), caption, MB_OK);
+    SchliesseDatei();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Writer of one DTAUS exchange file: German 128-byte records or Austrian 120-byte records.
+#include "framework.h"
+#include "remitto_export.h"
+#include "DtaSumme.h"
+
+// Summary of a written file, handed back by CDtaDatei::Close.
+struct DtaBegleitzettel {
+    long lAnzahl;
+    char szSummeDM[14];
+    char szSummeEUR[14];
+    char szSummeKonto[18];
+    char szSummeBLZ[18];
+    short nWaehrung;
+};
+
+enum {
+    DTA_TEXT_LAENGE = 27,
+    DTA_MAX_VERWENDUNG = 15    // purpose line 1, line 2 and 13 further lines
+};
+
+// One payment as the writer takes it; the purpose lines end with an empty line.
+struct DtaAuftrag {
+    char szName1[DTA_TEXT_LAENGE + 1];
+    char szName2[DTA_TEXT_LAENGE + 1];
+    char szKonto[22];
+    long lBLZ;
+    double dBetrag;
+    short nWaehrung;
+    char szVerwendung[DTA_MAX_VERWENDUNG + 1][DTA_TEXT_LAENGE + 1];
+};
+
+// Error codes of the writer besides the order codes of GetFehlerTextId.
+enum {
+    DTA_ERR_DATEI = -1,
+    DTA_ERR_NICHT_INITIALISIERT = -2,
+    DTA_ERR_KEIN_VORSATZ = -3,
+    DTA_ERR_NUR_EIN_VORSATZ = -4,
+    DTA_ERR_KEINE_ZAHLUNGEN = -5,
+    DTA_ERR_NACHSATZ_GESCHRIEBEN = -7,
+    DTA_ERR_UEBERLAUF_ANZAHL = -8,
+    DTA_ERR_UEBERLAUF_BETRAG = -9,
+    DTA_ERR_UEBERLAUF_KONTO = -10,
+    DTA_ERR_UEBERLAUF_BLZ = -11,
+    DTA_ERR_PUFFER_UEBERLAUF = -12,
+    DTA_ERR_UNGUELTIGER_WERT = -13,
+    DTA_ERR_NICHT_UEBERSCHREIBEN = -100
+};
+
+class REMITTO_API CDtaDatei {
+public:
+    CDtaDatei();
+    ~CDtaDatei();
+
+    void SetLand(short land);
+    void SetWaehrung(short waehrung);
+    void SetUmlautErweitern(int erweitern) { m_nUmlautErweitern = erweitern; }
+
+    int Open(CString verzeichnis, short lastschrift);
+    int WriteASatz(CString name, CString konto, long blz);
+    int WriteCSatz(const DtaAuftrag& auftrag, const char* textKey);
+    int WriteESatz();
+    int Close(DtaBegleitzettel* zettel);
+    void ShowError();
+    // The message text of an error code (file errors by their cause).
+    static CString FehlerText(short fehler, short land, short dateiFehler);
+
+    short GetError() const { return m_nFehler; }
+    short GetFileCause() const { return m_nDateiFehler; }
+    const CString& GetPath() const { return m_strPfad; }
+    long GetCount() const { return m_lAnzahl; }
+
+    // A text in the DTAUS character set: upper-case letters, digits and " .,&-+*%/$".
+    CString ConvertText(const char* text) const;
+
+private:
+    CDtaDatei(const CDtaDatei&) = delete;
+    CDtaDatei& operator=(const CDtaDatei&) = delete;
+
+    bool IstOesterreich() const;
+    int SatzLaenge() const;
+    void BeginneVorgang();
+    int Fehler(short code);
+    void SchliesseDatei();
+
+    bool BuildASatz();
+    bool BuildASatzAT();
+    bool BuildCSatz(const DtaAuftrag& auftrag, const char* textKey);
+    bool BuildCSatzAT(const DtaAuftrag& auftrag);
+    bool BuildESatz();
+    bool BuildESatzAT();
+    bool FormatSumme(const CDtaSumme& summe, int breite, short fehler, CString& text);
+
+    bool Pruefe(int position, int laenge);
+    bool PutKonstante(int position, const char* text);
+    bool PutText(int position, const char* text, int laenge);
+    bool PutKontoNr(int position, const char* text, bool summieren);
+    bool PutBLZ(int position, long blz, int breite, bool summieren);
+    bool PutBetrag(int position, double betrag, short waehrung, bool summieren);
+    bool PutDatum(int position);
+    bool PutZahl(int position, long wert, int breite);
+    bool PutZiffern(int position, ULONGLONG wert, int breite);
+    bool Schreibe(const char* daten, UINT laenge);
+    bool WriteRecord();
+    bool WriteEndOfFile();
+
+    short m_nFehler;
+    short m_nDateiFehler;
+    short m_nLand;
+    short m_nWaehrung;
+    int m_nUmlautErweitern;
+    char m_satz[129];
+    CString m_strAbsName;
+    CString m_strAbsKonto;
+    long m_lAbsBLZ;
+    short m_nLastschrift;
+    CString m_strCaption;
+    long m_lAnzahl;
+    CDtaSumme m_summeDM;
+    CDtaSumme m_summeEUR;
+    CDtaSumme m_summeKonto;
+    CDtaSumme m_summeBLZ;
+    CString m_strSummeDM;
+    CString m_strSummeEUR;
+    CString m_strSummeKonto;
+    CString m_strSummeBLZ;
+    CString m_strPfad;
+    CFile m_datei;
+    bool m_bASatz;
+    bool m_bESatz;
+    bool m_bOffen;
+};

@@ -1,0 +1,225 @@
+// CDtaDatei: the field writers, the character set and the record output.
+#include "DtaDatei.h"
+#include "ZvkCodes.h"
+#include "foundation/cdate.h"
+
+namespace {
+
+const char DTA_SONDERZEICHEN[] = " .,&-+*%/$";
+
+// The DTAUS byte of an umlaut or sharp s and its two-letter expansion; 0 for other characters.
+char Umlaut(unsigned char c, const char** erweitert)
+{
+    switch (c) {
+    case 0xC4:
+    case 0xE4:
+        *erweitert = "AE";
+        return '\x8E';
+    case 0xD6:
+    case 0xF6:
+        *erweitert = "OE";
+        return '\x99';
+    case 0xDC:
+    case 0xFC:
+        *erweitert = "UE";
+        return '\x9A';
+    case 0xDF:
+        *erweitert = "SS";
+        return '\xE1';
+    default:
+        return 0;
+    }
+}
+
+char DtaZeichen(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return static_cast<char>(c);
+    if (c != '\0' && strchr(DTA_SONDERZEICHEN, c))
+        return static_cast<char>(c);
+    return ' ';
+}
+
+}
+
+CString CDtaDatei::ConvertText(const char* text) const
+{
+    bool erweitern = m_nUmlautErweitern == 1 || IstOesterreich();
+    CString result;
+    for (const char* p = text; *p; ++p) {
+        const char* zweiBuchstaben = NULL;
+        char umlaut = Umlaut(static_cast<unsigned char>(*p), &zweiBuchstaben);
+        if (umlaut && erweitern)
+            result += zweiBuchstaben;
+        else if (umlaut)
+            result += umlaut;
+        else
+            result += DtaZeichen(static_cast<unsigned char>(*p));
+    }
+    return result;
+}
+
+bool CDtaDatei::Pruefe(int position, int laenge)
+{
+    if (position < 0 || laenge < 0 || position + laenge > SatzLaenge()) {
+        m_nFehler = DTA_ERR_PUFFER_UEBERLAUF;
+        return false;
+    }
+    return true;
+}
+
+bool CDtaDatei::PutKonstante(int position, const char* text)
+{
+    int laenge = static_cast<int>(strlen(text));
+    if (!Pruefe(position, laenge))
+        return false;
+    memcpy(m_satz + position, text, laenge);
+    return true;
+}
+
+bool CDtaDatei::PutText(int position, const char* text, int laenge)
+{
+    if (laenge > DTA_TEXT_LAENGE)
+        laenge = DTA_TEXT_LAENGE;
+    if (!Pruefe(position, laenge))
+        return false;
+    CString dta = ConvertText(text);
+    int kopie = dta.GetLength() < laenge ? dta.GetLength() : laenge;
+    memset(m_satz + position, ' ', laenge);
+    memcpy(m_satz + position, (LPCTSTR)dta, kopie);
+    return true;
+}
+
+bool CDtaDatei::PutKontoNr(int position, const char* text, bool summieren)
+{
+    int breite = IstOesterreich() ? 11 : 10;
+    if (!Pruefe(position, breite))
+        return false;
+    char ziffern[12] = "";
+    int anzahl = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p == ' ')
+            continue;
+        if (*p < '0' || *p > '9') {
+            m_nFehler = -62;
+            return false;
+        }
+        if (anzahl < breite)
+            ziffern[anzahl++] = *p;
+    }
+    if (anzahl == 0) {
+        m_nFehler = -61;
+        return false;
+    }
+    char feld[12];
+    memset(feld, '0', breite);
+    memcpy(feld + breite - anzahl, ziffern, anzahl);
+    feld[breite] = '\0';
+    if (summieren && !m_summeKonto.AddKontoNr(feld, m_nLand)) {
+        m_nFehler = DTA_ERR_UEBERLAUF_KONTO;
+        return false;
+    }
+    memcpy(m_satz + position, feld, breite);
+    return true;
+}
+
+bool CDtaDatei::PutBLZ(int position, long blz, int breite, bool summieren)
+{
+    if (!PutZiffern(position, static_cast<ULONGLONG>(blz < 0 ? 0 : blz), IstOesterreich() ? breite : 8))
+        return false;
+    if (summieren && !m_summeBLZ.Add(blz, m_nLand)) {
+        m_nFehler = DTA_ERR_UEBERLAUF_BLZ;
+        return false;
+    }
+    return true;
+}
+
+bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summieren)
+{
+    double grenze = IstOesterreich() ? 100000000.0 : 10000000.0;
+    if (!(betrag > 0 && betrag < grenze)) {
+        m_nFehler = -68;
+        return false;
+    }
+    double cent = betrag * 100.0;
+    ULONGLONG ganz = static_cast<ULONGLONG>(cent);
+    if (cent - static_cast<double>(ganz) > 0.99)
+        ++ganz;
+    if (!PutZiffern(position, ganz, 11))
+        return false;
+    CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;
+    if (summieren && !summe.Add(static_cast<LONGLONG>(ganz), m_nLand)) {
+        m_nFehler = DTA_ERR_UEBERLAUF_BETRAG;
+        return false;
+    }
+    return true;
+}
+
+bool CDtaDatei::PutDatum(int position)
+{
+    CDate heute = CDate::AktDatum();
+    char text[8];
+    if (IstOesterreich())
+        snprintf(text, sizeof text, "%02d%02d%02d", heute.m_uiJahr % 100, heute.m_bMonat, heute.m_bTag);
+    else
+        snprintf(text, sizeof text, "%02d%02d%02d", heute.m_bTag, heute.m_bMonat, heute.m_uiJahr % 100);
+    return PutKonstante(position, text);
+}
+
+bool CDtaDatei::PutZahl(int position, long wert, int breite)
+{
+    if (wert < 0) {
+        m_nFehler = DTA_ERR_UNGUELTIGER_WERT;
+        return false;
+    }
+    return PutZiffern(position, static_cast<ULONGLONG>(wert), breite);
+}
+
+bool CDtaDatei::PutZiffern(int position, ULONGLONG wert, int breite)
+{
+    if (!Pruefe(position, breite))
+        return false;
+    char text[24];
+    int i = sizeof text - 1;
+    text[i] = '\0';
+    do {
+        text[--i] = static_cast<char>('0' + wert % 10);
+        wert /= 10;
+    } while (wert != 0);
+    int laenge = static_cast<int>(sizeof text - 1) - i;
+    if (laenge > breite) {
+        m_nFehler = DTA_ERR_UNGUELTIGER_WERT;
+        return false;
+    }
+    memset(m_satz + position, '0', breite - laenge);
+    memcpy(m_satz + position + breite - laenge, text + i, laenge);
+    return true;
+}
+
+bool CDtaDatei::Schreibe(const char* daten, UINT laenge)
+{
+    try {
+        m_datei.Write(daten, laenge);
+    } catch (CFileException* e) {
+        m_nDateiFehler = static_cast<short>(e->m_cause);
+        e->Delete();
+        m_nFehler = DTA_ERR_DATEI;
+        return false;
+    }
+    return true;
+}
+
+bool CDtaDatei::WriteRecord()
+{
+    if (!Schreibe(m_satz, SatzLaenge()) || (IstOesterreich() && !Schreibe("\n", 1)))
+        return false;
+    memset(m_satz, ' ', sizeof m_satz - 1);
+    return true;
+}
+
+bool CDtaDatei::WriteEndOfFile()
+{
+    return !IstOesterreich() || Schreibe("\x1A", 1);
+}

@@ -1,0 +1,135 @@
+// CDtaDatei: the German and Austrian records.
+#include "DtaDatei.h"
+#include "ZvkCodes.h"
+
+namespace {
+
+// One extension part of a German C record: type "01" (second name line) or "02" (purpose line).
+struct Erweiterung {
+    const char* typ;
+    const char* text;
+};
+
+const int ERWEITERUNG_BREITE = 2 + DTA_TEXT_LAENGE;
+
+int SammleErweiterungen(const DtaAuftrag& auftrag, Erweiterung* erweiterungen)
+{
+    int anzahl = 0;
+    if (auftrag.szName2[0] != '\0')
+        erweiterungen[anzahl++] = {"01", auftrag.szName2};
+    for (int i = 1; i < DTA_MAX_VERWENDUNG && auftrag.szVerwendung[i][0] != '\0'; ++i)
+        erweiterungen[anzahl++] = {"02", auftrag.szVerwendung[i]};
+    return anzahl;
+}
+
+}
+
+bool CDtaDatei::BuildASatz()
+{
+    const char* waehrung = m_nWaehrung == BK_EUR ? "1" : m_nWaehrung == BK_GEMISCHT ? "2" : " ";
+    return PutKonstante(0, m_nLastschrift ? "0128ALK" : "0128AGK") && PutBLZ(7, m_lAbsBLZ, 8, false)
+           && PutKonstante(15, "00000000") && PutText(23, m_strAbsName, DTA_TEXT_LAENGE) && PutDatum(50)
+           && PutKontoNr(60, m_strAbsKonto, false) && PutKonstante(70, "0000000000")
+           && PutKonstante(127, waehrung) && WriteRecord();
+}
+
+bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
+{
+    Erweiterung erweiterungen[DTA_MAX_VERWENDUNG];
+    int anzahl = SammleErweiterungen(auftrag, erweiterungen);
+    bool eur = auftrag.nWaehrung == BK_EUR;
+    const char* schluessel = textKey && *textKey ? textKey : "51000";
+    const char* nullBetrag = "00000000000";
+    bool ok = PutZahl(0, 187 + ERWEITERUNG_BREITE * anzahl, 4) && PutKonstante(4, "C")
+              && PutBLZ(5, m_lAbsBLZ, 8, false) && PutBLZ(13, auftrag.lBLZ, 8, true)
+              && PutKontoNr(21, auftrag.szKonto, true) && PutKonstante(31, "0000000000000")
+              && PutText(44, schluessel, 5)
+              && (eur ? PutKonstante(50, nullBetrag) : PutBetrag(50, auftrag.dBetrag, auftrag.nWaehrung, true))
+              && PutBLZ(61, m_lAbsBLZ, 8, false) && PutKontoNr(69, m_strAbsKonto, false)
+              && (eur ? PutBetrag(79, auftrag.dBetrag, auftrag.nWaehrung, true) : PutKonstante(79, nullBetrag))
+              && PutText(93, auftrag.szName1, DTA_TEXT_LAENGE) && WriteRecord();
+    ok = ok && PutText(0, m_strAbsName, DTA_TEXT_LAENGE) && PutText(27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE)
+         && (!eur || PutKonstante(54, "1")) && PutZahl(57, anzahl, 2);
+    // Two extensions fit into the second block, four into each further one.
+    int position = 59;
+    for (int i = 0; ok && i < anzahl; ++i) {
+        if (i == 2 || (i > 2 && (i - 2) % 4 == 0)) {
+            ok = WriteRecord();
+            position = 0;
+        }
+        ok = ok && PutKonstante(position, erweiterungen[i].typ)
+             && PutText(position + 2, erweiterungen[i].text, DTA_TEXT_LAENGE);
+        position += ERWEITERUNG_BREITE;
+    }
+    return ok && WriteRecord();
+}
+
+bool CDtaDatei::FormatSumme(const CDtaSumme& summe, int breite, short fehler, CString& text)
+{
+    char buffer[24];
+    if (!summe.Format(buffer, breite)) {
+        m_nFehler = fehler;
+        return false;
+    }
+    text = buffer;
+    return true;
+}
+
+bool CDtaDatei::BuildESatz()
+{
+    bool ok = FormatSumme(m_summeDM, 13, DTA_ERR_UEBERLAUF_BETRAG, m_strSummeDM)
+              && FormatSumme(m_summeEUR, 13, DTA_ERR_UEBERLAUF_BETRAG, m_strSummeEUR)
+              && FormatSumme(m_summeKonto, 17, DTA_ERR_UEBERLAUF_KONTO, m_strSummeKonto)
+              && FormatSumme(m_summeBLZ, 17, DTA_ERR_UEBERLAUF_BLZ, m_strSummeBLZ);
+    // Both money sums are written as accumulated, so a mixed file's trailer matches its C records.
+    return ok && PutKonstante(0, "0128E") && PutZahl(10, m_lAnzahl, 7) && PutKonstante(17, m_strSummeDM)
+           && PutKonstante(30, m_strSummeKonto) && PutKonstante(47, m_strSummeBLZ)
+           && PutKonstante(64, m_strSummeEUR) && WriteRecord();
+}
+
+bool CDtaDatei::BuildASatzAT()
+{
+    return PutKonstante(0, m_nLastschrift ? "89" : "49") && PutKonstante(2, "00000000000000")
+           && PutKonstante(16, "00000000") && PutBLZ(24, m_lAbsBLZ, 7, false) && PutKonstante(31, "00000000000")
+           && PutDatum(42) && PutKonstante(48, "000000") && PutKonstante(54, "0000000")
+           && PutKontoNr(61, m_strAbsKonto, false) && PutText(72, m_strAbsName, DTA_TEXT_LAENGE)
+           && PutKonstante(110, "00000000") && PutKonstante(118, "00") && WriteRecord();
+}
+
+bool CDtaDatei::BuildCSatzAT(const DtaAuftrag& auftrag)
+{
+    const char* art = m_nLastschrift ? "83" : "43";
+    return PutKonstante(0, art) && PutKonstante(2, "000") && PutBetrag(5, auftrag.dBetrag, auftrag.nWaehrung, true)
+           && PutKonstante(16, "0000000") && PutBLZ(23, auftrag.lBLZ, 5, true)
+           && PutKontoNr(28, auftrag.szKonto, true) && PutBLZ(39, m_lAbsBLZ, 5, false)
+           && PutKontoNr(44, m_strAbsKonto, false) && PutText(62, auftrag.szVerwendung[0], DTA_TEXT_LAENGE)
+           && PutKonstante(102, "000000") && PutKonstante(108, "11") && PutKonstante(110, "000000")
+           && PutKonstante(116, "0101") && WriteRecord()
+           && PutKonstante(0, art) && PutText(2, auftrag.szName1, DTA_TEXT_LAENGE)
+           && PutText(40, auftrag.szName2, DTA_TEXT_LAENGE) && PutKonstante(78, "00")
+           && PutText(80, m_strAbsName, DTA_TEXT_LAENGE) && PutKonstante(118, "02") && WriteRecord()
+           && PutKonstante(0, "06") && PutText(2, auftrag.szVerwendung[1], DTA_TEXT_LAENGE)
+           && PutKonstante(59, "00") && PutKonstante(118, "03") && WriteRecord();
+}
+
+bool CDtaDatei::BuildESatzAT()
+{
+    // The trailer's one money sum covers every amount written, schilling and EUR alike.
+    CDtaSumme gesamt = m_summeDM;
+    if (!gesamt.Add(m_summeEUR, m_nLand)) {
+        m_nFehler = DTA_ERR_UEBERLAUF_BETRAG;
+        return false;
+    }
+    CString gesamtText;
+    bool ok = FormatSumme(gesamt, 14, DTA_ERR_UEBERLAUF_BETRAG, gesamtText)
+              && FormatSumme(m_summeDM, 14, DTA_ERR_UEBERLAUF_BETRAG, m_strSummeDM)
+              && FormatSumme(m_summeEUR, 14, DTA_ERR_UEBERLAUF_BETRAG, m_strSummeEUR)
+              && FormatSumme(m_summeKonto, 14, DTA_ERR_UEBERLAUF_KONTO, m_strSummeKonto)
+              && FormatSumme(m_summeBLZ, 14, DTA_ERR_UEBERLAUF_BLZ, m_strSummeBLZ);
+    return ok && PutKonstante(0, m_nLastschrift ? "89" : "49") && PutKonstante(2, gesamtText)
+           && PutKonstante(16, "00000000") && PutBLZ(24, m_lAbsBLZ, 7, false) && PutKonstante(31, "00000000000")
+           && PutDatum(42) && PutZahl(48, m_lAnzahl, 6) && PutKonstante(54, "0000000")
+           && PutKontoNr(61, m_strAbsKonto, false) && PutKonstante(72, m_strSummeBLZ)
+           && PutKonstante(86, m_strSummeKonto) && PutKonstante(100, "0000000000") && PutZahl(110, m_lAnzahl, 8)
+           && PutKonstante(118, "99") && WriteRecord() && WriteEndOfFile();
+}

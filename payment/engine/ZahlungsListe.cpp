@@ -1,0 +1,231 @@
+#include "ZahlungsListe.h"
+#include "ZahlungsSatz.h"
+#include "SuchMask.h"
+
+namespace {
+
+bool IstLastschriftArt(char art)
+{
+    return art == ZA_LASTSCHRIFT || art == ZA_LASTSCHRIFT_DTA || art == ZA_LASTSCHRIFT_STARMONEY
+           || art == ZA_ONLINE_LASTSCHRIFT;
+}
+
+short SuchSchluessel(short sortierung)
+{
+    switch (sortierung) {
+    case ZVK_SORT_BETRAG:
+        return ZVK_SUCH_BETRAG;
+    case ZVK_SORT_VERWENDUNG:
+        return ZVK_SUCH_VERWENDUNG;
+    case ZVK_SORT_NAME:
+        return ZVK_SUCH_NAME;
+    case ZVK_SORT_WAEHRUNG:
+        return ZVK_SUCH_WAEHRUNG;
+    default:
+        return 0;
+    }
+}
+
+}
+
+CZahlungsListe::CZahlungsListe() : m_zahlungen(10), m_cArt(ZA_KEINE)
+{
+    Init();
+}
+
+CZahlungsListe::CZahlungsListe(int art) : m_zahlungen(10), m_cArt(static_cast<char>(art))
+{
+    Init();
+}
+
+CZahlungsListe::~CZahlungsListe()
+{
+    LoescheZahlungen();
+}
+
+void CZahlungsListe::Init()
+{
+    m_nSortierung = ZVK_SORT_NAME;
+    m_nCheckFlag = 0;
+    m_nLand = LAND_DEUTSCHLAND;
+    m_nSammelOnline = 0;
+    m_lAbsBLZ = 0;
+    m_strAbsName.Empty();
+    m_strAbsName2.Empty();
+    m_strAbsKonto.Empty();
+    m_strAbsBank.Empty();
+    m_strAbsIBAN.Empty();
+    m_bEinzelTransaktion = false;
+    m_bKontoAuszug = false;
+}
+
+int CZahlungsListe::SetLand(short land)
+{
+    m_nLand = ZvkNormLand(land);
+    return 1;
+}
+
+int CZahlungsListe::SetZahlungsArt(char art)
+{
+    m_cArt = art;
+    return 1;
+}
+
+bool CZahlungsListe::IsZvkLastschrift() const
+{
+    return IstLastschriftArt(m_cArt);
+}
+
+void CZahlungsListe::SetAbsenderBankVerb(CString name, CString konto, long blz, CString bank, CString name2,
+                                         CString iban)
+{
+    m_strAbsName = name;
+    m_strAbsKonto = konto;
+    m_lAbsBLZ = blz;
+    m_strAbsBank = bank;
+    m_strAbsName2 = name2;
+    m_strAbsIBAN = iban;
+}
+
+void CZahlungsListe::SetAbsenderAdresse(CString strasse, CString plz, CString ort)
+{
+    m_strAbsStrasse = strasse;
+    m_strAbsPLZ = plz;
+    m_strAbsOrt = ort;
+}
+
+int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
+{
+    bool ungeprueft = satz->m_bEinfuegemodus == ZVK_EINFUEGEN_UNGEPRUEFT;
+    if (!ungeprueft && satz->m_nLand != m_nLand)
+        return 0;
+    if (satz->IsLastschrift() != IsZvkLastschrift())
+        return 0;
+    if (!ungeprueft) {
+        if (satz->m_cArt == ZA_KEINE)
+            satz->m_cArt = m_cArt;
+        if (satz->m_cArt != m_cArt)
+            return 0;
+    }
+    CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz;
+    if (!kopie)
+        return 0;
+    if (!ungeprueft && satz->m_bEinfuegemodus != ZVK_EINFUEGEN_MARKIERT)
+        satz->CheckSatz();
+    *kopie = *satz;
+    if (kopie->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
+        kopie->m_bEinfuegemodus = ZVK_EINFUEGEN_KOPIE;
+    try {
+        m_zahlungen.AddTail(kopie);
+    } catch (CMemoryException* e) {
+        e->Delete();
+        delete kopie;
+        return 0;
+    }
+    return 1;
+}
+
+CZahlungsSatz* CZahlungsListe::GetNextZahlung(POSITION& pos) const
+{
+    return static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
+}
+
+int CZahlungsListe::LoescheZahlung(POSITION pos)
+{
+    if (pos == NULL)
+        AfxThrowInvalidArgException();
+    delete static_cast<CZahlungsSatz*>(m_zahlungen.GetAt(pos));
+    m_zahlungen.RemoveAt(pos);
+    return 1;
+}
+
+void CZahlungsListe::LoescheZahlungen()
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;)
+        delete GetNextZahlung(pos);
+    m_zahlungen.RemoveAll();
+}
+
+CZahlungsSatz* CZahlungsListe::FindMax(CSuchMask* maske)
+{
+    CZahlungsSatz* bester = NULL;
+    for (POSITION pos = m_zahlungen.GetTailPosition(); pos != NULL && bester == NULL;) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetPrev(pos));
+        if (satz->m_bEinfuegemodus == ZVK_EINFUEGEN_NORMAL)
+            bester = satz;
+    }
+    if (bester == NULL)
+        return NULL;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* kandidat = GetNextZahlung(pos);
+        if (kandidat->m_bEinfuegemodus == ZVK_EINFUEGEN_NORMAL && maske->Ersetzt(*kandidat, *bester))
+            bester = kandidat;
+    }
+    return bester;
+}
+
+void CZahlungsListe::SortList()
+{
+    if (m_nSortierung == ZVK_SORT_KEINE)
+        return;
+    CSuchMask maske(ZVK_VGL_NICHT_NACH, SuchSchluessel(m_nSortierung));
+    int anzahl = GetCount();
+    for (int i = 0; i < anzahl; ++i) {
+        CZahlungsSatz* satz = FindMax(&maske);
+        if (satz == NULL)
+            continue;
+        satz->m_bEinfuegemodus = ZVK_EINFUEGEN_KOPIE;
+        // An order the list refuses to copy keeps its place instead of being lost.
+        if (InsertZahlung(satz))
+            satz->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
+    }
+    LoescheMarkierte();
+}
+
+void CZahlungsListe::LoescheMarkierte()
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        POSITION aktuell = pos;
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
+            LoescheZahlung(aktuell);
+        else
+            satz->m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
+    }
+}
+
+bool CZahlungsListe::ContainsZahlungOfKenn(CString textKey) const
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->ReadyToPay() && satz->m_strTextKey == textKey)
+            return true;
+    }
+    return false;
+}
+
+int CZahlungsListe::GetCurrencyCnt(short& dem, short& eur, short& ats) const
+{
+    dem = eur = ats = 0;
+    short alle = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->ReadyToPay())
+            continue;
+        ++alle;
+        if (satz->m_nWaehrung == BK_DEM || satz->m_nWaehrung == 0)
+            ++dem;
+        else if (satz->m_nWaehrung == BK_EUR)
+            ++eur;
+        else if (satz->m_nWaehrung == BK_ATS)
+            ++ats;
+    }
+    short passend = m_nLand == LAND_OESTERREICH ? ats + eur : dem + eur;
+    return passend == alle ? 1 : 0;
+}
+
+void CZahlungsListe::SetVonBisDatum(const CDate& von, CDate bis)
+{
+    m_datVon = von;
+    m_datBis = bis;
+}

@@ -1,0 +1,405 @@
+#include "ZahlungsSatz.h"
+#include "ZvkBetrag.h"
+#include "ZvkCheck.h"
+#include "ZvkFehler.h"
+#include "ZvkResource.h"
+#include "foundation/wtools.h"
+#include <math.h>
+
+IMPLEMENT_DYNAMIC(CZahlungsSatz, CObject)
+
+namespace {
+
+// "%1.2lf" with the separators of the system settings.
+CString BetragText(double betrag)
+{
+    char buffer[64] = "";
+    CString format("%1.2lf");
+    WinDoubleFormat(buffer, &format, betrag);
+    return buffer;
+}
+
+CString DatumText(const CDate& datum)
+{
+    char buffer[QV_DATE_STRLEN + 1] = "";
+    datum.String(buffer, 0);
+    return buffer;
+}
+
+CString Verwendung(const CString& zeile1, const CString& zeile2)
+{
+    return zeile1 + " " + zeile2;
+}
+
+CString LongText(long value)
+{
+    CString text;
+    text.Format("%ld", value);
+    return text;
+}
+
+// The EU amount limit rises on 1 January 2006.
+double EuBetragsGrenze()
+{
+    return CDate::AktDatum() < CDate(1, 1, 2006) ? 12500.0 : 50000.0;
+}
+
+// Maps an internal check code to the order's error code (0 stays 0).
+template <size_t N>
+short MapCheck(short check, const short (&codes)[N][2])
+{
+    for (const auto& pair : codes)
+        if (check != 0 && pair[0] == check)
+            return pair[1];
+    return check;
+}
+
+}
+
+const char gOnlineVerboteneZeichen[] = "!\"#'();<=>?@[\\]^_{|}~`\xA7";
+
+CZahlungsSatz::CZahlungsSatz() : m_cArt(ZA_KEINE)
+{
+    Init(LAND_DEUTSCHLAND);
+}
+
+CZahlungsSatz::CZahlungsSatz(char art, short land) : m_cArt(art)
+{
+    Init(land);
+}
+
+CZahlungsSatz::CZahlungsSatz(const CZahlungsSatz& other) : CObject()
+{
+    *this = other;
+}
+
+CZahlungsSatz::~CZahlungsSatz()
+{
+}
+
+void CZahlungsSatz::Init(short land)
+{
+    m_nLand = ZvkNormLand(land);
+    m_nCheckFlag = 0;
+    m_strWaehrung.Empty();
+    m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
+    m_lReady = 1;
+    m_nStatus = ZVK_STATUS_OFFEN;
+    m_nFehler = 0;
+    m_cArtBezahlt = 0;
+    m_lHost1 = m_lHost2 = m_lHost3 = m_lHost4 = 0;
+    m_strKonto.Empty();
+    m_strPLZ.Empty();
+    m_strOrt.Empty();
+    m_strStrasse.Empty();
+    m_strBank.Empty();
+    m_strTextKey.Empty();
+    m_strHost1.Empty();
+    m_strHost2.Empty();
+    m_strHost3.Empty();
+    m_strName1.Empty();
+    m_strName2.Empty();
+    m_strVerwendung1.Empty();
+    m_strVerwendung2.Empty();
+    m_strHostText.Empty();
+    m_nWaehrung = BK_UNGUELTIG;
+    m_dBetrag = 0;
+    m_lBLZ = 0;
+    m_lSammelKey = 0;
+    m_lSammelFlag = 0;
+    m_lHost5 = 0;
+    m_datAuftrag = CDate::AktDatum();
+    m_datHost = CDate::AktDatum();
+    m_datFaellig = CDate();
+    m_strLfdNummer.Empty();
+    m_lHostNr = -1;
+    m_lOnlineTxnId = -1;
+    m_dAbzug = 0;
+    m_dHostBetrag = 0;
+    m_cLastschrift = 0;
+    m_bActive = 1;
+    m_bHostFlag = 1;
+    m_strHashId.Empty();
+    m_strIBAN.Empty();
+    m_strBIC.Empty();
+    m_strKundenLiefNr.Empty();
+}
+
+CZahlungsSatz& CZahlungsSatz::operator=(const CZahlungsSatz& o)
+{
+    if (this == &o)
+        return *this;
+    m_cArt = o.m_cArt;
+    m_cArtBezahlt = o.m_cArtBezahlt;
+    m_nFehler = o.m_nFehler;
+    m_nStatus = o.m_nStatus;
+    m_lSammelKey = o.m_lSammelKey;
+    m_lSammelFlag = o.m_lSammelFlag;
+    m_lBLZ = o.m_lBLZ;
+    m_strKonto = o.m_strKonto;
+    m_strPLZ = o.m_strPLZ;
+    m_strOrt = o.m_strOrt;
+    m_strStrasse = o.m_strStrasse;
+    m_strBank = o.m_strBank;
+    m_strTextKey = o.m_strTextKey;
+    m_lHost1 = o.m_lHost1;
+    m_lHost2 = o.m_lHost2;
+    m_lHost3 = o.m_lHost3;
+    m_lHost4 = o.m_lHost4;
+    m_strHost1 = o.m_strHost1;
+    m_strHost2 = o.m_strHost2;
+    m_strHost3 = o.m_strHost3;
+    m_lHost5 = o.m_lHost5;
+    m_strName1 = o.m_strName1;
+    m_strName2 = o.m_strName2;
+    m_strVerwendung1 = o.m_strVerwendung1;
+    m_strVerwendung2 = o.m_strVerwendung2;
+    m_datAuftrag = o.m_datAuftrag;
+    m_datHost = o.m_datHost;
+    m_lHostNr = o.m_lHostNr;
+    m_strHostText = o.m_strHostText;
+    m_datFaellig = o.m_datFaellig;
+    m_dAbzug = o.m_dAbzug;
+    m_dHostBetrag = o.m_dHostBetrag;
+    m_lOnlineTxnId = o.m_lOnlineTxnId;
+    m_bEinfuegemodus = o.m_bEinfuegemodus;
+    m_bHostFlag = o.m_bHostFlag;
+    m_strIBAN = o.m_strIBAN;
+    m_strBIC = o.m_strBIC;
+    m_dBetrag = o.m_dBetrag;
+    m_nWaehrung = o.m_nWaehrung;
+    m_strLfdNummer = o.m_strLfdNummer;
+    m_nLand = o.m_nLand;
+    m_nCheckFlag = o.m_nCheckFlag;
+    m_strWaehrung = o.m_strWaehrung;
+    m_lReady = o.m_lReady;
+    m_cLastschrift = o.m_cLastschrift;
+    m_bActive = o.m_bActive;
+    m_strHashId = o.m_strHashId;
+    m_strKundenLiefNr = o.m_strKundenLiefNr;
+    return *this;
+}
+
+int CZahlungsSatz::SetSatz(CString name1, CString name2, CString konto, CString bank, long blz, double betrag,
+                           short waehrung, CString verwendung1, CString verwendung2, CString textKey)
+{
+    SetName(name1, name2);
+    m_strKonto = konto;
+    m_strBank = bank;
+    m_lBLZ = blz;
+    SetVerwendung(verwendung1, verwendung2);
+    m_strTextKey = textKey;
+    SetBetrag(betrag, waehrung);
+    return 0;
+}
+
+int CZahlungsSatz::SetSatzEU(CString name1, CString name2, CString iban, CString bic, double betrag,
+                             short waehrung, CString verwendung1, CString verwendung2, CString textKey)
+{
+    SetName(name1, name2);
+    SetBankEU(iban, bic);
+    SetVerwendung(verwendung1, verwendung2);
+    m_strTextKey = textKey;
+    SetBetrag(betrag, waehrung);
+    return 0;
+}
+
+int CZahlungsSatz::SetName(CString name1, CString name2)
+{
+    m_strName1 = name1;
+    m_strName2 = name2;
+    return 0;
+}
+
+int CZahlungsSatz::SetVerwendung(CString verwendung1, CString verwendung2)
+{
+    m_strVerwendung1 = verwendung1;
+    m_strVerwendung2 = verwendung2;
+    return 0;
+}
+
+int CZahlungsSatz::SetBank(CString konto, CString bank, long blz, CString iban, CString bic)
+{
+    m_strKonto = konto;
+    m_strBank = bank;
+    m_lBLZ = blz;
+    return SetBankEU(iban, bic);
+}
+
+int CZahlungsSatz::SetBankEU(CString iban, CString bic)
+{
+    m_strIBAN = iban;
+    m_strBIC = bic;
+    return 0;
+}
+
+void CZahlungsSatz::SetBetrag(double betrag, short waehrung)
+{
+    m_dBetrag = RundeBetrag(betrag);
+    if (waehrung == 0 || waehrung == BK_DEM)
+        m_nWaehrung = BK_DEM;
+    else if (waehrung == BK_ATS || waehrung == BK_EUR)
+        m_nWaehrung = waehrung;
+    else
+        m_nWaehrung = BK_UNGUELTIG;
+    m_strWaehrung = GetCurrencyString(m_nWaehrung);
+}
+
+int CZahlungsSatz::SetLand(short land)
+{
+    m_nLand = ZvkNormLand(land);
+    return 1;
+}
+
+int CZahlungsSatz::SetLfdNummer(CString nummer)
+{
+    m_strLfdNummer = nummer;
+    return 1;
+}
+
+bool CZahlungsSatz::ReadyToPay() const
+{
+    return IsZSatzActive() && m_nStatus == ZVK_STATUS_OFFEN && m_lReady != 0 && !IsSammelTeil();
+}
+
+bool CZahlungsSatz::IstTextKey(const char* key) const
+{
+    return !IsLastschrift() && m_strTextKey.Left(2) == CString(key).Left(2);
+}
+
+bool CZahlungsSatz::IsUeberweisungGehalt() const
+{
+    return IstTextKey(ZVK_TEXTKEY_GEHALT);
+}
+
+bool CZahlungsSatz::IsUeberweisungVWL() const
+{
+    return IstTextKey(ZVK_TEXTKEY_VWL);
+}
+
+bool CZahlungsSatz::IsUeberweisungEU() const
+{
+    return IstTextKey(ZVK_TEXTKEY_EU);
+}
+
+short CZahlungsSatz::Fehler(short code)
+{
+    m_nFehler = code;
+    m_nStatus = ZVK_STATUS_FEHLER;
+    return code;
+}
+
+short CZahlungsSatz::CheckEUBankVerbindung()
+{
+    static const short bicCodes[3][2] = {{ZVK_CHK_BIC_LEER, -95}, {ZVK_CHK_BIC_LAENGE, -96}, {ZVK_CHK_BIC_LAND, -97}};
+    static const short ibanCodes[4][2] = {{ZVK_CHK_IBAN_LEER, -90}, {ZVK_CHK_IBAN_LAENGE, -91},
+                                          {ZVK_CHK_IBAN_LAND, -92}, {ZVK_CHK_IBAN_PRUEFZIFFER, -93}};
+    short code = MapCheck(CheckBIC(m_strBIC, m_nCheckFlag, m_nLand), bicCodes);
+    if (code == 0)
+        code = MapCheck(CheckIBAN(m_strIBAN, m_nCheckFlag, m_nLand), ibanCodes);
+    if (code != 0)
+        return Fehler(code);
+    CString inland = m_nLand == LAND_OESTERREICH ? "AT" : "DE";
+    if (m_strIBAN.Left(2).CompareNoCase(inland) == 0)
+        m_nFehler = -94;
+    return 0;
+}
+
+short CZahlungsSatz::CheckBankVerbindung()
+{
+    if (IsUeberweisungEU())
+        return CheckEUBankVerbindung();
+    if (m_strBank.IsEmpty() && !(m_nCheckFlag & CF_BANKNAME))
+        return Fehler(-67);
+    if (CheckBLZ(m_lBLZ, m_nCheckFlag, m_nLand) != 0)
+        return Fehler(-60);
+    short konto = CheckKontoNummer(m_strKonto, m_nCheckFlag, m_nLand);
+    if (konto != 0)
+        return Fehler(ZvkKontoFehler(konto, -63, -61, -62));
+    return 0;
+}
+
+short CZahlungsSatz::CheckBetragsGrenze() const
+{
+    if (IsSammelTeil() || (m_nCheckFlag & CF_EMPFAENGER))
+        return 0;
+    double grenze = m_nLand == LAND_OESTERREICH ? 100000000.0 : 10000000.0;
+    if (IsUeberweisungEU())
+        grenze = EuBetragsGrenze();
+    return m_dBetrag < 0 || m_dBetrag > grenze ? -68 : 0;
+}
+
+short CZahlungsSatz::CheckSatz()
+{
+    m_nFehler = 0;
+    m_nStatus = ZVK_STATUS_OFFEN;
+    if (m_cArt != ZA_SCHECK) {
+        short code = CheckBankVerbindung();
+        if (code != 0)
+            return code;
+    }
+    if (m_strName1.IsEmpty() && !(m_nCheckFlag & CF_EMPFAENGER))
+        return Fehler(-59);
+    if (CheckBetragsGrenze() != 0)
+        return Fehler(-68);
+    if (fabs(m_dBetrag) < 0.0001 && !(m_nCheckFlag & CF_NULLBETRAG))
+        return Fehler(-69);
+    if (!(m_nCheckFlag & CF_WAEHRUNG)) {
+        bool erlaubt = m_nWaehrung == BK_EUR || (m_nWaehrung == BK_ATS && m_nLand == LAND_OESTERREICH)
+                       || (m_nWaehrung == BK_DEM && m_nLand == LAND_DEUTSCHLAND);
+        if (!erlaubt)
+            return Fehler(-75);
+    }
+    if ((m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT)
+        && (m_strVerwendung1.FindOneOf(gOnlineVerboteneZeichen) >= 0
+            || m_strVerwendung2.FindOneOf(gOnlineVerboteneZeichen) >= 0))
+        return Fehler(-76);
+    if (IsUeberweisungEU() && m_cArt == ZA_STARMONEY)
+        return Fehler(ZVK_ERR_DTA_STARMONEY);
+    if (IsUeberweisungEU() && m_cArt == ZA_DTA)
+        return Fehler(ZVK_ERR_DTA_EU);
+    return 0;
+}
+
+int CZahlungsSatz::ErrorMsg(CString caption, int fragen) const
+{
+    if (m_nFehler == 0)
+        return IDNO;
+    UINT type = MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND | (fragen ? MB_YESNOCANCEL : MB_OK);
+    int result = ZvkMessageBox(ZvkFehlerText(m_nFehler, m_nLand), caption, type);
+    return fragen ? result : IDNO;
+}
+
+int CZahlungsSatz::ErrorMsg2(CString caption, CString zusatz) const
+{
+    if (m_nFehler == 0)
+        return IDNO;
+    CString text = ZvkFehlerText(m_nFehler, m_nLand);
+    text.Trim("\n");
+    text += "\n\n" + zusatz;
+    return ZvkMessageBox(text, caption, MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND | MB_YESNOCANCEL);
+}
+
+CString CZahlungsSatz::GetInfoString() const
+{
+    return m_strName1 + "\t" + Verwendung(m_strVerwendung1, m_strVerwendung2) + "\t" + BetragText(m_dBetrag);
+}
+
+CString CZahlungsSatz::GetMoneyString() const
+{
+    return DatumText(CDate::AktDatum()) + "|" + m_strName1 + "|" + m_strKonto + "|" + LongText(m_lBLZ) + "|"
+           + m_strBank + "|" + BetragText(m_dBetrag) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2)
+           + "|" + m_strHost2 + "|" + m_strHost3;
+}
+
+CString CZahlungsSatz::GetOnlineString() const
+{
+    CString bankteil;
+    if (IsUeberweisungEU())
+        bankteil = m_strIBAN + "|" + m_strBIC + "|" + (m_strBank.IsEmpty() ? CString(" ") : m_strBank);
+    else
+        bankteil = m_strKonto + "|" + LongText(m_lBLZ) + "|" + m_strBank;
+    return DatumText(m_datAuftrag) + "|" + m_strName1 + "|" + bankteil + "|" + BetragText(m_dBetrag) + "|"
+           + LongText(m_nWaehrung) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2) + "|"
+           + LongText(m_lHost1) + "|" + LongText(m_lHost1);
+}

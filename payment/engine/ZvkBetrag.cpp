@@ -1,0 +1,99 @@
+#include "ZvkBetrag.h"
+#include "ZvkCodes.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+#include <math.h>
+#include <stdlib.h>
+#include <stdio.h>
+
+double RundeBetrag(double betrag)
+{
+    double cents = fabs(betrag) * 100.0;
+    double whole;
+    if (cents <= 2147483647.0)
+        whole = static_cast<double>(static_cast<long>(cents));
+    else
+        modf(cents, &whole);
+    if ((cents - whole) * 10.0 >= 5.0)
+        whole += 1.0;
+    double result = whole / 100.0;
+    return betrag < 0 ? -result : result;
+}
+
+CString FormatBetrag(double betrag, int nachkommastellen)
+{
+    char raw[400];
+    snprintf(raw, sizeof raw, "%0.*lf", nachkommastellen, betrag);
+    const char* p = raw;
+    CString result;
+    if (*p == '-') {
+        result += '-';
+        ++p;
+    }
+    const char* point = strchr(p, '.');
+    int intDigits = point ? static_cast<int>(point - p) : static_cast<int>(strlen(p));
+    for (int i = 0; i < intDigits; ++i) {
+        if (i > 0 && (intDigits - i) % 3 == 0)
+            result += '.';
+        result += p[i];
+    }
+    if (point) {
+        result += ',';
+        result += point + 1;
+    }
+    return result;
+}
+
+CString GetCurrencyString(short waehrung)
+{
+    switch (waehrung) {
+    case 0:
+    case BK_DEM:
+        return "DEM";
+    case BK_ATS:
+        return "S";
+    case BK_EUR:
+        return "EUR";
+    case BK_GEMISCHT:
+        return "DM/EUR";
+    default:
+        return "XX";
+    }
+}
+
+int NextSchecknummer(CString& nummer)
+{
+    CString text = nummer;
+    while (text.GetLength() < 13)
+        text = "0" + text;
+    long high = atol(text.Left(4));
+    long low = atol(text.Mid(4));
+    if (low == 999999999) {
+        low = 0;
+        high = high == 9999 ? 0 : high + 1;
+    } else {
+        ++low;
+    }
+    CString next;
+    next.Format("%04ld%09ld", high, low);
+    next.TrimLeft('0');
+    nummer = next.IsEmpty() ? CString("0") : next;
+    return 1;
+}
+
+int BetragInWorten(char* out, double betrag)
+{
+    if (betrag < 0 || betrag > 100000000.0)
+        return 0;
+    char digits[16];
+    snprintf(digits, sizeof digits, "%ld", static_cast<long>(betrag));
+    CString text = ZvkString(IDS_WORT_ANFANG);
+    for (const char* d = digits; *d; ++d) {
+        if (d != digits)
+            text += ZvkString(IDS_WORT_TRENNER);
+        text += ZvkString(IDS_WORT_NULL + (*d - '0'));
+    }
+    text += ZvkString(IDS_WORT_ENDE);
+    strcpy(out, text);
+    return 1;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Module state, texts and message boxes of the payment module.
+#include "framework.h"
+
+// The module state of Remitto; exported calls that load resources make it current.
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState();
+
+// A text of the module's string table (empty when missing).
+CString ZvkString(UINT id);
+// A message box without owner.
+int ZvkMessageBox(const CString& text, const CString& caption, UINT type);

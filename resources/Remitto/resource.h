@@ -1,0 +1,82 @@
+// Resource ids of Remitto.
+#pragma once
+
+// File errors of the DTAUS writer, by file-exception cause 1..14.
+#define IDS_DTA_DATEIFEHLER_1           11500
+#define IDS_DTA_NICHT_INITIALISIERT     11514
+#define IDS_DTA_KEIN_VORSATZ            11515
+#define IDS_DTA_NUR_EIN_VORSATZ         11516
+#define IDS_DTA_KEINE_ZAHLUNGEN         11517
+#define IDS_DTA_NACHSATZ_GESCHRIEBEN    11519
+#define IDS_DTA_UEBERLAUF_ANZAHL        11523
+#define IDS_DTA_UEBERLAUF_BETRAG        11524
+#define IDS_DTA_UEBERLAUF_KONTO         11525
+#define IDS_DTA_UEBERLAUF_BLZ           11526
+#define IDS_DTA_PUFFER_UEBERLAUF        11527
+#define IDS_DTA_UNGUELTIGER_WERT        11530
+#define IDS_UNBEKANNTER_FEHLER          11534
+#define IDS_DTA_CAPTION                 11535
+#define IDS_DTA_UEBERSCHREIBEN          11536
+
+// Executor texts.
+#define IDS_ZVK_ZIELPFAD_FEHLT          11268
+#define IDS_ZVK_UNGUELTIGES_VERZ        11269
+#define IDS_ZVK_CAPTION                 11600
+#define IDS_ZVK_KEIN_FORMULAR           11601
+#define IDS_ZVK_KEINE_AUSWAHL           11604
+#define IDS_ZVK_DRUCKER_NICHT_VERF      11608
+#define IDS_ZVK_KEIN_DRUCKER            11609
+#define IDS_ZVK_FORMULAR_NICHT_GEF      11613
+#define IDS_ZVK_KEINE_ZAHLUNGEN         11620
+#define IDS_ZVK_DRUCKER_BEREIT          11623
+#define IDS_ZVK_NUR_NULLBETRAEGE        11625
+#define IDS_ZVK_DM_EUR_GETRENNT         11666
+#define IDS_ZVK_DTA_FRAGE               11667
+#define IDS_ZVK_DTA_DM_HINWEIS          11668
+
+// Order error texts (see GetFehlerTextId).
+#define IDS_ERR_WAEHRUNG                11635
+#define IDS_ERR_BETRAG_UNGUELTIG        11638
+#define IDS_ERR_BETRAG_FEHLT            11639
+#define IDS_ERR_ABS_NAME                11640
+#define IDS_ERR_ABS_BLZ                 11641
+#define IDS_ERR_ABS_KONTO_FEHLT         11642
+#define IDS_ERR_ABS_KONTO_ZEICHEN       11643
+#define IDS_ERR_ABS_KONTO_LAENGE        11644
+#define IDS_ERR_ABS_STRASSE             11645
+#define IDS_ERR_ABS_ORT                 11646
+#define IDS_ERR_ABS_PLZ                 11647
+#define IDS_ERR_ABS_BANK                11648
+#define IDS_ERR_EMPF_NAME               11649
+#define IDS_ERR_EMPF_BLZ                11650
+#define IDS_ERR_EMPF_KONTO_FEHLT        11651
+#define IDS_ERR_EMPF_KONTO_ZEICHEN      11652
+#define IDS_ERR_EMPF_KONTO_LAENGE       11653
+#define IDS_ERR_EMPF_STRASSE            11654
+#define IDS_ERR_EMPF_ORT                11655
+#define IDS_ERR_EMPF_PLZ                11656
+#define IDS_ERR_EMPF_BANK               11657
+#define IDS_ERR_ABS_BLZ_AT              11661
+#define IDS_ERR_ABS_KONTO_LAENGE_AT     11662
+#define IDS_ERR_EMPF_BLZ_AT             11663
+#define IDS_ERR_EMPF_KONTO_LAENGE_AT    11664
+#define IDS_ERR_VERWENDUNG_ZEICHEN      11739
+#define IDS_ERR_IBAN_FEHLT              11755
+#define IDS_ERR_IBAN_LAENGE             11756
+#define IDS_ERR_IBAN_LAND               11757
+#define IDS_ERR_IBAN_UNGUELTIG          11758
+#define IDS_ERR_IBAN_INLAND             11759
+#define IDS_ERR_BIC_FEHLT               11760
+#define IDS_ERR_BIC_LAENGE              11761
+#define IDS_ERR_BIC_LAND                11762
+#define IDS_ERR_ABS_IBAN_FEHLT          11763
+#define IDS_ERR_ABS_IBAN_LAENGE         11764
+#define IDS_ERR_ABS_IBAN_LAND           11765
+#define IDS_ERR_ABS_IBAN_UNGUELTIG      11766
+#define IDS_ERR_EU_STARMONEY            11785
+
+// Amount in words: digit names 11700..11709, joiner and brackets.
+#define IDS_WORT_NULL                   11700
+#define IDS_WORT_TRENNER                11711
+#define IDS_WORT_ANFANG                 11712
+#define IDS_WORT_ENDE                   11713

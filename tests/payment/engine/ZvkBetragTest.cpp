@@ -1,0 +1,112 @@
+// Money helpers: rounding to cents, formatting, currency names, cheque numbers, amounts in words.
+#include "engine/ZvkBetrag.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RundeBetrag, RoundsHalfCentsAwayFromZero)
+{
+    const struct {
+        double wert;
+        double erwartet;
+    } faelle[] = {
+        {0.125, 0.13},
+        {-0.125, -0.13},
+        {0.124, 0.12},
+        {-0.124, -0.12},
+        {0.00004, 0},
+        {0.005, 0.01},
+        {19.999, 20},
+        {1.005, 1.0},   // 100.4999... cents in binary
+        {9999999.994, 9999999.99},
+        {30000000.125, 30000000.13},
+        {21474836.475, 21474836.48},   // beyond the 31-bit range of cents
+        {-123456789.125, -123456789.13},
+        {0, 0},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_DOUBLE_EQ(fall.erwartet, RundeBetrag(fall.wert)) << fall.wert;
+}
+
+TEST(FormatBetrag, GroupsThousandsAndUsesDecimalComma)
+{
+    const struct {
+        double wert;
+        int stellen;
+        const char* erwartet;
+    } faelle[] = {
+        {1234567.891, 2, "1.234.567,89"},
+        {-1234.5, 2, "-1.234,50"},
+        {999, 0, "999"},
+        {1000, 0, "1.000"},
+        {0.5, 2, "0,50"},
+        {-0.5, 1, "-0,5"},
+        {100000, 3, "100.000,000"},
+        {12345678, 2, "12.345.678,00"},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_STREQ(fall.erwartet, FormatBetrag(fall.wert, fall.stellen)) << fall.wert;
+}
+
+TEST(GetCurrencyString, NamesEveryCode)
+{
+    EXPECT_STREQ("DEM", GetCurrencyString(0));
+    EXPECT_STREQ("DEM", GetCurrencyString(280));
+    EXPECT_STREQ("S", GetCurrencyString(40));
+    EXPECT_STREQ("EUR", GetCurrencyString(978));
+    EXPECT_STREQ("DM/EUR", GetCurrencyString(-2));
+    EXPECT_STREQ("XX", GetCurrencyString(-1));
+    EXPECT_STREQ("XX", GetCurrencyString(840));
+}
+
+TEST(NextSchecknummer, CountsUpAndWraps)
+{
+    const struct {
+        const char* vorher;
+        const char* nachher;
+    } faelle[] = {
+        {"000000000999", "1000"},
+        {"9999999999999", "0"},
+        {"", "1"},
+        {"99", "100"},
+        {"0", "1"},
+        {"999999999", "1000000000"},
+        {"1234999999999", "1235000000000"},
+        {"42", "43"},
+    };
+    for (const auto& fall : faelle) {
+        CString nummer = fall.vorher;
+        EXPECT_EQ(1, NextSchecknummer(nummer));
+        EXPECT_STREQ(fall.nachher, nummer) << fall.vorher;
+    }
+}
+
+TEST(BetragInWorten, NamesEachDigitOfTheWholePart)
+{
+    const struct {
+        double betrag;
+        const char* erwartet;
+    } faelle[] = {
+        {1234.56, ">>> Eins-Zwei-Drei-Vier <<<"},
+        {0.99, ">>> Null <<<"},
+        {5, ">>> F\xFCnf <<<"},
+        {67089, ">>> Sechs-Sieben-Null-Acht-Neun <<<"},
+        {100000000, ">>> Eins-Null-Null-Null-Null-Null-Null-Null-Null <<<"},
+    };
+    for (const auto& fall : faelle) {
+        char text[256] = "unchanged";
+        EXPECT_EQ(1, BetragInWorten(text, fall.betrag));
+        EXPECT_STREQ(fall.erwartet, text) << fall.betrag;
+    }
+}
+
+TEST(BetragInWorten, RefusesNegativeAndTooLargeAmounts)
+{
+    for (double betrag : {-0.01, 100000000.01, 1e12}) {
+        char text[256] = "unchanged";
+        EXPECT_EQ(0, BetragInWorten(text, betrag)) << betrag;
+        EXPECT_STREQ("unchanged", text);
+    }
+}
+
+}
