@@ -435,3 +435,32 @@ TEST_F(ThemeFiles, WithoutDirectoryNoDiskThemeIsRead)
     EXPECT_EQ(kDefaultRow, row);
     EXPECT_EQ(1, listed);
 }
+
+TEST_F(ThemeFiles, FailedThemeSwitchKeepsWhatWasReadBeforeTheFailure)
+{
+    WriteTheme("halfbad.theme", ThemeFileBuilder("halfbad", "Half bad").Color("8001", "#FF0A0B0C")
+                                    .Measure("8001", "30").Measure("8002", "tall").Xml());
+    Init();
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+    Quorvel_UI_SetTheme("halfbad");
+    EXPECT_STREQ("Half bad", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(0x000C0B0Au, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(30, Quorvel_UI_GetMeasure(8001));
+    EXPECT_EQ(20, Quorvel_UI_GetMeasure(8002));
+    EXPECT_STREQ("tahoma", Quorvel_UI_GetFont(8001)->lfFaceName);
+}
+
+// The default values come from the built-in theme alone, even when a file was read first.
+TEST_F(ThemeFiles, FileReadBeforeInitialisationDoesNotEnterTheDefaults)
+{
+    WriteTheme("early.xml", ThemeFileBuilder("early", "Early").Color("8001", "#FF010203").Color("99001", "#FF000001")
+                                .Measure("99001", "5").Font("99001", "arial", "9px", "bold").Xml());
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("early.xml").c_str()));
+    ASSERT_EQ(0, Store().IsInitialized());
+
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(-1, Quorvel_UI_GetMeasure(99001));
+    EXPECT_TRUE(Quorvel_UI_GetFont(99001) == NULL);
+    EXPECT_EQ(92, Store().GetColorEnums()->GetSize());
+}
