@@ -1,0 +1,41 @@
+// CEdit.
+#include "ctrlsupport.h"
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+CEdit::~CEdit() {}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, "EDIT", NULL, dwStyle, rect, pParentWnd, nID);
+}
+
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessage(EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    nStartChar = (int)start;
+    nEndChar = (int)end;
+}
+
+void CEdit::SetSel(DWORD dwSelection, BOOL bNoScroll)
+{
+    SetSel((int)(short)LOWORD(dwSelection), (int)(short)HIWORD(dwSelection), bNoScroll);
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
+{
+    SendMessage(EM_SETSEL, nStartChar, nEndChar);
+    if (!bNoScroll) SendMessage(EM_SCROLLCARET);
+}
+
+// EM_GETLINE takes the buffer size in the buffer's first word.
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
+{
+    if (nMaxLength <= 0) return 0;
+    *(LPWORD)lpszBuffer = (WORD)(nMaxLength > 0xFFFF ? 0xFFFF : nMaxLength);
+    int copied = (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
+    if (copied < nMaxLength) lpszBuffer[copied] = '\0';
+    return copied;
+}
