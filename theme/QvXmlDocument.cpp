@@ -109,21 +109,23 @@ bool CQvXmlNode::GetAttribute(const char* name, CString& value) const
 CQvXmlDocument::CQvXmlDocument()
 {
     CoInitialize(NULL);
-    IXMLDOMDocumentPtr document;
     HRESULT hr = CoCreateInstance(kClsidDomDocument30, NULL, CLSCTX_ALL, __uuidof(IXMLDOMDocument),
-                                  reinterpret_cast<void**>(&document));
+                                  reinterpret_cast<void**>(&m_document));
     if (SUCCEEDED(hr))
-        hr = OleRun(document);
-    if (FAILED(hr) || !document)
+        hr = OleRun(m_document);
+    if (FAILED(hr) || !m_document)
         RaiseXmlError("Could not create XML Parser");
-    document->put_async(VARIANT_FALSE);
-    document->put_validateOnParse(VARIANT_FALSE);
-    document->put_resolveExternals(VARIANT_FALSE);
-    IXMLDOMDocument2Ptr document2 = document;
-    if (document2 &&
-        FAILED(document2->setProperty(_bstr_t(L"SelectionLanguage"), _variant_t(L"XPath"))))
+    m_document->put_async(VARIANT_FALSE);
+    m_document->put_validateOnParse(VARIANT_FALSE);
+    m_document->put_resolveExternals(VARIANT_FALSE);
+    UseXPath();
+}
+
+void CQvXmlDocument::UseXPath()
+{
+    IXMLDOMDocument2Ptr document2 = m_document;
+    if (document2 && FAILED(document2->setProperty(_bstr_t(L"SelectionLanguage"), _variant_t(L"XPath"))))
         RaiseXmlError("Failed to set SelectionLangauge for XMLParser to XPath");
-    m_document = document;
 }
 
 void CQvXmlDocument::LoadFile(const CString& path)

@@ -57,6 +57,7 @@ public:
     CQvXmlNode Section(const char* name) const;
 
 private:
+    void UseXPath();
     void CheckParseResult(VARIANT_BOOL loaded);
 
     IXMLDOMDocumentPtr m_document;
