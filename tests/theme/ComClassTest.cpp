@@ -1,4 +1,5 @@
 // The COM class UISettings, created in the process after Quorvel_UI_Init and called by name.
+// The store is one per process: each test expects a fresh process (ctest runs them so).
 #include "QvUISettingsApi.h"
 #include "TempDir.h"
 #include "ThemeFileBuilder.h"

@@ -1,4 +1,5 @@
 // The built-in theme as the C functions and the store class hand it out.
+// The store is one per process: each test expects a fresh process (ctest runs them so).
 #include "QvUISettingsApi.h"
 #include "UISettingsInternal.h"
 #include <UISettings_h.h>

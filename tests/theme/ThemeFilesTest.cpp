@@ -1,4 +1,5 @@
 // Theme files in a theme directory: scanning, switching, reading and their errors.
+// The store is one per process: each test expects a fresh process (ctest runs them so).
 #include "QvUISettingsApi.h"
 #include "TempDir.h"
 #include "ThemeFileBuilder.h"
