@@ -1,0 +1,17 @@
+#pragma once
+// Resource ids of the dialog tests.
+#define IDD_DDX 200
+#define IDC_NAME 201
+#define IDC_COUNT 202
+#define IDC_AMOUNT 203
+#define IDC_SMALL 204
+#define IDC_UNSIGNED 205
+#define IDC_ACTIVE 206
+#define IDC_RADIO1 207
+#define IDC_RADIO2 208
+#define IDC_RADIO3 209
+#define IDC_COMBO 210
+#define IDC_LIST 211
+#define IDC_GROUP_END 212
+#define IDC_CITY 213
+#define IDS_APP_KEY 220

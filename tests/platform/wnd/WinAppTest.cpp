@@ -1,0 +1,184 @@
+// CWinApp: registration in the module state, names, the framework message box and the
+// profile in the registry and in an INI file, read back through the Win32 API.
+#include <gtest/gtest.h>
+#include "WndTestUtil.h"
+#include "DialogTestResources.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kCompany[] = "QvWndTestFirma";
+
+std::string ReadRegString(const std::string& path, const char* value, DWORD* pType)
+{
+    HKEY hKey = NULL;
+    if (::RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return "<no key>";
+    char buffer[512] = "";
+    DWORD cb = sizeof(buffer);
+    LONG lResult = ::RegQueryValueEx(hKey, value, NULL, pType, (BYTE*)buffer, &cb);
+    ::RegCloseKey(hKey);
+    return lResult == ERROR_SUCCESS ? std::string(buffer, cb) : "<no value>";
+}
+
+void DeleteCompanyKey()
+{
+    ::SHDeleteKey(HKEY_CURRENT_USER, (std::string("Software\\") + kCompany).c_str());
+}
+
+TEST(WinAppTest, ConstructionRegistersTheApplication)
+{
+    EXPECT_EQ(NULL, AfxGetApp());
+    {
+        CTestApp app("Zahlungsverkehr");
+        EXPECT_EQ(&app, AfxGetApp());
+        EXPECT_STREQ("Zahlungsverkehr", app.m_pszAppName);
+        EXPECT_STREQ("Zahlungsverkehr", AfxGetAppName());
+        EXPECT_STREQ("test_framework_wnd", app.m_pszExeName);
+        EXPECT_STREQ("test_framework_wnd.INI", app.m_pszProfileName);
+        EXPECT_EQ(NULL, app.m_pszRegistryKey);
+        EXPECT_EQ(&app, (CWinApp*)AfxGetThread());
+    }
+    EXPECT_EQ(NULL, AfxGetApp());
+}
+
+TEST(WinAppTest, MessageBoxUsesTheApplicationNameAsCaption)
+{
+    CTestApp app("Meine Anwendung");
+    MessageBoxCatcher catcher(IDNO);
+    EXPECT_EQ(IDNO, AfxMessageBox("Wirklich l\xF6schen?", MB_YESNO));
+    ASSERT_EQ(1u, catcher.Count());
+    EXPECT_EQ("Meine Anwendung", catcher.Last().caption);
+    EXPECT_EQ("Wirklich l\xF6schen?", catcher.Last().text);
+
+    EXPECT_EQ(IDOK, [&] {
+        catcher.QueueAnswers({IDOK});
+        return AfxMessageBox(IDS_APP_KEY); // text from the string table
+    }());
+    EXPECT_EQ(kCompany, catcher.Last().text);
+}
+
+TEST(WinAppTest, RegistryProfileRoundTrip)
+{
+    DeleteCompanyKey();
+    CTestApp app("ProfilTest");
+    app.SetRegistryKey(IDS_APP_KEY);
+    EXPECT_STREQ(kCompany, app.m_pszRegistryKey);
+    EXPECT_STREQ("ProfilTest", app.m_pszProfileName);
+
+    EXPECT_TRUE(app.WriteProfileInt("Einstellungen", "Anzahl", -3));
+    EXPECT_TRUE(app.WriteProfileString("Einstellungen", "Pfad", "C:\\Daten\\\xC4nderung"));
+    BYTE bytes[] = {0x00, 0x7F, 0x80, 0xFF, 0x10};
+    EXPECT_TRUE(app.WriteProfileBinary("Einstellungen", "Blob", bytes, sizeof(bytes)));
+
+    const std::string section = std::string("Software\\") + kCompany + "\\ProfilTest\\Einstellungen";
+    DWORD dwType = 0;
+    std::string raw = ReadRegString(section, "Anzahl", &dwType);
+    EXPECT_EQ((DWORD)REG_DWORD, dwType);
+    ASSERT_EQ(4u, raw.size());
+    EXPECT_EQ(-3, *reinterpret_cast<const int*>(raw.data()));
+    EXPECT_EQ(std::string("C:\\Daten\\\xC4nderung") + '\0', ReadRegString(section, "Pfad", &dwType));
+    EXPECT_EQ((DWORD)REG_SZ, dwType);
+    EXPECT_EQ(std::string((const char*)bytes, sizeof(bytes)), ReadRegString(section, "Blob", &dwType));
+    EXPECT_EQ((DWORD)REG_BINARY, dwType);
+
+    EXPECT_EQ((UINT)-3, app.GetProfileInt("Einstellungen", "Anzahl", 9));
+    EXPECT_EQ(9u, app.GetProfileInt("Einstellungen", "Fehlt", 9));
+    EXPECT_STREQ("C:\\Daten\\\xC4nderung", (LPCTSTR)app.GetProfileString("Einstellungen", "Pfad"));
+    EXPECT_STREQ("vorgabe", (LPCTSTR)app.GetProfileString("Einstellungen", "Fehlt", "vorgabe"));
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(app.GetProfileBinary("Einstellungen", "Blob", &pData, &nBytes));
+    EXPECT_EQ(std::string((const char*)bytes, sizeof(bytes)), std::string((const char*)pData, nBytes));
+    delete[] pData;
+
+    EXPECT_TRUE(app.WriteProfileString("Einstellungen", "Pfad", NULL)); // deletes the value
+    EXPECT_EQ("<no value>", ReadRegString(section, "Pfad", &dwType));
+    EXPECT_TRUE(app.WriteProfileString("Einstellungen", NULL, NULL)); // deletes the section
+    EXPECT_EQ("<no key>", ReadRegString(section, "Anzahl", &dwType));
+    DeleteCompanyKey();
+}
+
+TEST(WinAppTest, IniProfileRoundTrip)
+{
+    TempDir dir;
+    CTestApp app("IniTest");
+    std::string file = dir.File("app.ini");
+    free((void*)app.m_pszProfileName);
+    app.m_pszProfileName = _tcsdup(file.c_str());
+
+    EXPECT_TRUE(app.WriteProfileInt("Fenster", "Breite", 640));
+    EXPECT_TRUE(app.WriteProfileString("Fenster", "Titel", "\xDC" "bersicht"));
+    BYTE bytes[] = {0x00, 0x1F, 0xA5, 0xFF};
+    EXPECT_TRUE(app.WriteProfileBinary("Fenster", "Daten", bytes, sizeof(bytes)));
+
+    char buffer[256] = "";
+    ::GetPrivateProfileString("Fenster", "Breite", "", buffer, sizeof(buffer), file.c_str());
+    EXPECT_STREQ("640", buffer);
+    ::GetPrivateProfileString("Fenster", "Titel", "", buffer, sizeof(buffer), file.c_str());
+    EXPECT_STREQ("\xDC" "bersicht", buffer);
+    ::GetPrivateProfileString("Fenster", "Daten", "", buffer, sizeof(buffer), file.c_str());
+    EXPECT_STREQ("AAPBFKPP", buffer); // low nibble, then high nibble, each as 'A' + value
+
+    EXPECT_EQ(640u, app.GetProfileInt("Fenster", "Breite", 0));
+    EXPECT_STREQ("\xDC" "bersicht", (LPCTSTR)app.GetProfileString("Fenster", "Titel"));
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(app.GetProfileBinary("Fenster", "Daten", &pData, &nBytes));
+    EXPECT_EQ(std::string((const char*)bytes, sizeof(bytes)), std::string((const char*)pData, nBytes));
+    delete[] pData;
+    EXPECT_FALSE(app.GetProfileBinary("Fenster", "Fehlt", &pData, &nBytes));
+
+    std::string longText(3000, 'x');
+    EXPECT_TRUE(app.WriteProfileString("Fenster", "Lang", longText.c_str()));
+    EXPECT_EQ(longText, std::string((LPCTSTR)app.GetProfileString("Fenster", "Lang")));
+}
+
+TEST(WinAppTest, DefaultIniFileLivesInTheWindowsDirectory)
+{
+    CTestApp app("IniDefault");
+    EXPECT_TRUE(app.WriteProfileString("Abschnitt", "Wert", "123"));
+    char szWinDir[MAX_PATH] = "";
+    ::GetWindowsDirectory(szWinDir, MAX_PATH);
+    std::string path = std::string(szWinDir) + "\\test_framework_wnd.INI";
+    char buffer[64] = "";
+    ::GetPrivateProfileString("Abschnitt", "Wert", "", buffer, sizeof(buffer), path.c_str());
+    EXPECT_STREQ("123", buffer);
+    ::DeleteFile(path.c_str());
+}
+
+// The application entry: init, InitInstance, the message loop until the main window goes.
+class CEntryApp : public CTestApp {
+public:
+    CEntryApp() : CTestApp("Einstieg") {}
+    int m_nInit = 0;
+    BOOL InitInstance() override
+    {
+        ++m_nInit;
+        CWnd* pMain = new CWnd;
+        pMain->m_bAutoDelete = TRUE;
+        if (!CreateTopWindow(*pMain)) return FALSE;
+        m_pMainWnd = pMain;
+        pMain->PostMessage(WM_CLOSE); // the default WM_CLOSE destroys it, which ends the loop
+        return TRUE;
+    }
+    int ExitInstance() override { return CTestApp::ExitInstance() + 100; }
+};
+
+TEST(WinAppTest, AfxWinMainRunsTheApplication)
+{
+    CEntryApp app;
+    char szCmdLine[] = "/x";
+    HINSTANCE hInst = ::GetModuleHandle(NULL);
+    EXPECT_EQ(100, AfxWinMain(hInst, NULL, szCmdLine, SW_HIDE));
+    EXPECT_EQ(1, app.m_nInit);
+    EXPECT_EQ(hInst, app.m_hInstance);
+    EXPECT_EQ(hInst, AfxGetInstanceHandle());
+    EXPECT_STREQ("/x", app.m_lpCmdLine);
+    EXPECT_EQ(SW_HIDE, app.m_nCmdShow);
+    EXPECT_EQ(NULL, app.m_pMainWnd);
+}
+
+} // namespace
