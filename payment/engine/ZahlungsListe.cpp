@@ -121,6 +121,9 @@ int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
         e->Delete();
         delete kopie;
         return 0;
+    } catch (const std::bad_alloc&) {
+        delete kopie;
+        return 0;
     }
     return 1;
 }

@@ -30,6 +30,7 @@ protected:
     // Writes a whole file in the executor's calling order and returns its bytes.
     std::string Schreibe(const Lauf& lauf, const Absender& absender, const std::vector<DtaAuftrag>& auftraege)
     {
+        DeleteFileA(m_dir.File("DTAUS1").c_str());
         MessageBoxCatcher boxes;
         CDtaDatei datei;
         EXPECT_EQ(1, datei.Open(m_dir.Path().c_str(), lauf.lastschrift));
