@@ -53,11 +53,12 @@ TEST(WinAppTest, MessageBoxUsesTheApplicationNameAsCaption)
     EXPECT_EQ("Meine Anwendung", catcher.Last().caption);
     EXPECT_EQ("Wirklich l\xF6schen?", catcher.Last().text);
 
-    EXPECT_EQ(IDOK, [&] {
-        catcher.QueueAnswers({IDOK});
-        return AfxMessageBox(IDS_APP_KEY); // text from the string table
-    }());
-    EXPECT_EQ(kCompany, catcher.Last().text);
+    catcher.Clear();
+    catcher.QueueAnswers({IDOK});
+    EXPECT_EQ(IDOK, AfxMessageBox(IDS_APP_KEY)); // text from the string table
+    ASSERT_GE(catcher.Count(), 1u);
+    EXPECT_EQ(kCompany, catcher.Boxes()[0].text);
+    EXPECT_EQ("Meine Anwendung", catcher.Boxes()[0].caption);
 }
 
 TEST(WinAppTest, RegistryProfileRoundTrip)
