@@ -138,4 +138,54 @@ TEST_F(MenuOwnerDraw, FindPopupMenuFromIdFindsTheAttachedHolderInTheMenuBar)
     bar.RemoveMenu(0, MF_BYPOSITION);
 }
 
+TEST_F(MenuOwnerDraw, OwnerWindowRoutesMeasureAndDrawToTheMenuObject)
+{
+    OwnerDrawPopup popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_OWNERDRAW, 511, (LPCTSTR)0x10);
+    CMenu bar;
+    ASSERT_TRUE(bar.CreateMenu());
+    bar.AppendMenu(MF_POPUP, (UINT_PTR)popup.m_hMenu, "&Extras");
+    ASSERT_TRUE(::SetMenu(m_parent.m_hWnd, bar.m_hMenu));
+
+    MEASUREITEMSTRUCT mis = {};
+    mis.CtlType = ODT_MENU;
+    mis.itemID = 511;
+    mis.itemData = 0x10;
+    ::SendMessage(m_parent.m_hWnd, WM_MEASUREITEM, 0, (LPARAM)&mis);
+    EXPECT_EQ(511u, popup.measuredId);
+    EXPECT_EQ(80u, mis.itemWidth);
+
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_MENU;
+    dis.itemID = 511;
+    dis.hwndItem = (HWND)popup.m_hMenu;
+    dis.hDC = ::GetDC(m_parent.m_hWnd);
+    ::SendMessage(m_parent.m_hWnd, WM_DRAWITEM, 0, (LPARAM)&dis);
+    ::ReleaseDC(m_parent.m_hWnd, dis.hDC);
+    EXPECT_EQ(511u, popup.drawnId);
+
+    ::SetMenu(m_parent.m_hWnd, NULL);
+    bar.RemoveMenu(0, MF_BYPOSITION);
+}
+
+VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(NULL, id);
+    ::EndMenu();
+}
+
+TEST_F(MenuOwnerDraw, TrackedPopupMeasuresItsOwnerDrawnItemsThroughTheObject)
+{
+    OwnerDrawPopup popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_OWNERDRAW, 521, (LPCTSTR)0x20);
+    popup.AppendMenu(MF_STRING, 522, "Normal");
+    ::SetForegroundWindow(m_parent.m_hWnd);
+    ::SetTimer(NULL, 0, 200, &CloseMenu);
+    popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 20, 20, &m_parent);
+    EXPECT_EQ(521u, popup.measuredId);
+    EXPECT_EQ(nullptr, CMenu::FindPopupMenuFromID(m_parent.m_hWnd, 521)) << "only while tracking";
+}
+
 } // namespace
