@@ -1,0 +1,64 @@
+#pragma once
+// Resource ids of the tools library.
+// Weekday names, Monday first: long, then short.
+#define IDS_QV_DAY_MONDAY                  11045
+#define IDS_QV_DAY_TUESDAY                 11046
+#define IDS_QV_DAY_WEDNESDAY               11047
+#define IDS_QV_DAY_THURSDAY                11048
+#define IDS_QV_DAY_FRIDAY                  11049
+#define IDS_QV_DAY_SATURDAY                11050
+#define IDS_QV_DAY_SUNDAY                  11051
+#define IDS_QV_DAY_SHORT_MONDAY            11052
+#define IDS_QV_DAY_SHORT_TUESDAY           11053
+#define IDS_QV_DAY_SHORT_WEDNESDAY         11054
+#define IDS_QV_DAY_SHORT_THURSDAY          11055
+#define IDS_QV_DAY_SHORT_FRIDAY            11056
+#define IDS_QV_DAY_SHORT_SATURDAY          11057
+#define IDS_QV_DAY_SHORT_SUNDAY            11058
+
+// Month names: long, then short.
+#define IDS_QV_MONTH_JANUARY               11059
+#define IDS_QV_MONTH_FEBRUARY              11060
+#define IDS_QV_MONTH_MARCH                 11061
+#define IDS_QV_MONTH_APRIL                 11062
+#define IDS_QV_MONTH_MAY                   11063
+#define IDS_QV_MONTH_JUNE                  11064
+#define IDS_QV_MONTH_JULY                  11065
+#define IDS_QV_MONTH_AUGUST                11066
+#define IDS_QV_MONTH_SEPTEMBER             11067
+#define IDS_QV_MONTH_OCTOBER               11068
+#define IDS_QV_MONTH_NOVEMBER              11069
+#define IDS_QV_MONTH_DECEMBER              11070
+#define IDS_QV_MONTH_SHORT_JANUARY         11071
+#define IDS_QV_MONTH_SHORT_FEBRUARY        11072
+#define IDS_QV_MONTH_SHORT_MARCH           11073
+#define IDS_QV_MONTH_SHORT_APRIL           11074
+#define IDS_QV_MONTH_SHORT_MAY             11075
+#define IDS_QV_MONTH_SHORT_JUNE            11076
+#define IDS_QV_MONTH_SHORT_JULY            11077
+#define IDS_QV_MONTH_SHORT_AUGUST          11078
+#define IDS_QV_MONTH_SHORT_SEPTEMBER       11079
+#define IDS_QV_MONTH_SHORT_OCTOBER         11080
+#define IDS_QV_MONTH_SHORT_NOVEMBER        11081
+#define IDS_QV_MONTH_SHORT_DECEMBER        11082
+
+// File-error texts by cause of the framework's file exception (0 to 14).
+#define IDS_QV_FILEERROR_NONE              11250
+#define IDS_QV_FILEERROR_GENERIC           11251
+#define IDS_QV_FILEERROR_NOTFOUND          11252
+#define IDS_QV_FILEERROR_BADPATH           11253
+#define IDS_QV_FILEERROR_TOOMANYOPEN       11254
+#define IDS_QV_FILEERROR_ACCESSDENIED      11255
+#define IDS_QV_FILEERROR_INVALIDFILE       11256
+#define IDS_QV_FILEERROR_REMOVECURDIR      11257
+#define IDS_QV_FILEERROR_DIRFULL           11258
+#define IDS_QV_FILEERROR_BADSEEK           11259
+#define IDS_QV_FILEERROR_HARDIO            11260
+#define IDS_QV_FILEERROR_SHARING           11261
+#define IDS_QV_FILEERROR_LOCK              11262
+#define IDS_QV_FILEERROR_DISKFULL          11263
+#define IDS_QV_FILEERROR_ENDOFFILE         11264
+
+// January in Austria: long and short.
+#define IDS_QV_MONTH_JANUARY_AT            11278
+#define IDS_QV_MONTH_SHORT_JANUARY_AT      11279

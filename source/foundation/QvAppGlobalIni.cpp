@@ -1,0 +1,46 @@
+// CQVAppBase: values in the global INI files of m_strGlobalIniDir.
+#include "foundation/QVAPPBAS.h"
+
+namespace {
+
+const int kLongTextSize = 32;
+const int kStringSize = 256;
+
+} // namespace
+
+CString CQVAppBase::GlobalIniFile(const char* file) const
+{
+    CString path = m_strGlobalIniDir;
+    if (path.IsEmpty() || path[path.GetLength() - 1] != '\\')
+        path += '\\';
+    return path + (file ? file : "");
+}
+
+long CQVAppBase::GetGlobalLong(const char* file, const char* section, const char* key, long defaultValue)
+{
+    char defaultText[kLongTextSize];
+    snprintf(defaultText, sizeof(defaultText), "%ld", defaultValue);
+    char text[kLongTextSize] = "";
+    DWORD read = ::GetPrivateProfileStringA(section, key, defaultText, text, sizeof(text), GlobalIniFile(file));
+    return read > 0 ? atol(text) : defaultValue;
+}
+
+int CQVAppBase::WriteGlobalLong(const char* file, const char* section, const char* key, long value)
+{
+    char text[kLongTextSize];
+    snprintf(text, sizeof(text), "%ld", value);
+    return ::WritePrivateProfileStringA(section, key, text, GlobalIniFile(file));
+}
+
+CString CQVAppBase::GetGlobalString(const char* file, const char* section, const char* key, const char* defaultValue)
+{
+    char text[kStringSize] = "";
+    ::GetPrivateProfileStringA(section, key, defaultValue ? defaultValue : "", text, sizeof(text),
+                               GlobalIniFile(file));
+    return CString(text);
+}
+
+int CQVAppBase::WriteGlobalString(const char* file, const char* section, const char* key, const char* value)
+{
+    return ::WritePrivateProfileStringA(section, key, value, GlobalIniFile(file));
+}

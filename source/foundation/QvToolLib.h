@@ -1,0 +1,10 @@
+#pragma once
+// Start-up of the tools library: joining the host's resource and class chain.
+#include "framework.h"
+#include "qvtool_export.h"
+
+extern "C" QVTOOL_API int WINAPI LinkQvToolLibrary();
+QVTOOL_API HINSTANCE GetQvToolDll();
+
+// A text of the library's own string table (empty when the id is missing).
+CString QvLoadLibString(UINT id);

@@ -1,0 +1,344 @@
+// The application base's profile calls, read back with the registry and INI functions:
+// the framework's INI file before SetProfileName, HKLM/HKCU "Software\Quorvel\<profile>"
+// after it.
+#include <gtest/gtest.h>
+
+#include "FoundationHost.h"
+#include "TempDir.h"
+
+namespace {
+
+class AppProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ini = m_dir.File("host.ini");
+        theApp.UseIniProfile(m_ini);
+        m_name = UniqueProfileName();
+        m_base = "Software\\Quorvel\\" + m_name;
+    }
+    void TearDown() override
+    {
+        Reg::DeleteTree(HKEY_CURRENT_USER, m_base);
+        Reg::DeleteTree(HKEY_LOCAL_MACHINE, m_base);
+        Reg::DeleteTree(HKEY_CURRENT_USER, "Software\\QuorvelTest\\" + m_name);
+    }
+    void UseRegistry(int defaultLocation = 0)
+    {
+        theApp.SetProfileName("QuorvelTest", m_name.c_str(), defaultLocation);
+    }
+    std::string User(const std::string& section, const std::string& entry)
+    {
+        return Reg::Text(HKEY_CURRENT_USER, m_base + "\\" + section, entry);
+    }
+    std::string Machine(const std::string& section, const std::string& entry)
+    {
+        return Reg::Text(HKEY_LOCAL_MACHINE, m_base + "\\" + section, entry);
+    }
+
+    TempDir m_dir;
+    std::string m_ini;
+    std::string m_name;
+    std::string m_base;
+};
+
+HWND MakeBox(bool combo)
+{
+    return combo ? ::CreateWindowA("COMBOBOX", "", WS_POPUP | CBS_DROPDOWN, 0, 0, 200, 200, NULL, NULL, NULL, NULL)
+                 : ::CreateWindowA("LISTBOX", "", WS_POPUP, 0, 0, 200, 200, NULL, NULL, NULL, NULL);
+}
+
+std::vector<std::string> BoxItems(HWND box, bool combo)
+{
+    std::vector<std::string> items;
+    int count = (int)::SendMessageA(box, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+        char text[256] = "";
+        ::SendMessageA(box, combo ? CB_GETLBTEXT : LB_GETTEXT, i, (LPARAM)text);
+        items.push_back(text);
+    }
+    return items;
+}
+
+} // namespace
+
+TEST_F(AppProfileTest, BeforeSetProfileNameCallsReachTheFrameworkIniFile)
+{
+    EXPECT_NE(theApp.WriteProfileInt("Optionen", "Zoom", 120, QV_STORE_MACHINE), 0);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Zoom"), "120");
+    EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 5, QV_STORE_USER), 120u);
+    EXPECT_NE(theApp.WriteProfileStringA("Optionen", "Name", "Fibu", -1), 0);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Name"), "Fibu");
+    EXPECT_STREQ(theApp.GetProfileStringA("Optionen", "Name", "x", 1), "Fibu");
+    EXPECT_NE(theApp.WriteProfileStringA("Optionen", "Name", NULL, 0), 0);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Name"), "<missing>") << "a null value removes the entry";
+    EXPECT_FALSE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Optionen", "Zoom"));
+}
+
+TEST_F(AppProfileTest, AfterSetProfileNameStoresChooseTheTree)
+{
+    UseRegistry(0);
+    EXPECT_STREQ(theApp.m_pszProfileName, m_name.c_str());
+    EXPECT_STREQ(theApp.m_pszRegistryKey, "QuorvelTest");
+    EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", 120, -1), 1);
+    EXPECT_EQ(User("Optionen", "Zoom"), "120");
+    EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", 130, 1), 1);
+    EXPECT_EQ(Machine("Optionen", "Zoom"), "130");
+    EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", 140, 0), 1);
+    EXPECT_EQ(User("Optionen", "Zoom"), "140");
+    EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 0, 1), 130u);
+    EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 0, -1), 140u);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Zoom"), "<missing>");
+    UseRegistry(1);
+    EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 0, -1), 130u) << "default location 1 is machine-wide";
+}
+
+TEST_F(AppProfileTest, FrameworkProfileFunctionsUseTheFrameworkKey)
+{
+    UseRegistry(0);
+    EXPECT_TRUE(theApp.CWinApp::WriteProfileInt("Fenster", "Breite", 640));
+    EXPECT_TRUE(Reg::Exists(HKEY_CURRENT_USER, "Software\\QuorvelTest\\" + m_name + "\\Fenster", "Breite"));
+    EXPECT_FALSE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Fenster", "Breite"));
+}
+
+TEST_F(AppProfileTest, ProfileNameDefaultsToTheApplicationTitle)
+{
+    theApp.SetProfileName("QuorvelTest", NULL, 0);
+    EXPECT_STREQ(theApp.m_pszProfileName, "Testbuchhaltung");
+    UseRegistry(0);
+    EXPECT_STREQ(theApp.m_pszProfileName, m_name.c_str()) << "a second call replaces the name";
+}
+
+TEST_F(AppProfileTest, WriteReportsRefusedStore)
+{
+    UseRegistry(0);
+    HKEY blocker;
+    Reg::WriteText(HKEY_CURRENT_USER, m_base, "Anker", "");
+    std::string key = m_base + "\\Gesperrt";
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, NULL, REG_OPTION_VOLATILE, KEY_WRITE, NULL,
+                                &blocker, NULL),
+              ERROR_SUCCESS);
+    ::RegCloseKey(blocker);
+    EXPECT_EQ(theApp.WriteProfileStringA("Gesperrt\\Unter", "Wert", "x", 0), 0)
+        << "a non-volatile key cannot be created below a volatile one";
+    EXPECT_EQ(theApp.WriteProfileInt("Gesperrt\\Unter", "Zahl", 5, 0), 0);
+    EXPECT_EQ(theApp.WriteProfileLong("Gesperrt\\Unter", "Lang", 5, 0), 0);
+    EXPECT_EQ(theApp.WriteProfileStringA("Frei", "Wert", "x", 0), 1);
+}
+
+TEST_F(AppProfileTest, TextFormsOfNumbers)
+{
+    UseRegistry(0);
+    theApp.WriteProfileLong("Zahlen", "Lang", -1234567L, 0);
+    EXPECT_EQ(User("Zahlen", "Lang"), "-1234567");
+    EXPECT_EQ(theApp.GetProfileLong("Zahlen", "Lang", 0, 0), -1234567L);
+    theApp.WriteProfileFloat("Zahlen", "Faktor", 0.125, 0);
+    EXPECT_EQ(User("Zahlen", "Faktor"), "0.125000");
+    EXPECT_DOUBLE_EQ(theApp.GetProfileFloat("Zahlen", "Faktor", 0, 0), 0.125);
+    theApp.WriteProfileColorref("Zahlen", "Farbe", 0xFFFFFFFF, 0);
+    EXPECT_EQ(User("Zahlen", "Farbe"), "-1");
+    EXPECT_EQ(theApp.GetProfileColorref("Zahlen", "Farbe", 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(theApp.GetProfileColorref("Zahlen", "Fehlt", RGB(1, 2, 3), 0), RGB(1, 2, 3));
+    Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Zahlen", "Leer", "");
+    EXPECT_EQ(theApp.GetProfileIntA("Zahlen", "Leer", 9, 0), 0u) << "an empty text is 0 for GetProfileIntA";
+    EXPECT_EQ(theApp.GetProfileLong("Zahlen", "Leer", 9, 0), 9) << "and the default for GetProfileLong";
+    EXPECT_DOUBLE_EQ(theApp.GetProfileFloat("Zahlen", "Leer", 2.5, 0), 2.5);
+    EXPECT_EQ(theApp.GetProfileIntA("Zahlen", "Fehlt", 77, 0), 77u);
+    EXPECT_STREQ(theApp.GetProfileStringA("Zahlen", "Fehlt", NULL, 0), "");
+}
+
+TEST_F(AppProfileTest, LongTextReadsBackThroughTheCalls)
+{
+    UseRegistry(0);
+    std::string text(700, 'T');
+    EXPECT_EQ(theApp.WriteProfileStringA("Texte", "Lang", text.c_str(), 0), 1);
+    EXPECT_EQ(std::string((const char*)theApp.GetProfileStringA("Texte", "Lang", "kurz", 0)), text);
+}
+
+TEST_F(AppProfileTest, SectionAndEntryWithBackslashes)
+{
+    UseRegistry(0);
+    theApp.WriteProfileStringA("Dialoge\\Tief", "Unter\\Wert", "x", 0);
+    EXPECT_EQ(User("Dialoge\\Tief\\Unter", "Wert"), "x");
+}
+
+TEST_F(AppProfileTest, Dates)
+{
+    UseRegistry(0);
+    EXPECT_EQ(theApp.WriteProfileDate("Datum", "Stichtag", CDate(5, 3, 2024), 0), 1);
+    EXPECT_EQ(User("Datum", "Stichtag"), "05.03.2024");
+    CDate read = theApp.GetProfileDate("Datum", "Stichtag", CDate(), 0);
+    EXPECT_TRUE(read == CDate(5, 3, 2024));
+    struct { const char* stored; QV_DATE expected; } cases[] = {
+        { "1.2.05", CDate(1, 2, 1905) },
+        { "12.2024", 0 },
+        { "31.02.2024", CDate(31, 2, 2024) },
+        { "24.12.2010", CDate(24, 12, 2010) },
+    };
+    for (auto& c : cases) {
+        Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Datum", "Text", c.stored);
+        EXPECT_EQ(theApp.GetProfileDate("Datum", "Text", (QV_DATE)7, 0), c.expected) << c.stored;
+    }
+    EXPECT_EQ(theApp.GetProfileDate("Datum", "Fehlt", (QV_DATE)CDate(1, 1, 2000), 0), (QV_DATE)CDate(1, 1, 2000));
+    EXPECT_EQ(theApp.WriteProfileDate("Datum", "Packed", (QV_DATE)CDate(9, 10, 1999), 1), 1);
+    EXPECT_EQ(Machine("Datum", "Packed"), "09.10.1999");
+}
+
+TEST_F(AppProfileTest, WordArrays)
+{
+    UseRegistry(0);
+    CWordArray list;
+    list.Add(3);
+    list.Add(65535);
+    EXPECT_EQ(theApp.WriteProfileWordArray("Listen", "Worte", list, 0), 1);
+    EXPECT_EQ(User("Listen", "Worte"), "2, 3, 65535");
+    CWordArray read;
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Worte", read, 1, 0), 1);
+    ASSERT_EQ(read.GetSize(), 1);
+    EXPECT_EQ(read[0], 3);
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Worte", read, 0, 0), 1);
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(read[1], 65535);
+
+    Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Listen", "Kurz", "3, 1, 2");
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Kurz", read, 0, 0), 0);
+    EXPECT_EQ(read.GetSize(), 3);
+    EXPECT_EQ(read[2], 0);
+
+    read.Add(9);
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Fehlt", read, 0, 0), 0);
+    EXPECT_EQ(read.GetSize(), 4) << "a missing entry leaves the list unchanged";
+}
+
+TEST_F(AppProfileTest, EmptyWordArrayOverwritesTheOldList)
+{
+    UseRegistry(0);
+    CWordArray list;
+    list.Add(1);
+    list.Add(2);
+    theApp.WriteProfileWordArray("Listen", "Worte", list, 0);
+    CWordArray empty;
+    EXPECT_EQ(theApp.WriteProfileWordArray("Listen", "Worte", empty, 0), 1);
+    EXPECT_EQ(User("Listen", "Worte"), "0");
+    CWordArray read;
+    read.Add(5);
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Worte", read, 0, 0), 1);
+    EXPECT_EQ(read.GetSize(), 0);
+}
+
+TEST_F(AppProfileTest, DWordArrays)
+{
+    UseRegistry(0);
+    CDWordArray list;
+    list.Add(0xFFFFFFFF);
+    list.Add(70000);
+    EXPECT_EQ(theApp.WriteProfileDWordArray("Listen", "Lang", list, 0), 1);
+    EXPECT_EQ(User("Listen", "Lang"), "2, -1, 70000");
+    CDWordArray read;
+    EXPECT_EQ(theApp.GetProfileDWordArray("Listen", "Lang", read, -1, 0), 1);
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(read[0], 0xFFFFFFFFu);
+    EXPECT_EQ(read[1], 70000u);
+}
+
+TEST_F(AppProfileTest, ComboListWritesEditTextFirstAndReadsBackInOrder)
+{
+    UseRegistry(0);
+    HWND combo = MakeBox(true);
+    for (const char* text : { "A", "B", "C" })
+        ::SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM)text);
+    ::SetWindowTextA(combo, "B");
+    CWnd wnd;
+    wnd.Attach(combo);
+    EXPECT_EQ(theApp.WriteProfileList("Verzeichnisse", "Dir", &wnd, 1, -1, -1), 3);
+    EXPECT_EQ(User("Verzeichnisse", "Dir1"), "B");
+    EXPECT_EQ(User("Verzeichnisse", "Dir2"), "A");
+    EXPECT_EQ(User("Verzeichnisse", "Dir3"), "C");
+
+    HWND target = MakeBox(true);
+    CWnd targetWnd;
+    targetWnd.Attach(target);
+    EXPECT_EQ(theApp.GetProfileList("Verzeichnisse", "Dir", &targetWnd, 1, -1, 1, 0), 3);
+    EXPECT_EQ(BoxItems(target, true), (std::vector<std::string>{ "B", "A", "C" }));
+    EXPECT_EQ(::SendMessageA(target, CB_GETCURSEL, 0, 0), 0);
+    targetWnd.Detach();
+    wnd.Detach();
+    ::DestroyWindow(target);
+    ::DestroyWindow(combo);
+}
+
+TEST_F(AppProfileTest, ShrunkListReadsBackWithoutOldEntries)
+{
+    UseRegistry(0);
+    HWND list = MakeBox(false);
+    CWnd wnd;
+    wnd.Attach(list);
+    for (const char* text : { "eins", "zwei", "drei", "vier" })
+        ::SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)text);
+    EXPECT_EQ(theApp.WriteProfileList("Listen", "Eintrag", &wnd, 0, -1, 0), 4);
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    ::SendMessageA(list, LB_ADDSTRING, 0, (LPARAM) "fuenf");
+    EXPECT_EQ(theApp.WriteProfileList("Listen", "Eintrag", &wnd, 0, -1, 0), 1);
+    EXPECT_EQ(User("Listen", "Eintrag1"), "fuenf");
+    EXPECT_EQ(User("Listen", "Eintrag2"), "<missing>");
+    EXPECT_EQ(User("Listen", "Eintrag4"), "<missing>");
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(theApp.GetProfileList("Listen", "Eintrag", &wnd, 0, -1, 0, 0), 1);
+    EXPECT_EQ(BoxItems(list, false), (std::vector<std::string>{ "fuenf" }));
+    wnd.Detach();
+    ::DestroyWindow(list);
+}
+
+TEST_F(AppProfileTest, ListLimits)
+{
+    UseRegistry(0);
+    HWND list = MakeBox(false);
+    CWnd wnd;
+    wnd.Attach(list);
+    for (const char* text : { "a", "b", "c" })
+        ::SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)text);
+    EXPECT_EQ(theApp.WriteProfileList("L", "E", &wnd, 0, 2, 0), 2);
+    EXPECT_EQ(User("L", "E3"), "<missing>");
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(theApp.GetProfileList("L", "E", &wnd, 0, 1, 0, 0), 1);
+    EXPECT_EQ(theApp.GetProfileList("L", "E", NULL, 0, -1, 0, 0), 0);
+    EXPECT_EQ(theApp.WriteProfileList("L", "E", NULL, 0, -1, 0), 0);
+    wnd.Detach();
+    ::DestroyWindow(list);
+}
+
+TEST_F(AppProfileTest, ListsBeforeSetProfileNameUseTheIniFile)
+{
+    HWND list = MakeBox(false);
+    CWnd wnd;
+    wnd.Attach(list);
+    for (const char* text : { "x", "y", "z" })
+        ::SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)text);
+    theApp.WriteProfileList("Liste", "E", &wnd, 0, -1, 0);
+    ::SendMessageA(list, LB_DELETESTRING, 2, 0);
+    theApp.WriteProfileList("Liste", "E", &wnd, 0, -1, 0);
+    EXPECT_EQ(IniText(m_ini, "Liste", "E2"), "y");
+    EXPECT_EQ(IniText(m_ini, "Liste", "E3"), "<missing>");
+    wnd.Detach();
+    ::DestroyWindow(list);
+}
+
+TEST_F(AppProfileTest, GlobalIniValues)
+{
+    theApp.m_strGlobalIniDir = m_dir.Path().c_str();
+    std::string file = m_dir.File("global.ini");
+    EXPECT_NE(theApp.WriteGlobalLong("global.ini", "Werte", "Zahl", -42), 0);
+    EXPECT_EQ(IniText(file, "Werte", "Zahl"), "-42");
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Werte", "Zahl", 5), -42);
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Werte", "Fehlt", 5), 5);
+    ::WritePrivateProfileStringA("Werte", "Leer", "", file.c_str());
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Werte", "Leer", 5), 5);
+    EXPECT_NE(theApp.WriteGlobalString("global.ini", "Werte", "Text", "hallo"), 0);
+    EXPECT_STREQ(theApp.GetGlobalString("global.ini", "Werte", "Text", "d"), "hallo");
+    EXPECT_STREQ(theApp.GetGlobalString("global.ini", "Werte", "Fehlt", "d"), "d");
+    EXPECT_NE(theApp.WriteGlobalString("global.ini", "Werte", "Text", NULL), 0);
+    EXPECT_EQ(IniText(file, "Werte", "Text"), "<missing>");
+    theApp.m_strGlobalIniDir = (m_dir.Path() + "\\").c_str();
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Werte", "Zahl", 5), -42) << "a trailing backslash is kept single";
+    theApp.m_strGlobalIniDir.Empty();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The test host: its application object derives from CQVAppBase, as a host's must, and the
+// executable carries the resources a host supplies (title 0xE000, strings 11170-11175,
+// bitmap "QORPALETTE", a version resource 11.0.0.28).
+#include "framework.h"
+#include "foundation/QVAPPBAS.h"
+
+#include <string>
+
+class CTestHostApp : public CQVAppBase {
+public:
+    // Routes the profile back to the framework's INI functions with the given file.
+    void UseIniProfile(const std::string& iniFile);
+};
+
+extern CTestHostApp theApp;
+
+// Registry access for checks, independent of the code under test.
+namespace Reg {
+bool Read(HKEY root, const std::string& key, const std::string& value, std::string* data, DWORD* type = nullptr);
+std::string Text(HKEY root, const std::string& key, const std::string& value);
+bool Exists(HKEY root, const std::string& key, const std::string& value);
+void WriteText(HKEY root, const std::string& key, const std::string& value, const std::string& text);
+void WriteBytes(HKEY root, const std::string& key, const std::string& value, const void* data, DWORD size,
+                DWORD type = REG_BINARY);
+void DeleteTree(HKEY root, const std::string& key);
+}
+
+// A profile name unique to the running test and process.
+std::string UniqueProfileName();
+
+// INI value read with the system's private-profile function.
+std::string IniText(const std::string& file, const std::string& section, const std::string& key);
