@@ -87,6 +87,65 @@ TEST(FileDialog, OldStyleDialogRunsOnInitDialogOnTheDialogItself)
     EXPECT_EQ(nullptr, dialog.m_hWnd);
 }
 
+// Refuses the confirmed name once, then cancels.
+class RefusingFileDialog : public ConfirmingFileDialog {
+public:
+    RefusingFileDialog() : ConfirmingFileDialog(OFN_HIDEREADONLY) {}
+    int refusals = 0;
+
+protected:
+    BOOL OnFileNameOK() override
+    {
+        ++refusals;
+        ::PostMessage(::GetParent(m_hWnd), WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
+    }
+};
+
+TEST(FileDialog, OnFileNameOkReturningTrueKeepsTheDialogOpen)
+{
+    RefusingFileDialog dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(1, dialog.refusals);
+}
+
+// An old-style dialog with an extra button of its own handled through the message map.
+class ButtonFileDialog : public CFileDialog {
+public:
+    ButtonFileDialog() : CFileDialog(TRUE, NULL, "*.*", OFN_HIDEREADONLY) { m_ofn.Flags &= ~OFN_EXPLORER; }
+    bool clicked = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CFileDialog::OnInitDialog();
+        m_button.Create(">", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(0, 0, 20, 20), this, 101);
+        m_button.PostMessage(BM_CLICK);
+        return TRUE;
+    }
+    void OnNewButton()
+    {
+        clicked = true;
+        EndDialog(IDOK);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CButton m_button;
+};
+
+BEGIN_MESSAGE_MAP(ButtonFileDialog, CFileDialog)
+    ON_BN_CLICKED(101, OnNewButton)
+END_MESSAGE_MAP()
+
+TEST(FileDialog, OldStyleDialogMessageMapHandlesItsOwnButton)
+{
+    ButtonFileDialog dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_TRUE(dialog.clicked);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+}
+
 class ConfirmingColorDialog : public CColorDialog {
 public:
     explicit ConfirmingColorDialog(COLORREF initial) : CColorDialog(initial, CC_FULLOPEN) {}

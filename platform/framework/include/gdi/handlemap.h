@@ -91,8 +91,6 @@ public:
         }
     }
 
-    size_t TemporaryCount() const { return m_temporary.size() + m_orphans.size(); }
-
 private:
     typedef std::map<THandle, TObject*> Map;
 
