@@ -268,11 +268,12 @@ protected:
     virtual void OnNcPaint();
     virtual void OnFontChange();
     virtual void OnMouseLeave();
+    virtual void OnNcMouseLeave();
+    virtual BOOL OnNcActivate(BOOL bActive);
+    virtual LRESULT OnThemeChanged();
     virtual void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     virtual LRESULT OnNcHitTest(CPoint point);
     virtual void OnNcLButtonDown(UINT nHitTest, CPoint point);
-    virtual void OnNcLButtonUp(UINT nHitTest, CPoint point);
-    virtual void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     virtual void OnNcMouseMove(UINT nHitTest, CPoint point);
     virtual BOOL OnEraseBkgnd(CDC* pDC);
     virtual void OnSize(UINT nType, int cx, int cy);
@@ -310,7 +311,6 @@ protected:
     virtual void OnCaptureChanged(CWnd* pWnd);
     virtual void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     virtual void OnWindowPosChanged(WINDOWPOS* lpwndpos);
-    virtual void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     virtual void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -37,6 +37,8 @@ enum AfxSig {
     AfxSig_v_v,           // void ()
     AfxSig_b_v,           // BOOL ()
     AfxSig_u_v,           // UINT ()
+    AfxSig_l_v,           // LRESULT ()
+    AfxSig_b_b,           // BOOL (BOOL)
     AfxSig_b_D,           // BOOL (CDC*)
     AfxSig_v_b_NCCALC,    // void (BOOL, NCCALCSIZE_PARAMS*)
     AfxSig_l_p,           // LRESULT (CPoint)
@@ -59,7 +61,6 @@ enum AfxSig {
     AfxSig_v_b,           // void (BOOL)
     AfxSig_v_u_W_b,       // void (UINT, CWnd*, BOOL)
     AfxSig_v_POS,         // void (WINDOWPOS*)
-    AfxSig_v_MINMAX,      // void (MINMAXINFO*)
     AfxSig_v_uu_W,        // void (UINT, UINT, CScrollBar*)
     AfxSig_v_W_p,         // void (CWnd*, CPoint)
     AfxSig_v_u_u_M,       // void (UINT, UINT, HMENU)
@@ -253,14 +254,14 @@ protected:                                                      \
 #define ON_WM_NCPAINT() AFX_WND_ENTRY(WM_NCPAINT, AfxSig_v_v, void (CWnd::*)(), OnNcPaint)
 #define ON_WM_FONTCHANGE() AFX_WND_ENTRY(WM_FONTCHANGE, AfxSig_v_v, void (CWnd::*)(), OnFontChange)
 #define ON_WM_MOUSELEAVE() AFX_WND_ENTRY(WM_MOUSELEAVE, AfxSig_v_v, void (CWnd::*)(), OnMouseLeave)
+#define ON_WM_NCMOUSELEAVE() AFX_WND_ENTRY(WM_NCMOUSELEAVE, AfxSig_v_v, void (CWnd::*)(), OnNcMouseLeave)
+#define ON_WM_NCACTIVATE() AFX_WND_ENTRY(WM_NCACTIVATE, AfxSig_b_b, BOOL (CWnd::*)(BOOL), OnNcActivate)
+#define ON_WM_THEMECHANGED() AFX_WND_ENTRY(WM_THEMECHANGED, AfxSig_l_v, LRESULT (CWnd::*)(), OnThemeChanged)
 #define ON_WM_NCCALCSIZE() \
     AFX_WND_ENTRY(WM_NCCALCSIZE, AfxSig_v_b_NCCALC, void (CWnd::*)(BOOL, NCCALCSIZE_PARAMS*), OnNcCalcSize)
 #define ON_WM_NCHITTEST() AFX_WND_ENTRY(WM_NCHITTEST, AfxSig_l_p, LRESULT (CWnd::*)(CPoint), OnNcHitTest)
 #define ON_WM_NCLBUTTONDOWN() \
     AFX_WND_ENTRY(WM_NCLBUTTONDOWN, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnNcLButtonDown)
-#define ON_WM_NCLBUTTONUP() AFX_WND_ENTRY(WM_NCLBUTTONUP, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnNcLButtonUp)
-#define ON_WM_NCLBUTTONDBLCLK() \
-    AFX_WND_ENTRY(WM_NCLBUTTONDBLCLK, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnNcLButtonDblClk)
 #define ON_WM_NCMOUSEMOVE() AFX_WND_ENTRY(WM_NCMOUSEMOVE, AfxSig_v_u_p, void (CWnd::*)(UINT, CPoint), OnNcMouseMove)
 #define ON_WM_ERASEBKGND() AFX_WND_ENTRY(WM_ERASEBKGND, AfxSig_b_D, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
 #define ON_WM_SIZE() AFX_WND_ENTRY(WM_SIZE, AfxSig_v_u_ii, void (CWnd::*)(UINT, int, int), OnSize)
@@ -307,8 +308,6 @@ protected:                                                      \
     AFX_WND_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_v_POS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
 #define ON_WM_WINDOWPOSCHANGED() \
     AFX_WND_ENTRY(WM_WINDOWPOSCHANGED, AfxSig_v_POS, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanged)
-#define ON_WM_GETMINMAXINFO() \
-    AFX_WND_ENTRY(WM_GETMINMAXINFO, AfxSig_v_MINMAX, void (CWnd::*)(MINMAXINFO*), OnGetMinMaxInfo)
 #define ON_WM_STYLECHANGED() \
     AFX_WND_ENTRY(WM_STYLECHANGED, AfxSig_v_i_STYLE, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanged)
 #define ON_WM_HSCROLL() AFX_WND_ENTRY(WM_HSCROLL, AfxSig_v_uu_W, void (CWnd::*)(UINT, UINT, CScrollBar*), OnHScroll)

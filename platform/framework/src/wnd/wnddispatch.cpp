@@ -19,6 +19,8 @@ typedef int (CWnd::*Pfn_i_s)(LPCREATESTRUCT);
 typedef void (CWnd::*Pfn_v_v)();
 typedef BOOL (CWnd::*Pfn_b_v)();
 typedef UINT (CWnd::*Pfn_u_v)();
+typedef LRESULT (CWnd::*Pfn_l_v)();
+typedef BOOL (CWnd::*Pfn_b_b)(BOOL);
 typedef BOOL (CWnd::*Pfn_b_D)(CDC*);
 typedef void (CWnd::*Pfn_v_b_NCCALC)(BOOL, NCCALCSIZE_PARAMS*);
 typedef LRESULT (CWnd::*Pfn_l_p)(CPoint);
@@ -137,6 +139,8 @@ BOOL CWnd::DispatchWndMsg(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM w
     case AfxSig_v_v: (this->*As<Pfn_v_v>(pfn))(); break;
     case AfxSig_b_v: r = (this->*As<Pfn_b_v>(pfn))(); break;
     case AfxSig_u_v: r = (this->*As<Pfn_u_v>(pfn))(); break;
+    case AfxSig_l_v: r = (this->*As<Pfn_l_v>(pfn))(); break;
+    case AfxSig_b_b: r = (this->*As<Pfn_b_b>(pfn))((BOOL)wParam); break;
     case AfxSig_b_D: r = (this->*As<Pfn_b_D>(pfn))(CDC::FromHandle((HDC)wParam)); break;
     case AfxSig_v_b_NCCALC:
         (this->*As<Pfn_v_b_NCCALC>(pfn))((BOOL)wParam, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
@@ -170,7 +174,6 @@ BOOL CWnd::DispatchWndMsg(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM w
         (this->*As<Pfn_v_u_W_b>(pfn))(LOWORD(wParam), FromHandle((HWND)lParam), (BOOL)HIWORD(wParam));
         break;
     case AfxSig_v_POS:
-    case AfxSig_v_MINMAX:
     case AfxSig_v_DRAW:
     case AfxSig_v_MEASURE: (this->*As<Pfn_v_ptr>(pfn))(reinterpret_cast<void*>(lParam)); break;
     case AfxSig_v_uu_W: (this->*As<Pfn_v_uu_W>(pfn))(LOWORD(wParam), HIWORD(wParam), FromHandle((HWND)lParam)); break;
