@@ -55,6 +55,8 @@ TEST(AppBase, InitInstanceReadsBtrieveSettingsMachineWideAndMakesTheFont)
     EXPECT_EQ(theApp.m_nBtrieveCreate, 3);
     EXPECT_EQ(theApp.m_nBtrieveOpen, 4);
     EXPECT_NE(theApp.m_smallFont.GetSafeHandle(), (HGDIOBJ)NULL);
+    EXPECT_EQ(theApp.m_bPaletteLoaded, theApp.GetColorResolution(0) == 1 ? 1 : 0)
+        << "the host palette is loaded only on palette displays";
     Reg::DeleteTree(HKEY_LOCAL_MACHINE, "Software\\Quorvel\\" + name);
     Reg::DeleteTree(HKEY_CURRENT_USER, "Software\\Quorvel\\" + name);
 }

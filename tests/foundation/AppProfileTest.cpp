@@ -300,7 +300,8 @@ TEST_F(AppProfileTest, ListLimits)
     EXPECT_EQ(theApp.WriteProfileList("L", "E", &wnd, 0, 2, 0), 2);
     EXPECT_EQ(User("L", "E3"), "<missing>");
     ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    EXPECT_EQ(theApp.GetProfileList("L", "E", &wnd, 0, 1, 0, 0), 1);
+    EXPECT_EQ(theApp.GetProfileList("L", "E", &wnd, 0, 1, 1, 0), 1);
+    EXPECT_EQ(::SendMessageA(list, LB_GETCURSEL, 0, 0), 0) << "the first text read is selected";
     EXPECT_EQ(theApp.GetProfileList("L", "E", NULL, 0, -1, 0, 0), 0);
     EXPECT_EQ(theApp.WriteProfileList("L", "E", NULL, 0, -1, 0), 0);
     wnd.Detach();

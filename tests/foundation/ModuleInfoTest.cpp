@@ -109,3 +109,18 @@ TEST(ModuleInformation, UnknownIndexKeyOrModule)
     EXPECT_STREQ(value, "");
     EXPECT_EQ(QvGetModuleInformation(value, "CompanyName", "GibtEsNicht.dll"), 0);
 }
+
+TEST(ModuleVersion, HostQueriesNeedAnApplicationObject)
+{
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    CWinApp* current = state->m_pCurrentWinApp;
+    state->m_pCurrentWinApp = NULL;
+    CString text, value;
+    int version = QvGetModuleVersion(text, 1, 0, NULL);
+    int information = QvGetModuleInformation(value, 0, NULL);
+    int named = QvGetModuleVersion(text, 1, 0, "QvVersionFixture");
+    state->m_pCurrentWinApp = current;
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(information, 0);
+    EXPECT_EQ(named, 1);
+}

@@ -125,6 +125,19 @@ TEST_F(StatusTest, SaveAndRestore)
     EXPECT_EQ(WindowText(m_hwnd), "Bereit");
 }
 
+TEST_F(StatusTest, SaveTakesTheIdleTextWhileTheToolbarShowsIt)
+{
+    CString idle;
+    idle.LoadString(0xE001);
+    m_toolbarStatus = 1;
+    CStatus status;
+    status.Save();
+    CStatus::Out("Sortiere");
+    status.Restore();
+    EXPECT_EQ(WindowText(m_hwnd), std::string((const char*)idle));
+    EXPECT_NE(WindowText(m_hwnd), "Bereit");
+}
+
 TEST_F(StatusTest, RestoreWithoutSaveReports)
 {
     MessageBoxCatcher catcher;
