@@ -14,6 +14,7 @@ const UINT ID_OWNERDRAWN = 5005;
 class CMenuOwner : public CWnd {
 public:
     int m_nUpdates = 0;
+    int m_nCommands = 0;
 
 protected:
     void OnUpdateDisabled(CCmdUI* pCmdUI)
@@ -27,7 +28,7 @@ protected:
         pCmdUI->SetCheck(1);
         pCmdUI->SetText("Neu gesetzt");
     }
-    void OnCommandOnly() {}
+    void OnCommandOnly() { ++m_nCommands; }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CMenuOwner, CWnd)
     ON_UPDATE_COMMAND_UI(ID_DISABLED, OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
     ON_COMMAND(ID_COMMAND_ONLY, OnCommandOnly)
+    ON_COMMAND(ID_DISABLED, OnCommandOnly)
     ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
 
@@ -84,6 +86,15 @@ TEST_F(CmdUITest, InitMenuPopupRunsTheUpdateHandlers)
     EXPECT_TRUE(State(ID_CHECKED) & MF_CHECKED);
     EXPECT_EQ("Neu gesetzt", Text(ID_CHECKED));
     EXPECT_FALSE(State(ID_NO_HANDLER) & MF_GRAYED); // a window menu keeps unhandled items
+}
+
+TEST_F(CmdUITest, DisabledCommandIsNotRunFromAMenuOrAccelerator)
+{
+    m_owner.m_nCommands = 0;
+    m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(ID_DISABLED, 1), 0);
+    EXPECT_EQ(0, m_owner.m_nCommands);
+    m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(ID_COMMAND_ONLY, 1), 0);
+    EXPECT_EQ(1, m_owner.m_nCommands);
 }
 
 TEST_F(CmdUITest, SystemMenuIsNotUpdated)

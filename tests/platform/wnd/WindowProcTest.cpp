@@ -2,6 +2,7 @@
 // attached by class procedures and by the creation hook.
 #include <gtest/gtest.h>
 #include "WndTestUtil.h"
+#include "DialogTestResources.h"
 #include "MessageBoxCatcher.h"
 #include <stdexcept>
 #include <string>
@@ -298,6 +299,39 @@ TEST(CreationHookTest, HookServesOneWindowOnly)
 
     AfxHookWindowCreate(&first);
     EXPECT_FALSE(AfxUnhookWindowCreate()); // nothing was created
+}
+
+// A dialog whose initialisation shows a hooked message box while its own creation hook
+// is still open.
+class CBoxInInitDialog : public CDialog {
+public:
+    CBoxInInitDialog() : CDialog(IDD_DDX) {}
+    CBoxSpy m_spy;
+    BOOL m_bInnerAttached = FALSE;
+    int m_nPostNcDestroy = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        AfxHookWindowCreate(&m_spy);
+        ::MessageBox(m_hWnd, "Innen", "Box", MB_OK);
+        m_bInnerAttached = AfxUnhookWindowCreate();
+        PostMessage(WM_COMMAND, IDCANCEL);
+        return CDialog::OnInitDialog();
+    }
+    void PostNcDestroy() override { ++m_nPostNcDestroy; }
+};
+
+TEST(CreationHookTest, NestedHooksEachServeTheirOwnWindow)
+{
+    CTestApp app;
+    MessageBoxCatcher catcher(IDOK);
+    CBoxInInitDialog dlg;
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(dlg.m_bInnerAttached);
+    EXPECT_EQ(1, dlg.m_spy.m_nInitDialogs);
+    EXPECT_STREQ("Innen", (LPCTSTR)dlg.m_spy.m_strText);
+    EXPECT_EQ(1, dlg.m_nPostNcDestroy); // once, when the dialog really went away
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 // with the framework's window procedure when it is created (HCBT_CREATEWND), before
 // it receives its first message. Calls nest; each hook serves one window.
 FW_API void AFXAPI AfxHookWindowCreate(CWnd* pWnd);
-// Removes the hook; TRUE when the hooked object got its window.
+// Removes the innermost hook; TRUE when its object got its window.
 FW_API BOOL AFXAPI AfxUnhookWindowCreate();
 
 // For a class window procedure: attaches pWnd to hWnd, makes pfnSuper (NULL: the

@@ -79,6 +79,28 @@ BOOL SendChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam,
     return pChild != NULL && pChild->OnChildNotify(message, wParam, lParam, pResult);
 }
 
+// Asks the update handler of a command whether it is enabled; enabled without one.
+class CEnableProbe : public CCmdUI {
+public:
+    BOOL m_bEnabled = TRUE;
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+};
+
+BOOL IsCommandEnabled(CCmdTarget* pTarget, UINT nID)
+{
+    CEnableProbe probe;
+    probe.m_nID = nID;
+    pTarget->OnCmdMsg(nID, (int)CN_UPDATE_COMMAND_UI, &probe, NULL);
+    return probe.m_bEnabled;
+}
+
 } // namespace
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -90,7 +112,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_pfnSuper != NULL) return ::CallWindowProc(m_pfnSuper, m_hWnd, message, wParam, lParam);
     WNDPROC* ppfnSuper = GetSuperWndProcAddr();
     if (*ppfnSuper != NULL) return ::CallWindowProc(*ppfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
@@ -206,12 +227,12 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     HWND hWndCtrl = (HWND)lParam;
     int nCode = HIWORD(wParam);
     if (hWndCtrl == NULL) {
-        // Menu or accelerator.
+        // Menu or accelerator: a command that its update handler disables is not run.
         if (nID == 0) return FALSE;
+        if (!IsCommandEnabled(this, nID)) return TRUE;
         nCode = CN_COMMAND;
     } else {
-        if (::GetParent(hWndCtrl) == m_hWnd && SendChildNotify(hWndCtrl, WM_COMMAND, wParam, lParam, NULL))
-            return TRUE;
+        if (SendChildNotify(hWndCtrl, WM_COMMAND, wParam, lParam, NULL)) return TRUE;
         if (nID == 0) return FALSE;
     }
     return OnCmdMsg(nID, MAKELONG(nCode, WM_COMMAND), NULL, NULL);

@@ -24,15 +24,13 @@ void AttachAndSubclass(CWnd* pWnd, HWND hWnd)
 LRESULT CALLBACK CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     AfxWndThreadState& state = AfxGetWndThreadState();
-    if (nCode == HCBT_CREATEWND && state.pWndInit != NULL) {
-        HWND hWnd = (HWND)wParam;
+    HWND hWnd = (HWND)wParam;
+    if (nCode == HCBT_CREATEWND && !state.hooks.empty() && !state.hooks.back().bAttached &&
+        !IsSystemHelperWindow(hWnd)) {
+        AfxHookFrame& frame = state.hooks.back();
         try {
-            if (!IsSystemHelperWindow(hWnd)) {
-                CWnd* pWnd = state.pWndInit;
-                state.pWndInit = NULL;
-                AttachAndSubclass(pWnd, hWnd);
-                state.bWndInitAttached = TRUE;
-            }
+            AttachAndSubclass(frame.pWnd, hWnd);
+            frame.bAttached = TRUE;
         } catch (CException* e) {
             e->Delete();
         } catch (...) {
@@ -48,16 +46,20 @@ void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
     AfxWndThreadState& state = AfxGetWndThreadState();
     if (state.hHookCbt == NULL)
         state.hHookCbt = ::SetWindowsHookEx(WH_CBT, &CbtFilterHook, NULL, ::GetCurrentThreadId());
-    state.pWndInit = pWnd;
-    state.bWndInitAttached = FALSE;
+    AfxHookFrame frame = {pWnd, FALSE};
+    state.hooks.push_back(frame);
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate()
 {
     AfxWndThreadState& state = AfxGetWndThreadState();
-    BOOL bAttached = state.pWndInit == NULL && state.bWndInitAttached;
-    state.pWndInit = NULL;
-    state.bWndInitAttached = FALSE;
+    if (state.hooks.empty()) return FALSE;
+    BOOL bAttached = state.hooks.back().bAttached;
+    state.hooks.pop_back();
+    if (state.hooks.empty() && state.hHookCbt != NULL) {
+        ::UnhookWindowsHookEx(state.hHookCbt);
+        state.hHookCbt = NULL;
+    }
     return bAttached;
 }
 

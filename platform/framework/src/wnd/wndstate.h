@@ -3,12 +3,18 @@
 #include "wnd/wnd.h"
 #include "gdi/handlemap.h"
 
+#include <vector>
+
+// One AfxHookWindowCreate call: the object and whether it got its window.
+struct AfxHookFrame {
+    CWnd* pWnd;
+    BOOL bAttached;
+};
+
 struct AfxWndThreadState {
-    MSG lastSentMsg;        // the message being handled by AfxCallWndProc
-    CWnd* pWndInit;         // object waiting for its window (creation hook)
-    BOOL bWndInitAttached;  // the hooked object got its window
-    HHOOK hHookCbt;
-    int nHookCount;         // nesting of AfxHookWindowCreate
+    MSG lastSentMsg;                   // the message being handled by AfxCallWndProc
+    std::vector<AfxHookFrame> hooks;   // nested creation hooks, innermost last
+    HHOOK hHookCbt;                    // installed while hooks is not empty
 };
 
 AfxWndThreadState& AfxGetWndThreadState();
