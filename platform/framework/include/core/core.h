@@ -1,6 +1,6 @@
 #pragma once
 // Object core of the framework layer: run-time classes, exceptions, strings, collections,
-// archives, module state and the resource chain.
+// archives, files, times, module state and the resource chain, COM support and MSXML.
 #include "base.h"
 #include "object.h"
 #include "fwstring.h"
@@ -11,3 +11,5 @@
 #include "oledatetime.h"
 #include "file.h"
 #include "module.h"
+#include "com.h"
+#include "msxml.h"
