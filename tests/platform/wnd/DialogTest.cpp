@@ -5,6 +5,7 @@
 #include "DialogTestResources.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,68 @@ TEST(IndirectDialogTest, ModalFromMemoryEndsWithCancel)
     ASSERT_TRUE(dlg.InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(&t[0])));
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_STREQ("", (LPCTSTR)dlg.m_strText); // cancel does not save
+}
+
+} // namespace
+
+namespace {
+
+// Counts EN_CHANGE of the name field.
+class CNotifyDialog : public CDdxDialog {
+public:
+    int m_nChanges = 0;
+
+protected:
+    void OnNameChange() { ++m_nChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNotifyDialog, CDdxDialog)
+    ON_EN_CHANGE(IDC_NAME, OnNameChange)
+END_MESSAGE_MAP()
+
+TEST(DdxNotifyTest, ControlNotificationsAreIgnoredDuringUpdateData)
+{
+    CTestApp app;
+    CNotifyDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DDX));
+    EXPECT_EQ(0, dlg.m_nChanges); // the initial exchange set the text silently
+    dlg.m_strName = "Schulz";
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    EXPECT_EQ(0, dlg.m_nChanges);
+    dlg.SetDlgItemText(IDC_NAME, "Wagner");
+    EXPECT_EQ(1, dlg.m_nChanges);
+    dlg.DestroyWindow();
+}
+
+// Throws from its pre-translation, which runs in the modal loop, outside any window procedure.
+class CThrowingLoopDialog : public CDialog {
+public:
+    CThrowingLoopDialog(CWnd* pParent) : CDialog(IDD_DDX, pParent) {}
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN) throw std::runtime_error("Abbruch");
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        GetDlgItem(IDC_NAME)->PostMessage(WM_KEYDOWN, 'A', 0);
+        return CDialog::OnInitDialog();
+    }
+};
+
+TEST(ModalDialogTest, ExceptionFromTheLoopLeavesNoDisabledOwner)
+{
+    CTestApp app;
+    COwnerWnd owner;
+    ASSERT_TRUE(CreateTopWindow(owner));
+    CThrowingLoopDialog dlg(&owner);
+    EXPECT_THROW(dlg.DoModal(), std::runtime_error);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(NULL, dlg.m_hWnd);
+    owner.DestroyWindow();
 }
 
 } // namespace

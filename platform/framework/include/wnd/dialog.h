@@ -55,7 +55,8 @@ protected:
 private:
     void CommonConstruct(CWnd* pParentWnd);
     HWND PreModal();
-    void PostModal();
+    // Hides and destroys the window and enables the owner again.
+    void PostModal(HWND hWndParent, BOOL bEnableParent, HGLOBAL hResource);
 };
 
 // The dialog procedure of every framework dialog: WM_INITDIALOG reaches OnInitDialog.

@@ -138,12 +138,6 @@ HWND CDialog::PreModal()
     return CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &m_hWndTop);
 }
 
-void CDialog::PostModal()
-{
-    if (::IsWindow(m_hWndTop)) ::EnableWindow(m_hWndTop, TRUE);
-    m_hWndTop = NULL;
-}
-
 INT_PTR CDialog::DoModal()
 {
     HINSTANCE hInst = NULL;
@@ -165,19 +159,29 @@ INT_PTR CDialog::DoModal()
             if (GetStyle() & DS_NOIDLEMSG) dwFlags |= MLF_NOIDLEMSG;
             RunModalLoop(dwFlags);
         }
-        if (m_hWnd != NULL)
-            SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     } catch (CException* e) {
         e->Delete();
         m_nModalResult = -1;
+    } catch (...) {
+        // Leave no disabled owner and no dialog behind for the caller's handler.
+        PostModal(hWndParent, bEnableParent, hResource);
+        throw;
     }
+    PostModal(hWndParent, bEnableParent, hResource);
+    return m_nModalResult;
+}
+
+void CDialog::PostModal(HWND hWndParent, BOOL bEnableParent, HGLOBAL hResource)
+{
     m_nFlags &= ~WF_CONTINUEMODAL;
+    if (m_hWnd != NULL)
+        SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     if (bEnableParent) ::EnableWindow(hWndParent, TRUE);
     if (hWndParent != NULL && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndParent);
     DestroyWindow();
-    PostModal();
+    if (::IsWindow(m_hWndTop)) ::EnableWindow(m_hWndTop, TRUE);
+    m_hWndTop = NULL;
     if (hResource != NULL) ::GlobalUnlock(hResource);
-    return m_nModalResult;
 }
 
 void CDialog::EndDialog(int nResult)

@@ -232,6 +232,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!IsCommandEnabled(this, nID)) return TRUE;
         nCode = CN_COMMAND;
     } else {
+        if (AfxGetWndThreadState().hLockoutNotifyWindow == m_hWnd) return TRUE; // during UpdateData
         if (SendChildNotify(hWndCtrl, WM_COMMAND, wParam, lParam, NULL)) return TRUE;
         if (nID == 0) return FALSE;
     }
@@ -241,7 +242,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-    UNUSED(wParam);
+    if (AfxGetWndThreadState().hLockoutNotifyWindow == m_hWnd) return TRUE; // during UpdateData
     if (SendChildNotify(pNMHDR->hwndFrom, WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
     AFX_NOTIFY notify;
     notify.pResult = pResult;

@@ -104,9 +104,30 @@ void CWnd::EndModalLoop(int nResult)
     }
 }
 
+namespace {
+
+// Ignores the window's control notifications while it exchanges data with its controls.
+class CNotifyLockout {
+public:
+    explicit CNotifyLockout(HWND hWnd) : m_hWndOld(AfxGetWndThreadState().hLockoutNotifyWindow)
+    {
+        AfxGetWndThreadState().hLockoutNotifyWindow = hWnd;
+    }
+    ~CNotifyLockout() { AfxGetWndThreadState().hLockoutNotifyWindow = m_hWndOld; }
+
+    CNotifyLockout(const CNotifyLockout&) = delete;
+    CNotifyLockout& operator=(const CNotifyLockout&) = delete;
+
+private:
+    HWND m_hWndOld;
+};
+
+} // namespace
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
     CDataExchange dx(this, bSaveAndValidate);
+    CNotifyLockout lockout(m_hWnd);
     try {
         DoDataExchange(&dx);
         return TRUE;

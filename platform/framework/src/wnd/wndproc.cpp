@@ -73,7 +73,7 @@ LRESULT AfxProcessCurrentException(const MSG& msg)
 
 AfxWndThreadState& AfxGetWndThreadState()
 {
-    static thread_local AfxWndThreadState state;
+    static thread_local AfxWndThreadState state = {MSG(), std::vector<AfxHookFrame>(), NULL, NULL};
     return state;
 }
 

@@ -15,6 +15,7 @@ struct AfxWndThreadState {
     MSG lastSentMsg;                   // the message being handled by AfxCallWndProc
     std::vector<AfxHookFrame> hooks;   // nested creation hooks, innermost last
     HHOOK hHookCbt;                    // installed while hooks is not empty
+    HWND hLockoutNotifyWindow;         // its control notifications are ignored (UpdateData)
 };
 
 AfxWndThreadState& AfxGetWndThreadState();

@@ -12,22 +12,34 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+
+void SendToDescendants(HWND hParent, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+{
+    for (HWND hChild = ::GetTopWindow(hParent); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!bOnlyPerm)
+            ::SendMessage(hChild, message, wParam, lParam);
+        else if (CWnd* pChild = CWnd::FromHandlePermanent(hChild))
+            AfxCallWndProc(pChild, hChild, message, wParam, lParam);
+        if (bDeep) SendToDescendants(hChild, message, wParam, lParam, bDeep, bOnlyPerm);
+    }
+}
+
+HWND FindDescendant(HWND hParent, int nID, BOOL bOnlyPerm)
+{
+    for (HWND hChild = ::GetTopWindow(hParent); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(hChild) == nID && (!bOnlyPerm || CWnd::FromHandlePermanent(hChild) != NULL))
+            return hChild;
+        if (HWND hFound = FindDescendant(hChild, nID, bOnlyPerm)) return hFound;
+    }
+    return NULL;
+}
+
+} // namespace
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        if (bOnlyPerm) {
-            if (CWnd* pChild = FromHandlePermanent(hChild))
-                AfxCallWndProc(pChild, hChild, message, wParam, lParam);
-        } else {
-            ::SendMessage(hChild, message, wParam, lParam);
-        }
-        if (bDeep && ::GetTopWindow(hChild) != NULL) {
-            CWnd child;
-            child.m_hWnd = hChild;
-            child.SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
-            child.m_hWnd = NULL;
-        }
-    }
+    SendToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
 // ---- text and font -------------------------------------------------------------------
@@ -280,18 +292,7 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
 {
-    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        if (::GetDlgCtrlID(hChild) == nID) {
-            CWnd* pWnd = bOnlyPerm ? FromHandlePermanent(hChild) : FromHandle(hChild);
-            if (pWnd != NULL) return pWnd;
-        }
-        CWnd child;
-        child.m_hWnd = hChild;
-        CWnd* pFound = child.GetDescendantWindow(nID, bOnlyPerm);
-        child.m_hWnd = NULL;
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return FromHandle(FindDescendant(m_hWnd, nID, bOnlyPerm));
 }
 
 HWND PASCAL CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop)
