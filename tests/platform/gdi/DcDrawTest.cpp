@@ -263,4 +263,37 @@ TEST(DcDraw, DeviceCapsOfScreenCompatibleDc)
     EXPECT_EQ(96, canvas.Dc().GetDeviceCaps(LOGPIXELSX));
 }
 
+TEST(DcAttributes, StateGoesToBothContextsAndQueriesReadTheAttributeContext)
+{
+    DibCanvas output(10, 10);
+    DibCanvas attributes(10, 10);
+    CDC dc;
+    dc.SetOutputDC(output.Dc().m_hDC);
+    dc.SetAttribDC(attributes.Dc().m_hDC);
+
+    dc.SetTextColor(RGB(1, 2, 3));
+    EXPECT_EQ(RGB(1, 2, 3), ::GetTextColor(output.Dc().m_hDC));
+    EXPECT_EQ(RGB(1, 2, 3), ::GetTextColor(attributes.Dc().m_hDC));
+    dc.SetMapMode(MM_LOMETRIC);
+    EXPECT_EQ(MM_LOMETRIC, ::GetMapMode(output.Dc().m_hDC));
+    EXPECT_EQ(MM_LOMETRIC, ::GetMapMode(attributes.Dc().m_hDC));
+    dc.SetMapMode(MM_TEXT);
+
+    ::SetBkColor(attributes.Dc().m_hDC, RGB(7, 7, 7));
+    EXPECT_EQ(RGB(7, 7, 7), dc.GetBkColor());
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma"));
+    HGDIOBJ old = ::SelectObject(attributes.Dc().m_hDC, big.m_hObject);
+    EXPECT_GT(dc.GetTextExtent("M", 1).cy, dc.GetOutputTextExtent("M", 1).cy);
+    ::SelectObject(attributes.Dc().m_hDC, old);
+
+    dc.FillSolidRect(0, 0, 10, 10, RGB(0, 255, 0));
+    EXPECT_EQ(RGB(0, 255, 0), output.Pixel(5, 5)) << "drawing goes to the output context";
+    EXPECT_EQ(RGB(255, 255, 255), attributes.Pixel(5, 5));
+
+    dc.ReleaseAttribDC();
+    dc.ReleaseOutputDC();
+    EXPECT_EQ(nullptr, dc.GetSafeHdc());
+}
+
 } // namespace
