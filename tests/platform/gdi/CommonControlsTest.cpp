@@ -58,6 +58,10 @@ TEST_F(CommonControls, MultiLineEditLines)
     char small[4];
     EXPECT_EQ(4, edit.GetLine(1, small, sizeof(small)));
     EXPECT_EQ(0, memcmp("zwei", small, 4));
+    char one[2] = { '#', '#' };
+    EXPECT_EQ(1, edit.GetLine(1, one, 1));
+    EXPECT_EQ('z', one[0]);
+    EXPECT_EQ('#', one[1]) << "nothing written past the buffer";
 }
 
 TEST_F(CommonControls, StaticTextAndBitmap)

@@ -156,6 +156,48 @@ TEST(GdiHandleMap, TemplateKeepsPermanentAndFreesTemporariesPerThread)
     EXPECT_EQ(nullptr, ProbeMap().LookupPermanent((HWND)0x100));
 }
 
+TEST(GdiTools, BrushKindsAndPensDescribeThemselves)
+{
+    CBitmap pattern;
+    const WORD bits[8] = { 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55 };
+    ASSERT_TRUE(pattern.CreateBitmap(8, 8, 1, 1, bits));
+    struct Case { const char* name; bool (*create)(CBrush&, CBitmap&); UINT style; COLORREF color; };
+    const Case cases[] = {
+        { "solid", [](CBrush& b, CBitmap&) { return b.CreateSolidBrush(RGB(1, 2, 3)) != 0; }, BS_SOLID, RGB(1, 2, 3) },
+        { "hatch", [](CBrush& b, CBitmap&) { return b.CreateHatchBrush(HS_CROSS, RGB(4, 5, 6)) != 0; }, BS_HATCHED,
+          RGB(4, 5, 6) },
+        { "pattern", [](CBrush& b, CBitmap& p) { return b.CreatePatternBrush(&p) != 0; }, BS_PATTERN, CLR_INVALID },
+        { "system", [](CBrush& b, CBitmap&) { return b.CreateSysColorBrush(COLOR_BTNFACE) != 0; }, BS_SOLID,
+          ::GetSysColor(COLOR_BTNFACE) },
+    };
+    for (const Case& c : cases) {
+        CBrush brush;
+        ASSERT_TRUE(c.create(brush, pattern)) << c.name;
+        LOGBRUSH lb;
+        ASSERT_NE(0, brush.GetLogBrush(&lb)) << c.name;
+        EXPECT_EQ(c.style, lb.lbStyle) << c.name;
+        if (c.color != CLR_INVALID) EXPECT_EQ(c.color, lb.lbColor) << c.name;
+    }
+
+    CPen cosmetic(PS_DOT, 1, RGB(7, 8, 9));
+    LOGPEN lp;
+    ASSERT_NE(0, cosmetic.GetLogPen(&lp));
+    EXPECT_EQ((UINT)PS_DOT, lp.lopnStyle);
+    EXPECT_EQ(RGB(7, 8, 9), lp.lopnColor);
+
+    LOGBRUSH geometricBrush = { BS_SOLID, RGB(0, 0, 255), 0 };
+    CPen geometric;
+    ASSERT_TRUE(geometric.CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 5, &geometricBrush));
+    EXPECT_EQ((UINT)OBJ_EXTPEN, geometric.GetObjectType());
+    CGdiObject* wrapper = CGdiObject::FromHandle(::CreatePen(PS_SOLID, 1, 0));
+    EXPECT_TRUE(wrapper->IsKindOf(RUNTIME_CLASS(CPen)));
+    ::DeleteObject(wrapper->Detach());
+
+    CBrush stock;
+    ASSERT_TRUE(stock.CreateStockObject(GRAY_BRUSH));
+    EXPECT_EQ(::GetStockObject(GRAY_BRUSH), stock.m_hObject);
+}
+
 TEST(GdiFont, CreateFontRoundTripsThroughGetLogFont)
 {
     CFont font;

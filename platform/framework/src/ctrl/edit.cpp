@@ -30,10 +30,17 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
     if (!bNoScroll) SendMessage(EM_SCROLLCARET);
 }
 
-// EM_GETLINE takes the buffer size in the buffer's first word.
+// EM_GETLINE takes the buffer size in the buffer's first word; a buffer smaller
+// than that word is served through a local one.
 int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 {
     if (nMaxLength <= 0) return 0;
+    if (nMaxLength < (int)sizeof(WORD)) {
+        char small[sizeof(WORD)] = "";
+        int copied = GetLine(nIndex, small, sizeof(small));
+        if (copied > 0) lpszBuffer[0] = small[0];
+        return copied < nMaxLength ? copied : nMaxLength;
+    }
     *(LPWORD)lpszBuffer = (WORD)(nMaxLength > 0xFFFF ? 0xFFFF : nMaxLength);
     int copied = (int)SendMessage(EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
     if (copied < nMaxLength) lpszBuffer[copied] = '\0';
