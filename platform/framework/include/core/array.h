@@ -78,7 +78,7 @@ void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy)
             nGrow = m_nSize / 8;
             nGrow = nGrow < 4 ? 4 : (nGrow > 1024 ? 1024 : nGrow);
         }
-        INT_PTR nNewMax = m_pData == NULL ? nNewSize
+        INT_PTR nNewMax = m_pData == NULL ? (nNewSize > m_nGrowBy ? nNewSize : m_nGrowBy)
                           : (nNewSize < m_nMaxSize + nGrow ? m_nMaxSize + nGrow : nNewSize);
         Reallocate(nNewMax);
     }
