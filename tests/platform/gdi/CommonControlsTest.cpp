@@ -166,6 +166,11 @@ TEST_F(CommonControls, ToolTipToolsForWindowsAndRectangles)
     tips.UpdateTipText("Neu", &m_parent, 17);
     tips.GetText(text, &m_parent, 17);
     EXPECT_STREQ("Neu", text);
+    CString longTip('L', 900);
+    tips.UpdateTipText(longTip, &button);
+    tips.GetText(text, &button);
+    EXPECT_GE(text.GetLength(), 79) << "older controls hand out only the first 80 characters";
+    EXPECT_STREQ(longTip.Left(text.GetLength()), text);
     tips.DelTool(&button);
     EXPECT_EQ(1, tips.GetToolCount());
 }

@@ -45,7 +45,7 @@ protected:
     virtual void OnCancel();
 
     BOOL m_bOpenFileDialog;
-    TCHAR m_szFileTitle[64];
+    TCHAR m_szFileTitle[_MAX_PATH];
     TCHAR m_szFileName[_MAX_PATH];
 
 private:

@@ -65,13 +65,15 @@ void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool)
     SendMessage(TTM_UPDATETIPTEXT, 0, (LPARAM)&ti);
 }
 
+// The control copies up to INFOTIPSIZE characters; newer versions also take the size.
 void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const
 {
-    char text[256] = "";
+    char text[INFOTIPSIZE] = "";
     TOOLINFO ti;
     FillInToolInfo(ti, pWnd, nIDTool);
     ti.lpszText = text;
-    SendMessage(TTM_GETTEXT, 0, (LPARAM)&ti);
+    SendMessage(TTM_GETTEXT, INFOTIPSIZE, (LPARAM)&ti);
+    text[INFOTIPSIZE - 1] = '\0';
     str = text;
 }
 
