@@ -9,10 +9,6 @@ using Quorvel::UI::BstrToAnsi;
 
 namespace {
 
-// MSXML 3.0 DOM document.
-const CLSID kClsidDomDocument30 = {
-    0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
-
 bool HasElementName(IXMLDOMNode* node, const char* name)
 {
     DOMNodeType type = NODE_INVALID;
@@ -109,7 +105,7 @@ bool CQvXmlNode::GetAttribute(const char* name, CString& value) const
 CQvXmlDocument::CQvXmlDocument()
 {
     CoInitialize(NULL);
-    HRESULT hr = CoCreateInstance(kClsidDomDocument30, NULL, CLSCTX_ALL, __uuidof(IXMLDOMDocument),
+    HRESULT hr = CoCreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_ALL, IID_IXMLDOMDocument,
                                   reinterpret_cast<void**>(&m_document));
     if (SUCCEEDED(hr))
         hr = OleRun(m_document);
