@@ -115,11 +115,12 @@ TEST_F(ModuleTest, StatesKeepTheirOwnChains)
 
 TEST_F(ModuleTest, ClassLookupPrefersTheCurrentModule)
 {
-    // the executable's CExtItem and the library's share a name
+    // the executable's CExtItem and the library's share a name; the library is in the
+    // application's chain, but the executable's own class comes first
     class CExtItem : public CObject
     {
     };
-    CRuntimeClass exeClass = {"CExtItem", sizeof(CExtItem), 1, NULL, NULL, NULL, NULL};
+    static CRuntimeClass exeClass = {"CExtItem", sizeof(CExtItem), 1, NULL, NULL, NULL, NULL};
     AFX_CLASSINIT registration(&exeClass); // registered for this scope
     EXPECT_EQ(&exeClass, CRuntimeClass::FromName("CExtItem"));
     CRuntimeClass* pLibraryClass = NULL;

@@ -27,7 +27,7 @@ struct FW_API AFX_MODULE_STATE
     BOOL m_bDLL;
     CDynLinkLibrary* m_pFirstLibrary;   // resource chain, newest first
 
-    // Classes defined by this state's module (m_hCurrentInstanceHandle), for FromName.
+    // TRUE for classes of this state's module or of a library in its chain (FromName).
     BOOL OwnsClass(const CRuntimeClass* pClass) const;
 
     AFX_MODULE_STATE* m_pNextState;     // list of all states, kept by the framework

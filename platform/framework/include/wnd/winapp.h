@@ -53,6 +53,10 @@ public:
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     // nCode 1 shows the wait cursor (counted), -1 hides it, 0 restores it.
     virtual void DoWaitCursor(int nCode);
+    // Disables (FALSE) or enables again the application's modeless windows around a
+    // modal one. Frame windows hook DoEnableModeless; plain windows have nothing to do.
+    void EnableModeless(BOOL bEnable);
+    virtual void DoEnableModeless(BOOL bEnable);
 
     HICON LoadIcon(LPCTSTR lpszResourceName) const;
     HICON LoadIcon(UINT nIDResource) const;

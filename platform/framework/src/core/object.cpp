@@ -14,19 +14,23 @@ HMODULE ModuleOfAddress(const void* p)
     return h;
 }
 
-CRuntimeClass* FindClass(LPCSTR lpszClassName, const AFX_MODULE_STATE* pPreferred)
+// The class of that name nearest to the module state: its own module's, then one of its
+// chain's libraries', then any other module's.
+CRuntimeClass* FindClass(LPCSTR lpszClassName, const AFX_MODULE_STATE* pState)
 {
     CFrameworkLock lock;
-    CRuntimeClass* pAny = NULL;
+    CRuntimeClass* pBest = NULL;
+    int nBestRank = -1;
     for (CRuntimeClass* p = g_pFirstClass; p != NULL; p = p->m_pNextClass) {
         if (lstrcmpA(p->m_lpszClassName, lpszClassName) != 0)
             continue;
-        if (pPreferred == NULL || pPreferred->OwnsClass(p))
-            return p;
-        if (pAny == NULL)
-            pAny = p;
+        int nRank = p->m_hModule == pState->m_hCurrentInstanceHandle ? 2 : (pState->OwnsClass(p) ? 1 : 0);
+        if (nRank > nBestRank) {
+            pBest = p;
+            nBestRank = nRank;
+        }
     }
-    return pAny;
+    return pBest;
 }
 
 } // namespace

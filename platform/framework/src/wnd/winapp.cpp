@@ -152,7 +152,20 @@ int AfxShowMessageBox(LPCTSTR lpszPrompt, UINT nType, LPCTSTR lpszCaption)
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
 {
     UNUSED(nIDPrompt);
-    return AfxShowMessageBox(lpszPrompt, nType, m_pszAppName);
+    EnableModeless(FALSE);
+    int nResult = AfxShowMessageBox(lpszPrompt, nType, m_pszAppName);
+    EnableModeless(TRUE);
+    return nResult;
+}
+
+void CWinApp::EnableModeless(BOOL bEnable)
+{
+    DoEnableModeless(bEnable);
+}
+
+void CWinApp::DoEnableModeless(BOOL bEnable)
+{
+    UNUSED(bEnable);
 }
 
 void CWinApp::DoWaitCursor(int nCode)
