@@ -6,7 +6,6 @@ namespace {
 
 const double kMinDate = -657434.0;  // 1.1.100
 const double kMaxDate = 2958465.99999; // 31.12.9999 23:59:59
-const LONG kDaysTo18991230 = 693959; // days from 1.1.0001 (proleptic Gregorian)
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -24,6 +23,9 @@ LONG DaysFromCivil(int y, int m, int d)
         nDays += DaysInMonth(y, i);
     return nDays + d - 1;
 }
+
+// Days from 1.1.0001 to the OLE date's day 0, 30.12.1899.
+const LONG kDaysTo18991230 = DaysFromCivil(1899, 12, 30);
 
 void CivilFromDays(LONG nDays, int& y, int& m, int& d)
 {
