@@ -61,6 +61,21 @@ TEST(WinAppTest, MessageBoxUsesTheApplicationNameAsCaption)
     EXPECT_EQ("Meine Anwendung", catcher.Boxes()[0].caption);
 }
 
+// Records how the framework's message box disables and enables the modeless windows.
+class CModelessApp : public CTestApp {
+public:
+    std::string m_strCalls;
+    void DoEnableModeless(BOOL bEnable) override { m_strCalls += bEnable ? "+" : "-"; }
+};
+
+TEST(WinAppTest, MessageBoxDisablesModelessWindowsWhileItRuns)
+{
+    CModelessApp app;
+    MessageBoxCatcher catcher(IDOK);
+    AfxMessageBox("Hinweis");
+    EXPECT_EQ("-+", app.m_strCalls);
+}
+
 TEST(WinAppTest, RegistryProfileRoundTrip)
 {
     DeleteCompanyKey();
