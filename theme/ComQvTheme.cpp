@@ -35,8 +35,7 @@ STDMETHODIMP CComQvTheme::get_Name(BSTR* pbstrName)
 {
     if (pbstrName == NULL)
         return E_POINTER;
-    *pbstrName = AllocBstr(m_pTheme->GetName());
-    return *pbstrName != NULL ? S_OK : E_OUTOFMEMORY;
+    return BstrResult([&] { return m_pTheme->GetName(); }, pbstrName);
 }
 
 } // namespace UI

@@ -1,6 +1,5 @@
 #include "ComUISettings.h"
 #include "ComText.h"
-#include <comdef.h>
 
 namespace Quorvel {
 namespace UI {
@@ -43,27 +42,17 @@ STDMETHODIMP CComUISettings::get_CurrentTheme(IDispatch** ppCurrentTheme)
     return S_OK;
 }
 
-HRESULT CComUISettings::TextResult(const CString& text, BSTR* result)
-{
-    *result = AllocBstr(text);
-    return *result != NULL ? S_OK : E_OUTOFMEMORY;
-}
-
 HRESULT CComUISettings::ColorResult(BSTR name, ColorText format, BSTR* result)
 {
     if (result == NULL)
         return S_OK;
-    try {
-        m_pStore->EnsureBasicInit();
-        int id = 0;
-        return TextResult(ColorIdFromText(name, id) ? (m_pStore->*format)((eQvColor)id) : CString(), result);
-    } catch (const _com_error& error) {
-        *result = NULL;
-        return error.Error();
-    } catch (...) {
-        *result = NULL;
-        return E_FAIL;
-    }
+    return BstrResult(
+        [&] {
+            m_pStore->EnsureBasicInit();
+            int id = 0;
+            return ColorIdFromText(name, id) ? (m_pStore->*format)((eQvColor)id) : CString();
+        },
+        result);
 }
 
 STDMETHODIMP CComUISettings::GetHtmlColor(BSTR bstrQvColor, BSTR* bstrHtmlColor)
@@ -80,15 +69,19 @@ STDMETHODIMP CComUISettings::GetHtmlThemeDirectory(BSTR* bstrThemeDirectory)
 {
     if (bstrThemeDirectory == NULL)
         return S_OK;
-    return TextResult(m_pStore->GetHtmlThemeDirectory(), bstrThemeDirectory);
+    return BstrResult([&] { return m_pStore->GetHtmlThemeDirectory(); }, bstrThemeDirectory);
 }
 
 STDMETHODIMP CComUISettings::GetHtmlFont(BSTR bstrQvFont, BSTR* bstrFont)
 {
     if (bstrFont == NULL)
         return S_OK;
-    int id = 0;
-    return TextResult(FontIdFromText(bstrQvFont, id) ? m_pStore->GetHtmlFont((eQvFont)id) : CString(), bstrFont);
+    return BstrResult(
+        [&] {
+            int id = 0;
+            return FontIdFromText(bstrQvFont, id) ? m_pStore->GetHtmlFont((eQvFont)id) : CString();
+        },
+        bstrFont);
 }
 
 } // namespace UI

@@ -25,7 +25,6 @@ public:
 private:
     typedef CString (CUISettingsInternal::*ColorText)(eQvColor);
     HRESULT ColorResult(BSTR name, ColorText format, BSTR* result);
-    static HRESULT TextResult(const CString& text, BSTR* result);
 
     CUISettingsInternal* m_pStore;
     CComQvTheme m_theme;
