@@ -3,6 +3,11 @@
 #define IDB_TEST_STRIP 101
 #define IDB_TEST_MAPPED 102
 #define IDM_TEST_MENU 201
+
+// Only in the extension library GdiTestExt.dll.
+#define IDB_EXT_ONLY 301
+#define IDM_EXT_ONLY 302
+
 #define ID_TEST_OPEN 2001
 #define ID_TEST_SAVE 2002
 #define ID_TEST_EXIT 2003
