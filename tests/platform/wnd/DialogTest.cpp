@@ -157,7 +157,9 @@ TEST_P(DdxValidationTest, BadInputIsReportedAndKeepsTheMember)
     EXPECT_EQ(c.pszMessage, catcher.Boxes()[0].text);
     EXPECT_EQ("WndTestApp", catcher.Boxes()[0].caption);
     EXPECT_EQ(::GetDlgItem(m_dlg.m_hWnd, c.nID), ::GetFocus()); // back on the faulty control
-    if (c.nID != IDC_COUNT) EXPECT_EQ(nCountBefore, m_dlg.m_nCount);
+    if (c.nID != IDC_COUNT) {
+        EXPECT_EQ(nCountBefore, m_dlg.m_nCount);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,7 +35,6 @@ enum AfxSig {
     AfxSig_l_w_l,         // LRESULT (WPARAM, LPARAM)
     AfxSig_i_s,           // int (LPCREATESTRUCT)
     AfxSig_v_v,           // void ()
-    AfxSig_b_v,           // BOOL ()
     AfxSig_u_v,           // UINT ()
     AfxSig_l_v,           // LRESULT ()
     AfxSig_b_b,           // BOOL (BOOL)

@@ -17,7 +17,6 @@ namespace {
 typedef LRESULT (CWnd::*Pfn_l_w_l)(WPARAM, LPARAM);
 typedef int (CWnd::*Pfn_i_s)(LPCREATESTRUCT);
 typedef void (CWnd::*Pfn_v_v)();
-typedef BOOL (CWnd::*Pfn_b_v)();
 typedef UINT (CWnd::*Pfn_u_v)();
 typedef LRESULT (CWnd::*Pfn_l_v)();
 typedef BOOL (CWnd::*Pfn_b_b)(BOOL);
@@ -158,7 +157,6 @@ BOOL CWnd::DispatchWndMsg(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM w
     case AfxSig_l_w_l: r = (this->*As<Pfn_l_w_l>(pfn))(wParam, lParam); break;
     case AfxSig_i_s: r = (this->*As<Pfn_i_s>(pfn))(reinterpret_cast<LPCREATESTRUCT>(lParam)); break;
     case AfxSig_v_v: (this->*As<Pfn_v_v>(pfn))(); break;
-    case AfxSig_b_v: r = (this->*As<Pfn_b_v>(pfn))(); break;
     case AfxSig_u_v: r = (this->*As<Pfn_u_v>(pfn))(); break;
     case AfxSig_l_v: r = (this->*As<Pfn_l_v>(pfn))(); break;
     case AfxSig_b_b: r = (this->*As<Pfn_b_b>(pfn))((BOOL)wParam); break;
