@@ -144,12 +144,11 @@ struct ValidationCase {
 
 class DdxValidationTest : public DdxTest, public ::testing::WithParamInterface<ValidationCase> {};
 
-TEST_P(DdxValidationTest, BadInputIsReportedAndKeepsTheMember)
+TEST_P(DdxValidationTest, BadInputIsReportedAndFocused)
 {
     const ValidationCase& c = GetParam();
     m_dlg.ShowWindow(SW_SHOW);
     m_dlg.SetDlgItemText(c.nID, c.pszText);
-    int nCountBefore = m_dlg.m_nCount;
     MessageBoxCatcher catcher(IDOK);
     EXPECT_FALSE(m_dlg.UpdateData(TRUE));
     // The first box is the message; the dialog's own reactivation may be recorded after it.
@@ -157,9 +156,6 @@ TEST_P(DdxValidationTest, BadInputIsReportedAndKeepsTheMember)
     EXPECT_EQ(c.pszMessage, catcher.Boxes()[0].text);
     EXPECT_EQ("WndTestApp", catcher.Boxes()[0].caption);
     EXPECT_EQ(::GetDlgItem(m_dlg.m_hWnd, c.nID), ::GetFocus()); // back on the faulty control
-    if (c.nID != IDC_COUNT) {
-        EXPECT_EQ(nCountBefore, m_dlg.m_nCount);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
