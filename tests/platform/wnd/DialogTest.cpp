@@ -136,6 +136,18 @@ TEST_F(DdxTest, RadioGroupWithoutCheckSavesMinusOneAndListIndexRoundTrips)
     EXPECT_EQ(2, m_dlg.m_nListIndex);
 }
 
+TEST_F(DdxTest, ExchangeStopsAtTheFirstBadField)
+{
+    m_dlg.SetDlgItemText(IDC_NAME, "Neu");
+    m_dlg.SetDlgItemText(IDC_COUNT, "viele");
+    m_dlg.SetDlgItemText(IDC_AMOUNT, "99");
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_FALSE(m_dlg.UpdateData(TRUE));
+    EXPECT_STREQ("Neu", (LPCTSTR)m_dlg.m_strName); // exchanged before the failure
+    EXPECT_EQ(5, m_dlg.m_nCount);                  // unparsable: unchanged
+    EXPECT_DOUBLE_EQ(12.5, m_dlg.m_dAmount);        // after the failure: not reached
+}
+
 struct ValidationCase {
     int nID;
     const char* pszText;
