@@ -291,6 +291,14 @@ TEST(DcAttributes, StateGoesToBothContextsAndQueriesReadTheAttributeContext)
     EXPECT_EQ(RGB(0, 255, 0), output.Pixel(5, 5)) << "drawing goes to the output context";
     EXPECT_EQ(RGB(255, 255, 255), attributes.Pixel(5, 5));
 
+    CBitmap other;
+    ASSERT_TRUE(other.CreateCompatibleBitmap(&output.Dc(), 4, 4));
+    CBitmap* previous = dc.SelectObject(&other);
+    ASSERT_NE(nullptr, previous) << "a bitmap goes into the output context alone";
+    EXPECT_EQ(output.Bitmap(), previous->m_hObject);
+    EXPECT_EQ(attributes.Bitmap(), ::GetCurrentObject(attributes.Dc().m_hDC, OBJ_BITMAP));
+    dc.SelectObject(previous);
+
     dc.ReleaseAttribDC();
     dc.ReleaseOutputDC();
     EXPECT_EQ(nullptr, dc.GetSafeHdc());

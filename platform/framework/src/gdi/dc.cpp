@@ -145,9 +145,10 @@ CFont* CDC::SelectObject(CFont* pFont)
     return static_cast<CFont*>(CGdiObject::FromHandle(SelectObject(pFont->GetSafeHandle())));
 }
 
+// A bitmap can be selected into one context only: the output context.
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
-    return static_cast<CBitmap*>(CGdiObject::FromHandle(SelectObject(pBitmap->GetSafeHandle())));
+    return static_cast<CBitmap*>(CGdiObject::FromHandle(::SelectObject(m_hDC, pBitmap->GetSafeHandle())));
 }
 
 // For a region the result is the region type (SIMPLEREGION, ...), not an object.
