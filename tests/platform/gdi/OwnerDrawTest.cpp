@@ -148,4 +148,21 @@ TEST_F(OwnerDraw, BitmapButtonSizesToItsBitmapAndDrawsTheStateBitmap)
     EXPECT_FALSE(button.LoadBitmaps(9999));
 }
 
+TEST_F(OwnerDraw, BitmapButtonAutoLoadTakesTheBitmapsNamedAfterItsText)
+{
+    HWND hButton = ::CreateWindowA("BUTTON", "KNOPF", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10, 60, 30,
+                                   m_parent.m_hWnd, (HMENU)204, ::GetModuleHandleA(NULL), NULL);
+    ASSERT_NE(nullptr, hButton);
+    CBitmapButton button;
+    ASSERT_TRUE(button.AutoLoad(204, &m_parent));
+    EXPECT_EQ(hButton, button.m_hWnd);
+    EXPECT_EQ(&button, CWnd::FromHandlePermanent(hButton));
+    EXPECT_NE(nullptr, button.m_bitmap.GetSafeHandle());
+    EXPECT_NE(nullptr, button.m_bitmapSel.GetSafeHandle());
+    EXPECT_EQ(nullptr, button.m_bitmapFocus.GetSafeHandle());
+    CRect rect;
+    button.GetWindowRect(&rect);
+    EXPECT_EQ(CSize(4, 2), rect.Size());
+}
+
 } // namespace
