@@ -257,7 +257,7 @@ TEST(ArchiveTest, BadDataRaisesTheMatchingCause)
 
 TEST(ArchiveTest, DirectionIsEnforced)
 {
-    TempDir dir;
+    ScratchDir dir;
     CFile file(dir.File("mode.bin").c_str(), CFile::modeCreate | CFile::modeReadWrite);
     CArchive store(&file, CArchive::store);
     WORD w;
@@ -274,7 +274,7 @@ TEST(ArchiveTest, DirectionIsEnforced)
 
 TEST(ArchiveTest, LargeDataPassesThroughTheBufferAndLoadingLeavesTheFileAtTheLogicalEnd)
 {
-    TempDir dir;
+    ScratchDir dir;
     {
         CFile file(dir.File("big.bin").c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
