@@ -25,6 +25,8 @@ int ParseNumberList(const CString& text, ARRAY& list, int maxCount)
         list.RemoveAll();
         return 0;
     }
+    for (int i = 0; i < count; i++)
+        list[i] = 0;
     int read = 0;
     while (read < count && comma >= 0) {
         CString value = text.Mid(comma + 1);

@@ -242,16 +242,14 @@ void CDate::String(char* buffer, short flags) const
 {
     if (buffer == NULL)
         return;
-    int year = (flags & QV_DATE_FULLYEAR) ? m_uiJahr : m_uiJahr % 100;
-    const char* yearFormat = (flags & QV_DATE_FULLYEAR) ? "%04d" : "%02d";
-    char format[32];
+    const size_t size = QV_DATE_STRLEN + 1;
+    bool fullYear = (flags & QV_DATE_FULLYEAR) != 0;
+    int year = fullYear ? m_uiJahr : m_uiJahr % 100;
     if (flags & (QV_DATE_MONTHNAME | QV_DATE_SHORTMONTH)) {
         CString month = GetNameOfMonth(m_bMonat, (flags & QV_DATE_SHORTMONTH) != 0, 0);
-        snprintf(format, sizeof(format), "%%02d. %%s %s", yearFormat);
-        snprintf(buffer, QV_DATE_STRLEN + 1, format, m_bTag, (const char*)month, year);
+        snprintf(buffer, size, fullYear ? "%02d. %s %04d" : "%02d. %s %02d", m_bTag, (const char*)month, year);
     } else {
-        snprintf(format, sizeof(format), "%%02d.%%02d.%s", yearFormat);
-        snprintf(buffer, QV_DATE_STRLEN + 1, format, m_bTag, m_bMonat, year);
+        snprintf(buffer, size, fullYear ? "%02d.%02d.%04d" : "%02d.%02d.%02d", m_bTag, m_bMonat, year);
     }
 }
 
