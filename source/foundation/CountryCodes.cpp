@@ -1,5 +1,7 @@
 #include "CountryCodes.h"
 #include <cstdlib>
+#include <cwchar>
+#include <cwctype>
 
 const char QvBuiltInCountryCodes[] =
     "<Country_Codes>"
@@ -71,12 +73,23 @@ T Guarded(T onError, Query query)
     }
 }
 
-CString NodeText(IXMLDOMNode* node)
+_bstr_t NodeBstr(IXMLDOMNode* node)
 {
     BSTR text = nullptr;
     Check(node->get_text(&text));
-    _bstr_t owner(text, false);
-    return CString(static_cast<const char*>(owner));
+    return _bstr_t(text, false);
+}
+
+CString NodeText(IXMLDOMNode* node)
+{
+    return CString(static_cast<const char*>(NodeBstr(node)));
+}
+
+// The text of a string, an empty text for a null one.
+const wchar_t* TextOf(const _bstr_t& text)
+{
+    const wchar_t* chars = text;
+    return chars ? chars : L"";
 }
 
 IXMLDOMNodeListPtr SelectNodes(IXMLDOMNode* node, const _bstr_t& query)
@@ -112,16 +125,15 @@ IXMLDOMNodePtr FirstNodeWhere(IXMLDOMNodeList* list, Visit visit)
 }
 
 // The value of a number text as XPath compares it ("040" is 40); false for any other text.
-bool NumberValue(const CString& text, long& value)
+bool NumberValue(const wchar_t* text, long& value)
 {
-    const char* begin = text;
-    char* end = nullptr;
-    value = strtol(begin, &end, 10);
-    if (end == begin)
+    wchar_t* end = nullptr;
+    value = wcstol(text, &end, 10);
+    if (end == text)
         return false;
-    while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')
+    while (iswspace(*end))
         ++end;
-    return *end == '\0';
+    return *end == L'\0';
 }
 
 // The first entry, in document order, with a child element field whose text satisfies
@@ -131,8 +143,9 @@ template <class Matches>
 IXMLDOMNodePtr FindEntryWhere(IXMLDOMNode* doc, const wchar_t* field, Matches matches)
 {
     const _bstr_t query = _bstr_t(kEntries) + L"/" + field;
-    IXMLDOMNodePtr node = FirstNodeWhere(SelectNodes(doc, query),
-                                         [&](IXMLDOMNode* n) { return matches(NodeText(n)); });
+    IXMLDOMNodePtr node = FirstNodeWhere(SelectNodes(doc, query), [&](IXMLDOMNode* n) {
+        return matches(TextOf(NodeBstr(n)));
+    });
     IXMLDOMNodePtr entry;
     if (node)
         Check(node->get_parentNode(&entry));
@@ -142,8 +155,10 @@ IXMLDOMNodePtr FindEntryWhere(IXMLDOMNode* doc, const wchar_t* field, Matches ma
 // The first entry whose child element field has exactly (case-sensitive) the text value.
 IXMLDOMNodePtr FindEntryWithText(IXMLDOMNode* doc, const wchar_t* field, const char* value)
 {
-    const CString wanted(value);
-    return FindEntryWhere(doc, field, [&](const CString& text) { return text == wanted; });
+    const _bstr_t wanted(value);
+    return FindEntryWhere(doc, field, [&](const wchar_t* text) {
+        return wcscmp(text, TextOf(wanted)) == 0;
+    });
 }
 
 } // namespace
@@ -243,7 +258,7 @@ int CCountryCodes::FindName(const char* name)
 int CCountryCodes::FindNumericCode(short code)
 {
     return Guarded(0, [&] {
-        IXMLDOMNodePtr entry = FindEntryWhere(m_doc, L"Numeric_Code", [&](const CString& text) {
+        IXMLDOMNodePtr entry = FindEntryWhere(m_doc, L"Numeric_Code", [&](const wchar_t* text) {
             long value = 0;
             return NumberValue(text, value) && value == code;
         });

@@ -155,6 +155,17 @@ TEST(CountryCodesLookup, FindsTextsWithQuotes)
     EXPECT_EQ(999, codes.GetNumericCodeByAlpha2Code("Q\""));
 }
 
+// Texts are compared in full, not in their code page 1252 form where other letters are "?".
+TEST(CountryCodesLookup, ComparesTextsBeyondTheCodePage)
+{
+    CCountryCodes codes("<Country_Codes><Country_Entry><Alpha2_Code>GR</Alpha2_Code>"
+                        "<Name>&#x395;&#x3BB;&#x3BB;&#x3AC;&#x3B4;&#x3B1;</Name></Country_Entry>"
+                        "</Country_Codes>");
+    ASSERT_EQ(0, codes.IsEmpty());
+    EXPECT_EQ(0, codes.FindName("??????"));
+    EXPECT_EQ(0, codes.FindName(codes.GetNameByAlpha2Code("GR")));
+}
+
 TEST(CountryCodesDocument, EmptyUntilLoaded)
 {
     CCountryCodes codes;
@@ -190,6 +201,7 @@ TEST(CountryCodesDocument, SkipsEmptyTextsAndEntriesWithoutTheField)
     codes.GetNumericCodes(numbers);
     EXPECT_EQ(std::vector<short>{7}, Numbers(numbers));
     EXPECT_EQ(1, codes.FindNumericCode(7));
+    EXPECT_EQ(1, codes.FindName(""));
     EXPECT_STREQ("", codes.GetNameByAlpha2Code("BB"));
     EXPECT_EQ(-1, codes.GetNumericCodeByAlpha2Code("BB"));
 }
