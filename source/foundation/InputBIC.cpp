@@ -13,7 +13,8 @@ const char* const kErrorTexts[] = {
 
 CInputBIC::CInputBIC() : m_countries(QvBuiltInCountryCodes) {}
 
-CInputBIC::CInputBIC(const char* value) : m_value(value ? value : ""), m_countries(QvBuiltInCountryCodes) {}
+CInputBIC::CInputBIC(const char* value)
+    : m_value(value ? value : ""), m_countries(QvBuiltInCountryCodes) {}
 
 CInputBIC::CInputBIC(const CInputBIC& other)
     : m_value(other.m_value), m_countries(QvBuiltInCountryCodes) {}

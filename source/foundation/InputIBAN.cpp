@@ -39,7 +39,8 @@ const char* const kErrorTexts[] = {
 
 CInputIBAN::CInputIBAN() : m_countries(QvBuiltInCountryCodes) {}
 
-CInputIBAN::CInputIBAN(const char* value) : m_value(value ? value : ""), m_countries(QvBuiltInCountryCodes) {}
+CInputIBAN::CInputIBAN(const char* value)
+    : m_value(value ? value : ""), m_countries(QvBuiltInCountryCodes) {}
 
 CInputIBAN::CInputIBAN(const CInputIBAN& other)
     : m_value(other.m_value), m_countries(QvBuiltInCountryCodes) {}
