@@ -47,6 +47,8 @@ int TwoDigitValue(const CString& text, int pos)
     return (text[pos] - '0') * 10 + (text[pos + 1] - '0');
 }
 
+// True when the C runtime's multi-byte code page is a double-byte one (e.g. 932); the name
+// rules work on single bytes of code page 1252.
 bool RunsWithMultiByteCodePage()
 {
     int codePage = _getmbcp();
