@@ -269,12 +269,17 @@ TEST_F(CommonControls, ListCtrlImageListReturnsThePrevious)
     EXPECT_EQ(&second, list.GetImageList(LVSIL_SMALL));
 }
 
-TEST_F(CommonControls, AnimateControlRejectsAMissingClip)
+TEST_F(CommonControls, AnimateControlOpensAClipResourceAndRejectsMissingOnes)
 {
     CAnimateCtrl animation;
-    ASSERT_TRUE(animation.Create(kChild | ACS_CENTER, CRect(10, 10, 60, 60), &m_parent, 311));
+    ASSERT_TRUE(animation.Create(kChild | ACS_TRANSPARENT, CRect(10, 10, 60, 60), &m_parent, 311));
     EXPECT_FALSE(animation.Open(4711));
     EXPECT_FALSE(animation.Open("C:\\gibt-es-nicht.avi"));
+    ASSERT_TRUE(animation.Open(IDR_TEST_CLIP));
+    EXPECT_TRUE(animation.Seek(1));
+    EXPECT_TRUE(animation.Play(0, (UINT)-1, (UINT)-1));
+    EXPECT_TRUE(animation.Stop());
+    EXPECT_TRUE(animation.Close());
 }
 
 } // namespace

@@ -42,6 +42,17 @@ TEST_F(ResourceChain, BitmapMenuAndImageListComeFromTheLibraryThatHasThem)
     EXPECT_TRUE(own.LoadBitmap(IDB_TEST_STRIP)) << "the executable's own resources come first";
 }
 
+TEST_F(ResourceChain, AnimationClipComesFromTheLibrary)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, NULL, "Clip", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), NULL, 0));
+    CAnimateCtrl animation;
+    ASSERT_TRUE(animation.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &parent, 1));
+    EXPECT_TRUE(animation.Open(IDR_EXT_CLIP));
+    EXPECT_TRUE(animation.Close());
+    parent.DestroyWindow();
+}
+
 TEST_F(ResourceChain, UnloadedLibraryIsNoLongerSearched)
 {
     ::FreeLibrary(m_ext);
