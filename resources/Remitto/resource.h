@@ -23,7 +23,6 @@
 #define IDS_ZVK_UNGUELTIGES_VERZ        11269
 #define IDS_ZVK_CAPTION                 11600
 #define IDS_ZVK_KEIN_FORMULAR           11601
-#define IDS_ZVK_KEINE_AUSWAHL           11604
 #define IDS_ZVK_DRUCKER_NICHT_VERF      11608
 #define IDS_ZVK_KEIN_DRUCKER            11609
 #define IDS_ZVK_FORMULAR_NICHT_GEF      11613

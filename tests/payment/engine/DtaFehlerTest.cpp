@@ -330,3 +330,22 @@ TEST_F(DtaFehlerTest, ExistingFileIsOverwrittenOnlyWhenConfirmed)
 }
 
 }
+
+namespace {
+
+TEST(DtaZeichensatz, LettersDigitsAndTenSpecialCharactersRemain)
+{
+    CDtaDatei datei;
+    EXPECT_STREQ("ABCXYZ ABCXYZ 0189", datei.ConvertText("abcxyz ABCXYZ 0189"));
+    EXPECT_STREQ(" .,&-+*%/$", datei.ConvertText(" .,&-+*%/$"));
+    EXPECT_STREQ("                      ", datei.ConvertText("!\"#'();:<=>?@[\\]^_{|}~"));
+    EXPECT_STREQ("    ", datei.ConvertText("`\xA7\xE9\t"));
+    EXPECT_STREQ("\x8E\x8E\x99\x99\x9A\x9A\xE1", datei.ConvertText("\xC4\xE4\xD6\xF6\xDC\xFC\xDF"));
+    datei.SetUmlautErweitern(1);
+    EXPECT_STREQ("AEAEOEOEUEUESS", datei.ConvertText("\xC4\xE4\xD6\xF6\xDC\xFC\xDF"));
+    CDtaDatei oesterreich;
+    oesterreich.SetLand(LAND_OESTERREICH);
+    EXPECT_STREQ("SCHOEN", oesterreich.ConvertText("sch\xF6n"));
+}
+
+}

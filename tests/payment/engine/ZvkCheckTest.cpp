@@ -90,3 +90,13 @@ TEST(CheckBIC, EmptyLengthAndCountry)
 }
 
 }
+
+namespace {
+
+TEST(OnlineVerboteneZeichen, TheTwentyThreeCharacters)
+{
+    EXPECT_STREQ("!\"#'();<=>?@[\\]^_{|}~`\xA7", gOnlineVerboteneZeichen);
+    EXPECT_EQ(23u, strlen(gOnlineVerboteneZeichen));
+}
+
+}
