@@ -5,12 +5,23 @@ namespace {
 
 TEST(FileDialog, NamePartsFromThePathTable)
 {
-    struct Case { const char* path; const char* name; const char* ext; const char* title; };
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* ext;
+        const char* title;
+    };
     const Case cases[] = {
         { "C:\\Daten\\Zahlung.txt", "Zahlung.txt", "txt", "Zahlung" },
         { "C:\\Daten\\archiv.tar.gz", "archiv.tar.gz", "gz", "archiv.tar" },
         { "C:\\Daten\\README", "README", "", "README" },
-        { "D:\\\xDC" "berweisung.csv", "\xDC" "berweisung.csv", "csv", "\xDC" "berweisung" },
+        { "D:\\\xDC"
+          "berweisung.csv",
+            "\xDC"
+            "berweisung.csv",
+            "csv",
+            "\xDC"
+            "berweisung" },
     };
     for (const Case& c : cases) {
         CFileDialog dialog(TRUE);
@@ -135,7 +146,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(ButtonFileDialog, CFileDialog)
-    ON_BN_CLICKED(101, OnNewButton)
+ON_BN_CLICKED(101, OnNewButton)
 END_MESSAGE_MAP()
 
 TEST(FileDialog, OldStyleDialogMessageMapHandlesItsOwnButton)

@@ -161,14 +161,19 @@ TEST(GdiTools, BrushKindsAndPensDescribeThemselves)
     CBitmap pattern;
     const WORD bits[8] = { 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55 };
     ASSERT_TRUE(pattern.CreateBitmap(8, 8, 1, 1, bits));
-    struct Case { const char* name; bool (*create)(CBrush&, CBitmap&); UINT style; COLORREF color; };
+    struct Case {
+        const char* name;
+        bool (*create)(CBrush&, CBitmap&);
+        UINT style;
+        COLORREF color;
+    };
     const Case cases[] = {
         { "solid", [](CBrush& b, CBitmap&) { return b.CreateSolidBrush(RGB(1, 2, 3)) != 0; }, BS_SOLID, RGB(1, 2, 3) },
         { "hatch", [](CBrush& b, CBitmap&) { return b.CreateHatchBrush(HS_CROSS, RGB(4, 5, 6)) != 0; }, BS_HATCHED,
-          RGB(4, 5, 6) },
+            RGB(4, 5, 6) },
         { "pattern", [](CBrush& b, CBitmap& p) { return b.CreatePatternBrush(&p) != 0; }, BS_PATTERN, CLR_INVALID },
         { "system", [](CBrush& b, CBitmap&) { return b.CreateSysColorBrush(COLOR_BTNFACE) != 0; }, BS_SOLID,
-          ::GetSysColor(COLOR_BTNFACE) },
+            ::GetSysColor(COLOR_BTNFACE) },
     };
     for (const Case& c : cases) {
         CBrush brush;
@@ -202,7 +207,7 @@ TEST(GdiFont, CreateFontRoundTripsThroughGetLogFont)
 {
     CFont font;
     ASSERT_TRUE(font.CreateFont(-17, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma"));
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma"));
     LOGFONT lf;
     ASSERT_EQ((int)sizeof(LOGFONT), font.GetLogFont(&lf));
     EXPECT_EQ(-17, lf.lfHeight);
@@ -224,12 +229,14 @@ TEST(GdiFont, CreateFontRoundTripsThroughGetLogFont)
 
 TEST(GdiFont, PointFontHeightFollowsTheDeviceContext)
 {
-    struct Case { int tenths; int mapMode; int height; };
+    struct Case {
+        int tenths;
+        int mapMode;
+        int height;
+    };
     const Case cases[] = {
-        { 80, MM_TEXT, -11 },    // 8 pt at 96 dpi = 10.67 px
-        { 100, MM_TEXT, -13 },
-        { 120, MM_TEXT, -16 },
-        { 120, MM_TWIPS, -240 }, // 16 px in twips
+        { 80, MM_TEXT, -11 }, // 8 pt at 96 dpi = 10.67 px
+        { 100, MM_TEXT, -13 }, { 120, MM_TEXT, -16 }, { 120, MM_TWIPS, -240 }, // 16 px in twips
         { 100, MM_LOMETRIC, -34 }, // 13 px in tenths of a millimetre
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@ namespace {
 ::testing::AssertionResult RectIs(const CRect& r, int l, int t, int rt, int b)
 {
     if (r.left == l && r.top == t && r.right == rt && r.bottom == b) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << r.left << "," << r.top << "," << r.right << ","
-                                         << r.bottom << ") want (" << l << "," << t << "," << rt << "," << b << ")";
+    return ::testing::AssertionFailure() << "got (" << r.left << "," << r.top << "," << r.right << "," << r.bottom
+                                         << ") want (" << l << "," << t << "," << rt << "," << b << ")";
 }
 
 TEST(Geometry, PointAndSizeOperators)
@@ -65,7 +65,11 @@ TEST(Geometry, RectAccessors)
 
 TEST(Geometry, EmptyNullAndPointTests)
 {
-    struct Case { CRect rect; bool empty; bool null; };
+    struct Case {
+        CRect rect;
+        bool empty;
+        bool null;
+    };
     const Case cases[] = {
         { CRect(0, 0, 0, 0), true, true },
         { CRect(5, 5, 5, 10), true, false },
@@ -87,12 +91,21 @@ TEST(Geometry, EmptyNullAndPointTests)
 
 TEST(Geometry, RectModifiersTable)
 {
-    struct Case { const char* name; void (*apply)(CRect&); int l, t, r, b; };
+    struct Case {
+        const char* name;
+        void (*apply)(CRect&);
+        int l, t, r, b;
+    };
     const Case cases[] = {
         { "Inflate xy", [](CRect& r) { r.InflateRect(2, 3); }, 8, 17, 52, 63 },
         { "Inflate size", [](CRect& r) { r.InflateRect(CSize(1, 1)); }, 9, 19, 51, 61 },
         { "Inflate 4", [](CRect& r) { r.InflateRect(1, 2, 3, 4); }, 9, 18, 53, 64 },
-        { "Inflate rect", [](CRect& r) { CRect by(1, 2, 3, 4); r.InflateRect(&by); }, 9, 18, 53, 64 },
+        { "Inflate rect",
+            [](CRect& r) {
+                CRect by(1, 2, 3, 4);
+                r.InflateRect(&by);
+            },
+            9, 18, 53, 64 },
         { "Deflate xy", [](CRect& r) { r.DeflateRect(2, 3); }, 12, 23, 48, 57 },
         { "Deflate 4", [](CRect& r) { r.DeflateRect(1, 2, 3, 4); }, 11, 22, 47, 56 },
         { "Deflate size", [](CRect& r) { r.DeflateRect(CSize(5, 5)); }, 15, 25, 45, 55 },
@@ -104,19 +117,44 @@ TEST(Geometry, RectModifiersTable)
         { "MoveToXY pt", [](CRect& r) { r.MoveToXY(CPoint(3, 4)); }, 3, 4, 43, 44 },
         { "SetRect", [](CRect& r) { r.SetRect(1, 2, 3, 4); }, 1, 2, 3, 4 },
         { "SetRectEmpty", [](CRect& r) { r.SetRectEmpty(); }, 0, 0, 0, 0 },
-        { "Normalize", [](CRect& r) { r.SetRect(50, 60, 10, 20); r.NormalizeRect(); }, 10, 20, 50, 60 },
-        { "Normalize half", [](CRect& r) { r.SetRect(10, 60, 50, 20); r.NormalizeRect(); }, 10, 20, 50, 60 },
+        { "Normalize",
+            [](CRect& r) {
+                r.SetRect(50, 60, 10, 20);
+                r.NormalizeRect();
+            },
+            10, 20, 50, 60 },
+        { "Normalize half",
+            [](CRect& r) {
+                r.SetRect(10, 60, 50, 20);
+                r.NormalizeRect();
+            },
+            10, 20, 50, 60 },
         { "Intersect", [](CRect& r) { r.IntersectRect(CRect(0, 0, 30, 30), CRect(20, 10, 40, 40)); }, 20, 10, 30, 30 },
         { "Intersect none", [](CRect& r) { r.IntersectRect(CRect(0, 0, 5, 5), CRect(6, 6, 9, 9)); }, 0, 0, 0, 0 },
         { "Union", [](CRect& r) { r.UnionRect(CRect(0, 0, 5, 5), CRect(6, 7, 9, 9)); }, 0, 0, 9, 9 },
         { "Union with empty", [](CRect& r) { r.UnionRect(CRect(0, 0, 0, 0), CRect(6, 7, 9, 9)); }, 6, 7, 9, 9 },
         { "Subtract strip", [](CRect& r) { r.SubtractRect(CRect(0, 0, 10, 10), CRect(0, 0, 10, 4)); }, 0, 4, 10, 10 },
         { "Subtract hole", [](CRect& r) { r.SubtractRect(CRect(0, 0, 10, 10), CRect(2, 2, 4, 4)); }, 0, 0, 10, 10 },
-        { "CopyRect", [](CRect& r) { RECT src = { 4, 3, 2, 1 }; r.CopyRect(&src); }, 4, 3, 2, 1 },
+        { "CopyRect",
+            [](CRect& r) {
+                RECT src = { 4, 3, 2, 1 };
+                r.CopyRect(&src);
+            },
+            4, 3, 2, 1 },
         { "op+= size", [](CRect& r) { r += CSize(1, 2); }, 11, 22, 51, 62 },
         { "op-= point", [](CRect& r) { r -= CPoint(10, 20); }, 0, 0, 40, 40 },
-        { "op+= rect", [](CRect& r) { CRect by(1, 1, 1, 1); r += &by; }, 9, 19, 51, 61 },
-        { "op-= rect", [](CRect& r) { CRect by(1, 1, 1, 1); r -= &by; }, 11, 21, 49, 59 },
+        { "op+= rect",
+            [](CRect& r) {
+                CRect by(1, 1, 1, 1);
+                r += &by;
+            },
+            9, 19, 51, 61 },
+        { "op-= rect",
+            [](CRect& r) {
+                CRect by(1, 1, 1, 1);
+                r -= &by;
+            },
+            11, 21, 49, 59 },
         { "op&=", [](CRect& r) { r &= CRect(30, 0, 100, 30); }, 30, 20, 50, 30 },
         { "op|=", [](CRect& r) { r |= CRect(0, 0, 1, 1); }, 0, 0, 50, 60 },
         { "op&", [](CRect& r) { r = r & CRect(0, 0, 20, 25); }, 10, 20, 20, 25 },

@@ -13,14 +13,18 @@ TEST_F(ListControls, ListBoxItemsDataAndSelection)
     ASSERT_TRUE(list.Create(kChild | LBS_NOTIFY | WS_VSCROLL, CRect(10, 10, 200, 200), &m_parent, 100));
     EXPECT_EQ(&list, CWnd::FromHandlePermanent(list.m_hWnd));
     EXPECT_EQ(0, list.AddString("Zahlung"));
-    EXPECT_EQ(1, list.AddString("\xDC" "berweisung"));
+    EXPECT_EQ(1,
+        list.AddString("\xDC"
+                       "berweisung"));
     EXPECT_EQ(0, list.InsertString(0, "Lastschrift"));
     EXPECT_EQ(3, (int)::SendMessage(list.m_hWnd, LB_GETCOUNT, 0, 0));
     EXPECT_EQ(3, list.GetCount());
 
     CString text;
     list.GetText(2, text);
-    EXPECT_STREQ("\xDC" "berweisung", text);
+    EXPECT_STREQ("\xDC"
+                 "berweisung",
+        text);
     EXPECT_EQ(11, list.GetTextLen(2));
     EXPECT_EQ(1, list.FindStringExact(-1, "zahlung"));
     EXPECT_EQ(LB_ERR, list.FindStringExact(-1, "Zahl"));
@@ -66,8 +70,8 @@ TEST_F(ListControls, ListBoxMultipleSelection)
 TEST_F(ListControls, ComboBoxDropDownList)
 {
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(10, 10, 200, 200),
-                             &m_parent, 102));
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(10, 10, 200, 200), &m_parent, 102));
     combo.AddString("Januar");
     combo.AddString("Februar");
     combo.AddString("M\xE4rz");
@@ -154,7 +158,7 @@ TEST_F(ListControls, ListCtrlReportColumnsItemsAndSelection)
     std::vector<int> selected;
     for (POSITION pos = list.GetFirstSelectedItemPosition(); pos != NULL;)
         selected.push_back(list.GetNextSelectedItem(pos));
-    EXPECT_EQ((std::vector<int>{ 0, 2 }), selected);
+    EXPECT_EQ((std::vector<int> { 0, 2 }), selected);
 
     EXPECT_TRUE(list.DeleteItem(0));
     EXPECT_STREQ("7,00", list.GetItemText(0, 1));
@@ -180,8 +184,8 @@ TEST_F(ListControls, ListCtrlHitTestFindsTheItemUnderThePoint)
 TEST_F(ListControls, TreeCtrlHierarchyTextDataStateAndSelection)
 {
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(kChild | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 300, 300),
-                            &m_parent, 106));
+    ASSERT_TRUE(
+        tree.Create(kChild | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 300, 300), &m_parent, 106));
     HTREEITEM root = tree.InsertItem("Konten");
     HTREEITEM first = tree.InsertItem("Girokonto", root);
     HTREEITEM second = tree.InsertItem("Sparkonto", root);

@@ -55,8 +55,8 @@ using OwnerDraw = ControlTest;
 TEST_F(OwnerDraw, ListBoxMeasureAndDrawReachTheWrapper)
 {
     RecordingListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 200, 200),
-                            &m_parent, 200));
+    ASSERT_TRUE(list.Create(
+        WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 200, 200), &m_parent, 200));
     EXPECT_GE(list.measured, 1);
     EXPECT_EQ(21, list.GetItemHeight(0));
     list.AddString("Erste");
@@ -77,8 +77,7 @@ protected:
         LRESULT result = 0;
         if (message == WM_COMPAREITEM && ReflectLastMsg(((LPCOMPAREITEMSTRUCT)lParam)->hwndItem, &result))
             return result;
-        if (message == WM_DELETEITEM && ReflectLastMsg(((LPDELETEITEMSTRUCT)lParam)->hwndItem, &result))
-            return TRUE;
+        if (message == WM_DELETEITEM && ReflectLastMsg(((LPDELETEITEMSTRUCT)lParam)->hwndItem, &result)) return TRUE;
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -88,8 +87,8 @@ TEST_F(OwnerDraw, SortedListBoxWithoutStringsComparesAndDeletesThroughTheWrapper
     ReflectingParent parent;
     ASSERT_TRUE(parent.CreateEx(0, NULL, "Sortiert", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), NULL, 0));
     RecordingListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_SORT, CRect(10, 10, 200, 200),
-                            &parent, 201));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_SORT, CRect(10, 10, 200, 200), &parent, 201));
     list.AddString((LPCTSTR)30);
     list.AddString((LPCTSTR)10);
     list.AddString((LPCTSTR)20);
@@ -98,7 +97,7 @@ TEST_F(OwnerDraw, SortedListBoxWithoutStringsComparesAndDeletesThroughTheWrapper
     EXPECT_EQ(20u, list.GetItemData(1));
     EXPECT_EQ(30u, list.GetItemData(2));
     list.DeleteString(1);
-    EXPECT_EQ((std::vector<DWORD_PTR>{ 20 }), list.deleted);
+    EXPECT_EQ((std::vector<DWORD_PTR> { 20 }), list.deleted);
     parent.DestroyWindow();
 }
 
@@ -128,11 +127,14 @@ TEST_F(OwnerDraw, BitmapButtonSizesToItsBitmapAndDrawsTheStateBitmap)
     button.GetWindowRect(&rect);
     EXPECT_EQ(CSize(4, 2), rect.Size());
 
-    struct Case { UINT state; COLORREF topLeft; };
+    struct Case {
+        UINT state;
+        COLORREF topLeft;
+    };
     const Case cases[] = {
-        { 0, RGB(255, 0, 0) },            // up: the strip, red first
-        { ODS_SELECTED, RGB(0, 0, 0) },   // down: the palette bitmap, black first
-        { ODS_FOCUS, RGB(255, 0, 0) },    // no focus bitmap: the up bitmap
+        { 0, RGB(255, 0, 0) }, // up: the strip, red first
+        { ODS_SELECTED, RGB(0, 0, 0) }, // down: the palette bitmap, black first
+        { ODS_FOCUS, RGB(255, 0, 0) }, // no focus bitmap: the up bitmap
     };
     for (const Case& c : cases) {
         DibCanvas canvas(4, 2, RGB(1, 2, 3));
@@ -151,7 +153,7 @@ TEST_F(OwnerDraw, BitmapButtonSizesToItsBitmapAndDrawsTheStateBitmap)
 TEST_F(OwnerDraw, BitmapButtonAutoLoadTakesTheBitmapsNamedAfterItsText)
 {
     HWND hButton = ::CreateWindowA("BUTTON", "KNOPF", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10, 60, 30,
-                                   m_parent.m_hWnd, (HMENU)204, ::GetModuleHandleA(NULL), NULL);
+        m_parent.m_hWnd, (HMENU)204, ::GetModuleHandleA(NULL), NULL);
     ASSERT_NE(nullptr, hButton);
     CBitmapButton button;
     ASSERT_TRUE(button.AutoLoad(204, &m_parent));

@@ -8,7 +8,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateEx(0, NULL, "Kontrolltest", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
-                                      CRect(0, 0, 480, 360), NULL, 0));
+            CRect(0, 0, 480, 360), NULL, 0));
     }
 
     void TearDown() override

@@ -73,19 +73,19 @@ bool Install(const std::string& ppd)
     DRIVER_INFO_3A driver = {};
     driver.cVersion = 3;
     driver.pName = (LPSTR)kDriverName;
-    driver.pDriverPath = (LPSTR)"wineps.drv";
-    driver.pConfigFile = (LPSTR)"wineps.drv";
+    driver.pDriverPath = (LPSTR) "wineps.drv";
+    driver.pConfigFile = (LPSTR) "wineps.drv";
     driver.pDataFile = (LPSTR)ppd.c_str();
-    if (!::AddPrinterDriverExA(NULL, 3, (LPBYTE)&driver, APD_COPY_NEW_FILES) &&
-        ::GetLastError() != ERROR_PRINTER_DRIVER_ALREADY_INSTALLED)
+    if (!::AddPrinterDriverExA(NULL, 3, (LPBYTE)&driver, APD_COPY_NEW_FILES)
+        && ::GetLastError() != ERROR_PRINTER_DRIVER_ALREADY_INSTALLED)
         return false;
 
     PRINTER_INFO_2A info = {};
     info.pPrinterName = (LPSTR)kPrinterName;
-    info.pPortName = (LPSTR)"FILE:";
+    info.pPortName = (LPSTR) "FILE:";
     info.pDriverName = (LPSTR)kDriverName;
-    info.pPrintProcessor = (LPSTR)"winprint";
-    info.pDatatype = (LPSTR)"RAW";
+    info.pPrintProcessor = (LPSTR) "winprint";
+    info.pDatatype = (LPSTR) "RAW";
     HANDLE printer = ::AddPrinterA(NULL, 2, (LPBYTE)&info);
     if (printer == NULL) return ::GetLastError() == ERROR_PRINTER_ALREADY_EXISTS;
     ::ClosePrinter(printer);

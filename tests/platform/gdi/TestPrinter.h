@@ -6,4 +6,4 @@
 namespace TestPrinter {
 // The printer's name, or an empty string when it cannot be installed.
 const std::string& Name();
-}
+} // namespace TestPrinter

@@ -24,7 +24,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(PaintRecorder, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 using WindowDc = ControlTest;

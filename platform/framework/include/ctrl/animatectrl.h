@@ -14,10 +14,7 @@ public:
     BOOL Open(LPCTSTR lpszFileName);
     BOOL Open(UINT nID) { return Open(MAKEINTRESOURCE(nID)); }
     BOOL Close() { return (BOOL)SendMessage(ACM_OPEN, 0, 0); }
-    BOOL Play(UINT nFrom, UINT nTo, UINT nRep)
-    {
-        return (BOOL)SendMessage(ACM_PLAY, nRep, MAKELPARAM(nFrom, nTo));
-    }
+    BOOL Play(UINT nFrom, UINT nTo, UINT nRep) { return (BOOL)SendMessage(ACM_PLAY, nRep, MAKELPARAM(nFrom, nTo)); }
     BOOL Stop() { return (BOOL)SendMessage(ACM_STOP); }
     BOOL Seek(UINT nTo) { return Play(nTo, nTo, 1); }
 };

@@ -13,8 +13,7 @@ class FW_API CFileDialog : public CDialog {
 public:
     // lpszFilter: pairs of "description|pattern|", ended by "|".
     explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = NULL, LPCTSTR lpszFileName = NULL,
-                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = NULL,
-                         CWnd* pParentWnd = NULL);
+        DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = NULL, CWnd* pParentWnd = NULL);
     virtual ~CFileDialog();
 
     OPENFILENAME m_ofn;

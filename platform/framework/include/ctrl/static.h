@@ -12,10 +12,7 @@ public:
 
     HICON SetIcon(HICON hIcon) { return (HICON)SendMessage(STM_SETICON, (WPARAM)hIcon, 0); }
     HICON GetIcon() const { return (HICON)SendMessage(STM_GETICON, 0, 0); }
-    HBITMAP SetBitmap(HBITMAP hBitmap)
-    {
-        return (HBITMAP)SendMessage(STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)hBitmap);
-    }
+    HBITMAP SetBitmap(HBITMAP hBitmap) { return (HBITMAP)SendMessage(STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)hBitmap); }
     HBITMAP GetBitmap() const { return (HBITMAP)SendMessage(STM_GETIMAGE, IMAGE_BITMAP, 0); }
 
     // Called for SS_OWNERDRAW statics through the parent's reflected WM_DRAWITEM.

@@ -27,18 +27,39 @@ public:
     {
         return (BOOL)SendMessage(TB_ADDBUTTONS, nNumButtons, (LPARAM)lpButtons);
     }
-    BOOL InsertButton(int nIndex, LPTBBUTTON lpButton) { return (BOOL)SendMessage(TB_INSERTBUTTON, nIndex, (LPARAM)lpButton); }
+    BOOL InsertButton(int nIndex, LPTBBUTTON lpButton)
+    {
+        return (BOOL)SendMessage(TB_INSERTBUTTON, nIndex, (LPARAM)lpButton);
+    }
     BOOL DeleteButton(int nIndex) { return (BOOL)SendMessage(TB_DELETEBUTTON, nIndex); }
     int GetButtonCount() const { return (int)SendMessage(TB_BUTTONCOUNT); }
-    BOOL GetButton(int nIndex, LPTBBUTTON lpButton) const { return (BOOL)SendMessage(TB_GETBUTTON, nIndex, (LPARAM)lpButton); }
+    BOOL GetButton(int nIndex, LPTBBUTTON lpButton) const
+    {
+        return (BOOL)SendMessage(TB_GETBUTTON, nIndex, (LPARAM)lpButton);
+    }
     UINT CommandToIndex(UINT nID) const { return (UINT)SendMessage(TB_COMMANDTOINDEX, nID); }
-    BOOL GetItemRect(int nIndex, LPRECT lpRect) const { return (BOOL)SendMessage(TB_GETITEMRECT, nIndex, (LPARAM)lpRect); }
-    BOOL GetButtonInfo(int nID, TBBUTTONINFO* ptbbi) const { return (BOOL)SendMessage(TB_GETBUTTONINFO, nID, (LPARAM)ptbbi); }
+    BOOL GetItemRect(int nIndex, LPRECT lpRect) const
+    {
+        return (BOOL)SendMessage(TB_GETITEMRECT, nIndex, (LPARAM)lpRect);
+    }
+    BOOL GetButtonInfo(int nID, TBBUTTONINFO* ptbbi) const
+    {
+        return (BOOL)SendMessage(TB_GETBUTTONINFO, nID, (LPARAM)ptbbi);
+    }
     BOOL SetButtonInfo(int nID, TBBUTTONINFO* ptbbi) { return (BOOL)SendMessage(TB_SETBUTTONINFO, nID, (LPARAM)ptbbi); }
 
-    BOOL EnableButton(int nID, BOOL bEnable = TRUE) { return (BOOL)SendMessage(TB_ENABLEBUTTON, nID, MAKELPARAM(bEnable, 0)); }
-    BOOL CheckButton(int nID, BOOL bCheck = TRUE) { return (BOOL)SendMessage(TB_CHECKBUTTON, nID, MAKELPARAM(bCheck, 0)); }
-    BOOL PressButton(int nID, BOOL bPress = TRUE) { return (BOOL)SendMessage(TB_PRESSBUTTON, nID, MAKELPARAM(bPress, 0)); }
+    BOOL EnableButton(int nID, BOOL bEnable = TRUE)
+    {
+        return (BOOL)SendMessage(TB_ENABLEBUTTON, nID, MAKELPARAM(bEnable, 0));
+    }
+    BOOL CheckButton(int nID, BOOL bCheck = TRUE)
+    {
+        return (BOOL)SendMessage(TB_CHECKBUTTON, nID, MAKELPARAM(bCheck, 0));
+    }
+    BOOL PressButton(int nID, BOOL bPress = TRUE)
+    {
+        return (BOOL)SendMessage(TB_PRESSBUTTON, nID, MAKELPARAM(bPress, 0));
+    }
     BOOL HideButton(int nID, BOOL bHide = TRUE) { return (BOOL)SendMessage(TB_HIDEBUTTON, nID, MAKELPARAM(bHide, 0)); }
     BOOL IsButtonEnabled(int nID) const { return (BOOL)SendMessage(TB_ISBUTTONENABLED, nID); }
     BOOL IsButtonChecked(int nID) const { return (BOOL)SendMessage(TB_ISBUTTONCHECKED, nID); }

@@ -36,8 +36,7 @@ private:
 // Frees the temporary wrappers of every handle map of the calling thread.
 FW_API void AfxDeleteTempMaps();
 
-template <class TObject, class THandle>
-class CHandleMap : public CHandleMapBase {
+template <class TObject, class THandle> class CHandleMap : public CHandleMapBase {
 public:
     // create makes a wrapper object holding the handle; release clears the
     // handle(s) of a wrapper so that deleting it leaves the handle alone.

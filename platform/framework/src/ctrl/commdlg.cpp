@@ -20,8 +20,8 @@ CString AfterLast(const CString& text, char separator)
 
 } // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
-                         LPCTSTR lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(
+    BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog)
 {
     m_pParentWnd = pParentWnd;
@@ -61,8 +61,7 @@ INT_PTR CFileDialog::DoModal()
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
 {
     static const UINT fileOkMessage = ::RegisterWindowMessage(FILEOKSTRING);
-    if (message == WM_INITDIALOG)
-        return AttachCommonDialog((CFileDialog*)((OPENFILENAME*)lParam)->lCustData, hWnd);
+    if (message == WM_INITDIALOG) return AttachCommonDialog((CFileDialog*)((OPENFILENAME*)lParam)->lCustData, hWnd);
     if (message != WM_NOTIFY && message != fileOkMessage) return 0;
     try {
         CFileDialog* pDialog = DYNAMIC_DOWNCAST(CFileDialog, CWnd::FromHandlePermanent(hWnd));
@@ -71,8 +70,7 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM 
         return pDialog->OnExplorerNotify((const OFNOTIFY*)lParam);
     } catch (CException* e) {
         e->Delete();
-    } catch (...) {
-    }
+    } catch (...) {}
     return 0;
 }
 
@@ -146,10 +144,7 @@ void CFileDialog::SetControlText(int nID, LPCSTR lpsz)
     ::SendMessage(::GetParent(m_hWnd), CDM_SETCONTROLTEXT, nID, (LPARAM)lpsz);
 }
 
-void CFileDialog::HideControl(int nID)
-{
-    ::SendMessage(::GetParent(m_hWnd), CDM_HIDECONTROL, nID, 0);
-}
+void CFileDialog::HideControl(int nID) { ::SendMessage(::GetParent(m_hWnd), CDM_HIDECONTROL, nID, 0); }
 
 void CFileDialog::OnInitDone() {}
 void CFileDialog::OnFileNameChange() {}
@@ -176,9 +171,9 @@ CColorDialog::~CColorDialog() {}
 COLORREF* PASCAL CColorDialog::GetSavedCustomColors()
 {
     static COLORREF custom[16] = { RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                   RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                   RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
-                                   RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255) };
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255) };
     return custom;
 }
 

@@ -10,8 +10,8 @@ void EnsureCommonControls(DWORD icc)
     if (::InitCommonControlsEx(&init)) InterlockedOr(&registered, (LONG)icc);
 }
 
-BOOL CreateControl(CWnd* pControl, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, const RECT& rect,
-                   CWnd* pParentWnd, UINT nID)
+BOOL CreateControl(
+    CWnd* pControl, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return pControl->CWnd::Create(lpszClass, lpszText, dwStyle, rect, pParentWnd, nID);
 }
@@ -32,7 +32,6 @@ UINT_PTR AttachCommonDialog(CDialog* pDialog, HWND hWnd)
         return pDialog->OnInitDialog();
     } catch (CException* e) {
         e->Delete();
-    } catch (...) {
-    }
+    } catch (...) {}
     return FALSE;
 }

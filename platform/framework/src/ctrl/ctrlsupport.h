@@ -6,15 +6,14 @@
 void EnsureCommonControls(DWORD icc);
 
 // Creates a child control of the system window class lpszClass.
-BOOL CreateControl(CWnd* pControl, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, const RECT& rect,
-                   CWnd* pParentWnd, UINT nID);
+BOOL CreateControl(
+    CWnd* pControl, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
 // The text a message of the *_GETTEXTLEN / *_GETTEXT kind returns for an item.
 CString GetItemString(HWND hWnd, UINT lenMessage, UINT textMessage, int nIndex);
 
 // Hands a reflected WM_DRAWITEM to control.DrawItem; false for any other message.
-template <class TControl>
-bool DispatchDrawItem(TControl& control, UINT message, LPARAM lParam, LRESULT* pResult)
+template <class TControl> bool DispatchDrawItem(TControl& control, UINT message, LPARAM lParam, LRESULT* pResult)
 {
     if (message != WM_DRAWITEM) return false;
     control.DrawItem((LPDRAWITEMSTRUCT)lParam);
@@ -24,8 +23,7 @@ bool DispatchDrawItem(TControl& control, UINT message, LPARAM lParam, LRESULT* p
 
 // Hands the reflected owner-draw messages of list and combo boxes to the control's
 // DrawItem, MeasureItem, CompareItem and DeleteItem; false for any other message.
-template <class TControl>
-bool DispatchOwnerDrawItem(TControl& control, UINT message, LPARAM lParam, LRESULT* pResult)
+template <class TControl> bool DispatchOwnerDrawItem(TControl& control, UINT message, LPARAM lParam, LRESULT* pResult)
 {
     LRESULT result = TRUE;
     switch (message) {

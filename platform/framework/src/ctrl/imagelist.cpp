@@ -12,10 +12,7 @@ CImageList* CreateTempImageList(HIMAGELIST hImageList)
     return list;
 }
 
-void ReleaseTempImageList(CImageList* list)
-{
-    list->m_hImageList = NULL;
-}
+void ReleaseTempImageList(CImageList* list) { list->m_hImageList = NULL; }
 
 CHandleMap<CImageList, HIMAGELIST>& ImageListMap()
 {
@@ -27,30 +24,21 @@ CHandleMap<CImageList, HIMAGELIST>& ImageListMap()
 
 CImageList::CImageList() : m_hImageList(NULL) {}
 
-CImageList::~CImageList()
-{
-    DeleteImageList();
-}
+CImageList::~CImageList() { DeleteImageList(); }
 
 HIMAGELIST PASCAL CImageList::SafeHandleOf(const CImageList* pList)
 {
     return pList == NULL ? NULL : pList->m_hImageList;
 }
 
-CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
-{
-    return ImageListMap().FromHandle(hImageList);
-}
+CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) { return ImageListMap().FromHandle(hImageList); }
 
 CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList)
 {
     return ImageListMap().LookupPermanent(hImageList);
 }
 
-void PASCAL CImageList::DeleteTempMap()
-{
-    ImageListMap().DeleteTemp();
-}
+void PASCAL CImageList::DeleteTempMap() { ImageListMap().DeleteTemp(); }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
 {
@@ -91,10 +79,7 @@ BOOL CImageList::Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask
     return Attach(ImageList_LoadBitmap(hInst, lpszBitmapID, cx, nGrow, crMask));
 }
 
-BOOL CImageList::Create(CImageList* pImageList)
-{
-    return Attach(ImageList_Duplicate(pImageList->m_hImageList));
-}
+BOOL CImageList::Create(CImageList* pImageList) { return Attach(ImageList_Duplicate(pImageList->m_hImageList)); }
 
 int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
 BOOL CImageList::SetImageCount(UINT uNewCount) { return ImageList_SetImageCount(m_hImageList, uNewCount); }
@@ -122,8 +107,8 @@ int CImageList::Add(HICON hIcon) { return ImageList_AddIcon(m_hImageList, hIcon)
 
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask)
 {
-    return ImageList_Replace(m_hImageList, nImage, (HBITMAP)pbmImage->GetSafeHandle(),
-                             (HBITMAP)pbmMask->GetSafeHandle());
+    return ImageList_Replace(
+        m_hImageList, nImage, (HBITMAP)pbmImage->GetSafeHandle(), (HBITMAP)pbmMask->GetSafeHandle());
 }
 
 int CImageList::Replace(int nImage, HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon); }

@@ -13,10 +13,7 @@ CMenu* CreateTempMenu(HMENU hMenu)
     return menu;
 }
 
-void ReleaseTempMenu(CMenu* menu)
-{
-    menu->m_hMenu = NULL;
-}
+void ReleaseTempMenu(CMenu* menu) { menu->m_hMenu = NULL; }
 
 CHandleMap<CMenu, HMENU>& MenuMap()
 {
@@ -45,25 +42,13 @@ CMenu* FindAttachedHolder(HMENU hMenu, UINT nID)
 
 CMenu::CMenu() : m_hMenu(NULL) {}
 
-CMenu::~CMenu()
-{
-    DestroyMenu();
-}
+CMenu::~CMenu() { DestroyMenu(); }
 
-HMENU PASCAL CMenu::SafeHmenuOf(const CMenu* pMenu)
-{
-    return pMenu == NULL ? NULL : pMenu->m_hMenu;
-}
+HMENU PASCAL CMenu::SafeHmenuOf(const CMenu* pMenu) { return pMenu == NULL ? NULL : pMenu->m_hMenu; }
 
-CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)
-{
-    return MenuMap().FromHandle(hMenu);
-}
+CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) { return MenuMap().FromHandle(hMenu); }
 
-CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu)
-{
-    return MenuMap().LookupPermanent(hMenu);
-}
+CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) { return MenuMap().LookupPermanent(hMenu); }
 
 CMenu* PASCAL CMenu::FindPopupMenuFromID(HWND hWndOwner, UINT nID)
 {
@@ -75,10 +60,7 @@ CMenu* PASCAL CMenu::FindPopupMenuFromID(HWND hWndOwner, UINT nID)
     return found;
 }
 
-void PASCAL CMenu::DeleteTempMap()
-{
-    MenuMap().DeleteTemp();
-}
+void PASCAL CMenu::DeleteTempMap() { MenuMap().DeleteTemp(); }
 
 BOOL CMenu::Attach(HMENU hMenu)
 {
@@ -106,10 +88,7 @@ BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName)
     return Attach(::LoadMenu(hInst, lpszResourceName));
 }
 
-BOOL CMenu::LoadMenuIndirect(const void* lpMenuTemplate)
-{
-    return Attach(::LoadMenuIndirect(lpMenuTemplate));
-}
+BOOL CMenu::LoadMenuIndirect(const void* lpMenuTemplate) { return Attach(::LoadMenuIndirect(lpMenuTemplate)); }
 
 BOOL CMenu::DestroyMenu()
 {
@@ -150,10 +129,7 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, const C
 BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) { return ::RemoveMenu(m_hMenu, nPosition, nFlags); }
 BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMenu, nPosition, nFlags); }
 
-CMenu* CMenu::GetSubMenu(int nPos) const
-{
-    return FromHandle(::GetSubMenu(m_hMenu, nPos));
-}
+CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
 
 int CMenu::GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
 UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
@@ -197,11 +173,10 @@ BOOL CMenu::CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT n
 
 BOOL CMenu::SetDefaultItem(UINT uItem, BOOL fByPos) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
 
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked)
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked)
 {
-    return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, (HBITMAP)pBmpUnchecked->GetSafeHandle(),
-                                (HBITMAP)pBmpChecked->GetSafeHandle());
+    return ::SetMenuItemBitmaps(
+        m_hMenu, nPosition, nFlags, (HBITMAP)pBmpUnchecked->GetSafeHandle(), (HBITMAP)pBmpChecked->GetSafeHandle());
 }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)

@@ -23,7 +23,4 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy)
     return CWnd::FromHandle((HWND)SendMessage(UDM_SETBUDDY, (WPARAM)pWndBuddy->GetSafeHwnd()));
 }
 
-CWnd* CSpinButtonCtrl::GetBuddy() const
-{
-    return CWnd::FromHandle((HWND)SendMessage(UDM_GETBUDDY));
-}
+CWnd* CSpinButtonCtrl::GetBuddy() const { return CWnd::FromHandle((HWND)SendMessage(UDM_GETBUDDY)); }

@@ -30,10 +30,7 @@ LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
     return InsertItem(nItem, &item);
 }
 
-CImageList* CTabCtrl::GetImageList() const
-{
-    return CImageList::FromHandle((HIMAGELIST)SendMessage(TCM_GETIMAGELIST));
-}
+CImageList* CTabCtrl::GetImageList() const { return CImageList::FromHandle((HIMAGELIST)SendMessage(TCM_GETIMAGELIST)); }
 
 CImageList* CTabCtrl::SetImageList(CImageList* pImageList)
 {

@@ -50,12 +50,6 @@ CToolTipCtrl* CToolBarCtrl::GetToolTips() const
     return static_cast<CToolTipCtrl*>(CWnd::FromHandle((HWND)SendMessage(TB_GETTOOLTIPS)));
 }
 
-void CToolBarCtrl::SetToolTips(CToolTipCtrl* pTip)
-{
-    SendMessage(TB_SETTOOLTIPS, (WPARAM)pTip->GetSafeHwnd());
-}
+void CToolBarCtrl::SetToolTips(CToolTipCtrl* pTip) { SendMessage(TB_SETTOOLTIPS, (WPARAM)pTip->GetSafeHwnd()); }
 
-void CToolBarCtrl::SetOwner(CWnd* pWnd)
-{
-    SendMessage(TB_SETPARENT, (WPARAM)pWnd->GetSafeHwnd());
-}
+void CToolBarCtrl::SetOwner(CWnd* pWnd) { SendMessage(TB_SETPARENT, (WPARAM)pWnd->GetSafeHwnd()); }

@@ -35,20 +35,11 @@ CDC::~CDC()
     if (m_hDC != NULL) ::DeleteDC(Detach());
 }
 
-HDC PASCAL CDC::SafeHdcOf(const CDC* pDC)
-{
-    return pDC == NULL ? NULL : pDC->m_hDC;
-}
+HDC PASCAL CDC::SafeHdcOf(const CDC* pDC) { return pDC == NULL ? NULL : pDC->m_hDC; }
 
-CDC* PASCAL CDC::FromHandle(HDC hDC)
-{
-    return DcMap().FromHandle(hDC);
-}
+CDC* PASCAL CDC::FromHandle(HDC hDC) { return DcMap().FromHandle(hDC); }
 
-void PASCAL CDC::DeleteTempMap()
-{
-    DcMap().DeleteTemp();
-}
+void PASCAL CDC::DeleteTempMap() { DcMap().DeleteTemp(); }
 
 BOOL CDC::Attach(HDC hDC)
 {
@@ -69,25 +60,13 @@ HDC CDC::Detach()
     return hDC;
 }
 
-void CDC::SetAttribDC(HDC hDC)
-{
-    m_hAttribDC = hDC;
-}
+void CDC::SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }
 
-void CDC::SetOutputDC(HDC hDC)
-{
-    m_hDC = hDC;
-}
+void CDC::SetOutputDC(HDC hDC) { m_hDC = hDC; }
 
-void CDC::ReleaseAttribDC()
-{
-    m_hAttribDC = NULL;
-}
+void CDC::ReleaseAttribDC() { m_hAttribDC = NULL; }
 
-void CDC::ReleaseOutputDC()
-{
-    m_hDC = NULL;
-}
+void CDC::ReleaseOutputDC() { m_hDC = NULL; }
 
 BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
 {
@@ -99,10 +78,7 @@ BOOL CDC::CreateIC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszO
     return Attach(::CreateIC(lpszDriverName, lpszDeviceName, lpszOutput, (const DEVMODE*)lpInitData));
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC)
-{
-    return Attach(::CreateCompatibleDC(pDC->GetSafeHdc()));
-}
+BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC->GetSafeHdc())); }
 
 BOOL CDC::DeleteDC()
 {
@@ -120,10 +96,7 @@ BOOL CDC::RestoreDC(int nSavedDC)
     return SetOnBoth(*this, [=](HDC h) { return ::RestoreDC(h, nSavedDC); });
 }
 
-int CDC::GetDeviceCaps(int nIndex) const
-{
-    return ::GetDeviceCaps(m_hAttribDC, nIndex);
-}
+int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
 {
@@ -152,10 +125,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 }
 
 // For a region the result is the region type (SIMPLEREGION, ...), not an object.
-int CDC::SelectObject(CRgn* pRgn)
-{
-    return (int)(INT_PTR)SelectObject(pRgn->GetSafeHandle());
-}
+int CDC::SelectObject(CRgn* pRgn) { return (int)(INT_PTR)SelectObject(pRgn->GetSafeHandle()); }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject)
 {
@@ -167,30 +137,15 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
     return CGdiObject::FromHandle(SelectObject(::GetStockObject(nIndex)));
 }
 
-CPen* CDC::GetCurrentPen() const
-{
-    return CPen::FromHandle((HPEN)::GetCurrentObject(m_hDC, OBJ_PEN));
-}
+CPen* CDC::GetCurrentPen() const { return CPen::FromHandle((HPEN)::GetCurrentObject(m_hDC, OBJ_PEN)); }
 
-CBrush* CDC::GetCurrentBrush() const
-{
-    return CBrush::FromHandle((HBRUSH)::GetCurrentObject(m_hDC, OBJ_BRUSH));
-}
+CBrush* CDC::GetCurrentBrush() const { return CBrush::FromHandle((HBRUSH)::GetCurrentObject(m_hDC, OBJ_BRUSH)); }
 
-CFont* CDC::GetCurrentFont() const
-{
-    return CFont::FromHandle((HFONT)::GetCurrentObject(m_hDC, OBJ_FONT));
-}
+CFont* CDC::GetCurrentFont() const { return CFont::FromHandle((HFONT)::GetCurrentObject(m_hDC, OBJ_FONT)); }
 
-CBitmap* CDC::GetCurrentBitmap() const
-{
-    return CBitmap::FromHandle((HBITMAP)::GetCurrentObject(m_hDC, OBJ_BITMAP));
-}
+CBitmap* CDC::GetCurrentBitmap() const { return CBitmap::FromHandle((HBITMAP)::GetCurrentObject(m_hDC, OBJ_BITMAP)); }
 
-CPalette* CDC::GetCurrentPalette() const
-{
-    return CPalette::FromHandle((HPALETTE)::GetCurrentObject(m_hDC, OBJ_PAL));
-}
+CPalette* CDC::GetCurrentPalette() const { return CPalette::FromHandle((HPALETTE)::GetCurrentObject(m_hDC, OBJ_PAL)); }
 
 CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
 {
@@ -198,10 +153,7 @@ CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
     return CPalette::FromHandle(::SelectPalette(m_hDC, hPalette, bForceBackground));
 }
 
-UINT CDC::RealizePalette()
-{
-    return ::RealizePalette(m_hDC);
-}
+UINT CDC::RealizePalette() { return ::RealizePalette(m_hDC); }
 
 COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
 int CDC::GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
@@ -354,15 +306,9 @@ CSize CDC::SetWindowExt(int cx, int cy)
     });
 }
 
-void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
-{
-    ::DPtoLP(m_hAttribDC, lpPoints, nCount);
-}
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const { ::DPtoLP(m_hAttribDC, lpPoints, nCount); }
 
-void CDC::DPtoLP(LPRECT lpRect) const
-{
-    DPtoLP(reinterpret_cast<LPPOINT>(lpRect), 2);
-}
+void CDC::DPtoLP(LPRECT lpRect) const { DPtoLP(reinterpret_cast<LPPOINT>(lpRect), 2); }
 
 // A size converts as the distance between two converted points.
 void CDC::DPtoLP(LPSIZE lpSize) const
@@ -373,15 +319,9 @@ void CDC::DPtoLP(LPSIZE lpSize) const
     lpSize->cy = points[1].y - points[0].y;
 }
 
-void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
-{
-    ::LPtoDP(m_hAttribDC, lpPoints, nCount);
-}
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const { ::LPtoDP(m_hAttribDC, lpPoints, nCount); }
 
-void CDC::LPtoDP(LPRECT lpRect) const
-{
-    LPtoDP(reinterpret_cast<LPPOINT>(lpRect), 2);
-}
+void CDC::LPtoDP(LPRECT lpRect) const { LPtoDP(reinterpret_cast<LPPOINT>(lpRect), 2); }
 
 void CDC::LPtoDP(LPSIZE lpSize) const
 {
@@ -391,10 +331,7 @@ void CDC::LPtoDP(LPSIZE lpSize) const
     lpSize->cy = points[1].y - points[0].y;
 }
 
-int CDC::GetClipBox(LPRECT lpRect) const
-{
-    return ::GetClipBox(m_hDC, lpRect);
-}
+int CDC::GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
 
 int CDC::SelectClipRgn(CRgn* pRgn)
 {
@@ -433,12 +370,6 @@ int CDC::OffsetClipRgn(int x, int y)
     return SetOnBoth(*this, [=](HDC h) { return ::OffsetClipRgn(h, x, y); });
 }
 
-BOOL CDC::PtVisible(int x, int y) const
-{
-    return ::PtVisible(m_hDC, x, y);
-}
+BOOL CDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
 
-BOOL CDC::RectVisible(LPCRECT lpRect) const
-{
-    return ::RectVisible(m_hDC, lpRect);
-}
+BOOL CDC::RectVisible(LPCRECT lpRect) const { return ::RectVisible(m_hDC, lpRect); }

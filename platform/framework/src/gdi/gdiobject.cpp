@@ -37,10 +37,7 @@ CGdiObject* CreateTempGdiObject(HGDIOBJ hObject)
     return object;
 }
 
-void ReleaseTempGdiObject(CGdiObject* object)
-{
-    object->m_hObject = NULL;
-}
+void ReleaseTempGdiObject(CGdiObject* object) { object->m_hObject = NULL; }
 
 CHandleMap<CGdiObject, HGDIOBJ>& GdiMap()
 {
@@ -52,25 +49,16 @@ CHandleMap<CGdiObject, HGDIOBJ>& GdiMap()
 
 CGdiObject::CGdiObject() : m_hObject(NULL) {}
 
-CGdiObject::~CGdiObject()
-{
-    DeleteObject();
-}
+CGdiObject::~CGdiObject() { DeleteObject(); }
 
 HGDIOBJ PASCAL CGdiObject::SafeHandleOf(const CGdiObject* pObject)
 {
     return pObject == NULL ? NULL : pObject->m_hObject;
 }
 
-CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
-{
-    return GdiMap().FromHandle(hObject);
-}
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return GdiMap().FromHandle(hObject); }
 
-void PASCAL CGdiObject::DeleteTempMap()
-{
-    GdiMap().DeleteTemp();
-}
+void PASCAL CGdiObject::DeleteTempMap() { GdiMap().DeleteTemp(); }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
@@ -95,22 +83,10 @@ BOOL CGdiObject::DeleteObject()
     return ::DeleteObject(Detach());
 }
 
-int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
-{
-    return ::GetObject(m_hObject, nCount, lpObject);
-}
+int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObject(m_hObject, nCount, lpObject); }
 
-UINT CGdiObject::GetObjectType() const
-{
-    return ::GetObjectType(m_hObject);
-}
+UINT CGdiObject::GetObjectType() const { return ::GetObjectType(m_hObject); }
 
-BOOL CGdiObject::CreateStockObject(int nIndex)
-{
-    return Attach(::GetStockObject(nIndex));
-}
+BOOL CGdiObject::CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
 
-BOOL CGdiObject::UnrealizeObject()
-{
-    return ::UnrealizeObject(m_hObject);
-}
+BOOL CGdiObject::UnrealizeObject() { return ::UnrealizeObject(m_hObject); }

@@ -5,10 +5,7 @@ namespace {
 thread_local CHandleMapBase* t_firstMap = NULL;
 }
 
-CHandleMapBase::CHandleMapBase() : m_pNextMap(t_firstMap)
-{
-    t_firstMap = this;
-}
+CHandleMapBase::CHandleMapBase() : m_pNextMap(t_firstMap) { t_firstMap = this; }
 
 CHandleMapBase::~CHandleMapBase()
 {

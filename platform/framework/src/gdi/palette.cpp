@@ -3,15 +3,9 @@
 
 IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
 
-BOOL CPalette::CreatePalette(LPLOGPALETTE lpLogPalette)
-{
-    return Attach(::CreatePalette(lpLogPalette));
-}
+BOOL CPalette::CreatePalette(LPLOGPALETTE lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
 
-BOOL CPalette::CreateHalftonePalette(CDC* pDC)
-{
-    return Attach(::CreateHalftonePalette(pDC->GetSafeHdc()));
-}
+BOOL CPalette::CreateHalftonePalette(CDC* pDC) { return Attach(::CreateHalftonePalette(pDC->GetSafeHdc())); }
 
 int CPalette::GetEntryCount()
 {
@@ -39,7 +33,4 @@ UINT CPalette::GetNearestPaletteIndex(COLORREF crColor) const
     return ::GetNearestPaletteIndex((HPALETTE)m_hObject, crColor);
 }
 
-BOOL CPalette::ResizePalette(UINT nNumEntries)
-{
-    return ::ResizePalette((HPALETTE)m_hObject, nNumEntries);
-}
+BOOL CPalette::ResizePalette(UINT nNumEntries) { return ::ResizePalette((HPALETTE)m_hObject, nNumEntries); }
