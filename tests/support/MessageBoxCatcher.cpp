@@ -56,6 +56,7 @@ LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lPar
 
 void MessageBoxCatcher::OnBoxActivated(HWND box)
 {
+    // A box activated again before it closes is recorded and answered once.
     if (GetPropA(box, "QvCaught"))
         return;
     SetPropA(box, "QvCaught", reinterpret_cast<HANDLE>(1));
@@ -72,7 +73,6 @@ void CALLBACK MessageBoxCatcher::AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD
     KillTimer(hwnd, id);
     int answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "QvAnswer")));
     RemovePropA(hwnd, "QvAnswer");
-    RemovePropA(hwnd, "QvCaught");
     HWND button = GetDlgItem(hwnd, answer);
     PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
