@@ -51,6 +51,12 @@ TEST_F(ModuleTest, ExtensionStringsAreFoundThroughTheChain)
     EXPECT_STREQ("Zahlungsverkehr", s);
     EXPECT_EQ(GetModuleHandleA(NULL), StringBlockOwner(IDS_CORE_TEST_PLAIN));
 
+    // a block the executable has too does not hide the library's string
+    ASSERT_TRUE(s.LoadString(IDS_CORE_EXT_SHARED_BLOCK));
+    EXPECT_STREQ("Im Block der Anwendung", s);
+    EXPECT_EQ(m_hExt, AfxFindStringResourceHandle(IDS_CORE_EXT_SHARED_BLOCK));
+    EXPECT_EQ(nullptr, AfxFindStringResourceHandle(3999));
+
     AfxSetResourceHandle(m_hExt);
     ASSERT_TRUE(s.LoadString(IDS_CORE_TEST_PLAIN));
     EXPECT_STREQ("Aus der Erweiterung", s);
@@ -96,6 +102,11 @@ TEST_F(ModuleTest, StatesKeepTheirOwnChains)
         EXPECT_EQ(&state, AfxGetModuleState());
         EXPECT_EQ(AfxGetFrameworkHandle(), AfxGetInstanceHandle());
         EXPECT_EQ(nullptr, AfxGetApp());
+        // a library state without an application object of its own answers with the host's
+        CWinApp* pHostApp = reinterpret_cast<CWinApp*>(&state);
+        AfxGetAppModuleState()->m_pCurrentWinApp = pHostApp;
+        EXPECT_EQ(pHostApp, AfxGetApp());
+        AfxGetAppModuleState()->m_pCurrentWinApp = NULL;
         // not in this state's chain, so the application's chain answers
         EXPECT_EQ(m_hExt, StringBlockOwner(IDS_CORE_EXT_ONLY));
 

@@ -55,12 +55,16 @@ private:
 
 #define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE _afxManageState(p)
 
+// The current state's application object, else the application's (host's) one.
 FW_API CWinApp* AFXAPI AfxGetApp();
 FW_API LPCTSTR AFXAPI AfxGetAppName();
 FW_API HINSTANCE AFXAPI AfxGetInstanceHandle();
 FW_API HINSTANCE AFXAPI AfxGetResourceHandle();
 FW_API void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
 FW_API HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
+// The first module in the same search order whose string table holds string nID; NULL if none.
+// (Unlike a search for the string block, a block shared by two modules does not hide it.)
+FW_API HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID);
 // The framework DLL's own module (its texts for exceptions and messages).
 FW_API HINSTANCE AFXAPI AfxGetFrameworkHandle();
 

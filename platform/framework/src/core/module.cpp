@@ -15,25 +15,33 @@ HMODULE ModuleOfAddress(const void* p)
     return h;
 }
 
-BOOL HasResource(HINSTANCE h, LPCTSTR lpszName, LPCTSTR lpszType)
-{
-    return h != NULL && FindResourceA(h, lpszName, lpszType) != NULL;
-}
-
-// Searches a state's own resources, then its chain (non-system libraries first).
-HINSTANCE FindInState(const AFX_MODULE_STATE* pState, LPCTSTR lpszName, LPCTSTR lpszType)
+// Searches a state's own resources, then its chain (non-system libraries first), for a
+// module that answers has(module).
+template <class Predicate>
+HINSTANCE FindInState(const AFX_MODULE_STATE* pState, const Predicate& has)
 {
     HINSTANCE hOwn = pState->m_hCurrentResourceHandle ? pState->m_hCurrentResourceHandle
                                                       : pState->m_hCurrentInstanceHandle;
-    if (HasResource(hOwn, lpszName, lpszType))
+    if (hOwn != NULL && has(hOwn))
         return hOwn;
     CFrameworkLock lock;
     for (int bSystem = FALSE; bSystem <= TRUE; ++bSystem) {
         for (CDynLinkLibrary* p = pState->m_pFirstLibrary; p != NULL; p = p->m_pNextDLL)
-            if (p->m_bSystem == bSystem && HasResource(p->m_hResource, lpszName, lpszType))
+            if (p->m_bSystem == bSystem && p->m_hResource != NULL && has(p->m_hResource))
                 return p->m_hResource;
     }
     return NULL;
+}
+
+// The current state's search, then the application's when the current state is another.
+template <class Predicate>
+HINSTANCE FindModule(const Predicate& has)
+{
+    AFX_MODULE_STATE* pState = AfxGetModuleState();
+    HINSTANCE h = FindInState(pState, has);
+    if (h == NULL && pState != AfxGetAppModuleState())
+        h = FindInState(AfxGetAppModuleState(), has);
+    return h;
 }
 
 } // namespace
@@ -93,7 +101,12 @@ AFX_MODULE_STATE* AFXAPI AfxSetModuleState(AFX_MODULE_STATE* pNewState)
 AFX_MAINTAIN_STATE::AFX_MAINTAIN_STATE(AFX_MODULE_STATE* pNewState) : m_pPrevState(AfxSetModuleState(pNewState)) {}
 AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() { AfxSetModuleState(m_pPrevState); }
 
-CWinApp* AFXAPI AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+// A library state without an application object of its own uses the host's.
+CWinApp* AFXAPI AfxGetApp()
+{
+    CWinApp* pApp = AfxGetModuleState()->m_pCurrentWinApp;
+    return pApp ? pApp : AfxGetAppModuleState()->m_pCurrentWinApp;
+}
 
 LPCTSTR AFXAPI AfxGetAppName()
 {
@@ -113,11 +126,16 @@ void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) { AfxGetModuleState()-
 
 HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType)
 {
-    AFX_MODULE_STATE* pState = AfxGetModuleState();
-    HINSTANCE h = FindInState(pState, lpszName, lpszType);
-    if (h == NULL && pState != AfxGetAppModuleState())
-        h = FindInState(AfxGetAppModuleState(), lpszName, lpszType);
+    HINSTANCE h = FindModule([&](HINSTANCE hModule) { return FindResourceA(hModule, lpszName, lpszType) != NULL; });
     return h ? h : AfxGetResourceHandle();
+}
+
+HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID)
+{
+    return FindModule([&](HINSTANCE hModule) {
+        CString str;
+        return str.LoadString(hModule, nID);
+    });
 }
 
 HINSTANCE AFXAPI AfxGetFrameworkHandle()

@@ -91,7 +91,7 @@ BOOL CString::LoadString(HINSTANCE hInstance, UINT nID)
 
 BOOL CString::LoadString(UINT nID)
 {
-    HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE((nID >> 4) + 1), RT_STRING);
+    HINSTANCE hInstance = AfxFindStringResourceHandle(nID);
     return hInstance != NULL && LoadString(hInstance, nID);
 }
 
