@@ -19,7 +19,9 @@
 
 // A CString (or any other object with a copy constructor) passed through "..." arrives as
 // the address of a temporary under this compiler's ABI, not as its text pointer: pass
-// (LPCTSTR)str or str.GetString() to Format/TRACE/printf. Make the mistake a compile error.
+// (LPCTSTR)str or str.GetString() to Format, TRACE, printf and InvokeHelper. The mistake is
+// made a compile error. The same diagnostic covers casts between function and object
+// pointers: cast a FARPROC straight to the function pointer type instead of through void*.
 #pragma GCC diagnostic error "-Wconditionally-supported"
 
 #ifndef AFXAPI
