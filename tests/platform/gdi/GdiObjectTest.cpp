@@ -118,11 +118,7 @@ int Probe::live = 0;
 Probe* MakeProbe(HWND h) { return new Probe(h); }
 void ReleaseProbe(Probe* p) { p->handle = NULL; }
 
-CHandleMap<Probe, HWND>& ProbeMap()
-{
-    static thread_local CHandleMap<Probe, HWND> map(&MakeProbe, &ReleaseProbe);
-    return map;
-}
+CHandleMap<Probe, HWND>& ProbeMap() { return AfxThreadHandleMap<Probe, HWND>(&MakeProbe, &ReleaseProbe); }
 
 TEST(GdiHandleMap, TemplateKeepsPermanentAndFreesTemporariesPerThread)
 {
@@ -154,6 +150,27 @@ TEST(GdiHandleMap, TemplateKeepsPermanentAndFreesTemporariesPerThread)
     EXPECT_EQ(&permanent, ProbeMap().LookupPermanent((HWND)0x100)) << "only the owner removes its entry";
     ProbeMap().RemoveHandle((HWND)0x100, &permanent);
     EXPECT_EQ(nullptr, ProbeMap().LookupPermanent((HWND)0x100));
+}
+
+TEST(GdiHandleMap, EachThreadFreesOnlyItsOwnTemporaries)
+{
+    int liveBefore = Probe::live;
+    ProbeMap().FromHandle((HWND)0x400);
+    int liveInWorker = -1;
+    HGDIOBJ workerFont = NULL;
+    std::thread worker([&] {
+        ProbeMap().FromHandle((HWND)0x401);
+        CFont font;
+        if (font.CreatePointFont(90, "Tahoma")) workerFont = font.m_hObject;
+        AfxDeleteTempMaps();
+        liveInWorker = Probe::live;
+    });
+    worker.join();
+    EXPECT_EQ(liveBefore + 1, liveInWorker) << "the worker freed its own temporary only";
+    EXPECT_NE(nullptr, ProbeMap().LookupTemporary((HWND)0x400));
+    EXPECT_EQ(0u, (UINT)::GetObjectType(workerFont)) << "the worker's font was deleted with its object";
+    AfxDeleteTempMaps();
+    EXPECT_EQ(liveBefore, Probe::live);
 }
 
 TEST(GdiTools, BrushKindsAndPensDescribeThemselves)

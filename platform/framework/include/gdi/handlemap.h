@@ -6,12 +6,10 @@
 // kept in the temporary map until AfxDeleteTempMaps runs at idle time; the
 // temporary wrapper never destroys the handle it wraps.
 //
-// Each map is meant to live in a function-local thread_local object inside the
-// framework DLL, e.g.
+// Each kind of map is reached through AfxThreadHandleMap inside the framework DLL, e.g.
 //     static CHandleMap<CFoo, HFOO>& FooMap()
 //     {
-//         static thread_local CHandleMap<CFoo, HFOO> map(&CreateTempFoo, &ReleaseTempFoo);
-//         return map;
+//         return AfxThreadHandleMap<CFoo, HFOO>(&CreateTempFoo, &ReleaseTempFoo);
 //     }
 #include "../fw_export.h"
 #include <windows.h>
@@ -105,3 +103,18 @@ private:
     Map m_temporary;
     std::vector<TObject*> m_orphans;
 };
+
+// The calling thread's map for TObject/THandle (one per module that instantiates it),
+// made on first use and never destroyed: objects destroyed late, such as globals of a
+// library being unloaded, can still detach from it. Temporary wrappers go at idle time
+// and when a framework thread ends (AfxDeleteTempMaps). No thread_local object with a
+// destructor is involved: with this toolchain such destructors run after the thread's
+// thread-local storage was released.
+template <class TObject, class THandle>
+CHandleMap<TObject, THandle>& AfxThreadHandleMap(typename CHandleMap<TObject, THandle>::CreateFn create,
+                                                  typename CHandleMap<TObject, THandle>::ReleaseFn release)
+{
+    static thread_local CHandleMap<TObject, THandle>* t_map = NULL;
+    if (t_map == NULL) t_map = new CHandleMap<TObject, THandle>(create, release);
+    return *t_map;
+}

@@ -16,8 +16,7 @@ void ReleaseTempImageList(CImageList* list) { list->m_hImageList = NULL; }
 
 CHandleMap<CImageList, HIMAGELIST>& ImageListMap()
 {
-    static thread_local CHandleMap<CImageList, HIMAGELIST> map(&CreateTempImageList, &ReleaseTempImageList);
-    return map;
+    return AfxThreadHandleMap<CImageList, HIMAGELIST>(&CreateTempImageList, &ReleaseTempImageList);
 }
 
 } // namespace

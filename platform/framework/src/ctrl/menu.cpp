@@ -17,8 +17,7 @@ void ReleaseTempMenu(CMenu* menu) { menu->m_hMenu = NULL; }
 
 CHandleMap<CMenu, HMENU>& MenuMap()
 {
-    static thread_local CHandleMap<CMenu, HMENU> map(&CreateTempMenu, &ReleaseTempMenu);
-    return map;
+    return AfxThreadHandleMap<CMenu, HMENU>(&CreateTempMenu, &ReleaseTempMenu);
 }
 
 // The pop-up shown by the innermost CMenu::TrackPopupMenu call of this thread.

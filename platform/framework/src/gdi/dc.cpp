@@ -22,8 +22,7 @@ void ReleaseTempDC(CDC* dc)
 
 CHandleMap<CDC, HDC>& DcMap()
 {
-    static thread_local CHandleMap<CDC, HDC> map(&CreateTempDC, &ReleaseTempDC);
-    return map;
+    return AfxThreadHandleMap<CDC, HDC>(&CreateTempDC, &ReleaseTempDC);
 }
 
 } // namespace

@@ -41,8 +41,7 @@ void ReleaseTempGdiObject(CGdiObject* object) { object->m_hObject = NULL; }
 
 CHandleMap<CGdiObject, HGDIOBJ>& GdiMap()
 {
-    static thread_local CHandleMap<CGdiObject, HGDIOBJ> map(&CreateTempGdiObject, &ReleaseTempGdiObject);
-    return map;
+    return AfxThreadHandleMap<CGdiObject, HGDIOBJ>(&CreateTempGdiObject, &ReleaseTempGdiObject);
 }
 
 } // namespace
