@@ -4,6 +4,13 @@
 #define IDB_TEST_MAPPED 102
 #define IDM_TEST_MENU 201
 #define IDR_TEST_CLIP 202
+#define IDD_TEST_CONTROLS 203
+#define IDC_TEST_LIST 1001
+#define IDC_TEST_COMBO 1002
+#define IDC_TEST_LISTVIEW 1003
+#define IDC_TEST_TREE 1004
+#define IDC_TEST_TABS 1005
+#define IDC_TEST_OWNERDRAWN 1006
 
 // Only in the extension library GdiTestExt.dll.
 #define IDB_EXT_ONLY 301
