@@ -1,0 +1,268 @@
+// CQVCopyTree: copying a directory tree level by level through the process's current
+// directory, and undoing a failed copy.
+#include "foundation/QvTreeCopy.h"
+
+IMPLEMENT_DYNAMIC(CQVCopyTree, CObject)
+
+namespace {
+
+LONG s_copyRunning = 0;
+
+const char kDeletingTitle[] = "Dateien werden gel\xF6scht";
+
+// Marks the copy as running while it lives.
+class RunningMark
+{
+public:
+    RunningMark() : m_owner(::InterlockedCompareExchange(&s_copyRunning, 1, 0) == 0) {}
+    ~RunningMark()
+    {
+        if (m_owner)
+            ::InterlockedExchange(&s_copyRunning, 0);
+    }
+    bool Owner() const { return m_owner; }
+
+private:
+    bool m_owner;
+};
+
+// Keeps the application's main window disabled while it lives.
+class MainWindowLock
+{
+public:
+    explicit MainWindowLock(bool active) : m_window(active ? AfxGetMainWnd() : NULL), m_disabled(false)
+    {
+        if (m_window != NULL && ::IsWindow(m_window->GetSafeHwnd()) && m_window->IsWindowEnabled())
+            m_disabled = (m_window->EnableWindow(FALSE), true);
+    }
+    ~MainWindowLock()
+    {
+        if (m_disabled)
+            m_window->EnableWindow(TRUE);
+    }
+
+private:
+    CWnd* m_window;
+    bool m_disabled;
+};
+
+CString ParentOf(const CString& path)
+{
+    int slash = path.ReverseFind('\\');
+    return slash < 0 ? CString() : path.Left(slash);
+}
+
+} // namespace
+
+CQVCopyTree::CQVCopyTree() : m_error(NoError), m_dialog(NULL), m_savedCursor(NULL) {}
+
+CQVCopyTree::~CQVCopyTree() {}
+
+bool CQVCopyTree::Fail(short error)
+{
+    if (m_error == NoError)
+        m_error = error;
+    return false;
+}
+
+bool CQVCopyTree::Record(COXDoubleStringList& list, const char* text)
+{
+    return list.Add(text) == COXDoubleStringList::Ok || Fail(OutOfMemory);
+}
+
+int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int intoTarget, int rollback,
+                     CQVCopyStatusDialog* dialog)
+{
+    RunningMark mark;
+    if (!mark.Owner())
+        return 0;
+    m_source = source;
+    m_target = target;
+    bool remembered = m_current.DoGetCurrentDir() != 0;
+    bool ready = (!source.IsEmpty() && source.Exists()) || Fail(SourceDirFailed);
+    ready = ready && PrepareTarget(intoTarget) && (source.DoSetCurrentDir() || Fail(SourceDirFailed));
+    if (!ready) {
+        if (remembered)
+            m_current.DoSetCurrentDir();
+        return 0;
+    }
+    {
+        MainWindowLock lock(dialog != NULL);
+        if (dialog != NULL && dialog->StartCopyStatus())
+            m_dialog = dialog;
+        CopyLevel(0);
+        if (remembered)
+            m_current.DoSetCurrentDir();
+        if (rollback)
+            Rollback();
+        else
+            DropBackups();
+        if (m_dialog != NULL)
+            m_dialog->DestroyWindow();
+    }
+    return m_error == NoError ? 1 : 0;
+}
+
+// Without intoTarget the tree goes below the target under the source's own last name.
+// A target that does not exist yet is created and recorded, with each missing parent.
+bool CQVCopyTree::PrepareTarget(int intoTarget)
+{
+    if (intoTarget)
+        return m_target.Exists() || Fail(TargetDirFailed);
+    CQVDirSpec name = m_source.GetLastSubdirectory();
+    name.SetDrive("");
+    if (!m_target.AppendDirectory(name))
+        return Fail(TargetDirFailed);
+    return m_target.Exists() || MakeTargetDirectory();
+}
+
+bool CQVCopyTree::MakeTargetDirectory()
+{
+    CStringArray missing;
+    for (CString path = m_target.GetDirectory(); !path.IsEmpty() && !CQVDirSpec(path).Exists(); path = ParentOf(path))
+        missing.InsertAt(0, path);
+    if (!m_target.DoMakeNew())
+        return Fail(TargetDirFailed);
+    for (int i = 0; i < missing.GetSize(); i++) {
+        if (!Record(m_createdDirs, missing[i]))
+            return false;
+    }
+    return true;
+}
+
+// The current directory is the source directory of this level.
+void CQVCopyTree::CopyLevel(int depth)
+{
+    if (!m_source.DoGetCurrentDir()) {
+        Fail(NoCurrentDir);
+        return;
+    }
+    WIN32_FIND_DATAA entry;
+    HANDLE search = ::FindFirstFileA("*", &entry);
+    bool ok = true;
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            CString name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            ok = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? CopySubdirectory(name, depth) : CopyFile(name);
+        } while (ok && ::FindNextFileA(search, &entry));
+        ::FindClose(search);
+    }
+    if (!ok || depth == 0)
+        return;
+    if (!::SetCurrentDirectoryA(".."))
+        Fail(SourceDirFailed);
+    m_target.RemoveLastSubdirectory();
+}
+
+bool CQVCopyTree::CopySubdirectory(const char* name, int depth)
+{
+    if (!::SetCurrentDirectoryA(name))
+        return Fail(SourceDirFailed);
+    m_source.AppendDirectory(CQVDirSpec(name));
+    if (!m_target.AppendDirectory(CQVDirSpec(name)))
+        return Fail(TargetDirFailed);
+    if (!m_target.Exists()) {
+        if (!m_target.DoMakeNew())
+            return Fail(TargetDirFailed);
+        if (!Record(m_createdDirs, m_target.GetDirectory()))
+            return false;
+    }
+    CopyLevel(depth + 1);
+    if (m_error != NoError)
+        return false;
+    m_source.RemoveLastSubdirectory();
+    return true;
+}
+
+bool CQVCopyTree::CopyFile(const char* name)
+{
+    m_sourceFile.SetPath(m_source, CQVFileSpec(name));
+    m_targetFile.SetPath(m_target, CQVFileSpec(name));
+    if (m_dialog != NULL) {
+        if (m_dialog->IsCopyCancelled())
+            return Fail(Cancelled);
+        m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionCopy, m_sourceFile.GetPath(), m_targetFile.GetPath());
+    }
+    CString backup;
+    if (!SetAsideExistingTarget(backup))
+        return Fail(FileCopyFailed);
+    if (!m_sourceFile.DoCopy(m_targetFile)) {
+        if (!backup.IsEmpty())
+            ::MoveFileA(backup, m_targetFile.GetPath());
+        return Fail(FileCopyFailed);
+    }
+    return Record(m_copiedFiles, m_targetFile.GetPath()) && Record(m_backups, backup);
+}
+
+// An existing target file is renamed beside itself, so that a rollback can bring it back.
+bool CQVCopyTree::SetAsideExistingTarget(CString& backup)
+{
+    DWORD attributes = ::GetFileAttributesA(m_targetFile.GetPath());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return true;
+    char name[MAX_PATH];
+    if (!::GetTempFileNameA(m_target.GetDirectory(), "qvb", 0, name))
+        return false;
+    if (!::MoveFileExA(m_targetFile.GetPath(), name, MOVEFILE_REPLACE_EXISTING)) {
+        ::DeleteFileA(name);
+        return false;
+    }
+    backup = name;
+    return true;
+}
+
+void CQVCopyTree::Rollback()
+{
+    if (m_error == NoError) {
+        DropBackups();
+        return;
+    }
+    m_error = Cancelled;
+    if (m_copiedFiles.IsEmpty() && m_createdDirs.IsEmpty())
+        return;
+    m_savedCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+    if (m_dialog != NULL)
+        m_dialog->SetWindowText(kDeletingTitle);
+    if (UndoFiles())
+        UndoDirectories();
+    ::SetCursor(m_savedCursor);
+}
+
+// Deletes the copied files from the first to the last and brings back the files they
+// replaced; stops at the first failure.
+bool CQVCopyTree::UndoFiles()
+{
+    const char* backup = m_backups.GetHead();
+    for (const char* path = m_copiedFiles.GetHead(); path != NULL; path = m_copiedFiles.GetNext()) {
+        if (m_dialog != NULL)
+            m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionDelete, path, "");
+        if (!CQVPathSpec(path).DoRemove(0))
+            return false;
+        if (backup != NULL && backup[0] != '\0' && !::MoveFileA(backup, path))
+            return false;
+        backup = m_backups.GetNext();
+    }
+    return true;
+}
+
+// Removes the created directories, the last created first; stops at the first failure.
+void CQVCopyTree::UndoDirectories()
+{
+    for (const char* path = m_createdDirs.GetTail(); path != NULL; path = m_createdDirs.GetPrev()) {
+        if (m_dialog != NULL)
+            m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionDelete, path, "");
+        if (!CQVDirSpec(path).DoRemove(0, 0))
+            return;
+    }
+}
+
+// The files set aside are given up once the copy stands.
+void CQVCopyTree::DropBackups()
+{
+    for (const char* backup = m_backups.GetHead(); backup != NULL; backup = m_backups.GetNext()) {
+        if (backup[0] != '\0')
+            ::DeleteFileA(backup);
+    }
+}
