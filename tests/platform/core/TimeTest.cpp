@@ -121,6 +121,9 @@ TEST(TimeTest, OleDatePartsFormatAndArithmetic)
     EXPECT_TRUE(before < after);
     EXPECT_TRUE(COleDateTime(1899, 12, 29, 6, 0, 0) < before);
 
+    EXPECT_STREQ("01.01.1800 Wed", COleDateTime(1800, 1, 1, 0, 0, 0).Format("%d.%m.%Y %a"));
+    EXPECT_STREQ("31.12.0100", COleDateTime(100, 12, 31, 0, 0, 0).Format("%d.%m.%Y"));
+
     COleDateTime invalid;
     invalid.SetDate(2023, 2, 30);
     EXPECT_EQ(-1, invalid.GetYear());

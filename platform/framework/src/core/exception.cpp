@@ -1,7 +1,7 @@
 // CException and its simple subclasses, the throw helpers and the CATCH guard.
 #include "core/core.h"
 #include "fw_strings.h"
-#include "registry_lock.h"
+#include "fw_internal.h"
 #include "framework_text.h"
 #include <set>
 

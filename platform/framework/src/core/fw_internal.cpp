@@ -1,6 +1,6 @@
-// The framework's registry lock: a recursive critical section that exists before any
-// static constructor of any module needs it.
-#include "registry_lock.h"
+// The framework's registry lock (a recursive critical section that exists before any
+// static constructor of any module needs it) and module lookup by address.
+#include "fw_internal.h"
 
 namespace {
 CRITICAL_SECTION& Section()
@@ -16,3 +16,11 @@ CRITICAL_SECTION& Section()
 
 CFrameworkLock::CFrameworkLock() { EnterCriticalSection(&Section()); }
 CFrameworkLock::~CFrameworkLock() { LeaveCriticalSection(&Section()); }
+
+HMODULE AfxModuleOfAddress(const void* p)
+{
+    HMODULE h = NULL;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       (LPCSTR)p, &h);
+    return h;
+}

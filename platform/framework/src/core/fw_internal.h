@@ -1,5 +1,6 @@
 #pragma once
-// One process-wide lock for the framework's registries (classes, module states, chains).
+// Internals shared by the core sources: the process-wide lock of the framework's registries
+// (classes, module states, chains) and module lookup by address.
 #include <windows.h>
 
 class CFrameworkLock
@@ -10,3 +11,6 @@ public:
     CFrameworkLock(const CFrameworkLock&) = delete;
     void operator=(const CFrameworkLock&) = delete;
 };
+
+// The module whose image contains p (NULL for heap or stack addresses).
+HMODULE AfxModuleOfAddress(const void* p);

@@ -1,19 +1,11 @@
 // Module states, the current state of each thread, and the extension-library chain.
 #include "core/core.h"
-#include "registry_lock.h"
+#include "fw_internal.h"
 
 namespace {
 
 AFX_MODULE_STATE* g_pFirstState = NULL; // every live module state
 thread_local AFX_MODULE_STATE* t_pCurrentState = NULL;
-
-HMODULE ModuleOfAddress(const void* p)
-{
-    HMODULE h = NULL;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       (LPCSTR)p, &h);
-    return h;
-}
 
 // Searches a state's own resources, then its chain (non-system libraries first), for a
 // module that answers has(module).
@@ -52,7 +44,7 @@ AFX_MODULE_STATE::AFX_MODULE_STATE(BOOL bDLL, HINSTANCE hInstance)
 {
     // A library's state object lives in the library: its address names the module.
     if (m_hCurrentInstanceHandle == NULL)
-        m_hCurrentInstanceHandle = bDLL ? ModuleOfAddress(this) : GetModuleHandleA(NULL);
+        m_hCurrentInstanceHandle = bDLL ? AfxModuleOfAddress(this) : GetModuleHandleA(NULL);
     CFrameworkLock lock;
     m_pNextState = g_pFirstState;
     g_pFirstState = this;
@@ -141,7 +133,7 @@ HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID)
 HINSTANCE AFXAPI AfxGetFrameworkHandle()
 {
     static const char s_cMarker = 0;
-    static HINSTANCE s_hFramework = ModuleOfAddress(&s_cMarker);
+    static HINSTANCE s_hFramework = AfxModuleOfAddress(&s_cMarker);
     return s_hFramework;
 }
 

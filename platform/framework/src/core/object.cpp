@@ -1,18 +1,10 @@
 // CObject, CRuntimeClass and the process-wide class registry.
 #include "core/core.h"
-#include "registry_lock.h"
+#include "fw_internal.h"
 
 namespace {
 
 CRuntimeClass* g_pFirstClass = NULL;
-
-HMODULE ModuleOfAddress(const void* p)
-{
-    HMODULE h = NULL;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       (LPCSTR)p, &h);
-    return h;
-}
 
 // The class of that name nearest to the module state: its own module's, then one of its
 // chain's libraries', then any other module's.
@@ -38,7 +30,7 @@ CRuntimeClass* FindClass(LPCSTR lpszClassName, const AFX_MODULE_STATE* pState)
 AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) : m_pClass(pNewClass)
 {
     CFrameworkLock lock;
-    pNewClass->m_hModule = ModuleOfAddress(pNewClass);
+    pNewClass->m_hModule = AfxModuleOfAddress(pNewClass);
     pNewClass->m_pNextClass = g_pFirstClass;
     g_pFirstClass = pNewClass;
 }
