@@ -155,6 +155,9 @@ TEST(StringTest, ComparisonsAndOperators)
     EXPECT_LT(a.Compare(b), 0);
     EXPECT_EQ(0, a.CompareNoCase(b));
     EXPECT_EQ(0, CString("\xC4pfel").CompareNoCase("\xE4PFEL"));
+    EXPECT_NE(0, CString("co-op").CompareNoCase("coop")); // only case is ignored
+    EXPECT_NE(0, CString("a'b").CompareNoCase("ab"));
+    EXPECT_NE(0, CString("\xE4").CompareNoCase("a"));
     EXPECT_LT(CString("\xC4pfel").Collate("Birne"), 0); // locale order: Ä with A
     EXPECT_GT(CString("\xC4pfel").Compare("Birne"), 0); // byte order
     EXPECT_TRUE(a == "Apfel");
