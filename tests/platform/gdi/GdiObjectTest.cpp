@@ -88,6 +88,27 @@ TEST(GdiHandleMap, DetachAndDeleteObject)
     EXPECT_EQ(nullptr, none->GetSafeHandle());
 }
 
+TEST(GdiHandleMap, CreatingTwiceLeavesOnlyTheNewHandleMapped)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(80, "Tahoma"));
+    HGDIOBJ first = font.m_hObject;
+    ASSERT_TRUE(font.CreatePointFont(100, "Tahoma"));
+    EXPECT_NE(first, font.m_hObject);
+    EXPECT_EQ(&font, CGdiObject::FromHandle(font.m_hObject));
+    EXPECT_NE(&font, CGdiObject::FromHandle(first));
+    EXPECT_TRUE(::DeleteObject(first));
+
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    HMENU firstMenu = menu.m_hMenu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    EXPECT_EQ(nullptr, CMenu::FromHandlePermanent(firstMenu));
+    EXPECT_EQ(&menu, CMenu::FromHandlePermanent(menu.m_hMenu));
+    EXPECT_TRUE(::DestroyMenu(firstMenu));
+    AfxDeleteTempMaps();
+}
+
 TEST(GdiHandleMap, CdcFromHandleTemporariesAreFreedWithoutDeletingTheDc)
 {
     HDC raw = ::CreateCompatibleDC(NULL);

@@ -43,6 +43,8 @@ BOOL CImageList::Attach(HIMAGELIST hImageList)
 {
     ASSERT(m_hImageList == NULL);
     if (hImageList == NULL) return FALSE;
+    // Attached twice: the first handle leaves the map, so that it never names this object.
+    if (m_hImageList != NULL) Detach();
     m_hImageList = hImageList;
     ImageListMap().SetPermanent(hImageList, this);
     return TRUE;

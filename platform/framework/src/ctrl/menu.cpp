@@ -65,6 +65,8 @@ BOOL CMenu::Attach(HMENU hMenu)
 {
     ASSERT(m_hMenu == NULL);
     if (hMenu == NULL) return FALSE;
+    // Attached twice: the first handle leaves the map, so that it never names this object.
+    if (m_hMenu != NULL) Detach();
     m_hMenu = hMenu;
     MenuMap().SetPermanent(hMenu, this);
     return TRUE;

@@ -44,6 +44,8 @@ BOOL CDC::Attach(HDC hDC)
 {
     ASSERT(m_hDC == NULL && m_hAttribDC == NULL);
     if (hDC == NULL) return FALSE;
+    // Attached twice: the first handle leaves the map, so that it never names this object.
+    if (m_hDC != NULL) Detach();
     m_hDC = hDC;
     m_hAttribDC = hDC;
     DcMap().SetPermanent(hDC, this);

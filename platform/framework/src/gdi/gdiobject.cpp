@@ -63,6 +63,8 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
     ASSERT(m_hObject == NULL);
     if (hObject == NULL) return FALSE;
+    // Attached twice: the first handle leaves the map, so that it never names this object.
+    if (m_hObject != NULL) Detach();
     m_hObject = hObject;
     GdiMap().SetPermanent(hObject, this);
     return TRUE;
