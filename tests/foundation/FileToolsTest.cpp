@@ -73,20 +73,21 @@ TEST(FileTools, RightsMessageNamesDirectoryProblemAndCause)
     RightsErrorMsg(0x7E, "C:\\Daten", 3);
     RightsErrorMsg(0x60, "C:\\Daten", 13);
     RightsErrorMsg(0x78, "C:\\Daten", 0);
-    ASSERT_EQ(catcher.Count(), 3u);
-    EXPECT_EQ(catcher.Boxes()[0].caption, "Dateifehler");
+    std::vector<CaughtBox> boxes = ShownBoxes(catcher);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].caption, "Dateifehler");
     std::string expected = "Im u. g. Verzeichnis sollen Datenbankoperationen abgewickelt werden.\n"
                            "Sie brauchen in diesem Verzeichnis Rechte f\xFCr folgende Dateioperationen:\n"
                            "- Erstellen - Lesen - Schreiben - Ver\xE4ndern\nBei der \xDC"
                            "berpr\xFC"
                            "fung des Pfades:\n C:\\Daten\ntrat folgendes Problem auf:\n"
                            "Keine Erstell-Rechte.\nDer Pfad ist ganz oder teilweise ung\xFCltig.(3)\n";
-    EXPECT_EQ(catcher.Boxes()[0].text, expected);
-    std::string second = catcher.Boxes()[1].text;
+    EXPECT_EQ(boxes[0].text, expected);
+    std::string second = boxes[1].text;
     EXPECT_NE(second.find("Keine L\xF6sch-Rechte. Fehler: Der Datentr\xE4ger ist voll oder schreibgesch\xFCtzt.(13)\n"),
               std::string::npos)
         << second;
-    std::string third = catcher.Boxes()[2].text;
+    std::string third = boxes[2].text;
     const std::string writeProblem = "Keine Schreib-Rechte.\n ";
     ASSERT_GT(third.size(), writeProblem.size());
     EXPECT_EQ(third.substr(third.size() - writeProblem.size()), writeProblem) << third;
@@ -97,7 +98,7 @@ TEST(FileTools, RightsMessageIsCutToItsBuffer)
     MessageBoxCatcher catcher;
     std::string directory(3000, 'd');
     RightsErrorMsg(2, directory.c_str(), 0);
-    ASSERT_EQ(catcher.Count(), 1u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 1u);
     EXPECT_EQ(catcher.Last().text.size(), 1499u);
 }
 
@@ -106,9 +107,10 @@ TEST(FileTools, FileErrorMessageAddsTheCauseText)
     MessageBoxCatcher catcher;
     QvFileErrorMsg("Datei kann nicht gelesen werden.", 2);
     QvFileErrorMsg("Unbekannt", 99);
-    ASSERT_EQ(catcher.Count(), 2u);
-    EXPECT_EQ(catcher.Boxes()[0].text, "Datei kann nicht gelesen werden.\n\n\nDie Datei wurde nicht gefunden.");
-    EXPECT_EQ(catcher.Boxes()[1].text, "Unbekannt\n\n\nEin nicht n\xE4her bezeichneter Fehler ist aufgetreten.");
+    std::vector<CaughtBox> boxes = ShownBoxes(catcher);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Datei kann nicht gelesen werden.\n\n\nDie Datei wurde nicht gefunden.");
+    EXPECT_EQ(boxes[1].text, "Unbekannt\n\n\nEin nicht n\xE4her bezeichneter Fehler ist aufgetreten.");
 }
 
 TEST(FileTools, PathShortening)

@@ -107,3 +107,13 @@ std::string IniText(const std::string& file, const std::string& section, const s
     ::GetPrivateProfileStringA(section.c_str(), key.c_str(), "<missing>", buffer, sizeof(buffer), file.c_str());
     return buffer;
 }
+
+std::vector<CaughtBox> ShownBoxes(const MessageBoxCatcher& catcher)
+{
+    std::vector<CaughtBox> shown;
+    for (const CaughtBox& box : catcher.Boxes()) {
+        if (shown.empty() || shown.back().caption != box.caption || shown.back().text != box.text)
+            shown.push_back(box);
+    }
+    return shown;
+}

@@ -3,9 +3,11 @@
 // executable carries the resources a host supplies (title 0xE000, strings 11170-11175,
 // bitmap "QORPALETTE", a version resource 11.0.0.28).
 #include "framework.h"
+#include "MessageBoxCatcher.h"
 #include "foundation/QVAPPBAS.h"
 
 #include <string>
+#include <vector>
 
 class CTestHostApp : public CQVAppBase {
 public:
@@ -31,3 +33,7 @@ std::string UniqueProfileName();
 
 // INI value read with the system's private-profile function.
 std::string IniText(const std::string& file, const std::string& section, const std::string& key);
+
+// The boxes a catcher saw, each once: a box that another test process deactivates and
+// reactivates before it closes reaches the catcher twice in a row.
+std::vector<CaughtBox> ShownBoxes(const MessageBoxCatcher& catcher);

@@ -2,6 +2,8 @@
 // strings reached through the host's resource chain.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FoundationHost.h"
 #include "MessageBoxCatcher.h"
 #include "foundation/QvToolLib.h"
@@ -30,12 +32,15 @@ TEST(Names, Days)
 TEST(Names, DayOutOfRangeReportsAndGivesEmptyText)
 {
     MessageBoxCatcher catcher;
-    EXPECT_STREQ(GetNameOfDay(8, 0), "");
-    EXPECT_STREQ(GetNameOfDay(0, 1), "");
-    ASSERT_EQ(catcher.Count(), 2u);
-    EXPECT_EQ(catcher.Last().caption, "Assertion-Error");
-    EXPECT_EQ(catcher.Last().text.rfind("Expression:\t0\nDatei:\t\t..\\source\\wtools\nZeile:\t\t", 0), 0u)
-        << catcher.Last().text;
+    for (short day : { 8, 0 }) {
+        catcher.Clear();
+        EXPECT_STREQ(GetNameOfDay(day, 0), "") << day;
+        std::vector<CaughtBox> boxes = ShownBoxes(catcher);
+        ASSERT_EQ(boxes.size(), 1u) << day;
+        EXPECT_EQ(boxes[0].caption, "Assertion-Error");
+        EXPECT_EQ(boxes[0].text.rfind("Expression:\t0\nDatei:\t\t..\\source\\wtools\nZeile:\t\t", 0), 0u)
+            << boxes[0].text;
+    }
 }
 
 TEST(Names, LibraryStringsReachTheHostThroughTheResourceChain)
@@ -112,12 +117,14 @@ TEST_F(ComboTest, FindItemByData)
 TEST(Combo, NullBoxesReport)
 {
     MessageBoxCatcher catcher;
-    EXPECT_EQ(ComboMonat(NULL, 0), -1);
-    EXPECT_EQ(ComboGeschlecht(NULL), 1);
-    EXPECT_EQ(ComboKonfession(NULL), 1);
-    EXPECT_EQ(QVFindComboItemWithData(NULL, 1), -1);
-    ASSERT_EQ(catcher.Count(), 4u);
-    EXPECT_NE(catcher.Boxes()[0].text.find("Expression:\tFALSE"), std::string::npos);
-    EXPECT_NE(catcher.Boxes()[1].text.find("Expression:\tpCombo != NULL"), std::string::npos);
-    EXPECT_NE(catcher.Boxes()[3].text.find("Expression:\tpCombo != NULL"), std::string::npos);
+    auto reportOf = [&catcher](const std::function<int()>& call, int expectedResult) {
+        catcher.Clear();
+        EXPECT_EQ(call(), expectedResult);
+        std::vector<CaughtBox> boxes = ShownBoxes(catcher);
+        return boxes.size() == 1 ? boxes[0].text : "<" + std::to_string(boxes.size()) + " boxes>";
+    };
+    EXPECT_EQ(reportOf([] { return (int)ComboMonat(NULL, 0); }, -1).find("Expression:\tFALSE"), 0u);
+    EXPECT_EQ(reportOf([] { return (int)ComboGeschlecht(NULL); }, 1).find("Expression:\tpCombo != NULL"), 0u);
+    EXPECT_EQ(reportOf([] { return (int)ComboKonfession(NULL); }, 1).find("Expression:\tpCombo != NULL"), 0u);
+    EXPECT_EQ(reportOf([] { return QVFindComboItemWithData(NULL, 1); }, -1).find("Expression:\tpCombo != NULL"), 0u);
 }

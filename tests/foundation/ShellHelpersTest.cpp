@@ -23,7 +23,7 @@ TEST(AssertWinBox, ShowsExpressionFileAndLineAndContinues)
     EXPECT_EQ(AssertWin(1, "nie", "datei", 1), 0);
     EXPECT_EQ(catcher.Count(), 0u);
     EXPECT_EQ(AssertWin(0, "x > 0", "..\\source\\cdate", 498), 0);
-    ASSERT_EQ(catcher.Count(), 1u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 1u);
     EXPECT_EQ(catcher.Last().caption, "Assertion-Error");
     EXPECT_EQ(catcher.Last().text, "Expression:\tx > 0\nDatei:\t\t..\\source\\cdate\nZeile:\t\t498");
 }
@@ -33,7 +33,7 @@ TEST(AssertWinBox, LongTextIsCutTo199Characters)
     MessageBoxCatcher catcher;
     std::string expression(500, 'e');
     AssertWin(0, expression.c_str(), "f", 1);
-    ASSERT_EQ(catcher.Count(), 1u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 1u);
     EXPECT_EQ(catcher.Last().text.size(), 199u);
 }
 
@@ -46,7 +46,7 @@ TEST(AssertWinBox, FocusReturnsToTheFocusedWindow)
     {
         MessageBoxCatcher catcher;
         AssertWin(0, "0", "f", 2);
-        EXPECT_EQ(catcher.Count(), 1u);
+        EXPECT_EQ(ShownBoxes(catcher).size(), 1u);
     }
     EXPECT_EQ(::GetFocus(), edit);
     ::DestroyWindow(edit);
@@ -57,13 +57,13 @@ TEST(AssertWinBox, DateChecksReportWithTheirLines)
     MessageBoxCatcher catcher;
     CDate outOfRange(31, 1, 3000);
     outOfRange.AddMonat(12);
-    ASSERT_EQ(catcher.Count(), 1u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 1u);
     EXPECT_EQ(catcher.Last().text, "Expression:\t0\nDatei:\t\t..\\source\\cdate\nZeile:\t\t510");
     EXPECT_EQ(outOfRange.m_uiJahr, 3001);
     EXPECT_EQ(outOfRange.m_bTag, 20) << "ten steps down, then one more";
     CDate year(15, 6, 3000);
     year.AddJahr(1);
-    ASSERT_EQ(catcher.Count(), 2u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 2u);
     EXPECT_EQ(catcher.Last().text, "Expression:\t0\nDatei:\t\t..\\source\\cdate\nZeile:\t\t544");
 }
 
@@ -143,7 +143,7 @@ TEST_F(StatusTest, RestoreWithoutSaveReports)
     MessageBoxCatcher catcher;
     CStatus status;
     status.Restore();
-    ASSERT_EQ(catcher.Count(), 1u);
+    ASSERT_EQ(ShownBoxes(catcher).size(), 1u);
     EXPECT_NE(catcher.Last().text.find("Expression:\tm_fSaved"), std::string::npos);
 }
 
