@@ -92,12 +92,20 @@ bool Install(const std::string& ppd)
     return true;
 }
 
+// Test processes run side by side: one installs while the others wait.
 bool Ready()
 {
+    HANDLE mutex = ::CreateMutexA(NULL, FALSE, "QvTestPrinterSetup");
+    if (mutex != NULL) ::WaitForSingleObject(mutex, 30000);
     std::string ppd = PpdPath();
-    if (ppd.empty()) return false;
-    if (::GetFileAttributesA(ppd.c_str()) == INVALID_FILE_ATTRIBUTES && !WritePpd(ppd)) return false;
-    return Installed() || Install(ppd);
+    bool ready = !ppd.empty() &&
+                 (::GetFileAttributesA(ppd.c_str()) != INVALID_FILE_ATTRIBUTES || WritePpd(ppd)) &&
+                 (Installed() || Install(ppd));
+    if (mutex != NULL) {
+        ::ReleaseMutex(mutex);
+        ::CloseHandle(mutex);
+    }
+    return ready;
 }
 
 } // namespace
