@@ -18,6 +18,7 @@ wineserver -p30 </dev/null >/dev/null 2>&1 &
 out=$(mktemp)
 wine "$prog" "$@" >"$out" 2>&1 </dev/null
 rc=$?
-tr -d '\r' <"$out"
+# Windows programs write code page 1252; the terminal and logs read UTF-8.
+tr -d "\r" <"$out" | iconv -f CP1252 -t UTF-8 -c
 rm -f "$out"
 exit $rc

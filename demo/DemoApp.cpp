@@ -1,0 +1,45 @@
+// Sample host: derives its application object from the application base, as hosts do,
+// and runs the walk-through from InitInstance.
+#include "DemoApp.h"
+#include "QvUISettingsApi.h"
+
+#include <cstdio>
+
+CDemoApp theApp;
+
+CDemoApp::CDemoApp() : m_bInteractive(false), m_nResult(0)
+{
+}
+
+BOOL CDemoApp::InitInstance()
+{
+    CQVAppBase::InitInstance();
+    m_bInteractive = strstr(m_lpCmdLine, "/interaktiv") != NULL;
+    SetProfileName("Quorvel", "Beispiel-Host", QV_STORE_USER);
+    ::CoInitialize(NULL);
+    Quorvel_UI_Init(NULL);
+
+    bool ok = DemoModules();
+    ok = DemoFoundation(*this) && ok;
+    ok = DemoTheme() && ok;
+    ok = DemoIdentifiers() && ok;
+    ok = DemoPayment() && ok;
+    ok = DemoDialog(m_bInteractive) && ok;
+    m_nResult = ok ? 0 : 1;
+    printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
+    return FALSE; // no message loop: the walk-through is done
+}
+
+int CDemoApp::ExitInstance()
+{
+    Quorvel_UI_Cleanup();
+    ::CoUninitialize();
+    CQVAppBase::ExitInstance();
+    return m_nResult;
+}
+
+int main()
+{
+    setvbuf(stdout, NULL, _IONBF, 0);
+    return AfxWinMain(::GetModuleHandleA(NULL), NULL, ::GetCommandLineA(), SW_SHOWNORMAL);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The sample host's application object.
+#include "framework.h"
+#include "foundation/QVAPPBAS.h"
+
+class CDemoApp : public CQVAppBase {
+public:
+    CDemoApp();
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+
+    // Whether the demo dialog waits for the user instead of closing by itself.
+    bool m_bInteractive;
+    int m_nResult;
+};
+
+extern CDemoApp theApp;
+
+// The steps of the walk-through; each prints what it did and returns false on a failure.
+bool DemoModules();
+bool DemoFoundation(CDemoApp& app);
+bool DemoTheme();
+bool DemoIdentifiers();
+bool DemoPayment();
+bool DemoDialog(bool interactive);

@@ -1,0 +1,40 @@
+// Step 4: IBAN and BIC checks.
+#include "DemoApp.h"
+#include "foundation/InputBIC.h"
+#include "foundation/InputIBAN.h"
+
+#include <cstdio>
+
+namespace {
+const char* IbanVerdict(CInputIBAN::ValidationErr result)
+{
+    switch (result) {
+    case CInputIBAN::eValid: return "g\xFCltig";
+    case CInputIBAN::eInvalidLength: return "falsche L\xE4nge";
+    case CInputIBAN::eInvalidCountry: return "unbekanntes Land";
+    default: return "Pr\xFC" "fziffer falsch";
+    }
+}
+}
+
+bool DemoIdentifiers()
+{
+    printf("\nBankverbindungen:\n");
+    struct { const char* iban; CInputIBAN::ValidationErr expected; } cases[] = {
+        { "DE89370400440532013000", CInputIBAN::eValid },
+        { "de89 3704 0044 0532 0130 00", CInputIBAN::eInvalidChecksum },
+        { "DE88370400440532013000", CInputIBAN::eInvalidChecksum },
+        { "AT611904300234573201", CInputIBAN::eValid },
+    };
+    bool ok = true;
+    for (auto& c : cases) {
+        CInputIBAN iban(c.iban);
+        CInputIBAN::ValidationErr result = iban.Validate();
+        printf("  IBAN %-30s %s\n", c.iban, IbanVerdict(result));
+        ok = ok && result == c.expected;
+    }
+    CInputBIC bic("COBADEFFXXX");
+    int bicResult = bic.Validate();
+    printf("  BIC  %-30s %s\n", "COBADEFFXXX", bicResult == 0 ? "g\xFCltig" : "ung\xFCltig");
+    return ok && bicResult == 0;
+}
