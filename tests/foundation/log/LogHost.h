@@ -1,0 +1,30 @@
+#pragma once
+// The test host of the log, trace and exception tests: an application object derived from
+// CQVAppBase, and child runs of this executable for cases that end their process.
+#include "framework.h"
+#include "foundation/QVAPPBAS.h"
+
+#include <string>
+
+class CLogTestApp : public CQVAppBase {};
+
+extern CLogTestApp theApp;
+
+// A routine that runs in a child process of the test executable instead of the tests; the
+// process ends with the routine's result unless the routine ends it first.
+typedef int (*ChildRoutine)();
+void RegisterChildRoutine(const char* name, ChildRoutine routine);
+
+struct ChildRun {
+    DWORD exitCode = 0;
+    std::string boxCaption; // the first dialog box the child showed, answered with OK
+    std::string boxText;
+};
+
+// Starts the routine in a child process (current directory and extra environment variables
+// "NAME=value" as given), answers its first dialog box and waits for its end.
+ChildRun RunChild(const char* routine, const std::string& currentDir = std::string(),
+                  const std::string& environment = std::string());
+
+// Directory of the test executable, with a trailing backslash.
+std::string ExeDir();

@@ -1,0 +1,223 @@
+// Processor exceptions on a thread that asked for translation arrive as CQVSeException.
+// This file is built with -fnon-call-exceptions, as code whose faults are translated must be.
+#include "foundation/QvSeException.h"
+#include "foundation/QvSeTranslation.h"
+
+#include "MessageBoxCatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Quorvel::Common::Exception;
+
+namespace {
+
+volatile int s_zero = 0;
+int* volatile s_nowhere = NULL;
+bool s_cleanedUp = false;
+
+struct CleanUp {
+    ~CleanUp() { s_cleanedUp = true; }
+};
+
+__attribute__((noinline)) int WriteToNull()
+{
+    CleanUp guard;
+    *s_nowhere = 1;
+    return 0;
+}
+
+__attribute__((noinline)) int ReadFrom0x10()
+{
+    CleanUp guard;
+    return *(s_nowhere + 4);
+}
+
+__attribute__((noinline)) int DivideByZero()
+{
+    CleanUp guard;
+    return 100 / s_zero;
+}
+
+bool IsInThisExe(DWORD address)
+{
+    const BYTE* base = (const BYTE*)::GetModuleHandleA(NULL);
+    const IMAGE_NT_HEADERS* nt = (const IMAGE_NT_HEADERS*)(base + ((const IMAGE_DOS_HEADER*)base)->e_lfanew);
+    return address >= (DWORD)(DWORD_PTR)base && address < (DWORD)(DWORD_PTR)base + nt->OptionalHeader.SizeOfImage;
+}
+
+DWORD FirstTraceEntry(CQVSeException& e)
+{
+    CString stack;
+    e.FormatStack(stack);
+    return strtoul((const char*)stack + strlen("Stack Trace    : "), NULL, 16);
+}
+
+class SeTranslationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QVSeAddModule(::GetModuleHandleA(NULL));
+        m_previous = QVSetSeTranslator(QVSeTranslator);
+    }
+    void TearDown() override { QVSetSeTranslator(m_previous); }
+
+    // Runs fault and returns the exception it was translated into (NULL when none).
+    CQVSeException* Translated(const std::function<int()>& fault)
+    {
+        s_cleanedUp = false;
+        try {
+            fault();
+        } catch (CQVSeException* e) {
+            return e;
+        }
+        return NULL;
+    }
+
+    QV_SE_TRANSLATOR m_previous = NULL;
+};
+
+struct FaultCase {
+    const char* name;
+    int (*fault)();
+    DWORD code;
+    const char* messageStart;
+    const char* messageEnd;
+};
+
+const FaultCase s_faults[] = {
+    {"write", WriteToNull, 0xC0000005, "Exception ACCESS_VIOLATION (0xc0000005) at address 0x",
+     " trying to write address 0x00000000."},
+    {"read", ReadFrom0x10, 0xC0000005, "Exception ACCESS_VIOLATION (0xc0000005) at address 0x",
+     " trying to read address 0x00000010."},
+    {"divide", DivideByZero, 0xC0000094, "Exception INT_DIVIDE_BY_ZERO (0xc0000094) at address 0x", "."},
+};
+
+} // namespace
+
+TEST_F(SeTranslationTest, FaultsArriveWithCodeAddressAndTrace)
+{
+    for (const FaultCase& entry : s_faults) {
+        SCOPED_TRACE(entry.name);
+        CQVSeException* e = Translated(entry.fault);
+        ASSERT_NE(e, (CQVSeException*)NULL);
+        EXPECT_TRUE(s_cleanedUp) << "the faulting frame was unwound";
+        EXPECT_EQ(e->GetSeCode(), entry.code);
+        DWORD address = (DWORD)(DWORD_PTR)e->GetExceptionAddress();
+        EXPECT_TRUE(IsInThisExe(address));
+        ASSERT_NE(e->GetSePointers(), (EXCEPTION_POINTERS*)NULL);
+        EXPECT_EQ(e->GetSePointers()->ContextRecord->Eip, address);
+
+        CString text;
+        EXPECT_EQ(e->GetErrorMessage(text), 1);
+        char hex[16];
+        snprintf(hex, sizeof(hex), "%.8x", (unsigned)address);
+        EXPECT_EQ(std::string(text), std::string(entry.messageStart) + hex + entry.messageEnd);
+        // The first return address leads back into the test's caller.
+        EXPECT_TRUE(IsInThisExe(FirstTraceEntry(*e))) << std::hex << FirstTraceEntry(*e);
+        e->Delete();
+    }
+}
+
+TEST_F(SeTranslationTest, AccessViolationDumpTellsTheWriteAccess)
+{
+    CQVSeException* e = Translated(WriteToNull);
+    ASSERT_NE(e, (CQVSeException*)NULL);
+    CString dump;
+    e->FormatDump(dump);
+    EXPECT_NE(dump.Find("Access Type    : write\r\nAccess Address : 00000000\r\n"), -1) << (const char*)dump;
+    e->Delete();
+}
+
+TEST_F(SeTranslationTest, EveryFaultIsTranslatedAgain)
+{
+    for (int round = 0; round < 50; ++round) {
+        CQVSeException* e = Translated(round % 2 ? WriteToNull : DivideByZero);
+        ASSERT_NE(e, (CQVSeException*)NULL) << round;
+        EXPECT_EQ(e->GetSeCode(), round % 2 ? 0xC0000005u : 0xC0000094u);
+        e->Delete();
+    }
+}
+
+TEST_F(SeTranslationTest, AFaultWhileHandlingAnotherIsTranslatedToo)
+{
+    CQVSeException* outer = Translated(WriteToNull);
+    ASSERT_NE(outer, (CQVSeException*)NULL);
+    CQVSeException* inner = Translated(DivideByZero);
+    ASSERT_NE(inner, (CQVSeException*)NULL);
+    EXPECT_EQ(outer->GetSeCode(), 0xC0000005u);
+    EXPECT_EQ(outer->GetSePointers()->ExceptionRecord->ExceptionCode, 0xC0000005u);
+    EXPECT_EQ(inner->GetSeCode(), 0xC0000094u);
+    outer->Delete();
+    inner->Delete();
+}
+
+namespace {
+
+struct ThreadResult {
+    DWORD code = 0;
+    QV_SE_TRANSLATOR before = QVSeTranslator;
+};
+
+DWORD WINAPI AskingThread(LPVOID parameter)
+{
+    ThreadResult* result = (ThreadResult*)parameter;
+    result->before = QVSetSeTranslator(QVSeTranslator);
+    try {
+        DivideByZero();
+    } catch (CQVSeException* e) {
+        result->code = e->GetSeCode();
+        e->Delete();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(SeTranslationTest, OtherThreadsTranslateOnlyAfterAsking)
+{
+    ThreadResult result;
+    HANDLE thread = ::CreateThread(NULL, 0, AskingThread, &result, 0, NULL);
+    ASSERT_NE(thread, (HANDLE)NULL);
+    ::WaitForSingleObject(thread, INFINITE);
+    ::CloseHandle(thread);
+    // The new thread had no translator of its own; this thread keeps its own.
+    EXPECT_EQ(result.before, (QV_SE_TRANSLATOR)NULL);
+    EXPECT_EQ(result.code, 0xC0000094u);
+    EXPECT_EQ(QVSetSeTranslator(QVSeTranslator), QVSeTranslator);
+}
+
+namespace {
+
+const UINT WM_DIVIDE = WM_APP + 1;
+const UINT WM_WRITE_NULL = WM_APP + 2;
+
+class CFaultingWnd : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DIVIDE)
+            return DivideByZero();
+        if (message == WM_WRITE_NULL)
+            return WriteToNull();
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+TEST_F(SeTranslationTest, AFaultInAMessageHandlerIsReportedByTheApplication)
+{
+    CFaultingWnd window;
+    ASSERT_TRUE(window.CreateEx(0, "STATIC", "Fehlerfenster", WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(window.SendMessage(WM_DIVIDE), 0);
+    EXPECT_EQ(window.SendMessage(WM_WRITE_NULL), 0);
+    ASSERT_EQ(catcher.Count(), 2u);
+    EXPECT_EQ(catcher.Boxes()[0].text.find("Exception INT_DIVIDE_BY_ZERO (0xc0000094) at address 0x"), 0u)
+        << catcher.Boxes()[0].text;
+    EXPECT_NE(catcher.Boxes()[1].text.find("ACCESS_VIOLATION (0xc0000005)"), std::string::npos);
+    EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()));
+    window.DestroyWindow();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Readers of the trace outputs: the clipboard and the debugger's output of this process.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The clipboard's data in format, as text up to its terminating zero; "<none>" without data.
+std::string ClipboardText(UINT format);
+// Empties the clipboard so that a test sees only its own data.
+void EmptyTheClipboard();
+
+// Collects the debug strings this process sends while the catcher lives (they arrive as
+// DBG_PRINTEXCEPTION_C exceptions, which a vectored handler sees first).
+class DebugOutputCatcher {
+public:
+    DebugOutputCatcher();
+    ~DebugOutputCatcher();
+    DebugOutputCatcher(const DebugOutputCatcher&) = delete;
+    DebugOutputCatcher& operator=(const DebugOutputCatcher&) = delete;
+
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    static LONG CALLBACK Handler(EXCEPTION_POINTERS* pointers);
+
+    PVOID m_handler;
+    std::vector<std::string> m_texts;
+};

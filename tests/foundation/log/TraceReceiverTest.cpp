@@ -1,0 +1,155 @@
+// The receiver target: named shared-memory blocks announced to the viewer's window.
+#include "foundation/ExtTraceData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT RECEIVER_MESSAGE = 0x1FFF;
+
+struct Delivery {
+    WPARAM wParam;
+    LPARAM lParam;
+    std::string block; // the block's first 255 bytes as read while the message was handled
+    bool blockFound;
+};
+
+std::vector<Delivery> s_deliveries;
+
+std::string ReadBlock(LPARAM counter, bool* found)
+{
+    std::string name = std::to_string((long)counter);
+    HANDLE block = ::OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str());
+    *found = block != NULL;
+    if (block == NULL)
+        return std::string();
+    const char* view = (const char*)::MapViewOfFile(block, FILE_MAP_READ, 0, 0, 0);
+    MEMORY_BASIC_INFORMATION info = {};
+    ::VirtualQuery(view, &info, sizeof(info));
+    std::string bytes(view, info.RegionSize < 4096 ? info.RegionSize : 4096);
+    ::UnmapViewOfFile(view);
+    ::CloseHandle(block);
+    return bytes;
+}
+
+LRESULT CALLBACK ReceiverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == RECEIVER_MESSAGE) {
+        Delivery delivery = {wParam, lParam, std::string(), false};
+        delivery.block = ReadBlock(lParam, &delivery.blockFound);
+        s_deliveries.push_back(delivery);
+        return 0;
+    }
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+class TraceReceiverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s_deliveries.clear();
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = ReceiverProc;
+        windowClass.hInstance = ::GetModuleHandleA(NULL);
+        windowClass.lpszClassName = "QvTraceReceiverTest";
+        ::RegisterClassA(&windowClass);
+        m_title = "Ausgabe - Test " + std::to_string(::GetCurrentProcessId());
+        m_window = ::CreateWindowA("QvTraceReceiverTest", m_title.c_str(), WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL,
+                                   ::GetModuleHandleA(NULL), NULL);
+        ASSERT_NE(m_window, (HWND)NULL);
+        m_savedReceiver = CExtTraceData::sm_strReciever;
+        CExtTraceData::SetReciever(m_title.c_str());
+    }
+    void TearDown() override
+    {
+        CExtTraceData::SetReciever(m_savedReceiver);
+        ::DestroyWindow(m_window);
+    }
+
+    std::string m_title;
+    HWND m_window = NULL;
+    CString m_savedReceiver;
+};
+
+} // namespace
+
+TEST_F(TraceReceiverTest, SentTextsArriveInBlocksNamedByTheCounter)
+{
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.WriteString("erste Meldung");
+    sink.WriteString("zweite");
+    ASSERT_EQ(s_deliveries.size(), 2u);
+    EXPECT_EQ(s_deliveries[0].wParam, 0u);
+    EXPECT_EQ(s_deliveries[0].lParam, 2);
+    EXPECT_EQ(s_deliveries[1].lParam, 3);
+    ASSERT_TRUE(s_deliveries[0].blockFound);
+    // The text, zero-filled to the block's 255 bytes.
+    EXPECT_EQ(s_deliveries[0].block.substr(0, 255), std::string("erste Meldung") + std::string(242, '\0'));
+    EXPECT_EQ(s_deliveries[1].block.substr(0, 7), std::string("zweite") + '\0');
+
+    // Sent blocks are gone once the receiver has answered.
+    bool found = true;
+    ReadBlock(2, &found);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(TraceReceiverTest, LongTextsGetABlockOfTheirLength)
+{
+    std::string text(700, 'L');
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.SetMessageID(WM_APP + 7);
+    sink.WriteString("falsche Nachricht");
+    EXPECT_TRUE(s_deliveries.empty());
+    sink.SetMessageID(RECEIVER_MESSAGE);
+    sink.WriteString(text.c_str());
+    ASSERT_EQ(s_deliveries.size(), 1u);
+    EXPECT_EQ(s_deliveries[0].lParam, 3);
+    EXPECT_EQ(s_deliveries[0].block.substr(0, 700), text);
+}
+
+TEST_F(TraceReceiverTest, PostedBlocksStayUntilTheReceiverReadsThem)
+{
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.SetSendMode(1);
+    sink.WriteString("gepostet");
+    EXPECT_TRUE(s_deliveries.empty());
+    MSG message;
+    while (::PeekMessageA(&message, m_window, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&message);
+    ASSERT_EQ(s_deliveries.size(), 1u);
+    EXPECT_EQ(s_deliveries[0].lParam, 2);
+    ASSERT_TRUE(s_deliveries[0].blockFound);
+    EXPECT_EQ(s_deliveries[0].block.substr(0, 9), std::string("gepostet") + '\0');
+}
+
+TEST_F(TraceReceiverTest, ABlockNameStillInUseIsSkipped)
+{
+    // A block "2" of another sink still waits for its reader.
+    HANDLE pending = ::CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, 255, "2");
+    ASSERT_NE(pending, (HANDLE)NULL);
+    char* view = (char*)::MapViewOfFile(pending, FILE_MAP_WRITE, 0, 0, 0);
+    strcpy(view, "wartet");
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.WriteString("neu");
+    ASSERT_EQ(s_deliveries.size(), 1u);
+    EXPECT_EQ(s_deliveries[0].lParam, 3);
+    EXPECT_EQ(s_deliveries[0].block.substr(0, 4), std::string("neu") + '\0');
+    EXPECT_STREQ(view, "wartet");
+    ::UnmapViewOfFile(view);
+    ::CloseHandle(pending);
+}
+
+TEST_F(TraceReceiverTest, WithoutTheReceiverBitOrWindowNothingIsDelivered)
+{
+    CExtTraceData sink(QV_TRACE_CLIPBOARD | QV_TRACE_DEBUGGER);
+    sink.WriteString("nicht an den Betrachter");
+    EXPECT_TRUE(s_deliveries.empty());
+
+    CExtTraceData::SetReciever("Kein solches Fenster");
+    CExtTraceData receiverSink(QV_TRACE_RECEIVER);
+    EXPECT_EQ(receiverSink.WriteString("ins Leere"), 0);
+    EXPECT_TRUE(s_deliveries.empty());
+}
