@@ -90,6 +90,16 @@ TEST(AppBase, PaletteFromTheHostBitmapColourTable)
     EXPECT_EQ(theApp.m_palette.GetSafeHandle(), (HGDIOBJ)NULL) << "the old palette is deleted first";
 }
 
+TEST(AppBase, PaletteSizeFollowsBitDepthWithoutUsedColourCount)
+{
+    ASSERT_EQ(theApp.LoadPalette("PAL256"), 1);
+    PALETTEENTRY entries[257] = {};
+    ASSERT_EQ(::GetPaletteEntries((HPALETTE)theApp.m_palette.GetSafeHandle(), 0, 257, entries), 256u);
+    EXPECT_EQ(RGB(entries[200].peRed, entries[200].peGreen, entries[200].peBlue), RGB(200, 55, 100));
+    EXPECT_EQ(theApp.LoadPalette("RGB24"), 0) << "a bitmap without colour table gives no palette";
+    EXPECT_EQ(theApp.m_palette.GetSafeHandle(), (HGDIOBJ)NULL);
+}
+
 TEST(AppBase, PaletteIsEnabledExactlyWhenLoaded)
 {
     theApp.m_bPaletteLoaded = 0;
