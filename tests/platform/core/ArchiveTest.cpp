@@ -248,6 +248,10 @@ TEST(ArchiveTest, BadDataRaisesTheMatchingCause)
         {"huge string cut short", Bytes({0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F, 'a'}), readString,
          CArchiveException::endOfFile},
         {"empty file", std::string(), readString, CArchiveException::endOfFile},
+        {"array count beyond the data", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 2, 0}),
+         [](CArchive& ar) { CDWordArray a; a.Serialize(ar); }, CArchiveException::endOfFile},
+        {"object array count beyond the data", Bytes({0xFF, 0xFF, 0x00, 0x00, 0x00, 0x40, 0, 0}),
+         [](CArchive& ar) { CObArray a; a.Serialize(ar); }, CArchiveException::endOfFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -51,7 +51,14 @@ protected:
 template <class TYPE, class ARG_TYPE>
 void CArray<TYPE, ARG_TYPE>::Reallocate(INT_PTR nNewMax)
 {
-    TYPE* pNew = nNewMax ? (TYPE*)::operator new(nNewMax * sizeof(TYPE)) : NULL;
+    if ((size_t)nNewMax > (size_t)-1 / sizeof(TYPE))
+        AfxThrowMemoryException();
+    TYPE* pNew = NULL;
+    if (nNewMax) {
+        pNew = (TYPE*)::operator new(nNewMax * sizeof(TYPE), std::nothrow);
+        if (pNew == NULL)
+            AfxThrowMemoryException();
+    }
     if (m_nSize)
         memcpy((void*)pNew, (const void*)m_pData, m_nSize * sizeof(TYPE));
     ::operator delete((void*)m_pData);
@@ -184,15 +191,26 @@ void CArray<TYPE, ARG_TYPE>::RemoveAt(INT_PTR nIndex, INT_PTR nCount)
     m_nSize -= nCount;
 }
 
+// Loading grows the array batch by batch, so that a corrupt count meets the end of the
+// archive before it can allocate much.
 template <class TYPE, class ARG_TYPE>
 void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(m_nSize);
-    } else {
-        DWORD_PTR nOldSize = ar.ReadCount();
-        SetSize((INT_PTR)nOldSize, -1);
+        SerializeElements(ar, m_pData, m_nSize);
+        return;
     }
-    SerializeElements(ar, m_pData, m_nSize);
+    DWORD_PTR nCount = ar.ReadCount();
+    if (nCount > (DWORD_PTR)INTPTR_MAX)
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    SetSize(0, -1);
+    const INT_PTR nBatch = 4096;
+    for (INT_PTR nDone = 0; nDone < (INT_PTR)nCount;) {
+        INT_PTR n = (INT_PTR)nCount - nDone < nBatch ? (INT_PTR)nCount - nDone : nBatch;
+        SetSize(nDone + n, -1);
+        SerializeElements(ar, m_pData + nDone, n);
+        nDone += n;
+    }
 }

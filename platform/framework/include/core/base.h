@@ -12,6 +12,7 @@
 #include <shlwapi.h>
 #include <tchar.h>
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
