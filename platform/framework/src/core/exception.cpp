@@ -7,11 +7,12 @@
 
 namespace {
 
-// Exceptions alive on the heap, so that a CATCH guard never deletes one twice.
+// Exceptions alive, so that a CATCH guard never deletes one twice. Never destroyed: other
+// modules may end exceptions while the process shuts down.
 std::set<const CException*>& LiveExceptions()
 {
-    static std::set<const CException*> s_live;
-    return s_live;
+    static std::set<const CException*>* s_pLive = new std::set<const CException*>;
+    return *s_pLive;
 }
 
 } // namespace
