@@ -5,6 +5,7 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
+#include "foundation/QvProfileItem.h"
 
 namespace {
 
@@ -73,6 +74,18 @@ TEST_F(AppProfileTest, BeforeSetProfileNameCallsReachTheFrameworkIniFile)
     EXPECT_NE(theApp.WriteProfileStringA("Optionen", "Name", NULL, 0), 0);
     EXPECT_EQ(IniText(m_ini, "Optionen", "Name"), "<missing>") << "a null value removes the entry";
     EXPECT_FALSE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Optionen", "Zoom"));
+}
+
+TEST_F(AppProfileTest, ItemsWithoutProfileBeforeSetProfileName)
+{
+    CQvProfileString ini("INI\\Sektion\\Wert", NULL, 1);
+    ini = "ini-text";
+    EXPECT_EQ(IniText(m_ini, "Sektion", "Wert"), "ini-text") << "INI items use the framework's INI file";
+    CQvProfileString registry(("HKCU\\" + m_name + "\\Wert").c_str(), NULL, 1);
+    registry = "reg-text";
+    EXPECT_EQ(Reg::Text(HKEY_CURRENT_USER, "Software\\Quorvel\\Testbuchhaltung\\" + m_name, "Wert"), "reg-text")
+        << "registry items use the application name";
+    Reg::DeleteTree(HKEY_CURRENT_USER, "Software\\Quorvel\\Testbuchhaltung\\" + m_name);
 }
 
 TEST_F(AppProfileTest, AfterSetProfileNameStoresChooseTheTree)
