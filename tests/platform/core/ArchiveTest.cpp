@@ -310,3 +310,25 @@ TEST(ArchiveTest, TimesAreStoredAsSixtyFourBitSeconds)
     EXPECT_EQ(t, read);
     EXPECT_EQ(3600, span.GetTotalSeconds());
 }
+
+TEST(ArchiveTest, TextLinesAreWrittenAsGivenAndReadWithoutTheirLineEnd)
+{
+    std::string bytes = StoreBytes([](CArchive& ar) {
+        ar.WriteString("erste\r\n");
+        ar.WriteString("zweite\nletzte");
+    });
+    EXPECT_EQ("erste\r\nzweite\nletzte", bytes);
+    LoadBytes(bytes, [](CArchive& ar) {
+        CString line;
+        ASSERT_TRUE(ar.ReadString(line));
+        EXPECT_STREQ("erste", line);
+        char buffer[4];
+        ASSERT_NE(nullptr, ar.ReadString(buffer, sizeof(buffer)));
+        EXPECT_STREQ("zwe", buffer);
+        ASSERT_TRUE(ar.ReadString(line));
+        EXPECT_STREQ("ite", line);
+        ASSERT_TRUE(ar.ReadString(line));
+        EXPECT_STREQ("letzte", line);
+        EXPECT_FALSE(ar.ReadString(line));
+    });
+}
