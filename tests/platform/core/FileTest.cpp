@@ -160,6 +160,21 @@ TEST(FileTest, StdioFileWritesAndReadsTextLines)
     EXPECT_EQ(nullptr, file.ReadString(buffer, sizeof(buffer)));
 }
 
+TEST(FileTest, StdioFileOpenedForWritingAppends)
+{
+    ScratchDir dir;
+    dir.Write("log.txt", "alt\r\n");
+    {
+        CStdioFile file(dir.File("log.txt").c_str(), CFile::modeWrite | CFile::typeText);
+        file.WriteString("neu\n");
+    }
+    {
+        CStdioFile file(dir.File("log.txt").c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
+        file.WriteString("noch\n");
+    }
+    EXPECT_EQ("alt\r\nneu\r\nnoch\r\n", dir.Read("log.txt"));
+}
+
 TEST(FileTest, StdioFileBinaryModeKeepsBytes)
 {
     ScratchDir dir;
