@@ -8,11 +8,16 @@ TempDir::TempDir()
 {
     char base[MAX_PATH] = {};
     GetTempPathA(sizeof base, base);
-    char name[MAX_PATH] = {};
-    GetTempFileNameA(base, "qvt", 0, name);
-    DeleteFileA(name);
-    CreateDirectoryA(name, nullptr);
-    m_path = name;
+    // Creating the directory is the claim: a name another process took fails here.
+    static unsigned s_counter = 0;
+    for (;;) {
+        char name[MAX_PATH];
+        wsprintfA(name, "%sqvt%lx_%x", base, GetCurrentProcessId(), s_counter++);
+        if (CreateDirectoryA(name, nullptr)) {
+            m_path = name;
+            return;
+        }
+    }
 }
 
 TempDir::~TempDir()
