@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 TempDir::TempDir()
 {
@@ -17,6 +18,8 @@ TempDir::TempDir()
             m_path = name;
             return;
         }
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error(std::string("cannot create a directory in ") + base);
     }
 }
 
