@@ -1,7 +1,10 @@
-// Reports of the application base.
-#include "foundation/QvAppExceptionReports.h"
+// Exception handling of the application base.
+#include "foundation/QvAppExceptionHandling.h"
+#include "foundation/QvErrorReport.h"
+#include "foundation/QvModuleInfo.h"
+#include "foundation/QvSeTranslation.h"
 
-using Quorvel::Common::Exception::CQVSeException;
+using namespace Quorvel::Common::Exception;
 
 namespace {
 
@@ -22,9 +25,7 @@ ErrorReport BaseReport(const CQVAppBase& app, const char* function, long line)
     return report;
 }
 
-} // namespace
-
-ErrorReport QvSeExceptionReport(const CQVAppBase& app, CQVSeException* e)
+ErrorReport SeExceptionReport(const CQVAppBase& app, CQVSeException* e)
 {
     ErrorReport report = BaseReport(app, "CQVAppBase::QvHandleSeException", 873);
     report.details.AppendFormat("Ihr Problembericht enth\xE4lt Folgendes:\nInformationen \xFC"
@@ -39,4 +40,40 @@ ErrorReport QvSeExceptionReport(const CQVAppBase& app, CQVSeException* e)
         report.details += dump + "\n" + regs + "\n" + stack + "\n";
     }
     return report;
+}
+
+} // namespace
+
+int QvInitAppExceptionHandling(CQVAppBase& app, int errorNumber)
+{
+    app.m_strVersion = "-";
+    app.m_strModulePath = "-";
+    app.m_lErrorNumber = errorNumber;
+    HMODULE host = ::GetModuleHandleA(NULL);
+    QVSeAddModule(host);
+    QVSetSeTranslator(QVSeTranslator);
+    ::SetUnhandledExceptionFilter(QVUnhandledSeTranslator);
+
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(host, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return 0;
+    app.m_strModulePath = path;
+    UINT major, minor, build, revision;
+    if (!QvGetModuleVersion(&major, &minor, &build, &revision, 0, NULL))
+        return 0;
+    app.m_strVersion.Format("%d.%d.%d.%d", major, minor, build, revision);
+    return 1;
+}
+
+long QvHandleAppException(const CQVAppBase& app, CException*)
+{
+    BaseReport(app, "CQVAppBase::QvHandleException", 886).Show();
+    return 1;
+}
+
+long QvHandleAppSeException(const CQVAppBase& app, CQVSeException* e)
+{
+    SeExceptionReport(app, e).Show();
+    return 1;
 }

@@ -1,5 +1,5 @@
 // The translators that turn processor exceptions into CQVSeException.
-#include "foundation/QvAppExceptionReports.h"
+#include "foundation/QvAppExceptionHandling.h"
 #include "foundation/QvSeException.h"
 
 namespace Quorvel {
@@ -21,7 +21,7 @@ LONG WINAPI QVUnhandledSeTranslator(EXCEPTION_POINTERS* pointers)
         CQVSeException* e = new CQVSeException(0, pointers);
         CWinApp* app = AfxGetApp();
         if (app != NULL && app->IsKindOf(RUNTIME_CLASS(CQVAppBase)))
-            QvSeExceptionReport(*static_cast<CQVAppBase*>(app), e).Show();
+            QvHandleAppSeException(*static_cast<CQVAppBase*>(app), e);
         e->Delete();
     } catch (...) {
     }

@@ -31,6 +31,17 @@ void EmptyTheClipboard()
     }
 }
 
+ClipboardLock::ClipboardLock() : m_mutex(::CreateMutexA(NULL, FALSE, "QvTestClipboardLock"))
+{
+    ::WaitForSingleObject(m_mutex, INFINITE);
+}
+
+ClipboardLock::~ClipboardLock()
+{
+    ::ReleaseMutex(m_mutex);
+    ::CloseHandle(m_mutex);
+}
+
 DebugOutputCatcher::DebugOutputCatcher()
 {
     s_texts = &m_texts;

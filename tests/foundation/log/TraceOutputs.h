@@ -10,6 +10,19 @@ std::string ClipboardText(UINT format);
 // Empties the clipboard so that a test sees only its own data.
 void EmptyTheClipboard();
 
+// Holds the clipboard for one test: the test processes of this suite share one clipboard and
+// run at the same time.
+class ClipboardLock {
+public:
+    ClipboardLock();
+    ~ClipboardLock();
+    ClipboardLock(const ClipboardLock&) = delete;
+    ClipboardLock& operator=(const ClipboardLock&) = delete;
+
+private:
+    HANDLE m_mutex;
+};
+
 // Collects the debug strings this process sends while the catcher lives (they arrive as
 // DBG_PRINTEXCEPTION_C exceptions, which a vectored handler sees first).
 class DebugOutputCatcher {

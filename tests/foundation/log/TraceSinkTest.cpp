@@ -36,6 +36,7 @@ protected:
         return ClipboardText(CF_TEXT);
     }
 
+    ClipboardLock m_clipboardLock;
     TempDir m_dir;
     CString m_savedName;
     CString m_savedReceiver;
@@ -122,7 +123,7 @@ TEST_F(TraceSinkTest, OnlyTheChosenTargetsAreServed)
         sink.WriteString("nur Zwischenablage");
     }
     EXPECT_EQ(ClipboardText(CF_TEXT), "nur Zwischenablage");
-    EXPECT_TRUE(catcher.Texts().empty());
+    EXPECT_TRUE(catcher.Texts().empty()) << catcher.Texts()[0];
     EXPECT_EQ(::GetFileAttributesA(m_dir.File("nicht.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

@@ -1,0 +1,143 @@
+// The application base's exception handling: installation and the error reports.
+#include "foundation/QvAppExceptionHandling.h"
+#include "foundation/QvSeTranslation.h"
+
+#include "LogHost.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quorvel::Common::Exception;
+
+namespace {
+
+const char* const GENERAL_REPORT =
+    "Fehler: #1234\nNicht behandelter Fehler in der Anwendung!\n\nDetailinformationen:\nCode: -1\n"
+    "Interner Anwendungsfehler\nDetails:\n\n\n\nDatei: ..\\source\\QVAPPBAS\nFunktion: CQVAppBase::QvHandleException\n"
+    "Line: 886";
+
+std::string ExePath()
+{
+    char path[MAX_PATH];
+    ::GetModuleFileNameA(NULL, path, MAX_PATH);
+    return path;
+}
+
+class AppExceptionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theApp.m_lErrorNumber = 1234;
+        theApp.m_strModulePath = "C:\\Host\\host.exe";
+        theApp.m_strVersion = "2.0.1.7";
+    }
+};
+
+// Runs the reports with the stand-in error dialog as "QvBasics80VC8.dll" in the current directory.
+class ErrorDialogPresent {
+public:
+    ErrorDialogPresent(const std::string& log, const char* result)
+    {
+        ::GetCurrentDirectoryA(MAX_PATH, m_saved);
+        ::SetCurrentDirectoryA((ExeDir() + "qvbasics_fixture").c_str());
+        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", log.c_str());
+        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_RESULT", result);
+    }
+    ~ErrorDialogPresent()
+    {
+        ::SetCurrentDirectoryA(m_saved);
+        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", NULL);
+        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_RESULT", NULL);
+    }
+
+private:
+    char m_saved[MAX_PATH];
+};
+
+} // namespace
+
+TEST_F(AppExceptionTest, InitInstallsTheTranslationAndReadsTheHost)
+{
+    LPTOP_LEVEL_EXCEPTION_FILTER outerFilter = ::SetUnhandledExceptionFilter(NULL);
+    QV_SE_TRANSLATOR outerTranslator = QVSetSeTranslator(NULL);
+
+    // The test executable has no version resource: the version stays "-".
+    EXPECT_EQ(QvInitAppExceptionHandling(theApp, 77), 0);
+    EXPECT_EQ(theApp.m_lErrorNumber, 77);
+    EXPECT_EQ(std::string(theApp.m_strModulePath), ExePath());
+    EXPECT_EQ(std::string(theApp.m_strVersion), "-");
+
+    EXPECT_EQ(QVSetSeTranslator(outerTranslator), QVSeTranslator);
+    EXPECT_EQ(::SetUnhandledExceptionFilter(outerFilter), QVUnhandledSeTranslator);
+}
+
+TEST_F(AppExceptionTest, AnyOtherExceptionGetsTheGeneralReport)
+{
+    CFileException fileError(CFileException::accessDenied, 5, "C:\\gesperrt.txt");
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(QvHandleAppException(theApp, &fileError), 1);
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().caption, "Fehlermeldung");
+    EXPECT_EQ(catcher.Last().text, GENERAL_REPORT);
+}
+
+TEST_F(AppExceptionTest, AProcessorExceptionReportCarriesHostVersionAndDetails)
+{
+    EXCEPTION_RECORD record = {};
+    CONTEXT context = {};
+    record.ExceptionCode = 0xC0000094;
+    record.ExceptionAddress = (PVOID)0x00402000;
+    context.Eip = 0x00402000;
+    EXCEPTION_POINTERS pointers = {&record, &context};
+    CQVSeException e(0xC0000094, &pointers);
+
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(QvHandleAppSeException(theApp, &e), 1);
+    EXPECT_EQ(QvHandleAppSeException(theApp, NULL), 1);
+    ASSERT_EQ(catcher.Count(), 2u);
+    const std::string head = "Fehler: #1234\nNicht behandelter Fehler in der Anwendung!\n\nDetailinformationen:\n"
+                             "Code: -1\nInterner Anwendungsfehler\nDetails:\n\nIhr Problembericht enth\xE4lt "
+                             "Folgendes:\nInformationen \xFC" "ber den Zustand von C:\\Host\\host.exe\n"
+                             "Versionsnummer: 2.0.1.7\nzum Zeitpunkt als das Problem auftrat.\n\n";
+    const std::string tail = "\n\nDatei: ..\\source\\QVAPPBAS\nFunktion: CQVAppBase::QvHandleSeException\nLine: 873";
+    CString dump, regs, stack;
+    e.FormatDump(dump);
+    e.FormatRegs(regs);
+    e.FormatStack(stack);
+    EXPECT_EQ(catcher.Boxes()[0].text,
+              head + (const char*)dump + "\n" + (const char*)regs + "\n" + (const char*)stack + "\n" + tail);
+    EXPECT_EQ(catcher.Boxes()[1].text, head + tail);
+}
+
+TEST_F(AppExceptionTest, APresentErrorDialogGetsNumberMessageAndDetails)
+{
+    TempDir dir;
+    MessageBoxCatcher catcher(IDOK);
+    {
+        ErrorDialogPresent present(dir.File("dialog.txt"), "1");
+        EXPECT_EQ(QvHandleAppException(theApp, NULL), 1);
+    }
+    EXPECT_EQ(catcher.Count(), 0u);
+    EXPECT_EQ(dir.Read("dialog.txt"), "1234\nNicht behandelter Fehler in der Anwendung!\n"
+                                      "Code: 0xffffffff - Unknown error 0xFFFFFFFF\nInterner Anwendungsfehler\n"
+                                      "Details:\n\n\n\nDatei: ..\\source\\QVAPPBAS\n"
+                                      "Funktion: CQVAppBase::QvHandleException\nLine: 886");
+    // The library is loaded for each report only.
+    EXPECT_EQ(::GetModuleHandleA("QvBasics80VC8.dll"), (HMODULE)NULL);
+}
+
+TEST_F(AppExceptionTest, WithoutTheErrorDialogTheMessageBoxShowsTheReport)
+{
+    TempDir dir;
+    MessageBoxCatcher catcher(IDOK);
+    {
+        ErrorDialogPresent present(dir.File("dialog.txt"), "-1");
+        QvHandleAppException(theApp, NULL);
+    }
+    EXPECT_NE(dir.Read("dialog.txt").find("Code: 0xffffffff"), std::string::npos);
+    QvHandleAppException(theApp, NULL); // no library at all
+    ASSERT_EQ(catcher.Count(), 2u);
+    EXPECT_EQ(catcher.Boxes()[0].text, GENERAL_REPORT);
+    EXPECT_EQ(catcher.Boxes()[1].text, GENERAL_REPORT);
+}
