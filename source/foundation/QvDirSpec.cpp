@@ -25,19 +25,6 @@ CString DriveOf(const char* text)
     return drive + ":";
 }
 
-// Reads a system text whose length the first call reports; empty when it cannot be read.
-template <typename Reader>
-CString ReadSystemText(Reader read)
-{
-    DWORD size = read(NULL, 0);
-    if (size == 0)
-        return CString();
-    CString text;
-    DWORD got = read(text.GetBuffer((int)size), size);
-    text.ReleaseBuffer(got < size ? (int)got : 0);
-    return text;
-}
-
 // Tries again only while another process holds the file.
 bool ReadStatus(const char* path, CFileStatus& status)
 {
@@ -221,7 +208,7 @@ int CQVDirSpec::DoSetCurrentDir() const
 
 int CQVDirSpec::DoGetCurrentDir()
 {
-    CString current = ReadSystemText([](char* buffer, DWORD size) { return ::GetCurrentDirectoryA(size, buffer); });
+    CString current = QvSpecText::CurrentDirectory();
     if (current.IsEmpty())
         return 0;
     return SetDirectory(current);
@@ -264,7 +251,7 @@ DWORD CQVDirSpec::DoGetDiskFreeSpace() const
 
 int CQVDirSpec::MakeTemp()
 {
-    CString temp = ReadSystemText([](char* buffer, DWORD size) { return ::GetTempPathA(size, buffer); });
+    CString temp = QvSpecText::ReadSystemText([](char* buffer, DWORD size) { return ::GetTempPathA(size, buffer); });
     if (temp.IsEmpty())
         return 0;
     return ForceSetDirectory(temp);

@@ -1,6 +1,7 @@
 // CQVPathSpec: finding a file along the standard places and the environment's PATH, and
 // enumerating the files or subdirectories that match a pattern.
 #include "foundation/QvPathSpec.h"
+#include "foundation/QvSpecText.h"
 
 #include <string.h>
 
@@ -34,13 +35,8 @@ CQVDirSpec ExecutableDirectory()
 
 CString EnvironmentValue(const char* variable)
 {
-    DWORD size = ::GetEnvironmentVariableA(variable, NULL, 0);
-    if (size == 0)
-        return CString();
-    CString value;
-    DWORD got = ::GetEnvironmentVariableA(variable, value.GetBuffer((int)size), size);
-    value.ReleaseBuffer(got < size ? (int)got : 0);
-    return value;
+    return QvSpecText::ReadSystemText(
+        [variable](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(variable, buffer, size); });
 }
 
 } // namespace
@@ -111,12 +107,13 @@ int CQVPathSpec::GetFirstFile(CQVPathIterator& it) const
     return it.Start(SearchPattern(), IsListedFile);
 }
 
+// One named result on every path, so that it is returned in place with its status fields
+// (a copy would carry the name only).
 CQVFileSpec CQVPathSpec::GetNextFile(CQVPathIterator& it) const
 {
-    if (!it.IsItValid())
-        return CQVFileSpec();
-    CQVFileSpec entry(it.m_entry);
-    it.Advance(IsListedFile);
+    CQVFileSpec entry = it.IsItValid() ? CQVFileSpec(it.m_entry) : CQVFileSpec();
+    if (it.IsItValid())
+        it.Advance(IsListedFile);
     return entry;
 }
 

@@ -39,4 +39,9 @@ CString StripForbidden(const char* text, const char* forbidden)
     return result;
 }
 
+CString CurrentDirectory()
+{
+    return ReadSystemText([](char* buffer, DWORD size) { return ::GetCurrentDirectoryA(size, buffer); });
+}
+
 } // namespace QvSpecText

@@ -1,6 +1,7 @@
 // CQVCopyTree: copying a directory tree level by level through the process's current
 // directory, and undoing a failed copy.
 #include "foundation/QvTreeCopy.h"
+#include "foundation/QvSpecText.h"
 
 IMPLEMENT_DYNAMIC(CQVCopyTree, CObject)
 
@@ -78,12 +79,13 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
         return 0;
     m_source = source;
     m_target = target;
-    bool remembered = m_current.DoGetCurrentDir() != 0;
+    m_current = QvSpecText::CurrentDirectory();
+    bool remembered = !m_current.IsEmpty();
     bool ready = (!source.IsEmpty() && source.Exists()) || Fail(SourceDirFailed);
     ready = ready && PrepareTarget(intoTarget) && (source.DoSetCurrentDir() || Fail(SourceDirFailed));
     if (!ready) {
         if (remembered)
-            m_current.DoSetCurrentDir();
+            ::SetCurrentDirectoryA(m_current);
         return 0;
     }
     {
@@ -92,7 +94,7 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
             m_dialog = dialog;
         CopyLevel(0);
         if (remembered)
-            m_current.DoSetCurrentDir();
+            ::SetCurrentDirectoryA(m_current);
         if (rollback)
             Rollback();
         else

@@ -53,7 +53,8 @@ private:
     short m_error;
     CQVDirSpec m_source;
     CQVDirSpec m_target;
-    CQVDirSpec m_current;
+    // The process's current directory at the start, restored as it was.
+    CString m_current;
     CQVPathSpec m_sourceFile;
     CQVPathSpec m_targetFile;
     CQVCopyStatusDialog* m_dialog;
