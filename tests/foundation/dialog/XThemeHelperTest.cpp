@@ -162,13 +162,20 @@ TEST(XThemeHelperTest, NullArgumentsGiveNullAndFailure)
     EXPECT_FALSE(helper.GetThemeBackgroundContentRect(NULL, NULL, 1, 1, &rect, &content));
 }
 
+TEST_F(XThemeFakeTest, WithoutCommonControls6NothingIsThemed)
+{
+    if (RunsWithStandIn("full"))
+        return;
+    CXThemeHelper helper;
+    EXPECT_LT(CommonControlsVersion(), 0x60000u);
+    EXPECT_FALSE(helper.IsThemed()) << "although the application is themed";
+}
+
 TEST_F(XThemeFakeTest, CompleteLibraryIsUsedWithTheClassListInUtf16)
 {
     if (RunsWithStandIn("full"))
         return;
     CXThemeHelper helper;
-    EXPECT_EQ(helper.IsThemed(), CommonControlsVersion() > 0x5FFFF)
-        << "the application is themed; the common controls decide";
     EXPECT_EQ(helper.OpenThemeData(NULL, "Combobox"), kFakeTheme);
     EXPECT_EQ(LastClassList(), L"Combobox");
     EXPECT_EQ(helper.OpenThemeData(NULL, "Kn\xF6pfe;Header"), kFakeTheme);

@@ -1,6 +1,6 @@
-# Stand-ins for UXTHEME.DLL, each in a folder of its own below the binaries: one complete,
-# one without IsThemeActive. A copy of the test executable next to each runs the tests that
-# need the stand-in as the process's UXTHEME.DLL; nothing links them.
+# Stand-ins for UXTHEME.DLL, each in a folder of its own below the binaries: "full" complete,
+# "partial" without IsThemeActive. A copy of the test executable next to each runs the tests
+# that need the stand-in as the process's UXTHEME.DLL; nothing links them.
 foreach(kind full partial)
   set(fake UxThemeFake_${kind})
   add_library(${fake} SHARED ${dir}/fixtures/uxfake.cpp)
