@@ -15,6 +15,11 @@ struct DriveCase {
     const char* forced;
 };
 
+std::ostream& operator<<(std::ostream& os, const DriveCase& c)
+{
+    return os << Printable(c.input);
+}
+
 class DriveTable : public ::testing::TestWithParam<DriveCase> {};
 
 TEST_P(DriveTable, SetAndForce)
@@ -38,6 +43,11 @@ struct SubdirCase {
     const char* stored; // starting from "\OLD"
     const char* forced;
 };
+
+std::ostream& operator<<(std::ostream& os, const SubdirCase& c)
+{
+    return os << Printable(c.input);
+}
 
 class SubdirectoryTable : public ::testing::TestWithParam<SubdirCase> {};
 
@@ -66,6 +76,11 @@ struct DirectoryCase {
     const char* drive;
     const char* subdirectory;
 };
+
+std::ostream& operator<<(std::ostream& os, const DirectoryCase& c)
+{
+    return os << Printable(c.input);
+}
 
 class SetDirectoryTable : public ::testing::TestWithParam<DirectoryCase> {};
 
@@ -131,6 +146,11 @@ struct AppendCase {
     const char* after;
 };
 
+std::ostream& operator<<(std::ostream& os, const AppendCase& c)
+{
+    return os << Printable(c.base) << " + " << Printable(c.other);
+}
+
 class AppendTable : public ::testing::TestWithParam<AppendCase> {};
 
 TEST_P(AppendTable, AppendsRelativeSubdirectories)
@@ -162,6 +182,11 @@ struct RemoveLastCase {
     const char* before;
     const char* after;
 };
+
+std::ostream& operator<<(std::ostream& os, const RemoveLastCase& c)
+{
+    return os << Printable(c.before);
+}
 
 class RemoveLastTable : public ::testing::TestWithParam<RemoveLastCase> {};
 

@@ -14,6 +14,11 @@ struct NameCase {
     const char* stored; // name afterwards, starting from "old.txt"
 };
 
+std::ostream& operator<<(std::ostream& os, const NameCase& c)
+{
+    return os << Printable(c.input);
+}
+
 class SetFileNameTable : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SetFileNameTable, ChecksAndLowerCases)
@@ -51,6 +56,11 @@ struct ForceCase {
     const char* stored;
 };
 
+std::ostream& operator<<(std::ostream& os, const ForceCase& c)
+{
+    return os << Printable(c.input);
+}
+
 class ForceSetFileNameTable : public ::testing::TestWithParam<ForceCase> {};
 
 TEST_P(ForceSetFileNameTable, DeletesForbiddenCharacters)
@@ -76,6 +86,11 @@ struct PartsCase {
     const char* base;
     const char* extension;
 };
+
+std::ostream& operator<<(std::ostream& os, const PartsCase& c)
+{
+    return os << Printable(c.name);
+}
 
 class BaseAndExtensionTable : public ::testing::TestWithParam<PartsCase> {};
 

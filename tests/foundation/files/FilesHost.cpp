@@ -125,3 +125,15 @@ std::string CurrentDirectory()
     ::GetCurrentDirectoryA(MAX_PATH, buffer);
     return buffer;
 }
+
+std::string Printable(const char* text)
+{
+    std::string result = "\"";
+    for (const char* p = text; p && *p; p++) {
+        unsigned char c = (unsigned char)*p;
+        char escaped[8];
+        snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        result += (c < 0x20 || c >= 0x7F) ? std::string(escaped) : std::string(1, (char)c);
+    }
+    return result + "\"";
+}

@@ -51,3 +51,5 @@ std::vector<std::string> ListNames(const std::string& directory);
 std::string Upper(std::string text);
 std::string Lower(std::string text);
 std::string CurrentDirectory();
+// The text with control and non-ASCII bytes written as \xNN, for test names.
+std::string Printable(const char* text);

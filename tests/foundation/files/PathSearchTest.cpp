@@ -77,6 +77,11 @@ struct PlaceCase {
     std::string (*directory)();
 };
 
+std::ostream& operator<<(std::ostream& os, const PlaceCase& c)
+{
+    return os << c.file;
+}
+
 class SearchPlaces : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SearchPlaces, FindsInStandardPlace)

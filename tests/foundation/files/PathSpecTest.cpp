@@ -20,6 +20,11 @@ struct ParseCase {
     const char* path;
 };
 
+std::ostream& operator<<(std::ostream& os, const ParseCase& c)
+{
+    return os << Printable(c.input);
+}
+
 class ParseTable : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTable, SplitsAndRebuilds)
@@ -219,6 +224,11 @@ struct ShortCase {
     const char* path;
     const char* description;
 };
+
+std::ostream& operator<<(std::ostream& os, const ShortCase& c)
+{
+    return os << Printable(c.path);
+}
 
 class ShortDescriptionTable : public ::testing::TestWithParam<ShortCase> {};
 
