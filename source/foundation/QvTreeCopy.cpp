@@ -33,8 +33,10 @@ class MainWindowLock
 public:
     explicit MainWindowLock(bool active) : m_window(active ? AfxGetMainWnd() : NULL), m_disabled(false)
     {
-        if (m_window != NULL && ::IsWindow(m_window->GetSafeHwnd()) && m_window->IsWindowEnabled())
-            m_disabled = (m_window->EnableWindow(FALSE), true);
+        if (m_window != NULL && ::IsWindowEnabled(m_window->GetSafeHwnd())) {
+            m_window->EnableWindow(FALSE);
+            m_disabled = true;
+        }
     }
     ~MainWindowLock()
     {
@@ -80,29 +82,39 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
     m_source = source;
     m_target = target;
     m_current = QvSpecText::CurrentDirectory();
-    bool remembered = !m_current.IsEmpty();
-    bool ready = (!source.IsEmpty() && source.Exists()) || Fail(SourceDirFailed);
-    ready = ready && PrepareTarget(intoTarget) && (source.DoSetCurrentDir() || Fail(SourceDirFailed));
-    if (!ready) {
-        if (remembered)
-            ::SetCurrentDirectoryA(m_current);
-        return 0;
-    }
-    {
-        MainWindowLock lock(dialog != NULL);
-        if (dialog != NULL && dialog->StartCopyStatus())
-            m_dialog = dialog;
-        CopyLevel(0);
-        if (remembered)
-            ::SetCurrentDirectoryA(m_current);
-        if (rollback)
-            Rollback();
-        else
-            DropBackups();
-        if (m_dialog != NULL)
-            m_dialog->DestroyWindow();
-    }
+    if (Prepare(intoTarget))
+        CopyTree(rollback, dialog);
+    RestoreCurrentDirectory();
     return m_error == NoError ? 1 : 0;
+}
+
+// Checks the source, sets up the target and enters the source; nothing is rolled back here.
+bool CQVCopyTree::Prepare(int intoTarget)
+{
+    if (m_source.IsEmpty() || !m_source.Exists())
+        return Fail(SourceDirFailed);
+    return PrepareTarget(intoTarget) && (m_source.DoSetCurrentDir() || Fail(SourceDirFailed));
+}
+
+void CQVCopyTree::CopyTree(int rollback, CQVCopyStatusDialog* dialog)
+{
+    MainWindowLock lock(dialog != NULL);
+    if (dialog != NULL && dialog->StartCopyStatus())
+        m_dialog = dialog;
+    CopyLevel(0);
+    RestoreCurrentDirectory();
+    if (rollback)
+        Rollback();
+    else
+        DropBackups();
+    if (m_dialog != NULL)
+        m_dialog->DestroyWindow();
+}
+
+void CQVCopyTree::RestoreCurrentDirectory()
+{
+    if (!m_current.IsEmpty())
+        ::SetCurrentDirectoryA(m_current);
 }
 
 // Without intoTarget the tree goes below the target under the source's own last name.
@@ -202,7 +214,7 @@ bool CQVCopyTree::CopyFile(const char* name)
 bool CQVCopyTree::SetAsideExistingTarget(CString& backup)
 {
     DWORD attributes = ::GetFileAttributesA(m_targetFile.GetPath());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return true;
     char name[MAX_PATH];
     if (!::GetTempFileNameA(m_target.GetDirectory(), "qvb", 0, name))

@@ -35,6 +35,9 @@ private:
 
     bool Fail(short error);
     bool Record(COXDoubleStringList& list, const char* text);
+    bool Prepare(int intoTarget);
+    void CopyTree(int rollback, CQVCopyStatusDialog* dialog);
+    void RestoreCurrentDirectory();
     bool PrepareTarget(int intoTarget);
     bool MakeTargetDirectory();
     void CopyLevel(int depth);

@@ -465,4 +465,20 @@ TEST(TreeCopy, ReplacedFilesLeaveNoWorkFilesOnSuccess)
     EXPECT_EQ(TreeOf(dir, "backup"), kSourceTree);
 }
 
+
+TEST(TreeCopy, DirectoryInTheWayOfAFileFailsAndStays)
+{
+    TempDir dir;
+    MakeSource(dir, "data");
+    ::CreateDirectoryA(dir.File("backup").c_str(), NULL);
+    ::CreateDirectoryA(dir.File("backup\\a.txt").c_str(), NULL);
+    dir.Write("backup\\a.txt\\inner.txt", "inner");
+    Tree targetBefore = TreeOf(dir, "backup");
+    MessageBoxCatcher boxes;
+    CQVDirSpec source(dir.File("data").c_str());
+    EXPECT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File("backup").c_str()), 1, 1, NULL), 0);
+    EXPECT_EQ(TreeOf(dir, "backup"), targetBefore);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
 } // namespace
