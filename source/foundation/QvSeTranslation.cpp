@@ -106,16 +106,19 @@ DWORD_PTR ImageSize(HMODULE module)
     return nt->OptionalHeader.SizeOfImage;
 }
 
-// Installs the vectored handler while the library is loaded and registers the library.
+// Installs the vectored handler while the library is loaded.
 class CSeTranslation {
 public:
     CSeTranslation()
     {
         s_stateIndex = ::TlsAlloc();
+#ifdef QVTOOL_NON_CALL_EXCEPTIONS
+        // Only a library built with -fnon-call-exceptions can unwind from its faulting instructions.
         HMODULE self = NULL;
         ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                              (LPCSTR)&s_stateIndex, &self);
         QVSeAddModule(self);
+#endif
         m_handler = ::AddVectoredExceptionHandler(0, SeVectoredHandler);
     }
     ~CSeTranslation()

@@ -14,7 +14,9 @@ typedef void (*QV_SE_TRANSLATOR)(UINT code, EXCEPTION_POINTERS* pointers);
 
 // Installs translator for the calling thread (NULL removes it); returns the previous one.
 QVTOOL_API QV_SE_TRANSLATOR QVSetSeTranslator(QV_SE_TRANSLATOR translator);
-// Registers a module whose faults may be translated. The tools library registers itself.
+// Registers a module whose faults may be translated. The tools library registers itself when
+// built with QVTOOL_NON_CALL_EXCEPTIONS (and -fnon-call-exceptions); the application base
+// registers the host's executable.
 QVTOOL_API void QVSeAddModule(HMODULE module);
 
 } // namespace Exception
