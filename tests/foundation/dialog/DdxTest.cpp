@@ -212,8 +212,10 @@ struct ItemDataCase {
 TEST_F(DdxTest, ItemDataSelectsAndReadsTheEntryCarryingTheValue)
 {
     const ItemDataCase cases[] = {
-        {IDC_DATACOMBO, CB_GETCURSEL, CB_SETCURSEL, [](CDataExchange* dx, int id, long& v) { DDX_CBItemData(dx, id, v); }},
-        {IDC_DATALIST, LB_GETCURSEL, LB_SETCURSEL, [](CDataExchange* dx, int id, long& v) { DDX_LBItemData(dx, id, v); }},
+        {IDC_DATACOMBO, CB_GETCURSEL, CB_SETCURSEL,
+         [](CDataExchange* dx, int id, long& v) { DDX_CBItemData(dx, id, v); }},
+        {IDC_DATALIST, LB_GETCURSEL, LB_SETCURSEL,
+         [](CDataExchange* dx, int id, long& v) { DDX_LBItemData(dx, id, v); }},
     };
     for (const ItemDataCase& c : cases) {
         long value = 20;
@@ -361,6 +363,59 @@ TEST_F(DdxTest, MissingControlIsReportedWithFileAndLine)
         EXPECT_NE(catcher.Last().text.find("..\\source\\ddx"), std::string::npos) << catcher.Last().text;
         EXPECT_NE(catcher.Last().text.find(c.line), std::string::npos) << c.name << ": " << catcher.Last().text;
     }
+}
+
+// A host's dialog exchanging its members through the helpers.
+class CExchangeDialog : public CTestDialog {
+public:
+    CExchangeDialog() : CTestDialog(IDD_EXCHANGE) {}
+
+    WORD m_amount = 250;
+    WORD m_kind = 2;
+    int m_yes = 1;
+    char m_name[9] = "Kasse";
+    long m_shown = 77;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CDialog3d::DoDataExchange(pDX);
+        DDX_Text(pDX, IDC_WORDEDIT, m_amount);
+        DDX_BorRadio(pDX, IDC_BOR1, m_kind);
+        DDX_JN_Radio(pDX, IDC_JA, m_yes);
+        DDX_TextArray(pDX, IDC_ARRAYEDIT, m_name, 8);
+        DDX_StaticLong(pDX, IDC_STATIC2, m_shown);
+    }
+};
+
+TEST(DdxDialogTest, ModalDialogLoadsOnStartAndSavesOnOk)
+{
+    CExchangeDialog dialog;
+    std::string shown[4];
+    dialog.m_step = [&](CTestDialog& d) {
+        char text[64];
+        ::GetDlgItemTextA(d, IDC_WORDEDIT, text, sizeof(text));
+        shown[0] = text;
+        shown[1] = ::IsDlgButtonChecked(d, IDC_BOR3) ? "C" : "-";
+        ::GetDlgItemTextA(d, IDC_ARRAYEDIT, text, sizeof(text));
+        shown[2] = text;
+        ::GetDlgItemTextA(d, IDC_STATIC2, text, sizeof(text));
+        shown[3] = text;
+        ::SetDlgItemTextA(d, IDC_WORDEDIT, "1200");
+        ::SendMessageA(::GetDlgItem(d, IDC_BOR1), BM_CLICK, 0, 0);
+        ::SendMessageA(::GetDlgItem(d, IDC_NEIN), BM_CLICK, 0, 0);
+        ::SetDlgItemTextA(d, IDC_ARRAYEDIT, "Hauptkasse 2");
+        d.SendMessage(WM_COMMAND, IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shown[0], "250");
+    EXPECT_EQ(shown[1], "C");
+    EXPECT_EQ(shown[2], "Kasse");
+    EXPECT_EQ(shown[3], "77");
+    EXPECT_EQ(dialog.m_amount, 1200);
+    EXPECT_EQ(dialog.m_kind, 0);
+    EXPECT_EQ(dialog.m_yes, 0);
+    EXPECT_STREQ(dialog.m_name, "Hauptkas");
 }
 
 } // namespace
