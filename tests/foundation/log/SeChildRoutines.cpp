@@ -2,6 +2,7 @@
 // reports them through the application base. Each case runs in a child process.
 // This file is built with -fnon-call-exceptions.
 #include "foundation/QvAppExceptionHandling.h"
+#include "foundation/QvSeTranslation.h"
 
 #include "LogHost.h"
 #include "TempDir.h"
@@ -57,11 +58,28 @@ int FaultInASystemLibrary()
     }
 }
 
+DWORD WINAPI UncaughtThread(LPVOID)
+{
+    QVSetSeTranslator(QVSeTranslator);
+    *s_nowhere = 1;
+    return 2;
+}
+
+// A thread that asked for translation faults where nobody catches the exception.
+int UncaughtOnATranslatingThread()
+{
+    StartLikeAHost();
+    HANDLE thread = ::CreateThread(NULL, 0, UncaughtThread, NULL, 0, NULL);
+    ::WaitForSingleObject(thread, INFINITE);
+    return 100;
+}
+
 struct Registration {
     Registration()
     {
         RegisterChildRoutine("fault-on-another-thread", FaultOnAnotherThread);
         RegisterChildRoutine("fault-in-system-library", FaultInASystemLibrary);
+        RegisterChildRoutine("uncaught-translated", UncaughtOnATranslatingThread);
     }
 } s_registration;
 
@@ -119,6 +137,13 @@ TEST(SeUnhandled, FaultsOutsideTheRegisteredModulesAreNotTranslated)
     EXPECT_EQ(run.exitCode, 0xC0000005u);
     EXPECT_EQ(run.boxCaption, "Fehlermeldung");
     EXPECT_NE(run.boxText.find("Exception      : c0000005\r\n"), std::string::npos) << run.boxText;
+}
+
+TEST(SeUnhandled, ATranslatedExceptionNobodyCatchesIsReportedLikeAnUntranslatedFault)
+{
+    ChildRun run = RunChild("uncaught-translated");
+    EXPECT_EQ(run.exitCode, 0xC0000005u);
+    ExpectReportBox(run);
 }
 
 TEST(SeUnhandled, ThePresentErrorDialogLibraryGetsTheReport)
