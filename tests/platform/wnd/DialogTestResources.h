@@ -15,3 +15,6 @@
 #define IDC_GROUP_END 212
 #define IDC_CITY 213
 #define IDS_APP_KEY 220
+#define IDD_SORTED 230
+#define IDC_SORTED_LIST 231
+#define IDC_SORTED_COMBO 232

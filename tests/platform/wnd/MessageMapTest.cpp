@@ -260,4 +260,22 @@ TEST(CommandTargetTest, OnCmdMsgCallsTheMappedHandler)
     EXPECT_EQ(1, sink.m_nCalls);
 }
 
+// Message maps compiled into other modules hold the signature codes as numbers, so a
+// code keeps its number even when codes before it are retired.
+TEST(MessageMapCodeTest, SignatureCodesKeepTheirNumbers)
+{
+    struct Code {
+        UINT_PTR nSig;
+        UINT_PTR nNumber;
+        const char* pszName;
+    };
+    const Code codes[] = {
+        {AfxSigCmd_v, 1, "AfxSigCmd_v"},       {AfxSigNotify_RANGE, 10, "AfxSigNotify_RANGE"},
+        {AfxSig_v_v, 13, "AfxSig_v_v"},        {AfxSig_u_v, 15, "AfxSig_u_v"},
+        {AfxSig_v_M_u_b, 45, "AfxSig_v_M_u_b"}, {AfxSig_v_MEASURE, 50, "AfxSig_v_MEASURE"},
+        {AfxSig_i_i_COMPARE, 51, "AfxSig_i_i_COMPARE"}, {AfxSig_v_i_DELETE, 52, "AfxSig_v_i_DELETE"},
+    };
+    for (const Code& code : codes) EXPECT_EQ(code.nNumber, code.nSig) << code.pszName;
+}
+
 } // namespace

@@ -18,6 +18,9 @@ typedef void (CWnd::*AFX_PMSGW)();
 // Signature codes. The names read result_arguments: v void, b BOOL, i int, u UINT,
 // l LRESULT, h HBRUSH, w WPARAM, W CWnd*, D CDC*, M CMenu*, p CPoint, s a pointer to
 // a message structure, sz a string.
+// The codes are compiled into the message maps of every module that uses the
+// framework, so a code keeps its number for good: retired codes keep their slot and
+// new codes go at the end.
 enum AfxSig {
     AfxSig_end = 0,
     // commands and notifications
@@ -35,6 +38,7 @@ enum AfxSig {
     AfxSig_l_w_l,         // LRESULT (WPARAM, LPARAM)
     AfxSig_i_s,           // int (LPCREATESTRUCT)
     AfxSig_v_v,           // void ()
+    AfxSig_retired_14,    // no longer dispatched
     AfxSig_u_v,           // UINT ()
     AfxSig_l_v,           // LRESULT ()
     AfxSig_b_b,           // BOOL (BOOL)
@@ -71,7 +75,10 @@ enum AfxSig {
     // reflected messages (handled by the child control itself)
     AfxSig_h_D_u,         // HBRUSH (CDC*, UINT)
     AfxSig_v_DRAW,        // void (LPDRAWITEMSTRUCT)
-    AfxSig_v_MEASURE      // void (LPMEASUREITEMSTRUCT)
+    AfxSig_v_MEASURE,     // void (LPMEASUREITEMSTRUCT)
+    // owner-drawn list and combo boxes
+    AfxSig_i_i_COMPARE,   // int (int, LPCOMPAREITEMSTRUCT)
+    AfxSig_v_i_DELETE     // void (int, LPDELETEITEMSTRUCT)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -298,6 +305,10 @@ protected:                                                      \
     AFX_WND_ENTRY(WM_DRAWITEM, AfxSig_v_i_DRAW, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_MEASUREITEM() \
     AFX_WND_ENTRY(WM_MEASUREITEM, AfxSig_v_i_MEASURE, void (CWnd::*)(int, LPMEASUREITEMSTRUCT), OnMeasureItem)
+#define ON_WM_COMPAREITEM() \
+    AFX_WND_ENTRY(WM_COMPAREITEM, AfxSig_i_i_COMPARE, int (CWnd::*)(int, LPCOMPAREITEMSTRUCT), OnCompareItem)
+#define ON_WM_DELETEITEM() \
+    AFX_WND_ENTRY(WM_DELETEITEM, AfxSig_v_i_DELETE, void (CWnd::*)(int, LPDELETEITEMSTRUCT), OnDeleteItem)
 #define ON_WM_GETDLGCODE() AFX_WND_ENTRY(WM_GETDLGCODE, AfxSig_u_v, UINT (CWnd::*)(), OnGetDlgCode)
 #define ON_WM_SHOWWINDOW() AFX_WND_ENTRY(WM_SHOWWINDOW, AfxSig_v_b_u, void (CWnd::*)(BOOL, UINT), OnShowWindow)
 #define ON_WM_ENABLE() AFX_WND_ENTRY(WM_ENABLE, AfxSig_v_b, void (CWnd::*)(BOOL), OnEnable)

@@ -28,8 +28,7 @@ T* Opaque(T* p)
 
 CHandleMap<CWnd, HWND>& AfxWndHandleMap()
 {
-    static thread_local CHandleMap<CWnd, HWND> map(&CreateTempWnd, &ReleaseTempWnd);
-    return map;
+    return AfxThreadHandleMap<CWnd, HWND>(&CreateTempWnd, &ReleaseTempWnd);
 }
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)

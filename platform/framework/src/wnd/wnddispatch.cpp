@@ -6,6 +6,8 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
     ON_WM_DRAWITEM()
     ON_WM_MEASUREITEM()
+    ON_WM_COMPAREITEM()
+    ON_WM_DELETEITEM()
     ON_WM_CTLCOLOR()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
@@ -34,6 +36,7 @@ typedef BOOL (CWnd::*Pfn_b_u_s_p)(UINT, short, CPoint);
 typedef int (CWnd::*Pfn_i_W_uu)(CWnd*, UINT, UINT);
 typedef HBRUSH (CWnd::*Pfn_h_D_W_u)(CDC*, CWnd*, UINT);
 typedef void (CWnd::*Pfn_v_i_p)(int, void*);
+typedef int (CWnd::*Pfn_i_i_p)(int, void*);
 typedef void (CWnd::*Pfn_v_b_u)(BOOL, UINT);
 typedef void (CWnd::*Pfn_v_b)(BOOL);
 typedef void (CWnd::*Pfn_v_u_W_b)(UINT, CWnd*, BOOL);
@@ -186,7 +189,9 @@ BOOL CWnd::DispatchWndMsg(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM w
         break;
     case AfxSig_v_i_DRAW:
     case AfxSig_v_i_MEASURE:
-    case AfxSig_v_i_STYLE: (this->*As<Pfn_v_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
+    case AfxSig_v_i_STYLE:
+    case AfxSig_v_i_DELETE: (this->*As<Pfn_v_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
+    case AfxSig_i_i_COMPARE: r = (this->*As<Pfn_i_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
     case AfxSig_v_b_u: (this->*As<Pfn_v_b_u>(pfn))((BOOL)wParam, (UINT)lParam); break;
     case AfxSig_v_b: (this->*As<Pfn_v_b>(pfn))((BOOL)wParam); break;
     case AfxSig_v_u_W_b:

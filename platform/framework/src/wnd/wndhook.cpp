@@ -25,12 +25,11 @@ LRESULT CALLBACK CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     AfxWndThreadState& state = AfxGetWndThreadState();
     HWND hWnd = (HWND)wParam;
-    if (nCode == HCBT_CREATEWND && !state.hooks.empty() && !state.hooks.back().bAttached &&
-        !IsSystemHelperWindow(hWnd)) {
-        AfxHookFrame& frame = state.hooks.back();
+    AfxHookFrame* pFrame = state.pHooks;
+    if (nCode == HCBT_CREATEWND && pFrame != NULL && !pFrame->bAttached && !IsSystemHelperWindow(hWnd)) {
         try {
-            AttachAndSubclass(frame.pWnd, hWnd);
-            frame.bAttached = TRUE;
+            AttachAndSubclass(pFrame->pWnd, hWnd);
+            pFrame->bAttached = TRUE;
         } catch (CException* e) {
             e->Delete();
         } catch (...) {
@@ -44,19 +43,20 @@ LRESULT CALLBACK CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
 {
     AfxWndThreadState& state = AfxGetWndThreadState();
+    state.pHooks = new AfxHookFrame{pWnd, FALSE, state.pHooks};
     if (state.hHookCbt == NULL)
         state.hHookCbt = ::SetWindowsHookEx(WH_CBT, &CbtFilterHook, NULL, ::GetCurrentThreadId());
-    AfxHookFrame frame = {pWnd, FALSE};
-    state.hooks.push_back(frame);
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate()
 {
     AfxWndThreadState& state = AfxGetWndThreadState();
-    if (state.hooks.empty()) return FALSE;
-    BOOL bAttached = state.hooks.back().bAttached;
-    state.hooks.pop_back();
-    if (state.hooks.empty() && state.hHookCbt != NULL) {
+    AfxHookFrame* pFrame = state.pHooks;
+    if (pFrame == NULL) return FALSE;
+    BOOL bAttached = pFrame->bAttached;
+    state.pHooks = pFrame->pOuter;
+    delete pFrame;
+    if (state.pHooks == NULL && state.hHookCbt != NULL) {
         ::UnhookWindowsHookEx(state.hHookCbt);
         state.hHookCbt = NULL;
     }

@@ -1,4 +1,5 @@
-// Menus seen from a window: owner-drawn menu items, the CCmdUI update of pop-ups.
+// Owner-drawn items seen from their owner window (menu items go to their CMenu, control
+// items to the control's object), and the CCmdUI update of pop-ups.
 #include "wndstate.h"
 #include "ctrl/ctrl.h"
 
@@ -38,6 +39,20 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
         if (ReflectLastMsg(hCtl)) return;
     }
     Default();
+}
+
+int CWnd::OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct)
+{
+    UNUSED(nIDCtl);
+    LRESULT lResult = 0;
+    if (ReflectLastMsg(lpCompareItemStruct->hwndItem, &lResult)) return (int)lResult;
+    return (int)Default();
+}
+
+void CWnd::OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct)
+{
+    UNUSED(nIDCtl);
+    if (!ReflectLastMsg(lpDeleteItemStruct->hwndItem)) Default();
 }
 
 void CWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)

@@ -73,7 +73,7 @@ LRESULT AfxProcessCurrentException(const MSG& msg)
 
 AfxWndThreadState& AfxGetWndThreadState()
 {
-    static thread_local AfxWndThreadState state = {MSG(), std::vector<AfxHookFrame>(), NULL, NULL};
+    static thread_local AfxWndThreadState state = {MSG(), NULL, NULL, NULL};
     return state;
 }
 

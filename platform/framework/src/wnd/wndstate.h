@@ -3,22 +3,27 @@
 #include "wnd/wnd.h"
 #include "gdi/handlemap.h"
 
-#include <vector>
-
-// One AfxHookWindowCreate call: the object and whether it got its window.
+// One AfxHookWindowCreate call: the object and whether it got its window. Nested calls
+// chain their frames, innermost first.
 struct AfxHookFrame {
     CWnd* pWnd;
     BOOL bAttached;
+    AfxHookFrame* pOuter;
 };
 
+// Plain data only, so that the thread-local instance needs no destructor: with this
+// toolchain such destructors run after the thread's storage was released.
 struct AfxWndThreadState {
     MSG lastSentMsg;                   // the message being handled by AfxCallWndProc
-    std::vector<AfxHookFrame> hooks;   // nested creation hooks, innermost last
-    HHOOK hHookCbt;                    // installed while hooks is not empty
+    AfxHookFrame* pHooks;              // innermost creation hook, NULL when none
+    HHOOK hHookCbt;                    // installed while pHooks is not NULL
     HWND hLockoutNotifyWindow;         // its control notifications are ignored (UpdateData)
 };
 
 AfxWndThreadState& AfxGetWndThreadState();
+// Drops what the thread still holds in the window half: pending creation hooks and
+// the temporary wrappers of every handle map. Runs when a thread ends.
+void AfxTermWndThread();
 CHandleMap<CWnd, HWND>& AfxWndHandleMap();
 // The menu object of a handle (temporary unless one is attached); NULL for NULL.
 CMenu* AfxMenuFromHandle(HMENU hMenu);

@@ -1,0 +1,29 @@
+// The end of a thread: the window half lets go of what the thread still holds.
+#include "wndstate.h"
+
+void AfxTermWndThread()
+{
+    while (AfxGetWndThreadState().pHooks != NULL) AfxUnhookWindowCreate();
+    AfxDeleteTempMaps();
+}
+
+namespace {
+
+// The loader calls this for every thread that ends while the framework is loaded. A
+// TLS callback rather than DllMain: it runs before the runtime libraries this module
+// depends on release the thread's storage.
+void NTAPI OnThreadNotification(PVOID, DWORD dwReason, PVOID)
+{
+    if (dwReason != DLL_THREAD_DETACH) return;
+    try {
+        AfxTermWndThread();
+    } catch (...) {
+        // the thread ends anyway; nothing may leave a loader callback
+    }
+}
+
+} // namespace
+
+// The runtime's TLS directory calls every callback placed between .CRT$XLA and .CRT$XLZ.
+extern "C" __attribute__((section(".CRT$XLF"), used)) const PIMAGE_TLS_CALLBACK afxWndThreadTermCallback =
+    &OnThreadNotification;
