@@ -31,12 +31,12 @@ void EmptyTheClipboard()
     }
 }
 
-ClipboardLock::ClipboardLock() : m_mutex(::CreateMutexA(NULL, FALSE, "QvTestClipboardLock"))
+SessionLock::SessionLock(const char* name) : m_mutex(::CreateMutexA(NULL, FALSE, name))
 {
     ::WaitForSingleObject(m_mutex, INFINITE);
 }
 
-ClipboardLock::~ClipboardLock()
+SessionLock::~SessionLock()
 {
     ::ReleaseMutex(m_mutex);
     ::CloseHandle(m_mutex);

@@ -10,14 +10,14 @@ std::string ClipboardText(UINT format);
 // Empties the clipboard so that a test sees only its own data.
 void EmptyTheClipboard();
 
-// Holds the clipboard for one test: the test processes of this suite share one clipboard and
-// run at the same time.
-class ClipboardLock {
+// Holds a resource of the session for one test: the test processes of this suite share the
+// clipboard and the names of kernel objects, and run at the same time.
+class SessionLock {
 public:
-    ClipboardLock();
-    ~ClipboardLock();
-    ClipboardLock(const ClipboardLock&) = delete;
-    ClipboardLock& operator=(const ClipboardLock&) = delete;
+    explicit SessionLock(const char* name);
+    ~SessionLock();
+    SessionLock(const SessionLock&) = delete;
+    SessionLock& operator=(const SessionLock&) = delete;
 
 private:
     HANDLE m_mutex;

@@ -1,6 +1,8 @@
 // The receiver target: named shared-memory blocks announced to the viewer's window.
 #include "foundation/ExtTraceData.h"
 
+#include "TraceOutputs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +71,8 @@ protected:
         ::DestroyWindow(m_window);
     }
 
+    // Block names are session-wide: one receiver test at a time.
+    SessionLock m_namesLock{"QvTestReceiverBlockNames"};
     std::string m_title;
     HWND m_window = NULL;
     CString m_savedReceiver;
@@ -151,5 +155,24 @@ TEST_F(TraceReceiverTest, WithoutTheReceiverBitOrWindowNothingIsDelivered)
     CExtTraceData::SetReciever("Kein solches Fenster");
     CExtTraceData receiverSink(QV_TRACE_RECEIVER);
     EXPECT_EQ(receiverSink.WriteString("ins Leere"), 0);
+    EXPECT_TRUE(s_deliveries.empty());
+}
+
+TEST_F(TraceReceiverTest, ABlockThatCannotBeCreatedSwitchesTheReceiverOff)
+{
+    // Other kinds of objects hold the names of the sink's first blocks (names that an earlier
+    // posted block still holds are skipped by the sink anyway).
+    std::vector<HANDLE> blockers;
+    for (int name = 2; name <= 10; ++name) {
+        HANDLE blocker = ::CreateMutexA(NULL, FALSE, std::to_string(name).c_str());
+        if (blocker != NULL)
+            blockers.push_back(blocker);
+    }
+    ASSERT_FALSE(blockers.empty());
+    CExtTraceData sink(QV_TRACE_RECEIVER | QV_TRACE_CLIPBOARD);
+    EXPECT_EQ(sink.WriteString("geht nicht"), 0);
+    for (HANDLE blocker : blockers)
+        ::CloseHandle(blocker);
+    sink.WriteString("bleibt aus");
     EXPECT_TRUE(s_deliveries.empty());
 }

@@ -36,7 +36,7 @@ protected:
         return ClipboardText(CF_TEXT);
     }
 
-    ClipboardLock m_clipboardLock;
+    SessionLock m_clipboardLock{"QvTestClipboardLock"};
     TempDir m_dir;
     CString m_savedName;
     CString m_savedReceiver;
