@@ -1,5 +1,5 @@
 #pragma once
-// CQVPathSpec: a full path, made of a directory specification and a file specification,
+// CQVPathSpec: a full path, made of a directory part (CQVDirSpec) and a file part (CQVFileSpec),
 // with parsing, searching, single-file operations and enumeration.
 #include "foundation/QvDirSpec.h"
 #include "foundation/QvFileSpec.h"

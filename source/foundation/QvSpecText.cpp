@@ -1,4 +1,4 @@
-// Character sets and text helpers of the file, directory and path specifications.
+// Character sets and text helpers of the file, directory and path classes.
 #include "foundation/QvSpecText.h"
 
 #include <string.h>

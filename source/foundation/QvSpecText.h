@@ -1,5 +1,5 @@
 #pragma once
-// Character sets of file and directory names and the text helpers the specification
+// Character sets of file and directory names and the text helpers the file, directory and path
 // classes share (internal to the library).
 #include "framework.h"
 

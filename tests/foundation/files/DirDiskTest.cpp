@@ -27,7 +27,7 @@ TEST(DirDisk, ExistsLooksForADirectory)
     EXPECT_EQ(CQVDirSpec(dir.Path().c_str()).Exists(), 1);
     EXPECT_EQ(CQVDirSpec(dir.File("file.txt").c_str()).Exists(), 0) << "a file is not a directory";
     EXPECT_EQ(CQVDirSpec(dir.File("missing").c_str()).Exists(), 0);
-    EXPECT_EQ(CQVDirSpec().Exists(), 1) << "an empty specification counts as existing";
+    EXPECT_EQ(CQVDirSpec().Exists(), 1) << "an empty directory name counts as existing";
     EXPECT_EQ(CQVDirSpec("Q:\\").Exists(), 1) << "a root is not looked up";
 }
 
@@ -114,10 +114,10 @@ TEST(DirDisk, TemporaryDirectoryWithoutTrailingBackslash)
     ::GetTempPathA(MAX_PATH, temp);
     std::string expected = Upper(temp);
     expected.pop_back();
-    CQVDirSpec spec("D:\\OLD");
-    EXPECT_EQ(spec.MakeTemp(), 1);
-    EXPECT_EQ(std::string(spec.GetDirectory()), expected);
-    EXPECT_EQ(spec.Exists(), 1);
+    CQVDirSpec dirSpec("D:\\OLD");
+    EXPECT_EQ(dirSpec.MakeTemp(), 1);
+    EXPECT_EQ(std::string(dirSpec.GetDirectory()), expected);
+    EXPECT_EQ(dirSpec.Exists(), 1);
 }
 
 TEST(DirDisk, RemoveReadOnlyFlagOfFileAndDirectory)
@@ -196,16 +196,16 @@ TEST(DirDisk, MakeLargestExistingMakesRelativeDirectoriesAbsolute)
 TEST(DirDisk, EmptyDirectoryIgnoresDotNames)
 {
     TempDir dir;
-    CQVDirSpec spec(dir.Path().c_str());
-    EXPECT_EQ(spec.IsEmptyDir(), 1);
+    CQVDirSpec dirSpec(dir.Path().c_str());
+    EXPECT_EQ(dirSpec.IsEmptyDir(), 1);
     dir.Write(".hidden", "x");
     ::CreateDirectoryA(dir.File(".git").c_str(), NULL);
-    EXPECT_EQ(spec.IsEmptyDir(), 1) << "names with a leading dot do not count";
+    EXPECT_EQ(dirSpec.IsEmptyDir(), 1) << "names with a leading dot do not count";
     ::CreateDirectoryA(dir.File("sub").c_str(), NULL);
-    EXPECT_EQ(spec.IsEmptyDir(), 0) << "a subdirectory counts";
+    EXPECT_EQ(dirSpec.IsEmptyDir(), 0) << "a subdirectory counts";
     ::RemoveDirectoryA(dir.File("sub").c_str());
     dir.Write("file", "x");
-    EXPECT_EQ(spec.IsEmptyDir(), 0);
+    EXPECT_EQ(dirSpec.IsEmptyDir(), 0);
     EXPECT_EQ(CQVDirSpec(dir.File("missing").c_str()).IsEmptyDir(), 1);
 }
 

@@ -87,10 +87,10 @@ class SetDirectoryTable : public ::testing::TestWithParam<DirectoryCase> {};
 TEST_P(SetDirectoryTable, SplitsDriveAndSubdirectory)
 {
     const DirectoryCase& c = GetParam();
-    CQVDirSpec spec("E:\\OLD");
-    EXPECT_EQ(spec.SetDirectory(c.input), c.result) << c.input;
-    EXPECT_STREQ(spec.GetDrive(), c.drive) << c.input;
-    EXPECT_STREQ(spec.GetSubdirectory(), c.subdirectory) << c.input;
+    CQVDirSpec dirSpec("E:\\OLD");
+    EXPECT_EQ(dirSpec.SetDirectory(c.input), c.result) << c.input;
+    EXPECT_STREQ(dirSpec.GetDrive(), c.drive) << c.input;
+    EXPECT_STREQ(dirSpec.GetSubdirectory(), c.subdirectory) << c.input;
 }
 
 INSTANTIATE_TEST_SUITE_P(DirSpec, SetDirectoryTable,
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(DirSpec, SetDirectoryTable,
 
 TEST(DirSpec, DirectoryTextJoinsDriveAndSubdirectory)
 {
-    CQVDirSpec spec;
-    spec.SetDrive("C:");
-    spec.SetSubdirectory("\\Work");
-    EXPECT_STREQ(spec.GetDirectory(), "C:\\WORK");
-    spec.SetSubdirectory("Work");
-    EXPECT_STREQ(spec.GetDirectory(), "C:WORK");
+    CQVDirSpec dirSpec;
+    dirSpec.SetDrive("C:");
+    dirSpec.SetSubdirectory("\\Work");
+    EXPECT_STREQ(dirSpec.GetDirectory(), "C:\\WORK");
+    dirSpec.SetSubdirectory("Work");
+    EXPECT_STREQ(dirSpec.GetDirectory(), "C:WORK");
 }
 
 TEST(DirSpec, ConstructorEmptiesBothPartsOnRefusal)
@@ -156,9 +156,9 @@ class AppendTable : public ::testing::TestWithParam<AppendCase> {};
 TEST_P(AppendTable, AppendsRelativeSubdirectories)
 {
     const AppendCase& c = GetParam();
-    CQVDirSpec spec(c.base);
-    EXPECT_EQ(spec.AppendDirectory(CQVDirSpec(c.other)), c.result) << c.base << " + " << c.other;
-    EXPECT_STREQ(spec.GetDirectory(), c.after) << c.base << " + " << c.other;
+    CQVDirSpec dirSpec(c.base);
+    EXPECT_EQ(dirSpec.AppendDirectory(CQVDirSpec(c.other)), c.result) << c.base << " + " << c.other;
+    EXPECT_STREQ(dirSpec.GetDirectory(), c.after) << c.base << " + " << c.other;
 }
 
 INSTANTIATE_TEST_SUITE_P(DirSpec, AppendTable,
@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(DirSpec, AppendTable,
 
 TEST(DirSpec, LastSubdirectory)
 {
-    CQVDirSpec spec("C:\\A\\B");
-    CQVDirSpec last = spec.GetLastSubdirectory();
+    CQVDirSpec dirSpec("C:\\A\\B");
+    CQVDirSpec last = dirSpec.GetLastSubdirectory();
     EXPECT_STREQ(last.GetDrive(), "C:");
     EXPECT_STREQ(last.GetSubdirectory(), "B");
     EXPECT_STREQ(CQVDirSpec("REL").GetLastSubdirectory().GetDirectory(), "REL");
@@ -192,9 +192,9 @@ class RemoveLastTable : public ::testing::TestWithParam<RemoveLastCase> {};
 
 TEST_P(RemoveLastTable, CutsBeforeLastBackslash)
 {
-    CQVDirSpec spec(GetParam().before);
-    spec.RemoveLastSubdirectory();
-    EXPECT_STREQ(spec.GetDirectory(), GetParam().after) << GetParam().before;
+    CQVDirSpec dirSpec(GetParam().before);
+    dirSpec.RemoveLastSubdirectory();
+    EXPECT_STREQ(dirSpec.GetDirectory(), GetParam().after) << GetParam().before;
 }
 
 INSTANTIATE_TEST_SUITE_P(DirSpec, RemoveLastTable,

@@ -24,9 +24,9 @@ class SetFileNameTable : public ::testing::TestWithParam<NameCase> {};
 TEST_P(SetFileNameTable, ChecksAndLowerCases)
 {
     const NameCase& c = GetParam();
-    CQVFileSpec spec("old.txt");
-    EXPECT_EQ(spec.SetFileName(c.input), c.accepted) << c.input;
-    EXPECT_STREQ(spec.GetFileName(), c.stored) << c.input;
+    CQVFileSpec fileSpec("old.txt");
+    EXPECT_EQ(fileSpec.SetFileName(c.input), c.accepted) << c.input;
+    EXPECT_STREQ(fileSpec.GetFileName(), c.stored) << c.input;
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSpec, SetFileNameTable,
@@ -40,15 +40,15 @@ INSTANTIATE_TEST_SUITE_P(FileSpec, SetFileNameTable,
 
 TEST(FileSpec, NameLengthLimitIs255)
 {
-    CQVFileSpec spec;
+    CQVFileSpec fileSpec;
     std::string longest(255, 'A');
-    EXPECT_EQ(spec.SetFileName(longest.c_str()), 1);
-    EXPECT_EQ(spec.GetFileName().GetLength(), 255);
-    EXPECT_EQ(spec.SetFileName((longest + "b").c_str()), 0);
-    EXPECT_EQ(spec.GetFileName().GetLength(), 255) << "a refused name leaves the old one";
+    EXPECT_EQ(fileSpec.SetFileName(longest.c_str()), 1);
+    EXPECT_EQ(fileSpec.GetFileName().GetLength(), 255);
+    EXPECT_EQ(fileSpec.SetFileName((longest + "b").c_str()), 0);
+    EXPECT_EQ(fileSpec.GetFileName().GetLength(), 255) << "a refused name leaves the old one";
 
-    spec.ForceSetFileName((longest + "BCD").c_str());
-    EXPECT_EQ(std::string(spec.GetFileName()), std::string(255, 'a'));
+    fileSpec.ForceSetFileName((longest + "BCD").c_str());
+    EXPECT_EQ(std::string(fileSpec.GetFileName()), std::string(255, 'a'));
 }
 
 struct ForceCase {
@@ -65,9 +65,9 @@ class ForceSetFileNameTable : public ::testing::TestWithParam<ForceCase> {};
 
 TEST_P(ForceSetFileNameTable, DeletesForbiddenCharacters)
 {
-    CQVFileSpec spec("old.txt");
-    spec.ForceSetFileName(GetParam().input);
-    EXPECT_STREQ(spec.GetFileName(), GetParam().stored) << GetParam().input;
+    CQVFileSpec fileSpec("old.txt");
+    fileSpec.ForceSetFileName(GetParam().input);
+    EXPECT_STREQ(fileSpec.GetFileName(), GetParam().stored) << GetParam().input;
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSpec, ForceSetFileNameTable,
@@ -96,9 +96,9 @@ class BaseAndExtensionTable : public ::testing::TestWithParam<PartsCase> {};
 
 TEST_P(BaseAndExtensionTable, SplitAtLastDot)
 {
-    CQVFileSpec spec(GetParam().name);
-    EXPECT_STREQ(spec.GetBaseName(), GetParam().base) << GetParam().name;
-    EXPECT_STREQ(spec.GetExtender(), GetParam().extension) << GetParam().name;
+    CQVFileSpec fileSpec(GetParam().name);
+    EXPECT_STREQ(fileSpec.GetBaseName(), GetParam().base) << GetParam().name;
+    EXPECT_STREQ(fileSpec.GetExtender(), GetParam().extension) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSpec, BaseAndExtensionTable,
@@ -108,16 +108,16 @@ INSTANTIATE_TEST_SUITE_P(FileSpec, BaseAndExtensionTable,
 
 TEST(FileSpec, SettingBaseNameAndExtension)
 {
-    CQVFileSpec spec("report.txt");
-    EXPECT_EQ(spec.SetExtender(""), 1);
-    EXPECT_STREQ(spec.GetFileName(), "report");
-    EXPECT_EQ(spec.SetExtender("TXT"), 1);
-    EXPECT_STREQ(spec.GetFileName(), "report.txt");
-    EXPECT_EQ(spec.SetBaseName("Summary"), 1);
-    EXPECT_STREQ(spec.GetFileName(), "summary.txt");
-    EXPECT_EQ(spec.SetBaseName("a/b"), 0);
-    EXPECT_EQ(spec.SetExtender("t:x"), 0);
-    EXPECT_STREQ(spec.GetFileName(), "summary.txt");
+    CQVFileSpec fileSpec("report.txt");
+    EXPECT_EQ(fileSpec.SetExtender(""), 1);
+    EXPECT_STREQ(fileSpec.GetFileName(), "report");
+    EXPECT_EQ(fileSpec.SetExtender("TXT"), 1);
+    EXPECT_STREQ(fileSpec.GetFileName(), "report.txt");
+    EXPECT_EQ(fileSpec.SetBaseName("Summary"), 1);
+    EXPECT_STREQ(fileSpec.GetFileName(), "summary.txt");
+    EXPECT_EQ(fileSpec.SetBaseName("a/b"), 0);
+    EXPECT_EQ(fileSpec.SetExtender("t:x"), 0);
+    EXPECT_STREQ(fileSpec.GetFileName(), "summary.txt");
 
     CQVFileSpec plain("readme");
     EXPECT_EQ(plain.SetBaseName("Notes"), 1);
@@ -126,45 +126,45 @@ TEST(FileSpec, SettingBaseNameAndExtension)
 
 TEST(FileSpec, ExtensionThatMakesTheNameTooLongIsRefused)
 {
-    CQVFileSpec spec((std::string(250, 'n') + ".txt").c_str());
-    EXPECT_EQ(spec.SetExtender("abcd"), 1) << "250 + 1 + 4 = 255 characters";
-    EXPECT_EQ(spec.SetExtender("abcde"), 0);
-    EXPECT_STREQ(spec.GetExtender(), "abcd");
+    CQVFileSpec fileSpec((std::string(250, 'n') + ".txt").c_str());
+    EXPECT_EQ(fileSpec.SetExtender("abcd"), 1) << "250 + 1 + 4 = 255 characters";
+    EXPECT_EQ(fileSpec.SetExtender("abcde"), 0);
+    EXPECT_STREQ(fileSpec.GetExtender(), "abcd");
 }
 
 TEST(FileSpec, ForcedBaseNameAndExtension)
 {
-    CQVFileSpec spec("report.txt");
-    spec.ForceSetBaseName("Su|mm<ary");
-    EXPECT_STREQ(spec.GetFileName(), "summary.txt");
-    spec.ForceSetExtender("D:OC");
-    EXPECT_STREQ(spec.GetFileName(), "summary.doc");
-    spec.ForceSetExtender("");
-    EXPECT_STREQ(spec.GetFileName(), "summary") << "an empty extension removes it";
+    CQVFileSpec fileSpec("report.txt");
+    fileSpec.ForceSetBaseName("Su|mm<ary");
+    EXPECT_STREQ(fileSpec.GetFileName(), "summary.txt");
+    fileSpec.ForceSetExtender("D:OC");
+    EXPECT_STREQ(fileSpec.GetFileName(), "summary.doc");
+    fileSpec.ForceSetExtender("");
+    EXPECT_STREQ(fileSpec.GetFileName(), "summary") << "an empty extension removes it";
 }
 
 TEST(FileSpec, FieldsAndTheirChecks)
 {
-    CQVFileSpec spec("a.txt");
-    EXPECT_EQ(spec.GetLength(), 0);
-    EXPECT_EQ(spec.GetTime().GetTime(), 0);
-    EXPECT_EQ(spec.GetAttributes(), 0);
-    EXPECT_EQ(spec.SetLength(1234), 1);
-    EXPECT_EQ(spec.SetLength(-1), 0);
-    EXPECT_EQ(spec.GetLength(), 1234);
-    EXPECT_EQ(spec.SetTime(CTime(2024, 5, 17, 10, 30, 0)), 1);
-    EXPECT_EQ(spec.SetAttributes((CFile::Attribute)(CFile::readOnly | CFile::archive | 0x100)), 1);
-    EXPECT_EQ(spec.GetAttributes(), CFile::readOnly | CFile::archive) << "only the low 8 bits are kept";
-    spec.SetLNumber(-7);
-    spec.SetKSize(99);
-    spec.SetBool1(1);
-    EXPECT_EQ(spec.GetLNumber(), -7);
-    EXPECT_EQ(spec.GetKSize(), 99);
-    EXPECT_EQ(spec.GetBool1(), 1);
+    CQVFileSpec fileSpec("a.txt");
+    EXPECT_EQ(fileSpec.GetLength(), 0);
+    EXPECT_EQ(fileSpec.GetTime().GetTime(), 0);
+    EXPECT_EQ(fileSpec.GetAttributes(), 0);
+    EXPECT_EQ(fileSpec.SetLength(1234), 1);
+    EXPECT_EQ(fileSpec.SetLength(-1), 0);
+    EXPECT_EQ(fileSpec.GetLength(), 1234);
+    EXPECT_EQ(fileSpec.SetTime(CTime(2024, 5, 17, 10, 30, 0)), 1);
+    EXPECT_EQ(fileSpec.SetAttributes((CFile::Attribute)(CFile::readOnly | CFile::archive | 0x100)), 1);
+    EXPECT_EQ(fileSpec.GetAttributes(), CFile::readOnly | CFile::archive) << "only the low 8 bits are kept";
+    fileSpec.SetLNumber(-7);
+    fileSpec.SetKSize(99);
+    fileSpec.SetBool1(1);
+    EXPECT_EQ(fileSpec.GetLNumber(), -7);
+    EXPECT_EQ(fileSpec.GetKSize(), 99);
+    EXPECT_EQ(fileSpec.GetBool1(), 1);
 
-    spec.Empty();
-    EXPECT_TRUE(spec.IsEmpty());
-    EXPECT_EQ(spec.GetLength(), 1234) << "Empty clears the name only";
+    fileSpec.Empty();
+    EXPECT_TRUE(fileSpec.IsEmpty());
+    EXPECT_EQ(fileSpec.GetLength(), 1234) << "Empty clears the name only";
 }
 
 TEST(FileSpec, CopyTakesTheNameOnly)
@@ -205,9 +205,9 @@ TEST(FileSpec, ComparisonByCharacterCodes)
 
 TEST(FileSpec, RunTimeClass)
 {
-    CQVFileSpec spec;
-    EXPECT_STREQ(spec.GetRuntimeClass()->m_lpszClassName, "CQVFileSpec");
-    EXPECT_TRUE(spec.IsKindOf(RUNTIME_CLASS(CObject)));
+    CQVFileSpec fileSpec;
+    EXPECT_STREQ(fileSpec.GetRuntimeClass()->m_lpszClassName, "CQVFileSpec");
+    EXPECT_TRUE(fileSpec.IsKindOf(RUNTIME_CLASS(CObject)));
 }
 
 } // namespace

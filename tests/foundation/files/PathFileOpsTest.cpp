@@ -55,12 +55,12 @@ TEST(PathFileOps, GetInfoReadsStatus)
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(dir.File("info.bin").c_str(), status));
 
-    CQVPathSpec spec(dir.File("info.bin").c_str());
-    ASSERT_EQ(spec.DoGetInfo(), 1);
-    EXPECT_EQ(spec.GetLength(), 3000);
-    EXPECT_EQ(spec.GetAttributes(), CFile::hidden | CFile::archive);
-    EXPECT_EQ(spec.GetTime(), status.m_mtime);
-    EXPECT_NE(spec.GetTime().GetTime(), 0);
+    CQVPathSpec pathSpec(dir.File("info.bin").c_str());
+    ASSERT_EQ(pathSpec.DoGetInfo(), 1);
+    EXPECT_EQ(pathSpec.GetLength(), 3000);
+    EXPECT_EQ(pathSpec.GetAttributes(), CFile::hidden | CFile::archive);
+    EXPECT_EQ(pathSpec.GetTime(), status.m_mtime);
+    EXPECT_NE(pathSpec.GetTime().GetTime(), 0);
 
     CQVPathSpec missing(dir.File("none.bin").c_str());
     EXPECT_EQ(missing.DoGetInfo(), 0);
@@ -71,10 +71,10 @@ TEST(PathFileOps, SetTimeWritesAllThreeTimes)
 {
     TempDir dir;
     dir.Write("t.txt", "x");
-    CQVPathSpec spec(dir.File("t.txt").c_str());
+    CQVPathSpec pathSpec(dir.File("t.txt").c_str());
     CTime when(2019, 3, 4, 5, 6, 8);
-    spec.SetTime(when);
-    ASSERT_EQ(spec.DoSetTime(), 1);
+    pathSpec.SetTime(when);
+    ASSERT_EQ(pathSpec.DoSetTime(), 1);
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(dir.File("t.txt").c_str(), status));
     EXPECT_EQ(status.m_mtime, when);
@@ -87,12 +87,12 @@ TEST(PathFileOps, SetLengthCutsAndExtends)
 {
     TempDir dir;
     dir.Write("len.bin", Bytes(5000));
-    CQVPathSpec spec(dir.File("len.bin").c_str());
-    spec.SetLength(1000);
-    ASSERT_EQ(spec.DoSetLength(), 1);
+    CQVPathSpec pathSpec(dir.File("len.bin").c_str());
+    pathSpec.SetLength(1000);
+    ASSERT_EQ(pathSpec.DoSetLength(), 1);
     EXPECT_EQ(dir.Read("len.bin"), Bytes(1000));
-    spec.SetLength(1500);
-    ASSERT_EQ(spec.DoSetLength(), 1);
+    pathSpec.SetLength(1500);
+    ASSERT_EQ(pathSpec.DoSetLength(), 1);
     EXPECT_EQ(dir.Read("len.bin").size(), 1500u);
     EXPECT_EQ(CQVPathSpec(dir.File("none.bin").c_str()).DoSetLength(), 0) << "only an existing file";
 }
@@ -101,15 +101,15 @@ TEST(PathFileOps, SetLengthFailsOnSharedFileAndClosesIt)
 {
     TempDir dir;
     dir.Write("busy.bin", Bytes(100));
-    CQVPathSpec spec(dir.File("busy.bin").c_str());
-    spec.SetLength(10);
+    CQVPathSpec pathSpec(dir.File("busy.bin").c_str());
+    pathSpec.SetLength(10);
     {
         OpenHandle other(dir.File("busy.bin"), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
         ASSERT_NE(other.Get(), INVALID_HANDLE_VALUE);
-        EXPECT_EQ(spec.DoSetLength(), 0) << "opened without sharing while another handle is open";
+        EXPECT_EQ(pathSpec.DoSetLength(), 0) << "opened without sharing while another handle is open";
     }
     EXPECT_EQ(dir.Read("busy.bin").size(), 100u);
-    EXPECT_EQ(spec.DoSetLength(), 1);
+    EXPECT_EQ(pathSpec.DoSetLength(), 1);
     OpenHandle exclusive(dir.File("busy.bin"), GENERIC_READ | GENERIC_WRITE, 0);
     EXPECT_NE(exclusive.Get(), INVALID_HANDLE_VALUE) << "the file was closed again";
 }
@@ -118,13 +118,13 @@ TEST(PathFileOps, SetAttributesReplacesThem)
 {
     TempDir dir;
     dir.Write("a.txt", "x");
-    CQVPathSpec spec(dir.File("a.txt").c_str());
-    spec.SetAttributes((CFile::Attribute)(CFile::readOnly | CFile::hidden));
-    ASSERT_EQ(spec.DoSetAttributes(), 1);
+    CQVPathSpec pathSpec(dir.File("a.txt").c_str());
+    pathSpec.SetAttributes((CFile::Attribute)(CFile::readOnly | CFile::hidden));
+    ASSERT_EQ(pathSpec.DoSetAttributes(), 1);
     const DWORD kept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     EXPECT_EQ(Attributes(dir.File("a.txt")) & kept, (DWORD)(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
-    spec.SetAttributes(CFile::normal);
-    ASSERT_EQ(spec.DoSetAttributes(), 1);
+    pathSpec.SetAttributes(CFile::normal);
+    ASSERT_EQ(pathSpec.DoSetAttributes(), 1);
     EXPECT_EQ(Attributes(dir.File("a.txt")) & kept, 0u);
     EXPECT_EQ(CQVPathSpec(dir.File("none.txt").c_str()).DoSetAttributes(), 0);
 }

@@ -30,13 +30,13 @@ class ParseTable : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseTable, SplitsAndRebuilds)
 {
     const ParseCase& c = GetParam();
-    CQVPathSpec spec;
-    spec.SetFileName("previous.name");
-    EXPECT_EQ(spec.SetPath(c.input), c.result) << c.input;
-    EXPECT_STREQ(spec.GetDrive(), c.drive) << c.input;
-    EXPECT_STREQ(spec.GetSubdirectory(), c.subdirectory) << c.input;
-    EXPECT_STREQ(spec.GetFileName(), c.name) << c.input;
-    EXPECT_STREQ(spec.GetPath(), c.path) << c.input;
+    CQVPathSpec pathSpec;
+    pathSpec.SetFileName("previous.name");
+    EXPECT_EQ(pathSpec.SetPath(c.input), c.result) << c.input;
+    EXPECT_STREQ(pathSpec.GetDrive(), c.drive) << c.input;
+    EXPECT_STREQ(pathSpec.GetSubdirectory(), c.subdirectory) << c.input;
+    EXPECT_STREQ(pathSpec.GetFileName(), c.name) << c.input;
+    EXPECT_STREQ(pathSpec.GetPath(), c.path) << c.input;
 }
 
 INSTANTIATE_TEST_SUITE_P(PathSpec, ParseTable,
@@ -62,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(PathSpec, ParseTable,
 TEST(PathSpec, OverlongNamesAreRefusedWithoutOverrun)
 {
     std::string base(300, 'b');
-    CQVPathSpec spec;
-    EXPECT_EQ(spec.SetPath(("C:\\dir\\" + base + ".txt").c_str()), 0);
-    EXPECT_STREQ(spec.GetSubdirectory(), "\\DIR") << "the steps before the name stay";
-    EXPECT_TRUE(spec.GetFileName().IsEmpty());
+    CQVPathSpec pathSpec;
+    EXPECT_EQ(pathSpec.SetPath(("C:\\dir\\" + base + ".txt").c_str()), 0);
+    EXPECT_STREQ(pathSpec.GetSubdirectory(), "\\DIR") << "the steps before the name stay";
+    EXPECT_TRUE(pathSpec.GetFileName().IsEmpty());
 
     std::string directory = "C:\\" + std::string(1000, 'd');
-    EXPECT_EQ(spec.SetPath((directory + "\\f.txt").c_str()), 1) << "a long directory text is kept whole";
-    EXPECT_EQ(spec.GetSubdirectory().GetLength(), 1001);
+    EXPECT_EQ(pathSpec.SetPath((directory + "\\f.txt").c_str()), 1) << "a long directory text is kept whole";
+    EXPECT_EQ(pathSpec.GetSubdirectory().GetLength(), 1001);
 
     CQVPathSpec forced;
     forced.ForceSetPath(("C:\\dir\\" + base + ".txt").c_str());
@@ -87,11 +87,11 @@ TEST(PathSpec, ConstructorEmptiesRefusedPath)
 
 TEST(PathSpec, ForceSetPathNeverRefuses)
 {
-    CQVPathSpec spec;
-    spec.ForceSetPath("9:\\Da*ta\\fi|le<1>.TXT");
-    EXPECT_STREQ(spec.GetDrive(), "");
-    EXPECT_STREQ(spec.GetSubdirectory(), "\\DATA");
-    EXPECT_STREQ(spec.GetFileName(), "file1.txt");
+    CQVPathSpec pathSpec;
+    pathSpec.ForceSetPath("9:\\Da*ta\\fi|le<1>.TXT");
+    EXPECT_STREQ(pathSpec.GetDrive(), "");
+    EXPECT_STREQ(pathSpec.GetSubdirectory(), "\\DATA");
+    EXPECT_STREQ(pathSpec.GetFileName(), "file1.txt");
 }
 
 TEST(PathSpec, ExtensionChangeOnAFreshPath)
@@ -103,15 +103,15 @@ TEST(PathSpec, ExtensionChangeOnAFreshPath)
 
 TEST(PathSpec, BuildFromDirectoryAndFile)
 {
-    CQVPathSpec spec;
+    CQVPathSpec pathSpec;
     CQVFileSpec file("x.txt");
     file.SetLength(10);
-    EXPECT_EQ(spec.SetPath(CQVDirSpec("D:\\Out"), file), 1);
-    EXPECT_STREQ(spec.GetPath(), "D:\\OUT\\x.txt");
-    EXPECT_EQ(spec.GetLength(), 0) << "only the name is taken";
-    spec.Empty();
-    EXPECT_TRUE(spec.IsEmpty());
-    EXPECT_STREQ(spec.GetPath(), "");
+    EXPECT_EQ(pathSpec.SetPath(CQVDirSpec("D:\\Out"), file), 1);
+    EXPECT_STREQ(pathSpec.GetPath(), "D:\\OUT\\x.txt");
+    EXPECT_EQ(pathSpec.GetLength(), 0) << "only the name is taken";
+    pathSpec.Empty();
+    EXPECT_TRUE(pathSpec.IsEmpty());
+    EXPECT_STREQ(pathSpec.GetPath(), "");
 }
 
 TEST(PathSpec, CopyAndAssignmentTakeDirectoryAndName)
@@ -141,10 +141,10 @@ TEST(PathSpec, ComparisonNeedsBothParts)
 
 TEST(PathSpec, RunTimeClassAndHeapObjects)
 {
-    std::unique_ptr<CQVPathSpec> spec(new CQVPathSpec("C:\\x.txt"));
-    EXPECT_STREQ(spec->GetRuntimeClass()->m_lpszClassName, "CQVPathSpec");
-    EXPECT_EQ(spec->GetRuntimeClass()->GetBaseClass(), RUNTIME_CLASS(CQVDirSpec));
-    EXPECT_TRUE(static_cast<CQVDirSpec*>(spec.get())->IsKindOf(RUNTIME_CLASS(CQVDirSpec)));
+    std::unique_ptr<CQVPathSpec> pathSpec(new CQVPathSpec("C:\\x.txt"));
+    EXPECT_STREQ(pathSpec->GetRuntimeClass()->m_lpszClassName, "CQVPathSpec");
+    EXPECT_EQ(pathSpec->GetRuntimeClass()->GetBaseClass(), RUNTIME_CLASS(CQVDirSpec));
+    EXPECT_TRUE(static_cast<CQVDirSpec*>(pathSpec.get())->IsKindOf(RUNTIME_CLASS(CQVDirSpec)));
 }
 
 TEST(PathSpec, MakeAbsolute)
@@ -177,9 +177,9 @@ TEST(PathSpec, ExistsForFilesAndDirectories)
 TEST(PathSpec, MakeUniqueKeepsAFreeName)
 {
     TempDir dir;
-    CQVPathSpec spec(dir.File("x.dat").c_str());
-    EXPECT_EQ(spec.MakeUnique(), 1);
-    EXPECT_STREQ(spec.GetFileName(), "x.dat");
+    CQVPathSpec pathSpec(dir.File("x.dat").c_str());
+    EXPECT_EQ(pathSpec.MakeUnique(), 1);
+    EXPECT_STREQ(pathSpec.GetFileName(), "x.dat");
 
     CQVPathSpec noName(dir.Path().c_str());
     noName.CQVFileSpec::Empty();
@@ -192,9 +192,9 @@ TEST(PathSpec, MakeUniquePadsAndNumbers)
     TempDir dir;
     dir.Write("x.dat", "");
     dir.Write("x_______2.dat", "");
-    CQVPathSpec spec(dir.File("x.dat").c_str());
-    EXPECT_EQ(spec.MakeUnique(), 1);
-    EXPECT_STREQ(spec.GetFileName(), "x_______3.dat");
+    CQVPathSpec pathSpec(dir.File("x.dat").c_str());
+    EXPECT_EQ(pathSpec.MakeUnique(), 1);
+    EXPECT_STREQ(pathSpec.GetFileName(), "x_______3.dat");
 
     for (int n = 2; n <= 9; n++)
         dir.Write("longername_" + std::to_string(n) + ".txt", "");
@@ -215,9 +215,9 @@ TEST(PathSpec, MakeUniqueCountsDirectoriesAsTaken)
 {
     TempDir dir;
     ::CreateDirectoryA(dir.File("report.txt").c_str(), NULL);
-    CQVPathSpec spec(dir.File("report.txt").c_str());
-    spec.MakeUnique();
-    EXPECT_STREQ(spec.GetFileName(), "report__2.txt") << "padded to eight characters before the number";
+    CQVPathSpec pathSpec(dir.File("report.txt").c_str());
+    pathSpec.MakeUnique();
+    EXPECT_STREQ(pathSpec.GetFileName(), "report__2.txt") << "padded to eight characters before the number";
 }
 
 struct ShortCase {
