@@ -21,6 +21,7 @@ std::string BoxText(HWND box)
 
 MessageBoxCatcher::MessageBoxCatcher(int answer) : m_hook(nullptr), m_answer(answer)
 {
+    EnumThreadWindows(GetCurrentThreadId(), RememberWindow, reinterpret_cast<LPARAM>(this));
     t_catcher = this;
     m_hook = SetWindowsHookExA(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
 }
@@ -46,6 +47,12 @@ int MessageBoxCatcher::NextAnswer()
     return answer;
 }
 
+BOOL CALLBACK MessageBoxCatcher::RememberWindow(HWND hwnd, LPARAM self)
+{
+    reinterpret_cast<MessageBoxCatcher*>(self)->m_preexisting.insert(hwnd);
+    return TRUE;
+}
+
 LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lParam)
 {
     MessageBoxCatcher* self = t_catcher;
@@ -57,7 +64,7 @@ LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lPar
 void MessageBoxCatcher::OnBoxActivated(HWND box)
 {
     // A box activated again before it closes is recorded and answered once.
-    if (GetPropA(box, "QvCaught"))
+    if (GetPropA(box, "QvCaught") || m_preexisting.count(box))
         return;
     SetPropA(box, "QvCaught", reinterpret_cast<HANDLE>(1));
     char caption[512] = {};

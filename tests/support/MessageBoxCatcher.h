@@ -1,8 +1,10 @@
 #pragma once
-// Records every dialog box ("#32770" window: message boxes, and dialogs too) activated on
-// the calling thread while the catcher lives, and answers it with a chosen button instead
-// of waiting for a user. The recorded text is that of the message-box static (id 0xFFFF).
+// Records every dialog box ("#32770" window: message boxes, and dialogs too) that is created
+// and activated on the calling thread while the catcher lives, and answers it with a chosen
+// button instead of waiting for a user. Windows that existed before the catcher are left
+// alone. The recorded text is that of the message-box static (id 0xFFFF).
 #include <windows.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ public:
 private:
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
     static void CALLBACK AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD);
+    static BOOL CALLBACK RememberWindow(HWND hwnd, LPARAM self);
     void OnBoxActivated(HWND box);
     int NextAnswer();
 
@@ -36,4 +39,5 @@ private:
     int m_answer;
     std::vector<int> m_queue;
     std::vector<CaughtBox> m_boxes;
+    std::set<HWND> m_preexisting;
 };
