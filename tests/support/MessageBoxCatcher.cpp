@@ -3,8 +3,12 @@
 namespace {
 thread_local MessageBoxCatcher* t_catcher = nullptr;
 
-bool IsDialogBox(HWND hwnd)
+// Closing a window activates the next one, which may belong to another process on the
+// same desktop: only this thread's own boxes count.
+bool IsOwnDialogBox(HWND hwnd)
 {
+    if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
+        return false;
     char cls[16] = {};
     GetClassNameA(hwnd, cls, sizeof cls);
     return lstrcmpA(cls, "#32770") == 0;
@@ -56,7 +60,7 @@ BOOL CALLBACK MessageBoxCatcher::RememberWindow(HWND hwnd, LPARAM self)
 LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lParam)
 {
     MessageBoxCatcher* self = t_catcher;
-    if (self && code == HCBT_ACTIVATE && IsDialogBox(reinterpret_cast<HWND>(wParam)))
+    if (self && code == HCBT_ACTIVATE && IsOwnDialogBox(reinterpret_cast<HWND>(wParam)))
         self->OnBoxActivated(reinterpret_cast<HWND>(wParam));
     return CallNextHookEx(self ? self->m_hook : nullptr, code, wParam, lParam);
 }
