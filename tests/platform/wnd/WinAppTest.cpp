@@ -10,6 +10,14 @@
 
 namespace {
 
+// The recorded boxes, for failure messages.
+std::string Describe(const MessageBoxCatcher& catcher)
+{
+    std::string strBoxes;
+    for (const CaughtBox& box : catcher.Boxes()) strBoxes += "[" + box.caption + " | " + box.text + "] ";
+    return strBoxes;
+}
+
 const char kCompany[] = "QvWndTestFirma";
 
 std::string ReadRegString(const std::string& path, const char* value, DWORD* pType)
@@ -49,7 +57,7 @@ TEST(WinAppTest, MessageBoxUsesTheApplicationNameAsCaption)
     CTestApp app("Meine Anwendung");
     MessageBoxCatcher catcher(IDNO);
     EXPECT_EQ(IDNO, AfxMessageBox("Wirklich l\xF6schen?", MB_YESNO));
-    ASSERT_EQ(1u, catcher.Count());
+    ASSERT_EQ(1u, catcher.Count()) << Describe(catcher);
     EXPECT_EQ("Meine Anwendung", catcher.Last().caption);
     EXPECT_EQ("Wirklich l\xF6schen?", catcher.Last().text);
 

@@ -49,19 +49,46 @@ TEST(PreTranslateTest, WalkVisitsTheWindowAndItsParentsUpToTheStop)
     top.DestroyWindow();
 }
 
+// Counts the dialog manager's moves between its controls.
+class CTabDialog : public CDialog {
+public:
+    CTabDialog() : CDialog(IDD_DDX) {}
+    int m_nMoves = 0;
+
+protected:
+    LRESULT OnNextDlgCtl(WPARAM, LPARAM)
+    {
+        ++m_nMoves;
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTabDialog, CDialog)
+    ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
+END_MESSAGE_MAP()
+
 TEST(PreTranslateTest, MessageLoopGivesTabToAModelessDialog)
 {
     CTestApp app;
-    CDialog dlg(IDD_DDX);
+    CTabDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_DDX));
     dlg.ShowWindow(SW_SHOW);
     dlg.SetForegroundWindow();
     CWnd* pName = dlg.GetDlgItem(IDC_NAME);
     dlg.GotoDlgCtrl(pName);
     ASSERT_EQ(pName->m_hWnd, ::GetFocus());
+    dlg.m_nMoves = 0;
     pName->PostMessage(WM_KEYDOWN, VK_TAB, 0x000F0001);
-    EXPECT_TRUE(app.PumpMessage());
-    EXPECT_EQ(::GetDlgItem(dlg.m_hWnd, IDC_COUNT), ::GetFocus()); // the dialog manager moved on
+    // Other messages, such as broadcasts of other processes, may come first.
+    do {
+        ASSERT_TRUE(app.PumpMessage());
+    } while (app.m_msgCur.message != WM_KEYDOWN);
+    EXPECT_EQ(pName->m_hWnd, app.m_msgCur.hwnd);
+    // The dialog manager answers the key with a move to the next control. Where the
+    // focus lands is not checked: a parallel process taking the foreground for a moment
+    // makes the dialog manager start again from the first control.
+    EXPECT_EQ(1, dlg.m_nMoves) << "the dialog manager got the key";
     dlg.DestroyWindow();
 }
 
