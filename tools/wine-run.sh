@@ -15,8 +15,17 @@ source "$here/wine-env.sh"
 # A persistent server keeps the start of each process short.
 wineserver -p30 </dev/null >/dev/null 2>&1 &
 
+# Test programs run on a window station of their own: parallel tests then never share a
+# foreground window, focus or clipboard.
+# (IsolatedRun finds the program in its own folder by name.)
+name=$(basename "$prog")
+command=("$prog")
+case $name in
+  test_*) [ -f "$bindir/IsolatedRun.exe" ] && command=("$bindir/IsolatedRun.exe" "$name") ;;
+esac
+
 out=$(mktemp)
-wine "$prog" "$@" >"$out" 2>&1 </dev/null
+wine "${command[@]}" "$@" >"$out" 2>&1 </dev/null
 rc=$?
 # Windows programs write code page 1252; the terminal and logs read UTF-8.
 tr -d "\r" <"$out" | iconv -f CP1252 -t UTF-8 -c
