@@ -1,8 +1,6 @@
 #include "TempDir.h"
 #include <windows.h>
 #include <shellapi.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 TempDir::TempDir()
@@ -36,13 +34,26 @@ TempDir::~TempDir()
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const
 {
-    std::ofstream(File(name), std::ios::binary) << bytes;
+    HANDLE file = CreateFileA(File(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot write " + File(name));
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
 }
 
+// Reads while others may still hold the file open for writing.
 std::string TempDir::Read(const std::string& name) const
 {
-    std::ifstream in(File(name), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    std::string bytes;
+    HANDLE file = CreateFileA(File(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
 }

@@ -261,7 +261,7 @@ TEST(ArchiveTest, BadDataRaisesTheMatchingCause)
 
 TEST(ArchiveTest, DirectionIsEnforced)
 {
-    ScratchDir dir;
+    TempDir dir;
     CFile file(dir.File("mode.bin").c_str(), CFile::modeCreate | CFile::modeReadWrite);
     CArchive store(&file, CArchive::store);
     WORD w;
@@ -278,7 +278,7 @@ TEST(ArchiveTest, DirectionIsEnforced)
 
 TEST(ArchiveTest, LargeDataPassesThroughTheBufferAndLoadingLeavesTheFileAtTheLogicalEnd)
 {
-    ScratchDir dir;
+    TempDir dir;
     {
         CFile file(dir.File("big.bin").c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);

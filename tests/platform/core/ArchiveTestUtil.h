@@ -1,13 +1,13 @@
 #pragma once
 // Runs archive code against a real file and returns or supplies the file's exact bytes.
 #include "core/core.h"
-#include "ScratchDir.h"
+#include "TempDir.h"
 #include <functional>
 #include <string>
 
 inline std::string StoreBytes(const std::function<void(CArchive&)>& write)
 {
-    ScratchDir dir;
+    TempDir dir;
     CFile file(dir.File("store.bin").c_str(), CFile::modeCreate | CFile::modeWrite);
     {
         CArchive ar(&file, CArchive::store);
@@ -20,7 +20,7 @@ inline std::string StoreBytes(const std::function<void(CArchive&)>& write)
 
 inline void LoadBytes(const std::string& bytes, const std::function<void(CArchive&)>& read)
 {
-    ScratchDir dir;
+    TempDir dir;
     dir.Write("load.bin", bytes);
     CFile file(dir.File("load.bin").c_str(), CFile::modeRead);
     CArchive ar(&file, CArchive::load);

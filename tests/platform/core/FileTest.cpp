@@ -2,7 +2,7 @@
 // CFileException for the failures callers tell apart.
 #include <gtest/gtest.h>
 #include "core/core.h"
-#include "ScratchDir.h"
+#include "TempDir.h"
 #include <set>
 
 namespace {
@@ -27,7 +27,7 @@ OpenError OpenFailure(const std::string& path, UINT nFlags)
 
 TEST(FileTest, OpenFailuresReportCauseAndSystemError)
 {
-    ScratchDir dir;
+    TempDir dir;
     OpenError missing = OpenFailure(dir.File("fehlt.txt"), CFile::modeRead);
     EXPECT_EQ(CFileException::fileNotFound, missing.cause);
     EXPECT_EQ(ERROR_FILE_NOT_FOUND, missing.lOsError);
@@ -45,7 +45,7 @@ TEST(FileTest, OpenFailuresReportCauseAndSystemError)
 
 TEST(FileTest, ShareModesAllowWhatTheyPromise)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string path = dir.File("geteilt.txt");
     CFile writer(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);
     CFile reader;
@@ -57,7 +57,7 @@ TEST(FileTest, ShareModesAllowWhatTheyPromise)
 
 TEST(FileTest, ConstructorThrowsTheFileException)
 {
-    ScratchDir dir;
+    TempDir dir;
     try {
         CFile file(dir.File("nicht da.bin").c_str(), CFile::modeRead);
         FAIL() << "no exception";
@@ -96,7 +96,7 @@ TEST(FileTest, OsErrorsMapToTheStandardCauses)
 
 TEST(FileTest, ReadWriteSeekAndLength)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string path = dir.File("daten.bin");
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
@@ -131,7 +131,7 @@ TEST(FileTest, ReadWriteSeekAndLength)
 
 TEST(FileTest, StdioFileWritesAndReadsTextLines)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string path = dir.File("text.txt");
     std::string longLine(600, 'L');
     {
@@ -162,7 +162,7 @@ TEST(FileTest, StdioFileWritesAndReadsTextLines)
 
 TEST(FileTest, StdioFileOpenedForWritingAppends)
 {
-    ScratchDir dir;
+    TempDir dir;
     dir.Write("log.txt", "alt\r\n");
     {
         CStdioFile file(dir.File("log.txt").c_str(), CFile::modeWrite | CFile::typeText);
@@ -177,7 +177,7 @@ TEST(FileTest, StdioFileOpenedForWritingAppends)
 
 TEST(FileTest, StdioFileBinaryModeKeepsBytes)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string path = dir.File("binaer.txt");
     {
         CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary);
@@ -193,7 +193,7 @@ TEST(FileTest, StdioFileBinaryModeKeepsBytes)
 
 TEST(FileTest, FindFileVisitsEveryMatch)
 {
-    ScratchDir dir;
+    TempDir dir;
     dir.Write("a.frm", "1");
     dir.Write("b.frm", "22");
     dir.Write("c.txt", "333");
@@ -233,7 +233,7 @@ TEST(FileTest, FindFileVisitsEveryMatch)
 
 TEST(FileTest, StatusReadsAndSetsTimesAndAttributes)
 {
-    ScratchDir dir;
+    TempDir dir;
     dir.Write("status.txt", "12345");
     std::string path = dir.File("status.txt");
     CFileStatus status;
@@ -264,7 +264,7 @@ TEST(FileTest, StatusReadsAndSetsTimesAndAttributes)
 
 TEST(FileTest, RenameAndRemoveThrowOnFailure)
 {
-    ScratchDir dir;
+    TempDir dir;
     dir.Write("alt.txt", "x");
     CFile::Rename(dir.File("alt.txt").c_str(), dir.File("neu.txt").c_str());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dir.File("alt.txt").c_str()));
