@@ -9,9 +9,10 @@ void AfxTermWndThread()
 
 namespace {
 
-// The loader calls this for every thread that ends while the framework is loaded. A
-// TLS callback rather than DllMain: it runs before the runtime libraries this module
-// depends on release the thread's storage.
+// The loader calls this for every thread that ends while the framework is loaded (a TLS
+// callback, so that the framework needs no DllMain). A thread started with CreateThread
+// or _beginthreadex still has its thread-local storage here; the runtime of a std::thread
+// has released it already, so such a thread's temporary wrappers are not reached.
 void NTAPI OnThreadNotification(PVOID, DWORD dwReason, PVOID)
 {
     if (dwReason != DLL_THREAD_DETACH) return;
