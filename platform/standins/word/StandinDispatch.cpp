@@ -1,0 +1,159 @@
+#include "StandinDispatch.h"
+
+namespace {
+LONG g_alive = 0;
+}
+
+StandinDispatch::StandinDispatch(const Member* members, size_t count)
+    : m_refs(1), m_members(members), m_count(count)
+{
+    InterlockedIncrement(&g_alive);
+}
+
+StandinDispatch::~StandinDispatch()
+{
+    InterlockedDecrement(&g_alive);
+}
+
+LONG StandinDispatch::Alive()
+{
+    return g_alive;
+}
+
+HRESULT STDMETHODCALLTYPE StandinDispatch::QueryInterface(REFIID riid, void** ppv)
+{
+    if (ppv == NULL)
+        return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
+        *ppv = static_cast<IDispatch*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = NULL;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE StandinDispatch::AddRef()
+{
+    return InterlockedIncrement(&m_refs);
+}
+
+ULONG STDMETHODCALLTYPE StandinDispatch::Release()
+{
+    LONG refs = InterlockedDecrement(&m_refs);
+    if (refs == 0) {
+        OnFinalRelease();
+        delete this;
+    }
+    return refs;
+}
+
+HRESULT STDMETHODCALLTYPE StandinDispatch::GetTypeInfoCount(UINT* pctinfo)
+{
+    if (pctinfo == NULL)
+        return E_POINTER;
+    *pctinfo = 0;
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE StandinDispatch::GetTypeInfo(UINT, LCID, ITypeInfo**)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE StandinDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
+{
+    if (count == 0)
+        return S_OK;
+    HRESULT hr = DISP_E_UNKNOWNNAME;
+    ids[0] = DISPID_UNKNOWN;
+    for (size_t i = 0; i < m_count; ++i) {
+        if (_wcsicmp(names[0], m_members[i].name) == 0) {
+            ids[0] = m_members[i].id;
+            hr = S_OK;
+        }
+    }
+    for (UINT i = 1; i < count; ++i) { // named arguments are not offered
+        ids[i] = DISPID_UNKNOWN;
+        hr = DISP_E_UNKNOWNNAME;
+    }
+    return hr;
+}
+
+HRESULT STDMETHODCALLTYPE StandinDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                                  VARIANT* result, EXCEPINFO* excepInfo, UINT*)
+{
+    DISPPARAMS none = {NULL, NULL, 0, 0};
+    if (result != NULL)
+        VariantInit(result);
+    try {
+        Call(id, flags, params ? *params : none, result);
+        return S_OK;
+    } catch (const StandinError& error) {
+        if (excepInfo != NULL) {
+            ZeroMemory(excepInfo, sizeof(*excepInfo));
+            excepInfo->bstrSource = SysAllocString(L"Word");
+            excepInfo->bstrDescription = SysAllocString(error.description.c_str());
+            excepInfo->scode = DISP_E_EXCEPTION;
+        }
+        return DISP_E_EXCEPTION;
+    }
+}
+
+bool StandinDispatch::HasArg(const DISPPARAMS& params, UINT index)
+{
+    if (index >= params.cArgs)
+        return false;
+    const VARIANT& arg = params.rgvarg[params.cArgs - 1 - index];
+    return !(arg.vt == VT_ERROR && arg.scode == DISP_E_PARAMNOTFOUND);
+}
+
+std::wstring StandinDispatch::TextArg(const DISPPARAMS& params, UINT index)
+{
+    if (!HasArg(params, index))
+        Fail(L"Argument not optional.");
+    VARIANT text;
+    VariantInit(&text);
+    VARIANT arg = params.rgvarg[params.cArgs - 1 - index];
+    if (FAILED(VariantChangeType(&text, &arg, 0, VT_BSTR)))
+        Fail(L"Type mismatch.");
+    std::wstring value(text.bstrVal ? text.bstrVal : L"", SysStringLen(text.bstrVal));
+    VariantClear(&text);
+    return value;
+}
+
+std::wstring StandinDispatch::ArgForLog(const DISPPARAMS& params, UINT index)
+{
+    return HasArg(params, index) ? TextArg(params, index) : L"<omitted>";
+}
+
+std::wstring StandinDispatch::Describe(const wchar_t* name, const DISPPARAMS& params)
+{
+    std::wstring text = std::wstring(name) + L"(";
+    for (UINT i = 0; i < params.cArgs; ++i)
+        text += (i ? L", " : L"") + ArgForLog(params, i);
+    return text + L")";
+}
+
+void StandinDispatch::ReturnDispatch(VARIANT* result, IDispatch* object)
+{
+    if (result == NULL) {
+        object->Release();
+        return;
+    }
+    result->vt = VT_DISPATCH;
+    result->pdispVal = object;
+}
+
+void StandinDispatch::ReturnText(VARIANT* result, const std::wstring& text)
+{
+    if (result == NULL)
+        return;
+    result->vt = VT_BSTR;
+    result->bstrVal = SysAllocStringLen(text.data(), (UINT)text.size());
+}
+
+void StandinDispatch::Fail(const std::wstring& description)
+{
+    throw StandinError{description};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// IDispatch over a small table of member names, for the stand-in's automation objects.
+#include <windows.h>
+#include <oleauto.h>
+#include <string>
+
+// Thrown by a member to report an automation error; becomes DISP_E_EXCEPTION with the text.
+struct StandinError {
+    std::wstring description;
+};
+
+class StandinDispatch : public IDispatch {
+public:
+    struct Member {
+        const wchar_t* name;
+        DISPID id;
+    };
+
+    StandinDispatch(const Member* members, size_t count);
+    virtual ~StandinDispatch();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* excepInfo, UINT* argErr) override;
+
+    // Number of stand-in objects alive in the process (for DllCanUnloadNow).
+    static LONG Alive();
+
+protected:
+    // Carries out one call; throws StandinError for an automation error.
+    virtual void Call(DISPID id, WORD flags, const DISPPARAMS& params, VARIANT* result) = 0;
+    // Called when the last reference goes, before the object is deleted.
+    virtual void OnFinalRelease() {}
+
+    // Arguments by position (0 = first); a missing or omitted argument counts as absent.
+    static bool HasArg(const DISPPARAMS& params, UINT index);
+    static std::wstring TextArg(const DISPPARAMS& params, UINT index);
+    static std::wstring ArgForLog(const DISPPARAMS& params, UINT index);
+    // "Name(first, second...)" with the arguments as passed, for the call record.
+    static std::wstring Describe(const wchar_t* name, const DISPPARAMS& params);
+    static bool IsPut(WORD flags) { return (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0; }
+    static void ReturnDispatch(VARIANT* result, IDispatch* object);
+    static void ReturnText(VARIANT* result, const std::wstring& text);
+    [[noreturn]] static void Fail(const std::wstring& description);
+
+private:
+    LONG m_refs;
+    const Member* m_members;
+    size_t m_count;
+};

@@ -1,0 +1,2 @@
+# The letter tests drive the word-processor stand-in, which must be built next to them.
+cmake_language(EVAL CODE "cmake_language(DEFER CALL add_dependencies ${name} WordStandin)")
