@@ -1,9 +1,10 @@
 #include "BriefAn.h"
 #include "WordDispatch.h"
-#include <utility>
-#include <vector>
 
 namespace {
+
+const char kCannotCreate[] = "Das Dokument konnte nicht erzeugt werden.\nDetails:";
+const char kUnknownError[] = " unbekannter Fehler in CBriefAn::Print";
 
 const char* const kWordVersionKeys[] = {"Word.Application.12", "Word.Application.11", "Word.Application.10",
                                         "Word.Application.9"};
@@ -138,17 +139,17 @@ long CBriefAn::PrintAndSaveAs(const char* fileName)
     } catch (COleDispatchException* e) {
         CString details = e->m_strDescription;
         e->Delete();
-        QuitAndReport(word, "Das Dokument konnte nicht erzeugt werden.\nDetails:\n" + details);
+        QuitAndReport(word, CString(kCannotCreate) + "\n" + details);
     } catch (COleException* e) {
         char details[512] = "";
         e->GetErrorMessage(details, sizeof(details));
         e->Delete();
-        QuitAndReport(word, CString("Das Dokument konnte nicht erzeugt werden.\nDetails:\n") + details);
+        QuitAndReport(word, CString(kCannotCreate) + "\n" + details);
     } catch (CException* e) {
         e->Delete();
-        QuitAndReport(word, "Das Dokument konnte nicht erzeugt werden.\nDetails: unbekannter Fehler in CBriefAn::Print");
+        QuitAndReport(word, CString(kCannotCreate) + kUnknownError);
     } catch (...) {
-        QuitAndReport(word, "Das Dokument konnte nicht erzeugt werden.\nDetails: unbekannter Fehler in CBriefAn::Print");
+        QuitAndReport(word, CString(kCannotCreate) + kUnknownError);
     }
     return E_FAIL;
 }
@@ -161,7 +162,7 @@ long CBriefAn::FillLetter(CWordApplication& word, const char* fileName)
         word.ChangeFileOpenDirectory(m_strOpenSaveDir);
     if (document.m_lpDispatch == NULL)
         return E_FAIL;
-    WriteBookmarks(document.m_lpDispatch);
+    WriteBookmarks(document);
     CWordSelection selection(word.GetSelection());
     selection.GoToBookmark("InputMark");
     word.SetVisible(TRUE);
@@ -171,7 +172,14 @@ long CBriefAn::FillLetter(CWordApplication& word, const char* fileName)
     return 0;
 }
 
-void CBriefAn::WriteBookmarks(LPDISPATCH document)
+void CBriefAn::WriteBookmarks(CWordDocument& document)
+{
+    CWordBookmarks bookmarks(document.GetBookmarks());
+    for (const auto& entry : BookmarkTexts())
+        WriteBookmark(bookmarks, entry.first, entry.second);
+}
+
+std::vector<std::pair<const char*, CString>> CBriefAn::BookmarkTexts()
 {
     std::vector<std::pair<const char*, CString>> texts = {
         {"SenderName", NoEmptyStr(m_strSenderName)},
@@ -199,12 +207,7 @@ void CBriefAn::WriteBookmarks(LPDISPATCH document)
     if (!m_strSubjectText.IsEmpty())
         texts.push_back({"SubjectText", m_strSubjectText});
     texts.push_back({"Date", TodayText()});
-
-    CWordDocument doc(document);
-    doc.m_bAutoRelease = FALSE; // the caller owns the reference
-    CWordBookmarks bookmarks(doc.GetBookmarks());
-    for (const auto& entry : texts)
-        WriteBookmark(bookmarks, entry.first, entry.second);
+    return texts;
 }
 
 void CBriefAn::QuitAndReport(CWordApplication& word, const CString& message)

@@ -4,8 +4,11 @@
 // subject and today's date, then shown to the user and optionally saved.
 #include "framework.h"
 #include "qvtool_export.h"
+#include <utility>
+#include <vector>
 
 class CWordApplication;
+class CWordDocument;
 
 class QVTOOL_API CBriefAn
 {
@@ -39,7 +42,9 @@ public:
 private:
     CString NoEmptyStr(const CString& text);
     long FillLetter(CWordApplication& word, const char* fileName);
-    void WriteBookmarks(LPDISPATCH document);
+    void WriteBookmarks(CWordDocument& document);
+    // The bookmarks to write, in order, with their texts.
+    std::vector<std::pair<const char*, CString>> BookmarkTexts();
     static void QuitAndReport(CWordApplication& word, const CString& message);
 
     bool m_bTestAvail;

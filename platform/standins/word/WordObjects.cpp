@@ -51,7 +51,8 @@ void WordApplication::Call(DISPID id, WORD flags, const DISPPARAMS& params, VARI
         return ReturnDispatch(result, new WordSelection(m_state));
     case 3:
         if (IsPut(flags)) {
-            m_state->visible = TextArg(params, 0) != L"0" && _wcsicmp(TextArg(params, 0).c_str(), L"False") != 0;
+            std::wstring value = TextArg(params, 0);
+            m_state->visible = value != L"0" && _wcsicmp(value.c_str(), L"False") != 0;
             RecordCall(L"Application.Visible=" + std::wstring(m_state->visible ? L"True" : L"False"));
         } else if (result != NULL) {
             result->vt = VT_BOOL;
