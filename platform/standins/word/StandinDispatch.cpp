@@ -1,4 +1,5 @@
 #include "StandinDispatch.h"
+#include "StandinRecorder.h"
 
 namespace {
 LONG g_alive = 0;
@@ -86,6 +87,10 @@ HRESULT STDMETHODCALLTYPE StandinDispatch::Invoke(DISPID id, REFIID, LCID, WORD 
     DISPPARAMS none = {NULL, NULL, 0, 0};
     if (result != NULL)
         VariantInit(result);
+    if (Rejects(id)) {
+        RecordCall(std::wstring(L"Rejected ") + MemberName(id));
+        return RPC_E_CALL_REJECTED;
+    }
     try {
         Call(id, flags, params ? *params : none, result);
         return S_OK;
@@ -98,6 +103,22 @@ HRESULT STDMETHODCALLTYPE StandinDispatch::Invoke(DISPID id, REFIID, LCID, WORD 
         }
         return DISP_E_EXCEPTION;
     }
+}
+
+const wchar_t* StandinDispatch::MemberName(DISPID id) const
+{
+    for (size_t i = 0; i < m_count; ++i) {
+        if (m_members[i].id == id)
+            return m_members[i].name;
+    }
+    return L"";
+}
+
+bool StandinDispatch::Rejects(DISPID id) const
+{
+    wchar_t rejected[64];
+    DWORD length = GetEnvironmentVariableW(L"WORD_STANDIN_REJECT", rejected, 64);
+    return length > 0 && length < 64 && _wcsicmp(rejected, MemberName(id)) == 0;
 }
 
 bool StandinDispatch::HasArg(const DISPPARAMS& params, UINT index)

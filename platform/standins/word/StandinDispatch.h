@@ -49,6 +49,10 @@ protected:
     [[noreturn]] static void Fail(const std::wstring& description);
 
 private:
+    const wchar_t* MemberName(DISPID id) const;
+    // A busy server: the member named by WORD_STANDIN_REJECT answers RPC_E_CALL_REJECTED.
+    bool Rejects(DISPID id) const;
+
     LONG m_refs;
     const Member* m_members;
     size_t m_count;

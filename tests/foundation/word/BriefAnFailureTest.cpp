@@ -2,6 +2,10 @@
 // reads the reason; when it cannot even be started, nothing is shown at all.
 #include "WordLetterFixture.h"
 #include "MessageBoxCatcher.h"
+#include <cstdio>
+#include <gmock/gmock.h>
+
+using ::testing::EndsWith;
 
 namespace {
 
@@ -46,10 +50,7 @@ TEST_P(WordLetterFailureTest, QuitsWithoutSavingAndReportsTheReason)
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_EQ(std::string("Das Dokument konnte nicht erzeugt werden.\nDetails:\n") + c.details, boxes.Last().text);
     std::string lastCall = Substituted(Substituted(c.lastCallBeforeQuit, "%PATTERN%", pattern), "%TARGET%", target);
-    std::string tail = lastCall + "\nApplication.Quit(0)\nApplication.Release\n";
-    std::string log = CallLog();
-    ASSERT_GE(log.size(), tail.size()) << log;
-    EXPECT_EQ(tail, log.substr(log.size() - tail.size())) << log;
+    EXPECT_THAT(CallLog(), EndsWith(lastCall + "\nApplication.Quit(0)\nApplication.Release\n"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_dir.File("brief.doc").c_str()));
 }
 
@@ -64,6 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SaveFails", std::string(kBookmarks) + "[[RecipientKuLiNr]][[Date]][[InputMark]]", true,
                     "The file could not be saved.", "Document.SaveAs(%TARGET%)"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// The system's text for a status code or, where the system has none (Wine for RPC codes),
+// the framework's fallback text.
+std::string StatusText(HRESULT status)
+{
+    char* system = NULL;
+    if (!FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
+                        NULL, (DWORD)status, 0, (LPSTR)&system, 0, NULL)) {
+        char code[16];
+        snprintf(code, sizeof(code), "%08lX", (unsigned long)status);
+        return std::string("Unbekannter COM-Fehler 0x") + code + ".";
+    }
+    std::string text(system);
+    LocalFree(system);
+    return text.erase(text.find_last_not_of(" \r\n\t") + 1);
+}
 
 } // namespace
 
@@ -92,5 +109,22 @@ TEST_F(WordLetterTest, UnregisteredWordFailsWithoutMessage)
 
     EXPECT_EQ(0u, boxes.Count());
     EXPECT_FALSE(CallLogExists());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_dir.File("brief.doc").c_str()));
+}
+
+TEST_F(WordLetterTest, RejectedCallIsReportedWithTheSystemText)
+{
+    SetEnvironmentVariableA("WORD_STANDIN_REJECT", "Activate");
+    std::string pattern = WritePattern("muster.txt", std::string(kBookmarks) + "[[RecipientKuLiNr]][[Date]][[InputMark]]");
+    CBriefAn letter;
+    letter.SetPatternFile(pattern.c_str());
+    MessageBoxCatcher boxes(IDOK);
+
+    EXPECT_EQ(E_FAIL, letter.PrintAndSaveAs(m_dir.File("brief.doc").c_str()));
+
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Das Dokument konnte nicht erzeugt werden.\nDetails:\n" + StatusText(RPC_E_CALL_REJECTED), boxes.Last().text);
+    EXPECT_THAT(CallLog(),
+                EndsWith("Application.Visible=True\nRejected Activate\nApplication.Quit(0)\nApplication.Release\n"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_dir.File("brief.doc").c_str()));
 }

@@ -15,6 +15,7 @@ void WordLetterTest::SetUp()
 void WordLetterTest::TearDown()
 {
     SetEnvironmentVariableA("WORD_STANDIN_LOG", NULL);
+    SetEnvironmentVariableA("WORD_STANDIN_REJECT", NULL);
     if (m_mutex != NULL) {
         ReleaseMutex(m_mutex);
         CloseHandle(m_mutex);
