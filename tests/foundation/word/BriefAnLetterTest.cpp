@@ -29,7 +29,7 @@ const char kCompanyPattern[] =
 
 void FillPersonLetter(CBriefAn& letter, const std::string& pattern, const std::string& dir)
 {
-    letter.SetPatternFile(pattern.c_str());
+    EXPECT_TRUE(letter.SetPatternFile(pattern.c_str()));
     letter.SetSender("Quorvel Test GmbH", "Hauptstra\xDF" "e", "12a", "80331", "M\xFCnchen");
     letter.SetRecipientPerson("Herrn", "J\xFCrgen", "M\xFCller", "Abt. Einkauf", "Gartenweg", "7", "10115", "Berlin");
     letter.SetKuLiNummerZusatz("Kunden-Nr.", "K-4711");
