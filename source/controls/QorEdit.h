@@ -1,0 +1,170 @@
+#pragma once
+// CQorEdit: the masked edit field. A self-drawn window that keeps a parsed mask, a data
+// string of the same length and the display text (the data up to its first unfilled
+// position), and answers the system edit control's messages itself.
+#include "framework.h"
+#include "qvtool_export.h"
+
+class QVTOOL_API CQorEdit : public CWnd {
+    DECLARE_DYNAMIC(CQorEdit)
+public:
+    // Edit kinds: which default mask and behaviour the field has.
+    enum { eKindPlain = 0, eKindFloat = 1, eKindInt = 2, eKindDate = 4, eKindTime = 8, eKindPic = 16,
+           eKindGebDate = 32 };
+
+    CQorEdit();
+    virtual ~CQorEdit();
+
+    // ---- creation -------------------------------------------------------------------------
+    int Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual int SubclassEdit(UINT nID, CWnd* pParent);
+
+    // ---- mask and data ----------------------------------------------------------------------
+    int SetMask(const char* pszMask, int bAsGiven);
+    void GetMask(CString& strMask) const { strMask = m_strMask; }
+    int SetData(const char* pszText, int nStart, int bInsert, int bSkipInvalid);
+    int SetData(CString& strText, int nStart, int bInsert, int bSkipInvalid);
+    void GetData(CString& strOut, int bTrim) const;
+    void GetData(char* pszBuffer, int nSize, int bTrim) const;
+    void ClearData();
+    void GetString(CString& strOut) const { strOut = m_strData; }
+    int GetText(CString& strOut) const;
+    int GetText(char* pszBuffer, int nCount) const;
+    void SetPromptChar(char ch);
+    char GetPromptChar() const { return m_chPrompt; }
+
+    // ---- selection and flags -------------------------------------------------------------------
+    void GetSel(int& nStart, int& nEnd) const;
+    void SetSel(int nStart, int nEnd);
+    void SetReadOnly(int bReadOnly);
+    int GetReadOnly() const { return m_bReadOnly; }
+    void SetAutoSelect(int bAutoSelect) { m_bAutoSelect = bAutoSelect; }
+    void SetInsertModeCapable(int bCapable) { m_bInsertCapable = bCapable; }
+    void SetModify(int bModify) { m_bModify = bModify; }
+    int GetModify() const { return m_bModify; }
+    void SetNoWarning(int bNoWarning) { m_bNoWarning = bNoWarning; }
+    int GetNoWarning() const { return m_bNoWarning; }
+    void Set3D(int b3D) { m_b3D = b3D; }
+    int Get3D() const { return m_b3D; }
+    void SetSeparator(int bSeparator) { m_bSeparator = bSeparator; }
+    int GetSeparator() const { return m_bSeparator; }
+    void SetColor(COLORREF crText, COLORREF crBack, COLORREF crSelText, COLORREF crSelBack);
+    void GetColor(COLORREF& crText, COLORREF& crBack, COLORREF& crSelText, COLORREF& crSelBack) const;
+    CFont* GetFont() const;
+    UINT GetLastKey() const { return m_nLastKey; }
+    void SetBehaviorMode(DWORD dwMode);
+    void ModifyBehaviorMode(DWORD dwAdd, DWORD dwRemove);
+    DWORD GetBehaviorMode() const { return m_dwBehaviorMode; }
+    int GetEditKind() const { return m_nEditKind; }
+
+    // ---- operations the derived edits replace ----------------------------------------------------
+    virtual void DynMaske();
+    virtual void SetInsertMode(int bInsert);
+    virtual int GetInsertMode();
+
+    // ---- EDIT-message emulation ------------------------------------------------------------------
+    virtual LRESULT OnEditCopy(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditPaste(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditCut(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditUndo(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditCanUndo(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditEmptyUndoBuffer(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnEditReplaceSel(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnClear(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSetSel(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetSel(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSetModify(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetModify(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSetReadOnly(WPARAM wParam, LPARAM lParam);
+
+    // ---- mask language, positions and character shifting -------------------------------------------
+    virtual int IsCharValid(UINT nPos, char& ch, const CString& strMask);
+    virtual void BuildDisplayStr(CString& strMask, CString& strData);
+    virtual void ParseMaskString(CString& strMask);
+    virtual int IsMaskLiteral(char ch);
+    virtual void RefreshDisplay(int nUnused);
+    virtual int MoveCursor(int nHow, int bExtend, int nPosition);
+    virtual int GetCursorPosFromPixel(CPoint point);
+    virtual int GetNextDataPos(int nPos);
+    virtual int GetPrevDataPos(int nPos);
+    virtual int FindLastFilledDataPos(int nPos);
+    virtual int ClearDataRange(int nStart, int nEnd);
+    virtual int PushChar(int nPos, char ch, int bRedraw);
+    virtual void PullChar(int nFrom, int nTo, int bSnapshot);
+    virtual void Inc(int nStep);
+    virtual int IsDataValid(char* pszText);
+    virtual void ParseAddInfo(CString& strOptions);
+    virtual int SkipDataPos(int nPos);
+
+    // Class-wide values.
+    static CString m_strMaskChars;
+    static char m_cDez;
+    static char m_cSeparator;
+    static char m_cDateSep;
+    static char m_cTimeSep;
+
+protected:
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // ---- message handlers ---------------------------------------------------------------------------
+    virtual BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual void OnSetFocus(CWnd* pOldWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual UINT OnGetDlgCode();
+    virtual void OnEnable(BOOL bEnable);
+    virtual void OnPaint();
+
+    int IsDataPos(int nPos) const;
+    int MaskLength() const { return m_strMask.GetLength(); }
+    void NotifyParent(UINT nCode);
+    void DeleteKey(int bShift, int bCtrl);
+    void BackspaceKey();
+    int RemoveSelection(int bSnapshot);
+    void PlaceCaret(int nPos);
+    int TextWidth(HDC hDC, int nCount) const;
+    void InvalidateInner();
+    int IsDialogParent() const;
+
+    CString m_strMask;
+    CString m_strData;
+    CString m_strDisplay;
+    char m_chPrompt;
+    int m_nEditKind;
+    int m_nVK;          // integer digits of the number edits
+    int m_nNK;          // decimal places of the amount edit
+    int m_bSeparator;
+    int m_nSelStart;
+    int m_nSelEnd;
+    int m_nCaret;
+    int m_bInsertCapable;
+    int m_bAutoSelect;
+    int m_bReadOnly;
+    CString m_strUndoMask;
+    CString m_strUndoData;
+    UINT m_nLastKey;
+    int m_bKeyConsumed;
+    int m_bModify;
+    int m_bNoWarning;
+    DWORD m_dwBehaviorMode;
+    COLORREF m_crText;
+    COLORREF m_crBack;
+    COLORREF m_crSelText;
+    COLORREF m_crSelBack;
+    int m_b3D;
+    HFONT m_hFont;
+    int m_bCreatedByCode;
+    int m_bSubclassed;
+    int m_bMouseCapture;
+    int m_nLastCapturePos;
+    DWORD m_dwStyle;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,633 @@
+// CQorEdit as a window: creation, caret and selection, keys, characters, the EDIT
+// messages and painting.
+#include "controls/QorEdit.h"
+
+BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
+    ON_WM_ENABLE()
+    ON_WM_CREATE()
+    ON_WM_NCCREATE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_GETDLGCODE()
+    ON_MESSAGE(WM_COPY, OnEditCopy)
+    ON_MESSAGE(WM_PASTE, OnEditPaste)
+    ON_MESSAGE(WM_CUT, OnEditCut)
+    ON_MESSAGE(EM_UNDO, OnEditUndo)
+    ON_MESSAGE(EM_CANUNDO, OnEditCanUndo)
+    ON_MESSAGE(EM_EMPTYUNDOBUFFER, OnEditEmptyUndoBuffer)
+    ON_MESSAGE(EM_REPLACESEL, OnEditReplaceSel)
+    ON_MESSAGE(EM_SETSEL, OnSetSel)
+    ON_MESSAGE(EM_GETSEL, OnGetSel)
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_GETTEXT, OnGetText)
+    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+    ON_MESSAGE(EM_LINELENGTH, OnGetTextLength)
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
+    ON_MESSAGE(WM_GETFONT, OnGetFont)
+    ON_MESSAGE(EM_SETMODIFY, OnSetModify)
+    ON_MESSAGE(EM_GETMODIFY, OnGetModify)
+    ON_MESSAGE(EM_SETREADONLY, OnSetReadOnly)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_CLEAR, OnClear)
+END_MESSAGE_MAP()
+
+// ---- creation ---------------------------------------------------------------------------------------
+
+int CQorEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    if (pParentWnd == NULL)
+        return 0;
+    m_bCreatedByCode = 1;
+    LPCTSTR pszClass = AfxRegisterWndClass(CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, NULL,
+                                           (HBRUSH)(COLOR_MENU + 1), NULL);
+    return CWnd::Create(pszClass, "", dwStyle | WS_CHILD, rect, pParentWnd, nID) ? 1 : 0;
+}
+
+int CQorEdit::SubclassEdit(UINT nID, CWnd* pParent)
+{
+    if (nID == 0 || pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
+        return 0;
+    if (!SubclassDlgItem(nID, pParent))
+        return 0;
+    m_bSubclassed = 1;
+    m_dwStyle = (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE);
+    if (m_dwStyle & ES_READONLY)
+        m_bReadOnly = 1;
+    return 1;
+}
+
+BOOL CQorEdit::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    LONG style = lpCreateStruct->style;
+    if (style & ES_MULTILINE) {
+        if (m_nEditKind == eKindInt)
+            m_bSeparator = 1;
+        style &= ~ES_MULTILINE;
+    }
+    if (style & ES_READONLY) {
+        m_bReadOnly = 1;
+        style |= WS_DISABLED;
+    }
+    lpCreateStruct->style = style;
+    ::SetWindowLong(m_hWnd, GWL_STYLE, style);
+    return (BOOL)Default();
+}
+
+int CQorEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    CString strMask = lpCreateStruct->lpszName ? lpCreateStruct->lpszName : "";
+    int nBar = strMask.Find('|');
+    if (nBar >= 0) {
+        CString strOptions = strMask.Mid(nBar + 1);
+        ParseAddInfo(strOptions);
+        strMask = strMask.Left(nBar);
+    }
+    m_strDisplay = strMask;
+    int nResult = (int)Default();
+    if (!::IsWindowEnabled(m_hWnd))
+        ::EnableScrollBar(m_hWnd, SB_VERT, ESB_DISABLE_BOTH);
+    SetMask(strMask, 0);
+    return nResult;
+}
+
+int CQorEdit::IsDialogParent() const
+{
+    CWnd* pParent = CWnd::FromHandle(::GetParent(m_hWnd));
+    return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog));
+}
+
+BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+        CString strMaskText;
+        GetString(strMaskText);
+        if (m_strDisplay == strMaskText)
+            return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+// ---- caret and selection ----------------------------------------------------------------------------
+
+int CQorEdit::TextWidth(HDC hDC, int nCount) const
+{
+    SIZE size = {0, 0};
+    if (nCount > 0)
+        ::GetTextExtentPoint32(hDC, m_strDisplay, nCount, &size);
+    return size.cx;
+}
+
+void CQorEdit::PlaceCaret(int nPos)
+{
+    HDC hDC = ::GetDC(m_hWnd);
+    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    int w = TextWidth(hDC, nPos);
+    int x = w + 3;
+    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT)
+        x = w + rc.right - TextWidth(hDC, m_strDisplay.GetLength()) - 1;
+    char ch = nPos < m_strData.GetLength() ? m_strData[nPos] : '0';
+    SIZE size;
+    ::GetTextExtentPoint32(hDC, &ch, 1, &size);
+    if (hOld)
+        ::SelectObject(hDC, hOld);
+    ::ReleaseDC(m_hWnd, hDC);
+    if (x > 1 && x < rc.right) {
+        int bThin = GetInsertMode() || nPos >= m_strDisplay.GetLength();
+        ::CreateCaret(m_hWnd, NULL, bThin ? 1 : size.cx, size.cy);
+        ::SetCaretPos(x, 1);
+        ::ShowCaret(m_hWnd);
+    } else {
+        ::HideCaret(m_hWnd);
+    }
+}
+
+int CQorEdit::MoveCursor(int nHow, int bExtend, int nPosition)
+{
+    if (m_bReadOnly || ::GetFocus() != m_hWnd)
+        return -1;
+    int b;
+    switch (nHow) {
+    case 1:
+        b = GetPrevDataPos(m_nCaret);
+        if (GetInsertMode() ? SkipDataPos(b - 1) : SkipDataPos(b))
+            --b;
+        break;
+    case 2:
+        b = GetNextDataPos(m_nCaret);
+        if (SkipDataPos(b))
+            ++b;
+        break;
+    case 3: b = 0; break;
+    case 4: b = m_strDisplay.GetLength(); break;
+    case 5: b = GetNextDataPos(nPosition - 1); break;
+    default: return -1;
+    }
+    if (b > m_strDisplay.GetLength())
+        b = m_strDisplay.GetLength();
+    if (b < 0)
+        b = 0;
+
+    int bHadSelection = m_nSelStart != m_nSelEnd;
+    if (!bExtend) {
+        m_nSelStart = m_nSelEnd = b;
+    } else if (!bHadSelection) {
+        int nFrom = m_nCaret < 0 ? 0 : m_nCaret;
+        m_nSelStart = nFrom < b ? nFrom : b;
+        m_nSelEnd = nFrom < b ? b : nFrom;
+    } else if (m_nSelStart == m_nCaret) {
+        if (b > m_nSelEnd) {
+            m_nSelStart = m_nSelEnd;
+            m_nSelEnd = b;
+        } else {
+            m_nSelStart = b;
+        }
+    } else if (b < m_nSelStart) {
+        m_nSelEnd = m_nSelStart;
+        m_nSelStart = b;
+    } else {
+        m_nSelEnd = b;
+    }
+    PlaceCaret(b);
+    if (bHadSelection || bExtend || nHow == 5)
+        InvalidateInner();
+    m_nCaret = b;
+    return b;
+}
+
+int CQorEdit::GetCursorPosFromPixel(CPoint point)
+{
+    HDC hDC = ::GetDC(m_hWnd);
+    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
+    int nOrigin = 1;
+    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT) {
+        RECT rc;
+        ::GetClientRect(m_hWnd, &rc);
+        nOrigin = rc.right - TextWidth(hDC, m_strDisplay.GetLength()) - 4;
+    }
+    int nIndex = 0;
+    while (nIndex < m_strDisplay.GetLength() && nOrigin + TextWidth(hDC, nIndex + 1) <= point.x)
+        ++nIndex;
+    if (hOld)
+        ::SelectObject(hDC, hOld);
+    ::ReleaseDC(m_hWnd, hDC);
+    return nIndex;
+}
+
+// ---- focus -------------------------------------------------------------------------------------------
+
+void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
+{
+    NotifyParent(EN_SETFOCUS);
+    if (m_bAutoSelect) {
+        m_nSelStart = m_nSelEnd = 0;
+        MoveCursor(3, 0, 0);
+        MoveCursor(4, 1, 0);
+    } else {
+        MoveCursor(4, 0, 0);
+    }
+}
+
+void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
+{
+    m_nCaret = m_nSelStart = m_nSelEnd = 0;
+    ::HideCaret(m_hWnd);
+    ::DestroyCaret();
+    InvalidateInner();
+    Default();
+}
+
+// ---- keys and characters ----------------------------------------------------------------------------
+
+int CQorEdit::RemoveSelection(int bSnapshot)
+{
+    if (m_nSelStart == m_nSelEnd)
+        return 0;
+    PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
+    return 1;
+}
+
+void CQorEdit::BackspaceKey()
+{
+    int bSnapshot = m_nLastKey != VK_BACK;
+    int nTarget;
+    if (m_nSelStart == m_nSelEnd) {
+        nTarget = GetPrevDataPos(m_nCaret);
+        if (nTarget < 0)
+            return;
+        PullChar(m_nCaret, nTarget, bSnapshot);
+    } else {
+        nTarget = m_nSelStart;
+        PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
+    }
+    RefreshDisplay(0);
+    MoveCursor(5, 0, nTarget);
+    NotifyParent(EN_CHANGE);
+}
+
+void CQorEdit::DeleteKey(int bShift, int bCtrl)
+{
+    if (bCtrl && !bShift) {
+        SetData("", 0, 0, 1);
+        DynMaske();
+        MoveCursor(3, 0, 0);
+        NotifyParent(EN_CHANGE);
+        return;
+    }
+    if (bShift && m_nSelStart != m_nSelEnd) {
+        OnEditCut(0, 0);
+        return;
+    }
+    int bSnapshot = m_nLastKey != VK_DELETE;
+    int nStart = m_nSelStart;
+    if (m_nSelStart != m_nSelEnd) {
+        PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
+    } else {
+        int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+        int nNext = GetNextDataPos(nCaret);
+        if (nCaret >= MaskLength())
+            return;
+        if (nNext >= 0 && nNext < MaskLength())
+            PullChar(nNext, nCaret, bSnapshot);
+        else
+            PullChar(nCaret + 1, nCaret, bSnapshot);
+        nStart = nCaret;
+    }
+    RefreshDisplay(0);
+    MoveCursor(5, 0, nStart);
+    NotifyParent(EN_CHANGE);
+}
+
+void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    int bShift = ::GetKeyState(VK_SHIFT) < 0;
+    int bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    m_bKeyConsumed = 0;
+    switch (nChar) {
+    case VK_BACK:
+        if (!m_bReadOnly)
+            BackspaceKey();
+        m_bKeyConsumed = 1;
+        break;
+    case VK_DELETE:
+        if (!m_bReadOnly)
+            DeleteKey(bShift, bCtrl);
+        m_bKeyConsumed = 1;
+        break;
+    case VK_INSERT:
+        if (bShift) {
+            OnEditPaste(0, 0);
+        } else if (bCtrl) {
+            OnEditCopy(0, 0);
+        } else if (m_bInsertCapable && !m_bReadOnly) {
+            SetInsertMode(!GetInsertMode());
+            if (::GetFocus() == m_hWnd)
+                PlaceCaret(m_nCaret < 0 ? 0 : m_nCaret);
+        }
+        break;
+    case VK_HOME: MoveCursor(3, bShift, 0); break;
+    case VK_END: MoveCursor(4, bShift, 0); break;
+    case VK_LEFT: MoveCursor(1, bShift, 0); break;
+    case VK_RIGHT: MoveCursor(2, bShift, 0); break;
+    case 'C':
+        if (bCtrl)
+            OnEditCopy(0, 0);
+        break;
+    case 'V':
+        if (bCtrl)
+            OnEditPaste(0, 0);
+        break;
+    case 'X':
+        if (bCtrl && m_nSelStart != m_nSelEnd)
+            OnEditCut(0, 0);
+        break;
+    case 'Z':
+        if (bCtrl)
+            OnEditUndo(0, 0);
+        break;
+    default:
+        break;
+    }
+    m_nLastKey = nChar;
+}
+
+void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (m_bKeyConsumed || m_bReadOnly) {
+        m_bKeyConsumed = 0;
+        return;
+    }
+    m_nLastKey = nChar;
+    char ch = (char)nChar;
+    // A literal cannot be typed over: the character goes to the first data position at or
+    // after the selection start.
+    int nPos = GetNextDataPos(m_nSelStart - 1);
+    if (nPos < 0 || !IsCharValid((UINT)nPos, ch, m_strMask)) {
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    RemoveSelection(1);
+    if (!GetInsertMode()) {
+        m_strData.SetAt(nPos, ch);
+        RefreshDisplay(0);
+        int nNext = GetNextDataPos(nPos);
+        if (SkipDataPos(nNext))
+            ++nNext;
+        MoveCursor(5, 0, nNext);
+    } else if (PushChar(nPos, ch, 1)) {
+        MoveCursor(5, 0, GetNextDataPos(nPos));
+    } else {
+        RefreshDisplay(0);
+        MoveCursor(5, 0, m_nSelStart);
+        ::MessageBeep(MB_ICONWARNING);
+    }
+    NotifyParent(EN_CHANGE);
+    m_bKeyConsumed = 0;
+}
+
+UINT CQorEdit::OnGetDlgCode()
+{
+    if (::GetParent(m_hWnd) == NULL)
+        return 0;
+    if (IsDialogParent())
+        return DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;
+    return DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_HASSETSEL | DLGC_DEFPUSHBUTTON;
+}
+
+void CQorEdit::OnEnable(BOOL /*bEnable*/)
+{
+    Default();
+    InvalidateInner();
+}
+
+// ---- EDIT messages -----------------------------------------------------------------------------------
+
+LRESULT CQorEdit::OnEditCopy(WPARAM, LPARAM)
+{
+    int nSize = m_nSelEnd - m_nSelStart + 1;
+    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nSize);
+    if (hMem == NULL)
+        return 0;
+    char* p = (char*)::GlobalLock(hMem);
+    int nOut = 0;
+    for (int i = m_nSelStart; i < m_nSelEnd && i < m_strData.GetLength(); ++i) {
+        if (IsDataPos(i))
+            p[nOut++] = m_strData[i] == m_chPrompt ? ' ' : m_strData[i];
+    }
+    p[nOut] = '\0';
+    ::GlobalUnlock(hMem);
+    if (!::OpenClipboard(m_hWnd)) {
+        ::GlobalFree(hMem);
+        return 1;
+    }
+    ::EmptyClipboard();
+    if (!::SetClipboardData(CF_TEXT, hMem))
+        ::GlobalFree(hMem);
+    ::CloseClipboard();
+    return 1;
+}
+
+LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
+{
+    if (m_bReadOnly || !::IsClipboardFormatAvailable(CF_TEXT) || m_nSelStart >= MaskLength())
+        return 0;
+    if (::OpenClipboard(m_hWnd)) {
+        HANDLE hData = ::GetClipboardData(CF_TEXT);
+        const char* p = hData ? (const char*)::GlobalLock(hData) : NULL;
+        CString strText = p ? p : "";
+        if (p)
+            ::GlobalUnlock(hData);
+        ::CloseClipboard();
+        if (IsDataValid(strText.GetBuffer(strText.GetLength() + 1))) {
+            strText.ReleaseBuffer();
+            m_strUndoMask = m_strMask;
+            m_strUndoData = m_strData;
+            SetData(strText, 0, 0, 1);
+            DynMaske();
+        } else {
+            strText.ReleaseBuffer();
+        }
+    }
+    MoveCursor(4, 0, 0);
+    NotifyParent(EN_CHANGE);
+    return 1;
+}
+
+LRESULT CQorEdit::OnEditCut(WPARAM, LPARAM)
+{
+    OnEditCopy(0, 0);
+    if (m_bReadOnly)
+        return 0;
+    CString strBefore = m_strData;
+    PullChar(m_nSelEnd, m_nSelStart, 1);
+    if (m_strData != strBefore) {
+        DynMaske();
+        RefreshDisplay(0);
+        MoveCursor(5, 0, m_nSelStart);
+        NotifyParent(EN_CHANGE);
+    }
+    return 0;
+}
+
+LRESULT CQorEdit::OnEditUndo(WPARAM, LPARAM)
+{
+    if (m_strUndoData.IsEmpty() || m_bReadOnly)
+        return 0;
+    CString strData = m_strData;
+    CString strMask = m_strMask;
+    m_strData = m_strUndoData;
+    m_strMask = m_strUndoMask;
+    m_strUndoData = strData;
+    m_strUndoMask = strMask;
+    RefreshDisplay(0);
+    MoveCursor(3, 0, 0);
+    MoveCursor(4, 1, 0);
+    NotifyParent(EN_CHANGE);
+    return 1;
+}
+
+LRESULT CQorEdit::OnEditCanUndo(WPARAM, LPARAM)
+{
+    return !m_strUndoData.IsEmpty() && !m_bReadOnly;
+}
+
+LRESULT CQorEdit::OnEditEmptyUndoBuffer(WPARAM, LPARAM)
+{
+    m_strUndoData.Empty();
+    m_strUndoMask.Empty();
+    return 0;
+}
+
+LRESULT CQorEdit::OnEditReplaceSel(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+LRESULT CQorEdit::OnClear(WPARAM, LPARAM)
+{
+    OnKeyDown(VK_DELETE, 1, 0);
+    return 1;
+}
+
+LRESULT CQorEdit::OnSetSel(WPARAM wParam, LPARAM lParam)
+{
+    MoveCursor(5, 0, (int)wParam);
+    if ((int)lParam != (int)wParam) {
+        if ((int)lParam < 0)
+            MoveCursor(4, 1, 0);
+        else
+            MoveCursor(5, 1, (int)lParam);
+    }
+    return 1;
+}
+
+LRESULT CQorEdit::OnGetSel(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam)
+        *(DWORD*)wParam = (DWORD)m_nSelStart;
+    if (lParam)
+        *(DWORD*)lParam = (DWORD)m_nSelEnd;
+    if (m_nSelStart > 0xFFFF || m_nSelEnd > 0xFFFF)
+        return -1;
+    return MAKELRESULT(m_nSelStart, m_nSelEnd);
+}
+
+LRESULT CQorEdit::OnSetText(WPARAM, LPARAM lParam)
+{
+    const char* pszText = (const char*)lParam;
+    const char* pszBar = pszText ? strchr(pszText, '|') : NULL;
+    if (pszBar) {
+        CString strOptions = pszBar + 1;
+        ParseAddInfo(strOptions);
+    }
+    return 1;
+}
+
+LRESULT CQorEdit::OnGetText(WPARAM wParam, LPARAM lParam)
+{
+    char* pszBuffer = (char*)lParam;
+    if (wParam == 0 || pszBuffer == NULL)
+        return 0;
+    int nCopy = m_strDisplay.GetLength() < (int)wParam - 1 ? m_strDisplay.GetLength() : (int)wParam - 1;
+    memcpy(pszBuffer, (const char*)m_strDisplay, nCopy);
+    pszBuffer[nCopy] = '\0';
+    return nCopy;
+}
+
+LRESULT CQorEdit::OnGetTextLength(WPARAM, LPARAM)
+{
+    return m_strDisplay.GetLength();
+}
+
+LRESULT CQorEdit::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    m_hFont = (HFONT)wParam;
+    if (lParam)
+        ::InvalidateRect(m_hWnd, NULL, TRUE);
+    return 0;
+}
+
+LRESULT CQorEdit::OnGetFont(WPARAM, LPARAM)
+{
+    return (LRESULT)m_hFont;
+}
+
+LRESULT CQorEdit::OnSetModify(WPARAM wParam, LPARAM)
+{
+    m_bModify = (int)wParam;
+    return 0;
+}
+
+LRESULT CQorEdit::OnGetModify(WPARAM, LPARAM)
+{
+    return m_bModify;
+}
+
+LRESULT CQorEdit::OnSetReadOnly(WPARAM wParam, LPARAM)
+{
+    m_bReadOnly = (int)wParam;
+    return 0;
+}
+
+// ---- painting ------------------------------------------------------------------------------------------
+
+void CQorEdit::OnPaint()
+{
+    PAINTSTRUCT ps;
+    HDC hDC = ::BeginPaint(m_hWnd, &ps);
+    m_dwStyle = (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE);
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    int bEnabled = ::IsWindowEnabled(m_hWnd);
+    COLORREF crText = m_crText != (COLORREF)-1 ? m_crText
+                      : ::GetSysColor(m_bReadOnly ? COLOR_BTNTEXT : (bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    COLORREF crBack = m_crBack != (COLORREF)-1 ? m_crBack
+                      : ::GetSysColor(m_bReadOnly || !bEnabled ? COLOR_BTNFACE : COLOR_WINDOW);
+    HBRUSH hBrush = ::CreateSolidBrush(crBack);
+    ::FillRect(hDC, &rc, hBrush);
+    ::DeleteObject(hBrush);
+    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
+    RECT rcText = rc;
+    rcText.top += 1;
+    int x = 3;
+    if (m_dwStyle & ES_RIGHT)
+        x = (rcText.right - rcText.left) - 1 - TextWidth(hDC, m_strDisplay.GetLength());
+    ::SetTextColor(hDC, crText);
+    ::SetBkColor(hDC, crBack);
+    ::ExtTextOut(hDC, x, 1, ETO_OPAQUE | ETO_CLIPPED, &rcText, m_strDisplay, m_strDisplay.GetLength(), NULL);
+    if (m_nSelStart != m_nSelEnd && !m_bReadOnly) {
+        SIZE size;
+        ::GetTextExtentPoint32(hDC, "0", 1, &size);
+        RECT rcSel = {x + TextWidth(hDC, m_nSelStart) + 1, rcText.top, x + TextWidth(hDC, m_nSelEnd),
+                      rcText.top + size.cy};
+        ::SetTextColor(hDC, m_crSelText != (COLORREF)-1 ? m_crSelText : ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+        ::SetBkColor(hDC, m_crSelBack != (COLORREF)-1 ? m_crSelBack : ::GetSysColor(COLOR_HIGHLIGHT));
+        ::ExtTextOut(hDC, x, 1, ETO_OPAQUE | ETO_CLIPPED, &rcSel, m_strDisplay, m_strDisplay.GetLength(), NULL);
+    }
+    if (hOld)
+        ::SelectObject(hDC, hOld);
+    ::EndPaint(m_hWnd, &ps);
+}

@@ -1,0 +1,86 @@
+#include "EditHost.h"
+#include <gtest/gtest.h>
+
+int TestEdit::s_insertMode = 1;
+
+namespace {
+std::vector<Notification> g_notifications;
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COMMAND)
+        g_notifications.push_back({LOWORD(wParam), HIWORD(wParam), (HWND)lParam});
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+const char* HostClass()
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = HostProc;
+        wc.hInstance = GetModuleHandleA(NULL);
+        wc.lpszClassName = "QorEditTestHost";
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    return "QorEditTestHost";
+}
+}
+
+EditHost::EditHost()
+{
+    m_hwnd = CreateWindowExA(0, HostClass(), "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, NULL, NULL,
+                             GetModuleHandleA(NULL), NULL);
+    SetForegroundWindow(m_hwnd);
+    g_notifications.clear();
+}
+
+EditHost::~EditHost()
+{
+    DestroyWindow(m_hwnd);
+    g_notifications.clear();
+}
+
+std::vector<Notification>& EditHost::notifications()
+{
+    return g_notifications;
+}
+
+int EditHost::CountCode(UINT code) const
+{
+    int n = 0;
+    for (const Notification& note : g_notifications)
+        n += note.code == code;
+    return n;
+}
+
+std::string WindowText(HWND hwnd)
+{
+    char buffer[256] = {};
+    GetWindowTextA(hwnd, buffer, sizeof buffer);
+    return buffer;
+}
+
+std::pair<int, int> Selection(HWND hwnd)
+{
+    DWORD start = 0xDEAD, end = 0xBEEF;
+    SendMessageA(hwnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    return {(int)start, (int)end};
+}
+
+std::string DataOf(const CQorEdit& edit, int trim)
+{
+    CString data;
+    edit.GetData(data, trim);
+    return (const char*)data;
+}
+
+void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id)
+{
+    RECT rc = {10, 10, 300, 34};
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER, rc, host.wnd(), id));
+    edit.SetMask(mask, 0);
+    ::SetFocus(edit.m_hWnd);
+    ASSERT_EQ(edit.m_hWnd, ::GetFocus());
+}

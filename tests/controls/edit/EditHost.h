@@ -1,0 +1,45 @@
+#pragma once
+// A visible top-level window that hosts masked edits and records the WM_COMMAND
+// notifications its children send.
+#include <windows.h>
+#include <vector>
+#include <string>
+#include "controls/QorEdit.h"
+
+struct Notification {
+    UINT id;
+    UINT code;
+    HWND from;
+};
+
+class EditHost {
+public:
+    EditHost();
+    ~EditHost();
+    HWND hwnd() const { return m_hwnd; }
+    CWnd* wnd() const { return CWnd::FromHandle(m_hwnd); }
+    std::vector<Notification>& notifications();
+    int CountCode(UINT code) const;
+
+private:
+    HWND m_hwnd;
+};
+
+// An edit with a class-wide insert flag of its own, the way the derived edits keep theirs,
+// and access to the kind and the number-edit members.
+class TestEdit : public CQorEdit {
+public:
+    static int s_insertMode;
+    void SetInsertMode(int bInsert) override { s_insertMode = bInsert; }
+    int GetInsertMode() override { return s_insertMode; }
+    void SetKind(int kind) { m_nEditKind = kind; }
+    int IntegerDigits() const { return m_nVK; }
+    int DecimalPlaces() const { return m_nNK; }
+};
+
+// Window text (through WM_GETTEXT), selection (through EM_GETSEL) and data of an edit.
+std::string WindowText(HWND hwnd);
+std::pair<int, int> Selection(HWND hwnd);
+std::string DataOf(const CQorEdit& edit, int trim);
+// Creates edit as a child of host with the mask, and gives it the focus.
+void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id = 100);
