@@ -127,6 +127,7 @@ protected:
     void NotifyParent(UINT nCode);
     void DeleteKey(int bShift, int bCtrl);
     void BackspaceKey();
+    void ClipboardKey(UINT nChar);
     int RemoveSelection(int bSnapshot);
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;

@@ -301,6 +301,20 @@ void CQorEdit::DeleteKey(int bShift, int bCtrl)
     NotifyParent(EN_CHANGE);
 }
 
+// Ctrl+C, V, X and Z. Their control character must not reach an "X" position as data.
+void CQorEdit::ClipboardKey(UINT nChar)
+{
+    if (nChar == 'C')
+        OnEditCopy(0, 0);
+    else if (nChar == 'V')
+        OnEditPaste(0, 0);
+    else if (nChar == 'X' && m_nSelStart != m_nSelEnd)
+        OnEditCut(0, 0);
+    else if (nChar == 'Z')
+        OnEditUndo(0, 0);
+    m_bKeyConsumed = 1;
+}
+
 void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
     int bShift = ::GetKeyState(VK_SHIFT) < 0;
@@ -333,20 +347,11 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     case VK_LEFT: MoveCursor(1, bShift, 0); break;
     case VK_RIGHT: MoveCursor(2, bShift, 0); break;
     case 'C':
-        if (bCtrl)
-            OnEditCopy(0, 0);
-        break;
     case 'V':
-        if (bCtrl)
-            OnEditPaste(0, 0);
-        break;
     case 'X':
-        if (bCtrl && m_nSelStart != m_nSelEnd)
-            OnEditCut(0, 0);
-        break;
     case 'Z':
         if (bCtrl)
-            OnEditUndo(0, 0);
+            ClipboardKey(nChar);
         break;
     default:
         break;

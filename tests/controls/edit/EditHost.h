@@ -35,6 +35,8 @@ public:
     void SetKind(int kind) { m_nEditKind = kind; }
     int IntegerDigits() const { return m_nVK; }
     int DecimalPlaces() const { return m_nNK; }
+    // A selection the caret rules cannot make (literals only).
+    void ForceSelection(int start, int end) { m_nSelStart = start; m_nSelEnd = end; }
 };
 
 // Window text (through WM_GETTEXT), selection (through EM_GETSEL) and data of an edit.

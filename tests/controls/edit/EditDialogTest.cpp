@@ -1,0 +1,121 @@
+// Edits that take over items of a dialog template, and an edit whose creation text is
+// its mask.
+#include <gtest/gtest.h>
+#include "EditHost.h"
+#include "EditTestResources.h"
+#include "KeyTyper.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+class EditDialog : public CDialog {
+public:
+    EditDialog() : CDialog(IDD_EDIT_DIALOG, NULL) {}
+};
+
+// Records the option string the creation text carries.
+class OptionEdit : public CQorEdit {
+public:
+    CString options;
+    int calls = 0;
+    void ParseAddInfo(CString& strOptions) override
+    {
+        options = strOptions;
+        ++calls;
+    }
+};
+}
+
+class QorEditDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
+        dlg.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(dlg.m_hWnd);
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+    EditDialog dlg;
+};
+
+TEST_F(QorEditDialog, SubclassedItemTakesMaskedInput)
+{
+    CQorEdit plz;
+    ASSERT_EQ(1, plz.SubclassEdit(IDC_PLZ, &dlg));
+    plz.SetMask("D-99999", 0);
+    ::SetFocus(plz.m_hWnd);
+    TypeText(plz.m_hWnd, "5x3111");
+    EXPECT_EQ("D-53111", WindowText(plz.m_hWnd));
+    EXPECT_EQ("53111", DataOf(plz, 1));
+    EXPECT_EQ((LRESULT)(DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS),
+              SendMessageA(plz.m_hWnd, WM_GETDLGCODE, 0, 0));
+    char text[32] = {};
+    dlg.GetDlgItemText(IDC_PLZ, text, sizeof text);
+    EXPECT_STREQ("D-53111", text);
+    // Only a subclassed edit is cleared by ClearData.
+    plz.ClearData();
+    EXPECT_EQ("D-", WindowText(plz.m_hWnd));
+    EXPECT_EQ("", DataOf(plz, 1));
+}
+
+TEST_F(QorEditDialog, ReadOnlyStyleAndBadArguments)
+{
+    CQorEdit locked;
+    EXPECT_EQ(0, locked.SubclassEdit(0, &dlg));
+    EXPECT_EQ(0, locked.SubclassEdit(IDC_LOCKED, NULL));
+    EditHost host;
+    EXPECT_EQ(0, locked.SubclassEdit(IDC_LOCKED, host.wnd()));
+    ASSERT_EQ(1, locked.SubclassEdit(IDC_LOCKED, &dlg));
+    EXPECT_EQ(1, locked.GetReadOnly());
+    locked.SetMask("999", 0);
+    locked.SetData("12", 0, 0, 1);
+    ::SetFocus(locked.m_hWnd);
+    TypeText(locked.m_hWnd, "3");
+    PressKey(locked.m_hWnd, VK_BACK);
+    EXPECT_EQ("12", WindowText(locked.m_hWnd));
+}
+
+TEST(QorEditCreation, CreatedEditHasNoMaskAndClearDataLeavesIt)
+{
+    EditHost host;
+    CQorEdit edit;
+    EXPECT_EQ(0, edit.Create(WS_VISIBLE, RECT{0, 0, 100, 20}, NULL, 5));
+    ASSERT_EQ(1, edit.Create(WS_VISIBLE, RECT{0, 0, 100, 20}, host.wnd(), 5));
+    CString mask;
+    edit.GetMask(mask);
+    EXPECT_TRUE(mask.IsEmpty());
+    EXPECT_EQ(host.hwnd(), ::GetParent(edit.m_hWnd));
+    EXPECT_EQ(5, ::GetDlgCtrlID(edit.m_hWnd));
+    EXPECT_TRUE(::GetWindowLongA(edit.m_hWnd, GWL_STYLE) & WS_CHILD);
+    edit.SetMask("999", 0);
+    edit.SetData("12", 0, 0, 1);
+    edit.ClearData();
+    EXPECT_EQ("12", DataOf(edit, 1));
+}
+
+TEST(QorEditCreation, CreationTextIsTheMaskWithOptions)
+{
+    EditHost host;
+    OptionEdit edit;
+    LPCTSTR cls = AfxRegisterWndClass(CS_PARENTDC, NULL, (HBRUSH)(COLOR_MENU + 1), NULL);
+    ASSERT_TRUE(edit.CWnd::Create(cls, "999-999|opt|2", WS_CHILD | WS_VISIBLE | ES_READONLY, RECT{0, 0, 100, 20},
+                                  host.wnd(), 9));
+    EXPECT_EQ(1, edit.calls);
+    EXPECT_STREQ("opt|2", (const char*)edit.options);
+    // The field shows its mask text until the first refresh.
+    EXPECT_EQ("999-999", WindowText(edit.m_hWnd));
+    EXPECT_EQ(1, edit.GetReadOnly());
+    EXPECT_TRUE(::GetWindowLongA(edit.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    edit.SetData("12", 0, 0, 1);
+    EXPECT_EQ("12", WindowText(edit.m_hWnd));
+    edit.SetData("1234", 0, 0, 1);
+    EXPECT_EQ("123-4", WindowText(edit.m_hWnd));
+    // WM_SETTEXT hands on only what follows the first "|".
+    SendMessageA(edit.m_hWnd, WM_SETTEXT, 0, (LPARAM)"x|y");
+    EXPECT_EQ(2, edit.calls);
+    EXPECT_STREQ("y", (const char*)edit.options);
+    SendMessageA(edit.m_hWnd, WM_SETTEXT, 0, (LPARAM)"plain");
+    EXPECT_EQ(2, edit.calls);
+    EXPECT_EQ("123-4", WindowText(edit.m_hWnd));
+}
