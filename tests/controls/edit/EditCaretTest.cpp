@@ -1,0 +1,89 @@
+// Hit testing, skipped positions and regrouping of amounts.
+#include <gtest/gtest.h>
+#include "EditHost.h"
+#include "KeyTyper.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+// Steps over position 2 the way the date edits step over their separators.
+class SkippingEdit : public TestEdit {
+public:
+    int SkipDataPos(int nPos) override { return nPos == 2; }
+};
+
+int Width(HFONT font, const char* text)
+{
+    HDC dc = GetDC(NULL);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+    SelectObject(dc, old);
+    ReleaseDC(NULL, dc);
+    return size.cx;
+}
+}
+
+TEST(QorEditCaret, HitTestCountsWholeCharacters)
+{
+    EditHost host;
+    CQorEdit edit;
+    MakeEdit(edit, host, "XXXXX");
+    HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    SendMessageA(edit.m_hWnd, WM_SETFONT, (WPARAM)font, 0);
+    edit.SetData("WiWiW", 0, 0, 1);
+    int w2 = Width(font, "Wi");
+    EXPECT_EQ(0, edit.GetCursorPosFromPixel(CPoint(0, 5)));
+    EXPECT_EQ(2, edit.GetCursorPosFromPixel(CPoint(1 + w2, 5)));
+    EXPECT_EQ(1, edit.GetCursorPosFromPixel(CPoint(w2, 5)));
+    EXPECT_EQ(5, edit.GetCursorPosFromPixel(CPoint(280, 5)));
+}
+
+TEST(QorEditCaret, SkippedPositionsAreJumpedOver)
+{
+    EditHost host;
+    SkippingEdit edit;
+    MakeEdit(edit, host, "XXXXX");
+    TypeText(edit.m_hWnd, "12.34");
+    PressKey(edit.m_hWnd, VK_HOME);
+    PressKey(edit.m_hWnd, VK_RIGHT);
+    PressKey(edit.m_hWnd, VK_RIGHT);
+    EXPECT_EQ(std::make_pair(3, 3), Selection(edit.m_hWnd));
+    // Overwrite: left from 3 lands before the skipped position, typing jumps it again.
+    TestEdit::s_insertMode = 0;
+    PressKey(edit.m_hWnd, VK_LEFT);
+    EXPECT_EQ(std::make_pair(1, 1), Selection(edit.m_hWnd));
+    TypeText(edit.m_hWnd, "9");
+    EXPECT_EQ("19.34", WindowText(edit.m_hWnd));
+    EXPECT_EQ(std::make_pair(3, 3), Selection(edit.m_hWnd));
+    TestEdit::s_insertMode = 1;
+}
+
+TEST(QorEditCaret, AmountsRegroupAroundSignAndDecimals)
+{
+    EditHost host;
+    TestEdit edit;
+    edit.SetKind(CQorEdit::eKindFloat);
+    MakeEdit(edit, host, "9999999,99");
+    edit.SetSeparator(1);
+    const char* expected[] = {"-", "-1", "-12", "-123", "-1.234", "-1.234,", "-1.234,5"};
+    std::string typed = "-1234,5";
+    for (size_t i = 0; i < typed.size(); ++i) {
+        TypeText(edit.m_hWnd, typed.substr(i, 1));
+        edit.DynMaske();
+        EXPECT_EQ(expected[i], WindowText(edit.m_hWnd)) << i;
+        int end = (int)strlen(expected[i]);
+        EXPECT_EQ(std::make_pair(end, end), Selection(edit.m_hWnd)) << i;
+    }
+    EXPECT_EQ("-1234,5", DataOf(edit, 1));
+    // Without grouping nothing is regrouped.
+    edit.SetSeparator(0);
+    CString before;
+    edit.GetMask(before);
+    edit.SetData("12345678", 0, 0, 1);
+    edit.DynMaske();
+    CString after;
+    edit.GetMask(after);
+    EXPECT_EQ(before, after);
+}
