@@ -118,6 +118,7 @@ protected:
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     virtual UINT OnGetDlgCode();
     virtual void OnEnable(BOOL bEnable);
     virtual void OnPaint();
@@ -128,6 +129,7 @@ protected:
     void DeleteKey(int bShift, int bCtrl);
     void BackspaceKey();
     void ClipboardKey(UINT nChar);
+    void StepKey(int nStep);
     int RemoveSelection(int bSnapshot);
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;

@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
+    ON_WM_VSCROLL()
     ON_WM_GETDLGCODE()
     ON_MESSAGE(WM_COPY, OnEditCopy)
     ON_MESSAGE(WM_PASTE, OnEditPaste)
@@ -342,6 +343,10 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
                 PlaceCaret(m_nCaret < 0 ? 0 : m_nCaret);
         }
         break;
+    case VK_UP:
+    case VK_DOWN:
+        StepKey(nChar == VK_UP ? 1 : -1);
+        break;
     case VK_HOME: MoveCursor(3, bShift, 0); break;
     case VK_END: MoveCursor(4, bShift, 0); break;
     case VK_LEFT: MoveCursor(1, bShift, 0); break;
@@ -391,6 +396,29 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     }
     NotifyParent(EN_CHANGE);
     m_bKeyConsumed = 0;
+}
+
+// Up and Down: in a dialog they step the value, elsewhere (the grid) the focus goes back
+// to the parent.
+void CQorEdit::StepKey(int nStep)
+{
+    HWND hParent = ::GetParent(m_hWnd);
+    if (hParent == NULL)
+        return;
+    if (IsDialogParent()) {
+        Inc(nStep);
+        m_bKeyConsumed = 1;
+    } else {
+        ::SetFocus(hParent);
+    }
+}
+
+void CQorEdit::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
+{
+    if (nSBCode == SB_LINEUP)
+        Inc(1);
+    else if (nSBCode == SB_LINEDOWN)
+        Inc(-1);
 }
 
 UINT CQorEdit::OnGetDlgCode()

@@ -1,6 +1,7 @@
 // Edits that take over items of a dialog template, and an edit whose creation text is
 // its mask.
 #include <gtest/gtest.h>
+#include <vector>
 #include "EditHost.h"
 #include "EditTestResources.h"
 #include "KeyTyper.h"
@@ -26,6 +27,13 @@ public:
     }
 };
 }
+
+// Records the steps Up, Down and the scroll arrows ask for.
+class StepEdit : public CQorEdit {
+public:
+    std::vector<int> steps;
+    void Inc(int nStep) override { steps.push_back(nStep); }
+};
 
 class QorEditDialog : public ::testing::Test {
 protected:
@@ -118,4 +126,28 @@ TEST(QorEditCreation, CreationTextIsTheMaskWithOptions)
     SendMessageA(edit.m_hWnd, WM_SETTEXT, 0, (LPARAM)"plain");
     EXPECT_EQ(2, edit.calls);
     EXPECT_EQ("123-4", WindowText(edit.m_hWnd));
+}
+
+TEST_F(QorEditDialog, UpAndDownStepInADialog)
+{
+    StepEdit edit;
+    ASSERT_EQ(1, edit.SubclassEdit(IDC_NAME, &dlg));
+    edit.SetMask("99", 0);
+    ::SetFocus(edit.m_hWnd);
+    PressKey(edit.m_hWnd, VK_UP);
+    PressKey(edit.m_hWnd, VK_DOWN);
+    SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEUP, 0);
+    SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_THUMBPOSITION, 0);
+    EXPECT_EQ((std::vector<int>{1, -1, 1}), edit.steps);
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+}
+
+TEST(QorEditSteps, UpOutsideADialogGivesTheFocusToTheParent)
+{
+    EditHost host;
+    StepEdit edit;
+    MakeEdit(edit, host, "99");
+    PressKey(edit.m_hWnd, VK_UP);
+    EXPECT_TRUE(edit.steps.empty());
+    EXPECT_EQ(host.hwnd(), ::GetFocus());
 }
