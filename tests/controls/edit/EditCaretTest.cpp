@@ -87,3 +87,31 @@ TEST(QorEditCaret, AmountsRegroupAroundSignAndDecimals)
     edit.GetMask(after);
     EXPECT_EQ(before, after);
 }
+
+TEST(QorEditCaret, CaretStandsAfterTheMeasuredPrefix)
+{
+    EditHost host;
+    HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    struct Case { DWORD style; } cases[] = {{0}, {ES_RIGHT}};
+    for (const Case& c : cases) {
+        CQorEdit edit;
+        RECT rc = {10, 10, 210, 34};
+        ASSERT_TRUE(edit.Create(WS_VISIBLE | c.style, rc, host.wnd(), 100));
+        SendMessageA(edit.m_hWnd, WM_SETFONT, (WPARAM)font, 0);
+        edit.SetMask("XXXX", 0);
+        ::SetFocus(edit.m_hWnd);
+        TypeText(edit.m_hWnd, "WiWi");
+        RECT client;
+        GetClientRect(edit.m_hWnd, &client);
+        int full = Width(font, "WiWi");
+        int shift = c.style & ES_RIGHT ? client.right - full - 1 : 3;
+        for (int pos : {0, 2, 4}) {
+            SendMessageA(edit.m_hWnd, EM_SETSEL, pos, pos);
+            POINT caret = {};
+            GetCaretPos(&caret);
+            EXPECT_EQ(shift + Width(font, std::string("WiWi").substr(0, pos).c_str()), caret.x) << c.style << " " << pos;
+            EXPECT_EQ(1, caret.y);
+        }
+        edit.DestroyWindow();
+    }
+}
