@@ -103,14 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WndThreadKindTest, ::testing::Values(&OnStdThrea
 
 unsigned __stdcall MakeTwoWrappers(void* pLive)
 {
+    CWnd::FromHandle(::GetDesktopWindow()); // the thread uses the window half
     ProbeMap().FromHandle((HWND)0x700);
     ProbeMap().FromHandle((HWND)0x701);
     *static_cast<int*>(pLive) = Probe::live;
     return 0;
 }
 
-// A thread of the Win32 kind; a std::thread's runtime drops its thread-local storage
-// before the framework hears of the thread's end.
+// A thread of the Win32 kind that used windows; a std::thread's runtime drops its
+// thread-local storage before the framework hears of the thread's end.
 TEST(WndThreadTest, TemporaryWrappersGoWhenTheThreadEnds)
 {
     int nLiveInThread = 0;

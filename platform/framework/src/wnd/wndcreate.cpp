@@ -28,6 +28,7 @@ T* Opaque(T* p)
 
 CHandleMap<CWnd, HWND>& AfxWndHandleMap()
 {
+    AfxNoteWndThread();
     return AfxThreadHandleMap<CWnd, HWND>(&CreateTempWnd, &ReleaseTempWnd);
 }
 

@@ -74,6 +74,7 @@ LRESULT AfxProcessCurrentException(const MSG& msg)
 AfxWndThreadState& AfxGetWndThreadState()
 {
     static thread_local AfxWndThreadState state = {MSG(), NULL, NULL, NULL};
+    AfxNoteWndThread();
     return state;
 }
 

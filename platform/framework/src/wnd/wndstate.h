@@ -21,8 +21,11 @@ struct AfxWndThreadState {
 };
 
 AfxWndThreadState& AfxGetWndThreadState();
+// Marks the calling thread as one that uses the window half, so that its end runs
+// AfxTermWndThread.
+void AfxNoteWndThread();
 // Drops what the thread still holds in the window half: pending creation hooks and
-// the temporary wrappers of every handle map. Runs when a thread ends.
+// the temporary wrappers of every handle map. Runs when a marked thread ends.
 void AfxTermWndThread();
 CHandleMap<CWnd, HWND>& AfxWndHandleMap();
 // The menu object of a handle (temporary unless one is attached); NULL for NULL.
