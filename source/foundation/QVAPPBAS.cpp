@@ -1,6 +1,7 @@
 // CQVAppBase: construction, start-up (Btrieve settings, host palette, small font) and the
-// window, printer and version helpers of the application base.
+// window, printer and version helpers of the application base, and its exception reports.
 #include "foundation/QVAPPBAS.h"
+#include "foundation/QvAppExceptionHandling.h"
 #include "foundation/QvModuleInfo.h"
 #include "foundation/QvScreen.h"
 
@@ -153,4 +154,28 @@ UINT CQVAppBase::ChangeOrientation(int portrait)
     mode->dmOrientation = portrait ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
     ::GlobalUnlock(m_hDevMode);
     return 0;
+}
+
+int CQVAppBase::QvInitExceptionhandling(int errorNumber)
+{
+    return QvInitAppExceptionHandling(*this, errorNumber);
+}
+
+LRESULT CQVAppBase::ProcessWndProcException(CException* e, const MSG* msg)
+{
+    if (msg->message == WM_CREATE || msg->message == WM_PAINT)
+        return CWinApp::ProcessWndProcException(e, msg);
+    if (e->IsKindOf(RUNTIME_CLASS(Quorvel::Common::Exception::CQVSeException)))
+        return QvHandleSeException(static_cast<Quorvel::Common::Exception::CQVSeException*>(e));
+    return QvHandleException(e);
+}
+
+long CQVAppBase::QvHandleException(CException* e)
+{
+    return QvHandleAppException(*this, e);
+}
+
+long CQVAppBase::QvHandleSeException(Quorvel::Common::Exception::CQVSeException* e)
+{
+    return QvHandleAppSeException(*this, e);
 }

@@ -2,12 +2,13 @@
 // CQVAppBase: the application base from which every host derives its application object.
 // Routes the settings profile to HKLM/HKCU "Software\Quorvel\<profile>" (after
 // SetProfileName) or to the framework's INI file, loads the host palette and makes the
-// small dialog font.
+// small dialog font. Reports exceptions that escape a window procedure.
 #include "framework.h"
 #include "qvtool_export.h"
 #include "foundation/cdate.h"
 
 class CDocTemplate;
+namespace Quorvel { namespace Common { namespace Exception { class CQVSeException; } } }
 
 // Store selector of the profile calls.
 enum { QV_STORE_USER = 0, QV_STORE_MACHINE = 1, QV_STORE_DEFAULT = -1 };
@@ -70,6 +71,9 @@ public:
     CString GetGlobalString(const char* file, const char* section, const char* key, const char* defaultValue);
     int WriteGlobalString(const char* file, const char* section, const char* key, const char* value);
 
+    // Reports a processor exception (e may be NULL); 1.
+    long QvHandleSeException(Quorvel::Common::Exception::CQVSeException* e);
+
     CString m_strGlobalIniDir;
     CFont m_smallFont;
     int m_nBtrieveOpen;
@@ -81,6 +85,16 @@ public:
     long m_lErrorNumber;
     CString m_strVersion;
     CString m_strModulePath;
+
+protected:
+    // Sets the error number of the reports, installs the processor-exception translation for
+    // the calling thread and the process's unhandled-exception filter, and reads the host's
+    // path and file version. 1 when the version was read, else 0.
+    int QvInitExceptionhandling(int errorNumber);
+    // WM_CREATE and WM_PAINT keep the framework's handling; any other message reports e.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* msg);
+    // Reports an exception that is not a processor exception; 1.
+    virtual long QvHandleException(CException* e);
 
 private:
     CString ItemPath(const char* section, const char* entry, int store) const;

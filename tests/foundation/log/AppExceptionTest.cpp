@@ -63,7 +63,7 @@ TEST_F(AppExceptionTest, InitInstallsTheTranslationAndReadsTheHost)
     QV_SE_TRANSLATOR outerTranslator = QVSetSeTranslator(NULL);
 
     // The test executable has no version resource: the version stays "-".
-    EXPECT_EQ(QvInitAppExceptionHandling(theApp, 77), 0);
+    EXPECT_EQ(theApp.QvInitExceptionhandling(77), 0);
     EXPECT_EQ(theApp.m_lErrorNumber, 77);
     EXPECT_EQ(std::string(theApp.m_strModulePath), ExePath());
     EXPECT_EQ(std::string(theApp.m_strVersion), "-");

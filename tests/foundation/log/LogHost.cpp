@@ -8,6 +8,12 @@
 
 CLogTestApp theApp;
 
+long CLogTestApp::QvHandleException(CException* e)
+{
+    m_handledKinds.push_back(e->GetRuntimeClass());
+    return CQVAppBase::QvHandleException(e);
+}
+
 namespace {
 
 const char* const CHILD_VARIABLE = "QV_LOG_TEST_CHILD";

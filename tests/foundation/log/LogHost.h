@@ -5,8 +5,19 @@
 #include "foundation/QVAPPBAS.h"
 
 #include <string>
+#include <vector>
 
-class CLogTestApp : public CQVAppBase {};
+class CLogTestApp : public CQVAppBase {
+public:
+    // A host calls it from its own start-up; the tests call it directly.
+    using CQVAppBase::QvInitExceptionhandling;
+
+    // Run-time classes of the exceptions given to QvHandleException, in order.
+    std::vector<CRuntimeClass*> m_handledKinds;
+
+protected:
+    long QvHandleException(CException* e) override;
+};
 
 extern CLogTestApp theApp;
 

@@ -3,8 +3,6 @@
 #include "foundation/QvSeException.h"
 #include "foundation/QvSeTranslation.h"
 
-#include "MessageBoxCatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,38 +184,4 @@ TEST_F(SeTranslationTest, OtherThreadsTranslateOnlyAfterAsking)
     EXPECT_EQ(result.before, (QV_SE_TRANSLATOR)NULL);
     EXPECT_EQ(result.code, 0xC0000094u);
     EXPECT_EQ(QVSetSeTranslator(QVSeTranslator), QVSeTranslator);
-}
-
-namespace {
-
-const UINT WM_DIVIDE = WM_APP + 1;
-const UINT WM_WRITE_NULL = WM_APP + 2;
-
-class CFaultingWnd : public CWnd {
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_DIVIDE)
-            return DivideByZero();
-        if (message == WM_WRITE_NULL)
-            return WriteToNull();
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
-} // namespace
-
-TEST_F(SeTranslationTest, AFaultInAMessageHandlerIsReportedByTheApplication)
-{
-    CFaultingWnd window;
-    ASSERT_TRUE(window.CreateEx(0, "STATIC", "Fehlerfenster", WS_POPUP, CRect(0, 0, 50, 50), NULL, 0));
-    MessageBoxCatcher catcher(IDOK);
-    EXPECT_EQ(window.SendMessage(WM_DIVIDE), 0);
-    EXPECT_EQ(window.SendMessage(WM_WRITE_NULL), 0);
-    ASSERT_EQ(catcher.Count(), 2u);
-    EXPECT_EQ(catcher.Boxes()[0].text.find("Exception INT_DIVIDE_BY_ZERO (0xc0000094) at address 0x"), 0u)
-        << catcher.Boxes()[0].text;
-    EXPECT_NE(catcher.Boxes()[1].text.find("ACCESS_VIOLATION (0xc0000005)"), std::string::npos);
-    EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()));
-    window.DestroyWindow();
 }

@@ -1,5 +1,5 @@
 # The code that provokes processor exceptions is built as the translation needs it.
-set_source_files_properties(${dir}/SeTranslationTest.cpp ${dir}/SeChildRoutines.cpp
+set_source_files_properties(${dir}/SeTranslationTest.cpp ${dir}/SeChildRoutines.cpp ${dir}/AppWndProcExceptionTest.cpp
                             PROPERTIES COMPILE_OPTIONS -fnon-call-exceptions)
 # A stand-in of the outside error-dialog library under its real name, in a folder of its own
 # below the binaries; the tests run a child process there. Nothing links it.
