@@ -1,0 +1,28 @@
+#pragma once
+// Directory choice through the old-style open-file dialog with the library's template
+// "DIRSEL" (drive and directory lists only). SelectDirectory returns IDOK with the chosen
+// directory and a trailing backslash in `directory`, or IDCANCEL leaving it unchanged;
+// SelectOrCreateDirectory adds a button that creates a new folder below the current one.
+#include "framework.h"
+#include "qvtool_export.h"
+
+QVTOOL_API short SelectDirectory(CString& directory, CString title, int withNewFolder);
+QVTOOL_API short SelectOrCreateDirectory(CString& directory, CString title);
+
+// The "DIRSEL" dialog with the new-folder button ">" (id 101).
+class QVTOOL_API CQvFileDialog : public CFileDialog
+{
+public:
+    explicit CQvFileDialog(CWnd* parent = NULL);
+
+    CButton m_btnNew;
+    CStatic m_stNew;
+    CString m_strNewPath;
+    int m_bNewFolder;
+
+protected:
+    virtual BOOL OnInitDialog();
+    void OnNewButton();
+
+    DECLARE_MESSAGE_MAP()
+};
