@@ -2,6 +2,7 @@
 #include "FoundationHost.h"
 
 #include <gtest/gtest.h>
+#include "FrameworkHost.h"
 #include <shlwapi.h>
 
 #include <vector>
@@ -17,18 +18,8 @@ void CTestHostApp::UseIniProfile(const std::string& iniFile)
 
 namespace {
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        char commandLine[] = "";
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
-        ASSERT_TRUE(theApp.InitApplication());
-        ASSERT_EQ(AfxGetApp(), &theApp);
-    }
-};
-
-::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/Dialog3d.h"
 
 #include <gtest/gtest.h>
+#include "FrameworkHost.h"
 #include <shlwapi.h>
 
 CDialogTestApp theApp;
@@ -31,18 +32,8 @@ LRESULT CHostMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 namespace {
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        char commandLine[] = "";
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
-        ASSERT_TRUE(theApp.InitApplication());
-        ASSERT_EQ(AfxGetApp(), &theApp);
-    }
-};
-
-::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "FilesHost.h"
 
 #include <gtest/gtest.h>
+#include "FrameworkHost.h"
 
 #include <algorithm>
 
@@ -14,17 +15,8 @@ void CQVCopyStatusDialog::ReportCopyAction(int, const char*, const char*) {}
 
 namespace {
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        char commandLine[] = "";
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
-        ASSERT_TRUE(theApp.InitApplication());
-    }
-};
-
-::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 // A caption-less popup dialog template without controls.
 struct EmptyTemplate {

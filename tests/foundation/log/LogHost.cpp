@@ -2,6 +2,7 @@
 #include "LogHost.h"
 
 #include <gtest/gtest.h>
+#include "FrameworkHost.h"
 
 #include <map>
 #include <vector>
@@ -32,22 +33,18 @@ std::string ChildRoutineName()
     return name;
 }
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        char commandLine[] = "";
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
-        ASSERT_TRUE(theApp.InitApplication());
-        std::string child = ChildRoutineName();
-        if (!child.empty()) {
-            auto found = Routines().find(child);
-            ::ExitProcess(found != Routines().end() ? (UINT)found->second() : 0xDEAD);
-        }
+// A child process started for one routine runs it and ends before any test.
+void RunChildRoutine()
+{
+    std::string child = ChildRoutineName();
+    if (!child.empty()) {
+        auto found = Routines().find(child);
+        ::ExitProcess(found != Routines().end() ? (UINT)found->second() : 0xDEAD);
     }
-};
+}
 
-::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, RunChildRoutine));
 
 struct BoxSearch {
     DWORD processId;

@@ -2,6 +2,7 @@
 #include "ShellHost.h"
 
 #include <gtest/gtest.h>
+#include "FrameworkHost.h"
 #include <fstream>
 #include <sstream>
 
@@ -11,18 +12,8 @@ namespace {
 
 DialogDriver* s_driver = nullptr;
 
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        char commandLine[] = "";
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
-        ASSERT_TRUE(theApp.InitApplication());
-        ::CoInitialize(NULL);
-    }
-};
-
-::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, [] { ::CoInitialize(NULL); }));
 
 bool IsDialogBox(HWND window)
 {

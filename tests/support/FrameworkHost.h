@@ -1,0 +1,28 @@
+#pragma once
+// Starts the framework for a test host's application object before the first test, as
+// AfxWinMain would (without running InitInstance), then runs the host's own start steps.
+#include <gtest/gtest.h>
+#include <functional>
+#include "framework.h"
+
+class FrameworkHostEnvironment : public ::testing::Environment {
+public:
+    explicit FrameworkHostEnvironment(CWinApp& app, std::function<void()> afterStart = {})
+        : m_app(app), m_afterStart(std::move(afterStart))
+    {
+    }
+
+    void SetUp() override
+    {
+        char commandLine[] = "";
+        ASSERT_TRUE(AfxWinInit(::GetModuleHandleA(NULL), NULL, commandLine, SW_HIDE));
+        ASSERT_TRUE(m_app.InitApplication());
+        ASSERT_EQ(AfxGetApp(), &m_app);
+        if (m_afterStart)
+            m_afterStart();
+    }
+
+private:
+    CWinApp& m_app;
+    std::function<void()> m_afterStart;
+};
