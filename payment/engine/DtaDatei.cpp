@@ -179,15 +179,23 @@ int CDtaDatei::WriteASatz(CString name, CString konto, long blz)
     return 1;
 }
 
+// Payment records and the trailer need an open file with its header and no trailer yet.
+short CDtaDatei::ReihenfolgeFehler() const
+{
+    if (!m_bOffen)
+        return DTA_ERR_NICHT_INITIALISIERT;
+    if (!m_bASatz)
+        return DTA_ERR_KEIN_VORSATZ;
+    if (m_bESatz)
+        return DTA_ERR_NACHSATZ_GESCHRIEBEN;
+    return 0;
+}
+
 int CDtaDatei::WriteCSatz(const DtaAuftrag& auftrag, const char* textKey)
 {
     BeginneVorgang();
-    if (!m_bOffen)
-        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
-    if (!m_bASatz)
-        return Fehler(DTA_ERR_KEIN_VORSATZ);
-    if (m_bESatz)
-        return Fehler(DTA_ERR_NACHSATZ_GESCHRIEBEN);
+    if (short fehler = ReihenfolgeFehler())
+        return Fehler(fehler);
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
     m_strCaption = auftrag.szName1;
@@ -205,12 +213,8 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& auftrag, const char* textKey)
 int CDtaDatei::WriteESatz()
 {
     BeginneVorgang();
-    if (!m_bOffen)
-        return Fehler(DTA_ERR_NICHT_INITIALISIERT);
-    if (!m_bASatz)
-        return Fehler(DTA_ERR_KEIN_VORSATZ);
-    if (m_bESatz)
-        return Fehler(DTA_ERR_NACHSATZ_GESCHRIEBEN);
+    if (short fehler = ReihenfolgeFehler())
+        return Fehler(fehler);
     if (m_lAnzahl == 0)
         return Fehler(DTA_ERR_KEINE_ZAHLUNGEN);
     if (m_lAnzahl >= (IstOesterreich() ? 1000000L : 10000000L))

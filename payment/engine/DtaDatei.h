@@ -80,6 +80,7 @@ private:
     bool IstOesterreich() const;
     int SatzLaenge() const;
     void BeginneVorgang();
+    short ReihenfolgeFehler() const;
     int Fehler(short code);
     void SchliesseDatei();
 
