@@ -22,6 +22,29 @@ int IsAsciiDigit(unsigned char ch)
     return ch >= '0' && ch <= '9';
 }
 
+// Parses a mask text into the stored mask (mask characters with the high bit set) and
+// the kind of each position. The kinds are kept apart from the bytes, so that every
+// byte of the code page can be a literal, including those that look like a marked mask
+// character.
+void ParseMask(const CString& strText, CString& strParsed, CString& strKinds)
+{
+    strParsed.Empty();
+    strKinds.Empty();
+    int bEscape = 0;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        char ch = strText[i];
+        int bMaskChar = ch != '\0' && CQorEdit::m_strMaskChars.Find(ch) >= 0;
+        if (!bEscape && !bMaskChar && ch == '/') {
+            bEscape = 1;
+            continue;
+        }
+        int bData = bMaskChar && !bEscape;
+        strParsed += bData ? (char)(ch + kDataBit) : ch;
+        strKinds += bData ? 'D' : 'L';
+        bEscape = 0;
+    }
+}
+
 CString RowOfX(int nCount)
 {
     CString str;
@@ -50,21 +73,7 @@ CQorEdit::~CQorEdit()
 void CQorEdit::ParseMaskString(CString& strMask)
 {
     CString strParsed;
-    int bEscape = 0;
-    for (int i = 0; i < strMask.GetLength(); ++i) {
-        char ch = strMask[i];
-        if (m_strMaskChars.Find(ch) >= 0 && ch != '\0') {
-            strParsed += bEscape ? ch : (char)(ch + kDataBit);
-            bEscape = 0;
-        } else if (bEscape) {
-            strParsed += ch;
-            bEscape = 0;
-        } else if (ch == '/') {
-            bEscape = 1;
-        } else {
-            strParsed += ch;
-        }
-    }
+    ParseMask(strMask, strParsed, m_strKinds);
     strMask = strParsed;
 }
 
@@ -75,16 +84,25 @@ int CQorEdit::IsMaskLiteral(char ch)
 
 int CQorEdit::IsDataPos(int nPos) const
 {
-    return nPos >= 0 && nPos < MaskLength() && ((unsigned char)m_strMask[nPos] & kDataBit) != 0;
+    return nPos >= 0 && nPos < m_strKinds.GetLength() && m_strKinds[nPos] == 'D';
+}
+
+// The edit's own mask knows the kind of each position; for any other mask text the
+// high bit decides.
+int CQorEdit::IsDataIn(const CString& strMask, int nPos)
+{
+    if (&strMask == &m_strMask)
+        return IsDataPos(nPos);
+    return !IsMaskLiteral(strMask[nPos]);
 }
 
 int CQorEdit::IsCharValid(UINT nPos, char& ch, const CString& strMask)
 {
-    if ((int)nPos >= strMask.GetLength() || ch == '\0')
+    if (nPos >= (UINT)strMask.GetLength() || ch == '\0')
+        return 0;
+    if (!IsDataIn(strMask, (int)nPos))
         return 0;
     unsigned char m = (unsigned char)strMask[(int)nPos];
-    if (IsMaskLiteral((char)m))
-        return 0;
     unsigned char c = (unsigned char)ch;
     switch (m - kDataBit) {
     case '9': return IsAsciiDigit(c);
@@ -111,15 +129,19 @@ void CQorEdit::BuildDisplayStr(CString& strMask, CString& strData)
 {
     strData = strMask;
     for (int i = 0; i < strMask.GetLength(); ++i) {
-        if (!IsMaskLiteral(strMask[i]))
+        if (IsDataIn(strMask, i))
             strData.SetAt(i, m_chPrompt);
     }
 }
 
+// The display ends at the first unfilled data position; a literal equal to the prompt
+// character does not end it.
 void CQorEdit::RefreshDisplay(int /*nUnused*/)
 {
-    int nPrompt = m_strData.Find(m_chPrompt);
-    m_strDisplay = nPrompt < 0 ? m_strData : m_strData.Left(nPrompt);
+    int nEnd = 0;
+    while (nEnd < m_strData.GetLength() && !(IsDataPos(nEnd) && m_strData[nEnd] == m_chPrompt))
+        ++nEnd;
+    m_strDisplay = m_strData.Left(nEnd);
     InvalidateInner();
 }
 
@@ -135,7 +157,20 @@ void CQorEdit::InvalidateInner()
 
 // ---- mask ----------------------------------------------------------------------------------------------
 
+// A new mask starts a new field: nothing to undo, and the display shows the new mask's
+// literals up to its first data position.
 int CQorEdit::SetMask(const char* pszMask, int bAsGiven)
+{
+    ApplyMask(pszMask, bAsGiven);
+    m_strUndoMask.Empty();
+    m_strUndoData.Empty();
+    m_strUndoKinds.Empty();
+    m_strNotified = m_strData;
+    RefreshDisplay(0);
+    return 1;
+}
+
+void CQorEdit::ApplyMask(const char* pszMask, int bAsGiven)
 {
     CString strMask = pszMask ? pszMask : "";
     if (m_nEditKind == eKindDate || m_nEditKind == eKindGebDate) {
@@ -162,7 +197,6 @@ int CQorEdit::SetMask(const char* pszMask, int bAsGiven)
     m_strMask = strMask;
     ParseMaskString(m_strMask);
     BuildDisplayStr(m_strMask, m_strData);
-    return 1;
 }
 
 // ---- positions -------------------------------------------------------------------------------------------
@@ -184,8 +218,6 @@ int CQorEdit::GetNextDataPos(int nPos)
 int CQorEdit::GetPrevDataPos(int nPos)
 {
     int n = MaskLength();
-    if (n == 0)
-        return nPos;
     for (int i = (nPos > n ? n : nPos) - 1; i >= 0; --i) {
         if (IsDataPos(i))
             return i;
@@ -227,6 +259,20 @@ int CQorEdit::FindLastFilledDataPos(int nPos)
 
 // ---- inserting and removing characters -----------------------------------------------------------------
 
+// Whether ch may move into the data position nPos: an unfilled mark always, a character
+// when the position's mask character takes it (possibly changing its case).
+int CQorEdit::MovesTo(int nPos, char& ch)
+{
+    return ch == m_chPrompt || IsCharValid((UINT)nPos, ch, m_strMask);
+}
+
+void CQorEdit::TakeSnapshot()
+{
+    m_strUndoMask = m_strMask;
+    m_strUndoData = m_strData;
+    m_strUndoKinds = m_strKinds;
+}
+
 int CQorEdit::PushChar(int nPos, char ch, int bRedraw)
 {
     // Only a data position can take a character (position n lies beyond the data).
@@ -240,14 +286,24 @@ int CQorEdit::PushChar(int nPos, char ch, int bRedraw)
         nFilled = GetPrevDataPos(nFilled);
     if (nFilled == nLast)
         return 0;
-    for (int p = nFilled; p >= nPos; p = GetPrevDataPos(p))
-        m_strData.SetAt(GetNextDataPos(p), m_strData[p]);
-    m_strData.SetAt(nPos, ch);
+    // Every character must fit the position it moves to, or nothing moves.
+    CString strShifted = m_strData;
+    for (int p = nFilled; p >= nPos; p = GetPrevDataPos(p)) {
+        char chMoved = m_strData[p];
+        if (!MovesTo(GetNextDataPos(p), chMoved))
+            return 0;
+        strShifted.SetAt(GetNextDataPos(p), chMoved);
+    }
+    strShifted.SetAt(nPos, ch);
+    m_strData = strShifted;
     if (bRedraw)
         RefreshDisplay(0);
     return 1;
 }
 
+// Closes the gap from data position nTo up to nFrom. A character that its new position
+// refuses stops the shift: it and the characters after it stay where they are, and the
+// positions left over become unfilled.
 void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
 {
     int n = MaskLength();
@@ -260,16 +316,17 @@ void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
     }
     if (nFrom < n && !IsDataPos(nFrom))
         nFrom = GetNextDataPos(nFrom);
-    if (bSnapshot) {
-        m_strUndoMask = m_strMask;
-        m_strUndoData = m_strData;
-    }
+    if (bSnapshot)
+        TakeSnapshot();
     while (nFrom < n) {
-        m_strData.SetAt(nTo, m_strData[nFrom]);
+        char ch = m_strData[nFrom];
+        if (!MovesTo(nTo, ch))
+            break;
+        m_strData.SetAt(nTo, ch);
         nFrom = GetNextDataPos(nFrom);
         nTo = GetNextDataPos(nTo);
     }
-    while (nTo < n) {
+    while (nTo < nFrom) {
         m_strData.SetAt(nTo, m_chPrompt);
         nTo = GetNextDataPos(nTo);
     }
@@ -413,8 +470,8 @@ void CQorEdit::DynMaske()
     if (nMore > 0)
         strNew += RowOfX(nMore);
 
-    CString strParsed = strNew;
-    ParseMaskString(strParsed);
+    CString strParsed, strKinds;
+    ParseMask(strNew, strParsed, strKinds);
     if (strParsed.GetLength() == MaskLength()) {
         int bSame = 1;
         for (int i = 0; i < MaskLength() && bSame; ++i) {
@@ -431,7 +488,7 @@ void CQorEdit::DynMaske()
         return nCount;
     };
     int nOldSeps = countSeps(m_strMask, m_nSelStart);
-    SetMask(strNew, 1);
+    ApplyMask(strNew, 1);
     SetData(strOld, 0, 0, 1);
     int nPos = m_nSelStart + countSeps(m_strMask, m_nSelStart) - nOldSeps;
     if (nPos < MaskLength() && nPos >= 0 && m_strMask[nPos] == m_cSeparator)

@@ -124,6 +124,10 @@ protected:
     virtual void OnPaint();
 
     int IsDataPos(int nPos) const;
+    int IsDataIn(const CString& strMask, int nPos);
+    int MovesTo(int nPos, char& ch);
+    void ApplyMask(const char* pszMask, int bAsGiven);
+    void TakeSnapshot();
     int MaskLength() const { return m_strMask.GetLength(); }
     void NotifyParent(UINT nCode);
     void DeleteKey(int bShift, int bCtrl);
@@ -137,6 +141,7 @@ protected:
     int IsDialogParent() const;
 
     CString m_strMask;
+    CString m_strKinds; // one byte per mask position: 'D' data position, 'L' literal
     CString m_strData;
     CString m_strDisplay;
     char m_chPrompt;
@@ -152,6 +157,8 @@ protected:
     int m_bReadOnly;
     CString m_strUndoMask;
     CString m_strUndoData;
+    CString m_strUndoKinds;
+    CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
     UINT m_nLastKey;
     int m_bKeyConsumed;
     int m_bModify;

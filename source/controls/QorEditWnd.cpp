@@ -85,11 +85,12 @@ int CQorEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ParseAddInfo(strOptions);
         strMask = strMask.Left(nBar);
     }
-    m_strDisplay = strMask;
     int nResult = (int)Default();
     if (!::IsWindowEnabled(m_hWnd))
         ::EnableScrollBar(m_hWnd, SB_VERT, ESB_DISABLE_BOTH);
     SetMask(strMask, 0);
+    // The field shows its mask text until the first refresh.
+    m_strDisplay = strMask;
     return nResult;
 }
 
@@ -101,11 +102,12 @@ int CQorEdit::IsDialogParent() const
 
 BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // A change notification reaches the parent whenever the content changed since the
+    // last one it got; keys that changed nothing are not reported.
     if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
-        CString strMaskText;
-        GetString(strMaskText);
-        if (m_strDisplay == strMaskText)
+        if (m_strData == m_strNotified)
             return TRUE;
+        m_strNotified = m_strData;
     }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
@@ -372,10 +374,9 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     }
     m_nLastKey = nChar;
     char ch = (char)nChar;
-    // A literal cannot be typed over: the character goes to the first data position at or
-    // after the selection start.
-    int nPos = GetNextDataPos(m_nSelStart - 1);
-    if (nPos < 0 || !IsCharValid((UINT)nPos, ch, m_strMask)) {
+    // A literal cannot be typed over: a selection that starts on one refuses the character.
+    int nPos = m_nSelStart;
+    if (!IsCharValid((UINT)nPos, ch, m_strMask)) {
         ::MessageBeep(MB_ICONWARNING);
         return;
     }
@@ -476,8 +477,7 @@ LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
         ::CloseClipboard();
         if (IsDataValid(strText.GetBuffer(strText.GetLength() + 1))) {
             strText.ReleaseBuffer();
-            m_strUndoMask = m_strMask;
-            m_strUndoData = m_strData;
+            TakeSnapshot();
             SetData(strText, 0, 0, 1);
             DynMaske();
         } else {
@@ -509,12 +509,13 @@ LRESULT CQorEdit::OnEditUndo(WPARAM, LPARAM)
 {
     if (m_strUndoData.IsEmpty() || m_bReadOnly)
         return 0;
-    CString strData = m_strData;
-    CString strMask = m_strMask;
-    m_strData = m_strUndoData;
-    m_strMask = m_strUndoMask;
-    m_strUndoData = strData;
-    m_strUndoMask = strMask;
+    CString strData = m_strUndoData;
+    CString strMask = m_strUndoMask;
+    CString strKinds = m_strUndoKinds;
+    TakeSnapshot();
+    m_strData = strData;
+    m_strMask = strMask;
+    m_strKinds = strKinds;
     RefreshDisplay(0);
     MoveCursor(3, 0, 0);
     MoveCursor(4, 1, 0);
@@ -531,6 +532,7 @@ LRESULT CQorEdit::OnEditEmptyUndoBuffer(WPARAM, LPARAM)
 {
     m_strUndoData.Empty();
     m_strUndoMask.Empty();
+    m_strUndoKinds.Empty();
     return 0;
 }
 

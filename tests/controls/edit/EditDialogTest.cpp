@@ -53,6 +53,7 @@ TEST_F(QorEditDialog, SubclassedItemTakesMaskedInput)
     ASSERT_EQ(1, plz.SubclassEdit(IDC_PLZ, &dlg));
     plz.SetMask("D-99999", 0);
     ::SetFocus(plz.m_hWnd);
+    PressKey(plz.m_hWnd, VK_END); // the selection starts on the literal "D" otherwise
     TypeText(plz.m_hWnd, "5x3111");
     EXPECT_EQ("D-53111", WindowText(plz.m_hWnd));
     EXPECT_EQ("53111", DataOf(plz, 1));
@@ -65,6 +66,52 @@ TEST_F(QorEditDialog, SubclassedItemTakesMaskedInput)
     plz.ClearData();
     EXPECT_EQ("D-", WindowText(plz.m_hWnd));
     EXPECT_EQ("", DataOf(plz, 1));
+}
+
+// Counts the EN_CHANGE notifications that reach the dialog's own handler.
+class ChangeDialog : public CDialog {
+public:
+    ChangeDialog() : CDialog(IDD_EDIT_DIALOG, NULL) {}
+    int changes = 0;
+    void OnPlzChange() { ++changes; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ChangeDialog, CDialog)
+    ON_EN_CHANGE(IDC_PLZ, OnPlzChange)
+END_MESSAGE_MAP()
+
+TEST(QorEditDialogChanges, EveryTextChangeReachesTheDialog)
+{
+    struct Case { const char* mask; int insert; const char* typed; std::vector<UINT> keys; const char* more; int changes; } cases[] = {
+        // The keystroke that fills the field, and changes of a full field.
+        {"99999", 1, "53111", {}, "", 5},
+        {"99999", 0, "53111", {VK_HOME}, "64", 7},
+        {"99", 1, "12", {VK_HOME, VK_DELETE}, "", 3},
+        {"99-99", 1, "1234", {VK_LEFT, VK_BACK}, "", 5},
+        // Keys that change nothing are not reported: Delete and Backspace in an empty
+        // field, a digit refused by a full field.
+        {"999", 1, "", {VK_DELETE, VK_BACK}, "", 0},
+        {"99", 1, "12", {VK_HOME}, "3", 2},
+    };
+    for (const Case& c : cases) {
+        ChangeDialog dlg;
+        ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
+        dlg.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(dlg.m_hWnd);
+        TestEdit plz;
+        TestEdit::s_insertMode = c.insert;
+        ASSERT_EQ(1, plz.SubclassEdit(IDC_PLZ, &dlg));
+        plz.SetMask(c.mask, 0);
+        ::SetFocus(plz.m_hWnd);
+        TypeText(plz.m_hWnd, c.typed);
+        for (UINT vk : c.keys)
+            PressKey(plz.m_hWnd, vk);
+        TypeText(plz.m_hWnd, c.more);
+        EXPECT_EQ(c.changes, dlg.changes) << c.mask << " " << c.typed << " " << c.keys.size() << " " << c.more;
+        dlg.DestroyWindow();
+    }
+    TestEdit::s_insertMode = 1;
 }
 
 TEST_F(QorEditDialog, ReadOnlyStyleAndBadArguments)

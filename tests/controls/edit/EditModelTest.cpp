@@ -181,7 +181,7 @@ TEST(QorEditPositions, NextPrevAndLastFilled)
 
     CQorEdit empty;
     EXPECT_EQ(0, empty.GetNextDataPos(0));
-    EXPECT_EQ(3, empty.GetPrevDataPos(3));
+    EXPECT_EQ(-1, empty.GetPrevDataPos(3));
 }
 
 TEST(QorEditPositions, PushAndPullKeepTheMaskAndRefuseBadPositions)

@@ -27,8 +27,6 @@ TEST_F(QorEditWindow, TypingFollowsTheMask)
         {"", "12", "", "", 0},
         {"99.99", "1234", "12.34", "1234", 5},
         {"99", "123", "12", "12", 2},
-        {"/U/X9", "7", "UX7", "7", 3},
-        {"(999)", "12", "(12", "12", 3},
     };
     for (const Case& c : cases) {
         CQorEdit edit;
@@ -37,6 +35,33 @@ TEST_F(QorEditWindow, TypingFollowsTheMask)
         EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << c.mask << " " << c.typed;
         EXPECT_EQ(c.data, DataOf(edit, 1)) << c.mask << " " << c.typed;
         EXPECT_EQ(std::make_pair(c.caret, c.caret), Selection(edit.m_hWnd)) << c.mask << " " << c.typed;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(QorEditWindow, TypingOnALiteralIsRefused)
+{
+    struct Case { const char* mask; const char* before; int selStart; int selEnd; const char* typed; const char* display; int changes; } cases[] = {
+        // Right after the focus the whole text is selected, starting on the literal.
+        {"(999)", "", -1, -1, "12", "(", 0},
+        {"D-99999", "", -1, -1, "5", "D-", 0},
+        {"99-999", "1234", 2, 2, "5", "12-34", 0},
+        {"99-999", "1234", 2, 4, "5", "12-34", 0},
+        // On a data position typing goes on as usual.
+        {"99-999", "1234", 3, 3, "5", "12-534", 1},
+        {"(999)", "", 1, 1, "12", "(12", 2},
+        {"/U/X9", "", 2, 2, "7", "UX7", 1},
+    };
+    for (const Case& c : cases) {
+        TestEdit edit;
+        MakeEdit(edit, host, c.mask);
+        edit.SetData(c.before, 0, 0, 1);
+        if (c.selStart >= 0)
+            edit.ForceSelection(c.selStart, c.selEnd);
+        host.notifications().clear();
+        TypeText(edit.m_hWnd, c.typed);
+        EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << c.mask << " " << c.selStart;
+        EXPECT_EQ(c.changes, host.CountCode(EN_CHANGE)) << c.mask << " " << c.selStart;
         edit.DestroyWindow();
     }
 }
@@ -150,6 +175,11 @@ TEST_F(QorEditWindow, BackspaceAndDelete)
         {"99-99", "1234", {VK_LEFT, VK_LEFT, VK_BACK}, "13-4", 1},
         {"99-99", "1234", {VK_HOME, VK_RIGHT, VK_DELETE}, "13-4", 1},
         {"99-99", "1234", {VK_END, VK_BACK, VK_BACK}, "12-", 3},
+        // The shift stops at a position whose mask character refuses the character.
+        {"99AA", "12ab", {VK_HOME, VK_DELETE}, "2", 0},
+        {"99AA", "12ab", {VK_HOME, VK_RIGHT, VK_RIGHT, VK_BACK}, "1", 1},
+        {"99AA", "12ab", {VK_END, VK_BACK}, "12a", 3},
+        {"AA99", "ab12", {VK_HOME, VK_RIGHT, VK_DELETE}, "a", 1},
     };
     for (const Case& c : cases) {
         CQorEdit edit;
