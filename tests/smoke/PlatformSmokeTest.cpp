@@ -124,3 +124,54 @@ TEST(Settings, IniValueRoundTrip)
     EXPECT_STREQ(back, "C:\\DTAUS");
     EXPECT_NE(dir.Read("smoke.ini").find("[Zahlung]"), std::string::npos);
 }
+
+namespace {
+struct FontCase {
+    const char* requested;
+    BYTE charset;
+    const char* face;
+};
+
+struct ResolvedFont {
+    std::string face;
+    BYTE charset;
+};
+
+// The face and character set Wine gives for a request, as a dialog or caption would ask.
+ResolvedFont Resolve(const FontCase& request)
+{
+    LOGFONTA lf = {};
+    lf.lfHeight = -11;
+    lf.lfCharSet = request.charset;
+    lstrcpynA(lf.lfFaceName, request.requested, LF_FACESIZE);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return {face, tm.tmCharSet};
+}
+}
+
+// Wine's own fonts must be found in the prefix: dialogs ask for "MS Shell Dlg" (Tahoma) and the
+// caption buttons draw their glyphs with Marlett; a fallback face widens every text and turns
+// the close button into an "r".
+TEST(Fonts, WineSystemFontsResolveInThePrefix)
+{
+    const FontCase cases[] = {
+        {"Marlett", SYMBOL_CHARSET, "Marlett"},
+        {"Tahoma", ANSI_CHARSET, "Tahoma"},
+        {"MS Shell Dlg", ANSI_CHARSET, "MS Shell Dlg"},  // found through its substitute, Tahoma
+        {"MS Sans Serif", ANSI_CHARSET, "MS Sans Serif"},
+    };
+    for (const FontCase& c : cases) {
+        ResolvedFont got = Resolve(c);
+        EXPECT_EQ(got.face, c.face) << c.requested;
+        EXPECT_EQ(got.charset, c.charset) << c.requested;
+    }
+}
