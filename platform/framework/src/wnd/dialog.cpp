@@ -8,6 +8,22 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
+namespace {
+// A modal dialog that OnInitDialog neither showed nor moved opens centred on its owner, as users
+// expect; one that placed itself, a child, and a modeless dialog beside an enabled owner keep
+// their place.
+void CenterIfUnplaced(CDialog* pDlg, const RECT& rcBefore, DWORD dwStyleBefore)
+{
+    if ((dwStyleBefore | pDlg->GetStyle()) & (WS_VISIBLE | WS_CHILD)) return;
+    RECT rc;
+    pDlg->GetWindowRect(&rc);
+    if (rc.left != rcBefore.left || rc.top != rcBefore.top) return;
+    HWND hWndOwner = ::GetWindow(pDlg->m_hWnd, GW_OWNER);
+    if (hWndOwner != NULL && ::IsWindowEnabled(hWndOwner)) return;
+    pDlg->CenterWindow();
+}
+}
+
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UNUSED(wParam);
@@ -15,7 +31,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CDialog* pDlg = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
     if (pDlg == NULL) return TRUE;
     try {
-        return pDlg->OnInitDialog();
+        RECT rcBefore;
+        ::GetWindowRect(hWnd, &rcBefore);
+        DWORD dwStyleBefore = pDlg->GetStyle();
+        BOOL bResult = pDlg->OnInitDialog();
+        CenterIfUnplaced(pDlg, rcBefore, dwStyleBefore);
+        return bResult;
     } catch (...) {
         MSG msg = {};
         msg.hwnd = hWnd;
