@@ -1,0 +1,34 @@
+// The sample host's dialogs, as its resources define them: every text fits its control in the
+// dialog font the prefix gives them.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <set>
+#include "DialogLayout.h"
+#include "layout_samples.h"
+#include "../../resources/Demo/resource.h"
+
+TEST(DemoDialogs, EveryTextFitsItsControl)
+{
+    HMODULE host = LoadLibraryExA("DemoHost.exe", NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(host, nullptr) << GetLastError();
+    ASSERT_NE(FindResourceA(host, MAKEINTRESOURCEA(IDD_DEMO_ZAHLUNG), RT_DIALOG), nullptr);
+    std::vector<ClippedText> clipped = FindClippedTexts(host);
+    EXPECT_TRUE(clipped.empty()) << Describe(clipped);
+    FreeLibrary(host);
+}
+
+// The check finds cut texts: a label too narrow for its word, a label whose words wrap onto a
+// line it has no room for, a check box and a push button too narrow for their caption.
+TEST(DialogLayoutCheck, FindsExactlyTheControlsThatCutTheirText)
+{
+    std::vector<ClippedText> clipped = FindClippedTexts(GetModuleHandleA(NULL));
+    std::set<int> ids;
+    for (const ClippedText& c : clipped) {
+        EXPECT_EQ(c.dialog, "#" + std::to_string(IDD_LAYOUT_SAMPLES));
+        EXPECT_TRUE(c.needed.cx > c.room.cx || c.needed.cy > c.room.cy) << c.control;
+        ids.insert(c.control);
+    }
+    EXPECT_EQ(ids, (std::set<int>{IDC_SAMPLE_NARROW, IDC_SAMPLE_WRAPS, IDC_SAMPLE_CHECK_NARROW,
+                                  IDC_SAMPLE_BUTTON_NARROW}))
+        << Describe(clipped);
+}
