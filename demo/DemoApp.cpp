@@ -19,6 +19,11 @@ BOOL CDemoApp::InitInstance()
     ::CoInitialize(NULL);
     Quorvel_UI_Init(NULL);
 
+    if (const char* pictures = strstr(m_lpCmdLine, "/bilder ")) {
+        m_nResult = DemoPictures(pictures + strlen("/bilder ")) ? 0 : 1;
+        return FALSE;
+    }
+
     bool ok = DemoModules();
     ok = DemoFoundation(*this) && ok;
     ok = DemoTheme() && ok;

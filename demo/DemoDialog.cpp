@@ -67,6 +67,11 @@ BEGIN_MESSAGE_MAP(CDemoDialog, CDialog)
 END_MESSAGE_MAP()
 }
 
+void DemoDialogPicture()
+{
+    CDemoDialog(true).DoModal();
+}
+
 bool DemoDialog(bool interactive)
 {
     printf("\nDialog:\n");
