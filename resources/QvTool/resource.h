@@ -62,3 +62,30 @@
 // January in Austria: long and short.
 #define IDS_QV_MONTH_JANUARY_AT            11278
 #define IDS_QV_MONTH_SHORT_JANUARY_AT      11279
+
+// The masked edits' context menu and its commands.
+#define IDR_QV_EDIT_MENU                   16120
+#define ID_QV_EDIT_CALENDAR                16121
+#define ID_QV_EDIT_UNDO                    16122
+#define ID_QV_EDIT_COPY                    16123
+#define ID_QV_EDIT_CUT                     16124
+#define ID_QV_EDIT_PASTE                   16125
+#define ID_QV_EDIT_CLEAR                   16126
+#define ID_QV_EDIT_SELECTALL               16127
+#define ID_QV_EDIT_DELETEALL               16128
+#define ID_QV_EDIT_TODAY                   16129
+#define ID_QV_EDIT_CALCULATOR              16130
+#define ID_QV_EDIT_OVERWRITE               16131
+
+// The masked edits' warnings when the focus leaves a field.
+#define IDS_QV_EDIT_VALUE_TOO_SMALL        16200
+#define IDS_QV_EDIT_VALUE_TOO_BIG          16201
+#define IDS_QV_EDIT_AMOUNT_TOO_SMALL       16202
+#define IDS_QV_EDIT_AMOUNT_TOO_BIG         16203
+#define IDS_QV_EDIT_TIME_INVALID           16206
+#define IDS_QV_EDIT_DATE_TOO_SMALL         16207
+#define IDS_QV_EDIT_DATE_TOO_BIG           16208
+#define IDS_QV_EDIT_DATE_INVALID           16209
+#define IDS_QV_EDIT_INPUT_INVALID          16210
+#define IDS_QV_EDIT_DATE_INVALID_EMPTIED   16211
+#define IDS_QV_EDIT_DATE_INVALID_KEPT      16212

@@ -7,18 +7,6 @@ using KeyTyper::PressKey;
 using KeyTyper::TypeText;
 
 namespace {
-void PutClipboard(HWND owner, const char* text)
-{
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    size_t n = strlen(text) + 1;
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, n);
-    memcpy(GlobalLock(mem), text, n);
-    GlobalUnlock(mem);
-    SetClipboardData(CF_TEXT, mem);
-    CloseClipboard();
-}
-
 std::string ClipboardText()
 {
     std::string out = "<none>";

@@ -1,5 +1,7 @@
 #include "EditHost.h"
 #include <gtest/gtest.h>
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
 
 int TestEdit::s_insertMode = 1;
 
@@ -55,6 +57,14 @@ int EditHost::CountCode(UINT code) const
     return n;
 }
 
+int EditHost::CountCode(UINT code, UINT id) const
+{
+    int n = 0;
+    for (const Notification& note : g_notifications)
+        n += note.code == code && note.id == id;
+    return n;
+}
+
 std::string WindowText(HWND hwnd)
 {
     char buffer[256] = {};
@@ -83,4 +93,34 @@ void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id)
     edit.SetMask(mask, 0);
     ::SetFocus(edit.m_hWnd);
     ASSERT_EQ(edit.m_hWnd, ::GetFocus());
+}
+
+void PutClipboard(HWND owner, const char* text)
+{
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    size_t n = strlen(text) + 1;
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, n);
+    memcpy(GlobalLock(mem), text, n);
+    GlobalUnlock(mem);
+    SetClipboardData(CF_TEXT, mem);
+    CloseClipboard();
+}
+
+void LeaveTo(HWND sibling)
+{
+    ::SetFocus(sibling);
+    KeyTyper::PumpMessages();
+}
+
+LeaveOutcome LeaveField(EditHost& host, HWND edit, HWND sibling)
+{
+    host.notifications().clear();
+    MessageBoxCatcher boxes;
+    LeaveTo(sibling);
+    UINT id = (UINT)::GetDlgCtrlID(edit);
+    LeaveOutcome outcome{WindowText(edit), host.CountCode(EN_CHANGE, id), host.CountCode(EN_KILLFOCUS, id), {}};
+    for (const CaughtBox& box : boxes.Boxes())
+        outcome.warnings.push_back(box.text);
+    return outcome;
 }

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <vector>
 #include <string>
-#include "controls/QorEdit.h"
+#include "controls/edit/QorEdit.h"
 
 struct Notification {
     UINT id;
@@ -20,6 +20,7 @@ public:
     CWnd* wnd() const { return CWnd::FromHandle(m_hwnd); }
     std::vector<Notification>& notifications();
     int CountCode(UINT code) const;
+    int CountCode(UINT code, UINT id) const;
 
 private:
     HWND m_hwnd;
@@ -45,3 +46,17 @@ std::pair<int, int> Selection(HWND hwnd);
 std::string DataOf(const CQorEdit& edit, int trim);
 // Creates edit as a child of host with the mask, and gives it the focus.
 void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id = 100);
+// Puts text on the clipboard as CF_TEXT.
+void PutClipboard(HWND owner, const char* text);
+// Moves the focus from edit to a sibling edit of the same parent, as Tab would.
+void LeaveTo(HWND sibling);
+
+// What leaving a field showed: its text afterwards, the EN_CHANGE and EN_KILLFOCUS
+// notifications it sent, and the texts of the message boxes that came up.
+struct LeaveOutcome {
+    std::string shown;
+    int changes;
+    int killFocus;
+    std::vector<std::string> warnings;
+};
+LeaveOutcome LeaveField(EditHost& host, HWND edit, HWND sibling);

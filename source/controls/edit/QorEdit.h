@@ -19,6 +19,24 @@ public:
     int Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     virtual int SubclassEdit(UINT nID, CWnd* pParent);
 
+    // ---- window classes of dialog templates ---------------------------------------------------
+    // Reads the separators from the system settings, then registers the integer, time
+    // and pattern classes; 1 when every registration function returned non-zero.
+    static int RegisterControlClasses(HINSTANCE hInstance);
+    static int RegisterIntClass(HINSTANCE hInstance);
+    static int RegisterTimeClass(HINSTANCE hInstance);
+    static int RegisterPicClass(HINSTANCE hInstance);
+    // The separators of section "Intl" of WIN.INI; a missing key keeps the separator.
+    static void ReadSeparators();
+    // The same from another section of WIN.INI.
+    static void ReadSeparatorsFrom(const char* pszSection);
+    // Registers name and name + "32" for the class procedure; the plain name with
+    // nPlainStyle, the "32" name with the double-click styles. A failure is reported in
+    // a message box and registration goes on.
+    static void RegisterEditClassPair(HINSTANCE hInstance, const char* pszName, UINT nPlainStyle, WNDPROC pfnProc);
+    // While set, gaining the focus sends no EN_SETFOCUS (cleared at every focus gain).
+    void SuppressFocusNotify(int bSuppress) { m_bNoFocusNotify = bSuppress; }
+
     // ---- mask and data ----------------------------------------------------------------------
     int SetMask(const char* pszMask, int bAsGiven);
     void GetMask(CString& strMask) const { strMask = m_strMask; }
@@ -117,11 +135,49 @@ protected:
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
     virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     virtual UINT OnGetDlgCode();
     virtual void OnEnable(BOOL bEnable);
     virtual void OnPaint();
+
+    // ---- context-menu commands -----------------------------------------------------------------
+    void OnUndo();
+    void OnCopy();
+    void OnCut();
+    void OnPaste();
+    void OnClearCmd();
+    void OnSelectAll();
+    void OnDeleteAll();
+    void OnRechner();
+    void OnInsertModeCmd();
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnUpdateCopy(CCmdUI* pCmdUI);
+    void OnUpdateCut(CCmdUI* pCmdUI);
+    void OnUpdatePaste(CCmdUI* pCmdUI);
+    void OnUpdateClear(CCmdUI* pCmdUI);
+    void OnUpdateSelectAll(CCmdUI* pCmdUI);
+    void OnUpdateDeleteAll(CCmdUI* pCmdUI);
+    void OnUpdateRechner(CCmdUI* pCmdUI);
+    void OnUpdateInsertMode(CCmdUI* pCmdUI);
+
+    // ---- for the derived edits ----------------------------------------------------------------------
+    // Shows warning string nStringId when warnings are on and the focus went to a window of
+    // the same thread with the same parent.
+    void WarnOnLeave(CWnd* pNewWnd, UINT nStringId);
+    // EN_KILLFOCUS to the parent unless focus notifications are suppressed.
+    void NotifyKillFocus();
+    void DialogKey(UINT nChar);
+    int HasDialogLikeParent() const;
+    void EndCapture();
 
     int IsDataPos(int nPos) const;
     int IsDataIn(const CString& strMask, int nPos);
@@ -173,6 +229,8 @@ protected:
     int m_bCreatedByCode;
     int m_bSubclassed;
     int m_bMouseCapture;
+    int m_bNoFocusNotify;
+    int m_bReturnSeen;
     int m_nLastCapturePos;
     DWORD m_dwStyle;
 

@@ -1,6 +1,9 @@
 // CQorEdit as a window: creation, caret and selection, keys, characters, the EDIT
 // messages and painting.
-#include "controls/QorEdit.h"
+#include "controls/edit/QorEdit.h"
+#include "controls/edit/QorEditBorder.h"
+#include "controls/TrackMenu.h"
+#include "../../../resources/QvTool/resource.h"
 
 BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_ENABLE()
@@ -8,8 +11,16 @@ BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_NCCREATE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_WM_SYSKEYDOWN()
     ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
     ON_WM_CHAR()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONUP()
     ON_WM_VSCROLL()
     ON_WM_GETDLGCODE()
     ON_MESSAGE(WM_COPY, OnEditCopy)
@@ -30,6 +41,24 @@ BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_MESSAGE(EM_SETMODIFY, OnSetModify)
     ON_MESSAGE(EM_GETMODIFY, OnGetModify)
     ON_MESSAGE(EM_SETREADONLY, OnSetReadOnly)
+    ON_COMMAND(ID_QV_EDIT_UNDO, OnUndo)
+    ON_COMMAND(ID_QV_EDIT_COPY, OnCopy)
+    ON_COMMAND(ID_QV_EDIT_CUT, OnCut)
+    ON_COMMAND(ID_QV_EDIT_PASTE, OnPaste)
+    ON_COMMAND(ID_QV_EDIT_CLEAR, OnClearCmd)
+    ON_COMMAND(ID_QV_EDIT_SELECTALL, OnSelectAll)
+    ON_COMMAND(ID_QV_EDIT_DELETEALL, OnDeleteAll)
+    ON_COMMAND(ID_QV_EDIT_CALCULATOR, OnRechner)
+    ON_COMMAND(ID_QV_EDIT_OVERWRITE, OnInsertModeCmd)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_UNDO, OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_COPY, OnUpdateCopy)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_CUT, OnUpdateCut)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_PASTE, OnUpdatePaste)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_CLEAR, OnUpdateClear)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_SELECTALL, OnUpdateSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_DELETEALL, OnUpdateDeleteAll)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_CALCULATOR, OnUpdateRechner)
+    ON_UPDATE_COMMAND_UI(ID_QV_EDIT_OVERWRITE, OnUpdateInsertMode)
     ON_WM_PAINT()
     ON_MESSAGE(WM_CLEAR, OnClear)
 END_MESSAGE_MAP()
@@ -86,6 +115,7 @@ int CQorEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
         strMask = strMask.Left(nBar);
     }
     int nResult = (int)Default();
+    QorEditBorder::Attach(m_hWnd);
     if (!::IsWindowEnabled(m_hWnd))
         ::EnableScrollBar(m_hWnd, SB_VERT, ESB_DISABLE_BOTH);
     SetMask(strMask, 0);
@@ -98,6 +128,17 @@ int CQorEdit::IsDialogParent() const
 {
     CWnd* pParent = CWnd::FromHandle(::GetParent(m_hWnd));
     return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog));
+}
+
+// A dialog, or a window the system runs as a dialog: Tab and Escape belong to it.
+int CQorEdit::HasDialogLikeParent() const
+{
+    HWND hParent = ::GetParent(m_hWnd);
+    if (hParent == NULL)
+        return 0;
+    char szClass[16] = "";
+    ::GetClassName(hParent, szClass, sizeof szClass);
+    return IsDialogParent() || strcmp(szClass, "#32770") == 0;
 }
 
 BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -224,7 +265,11 @@ int CQorEdit::GetCursorPosFromPixel(CPoint point)
 
 void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
 {
-    NotifyParent(EN_SETFOCUS);
+    if (!m_bNoFocusNotify)
+        NotifyParent(EN_SETFOCUS);
+    m_bNoFocusNotify = 0;
+    m_bReturnSeen = ::GetKeyState(VK_RETURN) < 0;
+    EndCapture();
     if (m_bAutoSelect) {
         m_nSelStart = m_nSelEnd = 0;
         MoveCursor(3, 0, 0);
@@ -236,6 +281,7 @@ void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
 
 void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 {
+    EndCapture();
     m_nCaret = m_nSelStart = m_nSelEnd = 0;
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
@@ -349,6 +395,14 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     case VK_DOWN:
         StepKey(nChar == VK_UP ? 1 : -1);
         break;
+    case VK_RETURN:
+        m_bReturnSeen = 1;
+        DialogKey(nChar);
+        break;
+    case VK_TAB:
+    case VK_ESCAPE:
+        DialogKey(nChar);
+        break;
     case VK_HOME: MoveCursor(3, bShift, 0); break;
     case VK_END: MoveCursor(4, bShift, 0); break;
     case VK_LEFT: MoveCursor(1, bShift, 0); break;
@@ -399,6 +453,38 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_bKeyConsumed = 0;
 }
 
+// Return, Tab and Escape: a dialog handles them itself; any other parent (the grid) gets
+// the focus back. Without a parent the key is ignored.
+void CQorEdit::DialogKey(UINT /*nChar*/)
+{
+    HWND hParent = ::GetParent(m_hWnd);
+    if (hParent == NULL)
+        return;
+    if (HasDialogLikeParent())
+        Default();
+    else
+        ::SetFocus(hParent);
+    m_bKeyConsumed = 1;
+}
+
+void CQorEdit::OnKeyUp(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (nChar == VK_RETURN && !m_bReturnSeen) {
+        ::SendMessage(m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+        m_bReturnSeen = 0;
+    }
+}
+
+void CQorEdit::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (nChar == VK_BACK) {
+        if (!m_bReadOnly)
+            OnEditUndo(0, 0);
+        return;
+    }
+    Default();
+}
+
 // Up and Down: in a dialog they step the value, elsewhere (the grid) the focus goes back
 // to the parent.
 void CQorEdit::StepKey(int nStep)
@@ -420,6 +506,83 @@ void CQorEdit::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/
         Inc(1);
     else if (nSBCode == SB_LINEDOWN)
         Inc(-1);
+}
+
+// ---- mouse ---------------------------------------------------------------------------------------------
+
+int CQorEdit::OnMouseActivate(CWnd* /*pDesktopWnd*/, UINT /*nHitTest*/, UINT /*message*/)
+{
+    ::SetFocus(m_hWnd);
+    return MA_ACTIVATE;
+}
+
+void CQorEdit::EndCapture()
+{
+    if (m_bMouseCapture) {
+        m_bMouseCapture = 0;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+}
+
+void CQorEdit::OnLButtonDown(UINT /*nFlags*/, CPoint point)
+{
+    if (m_bReadOnly)
+        return;
+    ::SetFocus(m_hWnd);
+    m_nLastCapturePos = MoveCursor(5, 0, GetCursorPosFromPixel(point));
+    m_bMouseCapture = 1;
+    ::SetCapture(m_hWnd);
+}
+
+void CQorEdit::OnMouseMove(UINT /*nFlags*/, CPoint point)
+{
+    if (!m_bMouseCapture)
+        return;
+    int nPos = GetCursorPosFromPixel(point);
+    if (::GetKeyState(VK_LBUTTON) >= 0) {
+        EndCapture();
+        MoveCursor(5, 1, nPos);
+    } else if (nPos != m_nLastCapturePos) {
+        MoveCursor(5, 1, nPos);
+        m_nLastCapturePos = nPos;
+    }
+}
+
+void CQorEdit::OnLButtonUp(UINT /*nFlags*/, CPoint point)
+{
+    if (m_bMouseCapture) {
+        EndCapture();
+        MoveCursor(5, 1, GetCursorPosFromPixel(point));
+    }
+    Default();
+}
+
+void CQorEdit::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
+{
+    OnSelectAll();
+}
+
+// The context menu: a copy-only menu when read-only, the calculator menu for numbers, the
+// calendar menu for dates, the plain editing menu otherwise.
+void CQorEdit::OnRButtonUp(UINT /*nFlags*/, CPoint point)
+{
+    if (::GetParent(m_hWnd) != NULL && !HasDialogLikeParent())
+        return;
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    if (!::PtInRect(&rc, point))
+        return;
+    int nSub = 0;
+    if (m_bReadOnly)
+        nSub = 3;
+    else if (m_nEditKind == eKindFloat || m_nEditKind == eKindInt)
+        nSub = 2;
+    else if (m_nEditKind == eKindDate)
+        nSub = 1;
+    ::ClientToScreen(m_hWnd, &point);
+    CTrackMenu menu(IDR_QV_EDIT_MENU, nSub, 1);
+    menu.ShowTrackMenu(point, this);
 }
 
 UINT CQorEdit::OnGetDlgCode()
@@ -625,6 +788,82 @@ LRESULT CQorEdit::OnSetReadOnly(WPARAM wParam, LPARAM)
 {
     m_bReadOnly = (int)wParam;
     return 0;
+}
+
+// ---- context-menu commands ------------------------------------------------------------------------------
+
+void CQorEdit::OnUndo() { OnEditUndo(0, 0); }
+void CQorEdit::OnCopy() { OnEditCopy(0, 0); }
+void CQorEdit::OnCut() { OnEditCut(0, 0); }
+void CQorEdit::OnPaste() { OnEditPaste(0, 0); }
+void CQorEdit::OnClearCmd() { OnClear(0, 0); }
+
+void CQorEdit::OnSelectAll()
+{
+    MoveCursor(3, 0, 0);
+    MoveCursor(4, 1, 0);
+}
+
+void CQorEdit::OnDeleteAll()
+{
+    if (m_bReadOnly)
+        return;
+    SetData("", 0, 0, 1);
+    DynMaske();
+    MoveCursor(3, 0, 0);
+    NotifyParent(EN_CHANGE);
+}
+
+void CQorEdit::OnRechner()
+{
+    HWND hCalc = ::FindWindow(NULL, "Rechner");
+    if (hCalc != NULL)
+        ::SetForegroundWindow(hCalc);
+    else
+        ::WinExec("CALC.EXE", SW_SHOWNORMAL);
+}
+
+void CQorEdit::OnInsertModeCmd()
+{
+    if (m_bInsertCapable && !m_bReadOnly)
+        SetInsertMode(!GetInsertMode());
+}
+
+void CQorEdit::OnUpdateUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_strUndoData.IsEmpty()); }
+void CQorEdit::OnUpdateCopy(CCmdUI* /*pCmdUI*/) {}
+void CQorEdit::OnUpdateCut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nSelStart != m_nSelEnd); }
+void CQorEdit::OnUpdatePaste(CCmdUI* pCmdUI) { pCmdUI->Enable(::IsClipboardFormatAvailable(CF_TEXT)); }
+void CQorEdit::OnUpdateClear(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nSelStart != m_nSelEnd); }
+void CQorEdit::OnUpdateSelectAll(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_strDisplay.IsEmpty() && ::GetFocus() == m_hWnd);
+}
+void CQorEdit::OnUpdateDeleteAll(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_strDisplay.IsEmpty()); }
+void CQorEdit::OnUpdateRechner(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+void CQorEdit::OnUpdateInsertMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(!GetInsertMode());
+}
+
+// ---- for the derived edits ----------------------------------------------------------------------------------
+
+void CQorEdit::WarnOnLeave(CWnd* pNewWnd, UINT nStringId)
+{
+    HWND hNew = pNewWnd ? pNewWnd->GetSafeHwnd() : NULL;
+    if (m_bNoWarning || hNew == NULL || !::IsWindow(hNew))
+        return;
+    if (::GetWindowThreadProcessId(hNew, NULL) != ::GetCurrentThreadId() || ::GetParent(hNew) != ::GetParent(m_hWnd))
+        return;
+    CString strText;
+    strText.LoadString(nStringId);
+    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+}
+
+void CQorEdit::NotifyKillFocus()
+{
+    if (!m_bNoFocusNotify)
+        NotifyParent(EN_KILLFOCUS);
 }
 
 // ---- painting ------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // CQorEdit: mask language, data model, positions and character shifting.
-#include "controls/QorEdit.h"
+#include "controls/edit/QorEdit.h"
 
 IMPLEMENT_DYNAMIC(CQorEdit, CWnd)
 
@@ -59,7 +59,8 @@ CQorEdit::CQorEdit()
       m_nSelEnd(0), m_nCaret(-1), m_bInsertCapable(1), m_bAutoSelect(1), m_bReadOnly(0), m_nLastKey(0),
       m_bKeyConsumed(0), m_bModify(0), m_bNoWarning(0), m_dwBehaviorMode(0), m_crText((COLORREF)-1),
       m_crBack((COLORREF)-1), m_crSelText((COLORREF)-1), m_crSelBack((COLORREF)-1), m_b3D(1), m_hFont(NULL),
-      m_bCreatedByCode(0), m_bSubclassed(0), m_bMouseCapture(0), m_nLastCapturePos(-1), m_dwStyle(0)
+      m_bCreatedByCode(0), m_bSubclassed(0), m_bMouseCapture(0), m_bNoFocusNotify(0), m_bReturnSeen(0), m_nLastCapturePos(-1),
+      m_dwStyle(0)
 {
 }
 

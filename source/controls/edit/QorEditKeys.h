@@ -1,0 +1,46 @@
+#pragma once
+// Which typed keys the derived masked edits let through: the key filters read the key
+// and the Shift and Alt states of the moment it arrives.
+#include <windows.h>
+
+namespace QorEditKeys {
+// 0 to 9 of the numeric pad, or of the main block without Shift; never with Alt.
+inline bool IsDigitKey(UINT nChar)
+{
+    if (::GetKeyState(VK_MENU) < 0)
+        return false;
+    if (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9)
+        return true;
+    return nChar >= '0' && nChar <= '9' && ::GetKeyState(VK_SHIFT) >= 0;
+}
+
+// The minus key of the numeric pad or of the main block, without Shift.
+inline bool IsMinusKey(UINT nChar)
+{
+    return (nChar == VK_SUBTRACT || nChar == VK_OEM_MINUS) && ::GetKeyState(VK_SHIFT) >= 0;
+}
+
+// The character a key gives with the keyboard state of the moment (0 for none).
+inline char CharOfKey(UINT nChar)
+{
+    BYTE state[256];
+    if (!::GetKeyboardState(state))
+        return 0;
+    WORD chars[2] = {0, 0};
+    int n = ::ToAscii(nChar, ::MapVirtualKey(nChar, 0), state, chars, 0);
+    return n == 1 ? (char)(chars[0] & 0xFF) : 0;
+}
+
+// A key that types a separator of a time or an amount: the decimal, comma, full-stop,
+// divide and minus keys, and whatever key gives ",", ".", "/", ":" or "-" on the
+// keyboard layout in use (Shift+7 and Shift+full stop on a German keyboard).
+inline bool IsSeparatorKey(UINT nChar)
+{
+    bool bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (!bShift && (nChar == VK_DECIMAL || nChar == VK_OEM_COMMA || nChar == VK_OEM_PERIOD || nChar == VK_DIVIDE ||
+                    nChar == VK_SUBTRACT || nChar == VK_OEM_MINUS))
+        return true;
+    char ch = CharOfKey(nChar);
+    return ch == ',' || ch == '.' || ch == '/' || ch == ':' || ch == '-';
+}
+}

@@ -1,0 +1,236 @@
+// CQorIntEdit: whole numbers in a masked edit.
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorEditKeys.h"
+#include "../../../resources/QvTool/resource.h"
+#include <climits>
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CQorIntEdit, CQorEdit)
+
+int CQorIntEdit::m_fInsertMode = 1;
+
+BEGIN_MESSAGE_MAP(CQorIntEdit, CQorEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+END_MESSAGE_MAP()
+
+namespace {
+int DigitCount(long long value)
+{
+    if (value < 0)
+        value = -value;
+    int n = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++n;
+    }
+    return n;
+}
+
+long Clamp(long long value, long lMin, long lMax)
+{
+    return value < lMin ? lMin : (value > lMax ? lMax : (long)value);
+}
+}
+
+CQorIntEdit::CQorIntEdit() : m_lMin(-2147483647L), m_lMax(2147483647L), m_nMinLen(-1), m_nMaxLen(-1)
+{
+    m_nEditKind = eKindInt;
+}
+
+CQorIntEdit::~CQorIntEdit()
+{
+}
+
+int CQorIntEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_nEditKind = eKindInt;
+    return CQorEdit::Create(dwStyle, rect, pParentWnd, nID);
+}
+
+int CQorIntEdit::SubclassEdit(UINT nID, CWnd* pParent)
+{
+    int nResult = CQorEdit::SubclassEdit(nID, pParent);
+    m_nEditKind = eKindInt;
+    return nResult;
+}
+
+int CQorIntEdit::SetRange(long lMin, long lMax)
+{
+    m_lMin = lMin;
+    m_lMax = lMax;
+    int nMinDigits = DigitCount(lMin);
+    int nMaxDigits = DigitCount(lMax);
+    m_nVK = (nMinDigits > nMaxDigits ? nMinDigits : nMaxDigits) + 1;
+    return 1;
+}
+
+int CQorIntEdit::Validate(long* plValue)
+{
+    if (plValue == NULL)
+        return 1;
+    long lClamped = Clamp(*plValue, m_lMin, m_lMax);
+    int bUnchanged = lClamped == *plValue;
+    *plValue = lClamped;
+    return bUnchanged;
+}
+
+// The leading numeric part of the data; 0 for an empty field or text without digits.
+long CQorIntEdit::ReadNumber()
+{
+    if (MaskLength() == 0)
+        SetMask("XXXXXX", 0);
+    CString strData;
+    GetData(strData, 1);
+    long long value = strtoll(strData, NULL, 10);
+    return (long)(value < LONG_MIN ? LONG_MIN : (value > LONG_MAX ? LONG_MAX : value));
+}
+
+int CQorIntEdit::GetValue(long* plValue, int bValidate)
+{
+    long lValue = ReadNumber();
+    if (plValue == NULL)
+        return 0;
+    *plValue = lValue;
+    return bValidate ? Validate(plValue) : 1;
+}
+
+int CQorIntEdit::SetValue(long lValue)
+{
+    CString strData;
+    GetData(strData, 1);
+    if (::GetFocus() == m_hWnd && m_hWnd != NULL && !strData.IsEmpty() && ReadNumber() == lValue)
+        return 1;
+    if (MaskLength() == 0)
+        SetMask("XXXXXX", 0);
+    char szDigits[16];
+    sprintf(szDigits, "%lu", lValue < 0 ? 0UL - (unsigned long)lValue : (unsigned long)lValue);
+    CString strText = lValue < 0 ? "-" : "";
+    for (int n = (int)strlen(szDigits) + strText.GetLength(); n < m_nMinLen; ++n)
+        strText += '0';
+    strText += szDigits;
+    SetData(strText, 0, 0, 1);
+    DynMaske();
+    return 1;
+}
+
+void CQorIntEdit::IncValue(int nDelta)
+{
+    long lValue = 0;
+    GetValue(&lValue, 0);
+    int nEnd = m_nSelEnd;
+    SetValue(Clamp((long long)lValue + nDelta, m_lMin, m_lMax));
+    MoveCursor(5, 0, nEnd);
+    NotifyParent(EN_CHANGE);
+}
+
+void CQorIntEdit::Inc(int nStep)
+{
+    IncValue(nStep);
+}
+
+// Pasted text: digits, a sign first, separators and blanks. The separators and blanks
+// are dropped, and everything from the decimal separator on.
+int CQorIntEdit::IsDataValid(char* pszText)
+{
+    if (pszText == NULL || *pszText == '\0')
+        return 0;
+    for (const char* p = pszText; *p; ++p) {
+        int bSign = p == pszText && (*p == '+' || *p == '-');
+        if (!bSign && !(*p >= '0' && *p <= '9') && *p != m_cSeparator && *p != m_cDez && *p != ' ')
+            return 0;
+    }
+    char* pOut = pszText;
+    for (const char* p = pszText; *p && *p != m_cDez; ++p) {
+        if (*p != m_cSeparator && *p != ' ')
+            *pOut++ = *p;
+    }
+    *pOut = '\0';
+    return 1;
+}
+
+// ---- keys --------------------------------------------------------------------------------
+
+int CQorIntEdit::DigitAllowed()
+{
+    if (m_nSelStart != m_nSelEnd)
+        return 1;
+    CString strData;
+    GetData(strData, 0);
+    int nLimit = (m_nMaxLen >= 0 ? m_nMaxLen : m_nVK) + (strData.Find('-') >= 0 ? 1 : 0);
+    if (GetInsertMode()) {
+        int nFilled = strData.Find(' ');
+        return (nFilled < 0 ? strData.GetLength() : nFilled) < nLimit;
+    }
+    int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+    int nDigits = nCaret;
+    for (int i = 0; i < nCaret && i < MaskLength(); ++i)
+        nDigits -= !IsDataPos(i);
+    return nDigits < nLimit;
+}
+
+void CQorIntEdit::MinusKey()
+{
+    if (m_lMin >= 0 || m_bReadOnly)
+        return;
+    int nFirst = GetNextDataPos(-1);
+    if (m_strData.Find('-') < 0) {
+        if (PushChar(nFirst, '-', 1)) {
+            MoveCursor(5, 0, (m_nCaret < 0 ? 0 : m_nCaret) + 1);
+            NotifyParent(EN_CHANGE);
+        }
+    } else if (m_nSelStart == 0 && m_nSelEnd > 0) {
+        PullChar(m_nSelEnd, m_nSelStart, 1);
+        if (GetInsertMode())
+            PushChar(nFirst, '-', 0);
+        else
+            m_strData.SetAt(nFirst, '-');
+        RefreshDisplay(0);
+        MoveCursor(5, 0, nFirst + 1);
+        NotifyParent(EN_CHANGE);
+    } else if (m_nCaret == 0 && m_nSelStart == m_nSelEnd) {
+        MoveCursor(2, 0, 0);
+    }
+}
+
+void CQorIntEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (m_bKeyConsumed)
+        return;
+    if (QorEditKeys::IsDigitKey(nChar)) {
+        if (!DigitAllowed())
+            m_bKeyConsumed = 1;
+        return;
+    }
+    if (QorEditKeys::IsMinusKey(nChar))
+        MinusKey();
+    m_bKeyConsumed = 1;
+}
+
+void CQorIntEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CQorEdit::OnKeyUp(nChar, nRepCnt, nFlags);
+    DynMaske();
+}
+
+// ---- leaving the field -----------------------------------------------------------------------
+
+void CQorIntEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CQorEdit::OnKillFocus(pNewWnd);
+    CString strData;
+    GetData(strData, 1);
+    if (!strData.IsEmpty()) {
+        long lValue = 0;
+        GetValue(&lValue, 0);
+        UINT nWarning = lValue < m_lMin ? IDS_QV_EDIT_VALUE_TOO_SMALL : (lValue > m_lMax ? IDS_QV_EDIT_VALUE_TOO_BIG : 0);
+        SetValue(Clamp(lValue, m_lMin, m_lMax));
+        if (nWarning) {
+            NotifyParent(EN_CHANGE);
+            WarnOnLeave(pNewWnd, nWarning);
+        }
+    }
+    NotifyKillFocus();
+}

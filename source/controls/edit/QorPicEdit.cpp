@@ -1,0 +1,82 @@
+// CQorPicEdit: picture masks used as given.
+#include "controls/edit/QorPicEdit.h"
+#include "../../../resources/QvTool/resource.h"
+
+IMPLEMENT_DYNAMIC(CQorPicEdit, CQorEdit)
+
+int CQorPicEdit::m_fInsertMode = 1;
+
+BEGIN_MESSAGE_MAP(CQorPicEdit, CQorEdit)
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+CQorPicEdit::CQorPicEdit()
+{
+    m_nEditKind = eKindPic;
+    m_chPrompt = '\t';
+}
+
+CQorPicEdit::~CQorPicEdit()
+{
+}
+
+int CQorPicEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_nEditKind = eKindPic;
+    return CQorEdit::Create(dwStyle, rect, pParentWnd, nID);
+}
+
+int CQorPicEdit::SubclassEdit(UINT nID, CWnd* pParent)
+{
+    int nResult = CQorEdit::SubclassEdit(nID, pParent);
+    m_nEditKind = eKindPic;
+    return nResult;
+}
+
+// The text is given in display layout: its characters at literal positions are skipped,
+// the others are written as they are.
+int CQorPicEdit::SetText(const char* pszText)
+{
+    if (MaskLength() == 0 || pszText == NULL)
+        return 0;
+    BuildDisplayStr(m_strMask, m_strData);
+    int nLength = (int)strlen(pszText);
+    for (int i = 0; i < MaskLength() && i < nLength; ++i) {
+        if (IsDataPos(i))
+            m_strData.SetAt(i, pszText[i]);
+    }
+    RefreshDisplay(0);
+    return 1;
+}
+
+int CQorPicEdit::SetText(CString strText)
+{
+    return SetText((const char*)strText);
+}
+
+// Every data position holds a character its mask character accepts; an empty "X"
+// position is valid, an empty digit or letter position is not.
+int CQorPicEdit::IsValid()
+{
+    if (MaskLength() == 0)
+        return 0;
+    for (int i = 0; i < MaskLength(); ++i) {
+        char ch = m_strData[i];
+        if (IsDataPos(i) && !IsCharValid((UINT)i, ch, m_strMask))
+            return 0;
+    }
+    return 1;
+}
+
+void CQorPicEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    int bHadSelection = m_nSelStart != m_nSelEnd;
+    CQorEdit::OnKillFocus(pNewWnd);
+    if (!m_bNoWarning && !IsValid()) {
+        NotifyParent(EN_CHANGE);
+        WarnOnLeave(pNewWnd, IDS_QV_EDIT_INPUT_INVALID);
+    }
+    if (bHadSelection)
+        Invalidate();
+    NotifyKillFocus();
+}

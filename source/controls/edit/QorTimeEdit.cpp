@@ -1,0 +1,399 @@
+// CQorTimeEdit: times of day and durations in a masked edit.
+#include "controls/edit/QorTimeEdit.h"
+#include "controls/edit/QorEditKeys.h"
+#include "../../../resources/QvTool/resource.h"
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CQorTimeEdit, CQorEdit)
+
+int CQorTimeEdit::m_fInsertMode = 1;
+
+BEGIN_MESSAGE_MAP(CQorTimeEdit, CQorEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+const char kSeparators[] = ",./:";
+
+QV_TIME MakeTime(int nHour, int nMinute)
+{
+    QV_TIME t;
+    t.dwTime = 0;
+    t.part.byHour = (BYTE)nHour;
+    t.part.byMinute = (BYTE)nMinute;
+    return t;
+}
+
+// Hours and minutes as minutes: a negative hour counts its minutes negative too.
+long Minutes(long nHour, long nMinute)
+{
+    return nHour >= 0 ? nHour * 60 + nMinute : nHour * 60 - nMinute;
+}
+
+// Splits minutes again: a negative hour keeps a positive minute, a value below one hour
+// keeps its sign in the minute.
+void Split(long lTotal, short& nHour, short& nMinute)
+{
+    if (lTotal < 0 && lTotal > -60) {
+        nHour = 0;
+        nMinute = (short)lTotal;
+    } else {
+        nHour = (short)(lTotal / 60);
+        nMinute = (short)labs(lTotal % 60);
+    }
+}
+
+int Number(const CString& str)
+{
+    return atoi(str);
+}
+}
+
+CQorTimeEdit::CQorTimeEdit()
+    : m_nDurMinHour(0), m_nDurMinMinute(0), m_nDurMaxHour(32767), m_nDurMaxMinute(59), m_bDuration(0)
+{
+    m_nEditKind = eKindTime;
+    m_tMin = MakeTime(0, 0);
+    m_tMax = MakeTime(23, 59);
+}
+
+CQorTimeEdit::~CQorTimeEdit()
+{
+}
+
+int CQorTimeEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_nEditKind = eKindTime;
+    return CQorEdit::Create(dwStyle, rect, pParentWnd, nID);
+}
+
+// ---- range -----------------------------------------------------------------------------------
+
+// A limit that is no time of day (hour above 23, minute above 59) is refused.
+int CQorTimeEdit::SetRange(QV_TIME tMin, QV_TIME tMax)
+{
+    if (tMin.part.byHour > 23 || tMin.part.byMinute > 59 || tMax.part.byHour > 23 || tMax.part.byMinute > 59)
+        return 0;
+    m_tMin = MakeTime(tMin.part.byHour, tMin.part.byMinute);
+    if (Minutes(tMax.part.byHour, tMax.part.byMinute) < Minutes(tMin.part.byHour, tMin.part.byMinute)) {
+        m_tMax = m_tMin;
+        return 0;
+    }
+    m_tMax = MakeTime(tMax.part.byHour, tMax.part.byMinute);
+    return 1;
+}
+
+// Duration limits; a minute part outside 0 to 59 is refused.
+int CQorTimeEdit::SetRange(short nMinHour, short nMinMinute, short nMaxHour, short nMaxMinute)
+{
+    if ((unsigned short)nMinMinute > 59 || (unsigned short)nMaxMinute > 59)
+        return 0;
+    m_nDurMinHour = nMinHour;
+    m_nDurMinMinute = nMinMinute;
+    m_nDurMaxHour = nMaxHour;
+    m_nDurMaxMinute = nMaxMinute;
+    return 1;
+}
+
+// Minutes stay below 60 in both modes (a larger minute is set to 59); a time of day has
+// at most 23 hours (a larger hour is set to the maximum). Then the limits apply.
+int CQorTimeEdit::Validate(short* pnHour, short* pnMinute)
+{
+    if (pnHour == NULL || pnMinute == NULL)
+        return 0;
+    int bValid = 1;
+    if (*pnMinute > 59 || *pnMinute < -59) {
+        *pnMinute = *pnMinute > 0 ? 59 : -59;
+        bValid = 0;
+    }
+    long lValue = Minutes(*pnHour, *pnMinute);
+    long lMin, lMax;
+    if (m_bDuration) {
+        lMin = Minutes(m_nDurMinHour, m_nDurMinMinute);
+        lMax = Minutes(m_nDurMaxHour, m_nDurMaxMinute);
+    } else {
+        lMin = Minutes(m_tMin.part.byHour, m_tMin.part.byMinute);
+        lMax = Minutes(m_tMax.part.byHour, m_tMax.part.byMinute);
+        if (*pnHour > 23)
+            lValue = lMax + 1;
+    }
+    if (lValue < lMin) {
+        Split(lMin, *pnHour, *pnMinute);
+        return 0;
+    }
+    if (lValue > lMax) {
+        Split(lMax, *pnHour, *pnMinute);
+        return 0;
+    }
+    return bValid;
+}
+
+int CQorTimeEdit::Validate(QV_TIME* pTime)
+{
+    if (pTime == NULL)
+        return 0;
+    short nHour = pTime->part.byHour, nMinute = pTime->part.byMinute;
+    int bValid = Validate(&nHour, &nMinute);
+    *pTime = MakeTime(nHour, nMinute);
+    return bValid;
+}
+
+// ---- reading and showing -------------------------------------------------------------------
+
+int CQorTimeEdit::SeparatorPos() const
+{
+    CString strData;
+    GetData(strData, 1);
+    for (const char* p = kSeparators; *p; ++p) {
+        int nPos = strData.Find(*p);
+        if (nPos >= 0)
+            return nPos;
+    }
+    return -1;
+}
+
+void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute) const
+{
+    CString strHour, strMinute;
+    int nSep = -1;
+    for (const char* p = kSeparators; *p && nSep < 0; ++p)
+        nSep = strData.Find(*p);
+    int n = strData.GetLength();
+    if (nSep >= 0) {
+        strHour = m_bDuration ? strData.Left(nSep) : strData.Left(nSep < 2 ? nSep : 2);
+        CString strAfter = strData.Mid(nSep + 1);
+        strMinute = strAfter.Right(strAfter.GetLength() < 2 ? strAfter.GetLength() : 2);
+    } else if (m_bDuration) {
+        strHour = strData;
+    } else if (IsCompact()) {
+        if (n == 3) {
+            strHour = strData.Left(1);
+            strMinute = strData.Mid(1, 2);
+        } else if (n == 2) {
+            strMinute = strData;
+        } else if (n == 1) {
+            strHour = strData;
+        } else {
+            strHour = strData.Left(2);
+            strMinute = strData.Mid(2, 2);
+        }
+    } else if (n <= 2) {
+        strHour = strData;
+    } else if (n == 3) {
+        int nHourLen = strData[0] >= '0' && strData[0] <= '2' ? 2 : 1;
+        strHour = strData.Left(nHourLen);
+        strMinute = strData.Mid(nHourLen);
+    } else {
+        strHour = strData.Left(2);
+        strMinute = strData.Mid(2, 2);
+    }
+    nHour = (short)Number(strHour);
+    nMinute = (short)Number(strMinute);
+}
+
+int CQorTimeEdit::GetValue(short* pnHour, short* pnMinute, int bValidate)
+{
+    if (pnHour == NULL || pnMinute == NULL)
+        return 0;
+    *pnHour = *pnMinute = 0;
+    CString strData;
+    GetData(strData, 1);
+    if (IsCompact())
+        strData.TrimLeft('0');
+    if (strData.IsEmpty())
+        return 1;
+    ReadParts(strData, *pnHour, *pnMinute);
+    int nResult = bValidate ? Validate(pnHour, pnMinute) : 1;
+    if (*pnHour == 0 && *pnMinute > 0 && strData[0] == '-')
+        *pnMinute = (short)-*pnMinute;
+    return nResult;
+}
+
+int CQorTimeEdit::GetValue(QV_TIME* pTime, int bValidate)
+{
+    if (pTime == NULL)
+        return 0;
+    short nHour, nMinute;
+    int nResult = GetValue(&nHour, &nMinute, bValidate);
+    *pTime = MakeTime(nHour, nMinute);
+    return nResult;
+}
+
+int CQorTimeEdit::SetValue(short nHour, short nMinute)
+{
+    CString strOld;
+    GetData(strOld, 1);
+    short nOldHour, nOldMinute;
+    if (m_hWnd != NULL && ::GetFocus() == m_hWnd && !strOld.IsEmpty() && GetValue(&nOldHour, &nOldMinute, 0) &&
+        nOldHour == nHour && nOldMinute == nMinute)
+        return 1;
+    if (MaskLength() < 5)
+        SetMask("XXXXX", 0);
+    long lTotal = Minutes(nHour, nMinute);
+    long lAbs = labs(lTotal);
+    long lHours = lAbs / 60;
+    if (IsCompact() && lHours > 99)
+        lHours = 99;
+    CString strText;
+    strText.Format("%s%ld%c%02ld", lTotal < 0 ? "-" : "", lHours, m_cTimeSep, lAbs % 60);
+    int nPrevious = IsCompact() ? MaskLength() : strOld.GetLength();
+    if (strText.GetLength() > 4 && strText.GetLength() != nPrevious) {
+        CString strMask('X', strText.GetLength());
+        ApplyMask(strMask, 0);
+    }
+    SetData(strText, 0, 0, 1);
+    return 1;
+}
+
+int CQorTimeEdit::SetValue(QV_TIME tTime)
+{
+    return SetValue((short)tTime.part.byHour, (short)tTime.part.byMinute);
+}
+
+// ---- stepping -----------------------------------------------------------------------------------
+
+void CQorTimeEdit::Inc(int nStep)
+{
+    IncZeit(nStep);
+}
+
+void CQorTimeEdit::IncZeit(int nDelta)
+{
+    CString strData;
+    GetData(strData, 1);
+    if (strData.IsEmpty()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    int nSep = SeparatorPos();
+    int bMinutes = nSep >= 0 && nSep < m_nSelEnd;
+    short nHour, nMinute;
+    GetValue(&nHour, &nMinute, 0);
+    short nNewHour, nNewMinute;
+    Split(Minutes(nHour, nMinute) + (bMinutes ? nDelta : nDelta * 60L), nNewHour, nNewMinute);
+    short nCheckHour = nNewHour, nCheckMinute = nNewMinute;
+    if (!Validate(&nCheckHour, &nCheckMinute)) {
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    int nOffset = m_nCaret - nSep;
+    SetValue(nNewHour, nNewMinute);
+    int nNewSep = SeparatorPos();
+    if (nSep >= 0 && nNewSep >= 0)
+        MoveCursor(5, 0, nNewSep + nOffset);
+    NotifyParent(EN_CHANGE);
+}
+
+// ---- keys -----------------------------------------------------------------------------------------
+
+int CQorTimeEdit::SeparatorAllowed()
+{
+    int nSep = SeparatorPos();
+    if (nSep < 0)
+        return 1;
+    if (m_nSelStart == m_nSelEnd && m_nCaret == nSep) {
+        MoveCursor(2, 0, 0);
+        return 0;
+    }
+    return m_nSelStart <= nSep && m_nSelEnd > nSep;
+}
+
+int CQorTimeEdit::DigitAllowed()
+{
+    int nSep = SeparatorPos();
+    CString strData;
+    GetData(strData, 1);
+    int nFilled = strData.GetLength();
+    if (m_nSelStart != m_nSelEnd)
+        return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
+    int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+    if (!GetInsertMode())
+        return nCaret - nSep <= 2;
+    if (nSep < 0)
+        return !(IsCompact() && MaskLength() - nFilled <= 1);
+    if (nCaret > nSep)
+        return nFilled - nSep <= 2;
+    return !(nSep >= 2 && !m_bDuration);
+}
+
+// In duration mode the mask grows with the data, so that hours of any length fit.
+void CQorTimeEdit::GrowMask()
+{
+    CString strData;
+    GetData(strData, 1);
+    if (strData.GetLength() <= 4)
+        return;
+    int nSep = SeparatorPos();
+    int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+    int nLength = GetInsertMode() && (nSep < 0 || nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
+    if (nLength == MaskLength())
+        return;
+    ApplyMask(CString('X', nLength), 0);
+    SetData(strData, 0, 0, 1);
+}
+
+void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (m_bKeyConsumed)
+        return;
+    int bAllowed;
+    if (m_bDuration && nChar == VK_OEM_MINUS && ::GetKeyState(VK_SHIFT) >= 0) {
+        CString strData;
+        GetData(strData, 1);
+        bAllowed = strData.Find('-') < 0 && m_nCaret <= 0;
+    } else if (QorEditKeys::IsSeparatorKey(nChar)) {
+        bAllowed = SeparatorAllowed();
+    } else if (QorEditKeys::IsDigitKey(nChar)) {
+        bAllowed = DigitAllowed();
+    } else {
+        bAllowed = 0;
+    }
+    if (!bAllowed) {
+        m_bKeyConsumed = 1;
+        return;
+    }
+    if (m_bDuration)
+        GrowMask();
+}
+
+// ---- leaving the field and options ------------------------------------------------------------------
+
+void CQorTimeEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CQorEdit::OnKillFocus(pNewWnd);
+    CString strData;
+    GetData(strData, 1);
+    if (!strData.IsEmpty()) {
+        short nHour, nMinute;
+        GetValue(&nHour, &nMinute, 0);
+        int bValid = Validate(&nHour, &nMinute);
+        SetValue(nHour, nMinute);
+        if (!bValid) {
+            NotifyParent(EN_CHANGE);
+            WarnOnLeave(pNewWnd, IDS_QV_EDIT_TIME_INVALID);
+        }
+    }
+    NotifyKillFocus();
+}
+
+void CQorTimeEdit::ParseAddInfo(CString& strOptions)
+{
+    int bOn = 0, bOff = 0;
+    for (int i = 0; i < strOptions.GetLength(); ++i) {
+        char ch = strOptions[i];
+        if (ch == '+' || ch == '-') {
+            bOn = ch == '+';
+            bOff = ch == '-';
+        } else if (ch == 'N' || ch == 'S') {
+            if (ch == 'N' && (bOn || bOff))
+                m_nDurMinHour = bOn ? -32768 : 0;
+            if (ch == 'S' && (bOn || bOff))
+                m_bDuration = bOn;
+            bOn = bOff = 0;
+        } else if (ch == 'T') {
+            m_dwBehaviorMode = bOn ? eBehaviorCompact : 0;
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// CQorTimeEdit: the masked edit for a time of day (hours and minutes) or, in duration
+// mode, for a signed number of hours and minutes without the 24-hour limit.
+#include "controls/edit/QorEdit.h"
+
+// A time of day: the hour in the highest byte, the minute in the byte below it, the two
+// low bytes 0, so that packed times order like times.
+union QV_TIME {
+    DWORD dwTime;
+    struct {
+        BYTE byReserved0;
+        BYTE byReserved1;
+        BYTE byMinute;
+        BYTE byHour;
+    } part;
+};
+
+class QVTOOL_API CQorTimeEdit : public CQorEdit {
+    DECLARE_DYNAMIC(CQorTimeEdit)
+public:
+    enum { eBehaviorCompact = 2 };
+
+    CQorTimeEdit();
+    virtual ~CQorTimeEdit();
+
+    int Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    int SetRange(QV_TIME tMin, QV_TIME tMax);
+    int SetRange(short nMinHour, short nMinMinute, short nMaxHour, short nMaxMinute);
+    int Validate(short* pnHour, short* pnMinute);
+    int Validate(QV_TIME* pTime);
+    int GetValue(short* pnHour, short* pnMinute, int bValidate);
+    int GetValue(QV_TIME* pTime, int bValidate);
+    int SetValue(short nHour, short nMinute);
+    int SetValue(QV_TIME tTime);
+    void IncZeit(int nDelta);
+    void SetMode(int bDuration) { m_bDuration = bDuration; }
+    int GetMode() const { return m_bDuration; }
+
+    static void InsertMode(int bInsert) { m_fInsertMode = bInsert; }
+    virtual void SetInsertMode(int bInsert) { m_fInsertMode = bInsert; }
+    virtual int GetInsertMode() { return m_fInsertMode; }
+    virtual void Inc(int nStep);
+    virtual void ParseAddInfo(CString& strOptions);
+
+    static int m_fInsertMode;
+
+protected:
+    virtual void OnKillFocus(CWnd* pNewWnd);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    int IsCompact() const { return (m_dwBehaviorMode & eBehaviorCompact) != 0; }
+    int SeparatorPos() const;
+    int SeparatorAllowed();
+    int DigitAllowed();
+    void GrowMask();
+    void ReadParts(const CString& strData, short& nHour, short& nMinute) const;
+
+    QV_TIME m_tMin;
+    QV_TIME m_tMax;
+    short m_nDurMinHour, m_nDurMinMinute;
+    short m_nDurMaxHour, m_nDurMaxMinute;
+    int m_bDuration;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The object the window classes "QorTime" and "QorTime32" make for their windows.
+class QVTOOL_API CQorTimeExport : public CQorTimeEdit {
+};

@@ -1,0 +1,172 @@
+// The integer edit: typing, values, range on leaving the field, stepping and pasting.
+#include <gtest/gtest.h>
+#include "EditHost.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "controls/edit/QorIntEdit.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+struct IntSetup {
+    long min = -2147483647L;
+    long max = 2147483647L;
+    int maxLen = -1;
+};
+
+class IntEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override { CQorIntEdit::InsertMode(1); }
+    void Make(CQorIntEdit& edit, const char* mask, const IntSetup& setup, UINT id = 100)
+    {
+        ASSERT_EQ(1, edit.Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 200, 32}, host.wnd(), id));
+        edit.SetMask(mask, 0);
+        if (setup.min != -2147483647L || setup.max != 2147483647L)
+            edit.SetRange(setup.min, setup.max);
+        edit.SetMaxLen(setup.maxLen);
+        ::SetFocus(edit.m_hWnd);
+    }
+    EditHost host;
+};
+}
+
+TEST_F(IntEditWindow, TypingTakesDigitsAndASign)
+{
+    struct Case { const char* mask; IntSetup setup; const char* typed; const char* shown; long value; } cases[] = {
+        {"9999", {}, "123", "123", 123},
+        {"9999", {}, "1a2.3,4", "1234", 1234},
+        {"9999", {}, "12345", "1234", 1234},
+        {"9999", {}, "-12", "-12", -12},
+        {"9999", {}, "12-", "-12", -12},
+        {"9999", {0, 100, -1}, "-12", "12", 12},
+        {"9999999", {-2147483647L, 2147483647L, 3}, "12345", "123", 123},
+        {"99", {}, "-123", "-12", -12},
+    };
+    for (const Case& c : cases) {
+        CQorIntEdit edit;
+        Make(edit, c.mask, c.setup);
+        TypeText(edit.m_hWnd, c.typed);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.mask << " " << c.typed;
+        long value = 0;
+        EXPECT_EQ(1, edit.GetValue(&value, 0));
+        EXPECT_EQ(c.value, value) << c.mask << " " << c.typed;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(IntEditWindow, OverwriteStopsAtTheDigitLimit)
+{
+    CQorIntEdit edit;
+    Make(edit, "999", {});
+    TypeText(edit.m_hWnd, "12");
+    PressKey(edit.m_hWnd, VK_INSERT);
+    PressKey(edit.m_hWnd, VK_HOME);
+    TypeText(edit.m_hWnd, "9876");
+    EXPECT_EQ("987", WindowText(edit.m_hWnd));
+    CQorIntEdit::InsertMode(1);
+}
+
+TEST(IntEditValues, GetAndSetValue)
+{
+    struct Case { long min; long max; int minLen; long set; const char* data; int validate; int result; long got; } cases[] = {
+        {-2147483647L, 2147483647L, -1, 7, "7", 0, 1, 7},
+        {-2147483647L, 2147483647L, 4, 7, "0007", 0, 1, 7},
+        {-2147483647L, 2147483647L, 4, -7, "-007", 0, 1, -7},
+        {5, 10, -1, 3, "3", 1, 0, 5},
+        {5, 10, -1, 30, "30", 1, 0, 10},
+        {5, 10, -1, 7, "7", 1, 1, 7},
+        {-2147483647L, 2147483647L, -1, 2147483647L, "2147483647", 1, 1, 2147483647L},
+        {-2147483647L, 2147483647L, -1, -2147483647L, "-2147483647", 1, 1, -2147483647L},
+    };
+    for (const Case& c : cases) {
+        CQorIntEdit edit;
+        edit.SetMask("", 0);
+        edit.SetRange(c.min, c.max);
+        edit.SetMinLen(c.minLen);
+        edit.SetMask("", 0);
+        ASSERT_EQ(1, edit.SetValue(c.set));
+        EXPECT_EQ(c.data, DataOf(edit, 1)) << c.set;
+        long value = 0;
+        EXPECT_EQ(c.result, edit.GetValue(&value, c.validate)) << c.set;
+        EXPECT_EQ(c.got, value) << c.set;
+    }
+    // An empty edit reads 0; validation clamps 0 into the range.
+    CQorIntEdit empty;
+    long value = 99;
+    EXPECT_EQ(1, empty.GetValue(&value, 0));
+    EXPECT_EQ(0, value);
+    empty.SetRange(3, 9);
+    EXPECT_EQ(0, empty.GetValue(&value, 1));
+    EXPECT_EQ(3, value);
+    EXPECT_EQ(0, empty.GetValue(NULL, 0));
+    EXPECT_EQ(1, empty.Validate(NULL));
+}
+
+TEST_F(IntEditWindow, LeavingTheFieldClampsAndWarns)
+{
+    struct Case { const char* typed; const char* shown; int changes; const char* warning; } cases[] = {
+        {"150", "100", 1, "Der eingegebene Wert ist zu gro\xDF!\n\nEr wird auf den H\xF6" "chstwert gesetzt."},
+        {"5", "10", 1, "Der eingegebene Wert ist zu klein!\n\nEr wird auf den Mindestwert gesetzt."},
+        {"50", "50", 0, ""},
+        {"", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        CQorIntEdit edit, other;
+        Make(other, "999", {}, 101);
+        Make(edit, "999", {10, 100, -1}, 100);
+        TypeText(edit.m_hWnd, c.typed);
+        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
+        EXPECT_EQ(c.shown, out.shown) << c.typed;
+        EXPECT_EQ(c.changes, out.changes) << c.typed;
+        EXPECT_EQ(1, out.killFocus) << c.typed;
+        EXPECT_EQ(*c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{}, out.warnings);
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
+
+TEST_F(IntEditWindow, NoWarningWhenSwitchedOff)
+{
+    CQorIntEdit edit, other;
+    Make(other, "999", {}, 101);
+    Make(edit, "999", {10, 100, -1}, 100);
+    edit.SetNoWarning(1);
+    TypeText(edit.m_hWnd, "150");
+    MessageBoxCatcher boxes;
+    LeaveTo(other.m_hWnd);
+    EXPECT_EQ("100", WindowText(edit.m_hWnd));
+    EXPECT_EQ(0u, boxes.Count());
+}
+
+TEST_F(IntEditWindow, StepsStayInTheRange)
+{
+    CQorIntEdit edit;
+    Make(edit, "999", {0, 3, -1});
+    TypeText(edit.m_hWnd, "1");
+    const char* expected[] = {"2", "3", "3"};
+    for (const char* e : expected) {
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEUP, 0);
+        EXPECT_EQ(e, WindowText(edit.m_hWnd));
+    }
+    for (const char* e : {"2", "1", "0", "0"}) {
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(e, WindowText(edit.m_hWnd));
+    }
+}
+
+TEST_F(IntEditWindow, PastedNumbersLoseSeparatorsAndDecimals)
+{
+    struct Case { const char* clip; const char* shown; } cases[] = {
+        {"1.234,56", "1234"}, {"-42", "-42"}, {"12 345", "12345"}, {"12a", "7"}, {"", "7"}, {"1-2", "7"},
+    };
+    for (const Case& c : cases) {
+        CQorIntEdit edit;
+        Make(edit, "9999999", {});
+        TypeText(edit.m_hWnd, "7");
+        PutClipboard(edit.m_hWnd, c.clip);
+        PressKey(edit.m_hWnd, 'V', KeyTyper::Control);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.clip;
+        edit.DestroyWindow();
+    }
+}

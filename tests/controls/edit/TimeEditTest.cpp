@@ -1,0 +1,217 @@
+// The time edit: reading typed times, showing values, the range with its mended limits,
+// the key filter, stepping and leaving the field.
+#include <gtest/gtest.h>
+#include "EditHost.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "controls/edit/QorTimeEdit.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+QV_TIME T(int hour, int minute)
+{
+    QV_TIME t;
+    t.dwTime = 0;
+    t.part.byHour = (BYTE)hour;
+    t.part.byMinute = (BYTE)minute;
+    return t;
+}
+
+class TimeEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override { CQorTimeEdit::InsertMode(1); }
+    void Make(CQorTimeEdit& edit, const char* options, UINT id = 100)
+    {
+        ASSERT_EQ(1, edit.Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 200, 32}, host.wnd(), id));
+        edit.SetMask("", 0);
+        CString opts(options);
+        edit.ParseAddInfo(opts);
+        ::SetFocus(edit.m_hWnd);
+    }
+    EditHost host;
+};
+}
+
+TEST(TimeEditValues, ReadsTypedTimes)
+{
+    struct Case { const char* options; const char* text; short hour; short minute; } cases[] = {
+        {"", "1430", 14, 30}, {"", "930", 9, 30}, {"", "143", 14, 3}, {"", "9", 9, 0}, {"", "14", 14, 0},
+        {"", "14:30", 14, 30}, {"", "9.05", 9, 5}, {"", "9,5", 9, 5}, {"", "", 0, 0},
+        {"+T", "45", 0, 45}, {"+T", "0930", 9, 30}, {"+T", "930", 9, 30}, {"+T", "7", 7, 0},
+        {"+S", "-1:30", -1, 30}, {"+S", "-0:30", 0, -30}, {"+S", "250:00", 250, 0}, {"+S", "12", 12, 0},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        CString opts(c.options);
+        edit.ParseAddInfo(opts);
+        edit.SetMask("XXXXXXXX", 0);
+        edit.SetData(c.text, 0, 0, 1);
+        short hour = -99, minute = -99;
+        EXPECT_EQ(1, edit.GetValue(&hour, &minute, 0)) << c.text;
+        EXPECT_EQ(c.hour, hour) << c.options << " " << c.text;
+        EXPECT_EQ(c.minute, minute) << c.options << " " << c.text;
+    }
+}
+
+TEST(TimeEditValues, ShowsValues)
+{
+    struct Case { const char* options; short hour; short minute; const char* shown; } cases[] = {
+        {"", 9, 5, "9:05"}, {"", 14, 30, "14:30"}, {"", 0, 0, "0:00"},
+        {"+S+N", -1, 30, "-1:30"}, {"+S+N", 0, -30, "-0:30"}, {"+S", 250, 0, "250:00"}, {"+T", 150, 0, "99:00"},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        CString opts(c.options);
+        edit.ParseAddInfo(opts);
+        ASSERT_EQ(1, edit.SetValue(c.hour, c.minute));
+        CString text;
+        edit.GetText(text);
+        EXPECT_STREQ(c.shown, (const char*)text) << c.hour << ":" << c.minute;
+        short hour, minute;
+        edit.GetValue(&hour, &minute, 0);
+        if (strcmp(c.options, "+T") != 0) {
+            EXPECT_EQ(c.hour, hour) << c.shown;
+            EXPECT_EQ(c.minute, minute) << c.shown;
+        }
+    }
+    CQorTimeEdit packed;
+    ASSERT_EQ(1, packed.SetValue(T(8, 7)));
+    QV_TIME t;
+    t.dwTime = 0xFFFFFFFF;
+    EXPECT_EQ(1, packed.GetValue(&t, 1));
+    EXPECT_EQ(T(8, 7).dwTime, t.dwTime);
+    EXPECT_EQ(0, packed.GetValue((QV_TIME*)NULL, 0));
+}
+
+TEST(TimeEditValues, TimesOfDayStayWithin24HoursAnd60Minutes)
+{
+    struct Case { int duration; short hour; short minute; int result; short hour2; short minute2; } cases[] = {
+        {0, 12, 30, 1, 12, 30},  {0, 23, 59, 1, 23, 59}, {0, 25, 30, 0, 23, 59}, {0, 24, 0, 0, 23, 59},
+        {0, 12, 75, 0, 12, 59},  {0, 12, 60, 0, 12, 59}, {1, 250, 0, 1, 250, 0}, {1, 5, 75, 0, 5, 59},
+        {1, 32767, 59, 1, 32767, 59},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        edit.SetMode(c.duration);
+        short hour = c.hour, minute = c.minute;
+        EXPECT_EQ(c.result, edit.Validate(&hour, &minute)) << c.hour << ":" << c.minute;
+        EXPECT_EQ(c.hour2, hour) << c.hour << ":" << c.minute;
+        EXPECT_EQ(c.minute2, minute) << c.hour << ":" << c.minute;
+    }
+    CQorTimeEdit edit;
+    EXPECT_EQ(0, edit.Validate(NULL, NULL));
+    QV_TIME late = T(25, 30);
+    EXPECT_EQ(0, edit.Validate(&late));
+    EXPECT_EQ(T(23, 59).dwTime, late.dwTime);
+}
+
+TEST(TimeEditValues, RangesWithMinutesAbove59AreRefused)
+{
+    struct Case { QV_TIME min; QV_TIME max; int result; short hour; short minute; } cases[] = {
+        {T(8, 0), T(17, 0), 1, 17, 0},
+        {T(8, 60), T(17, 0), 0, 23, 59},
+        {T(8, 0), T(17, 75), 0, 23, 59},
+        {T(8, 0), T(24, 0), 0, 23, 59},
+        {T(17, 0), T(8, 0), 0, 17, 0},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        EXPECT_EQ(c.result, edit.SetRange(c.min, c.max));
+        short hour = 23, minute = 59;
+        edit.Validate(&hour, &minute);
+        EXPECT_EQ(c.hour, hour);
+        EXPECT_EQ(c.minute, minute);
+    }
+    CQorTimeEdit duration;
+    duration.SetMode(1);
+    EXPECT_EQ(0, duration.SetRange(0, 0, 10, 60));
+    EXPECT_EQ(0, duration.SetRange(0, 75, 10, 0));
+    EXPECT_EQ(1, duration.SetRange(-5, 30, 10, 15));
+    short hour = 11, minute = 0;
+    EXPECT_EQ(0, duration.Validate(&hour, &minute));
+    EXPECT_EQ(10, hour);
+    EXPECT_EQ(15, minute);
+}
+
+TEST_F(TimeEditWindow, TypingFollowsTheTimeRules)
+{
+    struct Case { const char* options; const char* typed; const char* shown; } cases[] = {
+        {"", "14:30", "14:30"},
+        {"", "1430", "1430"},
+        {"", "12:345", "12:34"},
+        {"", "1a2:3b0", "12:30"},
+        {"", "12::30", "12:30"},
+        {"", "9.05", "9.05"},
+        {"+S", "123:45", "123:45"},
+        {"+S", "-1:30", "-1:30"},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        Make(edit, c.options);
+        TypeText(edit.m_hWnd, c.typed);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.options << " " << c.typed;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(TimeEditWindow, ThirdHourDigitOnlyInDurationMode)
+{
+    struct Case { const char* options; const char* shown; } cases[] = {{"", "12:30"}, {"+S", "123:30"}};
+    for (const Case& c : cases) {
+        CQorTimeEdit edit;
+        Make(edit, c.options);
+        TypeText(edit.m_hWnd, "12:30");
+        PressKey(edit.m_hWnd, VK_HOME);
+        PressKey(edit.m_hWnd, VK_RIGHT);
+        PressKey(edit.m_hWnd, VK_RIGHT);
+        TypeText(edit.m_hWnd, "3");
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.options;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(TimeEditWindow, ArrowsStepMinutesOrHours)
+{
+    CQorTimeEdit edit;
+    Make(edit, "");
+    TypeText(edit.m_hWnd, "12:59");
+    edit.IncZeit(1); // the caret stands after the separator
+    EXPECT_EQ("13:00", WindowText(edit.m_hWnd));
+
+    CQorTimeEdit ranged;
+    Make(ranged, "", 101);
+    ranged.SetRange(T(8, 0), T(17, 0));
+    TypeText(ranged.m_hWnd, "8:15");
+    PressKey(ranged.m_hWnd, VK_HOME);
+    ranged.IncZeit(-1); // on the hours: 7:15 lies outside, nothing changes
+    EXPECT_EQ("8:15", WindowText(ranged.m_hWnd));
+    ranged.IncZeit(1);
+    EXPECT_EQ("9:15", WindowText(ranged.m_hWnd));
+}
+
+TEST_F(TimeEditWindow, LeavingTheFieldCorrectsAndWarns)
+{
+    struct Case { const char* typed; const char* shown; int changes; int warnings; } cases[] = {
+        {"18:15", "17:00", 1, 1}, {"7:59", "8:00", 1, 1}, {"930", "9:30", 0, 0}, {"25:30", "17:00", 1, 1},
+        {"12:75", "12:59", 1, 1},
+    };
+    for (const Case& c : cases) {
+        CQorTimeEdit edit, other;
+        Make(other, "", 101);
+        Make(edit, "", 100);
+        edit.SetRange(T(8, 0), T(17, 0));
+        TypeText(edit.m_hWnd, c.typed);
+        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
+        EXPECT_EQ(c.shown, out.shown) << c.typed;
+        EXPECT_EQ(c.changes, out.changes) << c.typed;
+        EXPECT_EQ(1, out.killFocus) << c.typed;
+        std::vector<std::string> expected;
+        if (c.warnings)
+            expected.push_back("Die eingegebene Uhrzeit ist ung\xFCltig!\n\nSie wird zur\xFC" "ckgesetzt.");
+        EXPECT_EQ(expected, out.warnings) << c.typed;
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
