@@ -13,7 +13,10 @@ need_root() {
 WITH_RECOMMENDS=(wine wine64 wine32:i386 g++-mingw-w64-i686 xvfb)
 NO_RECOMMENDS=(mingw-w64-tools libwine-dev cmake ninja-build googletest locales
   fonts-liberation fonts-dejavu-core fonts-wine x11-apps x11-utils imagemagick gdb
-  tcl dpkg-dev patch)
+  tcl dpkg-dev patch antlr default-jre-headless)
+
+# Source packages whose upstream tarballs the build fetches (tools/debian-source.sh).
+SOURCE_PACKAGES=(antlr)
 
 missing_packages() {
   local p
@@ -47,6 +50,18 @@ ensure_locale() {
   fi
 }
 
+# The build fetches source packages with apt-get source: make sure apt knows them.
+ensure_sources() {
+  local p
+  for p in "${SOURCE_PACKAGES[@]}"; do
+    if [ -z "$(apt-cache showsrc "$p" 2>/dev/null)" ]; then
+      add_deb_src
+      apt-get update -qq
+      return 0
+    fi
+  done
+}
+
 main() {
   need_root "$@"
   local missing
@@ -59,6 +74,7 @@ main() {
     apt-get install -y -qq "${WITH_RECOMMENDS[@]}" >/dev/null
     apt-get install -y -qq --no-install-recommends "${NO_RECOMMENDS[@]}" >/dev/null
   fi
+  ensure_sources
   ensure_locale
 }
 
