@@ -23,8 +23,10 @@ bool DemoTheme();
 bool DemoIdentifiers();
 bool DemoPayment();
 bool DemoDialog(bool interactive);
+bool DemoRoundCorner(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
 // The windows it shows.
 void DemoDialogPicture();
+void DemoRoundCornerPicture();

@@ -20,6 +20,7 @@ struct DemoPicture {
 // To add a dialog, add a line here.
 const DemoPicture kPictures[] = {
     {"Zahlung_erfassen", DemoDialogPicture},
+    {"Rahmen_runde_Ecken", DemoRoundCornerPicture},
 };
 
 const UINT kTickMs = 100;
