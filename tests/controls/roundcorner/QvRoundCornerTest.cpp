@@ -331,3 +331,24 @@ TEST(QvRoundCorner, TitleButtonsArePaintedFromTheRightWithMagentaTransparent)
     DeleteObject(firstHot);
     DeleteObject(second);
 }
+
+TEST_F(OneButtonFrame, OnlyAChangedHoverRepaintsTheFrame)
+{
+    AddButton(3);
+    RECT update;
+    struct Step { int x; bool repaint; } steps[] = {
+        {50, false}, {180, true}, {181, false}, {189, false}, {190, true}, {10, false},
+    };
+    for (const Step& step : steps) {
+        ValidateRect(frame.m_hWnd, NULL);
+        Move(frame, step.x);
+        EXPECT_EQ(step.repaint, GetUpdateRect(frame.m_hWnd, &update, FALSE) != FALSE) << "x = " << step.x;
+    }
+    Move(frame, 180);
+    ValidateRect(frame.m_hWnd, NULL);
+    frame.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(GetUpdateRect(frame.m_hWnd, &update, FALSE));
+    ValidateRect(frame.m_hWnd, NULL);
+    frame.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(GetUpdateRect(frame.m_hWnd, &update, FALSE));
+}
