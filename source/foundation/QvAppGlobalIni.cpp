@@ -1,10 +1,10 @@
 // CQVAppBase: values in the global INI files of m_strGlobalIniDir.
 #include "foundation/QVAPPBAS.h"
+#include "foundation/QvProfileStore.h"
 
 namespace {
 
 const int kLongTextSize = 32;
-const int kStringSize = 256;
 
 } // namespace
 
@@ -34,13 +34,10 @@ int CQVAppBase::WriteGlobalLong(const char* file, const char* section, const cha
 
 CString CQVAppBase::GetGlobalString(const char* file, const char* section, const char* key, const char* defaultValue)
 {
-    char text[kStringSize] = "";
-    ::GetPrivateProfileStringA(section, key, defaultValue ? defaultValue : "", text, sizeof(text),
-                               GlobalIniFile(file));
-    return CString(text);
+    return QvReadIniText(section, key, defaultValue, GlobalIniFile(file));
 }
 
 int CQVAppBase::WriteGlobalString(const char* file, const char* section, const char* key, const char* value)
 {
-    return ::WritePrivateProfileStringA(section, key, value, GlobalIniFile(file));
+    return QvWriteIniText(section, key, value, GlobalIniFile(file));
 }

@@ -3,6 +3,7 @@
 // the framework's INI profile.
 #include "foundation/QVAPPBAS.h"
 #include "foundation/QvProfileItem.h"
+#include "foundation/QvProfileStore.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int CQVAppBase::WriteProfileInt(const char* section, const char* entry, int valu
 CString CQVAppBase::GetProfileStringA(const char* section, const char* entry, const char* defaultValue, int store)
 {
     if (!HasRegistryKey())
-        return CWinApp::GetProfileStringA(section, entry, defaultValue);
+        return QvReadIniText(section, entry, defaultValue, m_pszProfileName);
     CQvProfileString item(ItemPath(section, entry, store), defaultValue, 1);
     return CString((const char*)item);
 }
@@ -67,7 +68,7 @@ CString CQVAppBase::GetProfileStringA(const char* section, const char* entry, co
 int CQVAppBase::WriteProfileStringA(const char* section, const char* entry, const char* value, int store)
 {
     if (!HasRegistryKey())
-        return CWinApp::WriteProfileStringA(section, entry, value);
+        return QvWriteIniText(section, entry, value, m_pszProfileName);
     CQvProfileString item(ItemPath(section, entry, store), NULL, 0);
     item = value ? value : "";
     return item.Save();

@@ -3,21 +3,38 @@
 #include "foundation/QVAPPBAS.h"
 #include "foundation/QvProfileItem.h"
 
+#include <vector>
+
 namespace {
 
-// Reads "count, v1, v2, ..." into list; see GetProfileWordArray.
+// The values after the commas of text, at most limit of them; the walk stops at a comma that
+// ends the text. Each value is read where it starts, so a long list is read in one pass.
+std::vector<long> ListValues(const char* text, long limit)
+{
+    std::vector<long> values;
+    for (const char* comma = strchr(text, ','); comma != NULL && comma[1] != '\0' && (long)values.size() < limit;
+         comma = strchr(comma + 1, ','))
+        values.push_back(atol(comma + 1));
+    return values;
+}
+
+// Reads "count, v1, v2, ..." into list; see GetProfileWordArray. The count is checked against
+// the caller's maximum and the values the text really holds before the list is sized; when
+// the values do not fill the count the list stays empty and the result is 0.
 template <class ARRAY>
 int ParseNumberList(const CString& text, ARRAY& list, int maxCount)
 {
     list.RemoveAll();
-    int comma = text.Find(',');
-    if (comma < 0)
+    if (text.Find(',') < 0)
         return 1;
-    int count = atoi(text.Left(comma));
+    long count = atol(text);
     if (maxCount > 0 && maxCount < count)
         count = maxCount;
-    if (count < 0)
-        count = 0;
+    if (count <= 0)
+        return 0;
+    std::vector<long> values = ListValues(text, count);
+    if ((long)values.size() < count)
+        return 0;
     try {
         list.SetSize(count);
     } catch (CException* e) {
@@ -25,17 +42,9 @@ int ParseNumberList(const CString& text, ARRAY& list, int maxCount)
         list.RemoveAll();
         return 0;
     }
-    for (int i = 0; i < count; i++)
-        list[i] = 0;
-    int read = 0;
-    while (read < count && comma >= 0) {
-        CString value = text.Mid(comma + 1);
-        if (value.IsEmpty())
-            break;
-        list[read++] = atol(value);
-        comma = text.Find(',', comma + 1);
-    }
-    return count > 0 && read == count ? 1 : 0;
+    for (long i = 0; i < count; i++)
+        list[i] = values[i];
+    return 1;
 }
 
 // "count, v1, v2, ..." with the element format given.

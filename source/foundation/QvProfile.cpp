@@ -1,30 +1,7 @@
 // CQvProfile: a map of profile items by path, and the walks that fill it from a store.
 #include "foundation/QvProfile.h"
 
-#include <vector>
-
-namespace {
-
-const DWORD kNameSize = 261;
-const DWORD kIniListSize = 10240;
-
-// The zero-separated names of an INI list answer.
-std::vector<CString> SplitZeroList(const char* list)
-{
-    std::vector<CString> names;
-    for (const char* p = list; *p != '\0'; p += strlen(p) + 1)
-        names.push_back(p);
-    return names;
-}
-
-std::vector<CString> ReadIniNames(const char* section, const char* file)
-{
-    std::vector<char> buffer(kIniListSize + 2, '\0');
-    ::GetPrivateProfileStringA(section, NULL, "", buffer.data(), kIniListSize, file);
-    return SplitZeroList(buffer.data());
-}
-
-} // namespace
+#include "foundation/QvProfileStore.h"
 
 CQvProfile::CQvProfile(const char* baseName) : m_items(10), m_strBaseName(baseName ? baseName : "") {}
 
@@ -67,9 +44,14 @@ CQvProfileItem* CQvProfile::CreateProfileItem(CRuntimeClass* cls, const char* pa
     return AddProfileItem(item);
 }
 
+// An item stored under the same path before is replaced and deleted.
 CQvProfileItem* CQvProfile::AddProfileItem(CQvProfileItem* item)
 {
-    m_items.SetAt(item->GetPath(), item);
+    CString path = item->GetPath();
+    CObject* old = NULL;
+    if (m_items.Lookup(path, old) && old != item)
+        delete old;
+    m_items.SetAt(path, item);
     item->Attach(this);
     return item;
 }
@@ -159,18 +141,10 @@ int CQvProfile::ReadRegistryLevel(CRuntimeClass* cls, const CString& path)
     HKEY key = probe.OpenRegistryPath(KEY_READ);
     if (key == NULL)
         return 0;
-    char name[kNameSize];
-    for (DWORD i = 0;; i++) {
-        DWORD length = kNameSize;
-        if (::RegEnumValueA(key, i, name, &length, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
-            break;
-        CreateProfileItem(cls, path + "\\" + name, NULL, 0);
-    }
-    for (DWORD i = 0;; i++) {
-        DWORD length = kNameSize;
-        if (::RegEnumKeyExA(key, i, name, &length, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
-            break;
-        CreateProfileItem(cls, path + "\\" + name, NULL, 0);
+    CString name;
+    for (int values : { 1, 0 }) {
+        for (DWORD i = 0; QvEnumRegistryName(key, i, values, name); i++)
+            CreateProfileItem(cls, path + "\\" + name, NULL, 0);
     }
     ::RegCloseKey(key);
     return 1;
@@ -181,11 +155,11 @@ int CQvProfile::ReadIniSection(CRuntimeClass* cls, const char* section)
     CString file = GetBaseName();
     std::vector<CString> sections;
     if (section == NULL || *section == '\0')
-        sections = ReadIniNames(NULL, file);
+        sections = QvReadIniNames(NULL, file);
     else
         sections.push_back(section);
     for (const CString& name : sections) {
-        for (const CString& key : ReadIniNames(name, file))
+        for (const CString& key : QvReadIniNames(name, file))
             CreateProfileItem(cls, "INI\\" + name + "\\" + key, NULL, 0);
     }
     return 1;

@@ -13,6 +13,7 @@ public:
     CString GetBaseName() const;
 
     CQvProfileItem* CreateProfileItem(CRuntimeClass* cls, const char* path, const char* defaultValue, int autoFlag);
+    // Stores item under its path and owns it; an item stored there before is deleted.
     CQvProfileItem* AddProfileItem(CQvProfileItem* item);
     CQvProfileItem* GetProfileItem(const char* path) const;
     int RemoveProfileItem(const char* path);

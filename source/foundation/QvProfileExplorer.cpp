@@ -1,10 +1,9 @@
 // CQvProfileExplorer: walks the installed programs and reads their six values.
 #include "foundation/QvProfileExplorer.h"
 #include "foundation/QvProfile.h"
+#include "foundation/QvProfileStore.h"
 
 namespace {
-
-const DWORD kNameSize = 261;
 
 struct AppValue {
     const char* name;
@@ -57,13 +56,12 @@ int CQvProfileExplorer::GetNextQvApp(CQvProfileAppInfo* info)
     HKEY key = probe.OpenRegistryPath(KEY_READ);
     if (key == NULL)
         return 0;
-    char name[kNameSize];
-    DWORD length = kNameSize;
-    LONG result = ::RegEnumKeyExA(key, m_nIndex, name, &length, NULL, NULL, NULL, NULL);
+    CString name;
+    bool found = QvEnumRegistryName(key, m_nIndex, 0, name);
     ::RegCloseKey(key);
-    if (result != ERROR_SUCCESS)
+    if (!found)
         return 0;
-    CString prefix = CString("HKLM\\") + name + "\\";
+    CString prefix = "HKLM\\" + name + "\\";
     for (const AppValue& value : kAppValues)
         profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), prefix + value.name, NULL, 0);
     profile.Load();

@@ -45,7 +45,10 @@ protected:
     CQvProfile* m_pProfile;
 };
 
-// Items stored as text.
+// Items stored as text, of any length. In the registry a REG_DWORD value reads as its number
+// ("%ld"); a value of another type reads as its bytes up to the first zero byte, so blocks of
+// bytes belong in a CQvProfileBin. In an INI file, Save refuses (0) a text with a line end or
+// longer than the file keeps, and quotes one that blanks or quotes at its ends would change.
 class QVTOOL_API CQvProfileStrBase : public CQvProfileItem {
     DECLARE_DYNCREATE(CQvProfileStrBase)
 public:

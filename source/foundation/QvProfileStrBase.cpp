@@ -1,5 +1,6 @@
 // CQvProfileStrBase: a setting kept as text in the registry (REG_SZ) or an INI file.
 #include "foundation/QvProfileItem.h"
+#include "foundation/QvProfileStore.h"
 
 #include <vector>
 
@@ -7,18 +8,25 @@ IMPLEMENT_DYNCREATE(CQvProfileStrBase, CQvProfileItem)
 
 namespace {
 
-const int kIniTextSize = 256;
 const char kInvalidValue[] = "~~~~INVALID_VALUE~~~~";
 
-// Reads a value of any length and type as text; false when it is missing.
+// Reads a value of any length as text; false when it is missing. A REG_DWORD gives its number
+// in the text form of the integer items; any other type gives its bytes up to the first zero.
 bool QueryText(HKEY key, const char* name, CString& text)
 {
     DWORD size = 0;
     if (::RegQueryValueExA(key, name, NULL, NULL, NULL, &size) != ERROR_SUCCESS)
         return false;
     std::vector<char> buffer(size + 1);
-    if (::RegQueryValueExA(key, name, NULL, NULL, (BYTE*)buffer.data(), &size) != ERROR_SUCCESS)
+    DWORD type = REG_NONE;
+    if (::RegQueryValueExA(key, name, NULL, &type, (BYTE*)buffer.data(), &size) != ERROR_SUCCESS)
         return false;
+    if (type == REG_DWORD && size == sizeof(DWORD)) {
+        LONG number;
+        memcpy(&number, buffer.data(), sizeof(number));
+        text.Format("%ld", number);
+        return true;
+    }
     buffer[size < buffer.size() ? size : buffer.size() - 1] = '\0';
     text = buffer.data();
     return true;
@@ -63,9 +71,7 @@ int CQvProfileStrBase::Load()
         return ok ? 1 : 0;
     }
     if (m_nLocation == QV_PROFILE_INI) {
-        char text[kIniTextSize] = "";
-        ::GetPrivateProfileStringA(IniSection(), m_strValueName, m_strDefault, text, sizeof(text), GetBaseName());
-        m_strValue = text;
+        m_strValue = QvReadIniText(IniSection(), m_strValueName, m_strDefault, GetBaseName());
         return m_strValue.IsEmpty() ? 0 : 1;
     }
     return 0;
@@ -83,7 +89,7 @@ int CQvProfileStrBase::Save()
         return result == ERROR_SUCCESS ? 1 : 0;
     }
     if (m_nLocation == QV_PROFILE_INI)
-        return ::WritePrivateProfileStringA(IniSection(), m_strValueName, m_strValue, GetBaseName());
+        return QvWriteIniText(IniSection(), m_strValueName, m_strValue, GetBaseName());
     return 0;
 }
 

@@ -17,6 +17,25 @@ long LeapYearsUpTo(long year)
 }
 
 WORD YearOf(QV_DATE date) { return (WORD)(date >> 16); }
+
+// Parts of a date text holding the day, the month and the year, for the orders 101 to 103.
+const int kDateFieldParts[3][3] = { { 0, 1, 2 }, { 1, 0, 2 }, { 2, 1, 0 } };
+
+// The number at the start of text as the C run time reads it; -1 when it is negative or above
+// max, where storing it in its field would wrap it into another number.
+long FieldNumber(const CString& text, long max)
+{
+    long value = strtol(text, NULL, 10);
+    return value >= 0 && value <= max ? value : -1;
+}
+
+// A year given with up to two digits, widened into the window of low and high.
+long WidenYear(long year, WORD low, WORD high)
+{
+    if (year <= low)
+        return year + 2000 > high ? year + 1900 : year + 2000;
+    return year < 100 ? year + 1900 : year;
+}
 BYTE MonthOf(QV_DATE date) { return (BYTE)(date >> 8); }
 BYTE DayOf(QV_DATE date) { return (BYTE)date; }
 
@@ -277,22 +296,26 @@ int CDate::DateFromString(CString text, tagDATEFORMAT* format, WORD low, WORD hi
     int second = rest.Find(format->cSeparator);
     if (rest.IsEmpty() || second <= 0 || rest.GetLength() <= second + 1)
         return 0;
-    int a = atoi(text.Left(first));
-    int b = atoi(rest.Left(second));
-    int c = atoi(rest.Mid(second + 1));
-    switch (format->iOrder) {
-    case QV_DATE_DMY: m_bTag = (BYTE)a; m_bMonat = (BYTE)b; m_uiJahr = (WORD)c; break;
-    case QV_DATE_MDY: m_bMonat = (BYTE)a; m_bTag = (BYTE)b; m_uiJahr = (WORD)c; break;
-    case QV_DATE_YMD: m_uiJahr = (WORD)a; m_bMonat = (BYTE)b; m_bTag = (BYTE)c; break;
-    default: break;
+    const CString parts[3] = { text.Left(first), rest.Left(second), rest.Mid(second + 1) };
+    CDate parsed(*this);
+    if (format->iOrder >= QV_DATE_DMY && format->iOrder <= QV_DATE_YMD) {
+        const int* field = kDateFieldParts[format->iOrder - QV_DATE_DMY];
+        long day = FieldNumber(parts[field[0]], 0xFF);
+        long month = FieldNumber(parts[field[1]], 0xFF);
+        long year = FieldNumber(parts[field[2]], 0xFFFF);
+        if (day < 0 || month < 0 || year < 0)
+            return 0;
+        parsed.m_bTag = (BYTE)day;
+        parsed.m_bMonat = (BYTE)month;
+        parsed.m_uiJahr = (WORD)year;
     }
     if (!format->iFullYear) {
-        WORD y = m_uiJahr;
-        if (y <= low)
-            m_uiJahr = (WORD)(y + 2000 > high ? y + 1900 : y + 2000);
-        else if (y < 100)
-            m_uiJahr = (WORD)(y + 1900);
+        long year = WidenYear(parsed.m_uiJahr, low, high);
+        if (year > 0xFFFF)
+            return 0;
+        parsed.m_uiJahr = (WORD)year;
     }
+    *this = parsed;
     return IstGueltig();
 }
 

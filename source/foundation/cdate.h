@@ -87,6 +87,9 @@ public:
 
     void String(char* buffer, short flags) const;
     CString DateDMYToString(tagDATEFORMAT* format) const;
+    // IstGueltig of the date read from text; 0 without any change for a text without two
+    // separators and for a number that its field cannot hold (a negative one, a day or month
+    // above 255, a year above 65535).
     int DateFromString(CString text, tagDATEFORMAT* format, WORD low, WORD high);
 
     static CDate AktDatum();

@@ -57,11 +57,13 @@ bool RunsWithMultiByteCodePage()
 }
 
 // Appends count letters of a normalised name: its consonants in order, then its vowels
-// from the last one backwards, then "X".
+// from the last one backwards, then "X". Digits of the name have no place among the letters.
 void AppendNameLetters(CString& etin, const CString& name, int count)
 {
     CString consonants, vowels;
     for (int i = 0; i < name.GetLength(); ++i) {
+        if (!IsLetter(name[i]))
+            continue;
         if (IsVowel(name[i]))
             vowels += name[i];
         else
@@ -175,7 +177,7 @@ CeTINcalc& CeTINcalc::operator=(const CeTINcalc&)
 
 CString CeTINcalc::CalcETIN(CString name1, CString name2, CString date)
 {
-    if (RunsWithMultiByteCodePage() || date.GetLength() != 8)
+    if (RunsWithMultiByteCodePage() || date.GetLength() != 8 || TwoDigitValue(date, 2) < 0)
         return CString();
     ConvertSpecChars(name1);
     ConvertSpecChars(name2);

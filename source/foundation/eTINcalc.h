@@ -12,7 +12,8 @@ public:
     CeTINcalc& operator=(const CeTINcalc& other);
 
     // name1 fills positions 1 to 4, name2 positions 5 to 8; date is "YYYYMMDD".
-    // Empty under a multi-byte code page or for a date that is not eight characters long.
+    // Empty under a multi-byte code page, for a date that is not eight characters long and for
+    // a date whose third and fourth characters (the year within its century) are not digits.
     CString CalcETIN(CString name1, CString name2, CString date);
 
     // 1 for a well-formed eTIN with the right check letter; otherwise 0 and the message of

@@ -215,12 +215,82 @@ TEST_F(AppProfileTest, WordArrays)
 
     Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Listen", "Kurz", "3, 1, 2");
     EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Kurz", read, 0, 0), 0);
-    EXPECT_EQ(read.GetSize(), 3);
-    EXPECT_EQ(read[2], 0);
+    EXPECT_EQ(read.GetSize(), 0) << "fewer values than the count leave the list empty";
 
     read.Add(9);
     EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Fehlt", read, 0, 0), 0);
-    EXPECT_EQ(read.GetSize(), 4) << "a missing entry leaves the list unchanged";
+    ASSERT_EQ(read.GetSize(), 1) << "a missing entry leaves the list unchanged";
+    EXPECT_EQ(read[0], 9);
+}
+
+// The stored count is checked against the values really there and the caller's maximum
+// before the list is sized; a list that fails the check stays empty.
+TEST_F(AppProfileTest, ListCountsAreCheckedAgainstTheValues)
+{
+    UseRegistry(0);
+    struct Case {
+        const char* stored;
+        int maxCount;
+        int result;
+        std::vector<long> values;
+    };
+    const Case cases[] = {
+        { "100000000, 1, 2", 0, 0, {} },
+        { "100000000, 1, 2", -1, 0, {} },
+        { "100000000, 1, 2", 5, 0, {} },
+        { "2147483647, 7", 0, 0, {} },
+        { "99999999999999999999, 7", 0, 0, {} },
+        { "100000000, 1, 2", 2, 1, { 1, 2 } },
+        { "3, 1, 2", 0, 0, {} },
+        { "3, 1, 2,", 0, 0, {} },
+        { "3, 1, 2, 3", 2, 1, { 1, 2 } },
+        { "2, 7, 8, 9", 0, 1, { 7, 8 } },
+        { "2, x, 5", 0, 1, { 0, 5 } },
+        { "2,4,5", -1, 1, { 4, 5 } },
+        { "-4, 1", 0, 0, {} },
+        { "0, 1", 0, 0, {} },
+        { "abc, 1", 0, 0, {} },
+        { "0", 0, 1, {} },
+    };
+    for (const Case& c : cases) {
+        Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Listen", "Zahlen", c.stored);
+        CWordArray words;
+        words.Add(9);
+        CDWordArray dwords;
+        dwords.Add(9);
+        EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Zahlen", words, c.maxCount, 0), c.result) << c.stored;
+        EXPECT_EQ(theApp.GetProfileDWordArray("Listen", "Zahlen", dwords, c.maxCount, 0), c.result) << c.stored;
+        ASSERT_EQ(words.GetSize(), (INT_PTR)c.values.size()) << c.stored << ", max " << c.maxCount;
+        ASSERT_EQ(dwords.GetSize(), (INT_PTR)c.values.size()) << c.stored << ", max " << c.maxCount;
+        for (size_t i = 0; i < c.values.size(); i++) {
+            EXPECT_EQ(words[i], (WORD)c.values[i]) << c.stored;
+            EXPECT_EQ(dwords[i], (DWORD)c.values[i]) << c.stored;
+        }
+    }
+}
+
+TEST_F(AppProfileTest, LongListsReadBackWhole)
+{
+    UseRegistry(0);
+    const int kCount = 100000;
+    CWordArray words;
+    CDWordArray dwords;
+    for (int i = 0; i < kCount; i++) {
+        words.Add((WORD)(i * 7));
+        dwords.Add((DWORD)i * 40503u);
+    }
+    ASSERT_EQ(theApp.WriteProfileWordArray("Listen", "Worte", words, 0), 1);
+    ASSERT_EQ(theApp.WriteProfileDWordArray("Listen", "Lang", dwords, 0), 1);
+    CWordArray readWords;
+    CDWordArray readDwords;
+    EXPECT_EQ(theApp.GetProfileWordArray("Listen", "Worte", readWords, 0, 0), 1);
+    EXPECT_EQ(theApp.GetProfileDWordArray("Listen", "Lang", readDwords, -1, 0), 1);
+    ASSERT_EQ(readWords.GetSize(), kCount);
+    ASSERT_EQ(readDwords.GetSize(), kCount);
+    int wrong = 0;
+    for (int i = 0; i < kCount; i++)
+        wrong += readWords[i] != words[i] || readDwords[i] != dwords[i];
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(AppProfileTest, EmptyWordArrayOverwritesTheOldList)

@@ -116,6 +116,46 @@ TEST(DateParse, FieldOrders)
     }
 }
 
+// Numbers that their field cannot hold are refused before they are stored, so they never wrap
+// into another, possibly valid date; the date stays as it was.
+TEST(DateParse, NumbersOutsideTheirFieldAreRefused)
+{
+    struct Case {
+        const char* text;
+        char separator;
+        int order;
+        int fullYear;
+        int result;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "26 2825 20", ' ', 101, 0, 0, "2007-7-7" },
+        { "257.1.2024", '.', 101, 1, 0, "2007-7-7" },
+        { "1.265.2024", '.', 101, 1, 0, "2007-7-7" },
+        { "1.1.67536", '.', 101, 1, 0, "2007-7-7" },
+        { "-255.1.2024", '.', 101, 1, 0, "2007-7-7" },
+        { "1.-244.2024", '.', 101, 1, 0, "2007-7-7" },
+        { "1.1.-63536", '.', 101, 1, 0, "2007-7-7" },
+        { "1.1.-5", '.', 101, 0, 0, "2007-7-7" },
+        { "1.1.4294969296", '.', 101, 1, 0, "2007-7-7" },
+        { "267/1/2024", '/', 102, 1, 0, "2007-7-7" },
+        { "67536-1-1", '-', 103, 1, 0, "2007-7-7" },
+        { "2024-1-513", '-', 103, 1, 0, "2007-7-7" },
+        // Numbers that fit stay in the date even when they make no valid date.
+        { "255.255.65535", '.', 101, 1, 0, "65535-255-255" },
+        { "0.0.0", '.', 101, 1, 0, "0-0-0" },
+        { "31.12.3000", '.', 101, 1, 1, "3000-12-31" },
+        { " 1. 2.2024", '.', 101, 1, 1, "2024-2-1" },
+        { "+5.+6.+24", '.', 101, 0, 1, "2024-6-5" },
+    };
+    for (const Case& c : cases) {
+        tagDATEFORMAT f = Format(c.fullYear, c.separator, c.order);
+        CDate d(7, 7, 2007);
+        EXPECT_EQ(d.DateFromString(c.text, &f, 33, 2999), c.result) << c.text;
+        EXPECT_EQ(Ymd(d), c.expected) << c.text;
+    }
+}
+
 TEST(DateParse, UnparsableTextLeavesDateUnchanged)
 {
     const char* texts[] = { "", "24122010", ".12.2010", "24.12.", "24..2010", "24.12", "24.", "24.12.2010x" };

@@ -252,7 +252,7 @@ TEST_F(ProfileItemTest, IniItemsUseBaseNameAsFile)
     EXPECT_EQ(item->Exists(), 0);
     ::WritePrivateProfileStringA("Sektion", "Schluessel", std::string(300, 'i').c_str(), ini.c_str());
     EXPECT_EQ(item->Load(), 1);
-    EXPECT_EQ(strlen(*item), 255u) << "INI texts are read cut to 255 characters";
+    EXPECT_EQ(std::string((const char*)*item), std::string(300, 'i')) << "INI texts are read whole";
 }
 
 TEST_F(ProfileItemTest, BinaryBlockStoredAndReadSizedToTheValue)

@@ -88,6 +88,42 @@ TEST(EtinCalc, DateMustHaveEightCharacters)
         EXPECT_EQ("", calc.Calc("Mustermann", "Erika", date)) << date;
 }
 
+// Positions 9 and 10 take the year's last two digits; a date without them gives no eTIN.
+TEST(EtinCalc, YearWithinTheCenturyMustBeDigits)
+{
+    ETINcalc calc;
+    for (const char* date : {"19x40812", "196x0812", "19  0812", "19-40812", "19 40812"})
+        EXPECT_EQ("", calc.Calc("Mustermann", "Erika", date)) << date;
+    EXPECT_EQ("MSTRRKAI64H12G", calc.Calc("Mustermann", "Erika", "xx640812")) << "only the last two year digits count";
+}
+
+// Digits and other characters outside the letter rules take no place among the name
+// letters, so every computed eTIN passes its own check.
+TEST(EtinCalc, NameCharactersOutsideTheLetterRulesAreDropped)
+{
+    struct Case {
+        const char* name1;
+        const char* name2;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {"Meier2", "Lee", "MREILEEX"},
+        {"4711", "K\xF6lsch", "XXXXKLYE"},
+        {"Meier", "L33", "MREILXXX"},
+        {"M\xFCller 3.", "Ludwig XIV.", "MLLRLDWG"},
+        {"R2D2", "C3PO", "RDXXCPOX"},
+        {"0815", "M\xFC" "ller2", "XXXXMLLR"},
+        {"Graf 1a", "\xA9" "Hof\xAE", "GRFAHFOX"},
+    };
+    ETINcalc calc;
+    for (const Case& c : cases) {
+        const std::string etin = calc.Calc(c.name1, c.name2, "19800101");
+        EXPECT_EQ(c.letters, etin.substr(0, 8)) << c.name1 << " / " << c.name2;
+        CString message;
+        EXPECT_EQ(1, calc.CheckETIN(etin.c_str(), message)) << etin << ": " << message;
+    }
+}
+
 // Every computed eTIN passes the check, and every other last letter fails it.
 TEST(EtinCheck, AcceptsComputedAndRejectsOtherCheckLetters)
 {

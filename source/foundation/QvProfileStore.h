@@ -1,0 +1,25 @@
+#pragma once
+// Store access shared by the profile items, the profile walks and the application base:
+// INI texts and name lists of any length, INI writes that never lose a value, and registry
+// name walks whose buffer grows to the longest name.
+#include "framework.h"
+
+#include <vector>
+
+// Longest INI value the system keeps whole (Wine cuts longer ones when it reads the file).
+const int QV_INI_MAX_TEXT = 32766;
+
+// The key's text of any length; the default (null = empty) when the key is missing.
+CString QvReadIniText(const char* section, const char* key, const char* defaultText, const char* file);
+
+// The key names of a section, or with a null section the section names of the file.
+std::vector<CString> QvReadIniNames(const char* section, const char* file);
+
+// Writes value so that QvReadIniText gives it back unchanged: a value with blanks at either
+// end, or enclosed in a pair of quotes, is stored in quotes. A value with a line end or longer
+// than QV_INI_MAX_TEXT cannot be kept: nothing is written, the result is 0 and GetLastError
+// gives ERROR_INVALID_DATA or ERROR_BAD_LENGTH. A null value removes the key.
+int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
+
+// Walks the value names (values != 0) or subkey names of key; false after the last one.
+bool QvEnumRegistryName(HKEY key, DWORD index, int values, CString& name);
