@@ -22,6 +22,21 @@ function(qv_copy_runtime_dlls)
   endforeach()
 endfunction()
 
+# qv_precompile_headers(<target> [<header>...])
+# Every C++ unit of the target starts from a precompiled header: the Windows headers, the
+# standard library parts most units use, the framework's umbrella header where the target
+# links the framework, and the given headers.
+function(qv_precompile_headers target)
+  set(headers <windows.h> <string> <vector> ${ARGN})
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(target STREQUAL "Framework" OR "Framework" IN_LIST libs)
+    list(APPEND headers <framework.h>)
+  endif()
+  list(TRANSFORM headers REPLACE ">$" "$<ANGLE-R>")
+  list(TRANSFORM headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # qv_add_library(<name> SOURCES_GLOB <globs...> [RC <file>] [DEF <file>] [DEFINE <macro>] [LIBS <targets...>])
 # A project DLL built from every file the globs match, so new files need no edit here.
 function(qv_add_library name)
@@ -37,6 +52,24 @@ function(qv_add_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS} ${QV_SYSTEM_LIBS})
   if(A_DEF)
     target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
+  endif()
+  qv_precompile_headers(${name})
+endfunction()
+
+# The test executables that use the framework have the same flags, so they share one precompiled
+# header (the first such executable builds it); a header of 200 MB per executable would cost
+# more than it saves.
+function(qv_test_precompile_headers name libs)
+  if(NOT "Framework" IN_LIST libs)
+    qv_precompile_headers(${name} <gtest/gtest.h>)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY QV_TEST_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    qv_precompile_headers(${name} <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY QV_TEST_PCH_OWNER ${name})
   endif()
 endfunction()
 
@@ -62,6 +95,7 @@ function(qv_add_test_dir name dir)
   if(NOT T_OWN_MAIN)
     target_link_libraries(${name} PRIVATE gtest_main)
   endif()
+  qv_test_precompile_headers(${name} "${T_LIBS}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -8,7 +8,8 @@ build=${QV_BUILD_DIR:-$root/build}
 source "$root/tools/wine-env.sh"
 export WINEPREFIX=$build/wineprefix
 wineserver -p </dev/null >/dev/null 2>&1 &
-ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@"
+# Tests spend most of their time waiting on Wine, not computing: run four per core.
+ctest --test-dir "$build" -j"$(( $(nproc) * 4 ))" --output-on-failure "$@"
 rc=$?
 wineserver -k </dev/null >/dev/null 2>&1
 exit $rc
