@@ -34,4 +34,19 @@ void RaiseXmlError(const CString& description, HRESULT hr)
     throw QvXmlException(hr, record);
 }
 
+CString XmlErrorText(const _com_error& error)
+{
+    CString text;
+    IErrorInfo* record = error.ErrorInfo(); // with a reference added
+    BSTR description = NULL;
+    if (record != NULL && SUCCEEDED(record->GetDescription(&description)))
+        text = Quorvel::UI::BstrToAnsi(description);
+    SysFreeString(description);
+    if (record != NULL)
+        record->Release();
+    if (text.IsEmpty())
+        text.Format("0x%08lX", (unsigned long)error.Error());
+    return text;
+}
+
 } // namespace QvXmlClass

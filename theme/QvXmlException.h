@@ -17,4 +17,7 @@ public:
 // error record cannot be created.
 [[noreturn]] void RaiseXmlError(const CString& description, HRESULT hr = E_FAIL);
 
+// The description that the error's record carries, or its HRESULT in hexadecimal.
+CString XmlErrorText(const _com_error& error);
+
 } // namespace QvXmlClass

@@ -44,8 +44,15 @@ DWORD ParseColorText(const CString& text)
     while (isspace((unsigned char)*p))
         ++p;
     DWORD value = 0;
-    for (int digit; (digit = HexDigitValue(*p)) >= 0; ++p)
+    int count = 0;
+    for (int digit; (digit = HexDigitValue(*p)) >= 0; ++p, ++count)
         value = (value << 4) | (DWORD)digit;
+    // Alpha, red, green and blue take eight digits; more would push the alpha out.
+    if (count > 8) {
+        CString message;
+        message.Format("Can't convert string '%s' to color", (LPCTSTR)text);
+        QvXmlClass::RaiseXmlError(message);
+    }
     return value;
 }
 

@@ -9,7 +9,8 @@ namespace UI {
 long LeadingDecimal(const char* text);
 // Like LeadingDecimal, but the text must contain a digit: raises "Can't convert string..."
 long RequiredDecimal(const CString& text);
-// A colour text: every "#" removed, leading blanks skipped, the first hexadecimal number.
+// A colour text: every "#" removed, leading blanks skipped, the first hexadecimal number;
+// raises "Can't convert string..." when that number has more than eight digits.
 DWORD ParseColorText(const CString& text);
 // An "id" attribute: its leading decimal number, -1 when the attribute is missing.
 int ParseIdentifier(bool present, const CString& text);

@@ -1,5 +1,6 @@
 #include "UISettingsInternal.h"
 #include "QvXmlDocument.h"
+#include "QvXmlException.h"
 #include "ThemeValueParser.h"
 #include "TypeInfo.h"
 
@@ -35,10 +36,10 @@ bool FileExists(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Sets every entry of from in to; entries of to that from lacks stay.
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-void CopyMap(const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& from, CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& to)
+void LayOverMap(const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& from, CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& to)
 {
-    to.RemoveAll();
     POSITION position = from.GetStartPosition();
     while (position != NULL) {
         KEY key;
@@ -46,6 +47,13 @@ void CopyMap(const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& from, CMap<KEY, ARG_KEY
         from.GetNextAssoc(position, key, value);
         to.SetAt(key, value);
     }
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+void CopyMap(const CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& from, CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>& to)
+{
+    to.RemoveAll();
+    LayOverMap(from, to);
 }
 
 // Closes a directory search however the scan ends.
@@ -64,7 +72,42 @@ private:
     HANDLE m_handle;
 };
 
+// The theme files a scan skipped, reported together when the scan is complete: on the
+// debugger's output at once, and as one error raised to the caller at the end.
+class CSkippedFiles
+{
+public:
+    CSkippedFiles() : m_firstError(S_OK) {}
+    void Add(const CString& path, const _com_error& error)
+    {
+        CString line;
+        line.Format("Theme file '%s' skipped: %s", (LPCTSTR)path, (LPCTSTR)QvXmlClass::XmlErrorText(error));
+        OutputDebugStringA(line + "\n");
+        if (!m_lines.IsEmpty())
+            m_lines += "\r\n";
+        m_lines += line;
+        if (m_firstError == S_OK)
+            m_firstError = error.Error();
+    }
+    void RaiseIfAny() const
+    {
+        if (!m_lines.IsEmpty())
+            QvXmlClass::RaiseXmlError(m_lines, m_firstError);
+    }
+
+private:
+    CString m_lines;
+    HRESULT m_firstError;
+};
+
 } // namespace
+
+struct CUISettingsInternal::CThemeValues {
+    CMap<eQvColor, eQvColor, DWORD, DWORD> colors;
+    CMap<eQvMeasure, eQvMeasure, int, int> measures;
+    CMap<eQvFont, eQvFont, CString, CString&> fontTexts;
+    CMap<eQvFont, eQvFont, LOGFONTA, LOGFONTA&> fonts;
+};
 
 CUISettingsInternal::CUISettingsInternal() : m_bInitialized(false)
 {
@@ -94,8 +137,13 @@ void CUISettingsInternal::EnsureBasicInit()
     LoadDefaultTheme();
     AddDefaultThemeToList();
     m_bInitialized = true;
+    // Values that ReadTheme laid over the store before it was initialised stay over the
+    // built-in theme; the default values come from the built-in theme alone.
+    CThemeValues early;
+    CopyCurrentValues(early);
     BuildDefaultMaps();
     SetTheme(kDefaultThemeId);
+    LayOverCurrentValues(early);
 }
 
 void CUISettingsInternal::Init(const char* themeDirectory)
@@ -159,7 +207,23 @@ void CUISettingsInternal::AddDefaultThemeToList()
     m_themes.Add(ReadHeader(document));
 }
 
-// The default maps are built once, from the built-in text alone.
+void CUISettingsInternal::CopyCurrentValues(CThemeValues& to) const
+{
+    CopyMap(m_colors, to.colors);
+    CopyMap(m_measures, to.measures);
+    CopyMap(m_fontTexts, to.fontTexts);
+    CopyMap(m_fonts, to.fonts);
+}
+
+void CUISettingsInternal::LayOverCurrentValues(const CThemeValues& values)
+{
+    LayOverMap(values.colors, m_colors);
+    LayOverMap(values.measures, m_measures);
+    LayOverMap(values.fontTexts, m_fontTexts);
+    LayOverMap(values.fonts, m_fonts);
+}
+
+// The default maps and identifier lists are built once, from the built-in text alone.
 void CUISettingsInternal::BuildDefaultMaps()
 {
     m_colors.RemoveAll();
@@ -171,14 +235,21 @@ void CUISettingsInternal::BuildDefaultMaps()
     CopyMap(m_measures, m_defaultMeasures);
     CopyMap(m_fontTexts, m_defaultFontTexts);
     CopyMap(m_fonts, m_defaultFonts);
+    m_defaultColorIds.Copy(m_colorIds);
+    m_defaultFontIds.Copy(m_fontIds);
+    m_defaultMeasureIds.Copy(m_measureIds);
 }
 
+// The values of the built-in theme together with its identifier lists.
 void CUISettingsInternal::RestoreDefaultMaps()
 {
     CopyMap(m_defaultColors, m_colors);
     CopyMap(m_defaultMeasures, m_measures);
     CopyMap(m_defaultFontTexts, m_fontTexts);
     CopyMap(m_defaultFonts, m_fonts);
+    m_colorIds.Copy(m_defaultColorIds);
+    m_fontIds.Copy(m_defaultFontIds);
+    m_measureIds.Copy(m_defaultMeasureIds);
 }
 
 bool CUISettingsInternal::ThemeFilePath(const CString& name, CString& path) const
@@ -204,17 +275,29 @@ void CUISettingsInternal::ScanThemeDirectory()
     CoInitialize(NULL);
     m_themes.RemoveAll();
     AddDefaultThemeToList();
+    CSkippedFiles skipped;
     do {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
         CString path;
         ThemeFilePath(found.cFileName, path);
-        QvXmlClass::CQvXmlDocument document;
-        document.LoadFile(path);
-        CQvTheme theme = ReadHeader(document);
-        if (!IsDefaultThemeName(theme.GetID()))
-            m_themes.Add(theme);
+        try {
+            AddThemeOfFile(path);
+        } catch (const _com_error& error) {
+            skipped.Add(path, error);
+        }
     } while (FindNextFileA(search.Get(), &found));
+    // A broken file does not hide the themes after it; it is reported once the list is complete.
+    skipped.RaiseIfAny();
+}
+
+void CUISettingsInternal::AddThemeOfFile(const CString& path)
+{
+    QvXmlClass::CQvXmlDocument document;
+    document.LoadFile(path);
+    CQvTheme theme = ReadHeader(document);
+    if (!IsDefaultThemeName(theme.GetID()))
+        m_themes.Add(theme);
 }
 
 void CUISettingsInternal::SetTheme(const CString& id)

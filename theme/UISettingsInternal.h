@@ -67,6 +67,10 @@ private:
     CUISettingsInternal(const CUISettingsInternal&) = delete;
     CUISettingsInternal& operator=(const CUISettingsInternal&) = delete;
 
+    // The four value maps of a theme, kept aside while the store initialises itself.
+    struct CThemeValues;
+    void CopyCurrentValues(CThemeValues& to) const;
+    void LayOverCurrentValues(const CThemeValues& values);
     void BuildDefaultMaps();
     void RestoreDefaultMaps();
     void OpenDocument(QvXmlClass::CQvXmlDocument& document, const CString& source) const;
@@ -75,6 +79,7 @@ private:
     void ReadMeasures(const QvXmlClass::CQvXmlDocument& document);
     void ReadFonts(const QvXmlClass::CQvXmlDocument& document);
     void ReadFont(const QvXmlClass::CQvXmlNode& font);
+    void AddThemeOfFile(const CString& path);
     bool ThemeFilePath(const CString& name, CString& path) const;
     bool LookupColor(eQvColor id, DWORD& argb);
 
@@ -93,6 +98,9 @@ private:
     CColorEnumArray m_colorIds;
     CFontEnumArray m_fontIds;
     CMeasureEnumArray m_measureIds;
+    CColorEnumArray m_defaultColorIds;
+    CFontEnumArray m_defaultFontIds;
+    CMeasureEnumArray m_defaultMeasureIds;
     CString m_themeDirectory;
     CQvTheme m_currentTheme;
     CString m_defaultThemeText;

@@ -289,7 +289,8 @@ TEST_F(ThemeFiles, HeaderXtremeIdWithoutDigitFailsTheScan)
     WriteTheme("bad.theme", ThemeFileBuilder("bad", "Bad", "none").Xml());
     Init();
     EXPECT_EQ(1, Store().GetThemeArray().GetSize());
-    EXPECT_EQ("Can't convert string 'none' to long", RaisedText([] { Store().ScanThemeDirectory(); }));
+    EXPECT_EQ("Theme file '" + Path("bad.theme") + "' skipped: Can't convert string 'none' to long",
+              RaisedText([] { Store().ScanThemeDirectory(); }));
     EXPECT_EQ(1, Store().GetThemeArray().GetSize());
 
     WriteTheme("bad.theme", ThemeFileBuilder("bad", "Bad", "12abc").Xml());
@@ -451,17 +452,116 @@ TEST_F(ThemeFiles, FailedThemeSwitchKeepsWhatWasReadBeforeTheFailure)
     EXPECT_STREQ("tahoma", Quorvel_UI_GetFont(8001)->lfFaceName);
 }
 
-// The default values come from the built-in theme alone, even when a file was read first.
-TEST_F(ThemeFiles, FileReadBeforeInitialisationDoesNotEnterTheDefaults)
+// Values read before the first query stay over the built-in theme; the default values still
+// come from the built-in theme alone.
+TEST_F(ThemeFiles, FileReadBeforeInitialisationStaysOverTheBuiltInTheme)
 {
     WriteTheme("early.xml", ThemeFileBuilder("early", "Early").Color("8001", "#FF010203").Color("99001", "#FF000001")
                                 .Measure("99001", "5").Font("99001", "arial", "9px", "bold").Xml());
     ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("early.xml").c_str()));
     ASSERT_EQ(0, Store().IsInitialized());
 
+    EXPECT_EQ(0x00030201u, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(0x00010000u, Quorvel_UI_GetColor(99001));
+    EXPECT_EQ(kDefaultAlternateRow, Quorvel_UI_GetColor(8002));
+    EXPECT_EQ(5, Quorvel_UI_GetMeasure(99001));
+    EXPECT_EQ(20, Quorvel_UI_GetMeasure(8001));
+    ASSERT_TRUE(Quorvel_UI_GetFont(99001) != NULL);
+    EXPECT_STREQ("arial", Quorvel_UI_GetFont(99001)->lfFaceName);
+    EXPECT_STREQ("tahoma", Quorvel_UI_GetFont(8001)->lfFaceName);
+    EXPECT_EQ(92, Store().GetColorEnums()->GetSize());
+
+    Quorvel_UI_SetTheme("default");
     EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
     EXPECT_EQ(0xFFFFFFFFu, Quorvel_UI_GetColor(99001));
     EXPECT_EQ(-1, Quorvel_UI_GetMeasure(99001));
     EXPECT_TRUE(Quorvel_UI_GetFont(99001) == NULL);
-    EXPECT_EQ(92, Store().GetColorEnums()->GetSize());
+}
+
+// A read before initialisation does not initialise the store: Init still takes its directory.
+TEST_F(ThemeFiles, InitAfterAnEarlyReadStillScansTheDirectory)
+{
+    WriteTheme("early.xml", ThemeFileBuilder("early", "Early").Color("99001", "#FF000001").Xml());
+    WriteTheme("ocean.theme", Ocean());
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("early.xml").c_str()));
+    Init();
+    EXPECT_EQ((std::set<std::string>{"ocean"}), ListedIds());
+    EXPECT_EQ(0x00010000u, Quorvel_UI_GetColor(99001));
+}
+
+struct IdListCase {
+    const char* theme;
+    int colours;
+    int measures;
+    int fonts;
+    int firstColour; // -1: the list is empty
+};
+
+// Every theme change brings the identifier lists of the theme it makes current.
+TEST_F(ThemeFiles, IdentifierListsFollowEveryThemeChange)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("forest.theme", Forest());
+    Init();
+    const IdListCase cases[] = {
+        {"ocean", 2, 2, 1, 8001}, {"default", 92, 61, 17, 1001}, {"forest", 1, 0, 0, 8002},
+        {"DEFAULT", 92, 61, 17, 1001}, {"nowhere", 92, 61, 17, 1001},
+    };
+    for (const IdListCase& entry : cases) {
+        SCOPED_TRACE(entry.theme);
+        Quorvel_UI_SetTheme(entry.theme);
+        EXPECT_EQ(entry.colours, Store().GetColorEnums()->GetSize());
+        EXPECT_EQ(entry.measures, Store().GetMeasureEnums()->GetSize());
+        EXPECT_EQ(entry.fonts, Store().GetFontEnums()->GetSize());
+        if (entry.firstColour >= 0 && Store().GetColorEnums()->GetSize() > 0)
+            EXPECT_EQ(entry.firstColour, Store().GetColorEnums()->GetAt(0));
+    }
+}
+
+// A colour holds alpha, red, green and blue in eight hexadecimal digits; a longer number is
+// refused instead of losing its leading digits.
+TEST_F(ThemeFiles, ColourTextsOfMoreThanEightDigitsAreRefused)
+{
+    const char* refused[] = {"#1FF102030", "#FFFFFFFFF", "#FF1020304050", "#123456789A", "#00FF102030"};
+    Init();
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        WriteTheme("long.xml", ThemeFileBuilder("x", "x").Color("8001", text).Xml());
+        EXPECT_EQ(-1, Quorvel_UI_ReadTheme(Path("long.xml").c_str()));
+        EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
+        EXPECT_EQ(std::string("Can't convert string '") + text + "' to color",
+                  RaisedText([&] { Store().ReadTheme(Path("long.xml").c_str()); }));
+    }
+    WriteTheme("eight.xml", ThemeFileBuilder("x", "x").Color("8001", "#FF0A0B0C").Color("8002", "#FFFFFFFF").Xml());
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("eight.xml").c_str()));
+    EXPECT_EQ(0x000C0B0Au, Quorvel_UI_GetColor(8001));
+    EXPECT_STREQ("#ffffffff", Store().GetARGBHtmlColor((eQvColor)8002));
+}
+
+// Broken theme files are skipped and reported together; the themes around them are listed.
+TEST_F(ThemeFiles, ScanSkipsBrokenFilesAndListsTheOthers)
+{
+    WriteTheme("ocean.theme", Ocean());
+    WriteTheme("b_broken.theme", "<QvTheme><header><id>broken</id></QvTheme>");
+    WriteTheme("c_noxtreme.theme", ThemeFileBuilder("noxtreme", "No number", "none").Xml());
+    WriteTheme("forest.theme", Forest());
+    WriteTheme("e_noheader.theme", ThemeFileBuilder("x", "x").WithoutHeader().Xml());
+    Init();
+    EXPECT_EQ((std::set<std::string>{"forest", "ocean"}), ListedIds());
+
+    HRESULT hr = S_OK;
+    std::string text = RaisedText([] { Store().ScanThemeDirectory(); }, &hr);
+    EXPECT_LT(hr, 0);
+    EXPECT_EQ((std::set<std::string>{"forest", "ocean"}), ListedIds()) << "the list is complete before the report";
+    const std::string lines[] = {
+        "Theme file '" + Path("b_broken.theme") + "' skipped: XML ParseError:",
+        "Theme file '" + Path("c_noxtreme.theme") + "' skipped: Can't convert string 'none' to long",
+        "Theme file '" + Path("e_noheader.theme") + "' skipped: XML Element not initialized!",
+    };
+    for (const std::string& line : lines)
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n in \n" << text;
+    EXPECT_EQ(std::string::npos, text.find("ocean")) << text;
+
+    Quorvel_UI_SetTheme("forest");
+    EXPECT_EQ(0x00605040u, Quorvel_UI_GetColor(8002));
 }
