@@ -332,3 +332,89 @@ TEST(ArchiveTest, TextLinesAreWrittenAsGivenAndReadWithoutTheirLineEnd)
         EXPECT_FALSE(ar.ReadString(line));
     });
 }
+
+namespace {
+
+// The bytes of arrays nested levels deep: each array holds the next one, the innermost is
+// empty (about four bytes a level).
+std::string NestedArrayBytes(int levels)
+{
+    std::string bytes = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00}) + "CObArray";
+    for (int level = 1; level < levels; ++level)
+        bytes += Bytes({0x01, 0x00, 0x01, 0x80}); // one element: an object of class index 1
+    return bytes + Bytes({0x00, 0x00});
+}
+
+// Deletes an array and the arrays nested in it; returns how many levels there were.
+int DeleteNested(CObject* pOb)
+{
+    int levels = 0;
+    while (pOb != NULL) {
+        CObArray* array = DYNAMIC_DOWNCAST(CObArray, pOb);
+        CObject* inner = array != NULL && array->GetSize() > 0 ? array->GetAt(0) : NULL;
+        delete pOb;
+        pOb = inner;
+        ++levels;
+    }
+    return levels;
+}
+
+} // namespace
+
+// Objects nest through recursion: an archive of any depth is either read or refused with the
+// archive exception, never left to exhaust the stack.
+TEST(ArchiveTest, NestingBeyondTheLimitIsRefusedWhenLoading)
+{
+    const struct { int levels; int cause; } cases[] = {
+        {1, -1}, {100, -1}, {1000, -1}, {1001, CArchiveException::genericException},
+        {10000, CArchiveException::genericException}, {200000, CArchiveException::genericException},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        CObject* read = NULL;
+        int cause = LoadFailure(NestedArrayBytes(c.levels), [&](CArchive& ar) { ar >> read; });
+        EXPECT_EQ(c.cause, cause);
+        if (cause == -1)
+            EXPECT_EQ(c.levels, DeleteNested(read));
+    }
+}
+
+TEST(ArchiveTest, NestingBeyondTheLimitIsRefusedWhenStoring)
+{
+    CObArray* outer = new CObArray;
+    CObArray* innermost = outer;
+    for (int level = 1; level < 1000; ++level) {
+        CObArray* inner = new CObArray;
+        innermost->Add(inner);
+        innermost = inner;
+    }
+    std::string bytes = StoreBytes([&](CArchive& ar) { ar << outer; });
+    EXPECT_EQ(NestedArrayBytes(1000), bytes) << "a thousand levels are written";
+
+    innermost->Add(new CObArray);
+    int cause = -1;
+    try {
+        StoreBytes([&](CArchive& ar) { ar << outer; });
+    } catch (CArchiveException* e) {
+        cause = e->m_cause;
+        e->Delete();
+    }
+    EXPECT_EQ(CArchiveException::genericException, cause) << "what could not be read back is not written";
+    EXPECT_EQ(1001, DeleteNested(outer));
+}
+
+// Classes with run-time information but without serialisation carry the schema 0xFFFF; an
+// archive that names one with that schema must not make the loader create such an object.
+TEST(ArchiveTest, ClassesWithoutSerialisationAreNeverCreated)
+{
+    for (const char* name : {"CWnd", "CDC", "CMenu", "CGdiObject", "CImageList"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(CRuntimeClass::FromName(name) != NULL);
+        std::string bytes = Bytes({0xFF, 0xFF, 0xFF, 0xFF, (int)strlen(name), 0x00}) + name;
+        CObject* read = NULL;
+        EXPECT_EQ(CArchiveException::badClass, LoadFailure(bytes, [&](CArchive& ar) { ar >> read; }));
+        EXPECT_TRUE(read == NULL);
+        delete read;
+        EXPECT_EQ(CArchiveException::badClass, LoadFailure(bytes, [&](CArchive& ar) { ar.ReadClass(); }));
+    }
+}

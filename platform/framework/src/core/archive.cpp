@@ -12,12 +12,32 @@ const WORD wClassTag = 0x8000;
 const WORD wBigObjectTag = 0x7FFF;
 const DWORD dwBigClassTag = 0x80000000;
 const UINT nStringChunk = 0x10000; // strings are read in chunks: a corrupt length cannot allocate
+const UINT nNotSerializable = 0xFFFF; // the schema of classes without IMPLEMENT_SERIAL
+// Objects are written and read recursively, one level per nested object: a nesting deeper
+// than this is refused, so that no archive can exhaust the stack.
+const UINT nMaxObjectDepth = 1000;
 
 struct CLoadEntry
 {
     CRuntimeClass* pClass; // a class entry, or the class of an object entry
     CObject* pOb;          // NULL for a class entry
     UINT nSchema;
+};
+
+// One level of object nesting while it lives; a level beyond the limit is refused.
+class CNestingLevel
+{
+public:
+    CNestingLevel(UINT& nDepth, const CString& strFileName) : m_nDepth(nDepth)
+    {
+        if (m_nDepth >= nMaxObjectDepth)
+            AfxThrowArchiveException(CArchiveException::genericException, strFileName);
+        ++m_nDepth;
+    }
+    ~CNestingLevel() { --m_nDepth; }
+
+private:
+    UINT& m_nDepth;
 };
 
 } // namespace
@@ -27,6 +47,7 @@ struct CArchiveMaps
 {
     std::unordered_map<const void*, DWORD> store;
     std::vector<CLoadEntry> load{CLoadEntry{NULL, NULL, 0}}; // index 0: the null object
+    UINT nDepth = 0; // objects being written or read, one inside the other
     DWORD NextIndex() const { return (DWORD)(store.size() + load.size()); }
 };
 
@@ -368,7 +389,7 @@ DWORD CArchive::ReadTag(WORD wTag, BOOL* pbClass)
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckMode(FALSE);
-    if (pClassRef == NULL || pClassRef->m_wSchema == 0xFFFF)
+    if (pClassRef == NULL || pClassRef->m_wSchema == nNotSerializable)
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     CArchiveMaps& maps = Maps();
     auto it = maps.store.find(pClassRef);
@@ -394,6 +415,7 @@ void CArchive::WriteObject(const CObject* pOb)
         WriteTag(it->second, FALSE);
         return;
     }
+    CNestingLevel level(maps.nDepth, m_strFileName);
     WriteClass(pOb->GetRuntimeClass());
     DWORD nIndex = maps.NextIndex();
     maps.store[pOb] = nIndex;
@@ -410,7 +432,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     UINT nSchema;
     if (wTag == wNewClassTag) {
         pClass = CRuntimeClass::Load(*this, &nSchema);
-        if (pClass == NULL)
+        // A stored schema equal to the mark of classes without serialisation names no class.
+        if (pClass == NULL || pClass->m_wSchema == nNotSerializable)
             AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
         if (!(pClass->m_wSchema & VERSIONABLE_SCHEMA) && pClass->m_wSchema != nSchema)
             AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
@@ -462,6 +485,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
             AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
         return pOb;
     }
+    CNestingLevel level(maps.nDepth, m_strFileName);
     CObject* pOb = pClass->CreateObject();
     if (pOb == NULL)
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
