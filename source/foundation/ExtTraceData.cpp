@@ -1,6 +1,7 @@
 // The trace sink with debugger, clipboard, file and receiver outputs.
 #include "foundation/ExtTraceData.h"
 
+#include <deque>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -16,8 +17,36 @@ const DWORD RECEIVER_BLOCK_SIZE = 255;
 // Names taken by blocks still waiting for their receiver are skipped, a limited number of times.
 const int RECEIVER_NAME_TRIES = 64;
 
+// Posted blocks kept open for the receiver, for all sinks of the process together.
+const size_t POSTED_BLOCKS_KEPT = 1024;
+
 char s_formatBuffer[TEXT_BUFFER_SIZE];
 char s_lineBuffer[TEXT_BUFFER_SIZE];
+
+// A posted block must outlive the post until the receiver has opened it while handling the
+// message. The newest blocks stay open; the oldest is closed once more are waiting, so a long
+// traced run holds a bounded number of blocks. The rest close when the library unloads.
+class CPostedBlocks {
+public:
+    ~CPostedBlocks()
+    {
+        for (HANDLE block : m_blocks)
+            ::CloseHandle(block);
+    }
+    void Keep(HANDLE block)
+    {
+        m_blocks.push_back(block);
+        if (m_blocks.size() > POSTED_BLOCKS_KEPT) {
+            ::CloseHandle(m_blocks.front());
+            m_blocks.pop_front();
+        }
+    }
+
+private:
+    std::deque<HANDLE> m_blocks;
+};
+
+CPostedBlocks s_postedBlocks;
 
 } // namespace
 
@@ -145,9 +174,9 @@ void CExtTraceData::SendToReceiver(const char* text)
         ::UnmapViewOfFile(view);
         ::CloseHandle(block);
     } else {
-        // The handle stays open so that the block lives until the receiver has read it.
         ::PostMessageA(receiver, m_nMessageID, 0, m_lSharedCounter);
         ::UnmapViewOfFile(view);
+        s_postedBlocks.Keep(block);
     }
 }
 

@@ -129,6 +129,38 @@ TEST_F(TraceReceiverTest, PostedBlocksStayUntilTheReceiverReadsThem)
     EXPECT_EQ(s_deliveries[0].block.substr(0, 9), std::string("gepostet") + '\0');
 }
 
+// Each posted trace holds a block open for the receiver; a long run keeps only the newest ones,
+// so the blocks of a traced run do not grow without limit.
+TEST_F(TraceReceiverTest, PostedBlocksAreKeptForTheNewestTracesOnly)
+{
+    const int traces = 3000;
+    const int kept = 1024;
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.SetSendMode(1);
+    for (int i = 0; i < traces; ++i)
+        sink.WriteString(("Zeile " + std::to_string(i)).c_str());
+    // Block names run from 2 to traces + 1.
+    int open = 0;
+    for (int name = 2; name <= traces + 1; ++name) {
+        bool found = false;
+        ReadBlock(name, &found);
+        open += found;
+    }
+    EXPECT_EQ(open, kept);
+    bool found = false;
+    ReadBlock(2, &found);
+    EXPECT_FALSE(found) << "the oldest block is closed";
+
+    MSG message;
+    while (::PeekMessageA(&message, m_window, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&message);
+    ASSERT_EQ(s_deliveries.size(), (size_t)traces);
+    for (int i = traces - kept; i < traces; ++i) {
+        ASSERT_TRUE(s_deliveries[i].blockFound) << i;
+        EXPECT_EQ(s_deliveries[i].block.substr(0, 12), "Zeile " + std::to_string(i) + std::string(2, '\0'));
+    }
+}
+
 TEST_F(TraceReceiverTest, ABlockNameStillInUseIsSkipped)
 {
     // A block "2" of another sink still waits for its reader.
