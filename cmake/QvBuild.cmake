@@ -50,6 +50,10 @@ function(qv_add_library name)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
   endif()
   target_link_libraries(${name} PUBLIC ${A_LIBS} ${QV_SYSTEM_LIBS})
+  # Processor faults in every project library can be turned into C++ exceptions for threads
+  # that ask (foundation/QvSeTranslation): only code built so can unwind from a faulting instruction.
+  target_compile_options(${name} PRIVATE -fnon-call-exceptions)
+  target_compile_definitions(${name} PRIVATE QV_NON_CALL_EXCEPTIONS)
   if(A_DEF)
     target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
   endif()

@@ -2,6 +2,7 @@
 // the host's resource chain while it is loaded.
 #include "framework.h"
 #include "engine/ZvkResource.h"
+#include "foundation/QvSeTranslation.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ BOOL OnProcessAttach(HINSTANCE instance)
     if (!AfxInitExtensionModule(s_extensionModule, instance))
         return FALSE;
     new CDynLinkLibrary(s_extensionModule);
+#ifdef QV_NON_CALL_EXCEPTIONS
+    // Processor faults in the payment module reach the host as the tools library's exception.
+    Quorvel::Common::Exception::QVSeAddModule(instance);
+#endif
     return TRUE;
 }
 
@@ -30,8 +35,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     try {
         if (reason == DLL_PROCESS_ATTACH)
             return OnProcessAttach(instance);
-        if (reason == DLL_PROCESS_DETACH)
+        if (reason == DLL_PROCESS_DETACH) {
+            Quorvel::Common::Exception::QVSeRemoveModule(instance);
             AfxTermExtensionModule(s_extensionModule);
+        }
     } catch (...) {
         return FALSE;
     }

@@ -112,12 +112,15 @@ public:
     CSeTranslation()
     {
         s_stateIndex = ::TlsAlloc();
-#ifdef QVTOOL_NON_CALL_EXCEPTIONS
-        // Only a library built with -fnon-call-exceptions can unwind from its faulting instructions.
+#ifdef QV_NON_CALL_EXCEPTIONS
+        // Only a library built with -fnon-call-exceptions can unwind from its faulting
+        // instructions; the libraries below this one are built the same way and loaded first.
         HMODULE self = NULL;
         ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                              (LPCSTR)&s_stateIndex, &self);
         QVSeAddModule(self);
+        QVSeAddModule(::GetModuleHandleA("Framework.dll"));
+        QVSeAddModule(::GetModuleHandleA("QvUISettings.dll"));
 #endif
         m_handler = ::AddVectoredExceptionHandler(0, SeVectoredHandler);
     }
@@ -150,6 +153,8 @@ QV_SE_TRANSLATOR QVSetSeTranslator(QV_SE_TRANSLATOR translator)
     return previous;
 }
 
+// A module keeps its entry once registered; withdrawing it empties the entry's range, so the
+// handler, which reads the entries without a lock, never sees a half-written one.
 void QVSeAddModule(HMODULE module)
 {
     if (module == NULL)
@@ -158,13 +163,24 @@ void QVSeAddModule(HMODULE module)
     DWORD_PTR end = start + ImageSize(module);
     int count = s_moduleCount.load();
     for (int index = 0; index < count; ++index) {
-        if (s_modules[index].start == start)
+        if (s_modules[index].start == start) {
+            s_modules[index].end = end;
             return;
+        }
     }
     if (count == MAX_MODULES)
         return;
     s_modules[count] = {start, end};
     s_moduleCount.store(count + 1);
+}
+
+void QVSeRemoveModule(HMODULE module)
+{
+    int count = s_moduleCount.load();
+    for (int index = 0; index < count; ++index) {
+        if (s_modules[index].start == (DWORD_PTR)module)
+            s_modules[index].end = s_modules[index].start;
+    }
 }
 
 } // namespace Exception

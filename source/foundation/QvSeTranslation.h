@@ -14,10 +14,13 @@ typedef void (*QV_SE_TRANSLATOR)(UINT code, EXCEPTION_POINTERS* pointers);
 
 // Installs translator for the calling thread (NULL removes it); returns the previous one.
 QVTOOL_API QV_SE_TRANSLATOR QVSetSeTranslator(QV_SE_TRANSLATOR translator);
-// Registers a module whose faults may be translated. The tools library registers itself when
-// built with QVTOOL_NON_CALL_EXCEPTIONS (and -fnon-call-exceptions); the application base
-// registers the host's executable.
+// Registers a module whose faults may be translated. Every library of the system is built with
+// -fnon-call-exceptions (QV_NON_CALL_EXCEPTIONS): the tools library registers itself and the
+// framework and theme libraries it stands on, the payment module registers itself while it is
+// loaded, and the application base registers the host's executable.
 QVTOOL_API void QVSeAddModule(HMODULE module);
+// Withdraws a module that is about to be unloaded.
+QVTOOL_API void QVSeRemoveModule(HMODULE module);
 
 } // namespace Exception
 } // namespace Common

@@ -1,5 +1,6 @@
 // Processor exceptions on a thread that asked for translation arrive as CQVSeException.
 // This file is built with -fnon-call-exceptions, as code whose faults are translated must be.
+#include "UISettingsInternal.h"
 #include "foundation/QvSeException.h"
 #include "foundation/QvSeTranslation.h"
 
@@ -184,4 +185,50 @@ TEST_F(SeTranslationTest, OtherThreadsTranslateOnlyAfterAsking)
     EXPECT_EQ(result.before, (QV_SE_TRANSLATOR)NULL);
     EXPECT_EQ(result.code, 0xC0000094u);
     EXPECT_EQ(QVSetSeTranslator(QVSeTranslator), QVSeTranslator);
+}
+
+namespace {
+
+// Pointers that point nowhere, as a caller's dangling pointers would; the fault happens in the
+// library's own code.
+__attribute__((noinline)) int FaultInTheFramework()
+{
+    const CString* volatile broken = reinterpret_cast<const CString*>(16);
+    return broken->Find('x', 0);
+}
+
+__attribute__((noinline)) int FaultInTheThemeLibrary()
+{
+    Quorvel::UI::CUISettingsInternal* volatile broken = reinterpret_cast<Quorvel::UI::CUISettingsInternal*>(16);
+    return broken->IsInitialized();
+}
+
+struct LibraryFault {
+    const char* module;
+    int (*fault)();
+};
+
+HMODULE ModuleOf(const void* address)
+{
+    HMODULE module = NULL;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         (LPCSTR)address, &module);
+    return module;
+}
+
+} // namespace
+
+// The libraries below the tools library are built for translation and registered with it.
+TEST_F(SeTranslationTest, FaultsInsideTheOtherLibrariesArriveToo)
+{
+    const LibraryFault faults[] = {{"Framework.dll", FaultInTheFramework},
+                                   {"QvUISettings.dll", FaultInTheThemeLibrary}};
+    for (const LibraryFault& entry : faults) {
+        SCOPED_TRACE(entry.module);
+        CQVSeException* e = Translated(entry.fault);
+        ASSERT_NE(e, (CQVSeException*)NULL);
+        EXPECT_EQ(e->GetSeCode(), 0xC0000005u);
+        EXPECT_EQ(ModuleOf(e->GetExceptionAddress()), ::GetModuleHandleA(entry.module));
+        e->Delete();
+    }
 }
