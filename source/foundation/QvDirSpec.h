@@ -53,9 +53,11 @@ public:
     int MakeLargestExisting();
     int IsEmptyDir() const;
 
-    // Whole trees.
+    // Whole trees. Directory links inside a tree are never entered: removal removes the link
+    // itself, the copy skips it and, when asked, lists its source path in skippedLinks.
     int DoRemove(int recursive, int clearReadOnly) const;
-    int DoCopyDirectory(CQVDirSpec target, int intoTarget, int rollback, CQVCopyStatusDialog* dialog);
+    int DoCopyDirectory(CQVDirSpec target, int intoTarget, int rollback, CQVCopyStatusDialog* dialog,
+                        CStringArray* skippedLinks = NULL);
 
     int operator==(const CQVDirSpec& other) const;
     int operator!=(const CQVDirSpec& other) const;

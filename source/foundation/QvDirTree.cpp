@@ -1,4 +1,5 @@
 // CQVDirSpec: removing a directory with its files and subdirectories, and copying a tree.
+#include "foundation/QvDirLink.h"
 #include "foundation/QvTreeCopy.h"
 
 namespace {
@@ -21,6 +22,14 @@ CString SystemMessage(DWORD error)
     CString message(text ? text : "");
     ::LocalFree(text);
     return message;
+}
+
+// Shows why the directory could not be removed; the last error gives the system's reason.
+int ReportRemoveFailure(const CString& directory)
+{
+    CString text = kRemoveText + directory + "!\n" + SystemMessage(::GetLastError());
+    ::MessageBoxA(NULL, text, kRemoveCaption, MB_OK | MB_ICONINFORMATION);
+    return 0;
 }
 
 } // namespace
@@ -64,11 +73,14 @@ int CQVDirSpec::RemoveAllFiles(int clearReadOnly) const
     return result;
 }
 
-// A drive alone and a root directory are never removed.
+// A drive alone and a root directory are never removed. A directory link (symbolic link or
+// junction) is removed itself: what it leads to lies outside the tree and stays.
 int CQVDirSpec::DoRemove(int recursive, int clearReadOnly) const
 {
     if (m_subdirectory.IsEmpty() || m_subdirectory == "\\")
         return 1;
+    if (QvDirLink::IsLink(GetDirectory()))
+        return QvDirLink::Remove(GetDirectory()) ? 1 : ReportRemoveFailure(GetDirectory());
     for (CQVDirSpec child = recursive ? FindLowerDirectory() : CQVDirSpec(); !child.IsEmpty();
          child = FindLowerDirectory()) {
         if (!child.DoRemove(recursive, clearReadOnly))
@@ -81,15 +93,15 @@ int CQVDirSpec::DoRemove(int recursive, int clearReadOnly) const
     DWORD attributes = ::GetFileAttributesA(GetDirectory());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         RemoveReadOnlyFlag(GetDirectory());
-    if (::RemoveDirectoryA(GetDirectory()))
-        return 1;
-    CString text = kRemoveText + GetDirectory() + "!\n" + SystemMessage(::GetLastError());
-    ::MessageBoxA(NULL, text, kRemoveCaption, MB_OK | MB_ICONINFORMATION);
-    return 0;
+    return ::RemoveDirectoryA(GetDirectory()) ? 1 : ReportRemoveFailure(GetDirectory());
 }
 
-int CQVDirSpec::DoCopyDirectory(CQVDirSpec target, int intoTarget, int rollback, CQVCopyStatusDialog* dialog)
+int CQVDirSpec::DoCopyDirectory(CQVDirSpec target, int intoTarget, int rollback, CQVCopyStatusDialog* dialog,
+                                CStringArray* skippedLinks)
 {
     CQVCopyTree copy;
-    return copy.Run(*this, target, intoTarget, rollback, dialog);
+    int result = copy.Run(*this, target, intoTarget, rollback, dialog);
+    if (skippedLinks != NULL)
+        skippedLinks->Copy(copy.GetSkippedLinks());
+    return result;
 }

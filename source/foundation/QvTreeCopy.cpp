@@ -1,7 +1,6 @@
-// CQVCopyTree: copying a directory tree level by level through the process's current
-// directory, and undoing a failed copy.
+// CQVCopyTree: copying a directory tree level by level, and undoing a failed copy.
 #include "foundation/QvTreeCopy.h"
-#include "foundation/QvSpecText.h"
+#include "foundation/QvDirLink.h"
 
 IMPLEMENT_DYNAMIC(CQVCopyTree, CObject)
 
@@ -55,6 +54,49 @@ CString ParentOf(const CString& path)
     return slash < 0 ? CString() : path.Left(slash);
 }
 
+// Walks the entries of a directory other than "." and ".."; a record is cleared before each
+// entry (see QvDirLink::IsLink).
+class CDirectoryEntries
+{
+public:
+    explicit CDirectoryEntries(const CString& directory)
+    {
+        CString pattern = directory;
+        if (pattern.IsEmpty() || pattern[pattern.GetLength() - 1] != '\\')
+            pattern += '\\';
+        ZeroMemory(&m_entry, sizeof(m_entry));
+        m_search = ::FindFirstFileA(pattern + "*", &m_entry);
+        m_failed = m_search == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND;
+        m_more = m_search != INVALID_HANDLE_VALUE;
+        SkipDots();
+    }
+    ~CDirectoryEntries()
+    {
+        if (m_search != INVALID_HANDLE_VALUE)
+            ::FindClose(m_search);
+    }
+    bool Failed() const { return m_failed; }
+    const WIN32_FIND_DATAA* Current() const { return m_more ? &m_entry : NULL; }
+    void Next()
+    {
+        ZeroMemory(&m_entry, sizeof(m_entry));
+        m_more = ::FindNextFileA(m_search, &m_entry) != FALSE;
+        SkipDots();
+    }
+
+private:
+    void SkipDots()
+    {
+        if (m_more && (strcmp(m_entry.cFileName, ".") == 0 || strcmp(m_entry.cFileName, "..") == 0))
+            Next();
+    }
+
+    HANDLE m_search;
+    WIN32_FIND_DATAA m_entry;
+    bool m_failed;
+    bool m_more;
+};
+
 } // namespace
 
 CQVCopyTree::CQVCopyTree() : m_error(NoError), m_dialog(NULL), m_savedCursor(NULL) {}
@@ -81,19 +123,32 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
         return 0;
     m_source = source;
     m_target = target;
-    m_current = QvSpecText::CurrentDirectory();
     if (Prepare(intoTarget))
         CopyTree(rollback, dialog);
-    RestoreCurrentDirectory();
     return m_error == NoError ? 1 : 0;
 }
 
-// Checks the source, sets up the target and enters the source; nothing is rolled back here.
+// Checks the source and sets up the target; nothing is rolled back here. Relative names are
+// taken from the current directory at the start, once.
 bool CQVCopyTree::Prepare(int intoTarget)
 {
-    if (m_source.IsEmpty() || !m_source.Exists())
+    if (m_source.IsEmpty() || !m_source.Exists() || !MakeAbsolute(m_source))
         return Fail(SourceDirFailed);
-    return PrepareTarget(intoTarget) && (m_source.DoSetCurrentDir() || Fail(SourceDirFailed));
+    if (!MakeAbsolute(m_target))
+        return Fail(TargetDirFailed);
+    return PrepareTarget(intoTarget);
+}
+
+bool CQVCopyTree::MakeAbsolute(CQVDirSpec& directory)
+{
+    char full[MAX_PATH];
+    DWORD length = ::GetFullPathNameA(directory.GetDirectory(), MAX_PATH, full, NULL);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    size_t end = strlen(full);
+    if (end > 3 && full[end - 1] == '\\')
+        full[end - 1] = '\0';
+    return directory.SetDirectory(full) != 0;
 }
 
 void CQVCopyTree::CopyTree(int rollback, CQVCopyStatusDialog* dialog)
@@ -101,20 +156,13 @@ void CQVCopyTree::CopyTree(int rollback, CQVCopyStatusDialog* dialog)
     MainWindowLock lock(dialog != NULL);
     if (dialog != NULL && dialog->StartCopyStatus())
         m_dialog = dialog;
-    CopyLevel(0);
-    RestoreCurrentDirectory();
+    CopyLevel();
     if (rollback)
         Rollback();
     else
         DropBackups();
     if (m_dialog != NULL)
         m_dialog->DestroyWindow();
-}
-
-void CQVCopyTree::RestoreCurrentDirectory()
-{
-    if (!m_current.IsEmpty())
-        ::SetCurrentDirectoryA(m_current);
 }
 
 // Without intoTarget the tree goes below the target under the source's own last name.
@@ -144,36 +192,35 @@ bool CQVCopyTree::MakeTargetDirectory()
     return true;
 }
 
-// The current directory is the source directory of this level.
-void CQVCopyTree::CopyLevel(int depth)
+// Copies the entries of the source directory of this level into its target directory.
+void CQVCopyTree::CopyLevel()
 {
-    if (!m_source.DoGetCurrentDir()) {
-        Fail(NoCurrentDir);
-        return;
-    }
-    WIN32_FIND_DATAA entry;
-    HANDLE search = ::FindFirstFileA("*", &entry);
-    bool ok = true;
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            CString name = entry.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            ok = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? CopySubdirectory(name, depth) : CopyFile(name);
-        } while (ok && ::FindNextFileA(search, &entry));
-        ::FindClose(search);
-    }
-    if (!ok || depth == 0)
-        return;
-    if (!::SetCurrentDirectoryA(".."))
+    CDirectoryEntries entries(m_source.GetDirectory());
+    if (entries.Failed()) {
         Fail(SourceDirFailed);
-    m_target.RemoveLastSubdirectory();
+        return;
+    }
+    for (const WIN32_FIND_DATAA* entry; (entry = entries.Current()) != NULL; entries.Next()) {
+        if (!CopyEntry(*entry))
+            return;
+    }
 }
 
-bool CQVCopyTree::CopySubdirectory(const char* name, int depth)
+// Directories, also those whose names begin with a dot, are copied level by level; a
+// directory link is skipped and listed, so no copy leaves the tree or runs round a loop.
+bool CQVCopyTree::CopyEntry(const WIN32_FIND_DATAA& entry)
 {
-    if (!::SetCurrentDirectoryA(name))
-        return Fail(SourceDirFailed);
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return CopyFile(entry.cFileName);
+    if (!QvDirLink::IsLink(entry))
+        return CopySubdirectory(entry.cFileName);
+    m_sourceFile.SetPath(m_source, CQVFileSpec(entry.cFileName));
+    m_skippedLinks.Add(m_sourceFile.GetPath());
+    return true;
+}
+
+bool CQVCopyTree::CopySubdirectory(const char* name)
+{
     m_source.AppendDirectory(CQVDirSpec(name));
     if (!m_target.AppendDirectory(CQVDirSpec(name)))
         return Fail(TargetDirFailed);
@@ -183,10 +230,11 @@ bool CQVCopyTree::CopySubdirectory(const char* name, int depth)
         if (!Record(m_createdDirs, m_target.GetDirectory()))
             return false;
     }
-    CopyLevel(depth + 1);
+    CopyLevel();
     if (m_error != NoError)
         return false;
     m_source.RemoveLastSubdirectory();
+    m_target.RemoveLastSubdirectory();
     return true;
 }
 

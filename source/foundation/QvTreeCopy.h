@@ -1,6 +1,8 @@
 #pragma once
 // CQVCopyTree: one copy of a directory tree, with the record of what it created, so that a
-// failed or cancelled copy can be undone (internal to the library).
+// failed or cancelled copy can be undone (internal to the library). The copy walks the tree by
+// absolute paths and leaves the process's current directory alone; directory links inside the
+// tree are not entered but skipped and listed.
 #include "foundation/QvCopyStatusDialog.h"
 #include "foundation/QvDoubleStringList.h"
 #include "foundation/QvPathSpec.h"
@@ -13,7 +15,6 @@ public:
     enum {
         NoError = 0,
         OutOfMemory = 2,
-        NoCurrentDir = 8,
         SourceDirFailed = 9,
         TargetDirFailed = 10,
         FileCopyFailed = 11,
@@ -28,6 +29,8 @@ public:
     int Run(const CQVDirSpec& source, const CQVDirSpec& target, int intoTarget, int rollback,
             CQVCopyStatusDialog* dialog);
     short GetError() const { return m_error; }
+    // Source paths of the directory links that the copy skipped.
+    const CStringArray& GetSkippedLinks() const { return m_skippedLinks; }
 
 private:
     CQVCopyTree(const CQVCopyTree&) = delete;
@@ -36,12 +39,13 @@ private:
     bool Fail(short error);
     bool Record(COXDoubleStringList& list, const char* text);
     bool Prepare(int intoTarget);
+    static bool MakeAbsolute(CQVDirSpec& directory);
     void CopyTree(int rollback, CQVCopyStatusDialog* dialog);
-    void RestoreCurrentDirectory();
     bool PrepareTarget(int intoTarget);
     bool MakeTargetDirectory();
-    void CopyLevel(int depth);
-    bool CopySubdirectory(const char* name, int depth);
+    void CopyLevel();
+    bool CopyEntry(const WIN32_FIND_DATAA& entry);
+    bool CopySubdirectory(const char* name);
     bool CopyFile(const char* name);
     bool SetAsideExistingTarget(CString& backup);
     void Rollback();
@@ -53,11 +57,11 @@ private:
     COXDoubleStringList m_createdDirs;
     // Per copied file, in the same order: the earlier target file set aside, or "".
     COXDoubleStringList m_backups;
+    CStringArray m_skippedLinks;
     short m_error;
+    // The absolute source and target directories of the level being copied.
     CQVDirSpec m_source;
     CQVDirSpec m_target;
-    // The process's current directory at the start, restored as it was.
-    CString m_current;
     CQVPathSpec m_sourceFile;
     CQVPathSpec m_targetFile;
     CQVCopyStatusDialog* m_dialog;

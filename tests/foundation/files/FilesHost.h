@@ -53,3 +53,24 @@ std::string Lower(std::string text);
 std::string CurrentDirectory();
 // The text with control and non-ASCII bytes written as \xNN, for test names.
 std::string Printable(const char* text);
+
+// A link to a directory, as a tree may hold one. Made with CreateSymbolicLink where the system
+// makes one; under Wine, which does not (CreateSymbolicLink reports success and creates
+// nothing, junctions are refused), as a symbolic link of the Unix file system, made by the
+// system's ln, a Unix program that Wine starts like any other: Wine reports such a link to a
+// directory as a directory with FILE_ATTRIBUTE_REPARSE_POINT. The link is removed again when
+// the object goes (under Wine by the system's rm, since Wine's own removal of a Unix link
+// removes the directory it leads to).
+class DirLink {
+public:
+    DirLink(const std::string& link, const std::string& target);
+    ~DirLink();
+    DirLink(const DirLink&) = delete;
+    DirLink& operator=(const DirLink&) = delete;
+
+    // The link exists and the system reports it as a reparse point.
+    bool Made() const;
+
+private:
+    std::string m_link;
+};

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "foundation/QvDirSpec.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -193,6 +194,59 @@ TEST(TreeRemove, RootIsNeverEmptied)
     ::DefineDosDeviceA(DDD_REMOVE_DEFINITION, "Q:", NULL);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ListNames(dir.Path()), (std::vector<std::string>{"folder", "precious.txt"}));
+}
+
+struct LinkRemovalCase {
+    const char* what;
+    bool removeTheLink; // DoRemove on the link itself, else on the directory holding it
+    bool emptyTarget;
+};
+
+// A link leads out of the tree: removing the tree never enters it, and never removes what it
+// leads to, not even an empty directory. The link itself goes where the system can remove a
+// link; Wine cannot (it removes the directory a Unix link leads to instead), so there the
+// removal refuses and says so.
+TEST(TreeRemove, LinksAreNeverEntered)
+{
+    const LinkRemovalCase cases[] = {
+        {"link in the tree", false, false}, {"link in the tree to an empty directory", false, true},
+        {"the link itself", true, false},   {"the link itself to an empty directory", true, true},
+    };
+    for (const LinkRemovalCase& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        TempDir outside;
+        if (!entry.emptyTarget) {
+            outside.Write("precious.txt", "keep");
+            ::CreateDirectoryA(outside.File("inner").c_str(), NULL);
+            outside.Write("inner\\deep.txt", "keep too");
+        }
+        TempDir dir;
+        ::CreateDirectoryA(dir.File("data").c_str(), NULL);
+        dir.Write("data\\a.txt", "x");
+        std::string linkPath = dir.File("data\\link");
+        DirLink link(linkPath, outside.Path());
+        ASSERT_TRUE(link.Made());
+
+        MessageBoxCatcher boxes;
+        std::string removed = entry.removeTheLink ? linkPath : dir.File("data");
+        int result = CQVDirSpec(removed.c_str()).DoRemove(1, 1);
+
+        EXPECT_TRUE(IsDirectory(outside.Path()));
+        if (!entry.emptyTarget) {
+            EXPECT_EQ(outside.Read("precious.txt"), "keep");
+            EXPECT_EQ(outside.Read("inner\\deep.txt"), "keep too");
+        }
+        if (!link.Made() && Attributes(linkPath) == INVALID_FILE_ATTRIBUTES) {
+            EXPECT_EQ(result, 1) << "the link itself was removed";
+            EXPECT_EQ(boxes.Count(), 0u);
+        } else {
+            EXPECT_EQ(result, 0);
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes.Last().text.rfind("Fehler beim L\xF6schen des Verzeichnisses " + Upper(linkPath) + "!\n", 0),
+                      0u)
+                << boxes.Last().text;
+        }
+    }
 }
 
 // ---- copy -------------------------------------------------------------------------------
@@ -479,6 +533,103 @@ TEST(TreeCopy, DirectoryInTheWayOfAFileFailsAndStays)
     EXPECT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File("backup").c_str()), 1, 1, NULL), 0);
     EXPECT_EQ(TreeOf(dir, "backup"), targetBefore);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Links inside the source tree lead out of it, or round in a loop: the copy does not enter
+// them, copies everything else, and leaves what they lead to alone.
+TEST(TreeCopy, LinksAreNeverEntered)
+{
+    TempDir outside;
+    outside.Write("precious.txt", "outside");
+    TempDir dir;
+    MakeSource(dir, "data");
+    DirLink out(dir.File("data\\sub\\out"), outside.Path());
+    DirLink loop(dir.File("data\\loop"), dir.File("data"));
+    ASSERT_TRUE(out.Made());
+    ASSERT_TRUE(loop.Made());
+    ::CreateDirectoryA(dir.File("backup").c_str(), NULL);
+    CQVDirSpec source(dir.File("data").c_str());
+    ASSERT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File("backup").c_str()), 0, 1, NULL), 1);
+    EXPECT_EQ(TreeOf(dir, "backup\\data"), kSourceTree);
+    EXPECT_EQ(ListNames(outside.Path()), std::vector<std::string>{"precious.txt"});
+}
+
+TEST(TreeCopy, SkippedLinksAreListedForTheCaller)
+{
+    TempDir outside;
+    TempDir dir;
+    MakeSource(dir, "data");
+    DirLink out(dir.File("data\\sub\\out"), outside.Path());
+    DirLink loop(dir.File("data\\loop"), dir.File("data"));
+    ASSERT_TRUE(out.Made() && loop.Made());
+    CStringArray skipped;
+    skipped.Add("from before");
+    CQVDirSpec source(dir.File("data").c_str());
+    ASSERT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File("backup").c_str()), 0, 1, NULL, &skipped), 1);
+    std::vector<std::string> listed;
+    for (INT_PTR i = 0; i < skipped.GetSize(); i++)
+        listed.push_back(Lower((const char*)skipped[i]));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{Lower(dir.File("data\\loop")), Lower(dir.File("data\\sub\\out"))}));
+
+    // A tree without links lists none.
+    ASSERT_EQ(CQVDirSpec(dir.File("data\\sub\\deeper").c_str()).DoCopyDirectory(CQVDirSpec(dir.File("other").c_str()),
+                                                                              0, 1, NULL, &skipped),
+              1);
+    EXPECT_EQ(skipped.GetSize(), 0);
+}
+
+// The copy walks the tree by absolute paths: a message handler that moves the current directory
+// during the copy (as a file dialog does) changes nothing in the copy, and the copy leaves the
+// current directory where the handler put it.
+TEST(TreeCopy, CurrentDirectoryMovedDuringTheCopyDoesNotMoveTheCopy)
+{
+    TempDir dir;
+    Tree expected;
+    ::CreateDirectoryA(dir.File("data").c_str(), NULL);
+    for (const char* sub : {"s1", "s2", "s3"}) {
+        ::CreateDirectoryA(dir.File(std::string("data\\") + sub).c_str(), NULL);
+        dir.Write(std::string("data\\") + sub + "\\f.txt", sub);
+        expected[sub] = "<dir>";
+        expected[std::string(sub) + "\\f.txt"] = sub;
+    }
+    for (const char* sub : {"decoy", "decoy\\s2", "decoy\\s3", "backup"})
+        ::CreateDirectoryA(dir.File(sub).c_str(), NULL);
+    dir.Write("decoy\\s2\\wrong.txt", "wrong");
+    RecordingStatusDialog dialog;
+    ASSERT_TRUE(dialog.CreateWindowForTest());
+    bool moved = false;
+    dialog.onCopy = [&](const RecordingStatusDialog::Action&) {
+        if (!moved)
+            moved = ::SetCurrentDirectoryA(dir.File("decoy").c_str()) != FALSE;
+    };
+    std::string before = CurrentDirectory();
+    CQVDirSpec source(dir.File("data").c_str());
+    int result = source.DoCopyDirectory(CQVDirSpec(dir.File("backup").c_str()), 0, 1, &dialog);
+    std::string after = CurrentDirectory();
+    ::SetCurrentDirectoryA(before.c_str());
+
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(TreeOf(dir, "backup\\data"), expected);
+    EXPECT_EQ(CopyFiles(dialog, 1), 3);
+    EXPECT_EQ(Lower(after), Lower(dir.File("decoy")));
+    EXPECT_EQ(TreeOf(dir, "decoy"), (Tree{{"s2", "<dir>"}, {"s2\\wrong.txt", "wrong"}, {"s3", "<dir>"}}));
+}
+
+// Relative names are resolved once, against the current directory at the start.
+TEST(TreeCopy, RelativeSourceAndTargetAreTakenFromTheStart)
+{
+    TempDir dir;
+    MakeSource(dir, "data");
+    std::string before = CurrentDirectory();
+    ASSERT_TRUE(::SetCurrentDirectoryA(dir.Path().c_str()));
+    int result = CQVDirSpec("data").DoCopyDirectory(CQVDirSpec("backup"), 0, 1, NULL);
+    std::string after = CurrentDirectory();
+    ::SetCurrentDirectoryA(before.c_str());
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(TreeOf(dir, "backup\\data"), kSourceTree);
+    EXPECT_EQ(Lower(after), Lower(dir.Path()));
 }
 
 } // namespace
