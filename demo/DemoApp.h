@@ -24,9 +24,12 @@ bool DemoIdentifiers();
 bool DemoPayment();
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
+bool DemoWizard(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
 // The windows it shows.
 void DemoDialogPicture();
 void DemoRoundCornerPicture();
+void DemoWizardPicture();
+void DemoWizardLastPagePicture();

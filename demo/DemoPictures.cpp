@@ -21,6 +21,8 @@ struct DemoPicture {
 const DemoPicture kPictures[] = {
     {"Zahlung_erfassen", DemoDialogPicture},
     {"Rahmen_runde_Ecken", DemoRoundCornerPicture},
+    {"Assistent_Seite1", DemoWizardPicture},
+    {"Assistent_Seite3", DemoWizardLastPagePicture},
 };
 
 const UINT kTickMs = 100;

@@ -6,3 +6,14 @@
 #define IDC_DEMO_ANZAHL    1003
 #define IDC_DEMO_ART       1004
 #define IDC_DEMO_LASTSCHR  1005
+
+// The sample wizard: sheet and three pages.
+#define IDD_DEMO_WIZARD        110
+#define IDD_DEMO_WIZ_EMPF      111
+#define IDD_DEMO_WIZ_BETRAG    112
+#define IDD_DEMO_WIZ_ENDE      113
+#define IDC_DEMO_WIZ_NAME      1101
+#define IDC_DEMO_WIZ_IBAN      1102
+#define IDC_DEMO_WIZ_BETRAG    1103
+#define IDC_DEMO_WIZ_ZWECK     1104
+#define IDC_DEMO_WIZ_SUMME     1105

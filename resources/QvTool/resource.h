@@ -89,3 +89,7 @@
 #define IDS_QV_EDIT_INPUT_INVALID          16210
 #define IDS_QV_EDIT_DATE_INVALID_EMPTIED   16211
 #define IDS_QV_EDIT_DATE_INVALID_KEPT      16212
+
+// Texts of the wizard sheet's Forward button: elsewhere and on the last enabled page.
+#define IDS_QV_WIZARD_FORWARD              11242
+#define IDS_QV_WIZARD_CLOSE                11246

@@ -14,11 +14,16 @@ bool IsOwnDialogBox(HWND hwnd)
     return lstrcmpA(cls, "#32770") == 0;
 }
 
-// The static text of a message box carries the id 0xFFFF.
+// The static text of a message box carries the id 0xFFFF; boxes of the library's own show
+// their text in a read-only edit field instead.
 std::string BoxText(HWND box)
 {
     char text[4096] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    HWND field = GetDlgItem(box, 0xFFFF);
+    if (field == nullptr)
+        field = FindWindowExA(box, nullptr, "Edit", nullptr);
+    if (field != nullptr)
+        GetWindowTextA(field, text, sizeof text);
     return text;
 }
 }

@@ -2,7 +2,8 @@
 // Records every dialog box ("#32770" window: message boxes, and dialogs too) that is created
 // and activated on the calling thread while the catcher lives, and answers it with a chosen
 // button instead of waiting for a user. Windows that existed before the catcher are left
-// alone. The recorded text is that of the message-box static (id 0xFFFF).
+// alone. The recorded text is that of the message-box static (id 0xFFFF), or of the box's
+// edit field when it has no such static.
 #include <windows.h>
 #include <set>
 #include <string>

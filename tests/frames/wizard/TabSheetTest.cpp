@@ -1,0 +1,106 @@
+// The sheet in tab mode: the strip above the pages, page changes through the strip and
+// Ctrl+Tab, refusals, disabled pages, Apply.
+#include "WizardHost.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class TabSheetTest : public SheetFixture {
+protected:
+    TabSheetTest() : SheetFixture(CQV_AssistentSheet::eTabMode, IDD_TAB_SHEET) {}
+};
+
+TEST_F(TabSheetTest, TheStripSitsAbovePlaceholderAndSelectsPages)
+{
+    std::string title;
+    int tabs = 0, afterSelect = -1;
+    bool stripAbove = false, thirdShown = false, firstHidden = false;
+    Step([&](CTestSheet& sheet) {
+        title = WindowText(sheet.m_hWnd);
+        CQV_Tab* strip = sheet.GetTabPtr();
+        tabs = strip->GetItemCount();
+        CRect stripRect, pageRect;
+        strip->GetWindowRect(&stripRect);
+        ::GetWindowRect(m_pages[0]->m_hWnd, &pageRect);
+        stripAbove = stripRect.bottom == pageRect.top && ::GetDlgItem(sheet.m_hWnd, IDC_QV_TABSTRIP) == strip->m_hWnd;
+        strip->SetCurSel(2);
+        afterSelect = sheet.GetCurrentPageIndex();
+        thirdShown = ::IsWindowVisible(m_pages[2]->m_hWnd) != FALSE;
+        firstHidden = !::IsWindowVisible(m_pages[0]->m_hWnd);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(title, "Einstellungen");
+    EXPECT_EQ(tabs, 3);
+    EXPECT_TRUE(stripAbove);
+    EXPECT_EQ(afterSelect, 2);
+    EXPECT_TRUE(thirdShown);
+    EXPECT_TRUE(firstHidden);
+    EXPECT_TRUE(Logged("<p1>:kill 2"));
+}
+
+TEST_F(TabSheetTest, ARefusingPageKeepsItsTab)
+{
+    m_pages[0]->m_refuse = 1;
+    int selected = -1, strip = -1, current = -1;
+    Step([&](CTestSheet& sheet) {
+        selected = sheet.GetTabPtr()->SetCurSel(1);
+        strip = sheet.GetTabPtr()->GetCurSel();
+        current = sheet.GetCurrentPageIndex();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(strip, 0);
+    EXPECT_EQ(current, 0);
+}
+
+TEST_F(TabSheetTest, CtrlTabStepsOverDisabledPagesAndShiftTabReachesTheStrip)
+{
+    m_sheet->DisablePage(1);
+    int afterCtrlTab = -1;
+    HWND afterShiftTab = NULL, strip = NULL;
+    Step([](CTestSheet& sheet) {
+        ::SetFocus(Item(*sheet.GetPage(0), IDC_NAME));
+        PostKey(VK_TAB, false, true);
+    });
+    Step([&](CTestSheet& sheet) {
+        afterCtrlTab = sheet.GetCurrentPageIndex();
+        ::SetFocus(Item(*sheet.GetPage(2), IDC_NOTES));
+        sheet.GotoNextControl(1);
+        afterShiftTab = ::GetFocus();
+        strip = sheet.GetTabPtr()->m_hWnd;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterCtrlTab, 2);
+    EXPECT_EQ(afterShiftTab, strip);
+}
+
+TEST_F(TabSheetTest, ApplyAsksThePageAndAChangeEnablesApply)
+{
+    bool applyEnabledAfterTyping = false, modifiedBeforeShown = true;
+    Step([&](CTestSheet& sheet) {
+        // Before the page was painted a change does not count.
+        ::SetWindowTextA(Item(*sheet.GetPage(0), IDC_NAME), "Vorbelegt");
+        modifiedBeforeShown = m_pages[0]->IsModified() != 0;
+    });
+    Step([](CTestSheet& sheet) {
+        ::EnableWindow(Item(sheet, IDC_QV_APPLY), FALSE);
+        ::SetWindowTextA(Item(*sheet.GetPage(0), IDC_NAME), "Meier");
+    });
+    Step([&](CTestSheet& sheet) {
+        applyEnabledAfterTyping = ::IsWindowEnabled(Item(sheet, IDC_QV_APPLY)) != FALSE;
+        ::SendMessageA(Item(sheet, IDC_QV_APPLY), BM_CLICK, 0, 0);
+    });
+    m_sheet->DoModal();
+    EXPECT_FALSE(modifiedBeforeShown);
+    EXPECT_TRUE(applyEnabledAfterTyping);
+    EXPECT_TRUE(m_pages[0]->IsModified() == 0) << "Apply's OnOK clears the flag";
+    EXPECT_TRUE(Logged("<p1>:kill -1"));
+    EXPECT_TRUE(Logged("<p1>:ok"));
+}
+
+} // namespace

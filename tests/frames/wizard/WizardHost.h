@@ -1,0 +1,108 @@
+#pragma once
+// Test host of the wizard sheets: an application object, a hidden main window that counts
+// UWM_HOST_PALETTE, and a sheet and pages that record how the sheet drives them. The sheet
+// runs queued steps from inside its own modal loop, one per idle pass.
+#include "framework.h"
+#include "frames/wizard/QV_AssistentPage.h"
+#include "frames/wizard/QV_AssistentSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CWizardTestApp : public CWinApp {
+};
+extern CWizardTestApp theApp;
+
+class CWizardMainWnd : public CWnd {
+public:
+    void CreateHost();
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    int m_paletteRequests = 0;
+    int m_enterIdle = 0;
+};
+
+class CTestPage : public CQV_AssistentPage {
+public:
+    CTestPage(UINT templateId, std::vector<std::string>* log) : CQV_AssistentPage(templateId), m_log(log) {}
+
+    int OnKillActive(int nextPage) override
+    {
+        Log("kill " + std::to_string(nextPage));
+        return m_refuse ? 0 : CQV_AssistentPage::OnKillActive(nextPage);
+    }
+    void OnProcessClose() override
+    {
+        Log("close");
+        CQV_AssistentPage::OnProcessClose();
+    }
+    void PastClickedForward() override { Log("forward"); }
+    void PastClickedBack() override { Log("back"); }
+    void OnOK() override
+    {
+        Log("ok");
+        CQV_AssistentPage::OnOK();
+    }
+    void OnCancel() override
+    {
+        Log("cancel");
+        CQV_AssistentPage::OnCancel();
+    }
+
+    int m_refuse = 0;
+    int m_buttonClicks = 0;
+
+protected:
+    void OnPageButton() { ++m_buttonClicks; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Log(const std::string& what);
+    std::vector<std::string>* m_log;
+};
+
+class CTestSheet : public CQV_AssistentSheet {
+public:
+    CTestSheet(int mode, UINT templateId) : CQV_AssistentSheet(mode, templateId) {}
+
+    // Steps run one per idle pass of the sheet's loop; the sheet is cancelled when they run out.
+    std::deque<std::function<void(CTestSheet&)>> m_steps;
+    int m_sheetCheckCommands = 0;
+
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    using CQV_AssistentSheet::GotoNextControl;
+
+protected:
+    void OnSheetCheck() { ++m_sheetCheckCommands; }
+    DECLARE_MESSAGE_MAP()
+};
+
+// A sheet of the given mode and template with the three test pages, run by the test.
+class SheetFixture : public ::testing::Test {
+protected:
+    SheetFixture(int mode, UINT sheetTemplate) : m_mode(mode), m_template(sheetTemplate) {}
+    void SetUp() override;
+    void TearDown() override;
+    void Step(std::function<void(CTestSheet&)> step) { m_sheet->m_steps.push_back(step); }
+    bool Logged(const std::string& entry) const;
+
+    int m_mode;
+    UINT m_template;
+    CWizardMainWnd m_host;
+    std::vector<std::string> m_log;
+    std::vector<std::unique_ptr<CTestPage>> m_pages;
+    std::unique_ptr<CTestSheet> m_sheet;
+};
+
+// Delivers a key as the loop would get it from the keyboard: posted to the focus window, with
+// the keyboard state of the modifiers set while the loop handles it.
+void PostKey(UINT vk, bool shift = false, bool control = false);
+void PostSysChar(char ch);
+void SetModifiers(bool shift, bool control);
+std::string WindowText(HWND hWnd);
+HWND Item(CWnd& parent, int id);

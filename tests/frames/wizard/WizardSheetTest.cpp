@@ -1,0 +1,329 @@
+// The wizard sheet on real templates, driven from inside its own modal loop by button
+// clicks, posted keys and calls: titles, Forward texts, navigation, refusals, removal of
+// pages, the close on the last page, Cancel and WM_QUIT.
+#include "WizardHost.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class WizardSheetTest : public SheetFixture {
+protected:
+    WizardSheetTest() : SheetFixture(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET) {}
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        m_sheet->SetTitelArt(2);
+    }
+    static void Click(CTestSheet& sheet, int id) { ::SendMessageA(Item(sheet, id), BM_CLICK, 0, 0); }
+};
+
+struct Seen {
+    std::string title;
+    std::string forward;
+    bool backEnabled;
+    int page;
+};
+
+Seen Look(CTestSheet& sheet)
+{
+    return {WindowText(sheet.m_hWnd), WindowText(Item(sheet, IDC_QV_FORWARD)),
+            ::IsWindowEnabled(Item(sheet, IDC_QV_BACK)) != FALSE, sheet.GetCurrentPageIndex()};
+}
+
+TEST_F(WizardSheetTest, ForwardAndBackStepThroughThePagesWithTitlesAndButtonTexts)
+{
+    std::vector<Seen> seen;
+    auto lookAndClick = [&](int id) {
+        return [&seen, id](CTestSheet& sheet) {
+            seen.push_back(Look(sheet));
+            Click(sheet, id);
+        };
+    };
+    Step(lookAndClick(IDC_QV_FORWARD));
+    Step(lookAndClick(IDC_QV_FORWARD));
+    Step(lookAndClick(IDC_QV_BACK));
+    Step(lookAndClick(IDC_QV_FORWARD));
+    Step(lookAndClick(IDCANCEL));
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].title, "Test <p1> Seite 1 von 3");
+    EXPECT_EQ(seen[0].forward, "&Weiter >");
+    EXPECT_FALSE(seen[0].backEnabled);
+    EXPECT_EQ(seen[1].title, "Test <p2> Seite 2 von 3");
+    EXPECT_TRUE(seen[1].backEnabled);
+    EXPECT_EQ(seen[2].title, "Test <p3> Seite 3 von 3");
+    EXPECT_EQ(seen[2].forward, "&Speichern");
+    EXPECT_EQ(seen[3].page, 1);
+    EXPECT_EQ(seen[3].forward, "&Weiter >");
+    EXPECT_EQ(seen[4].page, 2);
+    EXPECT_TRUE(Logged("<p1>:kill 1"));
+    EXPECT_TRUE(Logged("<p2>:forward"));
+    EXPECT_TRUE(Logged("<p2>:back"));
+    EXPECT_TRUE(Logged("<p3>:cancel"));
+    EXPECT_EQ(m_sheet->m_hWnd, (HWND)NULL);
+}
+
+TEST_F(WizardSheetTest, ForwardOnTheLastPageClosesThePageButNotTheSheet)
+{
+    bool openAfterClose = false;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { openAfterClose = ::IsWindowVisible(sheet.m_hWnd) != FALSE; });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_TRUE(Logged("<p3>:close"));
+    EXPECT_TRUE(Logged("<p3>:kill -1"));
+    EXPECT_TRUE(Logged("<p3>:ok"));
+}
+
+TEST_F(WizardSheetTest, ADisabledPageIsSkippedAndNotCounted)
+{
+    m_sheet->DisablePage(1);
+    std::vector<Seen> seen;
+    Step([&](CTestSheet& sheet) {
+        seen.push_back(Look(sheet));
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) { seen.push_back(Look(sheet)); });
+    m_sheet->DoModal();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, "Test <p1> Seite 1 von 2");
+    EXPECT_EQ(seen[1].page, 2);
+    EXPECT_EQ(seen[1].title, "Test <p3> Seite 2 von 2");
+    EXPECT_EQ(seen[1].forward, "&Speichern");
+    EXPECT_EQ(m_pages[1]->m_hWnd, (HWND)NULL); // never activated, never created
+}
+
+TEST_F(WizardSheetTest, WithAllOtherPagesDisabledForwardClosesAndBackDoesNothing)
+{
+    m_sheet->DisablePage(1);
+    m_sheet->DisablePage(2);
+    std::vector<Seen> seen;
+    Step([&](CTestSheet& sheet) {
+        seen.push_back(Look(sheet));
+        Click(sheet, IDC_QV_FORWARD);
+        sheet.OnClickedBack();
+    });
+    Step([&](CTestSheet& sheet) { seen.push_back(Look(sheet)); });
+    m_sheet->DoModal();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, "Test <p1> Seite 1 von 1");
+    EXPECT_EQ(seen[1].page, 0);
+    EXPECT_TRUE(Logged("<p1>:close"));
+}
+
+TEST_F(WizardSheetTest, ARefusingPageIsNotLeftButCancelStillEnds)
+{
+    m_pages[0]->m_refuse = 1;
+    int jump = 0, page = -1;
+    Step([&](CTestSheet& sheet) {
+        Click(sheet, IDC_QV_FORWARD);
+        jump = sheet.ActivatePage(2, 0);
+        page = sheet.GetCurrentPageIndex();
+        Click(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jump, -1);
+    EXPECT_EQ(page, 0);
+    EXPECT_TRUE(Logged("<p1>:cancel"));
+}
+
+TEST_F(WizardSheetTest, RemovingTheActiveLastPageActivatesTheNewLastPage)
+{
+    Seen after = {};
+    bool removedWindowGone = false, newLastShown = false;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([&](CTestSheet& sheet) {
+        sheet.RemovePage(2);
+        removedWindowGone = m_pages[2]->m_hWnd == NULL && m_pages[2]->GetSheet() == NULL;
+        after = Look(sheet);
+        newLastShown = sheet.GetActivePage() == m_pages[1].get() && ::IsWindowVisible(m_pages[1]->m_hWnd);
+    });
+    m_sheet->DoModal();
+    EXPECT_TRUE(removedWindowGone);
+    EXPECT_EQ(after.page, 1);
+    EXPECT_TRUE(newLastShown) << "the new last page is the active, visible page";
+    EXPECT_EQ(after.forward, "&Speichern");
+    EXPECT_EQ(after.title, "Test <p2> Seite 2 von 2");
+}
+
+TEST_F(WizardSheetTest, RemovingAPageBeforeTheActiveOneKeepsThatPageActive)
+{
+    CQV_AssistentPage* active = nullptr;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(1, 0); });
+    Step([&](CTestSheet& sheet) {
+        sheet.RemovePage(m_pages[0].get());
+        active = sheet.GetActivePage();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(active, m_pages[1].get());
+}
+
+TEST_F(WizardSheetTest, QuitDuringTheLoopEndsWithTwoAndIsPostedAgain)
+{
+    Step([](CTestSheet&) { ::PostQuitMessage(7); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_GT(m_host.m_enterIdle, 0);
+    EXPECT_TRUE(::IsWindowEnabled(m_host.m_hWnd)) << "the owner is enabled again";
+}
+
+TEST_F(WizardSheetTest, ReturnOnTheForwardButtonActsAsForward)
+{
+    int page = -1;
+    Step([](CTestSheet& sheet) {
+        ::SetFocus(Item(sheet, IDC_QV_FORWARD));
+        PostKey(VK_RETURN);
+    });
+    Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    m_sheet->DoModal();
+    EXPECT_EQ(page, 1);
+}
+
+TEST_F(WizardSheetTest, ReturnOnAMultiLineCheckBoxIsNoButtonClick)
+{
+    Step([](CTestSheet& sheet) {
+        ::SetFocus(Item(sheet, IDC_SHEET_CHECK));
+        PostKey(VK_RETURN);
+    });
+    Step([](CTestSheet&) {});
+    m_sheet->DoModal();
+    EXPECT_EQ(m_sheet->m_sheetCheckCommands, 0);
+}
+
+TEST_F(WizardSheetTest, ReturnAndTabMoveThroughThePageAndOnToTheSheet)
+{
+    HWND afterReturn = NULL, afterTab = NULL, firstName = NULL, sheetCheck = NULL;
+    Step([](CTestSheet& sheet) {
+        ::SetFocus(Item(*sheet.GetPage(0), IDC_NAME));
+        PostKey(VK_RETURN);
+    });
+    Step([&](CTestSheet& sheet) {
+        afterReturn = ::GetFocus();
+        firstName = Item(*sheet.GetPage(0), IDC_FIRSTNAME);
+        ::SetFocus(Item(*sheet.GetPage(0), IDC_PAGE_BUTTON));
+        PostKey(VK_TAB);
+    });
+    Step([&](CTestSheet& sheet) {
+        afterTab = ::GetFocus();
+        sheetCheck = Item(sheet, IDC_SHEET_CHECK);
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterReturn, firstName);
+    EXPECT_EQ(afterTab, sheetCheck) << "the sheet's first tab stop";
+}
+
+TEST_F(WizardSheetTest, ReturnInAMultiLineEditStaysUnlessThePageTakesTheKeys)
+{
+    HWND first = NULL, second = NULL, notes = NULL, remark = NULL;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, IDC_NOTES); });
+    Step([](CTestSheet&) { PostKey(VK_RETURN); });
+    Step([&](CTestSheet&) {
+        first = ::GetFocus();
+        notes = Item(*m_pages[2], IDC_NOTES);
+        remark = Item(*m_pages[2], IDC_REMARK);
+        m_pages[2]->SetKeyFlag(1);
+        PostKey(VK_RETURN);
+    });
+    Step([&](CTestSheet&) { second = ::GetFocus(); });
+    m_sheet->DoModal();
+    EXPECT_EQ(first, notes);
+    EXPECT_EQ(second, remark);
+}
+
+TEST_F(WizardSheetTest, AltMnemonicOfForwardFollowsTheButtonText)
+{
+    int afterAltW = -1;
+    Step([](CTestSheet& sheet) { ::SetFocus(Item(*sheet.GetPage(0), IDC_NAME)); });
+    Step([](CTestSheet&) { PostSysChar('w'); });
+    Step([&](CTestSheet& sheet) {
+        afterAltW = sheet.GetCurrentPageIndex();
+        sheet.ActivatePage(2, 0);
+    });
+    Step([](CTestSheet&) { PostSysChar('s'); });
+    Step([](CTestSheet&) {});
+    m_sheet->DoModal();
+    EXPECT_EQ(afterAltW, 1);
+    EXPECT_TRUE(Logged("<p3>:close"));
+}
+
+TEST_F(WizardSheetTest, ACloseTextWithoutMnemonicTakesForwardsMnemonicAway)
+{
+    m_sheet->SetButtonCloseText("Fertig");
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([](CTestSheet&) {
+        PostSysChar('w');
+        PostSysChar('s');
+    });
+    Step([](CTestSheet&) {});
+    m_sheet->DoModal();
+    EXPECT_FALSE(Logged("<p3>:close"));
+}
+
+TEST_F(WizardSheetTest, APageThatCannotBeCreatedLeavesThePreviousPageActive)
+{
+    CTestPage broken(IDD_PAGE_BROKEN, &m_log);
+    m_sheet->InsertPage(&broken, 1, 0);
+    int page = -1;
+    bool firstVisible = false;
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        firstVisible = ::IsWindowVisible(m_pages[0]->m_hWnd) != FALSE;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(page, 0);
+    EXPECT_TRUE(firstVisible);
+}
+
+TEST_F(WizardSheetTest, TitlesAndQueriesOutsideTheRun)
+{
+    EXPECT_EQ(m_sheet->GetPage(3), nullptr);
+    EXPECT_EQ(m_sheet->GetPage(-1), nullptr);
+    EXPECT_EQ(m_sheet->GetNextActivePage(0, 2), 0);
+    EXPECT_EQ(m_sheet->GetNextActivePage(0, 1), 1);
+    EXPECT_EQ(std::string(m_sheet->SetSheetTitel("Neu")), "Test");
+    EXPECT_EQ(std::string(m_sheet->SetSheetTitel("")), "Neu") << "an empty text keeps the caption";
+    EXPECT_EQ(std::string(m_sheet->GetCaption()), "Neu");
+    m_sheet->DisablePage(1);
+    EXPECT_EQ(m_sheet->GetNextActivePage(0, 1), 2);
+    EXPECT_EQ(m_sheet->GetNextActivePage(2, -1), -2);
+    EXPECT_EQ(m_sheet->CountActivePages(), 2);
+    EXPECT_EQ(m_sheet->GetPageNumber(m_pages[2].get()), 2);
+}
+
+TEST_F(WizardSheetTest, InitAllPagesCreatesEveryPageHidden)
+{
+    m_sheet->InitAllPages();
+    bool allCreated = false, othersHidden = false;
+    Step([&](CTestSheet&) {
+        allCreated = m_pages[1]->m_hWnd != NULL && m_pages[2]->m_hWnd != NULL;
+        othersHidden = allCreated && !::IsWindowVisible(m_pages[1]->m_hWnd) && !::IsWindowVisible(m_pages[2]->m_hWnd);
+    });
+    m_sheet->DoModal();
+    EXPECT_TRUE(allCreated);
+    EXPECT_TRUE(othersHidden);
+}
+
+TEST_F(WizardSheetTest, ThePageSitsAtThePlaceholderAndAskedTheHostForItsPalette)
+{
+    CRect page, placeholder;
+    Step([&](CTestSheet& sheet) {
+        ::GetWindowRect(m_pages[0]->m_hWnd, &page);
+        ::GetWindowRect(Item(sheet, IDC_QV_PLACEHOLDER), &placeholder);
+        sheet.UpdateWindow();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(page.TopLeft(), placeholder.TopLeft());
+    EXPECT_GT(m_host.m_paletteRequests, 0);
+}
+
+} // namespace
