@@ -113,7 +113,6 @@ BEGIN_MESSAGE_MAP(CDemoWizard, CQV_AssistentSheet)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-
 // Runs the wizard from the given page; IDOK after "Speichern".
 INT_PTR RunWizard(Transfer& data, bool interactive, UINT startPage)
 {

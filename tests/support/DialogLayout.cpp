@@ -116,14 +116,18 @@ BOOL CALLBACK CheckTemplate(HMODULE module, LPCSTR, LPSTR name, LONG_PTR param)
 {
     Search& search = *reinterpret_cast<Search*>(param);
     std::string dialog = TemplateName(name);
-    HWND hDlg = CreateDialogParamA(module, name, NULL, SilentDialogProc, 0);
+    // Page templates are child dialogs: they need a parent window.
+    HWND parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    HWND hDlg = CreateDialogParamA(module, name, parent, SilentDialogProc, 0);
     if (hDlg == NULL) {
         search.clipped.push_back({dialog, 0, "", SIZE{0, 0}, SIZE{0, 0}});
+        DestroyWindow(parent);
         return TRUE;
     }
     for (HWND child = GetWindow(hDlg, GW_CHILD); child != NULL; child = GetWindow(child, GW_HWNDNEXT))
         CheckControl(child, dialog, search.clipped);
     DestroyWindow(hDlg);
+    DestroyWindow(parent);
     return TRUE;
 }
 }

@@ -889,6 +889,9 @@ BOOL CQV_AssistentSheet::OnInitDialog()
         UpdateTitle();
         if (GetNextActivePage(m_nCurPage, -1) == 0)
             EnableButton(IDC_QV_BACK, FALSE);
+        // A sheet that starts on its last enabled page offers the close text at once.
+        if (GetNextActivePage(m_nCurPage, 1) == 0)
+            OkToClose(1);
     } else {
         SetWindowText(m_strCaption);
     }

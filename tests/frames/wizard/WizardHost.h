@@ -67,7 +67,7 @@ private:
 
 class CTestSheet : public CQV_AssistentSheet {
 public:
-    CTestSheet(int mode, UINT templateId) : CQV_AssistentSheet(mode, templateId) {}
+    CTestSheet(int mode, UINT templateId, UINT startPage = 0) : CQV_AssistentSheet(mode, templateId, NULL, 0, startPage) {}
 
     // Steps run one per idle pass of the sheet's loop; the sheet is cancelled when they run out.
     std::deque<std::function<void(CTestSheet&)>> m_steps;

@@ -284,6 +284,20 @@ TEST_F(WizardSheetTest, APageThatCannotBeCreatedLeavesThePreviousPageActive)
     EXPECT_TRUE(firstVisible);
 }
 
+TEST_F(WizardSheetTest, StartingOnTheLastPageOffersTheCloseText)
+{
+    CTestSheet sheet(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET, 1);
+    CTestPage first(IDD_PAGE_NAME, &m_log), last(IDD_PAGE_NOTES, &m_log);
+    sheet.AddPage(&first);
+    sheet.AddPage(&last);
+    Seen seen = {};
+    sheet.m_steps.push_back([&](CTestSheet& running) { seen = Look(running); });
+    sheet.DoModal();
+    EXPECT_EQ(seen.page, 1);
+    EXPECT_EQ(seen.forward, "&Speichern");
+    EXPECT_TRUE(seen.backEnabled);
+}
+
 TEST_F(WizardSheetTest, TitlesAndQueriesOutsideTheRun)
 {
     EXPECT_EQ(m_sheet->GetPage(3), nullptr);
