@@ -27,6 +27,9 @@ esac
 out=$(mktemp)
 wine "${command[@]}" "$@" >"$out" 2>&1 </dev/null
 rc=$?
+# Wine ends a process after an unhandled stack overflow with exit code 0; a program that died of
+# an unhandled exception has failed whatever its exit code says.
+if [ $rc -eq 0 ] && grep -aq '^wine: Unhandled' "$out"; then rc=3; fi
 # Windows programs write code page 1252; the terminal and logs read UTF-8.
 tr -d "\r" <"$out" | iconv -f CP1252 -t UTF-8 -c
 rm -f "$out"
