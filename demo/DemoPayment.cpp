@@ -42,18 +42,6 @@ void FillList(CZahlungsListe& list)
     }
 }
 
-DtaAuftrag ToAuftrag(const CZahlungsSatz& satz)
-{
-    DtaAuftrag auftrag = {};
-    lstrcpynA(auftrag.szName1, satz.m_strName1, sizeof auftrag.szName1);
-    lstrcpynA(auftrag.szKonto, satz.m_strKonto, sizeof auftrag.szKonto);
-    auftrag.lBLZ = satz.m_lBLZ;
-    auftrag.dBetrag = satz.GetBetrag();
-    auftrag.nWaehrung = satz.GetBetragKennung();
-    lstrcpynA(auftrag.szVerwendung[0], satz.m_strVerwendung1, sizeof auftrag.szVerwendung[0]);
-    return auftrag;
-}
-
 // Writes header, one record per ready order with an amount, and trailer.
 bool WriteDtaus(const CZahlungsListe& list, const CString& directory)
 {
@@ -64,7 +52,7 @@ bool WriteDtaus(const CZahlungsListe& list, const CString& directory)
     POSITION pos = list.GetHeadPosition();
     while (pos) {
         CZahlungsSatz* satz = list.GetNextZahlung(pos);
-        if (satz->m_nFehler == 0 && satz->GetBetrag() != 0 && file.WriteCSatz(ToAuftrag(*satz), "51000") != 1)
+        if (satz->m_nFehler == 0 && satz->GetBetrag() != 0 && file.WriteCSatz(DtaAuftragAus(*satz), "51000") != 1)
             return false;
     }
     DtaBegleitzettel zettel = {};

@@ -21,6 +21,8 @@ int DtaTextId(short fehler)
         return IDS_DTA_NUR_EIN_VORSATZ;
     case DTA_ERR_KEINE_ZAHLUNGEN:
         return IDS_DTA_KEINE_ZAHLUNGEN;
+    case DTA_ERR_KEIN_NACHSATZ:
+        return IDS_DTA_KEIN_NACHSATZ;
     case DTA_ERR_NACHSATZ_GESCHRIEBEN:
         return IDS_DTA_NACHSATZ_GESCHRIEBEN;
     case DTA_ERR_UEBERLAUF_ANZAHL:
@@ -35,6 +37,8 @@ int DtaTextId(short fehler)
         return IDS_DTA_PUFFER_UEBERLAUF;
     case DTA_ERR_UNGUELTIGER_WERT:
         return IDS_DTA_UNGUELTIGER_WERT;
+    case DTA_ERR_ZU_VIELE_ZEILEN:
+        return IDS_DTA_ZU_VIELE_ZEILEN;
     default:
         return 0;
     }
@@ -48,10 +52,32 @@ int DateiFehlerTextId(short cause)
                : IDS_UNBEKANNTER_FEHLER;
 }
 
-void KopiereEnde(char* ziel, const CString& text, int laenge)
+// The last characters of a sum text that fit into a summary field.
+template <size_t N>
+void KopiereEnde(char (&ziel)[N], const CString& text)
 {
+    int laenge = static_cast<int>(N) - 1;
     int start = text.GetLength() > laenge ? text.GetLength() - laenge : 0;
-    strcpy(ziel, (LPCTSTR)text + start);
+    lstrcpynA(ziel, (LPCTSTR)text + start, N);
+}
+
+// A text field of an order record, up to its size even when it is not terminated.
+template <size_t N>
+void Terminiere(char (&feld)[N])
+{
+    feld[N - 1] = '\0';
+}
+
+// The order record with every text field terminated within its size.
+DtaAuftrag Begrenzt(const DtaAuftrag& auftrag)
+{
+    DtaAuftrag begrenzt = auftrag;
+    Terminiere(begrenzt.szName1);
+    Terminiere(begrenzt.szName2);
+    Terminiere(begrenzt.szKonto);
+    for (auto& zeile : begrenzt.szVerwendung)
+        Terminiere(zeile);
+    return begrenzt;
 }
 
 }
@@ -99,9 +125,15 @@ int CDtaDatei::SatzLaenge() const
     return IstOesterreich() ? 120 : 128;
 }
 
+// An operation starts under the writer's own caption (an empty caption stands for it).
 void CDtaDatei::BeginneVorgang()
 {
-    m_strCaption = ZvkString(IDS_DTA_CAPTION);
+    m_strCaption.Empty();
+}
+
+CString CDtaDatei::Caption() const
+{
+    return m_strCaption.IsEmpty() ? ZvkString(IDS_DTA_CAPTION) : m_strCaption;
 }
 
 int CDtaDatei::Fehler(short code)
@@ -111,12 +143,65 @@ int CDtaDatei::Fehler(short code)
     return 0;
 }
 
+// Closes and removes the temporary file; an existing "DTAUS1" is not touched.
 void CDtaDatei::SchliesseDatei()
 {
-    if (!m_bOffen)
-        return;
+    if (m_bOffen) {
+        m_bOffen = false;
+        m_datei.Abort();
+    }
+    m_puffer.clear();
+    if (!m_strTempPfad.IsEmpty()) {
+        ::DeleteFileA(m_strTempPfad);
+        m_strTempPfad.Empty();
+    }
+}
+
+// Stores a system error as the writer's file error; always false.
+bool CDtaDatei::Dateifehler(LONG osFehler)
+{
+    m_nDateiFehler = static_cast<short>(CFileException::OsErrorToException(osFehler));
+    m_nFehler = DTA_ERR_DATEI;
+    return false;
+}
+
+// A file of a unique name in the directory of "DTAUS1", opened for writing.
+bool CDtaDatei::OeffneTemporaer()
+{
+    CString verzeichnis = m_strPfad.Left(m_strPfad.ReverseFind('\\') + 1);
+    char name[MAX_PATH];
+    if (!::GetTempFileNameA(verzeichnis, "DTA", 0, name))
+        return Dateifehler(static_cast<LONG>(::GetLastError()));
+    m_strTempPfad = name;
+    CFileException fehler;
+    if (!m_datei.Open(m_strTempPfad, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &fehler)) {
+        m_nDateiFehler = static_cast<short>(fehler.m_cause);
+        m_nFehler = DTA_ERR_DATEI;
+        return false;
+    }
+    m_bOffen = true;
+    m_puffer.reserve(PUFFER_GROESSE + 256);
+    return true;
+}
+
+// Writes what is buffered, closes the temporary file and moves it over "DTAUS1".
+bool CDtaDatei::Ersetze()
+{
+    if (!LeerePuffer())
+        return false;
+    try {
+        m_datei.Close();
+    } catch (CFileException* e) {
+        m_nDateiFehler = static_cast<short>(e->m_cause);
+        e->Delete();
+        m_nFehler = DTA_ERR_DATEI;
+        return false;
+    }
     m_bOffen = false;
-    m_datei.Abort();
+    if (!::MoveFileExA(m_strTempPfad, m_strPfad, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Dateifehler(static_cast<LONG>(::GetLastError()));
+    m_strTempPfad.Empty();
+    return true;
 }
 
 int CDtaDatei::Open(CString verzeichnis, short lastschrift)
@@ -137,7 +222,7 @@ int CDtaDatei::Open(CString verzeichnis, short lastschrift)
         CString frage;
         LPCTSTR pfad = m_strPfad;
         AfxFormatStrings(frage, ZvkString(IDS_DTA_UEBERSCHREIBEN), &pfad, 1);
-        if (ZvkMessageBox(frage, m_strCaption, MB_ICONQUESTION | MB_YESNO) != IDYES) {
+        if (ZvkMessageBox(frage, Caption(), MB_ICONQUESTION | MB_YESNO) != IDYES) {
             m_nFehler = DTA_ERR_NICHT_UEBERSCHREIBEN;
             return 0;
         }
@@ -146,12 +231,8 @@ int CDtaDatei::Open(CString verzeichnis, short lastschrift)
         return Fehler(DTA_ERR_DATEI);
     }
 
-    CFileException fehler;
-    if (!m_datei.Open(m_strPfad, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &fehler)) {
-        m_nDateiFehler = static_cast<short>(fehler.m_cause);
-        return Fehler(DTA_ERR_DATEI);
-    }
-    m_bOffen = true;
+    if (!OeffneTemporaer())
+        return Fehler(m_nFehler);
     return 1;
 }
 
@@ -191,11 +272,12 @@ short CDtaDatei::ReihenfolgeFehler() const
     return 0;
 }
 
-int CDtaDatei::WriteCSatz(const DtaAuftrag& auftrag, const char* textKey)
+int CDtaDatei::WriteCSatz(const DtaAuftrag& eingabe, const char* textKey)
 {
     BeginneVorgang();
     if (short fehler = ReihenfolgeFehler())
         return Fehler(fehler);
+    DtaAuftrag auftrag = Begrenzt(eingabe);
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
     m_strCaption = auftrag.szName1;
@@ -204,6 +286,8 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& auftrag, const char* textKey)
         return Fehler(ZvkKontoFehler(check, -63, -61, -62));
     if (CheckBLZ(auftrag.lBLZ, 0, m_nLand) != 0)
         return Fehler(-60);
+    if (auftrag.szVerwendung[DTA_MAX_VERWENDUNG][0] != '\0')
+        return Fehler(DTA_ERR_ZU_VIELE_ZEILEN);
     if (!(IstOesterreich() ? BuildCSatzAT(auftrag) : BuildCSatz(auftrag, textKey)))
         return Fehler(m_nFehler);
     ++m_lAnzahl;
@@ -231,25 +315,23 @@ int CDtaDatei::WriteESatz()
     return 1;
 }
 
+// Only a file with its trailer replaces "DTAUS1"; closing without one reports the error
+// and leaves nothing behind.
 int CDtaDatei::Close(DtaBegleitzettel* zettel)
 {
     BeginneVorgang();
     if (!m_bOffen)
         return Fehler(DTA_ERR_NICHT_INITIALISIERT);
-    m_bOffen = false;
-    try {
-        m_datei.Close();
-    } catch (CFileException* e) {
-        m_nDateiFehler = static_cast<short>(e->m_cause);
-        e->Delete();
-        return Fehler(DTA_ERR_DATEI);
-    }
+    if (!m_bESatz)
+        return Fehler(m_lAnzahl == 0 ? DTA_ERR_KEINE_ZAHLUNGEN : DTA_ERR_KEIN_NACHSATZ);
+    if (!Ersetze())
+        return Fehler(m_nFehler);
     if (zettel) {
         zettel->lAnzahl = m_lAnzahl;
-        KopiereEnde(zettel->szSummeDM, m_strSummeDM, 13);
-        KopiereEnde(zettel->szSummeEUR, m_strSummeEUR, 13);
-        KopiereEnde(zettel->szSummeKonto, m_strSummeKonto, 17);
-        KopiereEnde(zettel->szSummeBLZ, m_strSummeBLZ, 17);
+        KopiereEnde(zettel->szSummeDM, m_strSummeDM);
+        KopiereEnde(zettel->szSummeEUR, m_strSummeEUR);
+        KopiereEnde(zettel->szSummeKonto, m_strSummeKonto);
+        KopiereEnde(zettel->szSummeBLZ, m_strSummeBLZ);
         zettel->nWaehrung = m_nWaehrung;
     }
     return 1;
@@ -266,7 +348,7 @@ CString CDtaDatei::FehlerText(short fehler, short land, short dateiFehler)
 
 void CDtaDatei::ShowError()
 {
-    CString caption = m_strCaption;
+    CString caption = Caption();
     if (m_nFehler == DTA_ERR_DATEI) {
         caption = m_strPfad;
         caption.MakeUpper();

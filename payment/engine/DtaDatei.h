@@ -3,6 +3,7 @@
 #include "framework.h"
 #include "remitto_export.h"
 #include "DtaSumme.h"
+#include <string>
 
 // Summary of a written file, handed back by CDtaDatei::Close.
 struct DtaBegleitzettel {
@@ -16,19 +17,28 @@ struct DtaBegleitzettel {
 
 enum {
     DTA_TEXT_LAENGE = 27,
-    DTA_MAX_VERWENDUNG = 15    // purpose line 1, line 2 and 13 further lines
+    DTA_KONTO_LAENGE = 21,
+    DTA_MAX_VERWENDUNG = 14,      // purpose line 1 and 13 extension lines: all that a C record holds
+    DTA_VERWENDUNG_ZEILEN = 16    // rows of an order record: a longer purpose is refused, not cut
 };
 
-// One payment as the writer takes it; the purpose lines end with an empty line.
+// One payment as the writer takes it; the purpose lines end with an empty line. The writer
+// reads each text field at most up to its size, terminated or not.
 struct DtaAuftrag {
     char szName1[DTA_TEXT_LAENGE + 1];
     char szName2[DTA_TEXT_LAENGE + 1];
-    char szKonto[22];
+    char szKonto[DTA_KONTO_LAENGE + 1];
     long lBLZ;
     double dBetrag;
     short nWaehrung;
-    char szVerwendung[DTA_MAX_VERWENDUNG + 1][DTA_TEXT_LAENGE + 1];
+    char szVerwendung[DTA_VERWENDUNG_ZEILEN][DTA_TEXT_LAENGE + 1];
 };
+
+class CZahlungsSatz;
+
+// The order record of an order as the executor hands it over: names and the first two purpose
+// lines cut to 27 characters, the account to 21.
+REMITTO_API DtaAuftrag DtaAuftragAus(const CZahlungsSatz& satz);
 
 // Error codes of the writer besides the order codes of GetFehlerTextId.
 enum {
@@ -37,6 +47,7 @@ enum {
     DTA_ERR_KEIN_VORSATZ = -3,
     DTA_ERR_NUR_EIN_VORSATZ = -4,
     DTA_ERR_KEINE_ZAHLUNGEN = -5,
+    DTA_ERR_KEIN_NACHSATZ = -6,
     DTA_ERR_NACHSATZ_GESCHRIEBEN = -7,
     DTA_ERR_UEBERLAUF_ANZAHL = -8,
     DTA_ERR_UEBERLAUF_BETRAG = -9,
@@ -44,9 +55,13 @@ enum {
     DTA_ERR_UEBERLAUF_BLZ = -11,
     DTA_ERR_PUFFER_UEBERLAUF = -12,
     DTA_ERR_UNGUELTIGER_WERT = -13,
+    DTA_ERR_ZU_VIELE_ZEILEN = -14,
     DTA_ERR_NICHT_UEBERSCHREIBEN = -100
 };
 
+// The records go into a temporary file beside "DTAUS1", which Close moves over "DTAUS1" once
+// the trailer is written; after any error the temporary file is removed and an existing
+// "DTAUS1" stays as it was.
 class REMITTO_API CDtaDatei {
 public:
     CDtaDatei();
@@ -74,14 +89,20 @@ public:
     CString ConvertText(const char* text) const;
 
 private:
+    enum { PUFFER_GROESSE = 64 * 1024 };
+
     CDtaDatei(const CDtaDatei&) = delete;
     CDtaDatei& operator=(const CDtaDatei&) = delete;
 
     bool IstOesterreich() const;
     int SatzLaenge() const;
     void BeginneVorgang();
+    CString Caption() const;
     short ReihenfolgeFehler() const;
     int Fehler(short code);
+    bool Dateifehler(LONG osFehler);
+    bool OeffneTemporaer();
+    bool Ersetze();
     void SchliesseDatei();
 
     bool BuildASatz();
@@ -92,6 +113,7 @@ private:
     bool BuildESatzAT();
     bool FormatSumme(const CDtaSumme& summe, int breite, short fehler, CString& text);
 
+    int Konvertiere(const char* text, char* ziel, int laenge) const;
     bool Pruefe(int position, int laenge);
     bool PutKonstante(int position, const char* text);
     bool PutText(int position, const char* text, int laenge);
@@ -102,6 +124,7 @@ private:
     bool PutZahl(int position, long wert, int breite);
     bool PutZiffern(int position, ULONGLONG wert, int breite);
     bool Schreibe(const char* daten, UINT laenge);
+    bool LeerePuffer();
     bool WriteRecord();
     bool WriteEndOfFile();
 
@@ -126,7 +149,9 @@ private:
     CString m_strSummeKonto;
     CString m_strSummeBLZ;
     CString m_strPfad;
+    CString m_strTempPfad;
     CFile m_datei;
+    std::string m_puffer;    // records not yet in the file
     bool m_bASatz;
     bool m_bESatz;
     bool m_bOffen;

@@ -1,7 +1,9 @@
 // CDtaDatei: the field writers, the character set and the record output.
 #include "DtaDatei.h"
+#include "ZvkBetrag.h"
 #include "ZvkCodes.h"
 #include "foundation/cdate.h"
+#include <cmath>
 
 namespace {
 
@@ -44,20 +46,33 @@ char DtaZeichen(unsigned char c)
 
 }
 
-CString CDtaDatei::ConvertText(const char* text) const
+// Converts the text into `ziel` until the text ends or `laenge` bytes are written; returns
+// the number written. Each source character gives at least one byte, so at most `laenge`
+// characters of the text are read.
+int CDtaDatei::Konvertiere(const char* text, char* ziel, int laenge) const
 {
     bool erweitern = m_nUmlautErweitern == 1 || IstOesterreich();
-    CString result;
-    for (const char* p = text; *p; ++p) {
+    int n = 0;
+    for (const char* p = text; *p && n < laenge; ++p) {
         const char* zweiBuchstaben = NULL;
         char umlaut = Umlaut(static_cast<unsigned char>(*p), &zweiBuchstaben);
-        if (umlaut && erweitern)
-            result += zweiBuchstaben;
-        else if (umlaut)
-            result += umlaut;
-        else
-            result += DtaZeichen(static_cast<unsigned char>(*p));
+        if (umlaut && erweitern) {
+            ziel[n++] = zweiBuchstaben[0];
+            if (n < laenge)
+                ziel[n++] = zweiBuchstaben[1];
+        } else {
+            ziel[n++] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(*p));
+        }
     }
+    return n;
+}
+
+CString CDtaDatei::ConvertText(const char* text) const
+{
+    int laenge = 2 * static_cast<int>(strlen(text));
+    CString result;
+    int n = Konvertiere(text, result.GetBuffer(laenge), laenge);
+    result.ReleaseBuffer(n);
     return result;
 }
 
@@ -85,10 +100,8 @@ bool CDtaDatei::PutText(int position, const char* text, int laenge)
         laenge = DTA_TEXT_LAENGE;
     if (!Pruefe(position, laenge))
         return false;
-    CString dta = ConvertText(text);
-    int kopie = dta.GetLength() < laenge ? dta.GetLength() : laenge;
-    memset(m_satz + position, ' ', laenge);
-    memcpy(m_satz + position, (LPCTSTR)dta, kopie);
+    int n = Konvertiere(text, m_satz + position, laenge);
+    memset(m_satz + position + n, ' ', laenge - n);
     return true;
 }
 
@@ -136,17 +149,17 @@ bool CDtaDatei::PutBLZ(int position, long blz, int breite, bool summieren)
     return true;
 }
 
+// The amount is rounded to cents once, as the list rounds it; what is written and summed is
+// exactly the rounded amount.
 bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summieren)
 {
     double grenze = IstOesterreich() ? 100000000.0 : 10000000.0;
-    if (!(betrag > 0 && betrag < grenze)) {
+    double gerundet = RundeBetrag(betrag);
+    if (!(gerundet > 0 && gerundet < grenze)) {
         m_nFehler = -68;
         return false;
     }
-    double cent = betrag * 100.0;
-    ULONGLONG ganz = static_cast<ULONGLONG>(cent);
-    if (cent - static_cast<double>(ganz) > 0.99)
-        ++ganz;
+    ULONGLONG ganz = static_cast<ULONGLONG>(llround(gerundet * 100.0));
     if (!PutZiffern(position, ganz, 11))
         return false;
     CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;
@@ -198,16 +211,24 @@ bool CDtaDatei::PutZiffern(int position, ULONGLONG wert, int breite)
     return true;
 }
 
+// Records are collected and written in large blocks.
 bool CDtaDatei::Schreibe(const char* daten, UINT laenge)
 {
+    m_puffer.append(daten, laenge);
+    return m_puffer.size() < static_cast<size_t>(PUFFER_GROESSE) || LeerePuffer();
+}
+
+bool CDtaDatei::LeerePuffer()
+{
     try {
-        m_datei.Write(daten, laenge);
+        m_datei.Write(m_puffer.data(), static_cast<UINT>(m_puffer.size()));
     } catch (CFileException* e) {
         m_nDateiFehler = static_cast<short>(e->m_cause);
         e->Delete();
         m_nFehler = DTA_ERR_DATEI;
         return false;
     }
+    m_puffer.clear();
     return true;
 }
 

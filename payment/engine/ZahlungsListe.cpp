@@ -10,22 +10,6 @@ bool IstLastschriftArt(char art)
            || art == ZA_ONLINE_LASTSCHRIFT;
 }
 
-short SuchSchluessel(short sortierung)
-{
-    switch (sortierung) {
-    case ZVK_SORT_BETRAG:
-        return ZVK_SUCH_BETRAG;
-    case ZVK_SORT_VERWENDUNG:
-        return ZVK_SUCH_VERWENDUNG;
-    case ZVK_SORT_NAME:
-        return ZVK_SUCH_NAME;
-    case ZVK_SORT_WAEHRUNG:
-        return ZVK_SUCH_WAEHRUNG;
-    default:
-        return 0;
-    }
-}
-
 }
 
 CZahlungsListe::CZahlungsListe() : m_zahlungen(10), m_cArt(ZA_KEINE)
@@ -94,25 +78,34 @@ void CZahlungsListe::SetAbsenderAdresse(CString strasse, CString plz, CString or
     m_strAbsOrt = ort;
 }
 
-int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
+// Land, direct-debit flag and kind of an order that the list takes (insertion steps 1 to 3);
+// an order of kind 0 takes the list's kind.
+bool CZahlungsListe::Nimmt(CZahlungsSatz* satz) const
 {
     bool ungeprueft = satz->m_bEinfuegemodus == ZVK_EINFUEGEN_UNGEPRUEFT;
     if (!ungeprueft && satz->m_nLand != m_nLand)
-        return 0;
+        return false;
     if (satz->IsLastschrift() != IsZvkLastschrift())
-        return 0;
+        return false;
     if (!ungeprueft) {
         if (satz->m_cArt == ZA_KEINE)
             satz->m_cArt = m_cArt;
         if (satz->m_cArt != m_cArt)
-            return 0;
+            return false;
     }
-    CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz;
+    return true;
+}
+
+int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
+{
+    if (!Nimmt(satz))
+        return 0;
+    BYTE modus = satz->m_bEinfuegemodus;
+    if (modus != ZVK_EINFUEGEN_UNGEPRUEFT && modus != ZVK_EINFUEGEN_MARKIERT)
+        satz->CheckSatz();
+    CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz(*satz);
     if (!kopie)
         return 0;
-    if (!ungeprueft && satz->m_bEinfuegemodus != ZVK_EINFUEGEN_MARKIERT)
-        satz->CheckSatz();
-    *kopie = *satz;
     if (kopie->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
         kopie->m_bEinfuegemodus = ZVK_EINFUEGEN_KOPIE;
     try {
@@ -165,36 +158,6 @@ CZahlungsSatz* CZahlungsListe::FindMax(CSuchMask* maske)
             bester = kandidat;
     }
     return bester;
-}
-
-void CZahlungsListe::SortList()
-{
-    if (m_nSortierung == ZVK_SORT_KEINE)
-        return;
-    CSuchMask maske(ZVK_VGL_NICHT_NACH, SuchSchluessel(m_nSortierung));
-    int anzahl = GetCount();
-    for (int i = 0; i < anzahl; ++i) {
-        CZahlungsSatz* satz = FindMax(&maske);
-        if (satz == NULL)
-            continue;
-        satz->m_bEinfuegemodus = ZVK_EINFUEGEN_KOPIE;
-        // An order the list refuses to copy keeps its place instead of being lost.
-        if (InsertZahlung(satz))
-            satz->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
-    }
-    LoescheMarkierte();
-}
-
-void CZahlungsListe::LoescheMarkierte()
-{
-    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
-        POSITION aktuell = pos;
-        CZahlungsSatz* satz = GetNextZahlung(pos);
-        if (satz->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
-            LoescheZahlung(aktuell);
-        else
-            satz->m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
-    }
 }
 
 bool CZahlungsListe::ContainsZahlungOfKenn(CString textKey) const

@@ -4,6 +4,7 @@
 #include "foundation/cdate.h"
 #include "remitto_export.h"
 #include "ZvkCodes.h"
+#include <vector>
 
 class CZahlungsSatz;
 class CSuchMask;
@@ -82,5 +83,6 @@ private:
     CZahlungsListe(const CZahlungsListe&) = delete;
     CZahlungsListe& operator=(const CZahlungsListe&) = delete;
 
-    void LoescheMarkierte();
+    bool Nimmt(CZahlungsSatz* satz) const;
+    void ErsetzeReihenfolge(const std::vector<CZahlungsSatz*>& reihenfolge);
 };

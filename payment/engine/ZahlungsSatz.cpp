@@ -4,7 +4,7 @@
 #include "ZvkFehler.h"
 #include "ZvkResource.h"
 #include "foundation/wtools.h"
-#include <math.h>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CZahlungsSatz, CObject)
 
@@ -13,10 +13,7 @@ namespace {
 // "%1.2lf" with the separators of the system settings.
 CString BetragText(double betrag)
 {
-    char buffer[64] = "";
-    CString format("%1.2lf");
-    WinDoubleFormat(buffer, &format, betrag);
-    return buffer;
+    return WinDoubleText("%1.2lf", betrag);
 }
 
 CString DatumText(const CDate& datum)
@@ -109,7 +106,7 @@ void CZahlungsSatz::Init(short land)
     m_lSammelFlag = 0;
     m_lHost5 = 0;
     m_datAuftrag = CDate::AktDatum();
-    m_datHost = CDate::AktDatum();
+    m_datHost = m_datAuftrag;
     m_datFaellig = CDate();
     m_strLfdNummer.Empty();
     m_lHostNr = -1;
@@ -262,9 +259,10 @@ bool CZahlungsSatz::ReadyToPay() const
     return IsZSatzActive() && m_nStatus == ZVK_STATUS_OFFEN && m_lReady != 0 && !IsSammelTeil();
 }
 
+// The first two characters of both keys are equal (a shorter key compares as it is).
 bool CZahlungsSatz::IstTextKey(const char* key) const
 {
-    return !IsLastschrift() && m_strTextKey.Left(2) == CString(key).Left(2);
+    return !IsLastschrift() && strncmp(m_strTextKey, key, 2) == 0;
 }
 
 bool CZahlungsSatz::IsUeberweisungGehalt() const
@@ -319,14 +317,20 @@ short CZahlungsSatz::CheckBankVerbindung()
     return 0;
 }
 
+// The amount as it is paid: in whole cents, as the DTAUS writer and the forms take it.
+// The land's limit is itself too high (the DTAUS amount fields end below it); the EU limit
+// is the highest amount allowed.
 short CZahlungsSatz::CheckBetragsGrenze() const
 {
+    if (!std::isfinite(m_dBetrag))
+        return -68;
     if (IsSammelTeil() || (m_nCheckFlag & CF_EMPFAENGER))
         return 0;
-    double grenze = m_nLand == LAND_OESTERREICH ? 100000000.0 : 10000000.0;
+    double betrag = RundeBetrag(m_dBetrag);
     if (IsUeberweisungEU())
-        grenze = EuBetragsGrenze();
-    return m_dBetrag < 0 || m_dBetrag > grenze ? -68 : 0;
+        return betrag < 0 || betrag > EuBetragsGrenze() ? -68 : 0;
+    double grenze = m_nLand == LAND_OESTERREICH ? 100000000.0 : 10000000.0;
+    return betrag < 0 || betrag >= grenze ? -68 : 0;
 }
 
 short CZahlungsSatz::CheckSatz()
@@ -342,7 +346,7 @@ short CZahlungsSatz::CheckSatz()
         return Fehler(-59);
     if (CheckBetragsGrenze() != 0)
         return Fehler(-68);
-    if (fabs(m_dBetrag) < 0.0001 && !(m_nCheckFlag & CF_NULLBETRAG))
+    if (RundeBetrag(m_dBetrag) == 0 && !(m_nCheckFlag & CF_NULLBETRAG))
         return Fehler(-69);
     if (!(m_nCheckFlag & CF_WAEHRUNG)) {
         bool erlaubt = m_nWaehrung == BK_EUR || (m_nWaehrung == BK_ATS && m_nLand == LAND_OESTERREICH)

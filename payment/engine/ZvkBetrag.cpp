@@ -5,6 +5,7 @@
 #include <math.h>
 #include <stdlib.h>
 #include <stdio.h>
+#include <string.h>
 
 double RundeBetrag(double betrag)
 {
@@ -22,8 +23,8 @@ double RundeBetrag(double betrag)
 
 CString FormatBetrag(double betrag, int nachkommastellen)
 {
-    char raw[400];
-    snprintf(raw, sizeof raw, "%0.*lf", nachkommastellen, betrag);
+    CString raw;
+    raw.Format("%0.*lf", nachkommastellen, betrag);
     const char* p = raw;
     CString result;
     if (*p == '-') {
@@ -81,9 +82,9 @@ int NextSchecknummer(CString& nummer)
     return 1;
 }
 
-int BetragInWorten(char* out, double betrag)
+int BetragInWorten(char* out, int groesse, double betrag)
 {
-    if (betrag < 0 || betrag > 100000000.0)
+    if (out == NULL || !(betrag >= 0 && betrag <= 100000000.0))
         return 0;
     char digits[16];
     snprintf(digits, sizeof digits, "%ld", static_cast<long>(betrag));
@@ -94,6 +95,8 @@ int BetragInWorten(char* out, double betrag)
         text += ZvkString(IDS_WORT_NULL + (*d - '0'));
     }
     text += ZvkString(IDS_WORT_ENDE);
-    strcpy(out, text);
+    if (text.GetLength() >= groesse)
+        return 0;
+    memcpy(out, (LPCTSTR)text, text.GetLength() + 1);
     return 1;
 }

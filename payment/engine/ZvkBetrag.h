@@ -11,6 +11,9 @@ REMITTO_API CString FormatBetrag(double betrag, int nachkommastellen);
 REMITTO_API CString GetCurrencyString(short waehrung);
 // Advances a cheque number by one in place; returns 1.
 REMITTO_API int NextSchecknummer(CString& nummer);
-// Writes the whole part of the amount digit by digit in words (">>> Eins-Zwei <<<");
-// 0 for an amount below 0 or above 100000000.
-REMITTO_API int BetragInWorten(char* out, double betrag);
+// Room for the longest amount in words (eight times "Sieben") and the terminating zero.
+enum { ZVK_BETRAG_WORTE_LAENGE = 64 };
+// Writes the whole part of the amount digit by digit in words (">>> Eins-Zwei <<<") into `out`,
+// which holds `groesse` characters; 0 (and `out` unchanged) for an amount below 0, above
+// 100000000 or not a number, or when the text does not fit.
+REMITTO_API int BetragInWorten(char* out, int groesse, double betrag);

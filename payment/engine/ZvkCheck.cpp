@@ -7,16 +7,16 @@ short CheckKontoNummer(CString konto, int checkFlag, short land)
 {
     if (checkFlag & CF_KONTONR)
         return 0;
-    if (konto.IsEmpty())
-        return ZVK_CHK_KONTO_LEER;
     int digits = 0;
-    for (int i = 0; i < konto.GetLength(); ++i) {
-        char c = konto[i];
-        if (c >= '0' && c <= '9')
+    for (const char* p = konto; *p; ++p) {
+        if (*p >= '0' && *p <= '9')
             ++digits;
-        else if (c != ' ')
+        else if (*p != ' ')
             return ZVK_CHK_KONTO_ZEICHEN;
     }
+    // Blanks alone are no account number.
+    if (digits == 0)
+        return ZVK_CHK_KONTO_LEER;
     int maxDigits = ZvkNormLand(land) == LAND_OESTERREICH ? 11 : 10;
     return digits > maxDigits ? ZVK_CHK_KONTO_LAENGE : 0;
 }

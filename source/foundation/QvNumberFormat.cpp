@@ -53,14 +53,20 @@ int WinLongFormat(char* out, long value, int group)
     return 1;
 }
 
+CString WinDoubleText(const CString& format, double value)
+{
+    char text[100];
+    snprintf(text, sizeof(text), (const char*)format, value);
+    return text[0] == '\0' ? CString() : GroupNumberText(text);
+}
+
 int WinDoubleFormat(char* out, CString* format, double value)
 {
     if (out == NULL || format == NULL)
         return 0;
-    char text[100];
-    snprintf(text, sizeof(text), (const char*)*format, value);
-    if (text[0] == '\0')
+    CString text = WinDoubleText(*format, value);
+    if (text.IsEmpty())
         return 0;
-    strcpy(out, GroupNumberText(text));
+    lstrcpynA(out, text, WIN_DOUBLE_TEXT_MAX);
     return 1;
 }

@@ -12,7 +12,11 @@ enum { QV_LAND_AUSTRIA = 151 };
 QVTOOL_API short AssertWin(int condition, const char* expression, const char* file, long line);
 
 QVTOOL_API int WinLongFormat(char* out, long value, int group);
+// `out` holds WIN_DOUBLE_TEXT_MAX characters: the printf text (at most 99 characters) grouped.
+enum { WIN_DOUBLE_TEXT_MAX = 132 };
 QVTOOL_API int WinDoubleFormat(char* out, CString* format, double value);
+// The text of WinDoubleFormat as a string; empty when the printf text is empty.
+QVTOOL_API CString WinDoubleText(const CString& format, double value);
 
 QVTOOL_API CString GetNameOfMonth(short month, int abbreviated, int land);
 QVTOOL_API CString GetNameOfDay(short day, int abbreviated);

@@ -45,6 +45,23 @@ TEST(NumberFormat, DoubleGrouping)
     }
 }
 
+TEST(NumberFormat, LongestDoubleTextFitsItsBuffer)
+{
+    // "%.2f" of 1e300 is cut to 99 digits, which grouping makes 131 characters.
+    CString format("%.2f");
+    CString text = WinDoubleText(format, 1e300);
+    EXPECT_EQ(WIN_DOUBLE_TEXT_MAX - 1, text.GetLength());
+    EXPECT_STREQ("100.000.", text.Left(8));
+    char out[WIN_DOUBLE_TEXT_MAX + 8];
+    memset(out, '#', sizeof out);
+    ASSERT_EQ(WinDoubleFormat(out, &format, 1e300), 1);
+    EXPECT_STREQ(out, text);
+    for (size_t i = WIN_DOUBLE_TEXT_MAX; i < sizeof out; ++i)
+        EXPECT_EQ('#', out[i]) << i;
+    EXPECT_STREQ("1.234,50", WinDoubleText(format, 1234.5));
+    EXPECT_TRUE(WinDoubleText(CString(""), 1.0).IsEmpty());
+}
+
 TEST(NumberFormat, DoubleRefusesMissingPointersAndEmptyText)
 {
     char out[32] = "unchanged";

@@ -44,7 +44,9 @@ const TextFall TEXTE[] = {
     {-63, 0, 0, "\nDie Kontonummer des Empf\xE4ngers darf nicht mehr als 10 Stellen enthalten!\n"},
     {-63, 151, 0, "\nDie Kontonummer des Empf\xE4ngers darf nicht mehr als 11 Stellen enthalten!\n"},
     {-68, 0, 0, "\nDer \xDC" "berweisungsbetrag ist negativ oder zu hoch!\n"},
-    {-6, 0, 0, "\n\nUnbekannter Fehler."},
+    {-6, 0, 0, "\nDer Vorgang wurde nicht mit einem Nachsatz abgeschlossen.\nDie Datei wurde nicht gespeichert."},
+    {-14, 0, 0, "\nDer Verwendungszweck darf nicht mehr als 14 Zeilen enthalten!\n"},
+    {-15, 0, 0, "\n\nUnbekannter Fehler."},
     {-1, 0, 1, "\n\nNicht n\xE4her definierter Datei-Fehler."},
     {-1, 0, 2, "\n\nDatei konnte nicht gefunden werden."},
     {-1, 0, 3, "\n\nUng\xFCltiges Verzeichnis oder Laufwerk."},
@@ -137,11 +139,11 @@ TEST_F(DtaFehlerTest, SecondHeaderThenEveryFurtherWriteIsUninitialised)
     OeffneMitVorsatz();
     EXPECT_EQ(0, m_datei.WriteASatz("Absender", "1234567", 37050198));
     ErwarteMeldung(-4, CAPTION);
-    // The error closed the file; the header stays on disk.
+    // The error closed the file and removed what was written.
     DtaAuftrag auftrag = MakeAuftrag("Empf", "", "1", 37050198, 1, BK_EUR, "x");
     EXPECT_EQ(0, m_datei.WriteCSatz(auftrag, ""));
     ErwarteMeldung(-2, CAPTION);
-    EXPECT_EQ(128u, m_dir.Read("DTAUS1").size());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
 }
 
 TEST_F(DtaFehlerTest, TrailerWithoutPayments)
@@ -322,11 +324,14 @@ TEST_F(DtaFehlerTest, ExistingFileIsOverwrittenOnlyWhenConfirmed)
     EXPECT_EQ(CAPTION, m_boxes.Last().caption);
     EXPECT_EQ("alt", m_dir.Read("DTAUS1"));
 
+    // Confirmed, the old file still stays until a complete file replaces it.
     m_boxes.QueueAnswers({IDYES});
     ASSERT_EQ(1, m_datei.Open(m_dir.Path().c_str(), 0));
     EXPECT_EQ(2u, m_boxes.Count());
-    ASSERT_EQ(1, m_datei.Close(NULL));
-    EXPECT_EQ("", m_dir.Read("DTAUS1"));
+    EXPECT_EQ("alt", m_dir.Read("DTAUS1"));
+    EXPECT_EQ(0, m_datei.Close(NULL));
+    EXPECT_EQ(-5, m_datei.GetError());
+    EXPECT_EQ("alt", m_dir.Read("DTAUS1"));
 }
 
 }

@@ -1,6 +1,7 @@
 // Validation of a payment order: every error code, the check flags and the EU amount limit.
 #include "PaymentTestSupport.h"
 #include "engine/ZahlungsSatz.h"
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -74,20 +75,29 @@ const Fall FAELLE[] = {
     {"AccountBadCharacter", Mit([](CZahlungsSatz& s) { s.m_strKonto = "12-3"; }), -62, 2},
     {"AccountTooLong", Mit([](CZahlungsSatz& s) { s.m_strKonto = "12345678901"; }), -63, 2},
     {"AccountWithBlank", Mit([](CZahlungsSatz& s) { s.m_strKonto = "12 345"; }), 0, 0},
+    {"AccountOfBlanks", Mit([](CZahlungsSatz& s) { s.m_strKonto = "   "; }), -61, 2},
     {"AccountSkipped", Mit([](CZahlungsSatz& s) { s.m_strKonto = "x"; s.SetCheckFlag(CF_KONTONR); }), 0, 0},
     {"AustrianAccount12Digits", Mit([](CZahlungsSatz& s) { s.m_strKonto = "123456789012"; }, [] { return Ueberweisung(151); }), -63, 2},
     {"ChequeSkipsBankChecks", Mit([](CZahlungsSatz& s) { s.m_cArt = ZA_SCHECK; s.m_strBank = ""; s.m_lBLZ = 0; s.m_strKonto = ""; }), 0, 0},
     {"NameEmpty", Mit([](CZahlungsSatz& s) { s.m_strName1 = ""; }), -59, 2},
     {"NameSkipped", Mit([](CZahlungsSatz& s) { s.m_strName1 = ""; s.SetCheckFlag(CF_EMPFAENGER); }), 0, 0},
     {"AmountNegative", Mit([](CZahlungsSatz& s) { s.SetBetrag(-0.01, BK_DEM); }), -68, 2},
-    {"AmountAtLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(10000000, BK_DEM); }), 0, 0},
+    {"AmountBelowLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(9999999.99, BK_DEM); }), 0, 0},
+    {"AmountAtLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(10000000, BK_DEM); }), -68, 2},
+    {"AmountRoundingToLimit", Mit([](CZahlungsSatz& s) { s.m_dBetrag = 9999999.996; }), -68, 2},
     {"AmountAboveLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(10000000.01, BK_DEM); }), -68, 2},
-    {"AustrianAmountAtLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(100000000, BK_ATS); }, [] { return Ueberweisung(151); }), 0, 0},
+    {"AustrianAmountBelowLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(99999999.99, BK_ATS); }, [] { return Ueberweisung(151); }), 0, 0},
+    {"AustrianAmountAtLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(100000000, BK_ATS); }, [] { return Ueberweisung(151); }), -68, 2},
     {"AustrianAmountAboveLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(100000000.01, BK_ATS); }, [] { return Ueberweisung(151); }), -68, 2},
     {"AmountLimitSkipped", Mit([](CZahlungsSatz& s) { s.SetBetrag(20000000, BK_DEM); s.SetCheckFlag(CF_EMPFAENGER); }), 0, 0},
     {"CollectivePartHasNoLimit", Mit([](CZahlungsSatz& s) { s.SetBetrag(20000000, BK_DEM); s.MarkAsSammelTeil(7); }), 0, 0},
     {"AmountZero", Mit([](CZahlungsSatz& s) { s.SetBetrag(0, BK_DEM); }), -69, 2},
     {"AmountBelowHalfCent", Mit([](CZahlungsSatz& s) { s.SetBetrag(0.00004, BK_DEM); }), -69, 2},
+    {"AmountBelowHalfCentSetDirectly", Mit([](CZahlungsSatz& s) { s.m_dBetrag = 0.001; }), -69, 2},
+    {"AmountNotANumber", Mit([](CZahlungsSatz& s) { s.SetBetrag(NAN, BK_DEM); }), -68, 2},
+    {"AmountNotANumberWithoutLimit", Mit([](CZahlungsSatz& s) { s.m_dBetrag = NAN; s.SetCheckFlag(0xFF); }), -68, 2},
+    {"AmountInfiniteWithoutLimit", Mit([](CZahlungsSatz& s) { s.m_dBetrag = INFINITY; s.SetCheckFlag(CF_EMPFAENGER); }), -68, 2},
+    {"CollectivePartNotANumber", Mit([](CZahlungsSatz& s) { s.m_dBetrag = -NAN; s.MarkAsSammelTeil(7); }), -68, 2},
     {"AmountZeroSkipped", Mit([](CZahlungsSatz& s) { s.SetBetrag(0, BK_DEM); s.SetCheckFlag(CF_NULLBETRAG); }), 0, 0},
     {"EuroInGermany", Mit([](CZahlungsSatz& s) { s.SetBetrag(5, BK_EUR); }), 0, 0},
     {"EuroInAustria", Mit([](CZahlungsSatz& s) { s.SetBetrag(5, BK_EUR); }, [] { return Ueberweisung(151); }), 0, 0},

@@ -1,7 +1,10 @@
 // The payment order: initial values, setters, copies, text keys and its text forms.
 #include "PaymentTestSupport.h"
 #include "engine/ZahlungsSatz.h"
+#include "foundation/wtools.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -248,6 +251,27 @@ TEST_F(ZahlungsSatzTest, InfoMoneyAndOnlineStrings)
     satz.m_strBank = "Bank Austria";
     EXPECT_STREQ("03.02.11|Hans Meier|AT611904300234573201|BKAUATWW|Bank Austria|12,50|978|Re 1 Re 2|77|77",
                  satz.GetOnlineString());
+}
+
+TEST(ZahlungsSatz, OrderTextsOfHugeAmounts)
+{
+    AktDatumFixiert heute(24, 12, 2012);
+    CZahlungsSatz satz(ZA_DTA, LAND_DEUTSCHLAND);
+    // 2 to the 160th: 49 digits, exact in a double.
+    satz.SetSatz("Hans Meier", "", "12345", "Sparkasse", 37050198, std::ldexp(1.0, 160), BK_EUR, "Re 1", "Re 2",
+                 "51000");
+    std::string gross = "1.461.501.637.330.902.918.203.684.832.716.283.019.655.932.542.976,00";
+    EXPECT_EQ("Hans Meier\tRe 1 Re 2\t" + gross, std::string(satz.GetInfoString()));
+    EXPECT_NE(std::string::npos, std::string(satz.GetMoneyString()).find("|" + gross + "|"));
+    EXPECT_NE(std::string::npos, std::string(satz.GetOnlineString()).find("|" + gross + "|"));
+    for (double betrag : {1e60, -1e300, 1.7e308}) {
+        satz.m_dBetrag = betrag;
+        std::string info(satz.GetInfoString());
+        // The printf text is cut to 99 characters and then grouped.
+        EXPECT_GT(info.size(), 100u) << betrag;
+        EXPECT_LE(info.size(), std::string("Hans Meier\tRe 1 Re 2\t").size() + WIN_DOUBLE_TEXT_MAX - 1) << betrag;
+        EXPECT_NE(std::string::npos, std::string(satz.GetOnlineString()).find("|978|")) << betrag;
+    }
 }
 
 }

@@ -1,6 +1,8 @@
 // Money helpers: rounding to cents, formatting, currency names, cheque numbers, amounts in words.
 #include "engine/ZvkBetrag.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -95,18 +97,37 @@ TEST(BetragInWorten, NamesEachDigitOfTheWholePart)
     };
     for (const auto& fall : faelle) {
         char text[256] = "unchanged";
-        EXPECT_EQ(1, BetragInWorten(text, fall.betrag));
+        EXPECT_EQ(1, BetragInWorten(text, sizeof text, fall.betrag));
         EXPECT_STREQ(fall.erwartet, text) << fall.betrag;
     }
 }
 
 TEST(BetragInWorten, RefusesNegativeAndTooLargeAmounts)
 {
-    for (double betrag : {-0.01, 100000000.01, 1e12}) {
+    for (double betrag : {-0.01, 100000000.01, 1e12, double(NAN), -double(NAN), double(INFINITY)}) {
         char text[256] = "unchanged";
-        EXPECT_EQ(0, BetragInWorten(text, betrag)) << betrag;
+        EXPECT_EQ(0, BetragInWorten(text, sizeof text, betrag)) << betrag;
         EXPECT_STREQ("unchanged", text);
     }
+}
+
+TEST(BetragInWorten, WritesNothingBeyondTheBuffer)
+{
+    // The longest text: eight digit names of six letters (nine digits only for 100000000).
+    const std::string laengster = ">>> Sieben-Sieben-Sieben-Sieben-Sieben-Sieben-Sieben-Sieben <<<";
+    ASSERT_EQ(ZVK_BETRAG_WORTE_LAENGE - 1, static_cast<int>(laengster.size()));
+    for (int groesse : {0, 1, 10, int(ZVK_BETRAG_WORTE_LAENGE) - 1, int(ZVK_BETRAG_WORTE_LAENGE)}) {
+        char puffer[ZVK_BETRAG_WORTE_LAENGE + 8];
+        memset(puffer, '#', sizeof puffer);
+        int ergebnis = BetragInWorten(puffer, groesse, 77777777.77);
+        EXPECT_EQ(groesse == ZVK_BETRAG_WORTE_LAENGE ? 1 : 0, ergebnis) << groesse;
+        if (ergebnis) {
+            EXPECT_EQ(laengster, std::string(puffer));
+        }
+        for (size_t i = ergebnis ? laengster.size() + 1 : 0; i < sizeof puffer; ++i)
+            ASSERT_EQ('#', puffer[i]) << "byte " << i << " with size " << groesse;
+    }
+    EXPECT_EQ(0, BetragInWorten(NULL, 100, 5));
 }
 
 }

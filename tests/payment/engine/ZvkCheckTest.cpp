@@ -23,7 +23,9 @@ TEST(CheckKontoNummer, DigitsBlanksAndLengthPerLand)
         {"", 0, 0, -71},
         {"12-34", 0, 0, -70},
         {"12A4", 0, 0, -70},
-        {"   ", 0, 0, 0},
+        {"   ", 0, 0, -71},   // blanks alone are no account number
+        {" 1  ", 0, 0, 0},
+        {"  x ", 0, 0, -70},
         {"", CF_KONTONR, 0, 0},
         {"12A4", CF_KONTONR, 0, 0},
         {"12345678901", 0, 7, -72},   // any land but 151 counts as Germany
