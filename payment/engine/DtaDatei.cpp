@@ -125,10 +125,11 @@ int CDtaDatei::SatzLaenge() const
     return IstOesterreich() ? 120 : 128;
 }
 
-// An operation starts under the writer's own caption (an empty caption stands for it).
+// An operation starts under the writer's own caption (an empty caption stands for it; the
+// text keeps its memory for the names that follow).
 void CDtaDatei::BeginneVorgang()
 {
-    m_strCaption.Empty();
+    m_strCaption.Truncate(0);
 }
 
 CString CDtaDatei::Caption() const
@@ -281,7 +282,7 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& eingabe, const char* textKey)
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
     m_strCaption = auftrag.szName1;
-    short check = CheckKontoNummer(auftrag.szKonto, 0, m_nLand);
+    short check = ZvkPruefeKonto(auftrag.szKonto, 0, m_nLand);
     if (check != 0)
         return Fehler(ZvkKontoFehler(check, -63, -61, -62));
     if (CheckBLZ(auftrag.lBLZ, 0, m_nLand) != 0)

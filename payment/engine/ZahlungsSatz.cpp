@@ -35,6 +35,31 @@ CString LongText(long value)
     return text;
 }
 
+// Today for a new order. The clock's date is asked once and kept until the next local midnight,
+// at most a minute; a date pinned with CDate::SetAktDatum applies at once.
+CDate Heute()
+{
+    if (CDate::s_bAktTag != 0 && CDate::s_bAktMonat != 0 && CDate::s_uiAktJahr != 0)
+        return CDate::AktDatum();
+    static SRWLOCK s_sperre = SRWLOCK_INIT;
+    static CDate s_heute;
+    static ULONGLONG s_gueltigBis = 0;
+    ULONGLONG jetzt = ::GetTickCount64();
+    ::AcquireSRWLockExclusive(&s_sperre);
+    if (jetzt >= s_gueltigBis) {
+        s_heute = CDate::AktDatum();
+        SYSTEMTIME zeit;
+        ::GetLocalTime(&zeit);
+        ULONGLONG bisMitternacht =
+            ((23 - zeit.wHour) * 3600ULL + (59 - zeit.wMinute) * 60ULL + (59 - zeit.wSecond)) * 1000ULL
+            + (1000 - zeit.wMilliseconds);
+        s_gueltigBis = jetzt + (bisMitternacht < 60000 ? bisMitternacht : 60000);
+    }
+    CDate heute = s_heute;
+    ::ReleaseSRWLockExclusive(&s_sperre);
+    return heute;
+}
+
 // The EU amount limit rises on 1 January 2006.
 double EuBetragsGrenze()
 {
@@ -105,7 +130,7 @@ void CZahlungsSatz::Init(short land)
     m_lSammelKey = 0;
     m_lSammelFlag = 0;
     m_lHost5 = 0;
-    m_datAuftrag = CDate::AktDatum();
+    m_datAuftrag = Heute();
     m_datHost = m_datAuftrag;
     m_datFaellig = CDate();
     m_strLfdNummer.Empty();
@@ -311,7 +336,7 @@ short CZahlungsSatz::CheckBankVerbindung()
         return Fehler(-67);
     if (CheckBLZ(m_lBLZ, m_nCheckFlag, m_nLand) != 0)
         return Fehler(-60);
-    short konto = CheckKontoNummer(m_strKonto, m_nCheckFlag, m_nLand);
+    short konto = ZvkPruefeKonto(m_strKonto, m_nCheckFlag, m_nLand);
     if (konto != 0)
         return Fehler(ZvkKontoFehler(konto, -63, -61, -62));
     return 0;

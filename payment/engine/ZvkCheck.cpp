@@ -5,6 +5,11 @@
 
 short CheckKontoNummer(CString konto, int checkFlag, short land)
 {
+    return ZvkPruefeKonto(konto, checkFlag, land);
+}
+
+short ZvkPruefeKonto(const char* konto, int checkFlag, short land)
+{
     if (checkFlag & CF_KONTONR)
         return 0;
     int digits = 0;

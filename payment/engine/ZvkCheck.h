@@ -23,5 +23,7 @@ REMITTO_API short CheckBLZ(long blz, int checkFlag, short land);
 REMITTO_API short CheckIBAN(CString iban, int checkFlag, short land);
 REMITTO_API short CheckBIC(CString bic, int checkFlag, short land);
 
+// CheckKontoNummer on a plain text.
+short ZvkPruefeKonto(const char* konto, int checkFlag, short land);
 // Maps an account check result to the caller's codes for too many digits, empty and bad character.
 short ZvkKontoFehler(short check, short zuLang, short leer, short zeichen);

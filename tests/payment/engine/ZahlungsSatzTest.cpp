@@ -253,6 +253,21 @@ TEST_F(ZahlungsSatzTest, InfoMoneyAndOnlineStrings)
                  satz.GetOnlineString());
 }
 
+TEST(ZahlungsSatz, NewOrdersTakeAPinnedDateAtOnceAndTheClockAgainAfterwards)
+{
+    {
+        AktDatumFixiert heute(1, 2, 2003);
+        CZahlungsSatz satz;
+        EXPECT_TRUE(satz.m_datAuftrag == CDate(1, 2, 2003));
+        EXPECT_TRUE(satz.m_datHost == CDate(1, 2, 2003));
+    }
+    CZahlungsSatz uhr;
+    EXPECT_TRUE(uhr.m_datAuftrag == CDate::AktDatum());
+    AktDatumFixiert spaeter(5, 6, 2007);
+    CZahlungsSatz satz(ZA_DTA, LAND_DEUTSCHLAND);
+    EXPECT_TRUE(satz.m_datAuftrag == CDate(5, 6, 2007));
+}
+
 TEST(ZahlungsSatz, OrderTextsOfHugeAmounts)
 {
     AktDatumFixiert heute(24, 12, 2012);
