@@ -25,6 +25,7 @@ bool DemoPayment();
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
+bool DemoMessageBox(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -33,3 +34,4 @@ void DemoDialogPicture();
 void DemoRoundCornerPicture();
 void DemoWizardPicture();
 void DemoWizardLastPagePicture();
+void DemoMessageBoxPicture();

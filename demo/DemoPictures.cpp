@@ -23,6 +23,7 @@ const DemoPicture kPictures[] = {
     {"Rahmen_runde_Ecken", DemoRoundCornerPicture},
     {"Assistent_Seite1", DemoWizardPicture},
     {"Assistent_Seite3", DemoWizardLastPagePicture},
+    {"Meldung_abschaltbar", DemoMessageBoxPicture},
 };
 
 const UINT kTickMs = 100;
