@@ -93,3 +93,9 @@
 // Texts of the wizard sheet's Forward button: elsewhere and on the last enabled page.
 #define IDS_QV_WIZARD_FORWARD              11242
 #define IDS_QV_WIZARD_CLOSE                11246
+
+// The waiting dialog of the progress boxes: texts (left, right column), picture and Cancel.
+#define IDD_QV_PROGRESS                    13006
+#define IDC_QV_PROGRESS_TEXT_LEFT          101
+#define IDC_QV_PROGRESS_TEXT_RIGHT         102
+#define IDC_QV_PROGRESS_PICTURE            105

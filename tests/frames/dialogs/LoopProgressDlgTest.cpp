@@ -1,0 +1,210 @@
+// The waiting dialog in a caller's loop: modal state, Cancel by a click and by Escape, the
+// show delay and show time driven by the dialog's own timer messages, self-deletion, texts.
+#include "FramesHost.h"
+#include "frames/dialogs/LoopProgressDlg.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int g_destroyed = 0;
+
+// Poisons its memory instead of freeing it, so that a use after deletion reads garbage.
+class PoisonedProgressDlg : public CLoopProgressDlg {
+public:
+    explicit PoisonedProgressDlg(CWnd* parent) : CLoopProgressDlg(parent) {}
+    virtual ~PoisonedProgressDlg() { g_destroyed++; }
+    static void operator delete(void* p) { memset(p, 0xDD, sizeof(PoisonedProgressDlg)); }
+};
+
+class LoopProgressDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LPCTSTR cls = AfxRegisterWndClass(0);
+        ASSERT_TRUE(m_owner.CreateEx(0, cls, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, NULL, NULL));
+        theApp.m_pMainWnd = &m_owner;
+    }
+    void TearDown() override
+    {
+        if (m_dialog.GetSafeHwnd() != NULL) m_dialog.DestroyWindow();
+        theApp.m_pMainWnd = NULL;
+        m_owner.DestroyWindow();
+    }
+    void Open(int delay = 0, int showTime = 0)
+    {
+        m_dialog.SetTiming(delay, showTime, 200);
+        ASSERT_TRUE(m_dialog.Create(&m_owner));
+        if (delay <= 0) m_dialog.ShowWindow(SW_SHOW);
+    }
+    HWND Item(int id) { return ::GetDlgItem(m_dialog.m_hWnd, id); }
+    // A left click at a screen point, as the captured dialog receives it.
+    void ClickAt(CPoint point)
+    {
+        m_dialog.ScreenToClient(&point);
+        m_dialog.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        m_dialog.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    }
+    CRect WindowRect()
+    {
+        CRect rc;
+        m_dialog.GetWindowRect(&rc);
+        return rc;
+    }
+
+    CWnd m_owner;
+    CLoopProgressDlg m_dialog{&m_owner};
+};
+
+TEST_F(LoopProgressDlgTest, OwnerDisabledAndMouseCapturedWhileRunning)
+{
+    Open();
+    EXPECT_TRUE(m_dialog.IsModal());
+    EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd));
+    EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture());
+    EXPECT_EQ(Item(IDCANCEL), ::GetFocus());
+    HWND hwnd = m_dialog.m_hWnd;
+    m_dialog.DestroyWindow();
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+    EXPECT_NE(hwnd, ::GetCapture());
+}
+
+TEST_F(LoopProgressDlgTest, ClickOnCancelReachesTheButtonDespiteTheCapture)
+{
+    Open();
+    for (int i = 0; i < 3; i++) {
+        m_dialog.IncrementProgress(1);
+        EXPECT_FALSE(m_dialog.IsCancelled());
+    }
+    CRect cancel;
+    ::GetWindowRect(Item(IDCANCEL), &cancel);
+    ClickAt(cancel.CenterPoint());
+    m_dialog.IncrementProgress(1);
+    EXPECT_TRUE(m_dialog.IsCancelled());
+    EXPECT_TRUE(::IsWindowVisible(m_dialog.m_hWnd)) << "Cancel does not close the dialog";
+    EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture()) << "capture taken again";
+    EXPECT_EQ(4, m_dialog.GetProgress());
+}
+
+TEST_F(LoopProgressDlgTest, ClickBesideCancelDoesNothing)
+{
+    Open();
+    CRect window = WindowRect();
+    ClickAt(CPoint(window.left + 10, window.bottom - 5));
+    EXPECT_FALSE(m_dialog.IsCancelled());
+}
+
+TEST_F(LoopProgressDlgTest, EscapeCancels)
+{
+    Open();
+    HWND focus = ::GetFocus();
+    ASSERT_NE((HWND)NULL, focus);
+    ::PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    ::PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+    EXPECT_TRUE(m_dialog.IsCancelled());
+}
+
+TEST_F(LoopProgressDlgTest, ShowDelayAndShowTimeFollowTheTimers)
+{
+    Open(500, 300);
+    EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd)) << "hidden during the delay";
+    EXPECT_EQ(CBaseProgressDlg::TimerDelay, m_dialog.GetRunningTimer());
+    EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd)) << "owner disabled already";
+    m_dialog.SendMessage(WM_TIMER, CBaseProgressDlg::TimerDelay);
+    EXPECT_TRUE(::IsWindowVisible(m_dialog.m_hWnd));
+    EXPECT_EQ(CBaseProgressDlg::TimerShowTime, m_dialog.GetRunningTimer());
+    m_dialog.SendMessage(WM_TIMER, CBaseProgressDlg::TimerShowTime);
+    EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd));
+    EXPECT_TRUE(::IsWindow(m_dialog.m_hWnd)) << "without the self-delete style the window stays";
+    EXPECT_EQ(0, m_dialog.GetRunningTimer());
+}
+
+TEST_F(LoopProgressDlgTest, LoopShorterThanTheDelayNeverShowsTheDialog)
+{
+    Open(500, 0);
+    for (int i = 0; i < 20; i++) {
+        m_dialog.IncrementProgress(1);
+        ASSERT_FALSE(m_dialog.IsCancelled());
+    }
+    EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd));
+    m_dialog.DestroyWindow();
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+}
+
+TEST_F(LoopProgressDlgTest, SelfDeletingDialogEndsInsideTheCallersPump)
+{
+    g_destroyed = 0;
+    PoisonedProgressDlg* dialog = new PoisonedProgressDlg(&m_owner);
+    dialog->SetDlgStyle(dialog->GetDlgStyle() | CBaseProgressDlg::StyleSelfDelete);
+    dialog->SetTiming(0, 250, 200);
+    ASSERT_TRUE(dialog->Create(&m_owner));
+    HWND hwnd = dialog->m_hWnd;
+    EXPECT_EQ(CBaseProgressDlg::TimerShowTime, dialog->GetRunningTimer());
+    ::PostMessageA(hwnd, WM_TIMER, CBaseProgressDlg::TimerShowTime, 0);
+    EXPECT_EQ(0, dialog->IsCancelled()) << "the answer of the deleted dialog, not its freed memory";
+    EXPECT_EQ(1, g_destroyed);
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+}
+
+TEST_F(LoopProgressDlgTest, TextLinesGrowTheDialogAndUnchangedTextsKeepIt)
+{
+    Open();
+    ASSERT_EQ(1, m_dialog.SetText("Lese Daten", 1, 0));
+    CRect one = WindowRect();
+    ASSERT_EQ(1, m_dialog.SetText("Zeile 2", 1, 1));
+    CRect two = WindowRect();
+    EXPECT_GT(two.Height(), one.Height());
+    EXPECT_EQ(2, m_dialog.GetTextCount());
+    char text[256] = "";
+    ::GetWindowTextA(Item(101), text, sizeof(text));
+    EXPECT_STREQ("Lese Daten\n\nZeile 2\n", text) << "blank line between lines (style 2)";
+    m_dialog.SetWindowPos(NULL, 0, 0, two.Width(), two.Height() + 40, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(1, m_dialog.SetText("Zeile 2", 1, 1));
+    EXPECT_EQ(two.Height() + 40, WindowRect().Height()) << "the same text again does not lay out";
+    EXPECT_EQ(1, m_dialog.SetText("rechts", 0, 0));
+    ::GetWindowTextA(Item(102), text, sizeof(text));
+    EXPECT_STREQ("rechts\n\n\n", text);
+    m_dialog.SetTextCount(0);
+    EXPECT_EQ(1, m_dialog.GetTextCount());
+}
+
+TEST_F(LoopProgressDlgTest, StyleShowsAndHidesColumnPictureAndCancel)
+{
+    Open();
+    struct Case {
+        DWORD style;
+        bool right, cancel, picture;
+    } cases[] = {
+        {15, true, true, true},
+        {0, false, false, false},
+        {CBaseProgressDlg::StyleCancel, false, true, false},
+        {CBaseProgressDlg::StyleRightColumn | CBaseProgressDlg::StylePicture, true, false, true},
+    };
+    for (const Case& c : cases) {
+        m_dialog.SetDlgStyle(c.style);
+        EXPECT_EQ(c.right, ::IsWindowVisible(Item(102)) != 0) << c.style;
+        EXPECT_EQ(c.cancel, ::IsWindowVisible(Item(IDCANCEL)) != 0) << c.style;
+        EXPECT_EQ(c.picture, ::IsWindowVisible(Item(105)) != 0) << c.style;
+    }
+    m_dialog.SetDlgStyle(0);
+    CRect left;
+    ::GetWindowRect(Item(101), &left);
+    CRect client;
+    m_dialog.GetClientRect(&client);
+    m_dialog.ClientToScreen(&client);
+    EXPECT_EQ(client.right - 4, left.right) << "one column reaches to 4 pixels before the edge";
+}
+
+TEST_F(LoopProgressDlgTest, MissingAviResourceIsTreatedAsBitmapName)
+{
+    Open();
+    EXPECT_EQ(0, m_dialog.SetPicture("KEINAVI", 1, NULL));
+    EXPECT_EQ(nullptr, m_dialog.GetAnimateCtrl());
+    char text[64] = "";
+    ::GetWindowTextA(Item(105), text, sizeof(text));
+    EXPECT_STREQ("|(-E+S)KEINAVI", text);
+}
+
+} // namespace
