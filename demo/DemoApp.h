@@ -35,3 +35,4 @@ void DemoRoundCornerPicture();
 void DemoWizardPicture();
 void DemoWizardLastPagePicture();
 void DemoMessageBoxPicture();
+void DemoProgressPicture();

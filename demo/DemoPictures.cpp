@@ -24,6 +24,7 @@ const DemoPicture kPictures[] = {
     {"Assistent_Seite1", DemoWizardPicture},
     {"Assistent_Seite3", DemoWizardLastPagePicture},
     {"Meldung_abschaltbar", DemoMessageBoxPicture},
+    {"Bitte_warten", DemoProgressPicture},
 };
 
 const UINT kTickMs = 100;
