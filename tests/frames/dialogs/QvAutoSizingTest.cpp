@@ -171,3 +171,46 @@ TEST_F(QvAutoSizingTest, DraggingBelowTheMinimumKeepsTheOppositeEdge)
 }
 
 } // namespace
+
+namespace {
+
+class RememberingSizing : public CQvAutoSizing {
+public:
+    RememberingSizing() { m_bRememberPosition = 1; }
+};
+
+TEST_F(QvAutoSizingTest, PositionIsRememberedInTheProfileAndRestoredOnlyOnScreen)
+{
+    const char kEntry[] = "AutoSizingTest";
+    {
+        RememberingSizing sizing;
+        sizing.SetRegEntry(kEntry);
+        sizing.Init(&m_dialog, "", "", NULL, 0);
+        m_dialog.SetWindowPos(NULL, 40, 30, 420, 260, SWP_NOZORDER);
+        sizing.OnDestroy();
+        EXPECT_FALSE(sizing.GetDialogActive());
+    }
+    EXPECT_EQ(CString("40, 30, 460, 290"), theApp.GetProfileString("SizeableDialog", kEntry, ""));
+    m_dialog.SetWindowPos(NULL, 0, 0, 300, 200, SWP_NOZORDER);
+    {
+        RememberingSizing sizing;
+        sizing.SetRegEntry(kEntry);
+        sizing.Init(&m_dialog, "", "", NULL, 0);
+        CRect rc;
+        m_dialog.GetWindowRect(&rc);
+        EXPECT_EQ(CRect(40, 30, 460, 290), rc);
+    }
+    theApp.WriteProfileString("SizeableDialog", kEntry, "-5, 30, 460, 290");
+    m_dialog.SetWindowPos(NULL, 0, 0, 300, 200, SWP_NOZORDER);
+    {
+        RememberingSizing sizing;
+        sizing.SetRegEntry(kEntry);
+        sizing.Init(&m_dialog, "", "", NULL, 0);
+        CRect rc;
+        m_dialog.GetWindowRect(&rc);
+        EXPECT_EQ(CRect(0, 0, 300, 200), rc) << "a position off the screen is not applied";
+    }
+    theApp.WriteProfileString("SizeableDialog", kEntry, NULL);
+}
+
+} // namespace
