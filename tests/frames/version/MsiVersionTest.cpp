@@ -35,3 +35,20 @@ TEST(MsiVersion, MalformedProductCodeIsRefused)
 }
 
 } // namespace
+
+#include "TestProduct.h"
+
+namespace {
+
+TEST(MsiVersion, InstalledProductAnswersWithItsVersion)
+{
+    const char code[] = "{3F2A9C41-7B6D-4E15-A0C3-5D8E1F2B4A67}";
+    TestProduct product(code, "3.12.7.1");
+    ASSERT_TRUE(product.Installed()) << product.Error();
+    EXPECT_EQ("3.12.7.1", ReadMsiProductVersion(code).GetText());
+    CMsiProductcodeVersion record(code);
+    EXPECT_TRUE(record.IsValid());
+    EXPECT_EQ(12u, record.GetVersion()[1]);
+}
+
+} // namespace
