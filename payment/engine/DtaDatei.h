@@ -37,7 +37,7 @@ struct DtaAuftrag {
 class CZahlungsSatz;
 
 // The order record of an order as the executor hands it over: names and the first two purpose
-// lines cut to 27 characters, the account to 21.
+// lines cut to 27 characters, the account without blanks cut to 21.
 REMITTO_API DtaAuftrag DtaAuftragAus(const CZahlungsSatz& satz);
 
 // Error codes of the writer besides the order codes of GetFehlerTextId.

@@ -22,6 +22,7 @@ const Fall FAELLE[] = {
     {"Valid", 0, [](CZahlungsSatz&) {}},
     {"AccountOfBlanks", 0, [](CZahlungsSatz& s) { s.m_strKonto = "   "; }},
     {"AccountWithBlanks", 0, [](CZahlungsSatz& s) { s.m_strKonto = " 12 34 "; }},
+    {"AccountAfterManyBlanks", 0, [](CZahlungsSatz& s) { s.m_strKonto = CString(' ', 25) + "1234567"; }},
     {"AccountTenDigits", 0, [](CZahlungsSatz& s) { s.m_strKonto = "9999999999"; }},
     {"AccountElevenDigits", 0, [](CZahlungsSatz& s) { s.m_strKonto = "12345678901"; }},
     {"AccountLetter", 0, [](CZahlungsSatz& s) { s.m_strKonto = "12A"; }},
@@ -66,6 +67,13 @@ TEST(CheckSatzUndDtaus, TheWriterWritesExactlyWhatTheCheckPasses)
         boxes.Clear();
         bool geschrieben = datei.WriteCSatz(DtaAuftragAus(satz), "51000") == 1;
         EXPECT_EQ(geprueft, geschrieben) << "check " << satz.m_nFehler << ", writer " << datei.GetError();
+        if (geschrieben && datei.WriteESatz() && datei.Close(NULL)) {
+            // The account written is the order's digits.
+            CString ziffern = satz.m_strKonto;
+            ziffern.Remove(' ');
+            std::string konto = dir.Read("DTAUS1").substr(at ? 121 + 28 : 128 + 21, at ? 11 : 10);
+            EXPECT_EQ(std::string(at ? 11 : 10, '0').substr(ziffern.GetLength()) + (const char*)ziffern, konto);
+        }
     }
 }
 
