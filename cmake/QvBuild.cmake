@@ -37,12 +37,24 @@ function(qv_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# windres writes no dependency file: a resource script is rebuilt when any file of its folder
+# (or the shared resources) changes, so scripts, headers and bitmaps it includes are tracked.
+function(qv_track_resource_includes rc)
+  get_filename_component(dir ${rc} DIRECTORY)
+  file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${dir}/* ${PROJECT_SOURCE_DIR}/resources/common/*)
+  list(REMOVE_ITEM deps ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${deps}")
+endfunction()
+
 # qv_add_library(<name> SOURCES_GLOB <globs...> [RC <file>] [DEF <file>] [DEFINE <macro>] [LIBS <targets...>])
 # A project DLL built from every file the globs match, so new files need no edit here.
 function(qv_add_library name)
   cmake_parse_arguments(A "" "RC;DEF;DEFINE" "SOURCES_GLOB;LIBS;INCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_SOURCES_GLOB})
   add_library(${name} SHARED ${srcs} ${A_RC} ${A_DEF})
+  if(A_RC)
+    qv_track_resource_includes(${A_RC})
+  endif()
   if(A_DEFINE)
     target_compile_definitions(${name} PRIVATE ${A_DEFINE})
   endif()
@@ -104,5 +116,7 @@ function(qv_add_test_dir name dir)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QV_TEST_DATA=${dir}")
+    # Four tests run per core and share one wineserver: a test that opens hundreds of windows
+    # can take minutes on a loaded two-core machine.
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
 endfunction()
