@@ -36,3 +36,5 @@ void DemoWizardPicture();
 void DemoWizardLastPagePicture();
 void DemoMessageBoxPicture();
 void DemoProgressPicture();
+void DemoKalenderPicture();
+void DemoKalenderDropDownPicture();

@@ -25,6 +25,8 @@ const DemoPicture kPictures[] = {
     {"Assistent_Seite3", DemoWizardLastPagePicture},
     {"Meldung_abschaltbar", DemoMessageBoxPicture},
     {"Bitte_warten", DemoProgressPicture},
+    {"Kalender", DemoKalenderPicture},
+    {"Kalender_Aufklapp", DemoKalenderDropDownPicture},
 };
 
 const UINT kTickMs = 100;
