@@ -221,7 +221,9 @@ BOOL CKalenderDlg::OnInitDialog()
     box.Detach();
     m_nMonatIndex = m_nMonat - 1;
     UpdateData(FALSE);
-    FocusSelected();
+    // The dialog is not shown yet: the dialog manager moves the focus once it is.
+    if (HWND button = SelectedFocusTarget())
+        PostMessage(WM_NEXTDLGCTL, (WPARAM)button, TRUE);
     return FALSE;
 }
 
@@ -434,10 +436,16 @@ BOOL CKalenderDlg::OnEraseBkgnd(CDC* pDC)
 
 // ---- choosing ------------------------------------------------------------------------------
 
-void CKalenderDlg::FocusSelected()
+HWND CKalenderDlg::SelectedFocusTarget() const
 {
     HWND button = ::GetDlgItem(m_hWnd, SelectedButton());
-    if (button && ::IsWindowVisible(button) && ::IsWindowEnabled(button))
+    const bool shown = button && (::GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE);
+    return shown && ::IsWindowEnabled(button) ? button : NULL;
+}
+
+void CKalenderDlg::FocusSelected()
+{
+    if (HWND button = SelectedFocusTarget())
         ::SetFocus(button);
 }
 

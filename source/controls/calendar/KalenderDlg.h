@@ -110,6 +110,7 @@ private:
     void SelectDay(short day);
     void SelectRow(short row);
     void FocusSelected();
+    HWND SelectedFocusTarget() const;
     void InvalidateButton(UINT id);
     int UsedRows() const;
     bool RowInRange(int row) const;

@@ -149,18 +149,18 @@ TEST_F(KalenderDialog, RangeGreysDaysAndStopsNavigation)
     CKalenderDlg dlg;
     std::vector<std::string> days;
     bool prevOn = true, nextOn = true;
-    HWND focusBefore = NULL, focusAfter = NULL;
+    int focusBefore = 0, focusAfter = 0;
     Script script({[&] {
                        HWND w = CalendarWindow();
                        for (int day = 1; day <= 31; ++day)
                            days.push_back(Button(w, 149 + 1 + day));  // January 2024 begins on Monday
                        prevOn = ::IsWindowEnabled(::GetDlgItem(w, 16105)) != 0;
                        nextOn = ::IsWindowEnabled(::GetDlgItem(w, 16107)) != 0;
-                       focusBefore = ::GetFocus();
+                       focusBefore = ::GetDlgCtrlID(::GetFocus());
                        Key(VK_LEFT);
                    },
                    [&] {
-                       focusAfter = ::GetFocus();
+                       focusAfter = ::GetDlgCtrlID(::GetFocus());
                        ::PostMessageA(CalendarWindow(), WM_COMMAND, 16110, 0);
                    }});
     CDate date(10, 1, 2024);
@@ -174,8 +174,8 @@ TEST_F(KalenderDialog, RangeGreysDaysAndStopsNavigation)
     }
     EXPECT_FALSE(prevOn);
     EXPECT_FALSE(nextOn);
-    EXPECT_EQ(::GetDlgItem(::GetParent(focusBefore), 160), focusBefore);
-    EXPECT_NE(focusBefore, focusAfter) << "Left on the first day moves the focus to the previous control";
+    EXPECT_EQ(160, focusBefore) << "the focus starts on day 10";
+    EXPECT_NE(160, focusAfter) << "Left on the first day moves the focus to the previous control";
     EXPECT_EQ("10.01.2024", DateText(date));
 }
 
@@ -244,7 +244,7 @@ TEST_F(KalenderDialog, DoubleClickOnADayAccepts)
     CKalenderDlg dlg;
     Script script({[] {
         HWND w = CalendarWindow();
-        ::SendMessageA(w, WM_COMMAND, MAKEWPARAM(151 + 1 + 19, BN_DOUBLECLICKED), (LPARAM)::GetDlgItem(w, 171));
+        ::SendMessageA(w, WM_COMMAND, MAKEWPARAM(150 + 20, BN_DOUBLECLICKED), (LPARAM)::GetDlgItem(w, 150 + 20));
     }});
     CDate date(15, 1, 2024);
     EXPECT_EQ(IDOK, dlg.SelectDate(date));

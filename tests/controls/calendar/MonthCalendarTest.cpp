@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(1, cal.SendMessage(MCM_SETCURSEL, 0, (LPARAM)&selection));
         host.notes().clear();
     }
-    std::vector<UINT> Codes() const
+    std::vector<UINT> Codes()
     {
         std::vector<UINT> codes;
         for (const RecordedNotify& note : host.notes())
@@ -82,8 +82,8 @@ TEST_F(MonthCalendarWindow, SetRangeTable)
     // Without GDTR_MAX the maximum falls back to the class-wide one.
     SYSTEMTIME onlyMin[2] = {Day(2024, 1, 10), {}};
     EXPECT_EQ(1, cal.SendMessage(MCM_SETRANGE, GDTR_MIN, (LPARAM)onlyMin));
-    SYSTEMTIME far = Day(2999, 12, 31);
-    EXPECT_EQ(1, cal.SendMessage(MCM_SETCURSEL, 0, (LPARAM)&far));
+    SYSTEMTIME last = Day(2999, 12, 31);
+    EXPECT_EQ(1, cal.SendMessage(MCM_SETCURSEL, 0, (LPARAM)&last));
     EXPECT_TRUE(host.notes().empty()) << "MCM_SETCURSEL never notifies";
 }
 
@@ -153,7 +153,7 @@ TEST_F(MonthCalendarWindow, ClickOnNeighbourMonthDaysSelectsThatDay)
         {Day(2021, 1, 10), 5, 0, "01.02.2021", 2},
         {Day(2021, 1, 10), 5, 6, "07.02.2021", 2},
         // February 2021 begins on Monday: 7 leading, 28 days and 7 trailing days.
-        {Day(2021, 2, 10), 5, 6, "14.03.2021", 3},
+        {Day(2021, 2, 10), 5, 6, "07.03.2021", 3},
         {Day(2021, 2, 10), 0, 6, "31.01.2021", 1},
         // December 2024 (31 days) is followed by January: trailing cells are January's first days.
         {Day(2024, 12, 10), 5, 2, "01.01.2025", 1},
