@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "../resources/QvTool/calendar_ids.h"
+#include "controls/edit/QorIntEdit.h"
 #include "foundation/wtools.h"
 
 CDate CKalenderDlg::m_dateMin(1, 1, 1900);
@@ -187,11 +188,17 @@ void CKalenderDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog3d::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_QV_KAL_MONAT, m_nMonatIndex);
-    // The year field is an integer edit: it takes and gives its number as window text.
+    // The year field is an integer edit; its window text is its mask, so the value goes
+    // through the edit object. Writing only a changed year keeps its EN_CHANGE from looping.
+    CQorIntEdit* year = dynamic_cast<CQorIntEdit*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, IDC_QV_KAL_JAHR)));
+    if (!year)
+        return;
+    long shown = 0;
+    const int valid = year->GetValue(&shown, 0);
     if (pDX->m_bSaveAndValidate)
-        m_lJahr = (long)::GetDlgItemInt(m_hWnd, IDC_QV_KAL_JAHR, NULL, FALSE);
-    else if ((long)::GetDlgItemInt(m_hWnd, IDC_QV_KAL_JAHR, NULL, FALSE) != m_lJahr)
-        ::SetDlgItemInt(m_hWnd, IDC_QV_KAL_JAHR, (UINT)m_lJahr, FALSE);
+        m_lJahr = valid ? shown : 0;
+    else if (!valid || shown != m_lJahr)
+        year->SetValue(m_lJahr);
 }
 
 BOOL CKalenderDlg::OnInitDialog()

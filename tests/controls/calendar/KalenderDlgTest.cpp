@@ -7,6 +7,7 @@
 #include "KeyTyper.h"
 #include "controls/calendar/KalenderDlg.h"
 #include "controls/edit/QorEdit.h"
+#include "controls/edit/QorIntEdit.h"
 #include "foundation/QvToolLib.h"
 
 namespace {
@@ -218,13 +219,18 @@ TEST_F(KalenderDialog, DateModeDrivenByKeys)
         std::vector<std::function<void()>> steps;
         for (const auto& key : c.keys)
             steps.push_back([key] { Key(key.first, key.second); });
+        long year = 0;
         steps.push_back([&] {
             title = Text(CalendarWindow());
+            CWnd* field = CWnd::FromHandlePermanent(::GetDlgItem(CalendarWindow(), 16103));
+            if (CQorIntEdit* edit = dynamic_cast<CQorIntEdit*>(field))
+                edit->GetValue(&year, 0);
             Key(VK_RETURN);
         });
         Script script(steps);
         CDate date = c.open;
         EXPECT_EQ(IDOK, dlg.SelectDate(date)) << DateText(c.open);
+        EXPECT_EQ((long)date.m_uiJahr, year) << "the year field shows the shown year";
         EXPECT_EQ(c.title, title) << DateText(c.open);
         EXPECT_EQ(c.chosen, DateText(date)) << DateText(c.open);
     }
