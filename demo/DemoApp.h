@@ -26,6 +26,7 @@ bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
 bool DemoMessageBox(bool interactive);
+bool DemoEdits(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -38,3 +39,4 @@ void DemoMessageBoxPicture();
 void DemoProgressPicture();
 void DemoKalenderPicture();
 void DemoKalenderDropDownPicture();
+void DemoEditsPicture();

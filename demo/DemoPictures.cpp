@@ -27,6 +27,7 @@ const DemoPicture kPictures[] = {
     {"Bitte_warten", DemoProgressPicture},
     {"Kalender", DemoKalenderPicture},
     {"Kalender_Aufklapp", DemoKalenderDropDownPicture},
+    {"Maskenfelder", DemoEditsPicture},
 };
 
 const UINT kTickMs = 100;

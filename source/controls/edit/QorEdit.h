@@ -20,9 +20,10 @@ public:
     virtual int SubclassEdit(UINT nID, CWnd* pParent);
 
     // ---- window classes of dialog templates ---------------------------------------------------
-    // Reads the separators from the system settings, then registers the integer, time
-    // and pattern classes; 1 when every registration function returned non-zero.
+    // Reads the separators from the system settings, then registers the amount, integer,
+    // time and pattern classes; 1 when every registration function returned non-zero.
     static int RegisterControlClasses(HINSTANCE hInstance);
+    static int RegisterFloatClass(HINSTANCE hInstance);
     static int RegisterIntClass(HINSTANCE hInstance);
     static int RegisterTimeClass(HINSTANCE hInstance);
     static int RegisterPicClass(HINSTANCE hInstance);
@@ -176,6 +177,15 @@ protected:
     // EN_KILLFOCUS to the parent unless focus notifications are suppressed.
     void NotifyKillFocus();
     void DialogKey(UINT nChar);
+    // The minus key of the number edits: puts a sign in front, or back after a selection
+    // at the start; never produces a character itself.
+    void SignKey();
+    // Clipboard text of the number edits: digits, a sign first, separators and blanks.
+    // Accepted text loses its thousands separators and blanks, and with bCutDecimals
+    // everything from the decimal separator on.
+    int CheckNumberText(char* pszText, int bCutDecimals);
+    // After a value was corrected on leaving: EN_CHANGE and the warning nWarning (0: none).
+    void ReportCorrection(CWnd* pNewWnd, UINT nWarning);
     int HasDialogLikeParent() const;
     void EndCapture();
 

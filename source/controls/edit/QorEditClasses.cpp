@@ -1,6 +1,7 @@
 // The window classes that dialog templates name for the masked edits, and the
 // separators they read from the system settings.
 #include "controls/edit/QorEdit.h"
+#include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
@@ -64,7 +65,14 @@ void CQorEdit::RegisterEditClassPair(HINSTANCE hInstance, const char* pszName, U
 int CQorEdit::RegisterControlClasses(HINSTANCE hInstance)
 {
     ReadSeparators();
-    return RegisterIntClass(hInstance) && RegisterTimeClass(hInstance) && RegisterPicClass(hInstance);
+    return RegisterFloatClass(hInstance) && RegisterIntClass(hInstance) && RegisterTimeClass(hInstance) &&
+           RegisterPicClass(hInstance);
+}
+
+int CQorEdit::RegisterFloatClass(HINSTANCE hInstance)
+{
+    RegisterEditClassPair(hInstance, "QorFloat", kEditClassStyle, &AfxSelfAttachWndProc<CQorFloatExport, &g_pfnDefault>);
+    return 1;
 }
 
 int CQorEdit::RegisterIntClass(HINSTANCE hInstance)

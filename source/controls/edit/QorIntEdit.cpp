@@ -130,24 +130,10 @@ void CQorIntEdit::Inc(int nStep)
     IncValue(nStep);
 }
 
-// Pasted text: digits, a sign first, separators and blanks. The separators and blanks
-// are dropped, and everything from the decimal separator on.
+// Pasted text loses separators, blanks and everything from the decimal separator on.
 int CQorIntEdit::IsDataValid(char* pszText)
 {
-    if (pszText == NULL || *pszText == '\0')
-        return 0;
-    for (const char* p = pszText; *p; ++p) {
-        int bSign = p == pszText && (*p == '+' || *p == '-');
-        if (!bSign && !(*p >= '0' && *p <= '9') && *p != m_cSeparator && *p != m_cDez && *p != ' ')
-            return 0;
-    }
-    char* pOut = pszText;
-    for (const char* p = pszText; *p && *p != m_cDez; ++p) {
-        if (*p != m_cSeparator && *p != ' ')
-            *pOut++ = *p;
-    }
-    *pOut = '\0';
-    return 1;
+    return CheckNumberText(pszText, 1);
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -170,30 +156,6 @@ int CQorIntEdit::DigitAllowed()
     return nDigits < nLimit;
 }
 
-void CQorIntEdit::MinusKey()
-{
-    if (m_lMin >= 0 || m_bReadOnly)
-        return;
-    int nFirst = GetNextDataPos(-1);
-    if (m_strData.Find('-') < 0) {
-        if (PushChar(nFirst, '-', 1)) {
-            MoveCursor(5, 0, (m_nCaret < 0 ? 0 : m_nCaret) + 1);
-            NotifyParent(EN_CHANGE);
-        }
-    } else if (m_nSelStart == 0 && m_nSelEnd > 0) {
-        PullChar(m_nSelEnd, m_nSelStart, 1);
-        if (GetInsertMode())
-            PushChar(nFirst, '-', 0);
-        else
-            m_strData.SetAt(nFirst, '-');
-        RefreshDisplay(0);
-        MoveCursor(5, 0, nFirst + 1);
-        NotifyParent(EN_CHANGE);
-    } else if (m_nCaret == 0 && m_nSelStart == m_nSelEnd) {
-        MoveCursor(2, 0, 0);
-    }
-}
-
 void CQorIntEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
@@ -204,8 +166,8 @@ void CQorIntEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_bKeyConsumed = 1;
         return;
     }
-    if (QorEditKeys::IsMinusKey(nChar))
-        MinusKey();
+    if (QorEditKeys::IsMinusKey(nChar) && m_lMin < 0)
+        SignKey();
     m_bKeyConsumed = 1;
 }
 
@@ -227,10 +189,7 @@ void CQorIntEdit::OnKillFocus(CWnd* pNewWnd)
         GetValue(&lValue, 0);
         UINT nWarning = lValue < m_lMin ? IDS_QV_EDIT_VALUE_TOO_SMALL : (lValue > m_lMax ? IDS_QV_EDIT_VALUE_TOO_BIG : 0);
         SetValue(Clamp(lValue, m_lMin, m_lMax));
-        if (nWarning) {
-            NotifyParent(EN_CHANGE);
-            WarnOnLeave(pNewWnd, nWarning);
-        }
+        ReportCorrection(pNewWnd, nWarning);
     }
     NotifyKillFocus();
 }

@@ -36,7 +36,6 @@ protected:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     int DigitAllowed();
-    void MinusKey();
     long ReadNumber();
 
     long m_lMin;

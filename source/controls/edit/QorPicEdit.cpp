@@ -72,10 +72,8 @@ void CQorPicEdit::OnKillFocus(CWnd* pNewWnd)
 {
     int bHadSelection = m_nSelStart != m_nSelEnd;
     CQorEdit::OnKillFocus(pNewWnd);
-    if (!m_bNoWarning && !IsValid()) {
-        NotifyParent(EN_CHANGE);
-        WarnOnLeave(pNewWnd, IDS_QV_EDIT_INPUT_INVALID);
-    }
+    if (!m_bNoWarning && !IsValid())
+        ReportCorrection(pNewWnd, IDS_QV_EDIT_INPUT_INVALID);
     if (bHadSelection)
         Invalidate();
     NotifyKillFocus();

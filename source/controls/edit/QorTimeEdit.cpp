@@ -370,10 +370,7 @@ void CQorTimeEdit::OnKillFocus(CWnd* pNewWnd)
         GetValue(&nHour, &nMinute, 0);
         int bValid = Validate(&nHour, &nMinute);
         SetValue(nHour, nMinute);
-        if (!bValid) {
-            NotifyParent(EN_CHANGE);
-            WarnOnLeave(pNewWnd, IDS_QV_EDIT_TIME_INVALID);
-        }
+        ReportCorrection(pNewWnd, bValid ? 0 : IDS_QV_EDIT_TIME_INVALID);
     }
     NotifyKillFocus();
 }

@@ -124,3 +124,12 @@ LeaveOutcome LeaveField(EditHost& host, HWND edit, HWND sibling)
         outcome.warnings.push_back(box.text);
     return outcome;
 }
+
+void ExpectLeft(const LeaveOutcome& out, const std::string& shown, int changes, const std::string& warning,
+                const std::string& label)
+{
+    EXPECT_EQ(shown, out.shown) << label;
+    EXPECT_EQ(changes, out.changes) << label;
+    EXPECT_EQ(1, out.killFocus) << label;
+    EXPECT_EQ(warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning}, out.warnings) << label;
+}

@@ -60,3 +60,7 @@ struct LeaveOutcome {
     std::vector<std::string> warnings;
 };
 LeaveOutcome LeaveField(EditHost& host, HWND edit, HWND sibling);
+// Checks an outcome: the text, the EN_CHANGE count, one EN_KILLFOCUS and the warning
+// (empty: none).
+void ExpectLeft(const LeaveOutcome& out, const std::string& shown, int changes, const std::string& warning,
+                const std::string& label);

@@ -116,11 +116,7 @@ TEST_F(IntEditWindow, LeavingTheFieldClampsAndWarns)
         Make(other, "999", {}, 101);
         Make(edit, "999", {10, 100, -1}, 100);
         TypeText(edit.m_hWnd, c.typed);
-        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
-        EXPECT_EQ(c.shown, out.shown) << c.typed;
-        EXPECT_EQ(c.changes, out.changes) << c.typed;
-        EXPECT_EQ(1, out.killFocus) << c.typed;
-        EXPECT_EQ(*c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{}, out.warnings);
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, c.changes, c.warning, c.typed);
         edit.DestroyWindow();
         other.DestroyWindow();
     }

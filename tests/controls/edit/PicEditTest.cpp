@@ -62,13 +62,7 @@ TEST(PicEditLeave, IncompleteEntryWarnsAndStays)
         edit.SetNoWarning(c.noWarning);
         ::SetFocus(edit.m_hWnd);
         TypeText(edit.m_hWnd, c.typed);
-        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
-        EXPECT_EQ(c.typed, out.shown);
-        EXPECT_EQ(c.changes, out.changes) << c.typed;
-        EXPECT_EQ(1, out.killFocus) << c.typed;
-        std::vector<std::string> expected;
-        if (c.warnings)
-            expected.push_back("Die Eingabe ist ung\xFCltig!");
-        EXPECT_EQ(expected, out.warnings) << c.typed;
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.typed, c.changes,
+                   c.warnings ? "Die Eingabe ist ung\xFCltig!" : "", c.typed);
     }
 }

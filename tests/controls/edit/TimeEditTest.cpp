@@ -203,14 +203,8 @@ TEST_F(TimeEditWindow, LeavingTheFieldCorrectsAndWarns)
         Make(edit, "", 100);
         edit.SetRange(T(8, 0), T(17, 0));
         TypeText(edit.m_hWnd, c.typed);
-        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
-        EXPECT_EQ(c.shown, out.shown) << c.typed;
-        EXPECT_EQ(c.changes, out.changes) << c.typed;
-        EXPECT_EQ(1, out.killFocus) << c.typed;
-        std::vector<std::string> expected;
-        if (c.warnings)
-            expected.push_back("Die eingegebene Uhrzeit ist ung\xFCltig!\n\nSie wird zur\xFC" "ckgesetzt.");
-        EXPECT_EQ(expected, out.warnings) << c.typed;
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, c.changes,
+                   c.warnings ? "Die eingegebene Uhrzeit ist ung\xFCltig!\n\nSie wird zur\xFC" "ckgesetzt." : "", c.typed);
         edit.DestroyWindow();
         other.DestroyWindow();
     }

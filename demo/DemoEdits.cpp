@@ -1,0 +1,113 @@
+// Step 7: the library's masked edits in a dialog of the host, filled from members and read
+// back through the DDX_Qor functions. Unless the host runs interactively, the dialog types
+// into its fields and confirms after a moment.
+#include "DemoApp.h"
+#include "controls/edit/QorEditDdx.h"
+#include "../resources/Demo/resource.h"
+
+#include <cstdio>
+
+namespace {
+const UINT_PTR kAutoTimer = 1;
+
+class CDemoEditsDialog : public CDialog {
+public:
+    explicit CDemoEditsDialog(bool interactive)
+        : CDialog(IDD_DEMO_FELDER), m_lAnzahl(12), m_dBetrag(12500.5), m_strBlz("37050198"), m_strPlz("D-53111"),
+          m_bInteractive(interactive)
+    {
+        m_tBeginn.dwTime = 0;
+        m_tBeginn.part.byHour = 8;
+        m_tBeginn.part.byMinute = 30;
+        m_nDauerStunden = 37;
+        m_nDauerMinuten = 30;
+    }
+
+    long m_lAnzahl;
+    double m_dBetrag;
+    QV_TIME m_tBeginn;
+    short m_nDauerStunden;
+    short m_nDauerMinuten;
+    CString m_strBlz;
+    CString m_strPlz;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX)
+    {
+        DDX_QorInt(pDX, IDC_DEMO_FELD_ANZAHL, m_lAnzahl, 1, 999, 1);
+        DDX_QorFloat(pDX, IDC_DEMO_FELD_BETRAG, m_dBetrag, 0, 99999.99, 0, 1);
+        DDX_QorTime(pDX, IDC_DEMO_FELD_BEGINN, m_tBeginn);
+        DDX_QorTime(pDX, IDC_DEMO_FELD_DAUER, m_nDauerStunden, m_nDauerMinuten, 1);
+        DDX_QorPicData(pDX, IDC_DEMO_FELD_BLZ, m_strBlz);
+        DDX_QorPicText(pDX, IDC_DEMO_FELD_PLZ, m_strPlz);
+    }
+
+    virtual BOOL OnInitDialog()
+    {
+        CDialog::OnInitDialog();
+        if (!m_bInteractive)
+            SetTimer(kAutoTimer, 200, NULL);
+        return TRUE;
+    }
+
+    // Types into a field as the user would: focus, select from the first position to type
+    // on to the end, characters.
+    void Type(UINT id, int start, const char* text)
+    {
+        HWND hField = ::GetDlgItem(m_hWnd, id);
+        ::SetFocus(hField);
+        ::SendMessage(hField, EM_SETSEL, start, -1);
+        for (const char* p = text; *p; ++p)
+            ::SendMessage(hField, WM_CHAR, (WPARAM)(unsigned char)*p, 0);
+    }
+
+    virtual void OnTimer(UINT_PTR id)
+    {
+        if (id != kAutoTimer)
+            return;
+        KillTimer(kAutoTimer);
+        Type(IDC_DEMO_FELD_ANZAHL, 0, "24");
+        Type(IDC_DEMO_FELD_BETRAG, 0, "99,95");
+        Type(IDC_DEMO_FELD_BEGINN, 0, "9:15");
+        Type(IDC_DEMO_FELD_PLZ, 2, "10117");
+        ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
+        PostMessage(WM_COMMAND, IDOK);
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bInteractive;
+};
+
+BEGIN_MESSAGE_MAP(CDemoEditsDialog, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+}
+
+void DemoEditsPicture()
+{
+    CQorEdit::RegisterControlClasses(AfxGetInstanceHandle());
+    CDemoEditsDialog(true).DoModal();
+}
+
+bool DemoEdits(bool interactive)
+{
+    printf("\nMaskenfelder:\n");
+    if (!CQorEdit::RegisterControlClasses(AfxGetInstanceHandle())) {
+        printf("  Fensterklassen nicht registriert\n");
+        return false;
+    }
+    CDemoEditsDialog dialog(interactive);
+    INT_PTR result = dialog.DoModal();
+    if (result != IDOK) {
+        printf("  abgebrochen (%d)\n", static_cast<int>(result));
+        return interactive && result == IDCANCEL;
+    }
+    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\"\n", dialog.m_lAnzahl,
+           dialog.m_dBetrag, dialog.m_tBeginn.part.byHour, dialog.m_tBeginn.part.byMinute, dialog.m_nDauerStunden,
+           dialog.m_nDauerMinuten, (const char*)dialog.m_strBlz, (const char*)dialog.m_strPlz);
+    return interactive || (dialog.m_lAnzahl == 24 && dialog.m_dBetrag == 99.95 && dialog.m_tBeginn.part.byHour == 9 &&
+                           dialog.m_tBeginn.part.byMinute == 15 && dialog.m_nDauerStunden == 37 &&
+                           dialog.m_strBlz == "37050198" && dialog.m_strPlz == "D-10117");
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Data exchange between dialog members and the library's edits. None of the functions
+// fails the exchange: the edits correct and warn when the focus leaves, and a requested
+// validation here corrects the value silently.
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorPicEdit.h"
+#include "controls/edit/QorTimeEdit.h"
+
+QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue);
+QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue, int bValidate);
+QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue, double dMin, double dMax, int bNegative);
+QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue, double dMin, double dMax, int bNegative,
+                             int bValidate);
+
+QVTOOL_API void DDX_QorInt(CDataExchange* pDX, UINT nIDC, long& lValue);
+QVTOOL_API void DDX_QorInt(CDataExchange* pDX, UINT nIDC, long& lValue, int bValidate);
+QVTOOL_API void DDX_QorInt(CDataExchange* pDX, UINT nIDC, long& lValue, long lMin, long lMax);
+QVTOOL_API void DDX_QorInt(CDataExchange* pDX, UINT nIDC, long& lValue, long lMin, long lMax, int bValidate);
+
+QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, QV_TIME& tValue);
+QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, QV_TIME& tValue, int nIgnored);
+QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, short& nHour, short& nMinute);
+QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, short& nHour, short& nMinute, int bValidate);
+
+QVTOOL_API void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue);
+QVTOOL_API void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue);

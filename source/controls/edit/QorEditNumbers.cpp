@@ -1,0 +1,56 @@
+// What the amount and integer edits share: the sign key, the paste check and the report of
+// a value corrected when the focus leaves.
+#include "controls/edit/QorEdit.h"
+
+void CQorEdit::SignKey()
+{
+    if (m_bReadOnly)
+        return;
+    int nFirst = GetNextDataPos(-1);
+    int bSelection = m_nSelStart != m_nSelEnd;
+    if (m_strData.Find('-') < 0) {
+        int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+        if (PushChar(nFirst, '-', 1)) {
+            DynMaske();
+            MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);
+            NotifyParent(EN_CHANGE);
+        }
+    } else if (m_nSelStart == 0 && bSelection) {
+        PullChar(m_nSelEnd, m_nSelStart, 1);
+        if (GetInsertMode())
+            PushChar(nFirst, '-', 0);
+        else
+            m_strData.SetAt(nFirst, '-');
+        RefreshDisplay(0);
+        MoveCursor(5, 0, nFirst + 1);
+        NotifyParent(EN_CHANGE);
+    } else if (m_nCaret == 0 && !bSelection) {
+        MoveCursor(2, 0, 0);
+    }
+}
+
+int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals)
+{
+    if (pszText == NULL || *pszText == '\0')
+        return 0;
+    for (const char* p = pszText; *p; ++p) {
+        int bSign = p == pszText && (*p == '+' || *p == '-');
+        if (!bSign && !(*p >= '0' && *p <= '9') && *p != m_cSeparator && *p != m_cDez && *p != ' ')
+            return 0;
+    }
+    char* pOut = pszText;
+    for (const char* p = pszText; *p && !(bCutDecimals && *p == m_cDez); ++p) {
+        if (*p != m_cSeparator && *p != ' ')
+            *pOut++ = *p;
+    }
+    *pOut = '\0';
+    return 1;
+}
+
+void CQorEdit::ReportCorrection(CWnd* pNewWnd, UINT nWarning)
+{
+    if (nWarning == 0)
+        return;
+    NotifyParent(EN_CHANGE);
+    WarnOnLeave(pNewWnd, nWarning);
+}

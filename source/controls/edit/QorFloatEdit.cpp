@@ -1,0 +1,352 @@
+// CQorFloatEdit: amounts in a masked edit.
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorEditKeys.h"
+#include "../../../resources/QvTool/resource.h"
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CQorFloatEdit, CQorEdit)
+
+int CQorFloatEdit::m_fInsertMode = 1;
+
+BEGIN_MESSAGE_MAP(CQorFloatEdit, CQorEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_DESTROY()
+    ON_WM_MOVE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+int IntegerDigits(double dValue)
+{
+    char szText[400];
+    snprintf(szText, sizeof szText, "%.0f", dValue < 0 ? -dValue : dValue);
+    return (int)strlen(szText);
+}
+
+double Clamp(double dValue, double dMin, double dMax)
+{
+    return dValue < dMin ? dMin : (dValue > dMax ? dMax : dValue);
+}
+
+const UINT kCurBtnOverlap = 4; // the button's option flag: overlap the edit's border
+}
+
+CQorFloatEdit::CQorFloatEdit()
+    : m_dMin(-9.9e90), m_dMax(9.9e90), m_dStep(0.1), m_pCurBtn(NULL), m_hCurBtn(NULL), m_bFixedBtnWidth(1),
+      m_nBtnWidth(48)
+{
+    m_nEditKind = eKindFloat;
+    m_bSeparator = 1;
+}
+
+CQorFloatEdit::~CQorFloatEdit()
+{
+    m_pCurBtn = NULL;
+}
+
+int CQorFloatEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_nEditKind = eKindFloat;
+    return CQorEdit::Create(dwStyle, rect, pParentWnd, nID);
+}
+
+int CQorFloatEdit::SetRange(double dMin, double dMax, double dStep)
+{
+    m_dMin = dMin;
+    m_dMax = dMax;
+    m_dStep = dStep;
+    int nMin = IntegerDigits(dMin), nMax = IntegerDigits(dMax);
+    m_nVK = (nMin > nMax ? nMin : nMax) + 1;
+    return 1;
+}
+
+int CQorFloatEdit::Validate(double* pdValue)
+{
+    if (pdValue == NULL)
+        return 1;
+    double dClamped = Clamp(*pdValue, m_dMin, m_dMax);
+    int bUnchanged = dClamped == *pdValue;
+    *pdValue = dClamped;
+    return bUnchanged;
+}
+
+int CQorFloatEdit::GetValue(double* pdValue, int bValidate)
+{
+    if (pdValue == NULL)
+        return 0;
+    CString strData;
+    GetData(strData, 1);
+    if (strData.IsEmpty()) {
+        *pdValue = 0.0;
+        return 1;
+    }
+    CString strNumber;
+    for (int i = 0; i < strData.GetLength(); ++i) {
+        char ch = strData[i];
+        if (ch == m_cSeparator)
+            continue;
+        strNumber += ch == m_cDez ? '.' : ch;
+    }
+    *pdValue = strtod(strNumber, NULL);
+    return bValidate ? Validate(pdValue) : 1;
+}
+
+int CQorFloatEdit::SetValue(double dValue)
+{
+    CString strData;
+    GetData(strData, 1);
+    double dCurrent = 0.0;
+    if (m_hWnd != NULL && ::GetFocus() == m_hWnd && !strData.IsEmpty() && GetValue(&dCurrent, 0) &&
+        dCurrent == dValue)
+        return 1;
+    CString strFormat, strText;
+    strFormat.Format("%%.%dlf", m_nNK < 0 ? 0 : m_nNK);
+    strText.Format(strFormat, dValue);
+    if (!strText.IsEmpty() && strText[strText.GetLength() - 1] == '.')
+        strText = strText.Left(strText.GetLength() - 1);
+    int nPoint = strText.Find('.');
+    if (nPoint >= 0) {
+        if (m_dwBehaviorMode & eBehaviorDropZeros) {
+            strText.TrimRight('0');
+            if (strText[strText.GetLength() - 1] == '.')
+                strText = strText.Left(strText.GetLength() - 1);
+        }
+        if (strText.Find('.') >= 0)
+            strText.SetAt(nPoint, m_cDez);
+    }
+    SetData(strText, 0, 0, 1);
+    DynMaske();
+    return 1;
+}
+
+void CQorFloatEdit::IncValue(double dDelta)
+{
+    double dValue = 0.0;
+    GetValue(&dValue, 0);
+    SetValue(Clamp(dValue + dDelta, m_dMin, m_dMax));
+    MoveCursor(3, 0, 0);
+    NotifyParent(EN_CHANGE);
+}
+
+void CQorFloatEdit::Inc(int nStep)
+{
+    if (m_hWnd != NULL && (::GetWindowLong(m_hWnd, GWL_STYLE) & WS_VSCROLL))
+        IncValue(nStep > 0 ? m_dStep : -m_dStep);
+}
+
+// Pasted text loses its thousands separators and blanks.
+int CQorFloatEdit::IsDataValid(char* pszText)
+{
+    return CheckNumberText(pszText, 0);
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+// Data characters before position nPos, thousands separators not counted.
+int CQorFloatEdit::DigitsBefore(int nPos) const
+{
+    int nCount = 0;
+    for (int i = 0; i < nPos && i < MaskLength(); ++i)
+        nCount += IsDataPos(i);
+    return nCount;
+}
+
+int CQorFloatEdit::DigitAllowed()
+{
+    if (m_nSelStart != m_nSelEnd)
+        return 1;
+    CString strData;
+    GetData(strData, 1);
+    int bNegative = strData.Find('-') >= 0;
+    int nCaret = DigitsBefore(m_nCaret < 0 ? 0 : m_nCaret);
+    int nSep = strData.Find(m_cDez);
+    int nLimit = m_nVK + bNegative;
+    if (GetInsertMode()) {
+        if (bNegative && nCaret == 0)
+            return 0;
+        if (nSep < 0)
+            return nCaret < nLimit;
+        if (nCaret <= nSep)
+            return nSep < nLimit;
+        return strData.GetLength() - nSep - 1 < m_nNK;
+    }
+    if (nSep < 0)
+        return nCaret < nLimit;
+    return nCaret - nSep <= m_nNK;
+}
+
+int CQorFloatEdit::DecimalAllowed(UINT nChar)
+{
+    int bDecimalKey = nChar == VK_DECIMAL || (m_cDez == ',' ? nChar == VK_OEM_COMMA : nChar == VK_OEM_PERIOD);
+    if (!bDecimalKey || m_nNK == 0)
+        return 0;
+    CString strData;
+    GetData(strData, 1);
+    int nSep = strData.Find(m_cDez);
+    if (nSep >= 0) {
+        // Positions of the display: the separator's index among the characters.
+        int nSepPos = -1;
+        for (int i = 0, n = 0; i < MaskLength(); ++i) {
+            if (IsDataPos(i) && n++ == nSep) {
+                nSepPos = i;
+                break;
+            }
+        }
+        if (GetInsertMode())
+            return m_nSelStart != m_nSelEnd && m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
+        return m_nSelStart <= nSepPos && m_nSelEnd >= nSepPos;
+    }
+    return !(GetInsertMode() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
+}
+
+void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (m_bKeyConsumed)
+        return;
+    int bAllowed = 0;
+    if (QorEditKeys::IsDigitKey(nChar))
+        bAllowed = DigitAllowed();
+    else if (QorEditKeys::IsMinusKey(nChar)) {
+        if (m_dMin < 0)
+            SignKey();
+    } else
+        bAllowed = DecimalAllowed(nChar);
+    if (!bAllowed)
+        m_bKeyConsumed = 1;
+}
+
+void CQorFloatEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CQorEdit::OnKeyUp(nChar, nRepCnt, nFlags);
+    DynMaske();
+}
+
+// ---- leaving the field ---------------------------------------------------------------------------------
+
+void CQorFloatEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CQorEdit::OnKillFocus(pNewWnd);
+    CString strData;
+    GetData(strData, 1);
+    if (!strData.IsEmpty()) {
+        double dValue = 0.0;
+        GetValue(&dValue, 0);
+        UINT nWarning = dValue < m_dMin ? IDS_QV_EDIT_AMOUNT_TOO_SMALL : (dValue > m_dMax ? IDS_QV_EDIT_AMOUNT_TOO_BIG : 0);
+        SetValue(Clamp(dValue, m_dMin, m_dMax));
+        ReportCorrection(pNewWnd, nWarning);
+    }
+    NotifyKillFocus();
+}
+
+// ---- options and the currency button ---------------------------------------------------------------------
+
+void CQorFloatEdit::ParseAddInfo(CString& strOptions)
+{
+    int bOn = 0, bOff = 0;
+    CString strCaption;
+    int n = strOptions.GetLength();
+    for (int i = 0; i < n; ++i) {
+        char ch = strOptions[i];
+        if (ch == '+' || ch == '-') {
+            bOn = ch == '+';
+            bOff = ch == '-';
+        } else if (ch == 'Z') {
+            m_dwBehaviorMode = bOn ? eBehaviorDropZeros : 0;
+        } else if (ch == 'C') {
+            CString strDigits;
+            for (; i + 1 < n && isalnum((unsigned char)strOptions[i + 1]); ++i) {
+                char c = strOptions[i + 1];
+                if (c == 'F' || c == 'f')
+                    m_bFixedBtnWidth = 1;
+                else if (c == 'R' || c == 'r')
+                    m_bFixedBtnWidth = 0;
+                else if (c >= '0' && c <= '9')
+                    strDigits += c;
+            }
+            if (bOn) {
+                if (!strDigits.IsEmpty())
+                    m_nBtnWidth = atoi(strDigits);
+                else if (!m_bFixedBtnWidth)
+                    m_nBtnWidth = 100;
+                ActivateCurrencyBtn(1);
+            } else if (bOff) {
+                ActivateCurrencyBtn(0);
+            }
+            bOn = bOff = 0;
+        } else if (ch == '[') {
+            int nEnd = strOptions.Find(']', i);
+            strCaption = strOptions.Mid(i + 1, (nEnd < 0 ? n : nEnd) - i - 1);
+            i = nEnd < 0 ? n : nEnd;
+        }
+    }
+    if (!strCaption.IsEmpty() && m_hCurBtn != NULL && ::IsWindow(m_hCurBtn))
+        ::SetWindowText(m_hCurBtn, strCaption);
+}
+
+// The button is a window of the class "QorCurBtn" beside the edit, a child of the edit's
+// parent; the edit only places it and forgets it, the parent destroys it.
+int CQorFloatEdit::ActivateCurrencyBtn(int bOn)
+{
+    if (!bOn) {
+        m_pCurBtn = NULL;
+        m_hCurBtn = NULL;
+        return 1;
+    }
+    HWND hParent = m_hWnd ? ::GetParent(m_hWnd) : NULL;
+    if (hParent == NULL)
+        return 0;
+    if (m_hCurBtn == NULL || !::IsWindow(m_hCurBtn)) {
+        m_hCurBtn = ::CreateWindow("QorCurBtn", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, hParent, NULL,
+                                   AfxGetInstanceHandle(), NULL);
+        if (m_hCurBtn == NULL)
+            return 1;
+        ::SendMessage(m_hCurBtn, WM_SETFONT, ::SendMessage(hParent, WM_GETFONT, 0, 0), 0);
+        // The buttons' CCurrencyButton is the permanent object of its window.
+        m_pCurBtn = reinterpret_cast<CCurrencyButton*>(CWnd::FromHandlePermanent(m_hCurBtn));
+    }
+    PlaceCurrencyBtn();
+    return 1;
+}
+
+void CQorFloatEdit::PlaceCurrencyBtn()
+{
+    if (m_hCurBtn == NULL || !::IsWindow(m_hCurBtn))
+        return;
+    RECT rc;
+    ::GetWindowRect(m_hWnd, &rc);
+    ::MapWindowPoints(NULL, ::GetParent(m_hWnd), (POINT*)&rc, 2);
+    int nWidth = rc.right - rc.left;
+    int bOverlap = (::GetWindowLong(m_hCurBtn, GWL_STYLE) & kCurBtnOverlap) != 0;
+    int nLeft = rc.left + (bOverlap ? nWidth - 2 : nWidth + 1);
+    int nBtnWidth = m_bFixedBtnWidth ? m_nBtnWidth : nWidth * m_nBtnWidth / 100;
+    ::SetWindowPos(m_hCurBtn, NULL, nLeft, rc.top, nBtnWidth, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CQorFloatEdit::ShowWindow(int nCmdShow)
+{
+    if (m_hCurBtn != NULL && ::IsWindow(m_hCurBtn))
+        ::ShowWindow(m_hCurBtn, nCmdShow);
+    return ::ShowWindow(m_hWnd, nCmdShow);
+}
+
+void CQorFloatEdit::OnDestroy()
+{
+    m_pCurBtn = NULL;
+    m_hCurBtn = NULL;
+    CQorEdit::OnDestroy();
+}
+
+void CQorFloatEdit::OnMove(int x, int y)
+{
+    CQorEdit::OnMove(x, y);
+    PlaceCurrencyBtn();
+}
+
+void CQorFloatEdit::OnSize(UINT nType, int cx, int cy)
+{
+    CQorEdit::OnSize(nType, cx, cy);
+    PlaceCurrencyBtn();
+}

@@ -1,0 +1,143 @@
+// The amount edit: typing with separators and sign, values shown and read, range on
+// leaving the field, stepping, pasting and the option string.
+#include <gtest/gtest.h>
+#include "EditHost.h"
+#include "KeyTyper.h"
+#include "controls/edit/QorFloatEdit.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+class FloatEditWindow : public ::testing::Test {
+protected:
+    void SetUp() override { CQorFloatEdit::InsertMode(1); }
+    void Make(CQorFloatEdit& edit, const char* mask, double min, double max, UINT id = 100, DWORD style = 0)
+    {
+        ASSERT_EQ(1, edit.Create(WS_VISIBLE | WS_BORDER | style, RECT{10, 10, 200, 32}, host.wnd(), id));
+        edit.SetMask(mask, 0);
+        if (min != -9.9e90 || max != 9.9e90)
+            edit.SetRange(min, max, 0.5);
+        ::SetFocus(edit.m_hWnd);
+    }
+    EditHost host;
+};
+}
+
+TEST_F(FloatEditWindow, TypingFollowsDigitsSeparatorAndSign)
+{
+    struct Case { const char* mask; double min; const char* typed; const char* shown; double value; } cases[] = {
+        {"", -9.9e90, "123456789", "123.456.789", 123456789.0},
+        {"", -9.9e90, "1234567,89", "1.234.567,89", 1234567.89},
+        {"", -9.9e90, "12,345", "12,34", 12.34},
+        {"", -9.9e90, "12,3,4", "12,34", 12.34},
+        {"999,99", -9.9e90, "12345", "123", 123.0},
+        {"999", -9.9e90, "1,5", "15", 15.0},
+        {"", -10, "-12,5", "-12,5", -12.5},
+        {"", -10, "12-", "-12", -12.0},
+        {"", 0, "-12", "12", 12.0},
+        {"", -9.9e90, "1a2b", "12", 12.0},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, c.mask, c.min, 9.9e90);
+        TypeText(edit.m_hWnd, c.typed);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.mask << " " << c.typed;
+        double value = 0;
+        EXPECT_EQ(1, edit.GetValue(&value, 0));
+        EXPECT_DOUBLE_EQ(c.value, value) << c.mask << " " << c.typed;
+        edit.DestroyWindow();
+    }
+}
+
+TEST(FloatEditValues, SetValueShowsTheDecimalPlaces)
+{
+    struct Case { const char* mask; const char* options; double value; const char* shown; } cases[] = {
+        {"", "", 2.5, "2,50"},       {"", "+Z", 2.5, "2,5"},       {"", "+Z", 3.0, "3"},
+        {"", "", 1234567.891, "1.234.567,89"}, {"9999", "", 12.7, "13"}, {"", "", -0.5, "-0,50"},
+        {"999,999", "", 1.0, "1,000"},
+    };
+    EditHost host;
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        ASSERT_EQ(1, edit.Create(WS_VISIBLE, RECT{10, 10, 200, 32}, host.wnd(), 100));
+        edit.SetMask(c.mask, 0);
+        CString options(c.options);
+        edit.ParseAddInfo(options);
+        ASSERT_EQ(1, edit.SetValue(c.value));
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.value << " " << c.options;
+        edit.DestroyWindow();
+    }
+    CQorFloatEdit empty;
+    double value = 7;
+    EXPECT_EQ(1, empty.GetValue(&value, 1));
+    EXPECT_EQ(0.0, value);
+    EXPECT_EQ(0, empty.GetValue(NULL, 0));
+}
+
+TEST_F(FloatEditWindow, LeavingTheFieldClampsAndWarns)
+{
+    struct Case { const char* typed; const char* shown; int changes; const char* warning; } cases[] = {
+        {"150", "100,00", 1, "Der eingegebene Wert ist zu gro\xDF!\n\nEr wird auf den H\xF6" "chstwert gesetzt."},
+        {"-5", "0,00", 1, "Der eingegebene Wert ist zu klein!\n\nEr wird auf den Mindestwert gesetzt."},
+        {"5,5", "5,50", 0, ""},
+        {"", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit, other;
+        Make(other, "", -9.9e90, 9.9e90, 101);
+        Make(edit, "", -9.9e90, 9.9e90, 100);
+        TypeText(edit.m_hWnd, c.typed);
+        edit.SetRange(0, 100, 1);
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, c.changes, c.warning, c.typed);
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
+
+TEST_F(FloatEditWindow, ArrowsStepOnlyWithAScrollBar)
+{
+    struct Case { DWORD style; const char* afterUp; const char* afterTwoDowns; } cases[] = {
+        {WS_VSCROLL, "1,50", "0,50"}, {0, "1,00", "1,00"},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, "", 0, 1.5, 100, c.style);
+        edit.SetValue(1);
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEUP, 0);
+        EXPECT_EQ(c.afterUp, WindowText(edit.m_hWnd)) << c.style;
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEUP, 0); // stays at the maximum
+        EXPECT_EQ(c.afterUp, WindowText(edit.m_hWnd)) << c.style;
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEDOWN, 0);
+        SendMessageA(edit.m_hWnd, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(c.afterTwoDowns, WindowText(edit.m_hWnd)) << c.style;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(FloatEditWindow, PastedAmountsLoseTheirGrouping)
+{
+    struct Case { const char* clip; const char* shown; } cases[] = {
+        {"1.234,56", "1.234,56"}, {"-42,1", "-42,1"}, {"12 345", "12.345"}, {"12a", "7"}, {"1-2", "7"},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, "", -9.9e90, 9.9e90);
+        TypeText(edit.m_hWnd, "7");
+        PutClipboard(edit.m_hWnd, c.clip);
+        PressKey(edit.m_hWnd, 'V', KeyTyper::Control);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.clip;
+        edit.DestroyWindow();
+    }
+}
+
+TEST_F(FloatEditWindow, InsertModeIsSharedByAllAmountEdits)
+{
+    CQorFloatEdit first, second;
+    Make(first, "", -9.9e90, 9.9e90, 100);
+    Make(second, "", -9.9e90, 9.9e90, 101);
+    PressKey(second.m_hWnd, VK_INSERT);
+    EXPECT_EQ(0, first.GetInsertMode());
+    CQorFloatEdit::InsertMode(1);
+    EXPECT_EQ(1, second.GetInsertMode());
+}
