@@ -21,6 +21,7 @@ public:
         m_tBeginn.part.byMinute = 30;
         m_nDauerStunden = 37;
         m_nDauerMinuten = 30;
+        m_dFaellig = CDate(15, 7, 2026);
     }
 
     long m_lAnzahl;
@@ -30,6 +31,7 @@ public:
     short m_nDauerMinuten;
     CString m_strBlz;
     CString m_strPlz;
+    CDate m_dFaellig;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX)
@@ -40,6 +42,7 @@ protected:
         DDX_QorTime(pDX, IDC_DEMO_FELD_DAUER, m_nDauerStunden, m_nDauerMinuten, 1);
         DDX_QorPicData(pDX, IDC_DEMO_FELD_BLZ, m_strBlz);
         DDX_QorPicText(pDX, IDC_DEMO_FELD_PLZ, m_strPlz);
+        DDX_QorDatum(pDX, IDC_DEMO_FELD_FAELLIG, m_dFaellig, CDate(1, 1, 2000), CDate(31, 12, 2099), 1);
     }
 
     virtual BOOL OnInitDialog()
@@ -70,6 +73,7 @@ protected:
         Type(IDC_DEMO_FELD_BETRAG, 0, "99,95");
         Type(IDC_DEMO_FELD_BEGINN, 0, "9:15");
         Type(IDC_DEMO_FELD_PLZ, 2, "10117");
+        Type(IDC_DEMO_FELD_FAELLIG, 0, "1.8.26");
         ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
         PostMessage(WM_COMMAND, IDOK);
     }
@@ -104,10 +108,12 @@ bool DemoEdits(bool interactive)
         printf("  abgebrochen (%d)\n", static_cast<int>(result));
         return interactive && result == IDCANCEL;
     }
-    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\"\n", dialog.m_lAnzahl,
+    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\", f\xE4llig %02d.%02d.%d\n",
+           dialog.m_lAnzahl,
            dialog.m_dBetrag, dialog.m_tBeginn.part.byHour, dialog.m_tBeginn.part.byMinute, dialog.m_nDauerStunden,
-           dialog.m_nDauerMinuten, (const char*)dialog.m_strBlz, (const char*)dialog.m_strPlz);
+           dialog.m_nDauerMinuten, (const char*)dialog.m_strBlz, (const char*)dialog.m_strPlz,
+           dialog.m_dFaellig.m_bTag, dialog.m_dFaellig.m_bMonat, dialog.m_dFaellig.m_uiJahr);
     return interactive || (dialog.m_lAnzahl == 24 && dialog.m_dBetrag == 99.95 && dialog.m_tBeginn.part.byHour == 9 &&
                            dialog.m_tBeginn.part.byMinute == 15 && dialog.m_nDauerStunden == 37 &&
-                           dialog.m_strBlz == "37050198" && dialog.m_strPlz == "D-10117");
+                           dialog.m_strBlz == "37050198" && dialog.m_strPlz == "D-10117" && dialog.m_dFaellig == CDate(1, 8, 2026));
 }

@@ -6,12 +6,15 @@
 #include "DialogLayout.h"
 #include "layout_samples.h"
 #include "../../resources/Demo/resource.h"
+#include "controls/edit/QorEdit.h"
 
 TEST(DemoDialogs, EveryTextFitsItsControl)
 {
     HMODULE host = LoadLibraryExA("DemoHost.exe", NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(host, nullptr) << GetLastError();
     ASSERT_NE(FindResourceA(host, MAKEINTRESOURCEA(IDD_DEMO_ZAHLUNG), RT_DIALOG), nullptr);
+    // The host's dialogs name the library's edit classes.
+    ASSERT_EQ(1, CQorEdit::RegisterControlClasses((HINSTANCE)host));
     std::vector<ClippedText> clipped = FindClippedTexts(host);
     EXPECT_TRUE(clipped.empty()) << Describe(clipped);
     FreeLibrary(host);

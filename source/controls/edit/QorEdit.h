@@ -21,10 +21,11 @@ public:
 
     // ---- window classes of dialog templates ---------------------------------------------------
     // Reads the separators from the system settings, then registers the amount, integer,
-    // time and pattern classes; 1 when every registration function returned non-zero.
+    // date, time and pattern classes; 1 when every registration function returned non-zero.
     static int RegisterControlClasses(HINSTANCE hInstance);
     static int RegisterFloatClass(HINSTANCE hInstance);
     static int RegisterIntClass(HINSTANCE hInstance);
+    static int RegisterDatumClass(HINSTANCE hInstance);
     static int RegisterTimeClass(HINSTANCE hInstance);
     static int RegisterPicClass(HINSTANCE hInstance);
     // The separators of section "Intl" of WIN.INI; a missing key keeps the separator.
@@ -186,6 +187,10 @@ protected:
     int CheckNumberText(char* pszText, int bCutDecimals);
     // After a value was corrected on leaving: EN_CHANGE and the warning nWarning (0: none).
     void ReportCorrection(CWnd* pNewWnd, UINT nWarning);
+    // EN_CHANGE, then the warning string nStringId when bShow is set.
+    void ReportWarning(int bShow, UINT nStringId);
+    // The warning string nStringId in the framework's warning message box.
+    void ShowWarning(UINT nStringId);
     int HasDialogLikeParent() const;
     void EndCapture();
 

@@ -1,6 +1,7 @@
 // The window classes that dialog templates name for the masked edits, and the
 // separators they read from the system settings.
 #include "controls/edit/QorEdit.h"
+#include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
@@ -65,8 +66,8 @@ void CQorEdit::RegisterEditClassPair(HINSTANCE hInstance, const char* pszName, U
 int CQorEdit::RegisterControlClasses(HINSTANCE hInstance)
 {
     ReadSeparators();
-    return RegisterFloatClass(hInstance) && RegisterIntClass(hInstance) && RegisterTimeClass(hInstance) &&
-           RegisterPicClass(hInstance);
+    return RegisterFloatClass(hInstance) && RegisterIntClass(hInstance) && RegisterDatumClass(hInstance) &&
+           RegisterTimeClass(hInstance) && RegisterPicClass(hInstance);
 }
 
 int CQorEdit::RegisterFloatClass(HINSTANCE hInstance)
@@ -90,5 +91,11 @@ int CQorEdit::RegisterTimeClass(HINSTANCE hInstance)
 int CQorEdit::RegisterPicClass(HINSTANCE hInstance)
 {
     RegisterEditClassPair(hInstance, "QorPic", kEditClassStyle, &AfxSelfAttachWndProc<CQorPicExport, &g_pfnDefault>);
+    return 1;
+}
+
+int CQorEdit::RegisterDatumClass(HINSTANCE hInstance)
+{
+    RegisterEditClassPair(hInstance, "QorDatum", CS_PARENTDC, &AfxSelfAttachWndProc<CQorDateExport, &g_pfnDefault>);
     return 1;
 }

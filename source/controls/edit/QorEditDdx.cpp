@@ -129,6 +129,79 @@ void DDX_QorTime(CDataExchange* pDX, UINT nIDC, short& nHour, short& nMinute, in
         pEdit->SetValue(nHour, nMinute);
 }
 
+namespace {
+// The range applies unless both limits are empty or the minimum lies after the maximum.
+void ExchangeDate(CDataExchange* pDX, int nIDC, CDate& date, QV_DATE dMin, QV_DATE dMax, int bValidate)
+{
+    CQorDateEdit* pEdit = EditOf<CQorDateEdit>(pDX, (UINT)nIDC, true);
+    if (pEdit == NULL)
+        return;
+    if ((dMin != 0 || dMax != 0) && dMin <= dMax)
+        pEdit->SetRange(dMin, dMax);
+    if (pDX->m_bSaveAndValidate)
+        pEdit->GetValue(&date, bValidate);
+    else
+        pEdit->SetValue(date);
+}
+
+void ExchangePacked(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate)
+{
+    CDate value(date);
+    ExchangeDate(pDX, nIDC, value, dMin, dMax, bValidate);
+    date = (QV_DATE)value;
+}
+}
+
+void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date)
+{
+    ExchangePacked(pDX, (int)nIDC, date, 0, 0, 0);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, CDate& date)
+{
+    ExchangeDate(pDX, (int)nIDC, date, 0, 0, 0);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax)
+{
+    ExchangePacked(pDX, nIDC, date, dMin, dMax, 0);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax)
+{
+    ExchangeDate(pDX, nIDC, date, dMin, dMax, 0);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax)
+{
+    ExchangePacked(pDX, nIDC, date, (QV_DATE)lMin, (QV_DATE)lMax, 0);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, int bValidate)
+{
+    ExchangePacked(pDX, (int)nIDC, date, 0, 0, bValidate);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, CDate& date, int bValidate)
+{
+    ExchangeDate(pDX, (int)nIDC, date, 0, 0, bValidate);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate)
+{
+    ExchangePacked(pDX, nIDC, date, dMin, dMax, bValidate);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, int bValidate)
+{
+    ExchangeDate(pDX, nIDC, date, dMin, dMax, bValidate);
+}
+
+void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, int bValidate)
+{
+    ExchangePacked(pDX, nIDC, date, (QV_DATE)lMin, (QV_DATE)lMax, bValidate);
+}
+
 // The data positions of any edit, untrimmed.
 void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue)
 {

@@ -2,6 +2,7 @@
 // Data exchange between dialog members and the library's edits. None of the functions
 // fails the exchange: the edits correct and warn when the focus leaves, and a requested
 // validation here corrects the value silently.
+#include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
@@ -22,6 +23,17 @@ QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, QV_TIME& tValue);
 QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, QV_TIME& tValue, int nIgnored);
 QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, short& nHour, short& nMinute);
 QVTOOL_API void DDX_QorTime(CDataExchange* pDX, UINT nIDC, short& nHour, short& nMinute, int bValidate);
+
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, CDate& date);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, int bValidate);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, CDate& date, int bValidate);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, int bValidate);
+QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, int bValidate);
 
 QVTOOL_API void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue);
 QVTOOL_API void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue);

@@ -54,3 +54,10 @@ void CQorEdit::ReportCorrection(CWnd* pNewWnd, UINT nWarning)
     NotifyParent(EN_CHANGE);
     WarnOnLeave(pNewWnd, nWarning);
 }
+
+void CQorEdit::ReportWarning(int bShow, UINT nStringId)
+{
+    NotifyParent(EN_CHANGE);
+    if (bShow && !m_bNoWarning)
+        ShowWarning(nStringId);
+}

@@ -855,6 +855,11 @@ void CQorEdit::WarnOnLeave(CWnd* pNewWnd, UINT nStringId)
         return;
     if (::GetWindowThreadProcessId(hNew, NULL) != ::GetCurrentThreadId() || ::GetParent(hNew) != ::GetParent(m_hWnd))
         return;
+    ShowWarning(nStringId);
+}
+
+void CQorEdit::ShowWarning(UINT nStringId)
+{
     CString strText;
     strText.LoadString(nStringId);
     AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
