@@ -202,6 +202,87 @@ void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long l
     ExchangePacked(pDX, nIDC, date, (QV_DATE)lMin, (QV_DATE)lMax, bValidate);
 }
 
+namespace {
+// Saving presets day and month to the marker in every form, so that a complete date is
+// told apart from a partial one whatever the members held before.
+void ExchangeGeb(CDataExchange* pDX, int nIDC, CDate& date, QV_DATE dMin, QV_DATE dMax, int bValidate, long& lDay,
+                 long& lMonth)
+{
+    CQorGebDateEdit* pEdit = EditOf<CQorGebDateEdit>(pDX, (UINT)nIDC, true);
+    if (pEdit == NULL)
+        return;
+    if ((dMin != 0 || dMax != 0) && dMin <= dMax)
+        pEdit->SetRange(dMin, dMax);
+    if (pDX->m_bSaveAndValidate) {
+        lDay = lMonth = CQorGebDateEdit::kComplete;
+        pEdit->GetValue(&date, lDay, lMonth, bValidate);
+    } else {
+        pEdit->SetValue(date, lDay, lMonth);
+    }
+}
+
+void ExchangeGebPacked(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate,
+                       long& lDay, long& lMonth)
+{
+    CDate value(date);
+    ExchangeGeb(pDX, nIDC, value, dMin, dMax, bValidate, lDay, lMonth);
+    date = (QV_DATE)value;
+}
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, long& lDay, long& lMonth)
+{
+    ExchangeGebPacked(pDX, (int)nIDC, date, 0, 0, 0, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, int bValidate, long& lDay, long& lMonth)
+{
+    ExchangeGebPacked(pDX, (int)nIDC, date, 0, 0, bValidate, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, CDate& date, long& lDay, long& lMonth)
+{
+    ExchangeGeb(pDX, (int)nIDC, date, 0, 0, 0, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, CDate& date, int bValidate, long& lDay, long& lMonth)
+{
+    ExchangeGeb(pDX, (int)nIDC, date, 0, 0, bValidate, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, long& lDay, long& lMonth)
+{
+    ExchangeGebPacked(pDX, nIDC, date, dMin, dMax, 0, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate,
+                     long& lDay, long& lMonth)
+{
+    ExchangeGebPacked(pDX, nIDC, date, dMin, dMax, bValidate, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, long& lDay, long& lMonth)
+{
+    ExchangeGeb(pDX, nIDC, date, dMin, dMax, 0, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, int bValidate, long& lDay,
+                     long& lMonth)
+{
+    ExchangeGeb(pDX, nIDC, date, dMin, dMax, bValidate, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, long& lDay, long& lMonth)
+{
+    ExchangeGebPacked(pDX, nIDC, date, (QV_DATE)lMin, (QV_DATE)lMax, 0, lDay, lMonth);
+}
+
+void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, int bValidate, long& lDay,
+                     long& lMonth)
+{
+    ExchangeGebPacked(pDX, nIDC, date, (QV_DATE)lMin, (QV_DATE)lMax, bValidate, lDay, lMonth);
+}
+
 // The data positions of any edit, untrimmed.
 void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue)
 {

@@ -4,6 +4,7 @@
 // validation here corrects the value silently.
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorGebDateEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
@@ -34,6 +35,23 @@ QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, UINT nIDC, CDate& date, int bVa
 QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate);
 QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, int bValidate);
 QVTOOL_API void DDX_QorDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, int bValidate);
+
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, QV_DATE& date, int bValidate, long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, CDate& date, long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, UINT nIDC, CDate& date, int bValidate, long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, long& lDay,
+                                long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, QV_DATE dMin, QV_DATE dMax, int bValidate,
+                                long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, long& lDay,
+                                long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, CDate& date, CDate dMin, CDate dMax, int bValidate,
+                                long& lDay, long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, long& lDay,
+                                long& lMonth);
+QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, long lMin, long lMax, int bValidate,
+                                long& lDay, long& lMonth);
 
 QVTOOL_API void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue);
 QVTOOL_API void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue);
