@@ -1,4 +1,4 @@
-// Step 7: the library's masked edits in a dialog of the host, filled from members and read
+// Step 10: the library's masked edits in a dialog of the host, filled from members and read
 // back through the DDX_Qor functions. Unless the host runs interactively, the dialog types
 // into its fields and confirms after a moment.
 #include "DemoApp.h"

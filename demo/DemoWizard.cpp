@@ -1,4 +1,4 @@
-// Step 7: a wizard of the host's own on the library's wizard sheet: three pages, recipient,
+// Step 8: a wizard of the host's own on the library's wizard sheet: three pages, recipient,
 // amount and summary; "Speichern" on the last page ends the run. Unless the host runs
 // interactively, the wizard fills in each page and presses Forward by itself.
 #include "DemoApp.h"
