@@ -107,7 +107,7 @@ TEST_F(LoopProgressDlgTest, EscapeCancels)
 
 TEST_F(LoopProgressDlgTest, ShowDelayAndShowTimeFollowTheTimers)
 {
-    Open(500, 300);
+    Open(60000, 30000); // long enough that only the messages sent here drive the timers
     EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd)) << "hidden during the delay";
     EXPECT_EQ(CBaseProgressDlg::TimerDelay, m_dialog.GetRunningTimer());
     EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd)) << "owner disabled already";
@@ -122,7 +122,7 @@ TEST_F(LoopProgressDlgTest, ShowDelayAndShowTimeFollowTheTimers)
 
 TEST_F(LoopProgressDlgTest, LoopShorterThanTheDelayNeverShowsTheDialog)
 {
-    Open(500, 0);
+    Open(60000, 0); // the loop ends long before the delay, however slow the machine
     for (int i = 0; i < 20; i++) {
         m_dialog.IncrementProgress(1);
         ASSERT_FALSE(m_dialog.IsCancelled());
