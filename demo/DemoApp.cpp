@@ -34,6 +34,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoWizard(m_bInteractive) && ok;
     ok = DemoMessageBox(m_bInteractive) && ok;
     ok = DemoEdits(m_bInteractive) && ok;
+    ok = DemoAssistant(m_bInteractive) && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

@@ -27,6 +27,7 @@ bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
 bool DemoMessageBox(bool interactive);
 bool DemoEdits(bool interactive);
+bool DemoAssistant(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -40,3 +41,4 @@ void DemoProgressPicture();
 void DemoKalenderPicture();
 void DemoKalenderDropDownPicture();
 void DemoEditsPicture();
+void DemoAssistantPicture();

@@ -28,6 +28,7 @@ const DemoPicture kPictures[] = {
     {"Kalender", DemoKalenderPicture},
     {"Kalender_Aufklapp", DemoKalenderDropDownPicture},
     {"Maskenfelder", DemoEditsPicture},
+    {"Assistent_Agenda", DemoAssistantPicture},
 };
 
 const UINT kTickMs = 100;

@@ -1,0 +1,330 @@
+// The assistant sheet with the agenda stand-in hosted on it: what the sheet sends the agenda,
+// navigation through agenda clicks with its refusals, the close button 981, saving on the last
+// page, Return, and the header band's colours.
+#include "frames/assistant/QvBarAssiPage20.h"
+#include "frames/assistant/QvBarAssiSheet20.h"
+#include "../../../platform/standins/agenda/AgendaStandin.h"
+#include "FrameworkHost.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+CWinApp theApp;
+::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
+
+HRESULT CallServer(const char* entry)
+{
+    HMODULE module = ::LoadLibraryA("AgendaStandin.dll");
+    if (module == NULL)
+        return E_FAIL;
+    typedef HRESULT(STDAPICALLTYPE * EntryFn)();
+    EntryFn fn = reinterpret_cast<EntryFn>(::GetProcAddress(module, entry));
+    return fn != NULL ? fn() : E_FAIL;
+}
+
+class CTestAssiPage : public CQvBarAssiPage20 {
+public:
+    CTestAssiPage(UINT templateId, int minimum = 0) : CQvBarAssiPage20(templateId), m_minimum(minimum) {}
+    WORD CheckPage() override { return (WORD)m_incomplete; }
+    int m_incomplete = 0;
+    int m_value = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_ASSI_VALUE, m_value);
+        DDV_MinMaxInt(pDX, m_value, m_minimum, 1000);
+    }
+    int m_minimum;
+};
+
+class CTestAssiSheet : public CQvBarAssiSheet20 {
+public:
+    explicit CTestAssiSheet(UINT templateId) : CQvBarAssiSheet20((CWnd*)NULL, templateId) {}
+    void OnSpeichern() override
+    {
+        ++m_saves;
+        EndDialog(IDOK);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KICKIDLE && lParam == 0) {
+            if (m_steps.empty()) {
+                PostMessage(WM_COMMAND, IDCANCEL);
+            } else {
+                auto step = m_steps.front();
+                m_steps.pop_front();
+                step(*this);
+                if (m_hWnd != NULL)
+                    PostMessage(WM_NULL);
+            }
+            return 0;
+        }
+        return CQvBarAssiSheet20::WindowProc(message, wParam, lParam);
+    }
+    IQvAgenda* Agenda() const { return m_pAgenda; }
+    HWND AgendaWindow() const { return ::GetDlgItem(m_hWnd, IDC_QV_AGENDA); }
+    // A real click on the agenda's row.
+    void ClickItem(int index)
+    {
+        LPARAM at = MAKELPARAM(5, index * AGENDA_STANDIN_ROW_HEIGHT + 5);
+        ::SendMessageA(AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    }
+    void SetFlags(int index, long flags)
+    {
+        IAgendaStandin* standin = NULL;
+        if (m_pAgenda != NULL && SUCCEEDED(m_pAgenda->QueryInterface(IID_IAgendaStandin, (void**)&standin))) {
+            standin->SetItemFlags(index, flags);
+            standin->Release();
+        }
+    }
+
+    std::deque<std::function<void(CTestAssiSheet&)>> m_steps;
+    int m_saves = 0;
+};
+
+class AssistantSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(CallServer("DllRegisterServer"), S_OK);
+        m_log = m_dir.Path() + "\\agenda.log";
+        ::SetEnvironmentVariableA("AGENDA_STANDIN_LOG", m_log.c_str());
+        ::OleInitialize(NULL);
+    }
+    void TearDown() override
+    {
+        ::SetEnvironmentVariableA("AGENDA_STANDIN_LOG", NULL);
+        ::OleUninitialize();
+    }
+    void Build(UINT sheetTemplate)
+    {
+        m_sheet = std::make_unique<CTestAssiSheet>(sheetTemplate);
+        for (UINT id : {IDD_ASSI_PAGE1, IDD_ASSI_PAGE2, IDD_ASSI_PAGE3})
+            m_pages.push_back(std::make_unique<CTestAssiPage>(id));
+        m_pages[0]->SetAgendaText("Beginn");
+        m_pages[1]->SetHeaderTitle("Die Mitte");
+        for (auto& page : m_pages)
+            m_sheet->AddPage(page.get());
+    }
+    void Step(std::function<void(CTestAssiSheet&)> step) { m_sheet->m_steps.push_back(step); }
+    std::string Log() const
+    {
+        std::ifstream in(m_log, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool Has(const std::string& line) const { return Log().find(line + "\r\n") != std::string::npos; }
+
+    TempDir m_dir;
+    std::string m_log;
+    std::unique_ptr<CTestAssiSheet> m_sheet;
+    std::vector<std::unique_ptr<CTestAssiPage>> m_pages;
+};
+
+TEST_F(AssistantSheetTest, TheAgendaIsHostedAndListsThePages)
+{
+    Build(IDD_ASSI_SHEET);
+    CRect agenda, marker;
+    bool ready = false;
+    Step([&](CTestAssiSheet& sheet) {
+        ready = sheet.IsReady();
+        ::GetWindowRect(sheet.AgendaWindow(), &agenda);
+        ::GetWindowRect(::GetDlgItem(sheet.m_hWnd, IDC_QV_AGENDA_RECT), &marker);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(agenda, marker);
+    for (const char* line : {"Create", "Advise", "DoVerb(-5)", "Ambient UserMode=1", "LoadDefaultView", "ShowImages(-1)",
+                             "AddItem(Beginn)=0", "AddItem(Die Mitte)=1", "AddItem(Ende)=2", "SelectItem(0)", "Close"})
+        EXPECT_TRUE(Has(line)) << line << "\n" << Log();
+    EXPECT_FALSE(Has("Create\r\nCreate")) << "one control";
+}
+
+TEST_F(AssistantSheetTest, AgendaClicksMoveOneStepForwardAndAnyStepBack)
+{
+    Build(IDD_ASSI_SHEET);
+    std::vector<int> pages;
+    Step([&](CTestAssiSheet& sheet) {
+        sheet.ClickItem(2); // two pages ahead: refused
+        pages.push_back(sheet.GetCurrentPageIndex());
+        sheet.ClickItem(1);
+        pages.push_back(sheet.GetCurrentPageIndex());
+        sheet.ClickItem(2);
+        pages.push_back(sheet.GetCurrentPageIndex());
+        sheet.ClickItem(0); // back over two pages without checks
+        pages.push_back(sheet.GetCurrentPageIndex());
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_TRUE(Has("Event CanChange(2) allow=0"));
+    EXPECT_TRUE(Has("Event ItemClicked(1)"));
+    EXPECT_TRUE(Has("Event ItemClicked(0)"));
+}
+
+TEST_F(AssistantSheetTest, FreeJumpFlagAndFreeNavigationAllowTheJump)
+{
+    Build(IDD_ASSI_SHEET);
+    int afterFlag = -1;
+    Step([&](CTestAssiSheet& sheet) {
+        sheet.SetFlags(2, QVAGENDA_ITEM_FREEJUMP);
+        sheet.ClickItem(2);
+        afterFlag = sheet.GetCurrentPageIndex();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterFlag, 2);
+}
+
+TEST_F(AssistantSheetTest, AnIncompletePageIsNotLeftForwardThroughTheAgenda)
+{
+    Build(IDD_ASSI_SHEET);
+    m_pages[0]->m_incomplete = 1;
+    int afterClick = -1, afterForward = -1;
+    Step([&](CTestAssiSheet& sheet) {
+        sheet.ClickItem(1);
+        afterClick = sheet.GetCurrentPageIndex();
+        ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0);
+        afterForward = sheet.GetCurrentPageIndex();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterClick, 0);
+    EXPECT_EQ(afterForward, 1) << "the buttons ask OnKillActive, not CheckPage";
+}
+
+TEST_F(AssistantSheetTest, DisablingAPageDisablesItsItemAndMovesAway)
+{
+    Build(IDD_ASSI_SHEET);
+    int page = -1;
+    Step([&](CTestAssiSheet& sheet) {
+        sheet.ActivatePage(1, 0);
+        sheet.DisablePage(1);
+        page = sheet.GetCurrentPageIndex();
+        sheet.ClickItem(1);
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(page, 0);
+    EXPECT_TRUE(Has("EnableItem(1, 0)"));
+    EXPECT_FALSE(Has("Event ItemClicked(1)"));
+}
+
+TEST_F(AssistantSheetTest, TheCloseButtonTakesOverOnTheLastPage)
+{
+    Build(IDD_ASSI_SHEET_981);
+    bool forwardOnLast = true, forwardAfterBack = false;
+    std::string text;
+    Step([&](CTestAssiSheet& sheet) { sheet.ActivatePage(2, -1); });
+    Step([&](CTestAssiSheet& sheet) {
+        forwardOnLast = ::IsWindowEnabled(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD)) != FALSE;
+        char buffer[64] = {};
+        ::GetWindowTextA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), buffer, sizeof(buffer));
+        text = buffer;
+        sheet.OnClickedBack();
+        forwardAfterBack = ::IsWindowEnabled(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD)) != FALSE;
+    });
+    m_sheet->DoModal();
+    EXPECT_FALSE(forwardOnLast);
+    EXPECT_EQ(text, "&Weiter >");
+    EXPECT_TRUE(forwardAfterBack);
+}
+
+TEST_F(AssistantSheetTest, SavingNeedsTheLastPagesDataExchangeToSucceed)
+{
+    MessageBoxCatcher catcher; // the page's range message
+    m_sheet = std::make_unique<CTestAssiSheet>(IDD_ASSI_SHEET);
+    CTestAssiPage first(IDD_ASSI_PAGE1), last(IDD_ASSI_PAGE3, 10);
+    m_sheet->AddPage(&first);
+    m_sheet->AddPage(&last);
+    int savesWithBadValue = -1;
+    Step([](CTestAssiSheet& sheet) { sheet.ActivatePage(1, 0); });
+    Step([&](CTestAssiSheet& sheet) {
+        ::SetDlgItemTextA(last.m_hWnd, IDC_ASSI_VALUE, "3"); // below the minimum of 10
+        ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0);
+        savesWithBadValue = sheet.m_saves;
+    });
+    Step([&](CTestAssiSheet& sheet) {
+        ::SetDlgItemTextA(last.m_hWnd, IDC_ASSI_VALUE, "42");
+        ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), IDOK);
+    EXPECT_EQ(savesWithBadValue, 0);
+    EXPECT_EQ(m_sheet->m_saves, 1);
+    EXPECT_EQ(last.m_value, 42);
+    EXPECT_GE(catcher.Count(), 1u);
+}
+
+TEST_F(AssistantSheetTest, ReturnOnForwardActsAsForward)
+{
+    Build(IDD_ASSI_SHEET);
+    int page = -1;
+    Step([](CTestAssiSheet& sheet) {
+        ::SetFocus(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD));
+        sheet.SendMessage(WM_COMMAND, IDOK);
+    });
+    Step([&](CTestAssiSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    m_sheet->DoModal();
+    EXPECT_EQ(page, 1);
+}
+
+TEST_F(AssistantSheetTest, WithoutTheControlTheSheetRunsWithoutAgendaAndReturnDoesNothing)
+{
+    ::SetEnvironmentVariableA("AGENDA_STANDIN_REFUSE", "1");
+    Build(IDD_ASSI_SHEET);
+    bool ready = true;
+    HWND agenda = (HWND)1;
+    int page = -1;
+    Step([&](CTestAssiSheet& sheet) {
+        ready = sheet.IsReady();
+        agenda = sheet.AgendaWindow();
+        ::SetFocus(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD));
+        sheet.SendMessage(WM_COMMAND, IDOK);
+        page = sheet.GetCurrentPageIndex();
+    });
+    m_sheet->DoModal();
+    ::SetEnvironmentVariableA("AGENDA_STANDIN_REFUSE", NULL);
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(agenda, (HWND)NULL);
+    EXPECT_EQ(page, 0);
+}
+
+TEST_F(AssistantSheetTest, HeaderBandColours)
+{
+    Build(IDD_ASSI_SHEET);
+    COLORREF topRow = 0, belowBand = 0;
+    COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    Step([&](CTestAssiSheet& sheet) {
+        CRect client, agenda, page;
+        sheet.GetClientRect(&client);
+        ::GetWindowRect(::GetDlgItem(sheet.m_hWnd, IDC_QV_AGENDA_RECT), &agenda);
+        ::GetWindowRect(sheet.GetPage(0)->m_hWnd, &page);
+        sheet.ScreenToClient(&agenda);
+        sheet.ScreenToClient(&page);
+        HDC screen = ::GetDC(NULL);
+        HDC memory = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.Width(), client.Height());
+        ::ReleaseDC(NULL, screen);
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::PatBlt(memory, 0, 0, client.Width(), client.Height(), BLACKNESS);
+        sheet.SendMessage(WM_PRINTCLIENT, (WPARAM)memory, PRF_CLIENT);
+        int x = agenda.right + 40;
+        topRow = ::GetPixel(memory, x, agenda.top + 2);
+        belowBand = ::GetPixel(memory, x, page.bottom + 4);
+        ::SelectObject(memory, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(belowBand, face) << "the band below the header is the button face";
+    EXPECT_NE(topRow, RGB(0, 0, 0)) << "the header gradient is painted";
+    EXPECT_NE(topRow, face) << "the header is lighter than the face";
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+# The assistant tests host the agenda stand-in, which must be built next to them.
+cmake_language(EVAL CODE "cmake_language(DEFER CALL add_dependencies ${name} AgendaStandin)")
