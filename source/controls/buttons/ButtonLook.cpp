@@ -28,6 +28,26 @@ void DrawClassicEdge(CDC* pDC, const CRect& r, bool bPressed, COLORREF crHighlig
     pDC->SelectObject(pOld);
 }
 
+CRect DrawClassicFace(CDC* pDC, const CRect& item, bool bFocus, bool bPressed, COLORREF crBack, COLORREF crHighlight,
+                      COLORREF crShadow)
+{
+    CRect work = item;
+    if (bFocus) {
+        CBrush back(crBack);
+        CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+        CBrush* pOldBrush = pDC->SelectObject(&back);
+        CPen* pOldPen = pDC->SelectObject(&black);
+        pDC->Rectangle(&item);
+        pDC->SelectObject(pOldBrush);
+        pDC->SelectObject(pOldPen);
+    } else {
+        pDC->FillSolidRect(&item, crBack);
+        work.InflateRect(1, 1);
+    }
+    DrawClassicEdge(pDC, work, bPressed, crHighlight, crShadow);
+    return work;
+}
+
 COLORREF ReadableDisabled(COLORREF crDisabled, COLORREF crBack)
 {
     if (crDisabled != crBack)

@@ -7,6 +7,11 @@ namespace QvButtonLook {
 // The classic edge inside rect: pressed, a shadow line along the left and top; raised,
 // highlight along left and top, black and shadow along right and bottom.
 void DrawClassicEdge(CDC* pDC, const CRect& rect, bool bPressed, COLORREF crHighlight, COLORREF crShadow);
+// The face of the classic drop-down buttons: with the focus a black frame over the
+// background, without it the background with the edge pushed one pixel outwards; then the
+// classic edge. Returns the working rectangle the edge was drawn in.
+CRect DrawClassicFace(CDC* pDC, const CRect& item, bool bFocus, bool bPressed, COLORREF crBack, COLORREF crHighlight,
+                      COLORREF crShadow);
 // The disabled text colour, made readable when it equals the background.
 COLORREF ReadableDisabled(COLORREF crDisabled, COLORREF crBack);
 // A filled polygon outlined in crOutline.

@@ -254,21 +254,9 @@ void CMenuButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     bool bDisabled = state == ODS_DISABLED;
     int nSaved = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
-    CRect rect = lpDrawItemStruct->rcItem;
-    if (bFocus) {
-        CBrush back(crBack);
-        CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-        pDC->SelectObject(&back);
-        pDC->SelectObject(&black);
-        pDC->Rectangle(&rect);
-        pDC->SelectStockObject(NULL_BRUSH);
-        pDC->SelectStockObject(BLACK_PEN);
-    } else {
-        pDC->FillSolidRect(&rect, crBack);
-        rect.InflateRect(1, 1);
-    }
-    QvButtonLook::DrawClassicEdge(pDC, rect, bPressed, FindMyColor(m_colours[eHighlight], COLOR_BTNHIGHLIGHT),
-                                  FindMyColor(m_colours[eShadow], COLOR_BTNSHADOW));
+    CRect rect = QvButtonLook::DrawClassicFace(pDC, lpDrawItemStruct->rcItem, bFocus, bPressed, crBack,
+                                               FindMyColor(m_colours[eHighlight], COLOR_BTNHIGHLIGHT),
+                                               FindMyColor(m_colours[eShadow], COLOR_BTNSHADOW));
     rect.DeflateRect(bFocus ? 6 : 7, 4);
     if (bPressed)
         rect.OffsetRect(2, 2);

@@ -7,7 +7,13 @@
 #include <vssym32.h>
 
 namespace {
-CXThemeHelper g_selectTheme;
+// The family's access to the visual styles, made on first use and kept until the library
+// unloads.
+CXThemeHelper& SelectTheme()
+{
+    static CXThemeHelper helper;
+    return helper;
+}
 
 const UINT kTextFormat = DT_SINGLELINE | DT_VCENTER;
 }
@@ -80,7 +86,7 @@ void CSelectButton::DrawThemed(CDC* pDC, LPDRAWITEMSTRUCT lpDrawItemStruct, bool
     UINT state = lpDrawItemStruct->itemState;
     CRect rect = lpDrawItemStruct->rcItem;
     int nState = (state & ODS_SELECTED) ? PBS_PRESSED : m_bHot ? PBS_HOT : (state & ODS_FOCUS) ? PBS_DEFAULTED : PBS_NORMAL;
-    g_selectTheme.DrawThemeBackground(m_hTheme, pDC->m_hDC, BP_PUSHBUTTON, nState, &rect, NULL);
+    SelectTheme().DrawThemeBackground(m_hTheme, pDC->m_hDC, BP_PUSHBUTTON, nState, &rect, NULL);
     DrawBitmapAndText(pDC, rect, bDisabled);
     if ((state & ODS_FOCUS) && !(state & ODS_NOFOCUSRECT)) {
         CRect rectFocus = rect;
@@ -168,7 +174,7 @@ void CSelectButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     RefreshColours();
     if (m_bThemePending) {
         m_bThemePending = 0;
-        m_hTheme = g_selectTheme.OpenThemeData(m_hWnd, "Button");
+        m_hTheme = SelectTheme().OpenThemeData(m_hWnd, "Button");
     }
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     UINT state = lpDrawItemStruct->itemState;
@@ -179,7 +185,7 @@ void CSelectButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->SetBkMode(TRANSPARENT);
     if (CFont* pFont = GetFont())
         pDC->SelectObject(pFont);
-    if (g_selectTheme.IsThemed() && m_hTheme != NULL && m_bUseTheme)
+    if (SelectTheme().IsThemed() && m_hTheme != NULL && m_bUseTheme)
         DrawThemed(pDC, lpDrawItemStruct, bDisabled);
     else
         DrawClassic(pDC, lpDrawItemStruct, bDisabled, bFocusShown);
@@ -189,7 +195,7 @@ void CSelectButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 void CSelectButton::OnDestroy()
 {
     if (m_hTheme != NULL)
-        g_selectTheme.CloseThemeData(m_hTheme);
+        SelectTheme().CloseThemeData(m_hTheme);
     m_hTheme = NULL;
     m_bThemePending = 1;
     m_hoverTip.Destroy();
