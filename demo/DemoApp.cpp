@@ -18,6 +18,7 @@ BOOL CDemoApp::InitInstance()
     SetProfileName("Quorvel", "Beispiel-Host", QV_STORE_USER);
     ::CoInitialize(NULL);
     Quorvel_UI_Init(NULL);
+    DemoRegisterButtonClasses();
 
     if (const char* pictures = strstr(m_lpCmdLine, "/bilder ")) {
         m_nResult = DemoPictures(pictures + strlen("/bilder ")) ? 0 : 1;
@@ -35,6 +36,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoMessageBox(m_bInteractive) && ok;
     ok = DemoEdits(m_bInteractive) && ok;
     ok = DemoAssistant(m_bInteractive) && ok;
+    ok = DemoButtons(m_bInteractive) && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

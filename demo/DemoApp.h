@@ -28,6 +28,9 @@ bool DemoWizard(bool interactive);
 bool DemoMessageBox(bool interactive);
 bool DemoEdits(bool interactive);
 bool DemoAssistant(bool interactive);
+bool DemoButtons(bool interactive);
+// Registers the window classes of the library's buttons that the host's templates name.
+void DemoRegisterButtonClasses();
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -42,3 +45,4 @@ void DemoKalenderPicture();
 void DemoKalenderDropDownPicture();
 void DemoEditsPicture();
 void DemoAssistantPicture();
+void DemoButtonsPicture();

@@ -29,6 +29,7 @@ const DemoPicture kPictures[] = {
     {"Kalender_Aufklapp", DemoKalenderDropDownPicture},
     {"Maskenfelder", DemoEditsPicture},
     {"Assistent_Agenda", DemoAssistantPicture},
+    {"Schaltflaechen", DemoButtonsPicture},
 };
 
 const UINT kTickMs = 100;

@@ -8,8 +8,25 @@
 #include "../../resources/Demo/resource.h"
 #include "controls/edit/QorEdit.h"
 
+namespace {
+// The host registers the library's button classes before it opens a dialog that names them;
+// the check measures only the system's controls, so plain windows stand in for them here.
+void RegisterLibraryClassStandIns()
+{
+    for (const char* name : {"QorBmpBttn", "QorSelBtn", "QorCurBtn"}) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(NULL);
+        wc.lpszClassName = name;
+        wc.style = CS_GLOBALCLASS;
+        RegisterClassA(&wc);
+    }
+}
+}
+
 TEST(DemoDialogs, EveryTextFitsItsControl)
 {
+    RegisterLibraryClassStandIns();
     HMODULE host = LoadLibraryExA("DemoHost.exe", NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(host, nullptr) << GetLastError();
     ASSERT_NE(FindResourceA(host, MAKEINTRESOURCEA(IDD_DEMO_ZAHLUNG), RT_DIALOG), nullptr);

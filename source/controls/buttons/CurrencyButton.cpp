@@ -4,9 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CCurrencyButton, CSelectButton)
 
-BEGIN_MESSAGE_MAP(CCurrencyButton, CSelectButton)
-END_MESSAGE_MAP()
-
 WNDPROC CCurrencyButton::pfnSuper = NULL;
 
 CCurrencyButton::CCurrencyButton() {}

@@ -18,7 +18,4 @@ public:
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     static WNDPROC pfnSuper;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };

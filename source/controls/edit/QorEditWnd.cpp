@@ -2,7 +2,7 @@
 // messages and painting.
 #include "controls/edit/QorEdit.h"
 #include "controls/edit/QorEditBorder.h"
-#include "controls/TrackMenu.h"
+#include "controls/menus/TrackMenu.h"
 #include "../../../resources/QvTool/resource.h"
 
 BEGIN_MESSAGE_MAP(CQorEdit, CWnd)

@@ -13,7 +13,7 @@ void QvUpdateMenuEntries(CCmdTarget* pTarget, CMenu* pPopup)
         if (state.m_nID == 0 || state.m_nID == (UINT)-1)
             continue;
         state.m_pSubMenu = NULL;
-        state.DoUpdate(pTarget, FALSE);
+        state.DoUpdate(pTarget, TRUE);
     }
 }
 
@@ -48,6 +48,8 @@ void CTrackMenu::ShowTrackMenu(int x, int y, CWnd* pTarget)
         return;
     if (pTarget == NULL)
         pTarget = AfxGetMainWnd();
+    if (pTarget == NULL)
+        return;
     CMenu* pPopup = CMenu::FromHandle(m_hSubMenu);
     if (m_bUpdate)
         QvUpdateMenuEntries(pTarget, pPopup);

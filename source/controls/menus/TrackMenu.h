@@ -1,6 +1,6 @@
 #pragma once
 // CTrackMenu: a context menu taken from a sub-menu of a menu resource (found through the
-// resource chain). Entries can be enabled, disabled or deleted, and are refreshed through
+// resource chain). The sub-menu is kept by its handle, so the object may live long. Entries can be enabled, disabled or deleted, and are refreshed through
 // the framework's command-update handlers of the target before the menu shows.
 #include "framework.h"
 #include "qvtool_export.h"
@@ -19,9 +19,8 @@ public:
     void DeleteMenuID(UINT nID);
     void DeleteMenuPos(UINT nPosition);
 
-    int IsLoaded() const { return !m_bNotLoaded; }
-    // The sub-menu shown, NULL when not loaded.
-    HMENU GetTrackedMenu() const { return m_hSubMenu; }
+    // The sub-menu; NULL when the menu or the sub-menu does not exist.
+    CMenu* GetSubMenu() const { return m_bNotLoaded ? NULL : CMenu::FromHandle(m_hSubMenu); }
 
 private:
     void Load(LPCTSTR pszName, int nSubMenu);
@@ -37,5 +36,6 @@ private:
 };
 
 // Runs the command-update handlers of pTarget for every entry of pPopup that is neither a
-// separator nor a sub-menu (enable, check and text as the handlers decide).
+// separator nor a sub-menu (enable, check and text as the handlers decide); an entry without
+// a handler is disabled.
 QVTOOL_API void QvUpdateMenuEntries(CCmdTarget* pTarget, CMenu* pPopup);

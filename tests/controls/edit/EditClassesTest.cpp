@@ -9,7 +9,7 @@
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
-#include "controls/TrackMenu.h"
+#include "controls/menus/TrackMenu.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;

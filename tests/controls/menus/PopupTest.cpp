@@ -166,8 +166,9 @@ TEST(Popup, CheckMarkOnlyWithTheStyleBit)
         EXPECT_EQ(RGB(240, 240, 240), canvas.at(50, 3)) << style;
         int marks = canvas.Count(RGB(10, 10, 10), &rect);
         EXPECT_EQ(style ? 21 : 0, marks) << "style " << style;
-        if (style)
+        if (style) {
             EXPECT_EQ(RGB(10, 10, 10), canvas.at(8, 11));
+        }
     }
 }
 

@@ -78,11 +78,11 @@ CString TextAt(HMENU menu, UINT position)
 TEST_F(TrackMenuFixture, UpdateHandlersSetTheEntriesBeforeTheMenuShows)
 {
     CTrackMenu menu(IDM_TEST_MENU, 0, 1);
-    ASSERT_TRUE(menu.IsLoaded());
+    ASSERT_NE(nullptr, menu.GetSubMenu());
     MenuDriver::Arm();
     menu.ShowTrackMenu(20, 20, &target);
     EXPECT_TRUE(MenuDriver::MenuSeen());
-    HMENU shown = menu.GetTrackedMenu();
+    HMENU shown = menu.GetSubMenu()->m_hMenu;
     EXPECT_EQ(shown, MenuDriver::SeenMenu());
     EXPECT_TRUE(::GetMenuState(shown, ID_TEST_NEW, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(::GetMenuState(shown, ID_TEST_OPEN, MF_BYCOMMAND) & MF_CHECKED);
@@ -91,7 +91,7 @@ TEST_F(TrackMenuFixture, UpdateHandlersSetTheEntriesBeforeTheMenuShows)
     CTrackMenu edit(IDM_TEST_MENU, 1, 1);
     MenuDriver::Arm();
     edit.ShowTrackMenu(CPoint(20, 20), &target);
-    EXPECT_STREQ("Kopieren (Strg+C)", (const char*)TextAt(edit.GetTrackedMenu(), 0));
+    EXPECT_STREQ("Kopieren (Strg+C)", (const char*)TextAt(edit.GetSubMenu()->m_hMenu, 0));
 }
 
 TEST_F(TrackMenuFixture, WithoutUpdateTheEntriesStayAsLoaded)
@@ -101,7 +101,7 @@ TEST_F(TrackMenuFixture, WithoutUpdateTheEntriesStayAsLoaded)
     menu.ShowTrackMenu(20, 20, &target);
     EXPECT_TRUE(MenuDriver::MenuSeen());
     EXPECT_EQ(0, target.updates);
-    EXPECT_FALSE(::GetMenuState(menu.GetTrackedMenu(), ID_TEST_NEW, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(::GetMenuState(menu.GetSubMenu()->m_hMenu, ID_TEST_NEW, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(TrackMenuFixture, ChosenEntryReachesTheTarget)
@@ -119,8 +119,8 @@ TEST_F(TrackMenuFixture, ChosenEntryReachesTheTarget)
 TEST_F(TrackMenuFixture, EnableAndDeleteByIdAndPosition)
 {
     CTrackMenu menu("KONTEXT", 0, 0);
-    ASSERT_TRUE(menu.IsLoaded());
-    HMENU shown = menu.GetTrackedMenu();
+    ASSERT_NE(nullptr, menu.GetSubMenu());
+    HMENU shown = menu.GetSubMenu()->m_hMenu;
     menu.EnableMenuID(ID_TEST_COPY, 0);
     EXPECT_TRUE(::GetMenuState(shown, ID_TEST_COPY, MF_BYCOMMAND) & MF_GRAYED);
     menu.EnableMenuPos(0, 1);
@@ -132,7 +132,7 @@ TEST_F(TrackMenuFixture, EnableAndDeleteByIdAndPosition)
 TEST_F(TrackMenuFixture, MissingSubMenuShowsNothingAndIgnoresCalls)
 {
     CTrackMenu beyond(IDM_TEST_MENU, 7, 1);
-    EXPECT_FALSE(beyond.IsLoaded());
+    EXPECT_EQ(nullptr, beyond.GetSubMenu());
     beyond.EnableMenuID(ID_TEST_NEW, 0);
     beyond.DeleteMenuPos(0);
     MenuDriver::Arm();
@@ -141,6 +141,5 @@ TEST_F(TrackMenuFixture, MissingSubMenuShowsNothingAndIgnoresCalls)
     EXPECT_EQ(0, target.updates);
 
     CTrackMenu missing("GIBTESNICHT", 0, 0);
-    EXPECT_FALSE(missing.IsLoaded());
-    EXPECT_EQ((HMENU)NULL, missing.GetTrackedMenu());
+    EXPECT_EQ(nullptr, missing.GetSubMenu());
 }
