@@ -1,4 +1,4 @@
-// Step 8: the assistant sheet with header band and agenda (the agenda stand-in, registered by
+// Step 11: the assistant sheet with header band and agenda (the agenda stand-in, registered by
 // the host for the run). Unless the host runs interactively, it clicks through the agenda, and
 // "Speichern" on the last page saves.
 #include "DemoApp.h"

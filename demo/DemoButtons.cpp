@@ -1,4 +1,4 @@
-// Step 7: the library's buttons, tip, separator and link in a dialog of the host's own. The
+// Step 12: the library's buttons, tip, separator and link in a dialog of the host's own. The
 // host registers the button window classes its template names, as hosts do. Unless the host
 // runs interactively, the dialog chooses a currency, an account and a colour by itself and
 // confirms after a moment.
