@@ -2,6 +2,7 @@
 // and runs the walk-through from InitInstance.
 #include "DemoApp.h"
 #include "QvUISettingsApi.h"
+#include "controls/edit/QorEdit.h"
 
 #include <cstdio>
 
@@ -18,6 +19,8 @@ BOOL CDemoApp::InitInstance()
     SetProfileName("Quorvel", "Beispiel-Host", QV_STORE_USER);
     ::CoInitialize(NULL);
     Quorvel_UI_Init(NULL);
+    // The window classes the host's dialog templates name.
+    CQorEdit::RegisterControlClasses(AfxGetInstanceHandle());
     DemoRegisterButtonClasses();
 
     if (const char* pictures = strstr(m_lpCmdLine, "/bilder ")) {

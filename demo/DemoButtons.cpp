@@ -5,6 +5,7 @@
 #include "DemoApp.h"
 #include "../resources/Demo/resource.h"
 #include "controls/buttons/BmpTextButton.h"
+#include "controls/edit/QorFloatEdit.h"
 #include "controls/buttons/ColorselectButton.h"
 #include "controls/buttons/CurrencyButton.h"
 #include "controls/buttons/MenuButton.h"
@@ -50,6 +51,7 @@ protected:
     virtual BOOL OnInitDialog()
     {
         CDialog::OnInitDialog();
+        static_cast<CQorFloatEdit*>(CWnd::FromHandlePermanent(GetDlgItem(IDC_DEMO_BETRAG)->m_hWnd))->SetValue(1250.0);
         m_pCurrency = static_cast<CCurrencyButton*>(CWnd::FromHandlePermanent(GetDlgItem(IDC_DEMO_WAEHRUNG)->m_hWnd));
         m_pAccount = static_cast<CSelectButton*>(CWnd::FromHandlePermanent(GetDlgItem(IDC_DEMO_KONTO)->m_hWnd));
         m_pCurrency->SetSelItemList(&m_currencies.list, 0, 1);
