@@ -31,6 +31,7 @@ bool DemoAssistant(bool interactive);
 bool DemoButtons(bool interactive);
 // Registers the window classes of the library's buttons that the host's templates name.
 void DemoRegisterButtonClasses();
+bool DemoProgressBox(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -46,3 +47,4 @@ void DemoKalenderDropDownPicture();
 void DemoEditsPicture();
 void DemoAssistantPicture();
 void DemoButtonsPicture();
+void DemoProgressBoxPicture();

@@ -30,6 +30,7 @@ const DemoPicture kPictures[] = {
     {"Maskenfelder", DemoEditsPicture},
     {"Assistent_Agenda", DemoAssistantPicture},
     {"Schaltflaechen", DemoButtonsPicture},
+    {"Fortschrittsanzeige", DemoProgressBoxPicture},
 };
 
 const UINT kTickMs = 100;
