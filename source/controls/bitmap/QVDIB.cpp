@@ -1,0 +1,329 @@
+// The DIB block: construction, copies, header inspection, empty images and colour tables.
+#include "controls/bitmap/QVDIB.h"
+#include "controls/bitmap/QVDIBFormat.h"
+
+#include <string.h>
+
+using namespace QvDib;
+
+namespace {
+const DWORD kStandardColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                    0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                    0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+const UINT kPaletteIndices = 1;
+const DWORD kMaxPaletteEntries = 256;
+} // namespace
+
+IMPLEMENT_SERIAL(CQVDIB, CObject, 1)
+
+CQVDIB::CQVDIB() : m_hDIB(NULL), m_pPalette(NULL), m_nWidth(0), m_nHeight(0)
+{
+}
+
+CQVDIB::CQVDIB(HDIB dib) : m_hDIB(NULL), m_pPalette(NULL), m_nWidth(0), m_nHeight(0)
+{
+    if (dib == NULL)
+        return;
+    m_hDIB = CopyHandle(dib, 0);
+    InitPalette(NULL);
+}
+
+CQVDIB::CQVDIB(const CQVDIB& other) : CObject(), m_hDIB(NULL), m_pPalette(NULL), m_nWidth(0), m_nHeight(0)
+{
+    if (other.m_hDIB == NULL)
+        return;
+    m_hDIB = CopyHandle(other.m_hDIB, 0);
+    InitPalette(NULL);
+}
+
+CQVDIB::~CQVDIB()
+{
+    Empty();
+}
+
+const CQVDIB& CQVDIB::operator=(HDIB dib)
+{
+    if (dib == NULL || dib == m_hDIB)
+        return *this;
+    const char* header = (const char*)::GlobalLock(dib);
+    bool info = header != NULL && IsInfoHeader(header);
+    ::GlobalUnlock(dib);
+    if (!info)
+        return *this;
+    HDIB copy = CopyHandle(dib, 0);
+    if (copy == NULL)
+        return *this;
+    Take(copy);
+    InitPalette(NULL);
+    return *this;
+}
+
+const CQVDIB& CQVDIB::operator=(const CQVDIB& other)
+{
+    if (&other != this)
+        *this = other.m_hDIB;
+    return *this;
+}
+
+void CQVDIB::Empty()
+{
+    if (m_hDIB != NULL)
+        ::GlobalFree(m_hDIB);
+    m_hDIB = NULL;
+    delete m_pPalette;
+    m_pPalette = NULL;
+}
+
+void CQVDIB::Take(HDIB block)
+{
+    Empty();
+    m_hDIB = block;
+}
+
+HDIB CQVDIB::Detach()
+{
+    HDIB block = m_hDIB;
+    m_hDIB = NULL;
+    return block;
+}
+
+HDIB CQVDIB::MakeCopy()
+{
+    return m_hDIB != NULL ? CopyHandle(m_hDIB, 0) : NULL;
+}
+
+HDIB CQVDIB::CopyHandle(HDIB source, DWORD extra)
+{
+    if (source == NULL)
+        return NULL;
+    SIZE_T size = ::GlobalSize(source);
+    HDIB copy = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size + extra);
+    if (copy == NULL)
+        return NULL;
+    void* from = ::GlobalLock(source);
+    void* to = ::GlobalLock(copy);
+    memcpy(to, from, size);
+    ::GlobalUnlock(copy);
+    ::GlobalUnlock(source);
+    return copy;
+}
+
+// --- Header inspection --------------------------------------------------------------------
+
+WORD CQVDIB::GetNumBitsPerPixel(char* header) const
+{
+    if (header == NULL)
+        return GetNumBitsPerPixel(m_hDIB);
+    return IsInfoHeader(header) ? ((BITMAPINFOHEADER*)header)->biBitCount : ((BITMAPCOREHEADER*)header)->bcBitCount;
+}
+
+WORD CQVDIB::GetNumBitsPerPixel(HDIB dib) const
+{
+    if (dib == NULL)
+        return 0;
+    char* header = (char*)::GlobalLock(dib);
+    WORD bits = header != NULL ? GetNumBitsPerPixel(header) : 0;
+    ::GlobalUnlock(dib);
+    return bits;
+}
+
+WORD CQVDIB::GetNumColors(char* header) const
+{
+    if (header == NULL) {
+        char* own = Lock();
+        WORD count = own != NULL ? GetNumColors(own) : 0;
+        if (own != NULL)
+            Unlock();
+        return count;
+    }
+    if (IsInfoHeader(header) && ((BITMAPINFOHEADER*)header)->biClrUsed != 0)
+        return (WORD)((BITMAPINFOHEADER*)header)->biClrUsed;
+    WORD bits = GetNumBitsPerPixel(header);
+    return (bits == 1 || bits == 4 || bits == 8) ? (WORD)ImpliedColours(bits) : 0;
+}
+
+WORD CQVDIB::GetPaletteSize(char* header) const
+{
+    if (header == NULL)
+        return 0;
+    return (WORD)(GetNumColors(header) * (IsInfoHeader(header) ? sizeof(RGBQUAD) : sizeof(RGBTRIPLE)));
+}
+
+CSize CQVDIB::GetSize(char* header) const
+{
+    if (header == NULL) {
+        char* own = Lock();
+        CSize size = own != NULL ? GetSize(own) : CSize(0, 0);
+        if (own != NULL)
+            Unlock();
+        return size;
+    }
+    if (IsInfoHeader(header))
+        return CSize(((BITMAPINFOHEADER*)header)->biWidth, ((BITMAPINFOHEADER*)header)->biHeight);
+    return CSize(((BITMAPCOREHEADER*)header)->bcWidth, ((BITMAPCOREHEADER*)header)->bcHeight);
+}
+
+char* CQVDIB::FindDIBBits(char* header)
+{
+    if (header == NULL)
+        return NULL;
+    return header + *(DWORD*)header + GetPaletteSize(header);
+}
+
+// --- New images and colour tables ---------------------------------------------------------
+
+void CQVDIB::InitBitmapInfoHeader(BITMAPINFOHEADER* header, DWORD width, DWORD height, WORD bits)
+{
+    memset(header, 0, sizeof(*header));
+    header->biSize = kInfoHeaderSize;
+    header->biWidth = (LONG)width;
+    header->biHeight = (LONG)height;
+    header->biPlanes = 1;
+    header->biCompression = BI_RGB;
+    if (bits <= 1) {
+        header->biBitCount = 1;
+    } else if (bits <= 4) {
+        header->biBitCount = 4;
+        header->biClrUsed = 16;
+    } else if (bits <= 8) {
+        header->biBitCount = 8;
+        header->biClrUsed = 256;
+    } else {
+        header->biBitCount = 24;
+    }
+    header->biSizeImage = (DWORD)ImageSize((LONG)width, (LONG)height, header->biBitCount);
+}
+
+int CQVDIB::CreateEmptyDIB(WORD bits, DWORD width, DWORD height)
+{
+    BITMAPINFOHEADER header;
+    InitBitmapInfoHeader(&header, width, height, bits);
+    DWORD colours = ImpliedColours(header.biBitCount);
+    if (header.biClrUsed != 0)
+        colours = header.biClrUsed;
+    if (header.biBitCount > 8)
+        colours = 0;
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT,
+                               kInfoHeaderSize + colours * sizeof(RGBQUAD) + header.biSizeImage);
+    if (block == NULL)
+        return 0;
+    char* data = (char*)::GlobalLock(block);
+    memcpy(data, &header, sizeof(header));
+    DWORD* table = (DWORD*)(data + kInfoHeaderSize);
+    for (DWORD group = 0; group < header.biClrUsed / 16; ++group)
+        memcpy(table + group * 16, kStandardColours, sizeof(kStandardColours));
+    ::GlobalUnlock(block);
+    Take(block);
+    return 1;
+}
+
+HPALETTE CQVDIB::CreateDIBPalette(BITMAPINFO* info, int& count)
+{
+    count = info != NULL ? GetNumColors((char*)info) : 0;
+    if (count == 0)
+        return NULL;
+    CPalette palette;
+    if (!CreateDIBPalette(info, &palette))
+        return NULL;
+    return (HPALETTE)palette.Detach();
+}
+
+int CQVDIB::CreateDIBPalette(BITMAPINFO* info, CPalette* palette)
+{
+    DWORD count = info != NULL ? GetNumColors((char*)info) : 0;
+    if (count == 0 || palette == NULL)
+        return 0;
+    bool quads = IsInfoHeader((char*)info);
+    const BYTE* table = (const BYTE*)info + *(DWORD*)info;
+    const size_t step = quads ? sizeof(RGBQUAD) : sizeof(RGBTRIPLE);
+    LOGPALETTE* log = (LOGPALETTE*)new BYTE[sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)];
+    log->palVersion = 0x300;
+    log->palNumEntries = (WORD)count;
+    for (DWORD i = 0; i < count; ++i) {
+        const BYTE* entry = table + i * step;
+        log->palPalEntry[i].peRed = entry[2];
+        log->palPalEntry[i].peGreen = entry[1];
+        log->palPalEntry[i].peBlue = entry[0];
+        log->palPalEntry[i].peFlags = 0;
+    }
+    BOOL created = palette->CreatePalette(log);
+    delete[] (BYTE*)log;
+    return created ? 1 : 0;
+}
+
+int CQVDIB::InitPalette(char* header)
+{
+    char* own = header == NULL ? Lock() : NULL;
+    char* at = header != NULL ? header : own;
+    int result = 1;
+    if (at != NULL && GetNumColors(at) != 0) {
+        delete m_pPalette;
+        m_pPalette = new CPalette;
+        result = CreateDIBPalette((BITMAPINFO*)at, m_pPalette);
+        if (!result) {
+            delete m_pPalette;
+            m_pPalette = NULL;
+        }
+    }
+    if (own != NULL)
+        Unlock();
+    return result;
+}
+
+int CQVDIB::SetPaletteUsage(CPalette* palette, UINT usage)
+{
+    char* header = Lock();
+    if (header == NULL)
+        return 0;
+    HPALETTE source = palette != NULL ? (HPALETTE)palette->m_hObject : (HPALETTE)::GetStockObject(DEFAULT_PALETTE);
+    BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)header;
+    DWORD count = info->biClrUsed != 0 ? info->biClrUsed : ImpliedColours(info->biBitCount);
+    if (count == 3 && info->biCompression == BI_BITFIELDS)
+        count = 0;
+    if (usage == kPaletteIndices) {
+        WORD* indices = (WORD*)(header + info->biSize);
+        for (DWORD i = 0; i < count; ++i)
+            indices[i] = (WORD)i;
+    } else {
+        PALETTEENTRY entries[kMaxPaletteEntries] = {};
+        UINT taken = ::GetPaletteEntries(source, 0, count < kMaxPaletteEntries ? count : kMaxPaletteEntries, entries);
+        RGBQUAD* table = (RGBQUAD*)(header + info->biSize);
+        for (UINT i = 0; i < taken; ++i) {
+            table[i].rgbBlue = entries[i].peBlue;
+            table[i].rgbGreen = entries[i].peGreen;
+            table[i].rgbRed = entries[i].peRed;
+            table[i].rgbReserved = 0;
+        }
+    }
+    Unlock();
+    return 1;
+}
+
+int CQVDIB::GetMonoColors(DWORD& colour0, DWORD& colour1, char* header)
+{
+    char* own = header == NULL ? Lock() : NULL;
+    char* at = header != NULL ? header : own;
+    int result = 0;
+    if (at != NULL && GetNumBitsPerPixel(at) == 1) {
+        const DWORD* table = (const DWORD*)(at + kInfoHeaderSize);
+        colour0 = table[0];
+        colour1 = table[1];
+        result = 1;
+    }
+    if (own != NULL)
+        Unlock();
+    return result;
+}
+
+void CQVDIB::SetMonoColors(DWORD colour0, DWORD colour1, char* header)
+{
+    char* own = header == NULL ? Lock() : NULL;
+    char* at = header != NULL ? header : own;
+    if (at != NULL && GetNumBitsPerPixel(at) == 1) {
+        DWORD* table = (DWORD*)(at + kInfoHeaderSize);
+        table[0] = colour0;
+        table[1] = colour1;
+    }
+    if (own != NULL)
+        Unlock();
+}

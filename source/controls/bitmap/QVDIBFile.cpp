@@ -1,0 +1,284 @@
+// Bitmap files and archives of CQVDIB. A stored bitmap is checked before it is trusted: every
+// size in its headers must fit the data that is really there. A file is written to a temporary
+// file first and replaces the old one only when it is complete.
+#include "controls/bitmap/QVDIB.h"
+#include "controls/bitmap/QVDIBFormat.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+using namespace QvDib;
+
+namespace {
+
+const UINT kArchiveBuffer = 4096;
+const DWORD kLargestHeader = sizeof(BITMAPV5HEADER);
+const DWORD kMostColours = 256;
+
+#pragma pack(push, 2)
+struct FileHeader {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+};
+#pragma pack(pop)
+static_assert(sizeof(FileHeader) == kFileHeaderSize, "bitmap file header is 14 bytes");
+
+bool IsRunLength(DWORD compression)
+{
+    return compression == BI_RLE8 || compression == BI_RLE4;
+}
+
+bool IsKnownBitCount(WORD bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// Bytes the archive's file holds at most; 0 when it has no file.
+unsigned long long StoredLength(CArchive& ar)
+{
+    CFile* file = ar.GetFile();
+    return file != NULL ? file->GetLength() : 0;
+}
+
+} // namespace
+
+int CQVDIB::RefuseRead(const char* reason)
+{
+    m_strReadError = reason;
+    return 0;
+}
+
+BITMAPINFOHEADER* CQVDIB::RefuseInfo(const char* reason)
+{
+    RefuseRead(reason);
+    return NULL;
+}
+
+DWORD CQVDIB::ReadHuge(CArchive& ar, void* buffer, DWORD n)
+{
+    DWORD done = 0;
+    while (done < n) {
+        UINT chunk = CalcSize(n - done, buffer);
+        UINT got = ar.Read((BYTE*)buffer + done, chunk);
+        done += got;
+        if (got < chunk)
+            break;
+    }
+    return done;
+}
+
+void CQVDIB::WriteHuge(CArchive& ar, const void* buffer, DWORD n)
+{
+    for (DWORD done = 0; done < n;) {
+        UINT chunk = CalcSize(n - done, buffer);
+        ar.Write((const BYTE*)buffer + done, chunk);
+        done += chunk;
+    }
+}
+
+BITMAPINFOHEADER* CQVDIB::ReadBitmapInfo(CArchive& ar)
+{
+    const unsigned long long stored = StoredLength(ar);
+    DWORD headerSize = 0;
+    if (ar.Read(&headerSize, sizeof(headerSize)) != sizeof(headerSize))
+        return RefuseInfo("Die Bitmap-Datei endet vor dem Bitmap-Kopf.");
+    BITMAPINFOHEADER header = {};
+    bool core = headerSize == kCoreHeaderSize;
+    if (core) {
+        WORD fields[4] = {};
+        if (ar.Read(fields, sizeof(fields)) != sizeof(fields))
+            return RefuseInfo("Die Bitmap-Datei endet im Bitmap-Kopf.");
+        header.biWidth = fields[0];
+        header.biHeight = fields[1];
+        header.biPlanes = fields[2];
+        header.biBitCount = fields[3];
+    } else {
+        if (headerSize < kInfoHeaderSize || headerSize > kLargestHeader)
+            return RefuseInfo("Der Bitmap-Kopf hat eine ung\xFCltige Gr\xF6\xDF" "e.");
+        BYTE rest[kLargestHeader] = {};
+        DWORD restSize = headerSize - sizeof(DWORD);
+        if (ar.Read(rest, restSize) != restSize)
+            return RefuseInfo("Die Bitmap-Datei endet im Bitmap-Kopf.");
+        memcpy((BYTE*)&header + sizeof(DWORD), rest, kInfoHeaderSize - sizeof(DWORD));
+    }
+    // The block always holds a 40-byte header: the colour table follows it directly.
+    header.biSize = kInfoHeaderSize;
+    if (!IsKnownBitCount(header.biBitCount) || header.biWidth <= 0 || header.biHeight == 0)
+        return RefuseInfo("Der Bitmap-Kopf nennt ung\xFCltige Ma\xDF" "e oder Farbtiefe.");
+    DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : ImpliedColours(header.biBitCount);
+    if (colours > kMostColours || (header.biBitCount <= 8 && colours > ImpliedColours(header.biBitCount)))
+        return RefuseInfo("Die Farbtabelle der Bitmap ist zu gro\xDF.");
+    if (header.biBitCount <= 8)
+        header.biClrUsed = colours;
+    unsigned long long computed = ImageSize(header.biWidth, header.biHeight, header.biBitCount);
+    if (IsRunLength(header.biCompression) ? header.biSizeImage == 0 : header.biSizeImage < computed) {
+        if (header.biSizeImage != 0 || IsRunLength(header.biCompression))
+            return RefuseInfo("Die Bildgr\xF6\xDF" "e im Bitmap-Kopf passt nicht zu den Ma\xDF" "en.");
+        header.biSizeImage = (DWORD)computed;
+    }
+    const DWORD tableBytes = colours * (core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
+    const unsigned long long needed = kFileHeaderSize + headerSize + tableBytes + (unsigned long long)header.biSizeImage;
+    if (computed > 0xFFFFFFFFull || (stored != 0 && needed > stored))
+        return RefuseInfo("Die Bitmap-Datei ist k\xFCrzer, als ihr Kopf angibt.");
+
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kInfoHeaderSize + colours * sizeof(RGBQUAD) +
+                                                                  header.biSizeImage);
+    if (block == NULL)
+        return RefuseInfo("F\xFCr die Bitmap ist nicht genug Speicher frei.");
+    BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)::GlobalLock(block);
+    *info = header;
+    RGBQUAD* table = (RGBQUAD*)(info + 1);
+    bool complete = true;
+    for (DWORD i = 0; i < colours && complete; ++i) {
+        if (core) {
+            RGBTRIPLE triple;
+            complete = ar.Read(&triple, sizeof(triple)) == sizeof(triple);
+            table[i].rgbBlue = triple.rgbtBlue;
+            table[i].rgbGreen = triple.rgbtGreen;
+            table[i].rgbRed = triple.rgbtRed;
+        } else {
+            complete = ar.Read(&table[i], sizeof(RGBQUAD)) == sizeof(RGBQUAD);
+        }
+    }
+    if (!complete) {
+        ::GlobalUnlock(block);
+        ::GlobalFree(block);
+        return RefuseInfo("Die Bitmap-Datei endet in der Farbtabelle.");
+    }
+    return info;
+}
+
+int CQVDIB::Read(CArchive& ar)
+{
+    m_strReadError.Empty();
+    FileHeader file = {};
+    if (ar.Read(&file, sizeof(file)) != sizeof(file) || file.bfType != kBitmapFileType)
+        return RefuseRead("Die Datei ist keine Bitmap-Datei.");
+    BITMAPINFOHEADER* info = ReadBitmapInfo(ar);
+    if (info == NULL)
+        return 0;
+    HDIB block = ::GlobalHandle(info);
+    char* bits = (char*)info + kInfoHeaderSize + info->biClrUsed * sizeof(RGBQUAD);
+    const DWORD imageSize = info->biSizeImage;
+    const LONG width = info->biWidth;
+    const LONG height = info->biHeight;
+    if (ReadHuge(ar, bits, imageSize) != imageSize) {
+        ::GlobalUnlock(block);
+        ::GlobalFree(block);
+        Empty();
+        return RefuseRead("Die Bitmap-Datei endet in den Bildpunkten.");
+    }
+    ::GlobalUnlock(block);
+    Take(block);
+    m_nWidth = width;
+    m_nHeight = height;
+    return InitPalette(NULL);
+}
+
+int CQVDIB::Write(CArchive& ar)
+{
+    BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)Lock();
+    if (info == NULL)
+        return 0;
+    if (info->biSize != kInfoHeaderSize) {
+        Unlock();
+        return 0;
+    }
+    if (!IsRunLength(info->biCompression))
+        info->biSizeImage = (DWORD)ImageSize(info->biWidth, info->biHeight, info->biBitCount);
+    const DWORD table = GetPaletteSize((char*)info);
+    const DWORD blockBytes = kInfoHeaderSize + table + info->biSizeImage;
+    FileHeader file = {kBitmapFileType, kFileHeaderSize + blockBytes, 0, 0, kFileHeaderSize + kInfoHeaderSize + table};
+    try {
+        ar.Write(&file, sizeof(file));
+        WriteHuge(ar, info, blockBytes);
+    } catch (CFileException*) {
+        Unlock();
+        throw;
+    }
+    Unlock();
+    return 1;
+}
+
+int CQVDIB::Read(CFile* file)
+{
+    if (file == NULL)
+        return 0;
+    try {
+        CArchive ar(file, CArchive::load, kArchiveBuffer);
+        return Read(ar);
+    } catch (CFileException* e) {
+        e->Delete();
+        return RefuseRead("Die Bitmap-Datei konnte nicht gelesen werden.");
+    }
+}
+
+int CQVDIB::Write(CFile* file)
+{
+    if (file == NULL)
+        return 0;
+    try {
+        CArchive ar(file, CArchive::store, kArchiveBuffer);
+        int result = Write(ar);
+        ar.Close();
+        file->Close();
+        return result;
+    } catch (CException* e) {
+        e->Delete();
+        return 0;
+    }
+}
+
+int CQVDIB::Read(const char* path)
+{
+    CFile file;
+    if (path == NULL || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) {
+        m_strReadError = "Die Bitmap-Datei konnte nicht ge\xF6" "ffnet werden.";
+        return 0;
+    }
+    int result = Read(&file);
+    if (!result)
+        file.Abort();
+    return result;
+}
+
+int CQVDIB::Write(const char* path)
+{
+    // Nothing is touched unless there is an image that can be written.
+    char* header = Lock();
+    bool writable = header != NULL && IsInfoHeader(header);
+    if (header != NULL)
+        Unlock();
+    if (path == NULL || !writable)
+        return 0;
+    CString folder(path);
+    int slash = std::max(folder.ReverseFind('\\'), folder.ReverseFind('/'));
+    folder = slash >= 0 ? folder.Left(slash + 1) : CString(".");
+    char temporary[MAX_PATH];
+    if (::GetTempFileNameA(folder, "qvb", 0, temporary) == 0)
+        return 0;
+    CFile file;
+    int result = 0;
+    if (file.Open(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary)) {
+        result = Write(&file);
+        if (file.m_hFile != CFile::hFileNull)
+            file.Abort();
+    }
+    if (result && !::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        result = 0;
+    if (!result)
+        ::DeleteFileA(temporary);
+    return result;
+}
+
+void CQVDIB::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        Read(ar);
+    else
+        Write(ar);
+}

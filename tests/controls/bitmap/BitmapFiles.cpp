@@ -1,0 +1,86 @@
+// Test bitmap files.
+#include "BitmapFiles.h"
+
+namespace {
+
+void Append(std::string& bytes, DWORD value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += (char)((value >> (8 * i)) & 0xFF);
+}
+
+DWORD RowBytes(int width, int bits)
+{
+    return ((DWORD)width * bits + 31) / 32 * 4;
+}
+
+std::string Pixels(int width, int height, int bits, int seed)
+{
+    std::string pixels;
+    DWORD size = RowBytes(width, bits) * height;
+    for (DWORD i = 0; i < size; ++i)
+        pixels += (char)((seed + i * 7) & 0xFF);
+    return pixels;
+}
+
+} // namespace
+
+void PutDword(std::string& bytes, size_t offset, DWORD value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = (char)((value >> (8 * i)) & 0xFF);
+}
+
+DWORD GetDword(const std::string& bytes, size_t offset)
+{
+    DWORD value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | (BYTE)bytes[offset + i];
+    return value;
+}
+
+std::string BitmapFile(int width, int height, int bits, int colours, int seed)
+{
+    const DWORD table = colours * 4;
+    const DWORD image = RowBytes(width, bits) * height;
+    std::string bytes = "BM";
+    Append(bytes, 54 + table + image, 4);
+    Append(bytes, 0, 4);
+    Append(bytes, 54 + table, 4);
+    Append(bytes, 40, 4);
+    Append(bytes, width, 4);
+    Append(bytes, height, 4);
+    Append(bytes, 1, 2);
+    Append(bytes, bits, 2);
+    Append(bytes, BI_RGB, 4);
+    Append(bytes, image, 4);
+    Append(bytes, 2835, 4);
+    Append(bytes, 2835, 4);
+    Append(bytes, colours, 4);
+    Append(bytes, 0, 4);
+    for (int i = 0; i < colours; ++i) {
+        BYTE level = (BYTE)(i * 255 / (colours > 1 ? colours - 1 : 1));
+        Append(bytes, RGB(level, level, level), 4);
+    }
+    return bytes + Pixels(width, height, bits, seed);
+}
+
+std::string CoreBitmapFile(int width, int height, int bits)
+{
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    std::string bytes = "BM";
+    Append(bytes, 0, 4);
+    Append(bytes, 0, 4);
+    Append(bytes, 26 + colours * 3, 4);
+    Append(bytes, 12, 4);
+    Append(bytes, width, 2);
+    Append(bytes, height, 2);
+    Append(bytes, 1, 2);
+    Append(bytes, bits, 2);
+    for (int i = 0; i < colours; ++i) {
+        bytes += (char)i;          // blue
+        bytes += (char)(255 - i);  // green
+        bytes += (char)(i / 2);    // red
+    }
+    return bytes + Pixels(width, height, bits, 3);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Bitmap files built byte by byte for the tests of CQVDIB.
+#include <windows.h>
+#include <string>
+
+// A complete file with a 40-byte header: colour table of `colours` entries (grey levels),
+// pixel bytes counting up from seed; biClrUsed and biSizeImage as real writers store them.
+std::string BitmapFile(int width, int height, int bits, int colours, int seed = 1);
+// A file with a 12-byte OS/2 header and an RGBTRIPLE colour table.
+std::string CoreBitmapFile(int width, int height, int bits);
+// Overwrites a little-endian 32-bit field at offset.
+void PutDword(std::string& bytes, size_t offset, DWORD value);
+DWORD GetDword(const std::string& bytes, size_t offset);
