@@ -8,7 +8,14 @@
 
 namespace {
 
-const char kKey[] = "Software\\Quorvel\\QvExtMessageBoxesTest";
+// Each test has a key of its own: the tests run in parallel processes on one registry.
+const char* TestKey()
+{
+    static std::string key;
+    key = std::string("Software\\Quorvel\\QvExtMessageBoxesTest\\") +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return key.c_str();
+}
 const int kCheckId = CQvExtMessageBox::IDC_DO_NOT_AGAIN;
 
 // What the scripted user saw in one box, and what he did.
@@ -101,18 +108,18 @@ ScriptedUser* ScriptedUser::s_user = nullptr;
 
 class QvExtMessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { DeleteTestKey(kKey); }
-    void TearDown() override { DeleteTestKey(kKey); }
+    void SetUp() override { DeleteTestKey(TestKey()); }
+    void TearDown() override { DeleteTestKey(TestKey()); }
 
     int Show(CQvExtMessageBox& box, UINT type, const char* value = "Frage")
     {
-        box.SetRegistrypath(HKEY_CURRENT_USER, kKey, value);
+        box.SetRegistrypath(HKEY_CURRENT_USER, TestKey(), value);
         return box.ExtMessageBox("Sollen die Daten gesichert werden?", "Sicherung", type);
     }
     DWORD Stored(const char* value)
     {
         DWORD stored = 0xDEAD;
-        EXPECT_TRUE(ReadTestDword(kKey, value, stored)) << value;
+        EXPECT_TRUE(ReadTestDword(TestKey(), value, stored)) << value;
         return stored;
     }
 };
@@ -145,7 +152,7 @@ TEST_F(QvExtMessageBoxTest, TickedYesNoBoxAnswersLaterWithTheAnswerGivenWhenTick
         CQvExtMessageBox box(NULL);
         EXPECT_EQ(IDNO, Show(box, MB_YESNO));
     }
-    EXPECT_TRUE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, kKey, "Frage"));
+    EXPECT_TRUE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, TestKey(), "Frage"));
     ScriptedUser user(false, IDYES);
     CQvExtMessageBox again(NULL);
     EXPECT_EQ(IDNO, Show(again, MB_YESNO)) << "the remembered answer, not IDOK";
@@ -180,7 +187,7 @@ TEST_F(QvExtMessageBoxTest, SuppressedBoxWithoutKeptAnswerGivesItsDefaultButton)
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
     };
     HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, TestKey(), 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
     DWORD one = 1;
     ::RegSetValueExA(key, "Alt", 0, REG_DWORD, (const BYTE*)&one, sizeof(one));
     ::RegCloseKey(key);
@@ -203,7 +210,7 @@ TEST_F(QvExtMessageBoxTest, UntickingWritesZeroAndTheBoxShowsAgain)
         EXPECT_TRUE(user.seen[0].checkedAtStart);
     }
     EXPECT_EQ(0u, Stored("Frage"));
-    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, kKey, "Frage"));
+    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, TestKey(), "Frage"));
     ScriptedUser user(false, IDOK);
     CQvExtMessageBox box(NULL);
     EXPECT_EQ(IDOK, Show(box, MB_OK));
@@ -214,14 +221,14 @@ TEST_F(QvExtMessageBoxTest, StaticFormReturnsTheCallersResultWhenSuppressed)
 {
     {
         ScriptedUser user(true, IDYES);
-        EXPECT_EQ(IDYES, CQvExtMessageBox::ExtMessageBox("Weiter?", "Titel", MB_YESNO, IDNO, kKey, "Statisch",
+        EXPECT_EQ(IDYES, CQvExtMessageBox::ExtMessageBox("Weiter?", "Titel", MB_YESNO, IDNO, TestKey(), "Statisch",
                                                          "Nicht mehr fragen"));
         ASSERT_EQ(1u, user.seen.size());
         EXPECT_EQ("Nicht mehr fragen", user.seen[0].checkText);
         EXPECT_EQ("Titel", user.seen[0].caption);
     }
     ScriptedUser user(false, IDYES);
-    EXPECT_EQ(IDNO, CQvExtMessageBox::ExtMessageBox("Weiter?", MB_YESNO, IDNO, kKey, "Statisch"));
+    EXPECT_EQ(IDNO, CQvExtMessageBox::ExtMessageBox("Weiter?", MB_YESNO, IDNO, TestKey(), "Statisch"));
     EXPECT_TRUE(user.seen.empty());
 }
 
@@ -255,23 +262,23 @@ TEST_F(QvExtMessageBoxTest, FrameworkFormHandsTheTickBackWithoutRegistry)
     ASSERT_EQ(1u, user.seen.size());
     EXPECT_EQ("Rahmentest", user.seen[0].caption);
     HKEY key;
-    EXPECT_NE(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key));
+    EXPECT_NE(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, TestKey(), 0, KEY_READ, &key));
 }
 
 TEST_F(QvExtMessageBoxTest, SaveCheckStateCreatesTheKeyAndReportsErrors)
 {
     CQvExtMessageBox box(NULL);
     box.SetChecked(1);
-    EXPECT_EQ(0u, CQvExtMessageBox::SaveCheckState(HKEY_CURRENT_USER, kKey, "Direkt", box));
+    EXPECT_EQ(0u, CQvExtMessageBox::SaveCheckState(HKEY_CURRENT_USER, TestKey(), "Direkt", box));
     EXPECT_EQ(1u, Stored("Direkt"));
-    EXPECT_NE(0u, CQvExtMessageBox::SaveCheckState((HKEY)0x1234, kKey, "Direkt", box));
+    EXPECT_NE(0u, CQvExtMessageBox::SaveCheckState((HKEY)0x1234, TestKey(), "Direkt", box));
     // Not a DWORD: not suppressed.
     HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_WRITE, &key));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegOpenKeyExA(HKEY_CURRENT_USER, TestKey(), 0, KEY_WRITE, &key));
     ::RegSetValueExA(key, "Text", 0, REG_SZ, (const BYTE*)"1", 2);
     ::RegCloseKey(key);
-    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, kKey, "Text"));
-    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, kKey, "Fehlt"));
+    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, TestKey(), "Text"));
+    EXPECT_FALSE(CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, TestKey(), "Fehlt"));
 }
 
 } // namespace
