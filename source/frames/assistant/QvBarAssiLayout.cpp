@@ -1,6 +1,7 @@
 // The assistant sheet's layout and its header band.
 #include "QvBarAssiSheet20.h"
 #include "QvBarAssiPage20.h"
+#include "controls/misc/ColorHelpers.h"
 #include "frames/wizard/DialogTemplateInfo.h"
 
 #include <objidl.h>
@@ -11,38 +12,6 @@
 #include <vector>
 
 namespace {
-
-typedef DWORD QvARGB;
-
-// The band's shades: lighten adds to each channel and hands what a channel cannot take to the
-// other two; desaturate moves the channels toward their mean.
-QvARGB LightenShade(QvARGB colour, int amount)
-{
-    int c[3] = {(int)(colour >> 16) & 0xFF, (int)(colour >> 8) & 0xFF, (int)colour & 0xFF};
-    int overflow[3];
-    for (int i = 0; i < 3; ++i)
-        overflow[i] = c[i] + amount > 255 ? c[i] + amount - 255 : 0;
-    QvARGB result = colour & 0xFF000000;
-    for (int i = 0; i < 3; ++i) {
-        int value = c[i] + amount + overflow[(i + 1) % 3] + overflow[(i + 2) % 3];
-        result |= (QvARGB)(value > 255 ? 255 : value) << (16 - 8 * i);
-    }
-    return result;
-}
-
-QvARGB DesaturateShade(QvARGB colour, float factor)
-{
-    int c[3] = {(int)(colour >> 16) & 0xFF, (int)(colour >> 8) & 0xFF, (int)colour & 0xFF};
-    if (factor >= 1.0f || c[0] == 255 || c[1] == 255 || c[2] == 255)
-        return colour;
-    int mean = (c[0] + c[1] + c[2]) / 3;
-    QvARGB result = 0xFF000000;
-    for (int i = 0; i < 3; ++i) {
-        int value = (int)(mean + factor * (float)(c[i] - mean));
-        result |= (QvARGB)(value < 0 ? 0 : value > 255 ? 255 : value) << (16 - 8 * i);
-    }
-    return result;
-}
 
 Gdiplus::Color ToColor(QvARGB argb)
 {
@@ -259,8 +228,8 @@ void CQvBarAssiSheet20::PaintHeaderBand(HDC dc)
     g.SetClip(&clip);
 
     QvARGB face = SystemColor(COLOR_BTNFACE), shadow = SystemColor(COLOR_BTNSHADOW);
-    QvARGB light = DesaturateShade(LightenShade(face, 25), 0.5f);
-    QvARGB mid = DesaturateShade(LightenShade(face, 5), 0.5f);
+    QvARGB light = DesaturateColor(LightenColor(face, 25), 0.5f);
+    QvARGB mid = DesaturateColor(LightenColor(face, 5), 0.5f);
     bool header = !(m_dwAssiStyle & QVASSI_NOHEADER);
     int t = band - 10;
     int restTop = 0;
@@ -272,7 +241,7 @@ void CQvBarAssiSheet20::PaintHeaderBand(HDC dc)
         HatchBrush hatch(HatchStyle50Percent, ToColor(face), ToColor(shadow));
         g.FillRectangle(&hatch, 0, t + 1, w, 1);
         g.FillRectangle(&lightBrush, 0, t + 2, w, 1);
-        LinearGradientBrush fade(Point(0, t + 3), Point(0, t + 10), ToColor(face), ToColor(LightenShade(shadow, 25)));
+        LinearGradientBrush fade(Point(0, t + 3), Point(0, t + 10), ToColor(face), ToColor(LightenColor(shadow, 25)));
         g.FillRectangle(&fade, 0, t + 3, w, 7);
         restTop = band;
     }
