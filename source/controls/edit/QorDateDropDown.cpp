@@ -1,6 +1,6 @@
 // The drop-down calendar of the date edits.
 #include "controls/edit/QorDateDropDown.h"
-#include <commctrl.h>
+#include "controls/calendar/MonthCalendar.h"
 
 namespace {
 SYSTEMTIME ToSystemTime(const CDate& date)
@@ -18,7 +18,14 @@ void PlaceCalendar(HWND hCalendar, HWND hEdit, bool bButton, SIZE size)
 {
     RECT rcEdit;
     ::GetWindowRect(hEdit, &rcEdit);
-    int nRight = rcEdit.right - (bButton ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
+    int nRight = rcEdit.right;
+    if (bButton) {
+        // The button begins where the client area ends.
+        RECT rcClient;
+        ::GetClientRect(hEdit, &rcClient);
+        ::MapWindowPoints(hEdit, NULL, (POINT*)&rcClient, 2);
+        nRight = rcClient.right;
+    }
     RECT rc = {nRight - size.cx, rcEdit.bottom, nRight, rcEdit.bottom + size.cy};
     RECT rcWork;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
@@ -100,22 +107,18 @@ void RunLoop(HWND hCalendar, HWND hEdit)
 }
 
 namespace QorDateDropDown {
-HWND CreateCalendar(HWND hEdit, int nId)
+int CreateCalendar(CMonthCalendar& calendar, HWND hEdit, int nId)
 {
-    INITCOMMONCONTROLSEX init = {sizeof init, ICC_DATE_CLASSES};
-    ::InitCommonControlsEx(&init);
-    HWND hCalendar = ::CreateWindowEx(0, MONTHCAL_CLASS, "", WS_POPUP | WS_BORDER | MCS_WEEKNUMBERS, 0, 0, 200, 200,
-                                      hEdit, NULL, ::GetModuleHandle(NULL), NULL);
-    if (hCalendar != NULL)
-        ::SetWindowLongPtr(hCalendar, GWLP_ID, nId);
-    return hCalendar;
+    CRect rect(0, 0, 200, 200);
+    return calendar.Create(WS_POPUP | WS_BORDER | MCS_WEEKNUMBERS, rect, CWnd::FromHandle(hEdit), (UINT)nId);
 }
 
 void Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate& dSelected, bool bButton)
 {
-    HWND hCalendar = CreateCalendar(hEdit, nId);
-    if (hCalendar == NULL)
+    CMonthCalendar calendar;
+    if (!CreateCalendar(calendar, hEdit, nId))
         return;
+    HWND hCalendar = calendar.m_hWnd;
     RECT rcMin = {0, 0, 200, 200};
     ::SendMessage(hCalendar, MCM_GETMINREQRECT, 0, (LPARAM)&rcMin);
     SIZE size = {rcMin.right - rcMin.left, rcMin.bottom - rcMin.top};
@@ -135,6 +138,6 @@ void Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate&
     HWND hParent = ::GetParent(hEdit);
     if (hParent != NULL)
         ::RedrawWindow(hParent, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ::DestroyWindow(hCalendar);
+    calendar.DestroyWindow();
 }
 }

@@ -3,14 +3,15 @@
 #include <windows.h>
 #include "foundation/cdate.h"
 
+class CMonthCalendar;
+
 namespace QorDateDropDown {
 // Posted to the edit to close the calendar (after a date was chosen).
 const UINT kCloseMessage = WM_USER + 256;
 
-// Creates the pop-up calendar window with the edit as parent and the given id. This is the
-// one place that names the calendar: the library's own month calendar takes the place of
-// the system's here, with the same messages and notifications.
-HWND CreateCalendar(HWND hEdit, int nId);
+// Creates the library's month calendar as a pop-up with week numbers, the edit as parent
+// and the given id, which its notifications carry. Non-zero when the window was made.
+int CreateCalendar(CMonthCalendar& calendar, HWND hEdit, int nId);
 
 // Shows the calendar below the edit (right-aligned to it, or to the drop-down button's left
 // edge), with the range, today and the selected date, and runs its loop until a date was

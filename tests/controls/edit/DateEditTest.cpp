@@ -9,6 +9,7 @@
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorDateDropDown.h"
+#include "controls/calendar/MonthCalendar.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
@@ -162,15 +163,24 @@ TEST(DateEditPaste, OnlyWholeDatesArePasted)
     }
 }
 
-TEST(DateEditCalendar, F4InADialogRunsTheCalendarUntilEscape)
-{
+// A date edit attached to an item of a dialog, with the focus.
+class DateInDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
+        dlg.ShowWindow(SW_SHOW);
+        ASSERT_EQ(1, edit.SubclassEdit(IDC_NAME, &dlg));
+        ::SetFocus(edit.m_hWnd);
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
     DateDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
-    dlg.ShowWindow(SW_SHOW);
     CQorDateEdit edit;
-    ASSERT_EQ(1, edit.SubclassEdit(IDC_NAME, &dlg));
+};
+
+TEST_F(DateInDialog, F4InADialogRunsTheCalendarUntilEscape)
+{
     edit.SetMask("", 0);
-    ::SetFocus(edit.m_hWnd);
     TypeText(edit.m_hWnd, "05.03.2010");
     // The calendar's notifications reach the edit while the loop runs.
     NMSELCHANGE change = {};
@@ -186,23 +196,33 @@ TEST(DateEditCalendar, F4InADialogRunsTheCalendarUntilEscape)
     SendMessageA(edit.m_hWnd, WM_KEYDOWN, VK_F4, 0);
     EXPECT_EQ("09.04.2011", WindowText(edit.m_hWnd));
     EXPECT_EQ(edit.m_hWnd, ::GetFocus());
-    dlg.DestroyWindow();
 }
 
-TEST(DateEditCalendar, QuitDuringTheCalendarIsPostedAgain)
+TEST_F(DateInDialog, TheLibrarysMonthCalendarDropsBelowTheField)
 {
-    DateDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
-    dlg.ShowWindow(SW_SHOW);
-    CQorDateEdit edit;
-    ASSERT_EQ(1, edit.SubclassEdit(IDC_NAME, &dlg));
-    ::SetFocus(edit.m_hWnd);
+    edit.SetMask("", 0);
+    TypeText(edit.m_hWnd, "05.03.2010");
+    // Right moves the calendar's selection a day on, Return closes it keeping that day.
+    DroppedCalendar dropped = DropCalendar(edit.m_hWnd, [&] { SendMessageA(edit.m_hWnd, WM_KEYDOWN, VK_F4, 0); },
+                                           {{WM_KEYDOWN, VK_RIGHT}, {WM_KEYDOWN, VK_RIGHT}, {WM_KEYDOWN, VK_RETURN}});
+    ASSERT_TRUE(dropped.window != NULL);
+    EXPECT_TRUE(dropped.type != NULL && *dropped.type == typeid(CMonthCalendar));
+    RECT field;
+    ::GetWindowRect(edit.m_hWnd, &field);
+    EXPECT_EQ(field.bottom, dropped.rect.top);
+    EXPECT_EQ(field.right, dropped.rect.right);
+    EXPECT_EQ("07.03.2010", WindowText(edit.m_hWnd));
+    EXPECT_FALSE(::IsWindow(dropped.window));
+    EXPECT_EQ(edit.m_hWnd, ::GetFocus());
+}
+
+TEST_F(DateInDialog, QuitDuringTheCalendarIsPostedAgain)
+{
     ::PostQuitMessage(7);
     SendMessageA(edit.m_hWnd, WM_SYSKEYDOWN, VK_DOWN, 0x20000000);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(7u, msg.wParam);
-    dlg.DestroyWindow();
 }
 
 TEST(DateEditCalendar, F4InTheGridDoesNothing)

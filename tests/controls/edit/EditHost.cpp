@@ -133,3 +133,41 @@ void ExpectLeft(const LeaveOutcome& out, const std::string& shown, int changes, 
     EXPECT_EQ(1, out.killFocus) << label;
     EXPECT_EQ(warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning}, out.warnings) << label;
 }
+
+namespace {
+struct DropState {
+    HWND field;
+    std::vector<PostedMessage> messages;
+    DroppedCalendar seen;
+};
+DropState g_drop;
+
+BOOL CALLBACK FindDropped(HWND hwnd, LPARAM)
+{
+    if (!::IsWindowVisible(hwnd) || hwnd == ::GetAncestor(g_drop.field, GA_ROOT))
+        return TRUE;
+    g_drop.seen.window = hwnd;
+    CWnd* object = CWnd::FromHandlePermanent(hwnd);
+    g_drop.seen.type = object ? &typeid(*object) : NULL;
+    ::GetWindowRect(hwnd, &g_drop.seen.rect);
+    return FALSE;
+}
+
+void CALLBACK DriveDropped(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDropped, 0);
+    for (const PostedMessage& m : g_drop.messages)
+        ::PostMessageA(g_drop.field, m.message, m.wParam, 0);
+}
+}
+
+DroppedCalendar DropCalendar(HWND field, std::function<void()> open, std::vector<PostedMessage> messages)
+{
+    g_drop = DropState();
+    g_drop.field = field;
+    g_drop.messages = messages;
+    ::SetTimer(NULL, 0, 10, DriveDropped);
+    open();
+    return g_drop.seen;
+}

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <vector>
 #include <string>
+#include <functional>
+#include <typeinfo>
 #include "controls/edit/QorEdit.h"
 
 struct Notification {
@@ -64,3 +66,19 @@ LeaveOutcome LeaveField(EditHost& host, HWND edit, HWND sibling);
 // (empty: none).
 void ExpectLeft(const LeaveOutcome& out, const std::string& shown, int changes, const std::string& warning,
                 const std::string& label);
+
+// A calendar that a field dropped: the pop-up window that showed while open ran (the first
+// visible top-level window of the thread other than the field's own), the type of its
+// permanent object (none: null) and its rectangle, as they were while it was open.
+struct DroppedCalendar {
+    HWND window = NULL;
+    const std::type_info* type = NULL;
+    RECT rect = {};
+};
+struct PostedMessage {
+    UINT message;
+    WPARAM wParam;
+};
+// Runs open (which waits until the calendar closes); once the calendar's loop runs, notes
+// the calendar and posts the messages to field.
+DroppedCalendar DropCalendar(HWND field, std::function<void()> open, std::vector<PostedMessage> messages);
