@@ -14,6 +14,19 @@ BEGIN_MESSAGE_MAP(CQorDateBase, CQorEdit)
     ON_COMMAND(ID_QV_EDIT_TODAY, OnAktDatum)
     ON_UPDATE_COMMAND_UI(ID_QV_EDIT_CALENDAR, OnUpdateDateCmd)
     ON_UPDATE_COMMAND_UI(ID_QV_EDIT_TODAY, OnUpdateDateCmd)
+    ON_WM_CREATE()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_NCMOUSELEAVE()
+    ON_WM_SIZE()
+    ON_WM_STYLECHANGED()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_THEMECHANGED()
 END_MESSAGE_MAP()
 
 namespace {
@@ -43,12 +56,16 @@ char SeparatorOfKey(UINT nChar)
 
 CQorDateBase::CQorDateBase()
     : m_dMin(1, 2, 1801), m_dMax(1, 1, 2999), m_dError(CDate::AktDatum()), m_nLimit2000(33), m_bReplace(1),
-      m_bShowYear(1), m_nFixedYear(CDate::AktDatum().m_uiJahr)
+      m_bShowYear(1), m_nFixedYear(CDate::AktDatum().m_uiJahr), m_bButtonHot(0), m_bButtonPressed(0),
+      m_bLeaveTracking(0), m_hTheme(NULL)
 {
+    ::SetRectEmpty(&m_rcButton);
+    ::SetRectEmpty(&m_rcButtonHit);
 }
 
 CQorDateBase::~CQorDateBase()
 {
+    FinalizeTheme();
 }
 
 int CQorDateBase::SetRange(CDate dMin, CDate dMax)
@@ -222,6 +239,7 @@ void CQorDateBase::ParseAddInfo(CString& strOptions)
         }
     }
     SetBehaviorMode(m_dwBehaviorMode);
+    RecalcArrowButtonRectangles(1);
 }
 
 // Pasted text: day, month and year between two date separators making a valid date.

@@ -5,6 +5,7 @@
 // drop-down calendar), the paste check and the correction when the focus leaves.
 #include "controls/edit/QorEdit.h"
 #include "foundation/cdate.h"
+#include "controls/XThemeHelper.h"
 
 class QVTOOL_API CQorDateBase : public CQorEdit {
     DECLARE_DYNAMIC(CQorDateBase)
@@ -84,6 +85,40 @@ protected:
     int m_bReplace;
     int m_bShowYear;
     int m_nFixedYear;
+
+    // ---- the drop-down button (behaviour bit 4), right of the client area ----------------
+    int HasDropButton() const { return (m_dwBehaviorMode & eBehaviorDropButton) != 0; }
+    // Recomputes the button and its hit area from the client area (after a frame change
+    // when asked) and redraws it.
+    void RecalcArrowButtonRectangles(int bFrameChanged);
+    void InitTheme();
+    void FinalizeTheme();
+    void DrawDropButton();
+    void SetButtonHot(int bHot);
+    // Whether a point in screen coordinates lies on the button or its border.
+    int OnDropButton(CPoint ptScreen) const;
+
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    virtual LRESULT OnNcHitTest(CPoint point);
+    virtual void OnNcPaint();
+    virtual void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    virtual void OnNcMouseMove(UINT nHitTest, CPoint point);
+    virtual void OnNcMouseLeave();
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual void OnSize(UINT nType, int cx, int cy);
+    virtual void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    virtual void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    virtual LRESULT OnThemeChanged();
+
+    BYTE m_bButtonHot;
+    BYTE m_bButtonPressed;
+    BYTE m_bLeaveTracking;
+    RECT m_rcButton;    // client coordinates
+    RECT m_rcButtonHit; // client coordinates: the window from the button's left edge on
+    HTHEME m_hTheme;
+    CXThemeHelper m_theme;
 
     DECLARE_MESSAGE_MAP()
 };
