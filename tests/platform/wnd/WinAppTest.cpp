@@ -160,6 +160,28 @@ TEST(WinAppTest, IniProfileRoundTrip)
     EXPECT_EQ(longText, std::string((LPCTSTR)app.GetProfileString("Fenster", "Lang")));
 }
 
+// A quoted value comes back whole at every length around the reader's buffer sizes; the
+// system reader drops the last character of a quoted text that just fills its buffer.
+TEST(WinAppTest, IniQuotedValuesOfEveryLengthComeBackWhole)
+{
+    TempDir dir;
+    CTestApp app("IniQuoted");
+    std::string file = dir.File("quoted.ini");
+    free((void*)app.m_pszProfileName);
+    app.m_pszProfileName = _tcsdup(file.c_str());
+
+    for (int length : {1, 252, 253, 254, 255, 256, 508, 509, 510, 511, 1022}) {
+        std::string value(length, 'q');
+        value.back() = 'Z';
+        std::string content = "[Fenster]\r\nWert=\"" + value + "\"\r\n";
+        FILE* out = fopen(file.c_str(), "wb");
+        ASSERT_NE(nullptr, out);
+        fwrite(content.data(), 1, content.size(), out);
+        fclose(out);
+        EXPECT_EQ(value, std::string((LPCTSTR)app.GetProfileString("Fenster", "Wert"))) << "length " << length;
+    }
+}
+
 TEST(WinAppTest, DefaultIniFileLivesInTheWindowsDirectory)
 {
     CTestApp app("IniDefault");

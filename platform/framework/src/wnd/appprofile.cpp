@@ -59,14 +59,16 @@ BOOL DecodeBinary(const CString& strText, LPBYTE* ppData, UINT* pBytes)
     return TRUE;
 }
 
-// The whole value of an INI entry, however long.
+// The whole value of an INI entry, however long. The reader answers size - 1 for a cut text;
+// for a quoted text that just fills the buffer it drops the last character and answers
+// size - 2, so only an answer below size - 2 is surely complete.
 CString ReadIniString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {
     std::vector<char> buffer(256);
     for (;;) {
         DWORD nRead = ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault != NULL ? lpszDefault : "",
                                                 &buffer[0], (DWORD)buffer.size(), lpszFile);
-        if (nRead < buffer.size() - 1) return CString(&buffer[0]);
+        if (nRead + 2 < buffer.size()) return CString(&buffer[0]);
         buffer.resize(buffer.size() * 2);
     }
 }
