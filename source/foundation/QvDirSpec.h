@@ -54,7 +54,8 @@ public:
     int IsEmptyDir() const;
 
     // Whole trees. Directory links inside a tree are never entered: removal removes the link
-    // itself, the copy skips it and, when asked, lists its source path in skippedLinks.
+    // itself, the copy skips it and, when asked, lists its source path in skippedLinks. A copy
+    // whose target is the source or lies inside it is refused (0).
     int DoRemove(int recursive, int clearReadOnly) const;
     int DoCopyDirectory(CQVDirSpec target, int intoTarget, int rollback, CQVCopyStatusDialog* dialog,
                         CStringArray* skippedLinks = NULL);

@@ -48,6 +48,15 @@ private:
     bool m_disabled;
 };
 
+// True when path is root itself or lies below it; both are absolute.
+bool IsSameOrBelow(const CString& path, const CString& root)
+{
+    int length = root.GetLength();
+    if (length == 0 || path.GetLength() < length || path.Left(length).CompareNoCase(root) != 0)
+        return false;
+    return path.GetLength() == length || root[length - 1] == '\\' || path[length] == '\\';
+}
+
 CString ParentOf(const CString& path)
 {
     int slash = path.ReverseFind('\\');
@@ -129,12 +138,13 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
 }
 
 // Checks the source and sets up the target; nothing is rolled back here. Relative names are
-// taken from the current directory at the start, once.
+// taken from the current directory at the start, once. A target inside the source (or the
+// source itself) is refused: the copy would copy its own copy until the paths overflow.
 bool CQVCopyTree::Prepare(int intoTarget)
 {
     if (m_source.IsEmpty() || !m_source.Exists() || !MakeAbsolute(m_source))
         return Fail(SourceDirFailed);
-    if (!MakeAbsolute(m_target))
+    if (!MakeAbsolute(m_target) || IsSameOrBelow(m_target.GetDirectory(), m_source.GetDirectory()))
         return Fail(TargetDirFailed);
     return PrepareTarget(intoTarget);
 }

@@ -286,6 +286,32 @@ TEST(TreeCopy, IntoTargetNeedsAnExistingTarget)
     EXPECT_FALSE(IsDirectory(dir.File("nowhere")));
 }
 
+// A tree copied onto itself or into one of its own directories would copy its own copy
+// again and again; the copy is refused and the source stays as it was. A neighbour whose
+// name merely begins like the source is no part of it.
+TEST(TreeCopy, TargetInsideTheSourceIsRefused)
+{
+    struct Case {
+        const char* target;
+        int intoTarget;
+    };
+    const Case cases[] = {{"data", 0},        {"data", 1},         {"data\\sub", 0}, {"data\\sub", 1},
+                          {"DATA\\Sub\\deeper", 0}, {"data\\sub\\..\\empty", 1}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        MakeSource(dir, "data");
+        CQVDirSpec source(dir.File("data").c_str());
+        EXPECT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File(c.target).c_str()), c.intoTarget, 0, NULL), 0)
+            << c.target << " " << c.intoTarget;
+        EXPECT_EQ(TreeOf(dir, "data"), kSourceTree) << c.target << " " << c.intoTarget;
+    }
+    TempDir dir;
+    MakeSource(dir, "data");
+    ::CreateDirectoryA(dir.File("data2").c_str(), NULL);
+    ASSERT_EQ(CQVDirSpec(dir.File("data").c_str()).DoCopyDirectory(CQVDirSpec(dir.File("data2").c_str()), 1, 0, NULL), 1);
+    EXPECT_EQ(TreeOf(dir, "data2"), kSourceTree);
+}
+
 TEST(TreeCopy, MissingTargetParentsAreCreated)
 {
     TempDir dir;
