@@ -81,3 +81,17 @@
 #define IDS_WORT_TRENNER                11711
 #define IDS_WORT_ANFANG                 11712
 #define IDS_WORT_ENDE                   11713
+
+// Print forms: form-file dialog, free-text dialog and their texts.
+#define IDD_ZVK_FORMULARDATEI           10028
+#define IDD_ZVK_FREITEXT                10037
+#define IDC_ZVK_FORMULARLISTE           151
+#define IDC_ZVK_FREITEXT                221
+#define IDS_ZVK_KEINE_FORMULARE         11602
+#define IDS_ZVK_KEIN_FORMULARDRUCKER    11607
+#define IDS_ZVK_DRUCKER_INIT            11610
+#define IDS_ZVK_DATEIZUGRIFF            11611
+#define IDS_ZVK_UNGUELTIGES_FORMAT      11612
+#define IDS_ZVK_FORMULAR_LOESCHEN       11615
+#define IDS_ZVK_FORMULAR_EXISTIERT      11618
+#define IDS_ZVK_MAX_FORMULARE           11619

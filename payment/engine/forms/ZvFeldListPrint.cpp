@@ -1,0 +1,241 @@
+// Printing a print form as one page: printer device context from the device blocks, metric
+// mapping mode (0.1 mm, y up, so a field at y is drawn at -y), fonts, fields, test output.
+#include "ZvFeldList.h"
+#include "ZvText.h"
+#include "../ZvkResource.h"
+#include "../../../resources/Remitto/resource.h"
+#include <cstdlib>
+
+namespace {
+
+const UINT kCmdVorFormulardruck = 0xA000;  // sent to the main window before each form print
+const int kFreiTextZeilen = 5;
+const int kFreiTextAbstand = 40;            // 4 mm between the free text's lines
+const int kInfoX = 100;
+const int kInfoAbstand = 50;
+
+void ShowPrintError(UINT textId)
+{
+    ZvkMessageBox(ZvkString(textId), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The names of a device-names block.
+struct DruckerNamen {
+    CString treiber;
+    CString geraet;
+    CString ausgabe;
+};
+
+BOOL LeseDruckerNamen(HGLOBAL hDevNames, DruckerNamen& namen)
+{
+    const DEVNAMES* dn = (const DEVNAMES*)::GlobalLock(hDevNames);
+    if (dn == NULL)
+        return FALSE;
+    const char* basis = (const char*)dn;
+    namen.treiber = basis + dn->wDriverOffset;
+    namen.geraet = basis + dn->wDeviceOffset;
+    namen.ausgabe = basis + dn->wOutputOffset;
+    ::GlobalUnlock(hDevNames);
+    return TRUE;
+}
+
+// A printer device context for the two blocks, as the common print dialog creates it.
+BOOL CreatePrinterDC(CDC& dc, const DruckerNamen& namen, HGLOBAL hDevMode)
+{
+    const DEVMODEA* dm = (const DEVMODEA*)::GlobalLock(hDevMode);
+    const BOOL ok = dc.CreateDC(namen.treiber, namen.geraet, NULL, dm);
+    ::GlobalUnlock(hDevMode);
+    return ok;
+}
+
+// An output that names a file (not a port such as "FILE:" or "LPT1:") receives the page.
+BOOL IstAusgabeDatei(const CString& ausgabe)
+{
+    return !ausgabe.IsEmpty() && ausgabe[ausgabe.GetLength() - 1] != ':';
+}
+
+void SendeVorDruckKommando()
+{
+    CWnd* main = AfxGetMainWnd();
+    if (main != NULL && main->GetSafeHwnd() != NULL)
+        main->SendMessage(WM_COMMAND, kCmdVorFormulardruck, 0);
+}
+
+}
+
+int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)
+{
+    DruckerNamen namen;
+    if (hDevNames == NULL || hDevMode == NULL || !LeseDruckerNamen(hDevNames, namen)) {
+        ShowPrintError(IDS_ZVK_KEIN_FORMULARDRUCKER);
+        return 0;
+    }
+    SendeVorDruckKommando();
+    CDC dc;
+    if (!CreatePrinterDC(dc, namen, hDevMode)) {
+        ShowPrintError(IDS_ZVK_DRUCKER_INIT);
+        return 0;
+    }
+    DOCINFOA doc = {sizeof(doc)};
+    doc.lpszDocName = m_strName;
+    if (IstAusgabeDatei(namen.ausgabe))
+        doc.lpszOutput = namen.ausgabe;
+    if (dc.StartDoc(&doc) <= 0) {
+        ShowPrintError(IDS_ZVK_DRUCKER_INIT);
+        return 0;
+    }
+    if (dc.StartPage() <= 0) {
+        dc.AbortDoc();
+        ShowPrintError(IDS_ZVK_DRUCKER_INIT);
+        return 0;
+    }
+    int result = PrintPage(&dc);
+    if (dc.EndPage() <= 0 || dc.EndDoc() <= 0)
+        result = 0;
+    return result;
+}
+
+int CZvFeldList::PrintPage(CDC* pDC)
+{
+    SetPhysicalOffset(pDC);
+    pDC->SetMapMode(MM_LOMETRIC);
+    CreateFonts(pDC);
+    const HGDIOBJ vorher = ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+    if (m_fontNormal.GetSafeHandle() != NULL)
+        pDC->SelectObject(&m_fontNormal);
+    const int result = PrintItems(pDC);
+    if (m_nTestFlags & ZVF_TEST_RASTER)
+        PrintTestGrid(pDC);
+    if (m_nTestFlags & ZVF_TEST_GERAET)
+        PrintDeviceInfo(pDC);
+    ::SelectObject(pDC->GetSafeHdc(), vorher);
+    m_fontNormal.DeleteObject();
+    m_fontOcr.DeleteObject();
+    return result;
+}
+
+void CZvFeldList::SetPhysicalOffset(CDC* pDC)
+{
+    const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+    m_dPhysOffsetX = dpiX > 0 ? pDC->GetDeviceCaps(PHYSICALOFFSETX) / (double)dpiX * 254.0 : 0.0;
+    m_dPhysOffsetY = dpiY > 0 ? pDC->GetDeviceCaps(PHYSICALOFFSETY) / (double)dpiY * 254.0 : 0.0;
+}
+
+void CZvFeldList::CreateFonts(CDC* pDC)
+{
+    m_fontNormal.DeleteObject();
+    m_fontOcr.DeleteObject();
+    ErzeugeFont(pDC, m_fontNormal, m_strFontNormal, m_nStilNormal, m_nGroesseNormal, "Normal");
+    ErzeugeFont(pDC, m_fontOcr, m_strFontOcr, m_nStilOcr, m_nGroesseOcr, "OCR");
+}
+
+// Height: the point size in device pixels, turned into logical units as a vertical
+// distance, given as a cell height.
+BOOL CZvFeldList::ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int style, int size, const char* label)
+{
+    int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+    if (dpiY < 1)
+        dpiY = 1;
+    POINT strecke[2] = {{0, 0}, {0, std::abs(::MulDiv(size, dpiY, 72))}};
+    pDC->DPtoLP(strecke, 2);
+    LOGFONTA lf = {};
+    lf.lfHeight = std::abs(strecke[1].y - strecke[0].y);
+    lf.lfWeight = (style & 1) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (style & 2) ? TRUE : FALSE;
+    lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+    const BOOL ok = font.CreateFontIndirect(&lf);
+    if (m_nTestFlags & ZVF_TEST_SCHRIFT) {
+        CString text;
+        text.Format("Schriftart %s: %s, Stil: %d, Gr\xF6\xDF" "e: %d\n\nFonth\xF6he: %d\n\nFont: %lx", label,
+                    (LPCSTR)face, style, size, (int)lf.lfHeight, (unsigned long)(UINT_PTR)font.GetSafeHandle());
+        AfxMessageBox(text, MB_OK);
+    }
+    return ok;
+}
+
+int CZvFeldList::PrintItems(CDC* pDC)
+{
+    const double offsetX = m_dUserOffsetX - m_dPhysOffsetX;
+    const double offsetY = m_dUserOffsetY - m_dPhysOffsetY;
+    for (INT_PTR i = m_items.GetSize() - 1; i >= 0; --i) {
+        CItem* item = GetItem((int)i);
+        const int ok = item->m_nTyp == ZVF_FREITEXT
+                           ? PrintFreiText(pDC, item, offsetX, offsetY)
+                           : item->Print(pDC, offsetX, offsetY, &m_fontNormal, &m_fontOcr, m_nTestFlags);
+        if (!ok)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The free text's first lines, 4 mm apart; an empty line prints nothing but keeps its room.
+int CZvFeldList::PrintFreiText(CDC* pDC, CItem* item, double offsetX, double offsetY)
+{
+    for (int zeile = 1; zeile <= kFreiTextZeilen; ++zeile) {
+        const CString text = CZvText::GetLine(m_strFreiText, zeile);
+        if (text.IsEmpty())
+            continue;
+        item->m_strText = text;
+        const double y = offsetY + kFreiTextAbstand * (zeile - 1);
+        if (!item->Print(pDC, offsetX, y, &m_fontNormal, &m_fontOcr, m_nTestFlags))
+            return 0;
+    }
+    return 1;
+}
+
+// A cross through the centre of an A4 page and a dot every 20 mm.
+void CZvFeldList::PrintTestGrid(CDC* pDC)
+{
+    pDC->Ellipse(1025, -1460, 1075, -1510);
+    pDC->MoveTo(0, -1485);
+    pDC->LineTo(2100, -1485);
+    pDC->MoveTo(1050, 0);
+    pDC->LineTo(1050, -2970);
+    for (int a = 2; a <= 2002; a += 200)
+        for (int b = -2; b >= -2802; b -= 200)
+            pDC->Ellipse(a - 4, b + 4, a, b);
+}
+
+void CZvFeldList::PrintDeviceInfo(CDC* pDC)
+{
+    pDC->Ellipse(1040, -1475, 1060, -1495);
+    int y = -1600;
+    auto zeile = [&](const CString& text) {
+        pDC->TextOut(kInfoX, y, text);
+        y -= kInfoAbstand;
+    };
+    auto messwert = [&](const char* format, int index) {
+        CString text;
+        text.Format(format, (double)pDC->GetDeviceCaps(index));
+        zeile(text);
+    };
+    CString text;
+    text.Format("xUseroff=%5.2f xPhysical=%5.2f du", m_dUserOffsetX, m_dPhysOffsetX);
+    zeile(text);
+    text.Format("yUseroff=%5.2f yPhysical=%5.2f du", m_dUserOffsetY, m_dPhysOffsetY);
+    zeile(text);
+    zeile("Formular:" + m_strName);
+    messwert("PhysicalWidth= %5.2f  du", PHYSICALWIDTH);
+    messwert("PhysicalHeight= %5.2f du", PHYSICALHEIGHT);
+    messwert("PhysicalX_OFF = %5.2f du", PHYSICALOFFSETX);
+    messwert("PhysicalY_OFF = %5.2f du", PHYSICALOFFSETY);
+    messwert("Horsize       = %5.2f mm", HORZSIZE);
+    messwert("Vertsize      = %5.2f mm", VERTSIZE);
+    messwert("HorRes        = %5.2f pix", HORZRES);
+    messwert("VertRes       = %5.2f pix", VERTRES);
+    messwert("LogPixelSX    = %5.2f", LOGPIXELSX);
+    messwert("LogPixelSY    = %5.2f", LOGPIXELSY);
+
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    const int werte[] = {tm.tmHeight, tm.tmMaxCharWidth, tm.tmAveCharWidth, tm.tmInternalLeading,
+                         tm.tmExternalLeading};
+    const char* formate[] = {"tmHeight=%5d", "tmMaxCharWidth=%5d", "tmAveCharWidth=%5d",
+                             "tmInternalLeading=%5d", "tmExternalLeading=%5d"};
+    y = -2375;
+    for (int i = 0; i < 5; ++i) {
+        text.Format(formate[i], werte[i]);
+        zeile(text);
+    }
+}

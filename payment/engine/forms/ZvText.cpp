@@ -1,0 +1,91 @@
+#include "ZvText.h"
+#include "foundation/QvPathSpec.h"
+#include "../ZvkResource.h"
+#include "../../../resources/Remitto/resource.h"
+
+CZvText::CZvText(CWnd* parent) : CDialog(IDD_ZVK_FREITEXT, parent) {}
+
+CZvText::~CZvText() {}
+
+void CZvText::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_ZVK_FREITEXT, m_strText);
+}
+
+void CZvText::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    SaveToFile(m_strPath);
+    EndDialog(IDOK);
+}
+
+CString CZvText::GetTextPath(CString path)
+{
+    CQVPathSpec spec;
+    if (path.IsEmpty() || !spec.SetPath(path) || !spec.SetExtender("frt"))
+        return CString();
+    return spec.GetPath();
+}
+
+BOOL CZvText::LoadFromFile(CString path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    m_strPath = GetTextPath(path);
+    CFile file;
+    if (m_strPath.IsEmpty() || !file.Open(m_strPath, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        CString text;
+        ar >> text;
+        ar.Close();
+        m_strText = text;
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZvText::SaveToFile(CString path)
+{
+    if (path.IsEmpty())
+        path = m_strPath;
+    const CString textPath = GetTextPath(path);
+    CFile file;
+    BOOL ok = !textPath.IsEmpty() && file.Open(textPath, CFile::modeCreate | CFile::modeWrite);
+    if (ok) {
+        try {
+            CArchive ar(&file, CArchive::store, 4096);
+            ar << m_strText;
+            ar.Close();
+            file.Close();
+        } catch (CException* e) {
+            e->Delete();
+            ok = FALSE;
+        }
+    }
+    if (!ok)
+        AfxMessageBox("Fehler beim Speichern der Datei", MB_OK);
+    return ok;
+}
+
+CString CZvText::GetLine(CString text, int n)
+{
+    int start = 0;
+    for (int line = 1; line < n; ++line) {
+        const int cr = text.Find('\r', start);
+        if (cr < 0)
+            return CString();
+        start = cr + 1;
+        if (start < text.GetLength() && text[start] == '\n')
+            ++start;
+    }
+    if (n < 1)
+        return CString();
+    const int cr = text.Find('\r', start);
+    return cr < 0 ? text.Mid(start) : text.Mid(start, cr - start);
+}

@@ -1,0 +1,60 @@
+#include "FormsTestSupport.h"
+#include "engine/forms/ZvFormularFile.h"
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+Bytes& Bytes::Word(unsigned w)
+{
+    m_bytes.push_back((char)(w & 0xFF));
+    m_bytes.push_back((char)((w >> 8) & 0xFF));
+    return *this;
+}
+
+Bytes& Bytes::Long(unsigned long l)
+{
+    return Word(l & 0xFFFF).Word((l >> 16) & 0xFFFF);
+}
+
+Bytes& Bytes::Double(double d)
+{
+    char raw[8];
+    memcpy(raw, &d, 8);
+    m_bytes.append(raw, 8);
+    return *this;
+}
+
+Bytes& Bytes::Raw(const std::string& s)
+{
+    m_bytes += s;
+    return *this;
+}
+
+Bytes& Bytes::Str(const std::string& s)
+{
+    if (s.size() < 255) {
+        m_bytes.push_back((char)s.size());
+    } else {
+        m_bytes.push_back((char)0xFF);
+        Word((unsigned)s.size());
+    }
+    return Raw(s);
+}
+
+FormDir::FormDir() : m_previous(g_strFormularVerzeichnis)
+{
+    g_strFormularVerzeichnis = m_dir.Path().c_str();
+}
+
+FormDir::~FormDir()
+{
+    g_strFormularVerzeichnis = m_previous;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}

@@ -1,0 +1,141 @@
+#include "FilePrinter.h"
+#include <winspool.h>
+#include <vector>
+
+namespace {
+
+const char kPrinter[] = "Quorvel PS-Datei";
+const char kDriver[] = "Quorvel PostScript";
+
+bool Fail(std::string* error, const std::string& what)
+{
+    if (error != nullptr)
+        *error = what + " (Fehler " + std::to_string(GetLastError()) + ")";
+    return false;
+}
+
+bool PrinterExists()
+{
+    HANDLE printer = nullptr;
+    if (!OpenPrinterA(const_cast<char*>(kPrinter), &printer, nullptr))
+        return false;
+    ClosePrinter(printer);
+    return true;
+}
+
+// The generic PostScript description that Wine keeps in winspool.drv, written next to the
+// printer drivers.
+bool WritePpd(std::string& path, std::string* error)
+{
+    HMODULE spool = LoadLibraryExA("winspool.drv", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC res = spool ? FindResourceA(spool, MAKEINTRESOURCEA(1), "PPDFILE") : nullptr;
+    if (res == nullptr)
+        return Fail(error, "PPD in winspool.drv nicht gefunden");
+    const void* data = LockResource(LoadResource(spool, res));
+    const DWORD size = SizeofResource(spool, res);
+    char dir[MAX_PATH] = {};
+    DWORD needed = 0;
+    if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, (BYTE*)dir, sizeof dir, &needed))
+        return Fail(error, "GetPrinterDriverDirectory");
+    path = std::string(dir) + "\\quorvel-generic.ppd";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    const bool ok = file != INVALID_HANDLE_VALUE && WriteFile(file, data, size, &written, nullptr) && written == size;
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    FreeLibrary(spool);
+    return ok ? true : Fail(error, "PPD schreiben");
+}
+
+bool AddDriver(const std::string& ppd, std::string* error)
+{
+    DRIVER_INFO_3A di = {};
+    di.cVersion = 3;
+    di.pName = const_cast<char*>(kDriver);
+    di.pEnvironment = const_cast<char*>("Windows NT x86");
+    di.pDriverPath = const_cast<char*>("wineps.drv");
+    di.pDataFile = const_cast<char*>(ppd.c_str());
+    di.pConfigFile = const_cast<char*>("wineps.drv");
+    di.pDefaultDataType = const_cast<char*>("RAW");
+    if (AddPrinterDriverExA(nullptr, 3, (BYTE*)&di, APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY) ||
+        AddPrinterDriverExA(nullptr, 3, (BYTE*)&di, 0))
+        return true;
+    return Fail(error, "AddPrinterDriverEx");
+}
+
+bool AddFilePrinter(std::string* error)
+{
+    PRINTER_INFO_2A pi = {};
+    pi.pPrinterName = const_cast<char*>(kPrinter);
+    pi.pPortName = const_cast<char*>("FILE:");
+    pi.pDriverName = const_cast<char*>(kDriver);
+    pi.pPrintProcessor = const_cast<char*>("winprint");
+    pi.pDatatype = const_cast<char*>("RAW");
+    pi.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+    HANDLE printer = AddPrinterA(nullptr, 2, (BYTE*)&pi);
+    if (printer == nullptr)
+        return PrinterExists() ? true : Fail(error, "AddPrinter");
+    ClosePrinter(printer);
+    return true;
+}
+
+HGLOBAL CopyToGlobal(const void* data, size_t size)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    memcpy(GlobalLock(block), data, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+}
+
+const char* FilePrinter::Name()
+{
+    return kPrinter;
+}
+
+bool FilePrinter::Install(std::string* error)
+{
+    // Test processes run side by side: one installs, the others wait for it.
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, "QuorvelFilePrinterInstall");
+    WaitForSingleObject(mutex, 60000);
+    std::string ppd;
+    const bool ok = PrinterExists() || (WritePpd(ppd, error) && AddDriver(ppd, error) && AddFilePrinter(error));
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+    return ok;
+}
+
+HGLOBAL FilePrinter::DevNames(const std::string& output)
+{
+    const std::string driver = "winspool";
+    const std::string device = kPrinter;
+    std::vector<char> block(sizeof(DEVNAMES) + driver.size() + device.size() + output.size() + 3);
+    DEVNAMES* dn = (DEVNAMES*)block.data();
+    dn->wDriverOffset = sizeof(DEVNAMES);
+    dn->wDeviceOffset = (WORD)(dn->wDriverOffset + driver.size() + 1);
+    dn->wOutputOffset = (WORD)(dn->wDeviceOffset + device.size() + 1);
+    dn->wDefault = 0;
+    lstrcpyA(block.data() + dn->wDriverOffset, driver.c_str());
+    lstrcpyA(block.data() + dn->wDeviceOffset, device.c_str());
+    lstrcpyA(block.data() + dn->wOutputOffset, output.c_str());
+    return CopyToGlobal(block.data(), block.size());
+}
+
+HGLOBAL FilePrinter::DevMode()
+{
+    HANDLE printer = nullptr;
+    if (!OpenPrinterA(const_cast<char*>(kPrinter), &printer, nullptr))
+        return nullptr;
+    const LONG size = DocumentPropertiesA(nullptr, printer, const_cast<char*>(kPrinter), nullptr, nullptr, 0);
+    std::vector<char> mode(size > 0 ? size : 0);
+    const bool ok = size > 0 && DocumentPropertiesA(nullptr, printer, const_cast<char*>(kPrinter),
+                                                    (DEVMODEA*)mode.data(), nullptr, DM_OUT_BUFFER) == IDOK;
+    ClosePrinter(printer);
+    return ok ? CopyToGlobal(mode.data(), mode.size()) : nullptr;
+}
+
+HDC FilePrinter::InfoContext()
+{
+    return CreateICA("winspool", kPrinter, nullptr, nullptr);
+}
