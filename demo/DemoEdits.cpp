@@ -1,7 +1,9 @@
 // Step 10: the library's masked edits in a dialog of the host, filled from members and read
-// back through the DDX_Qor functions. Unless the host runs interactively, the dialog types
+// back through the DDX_Qor functions; the appointment is a date combo made by code, whose
+// arrow drops the calendar. Unless the host runs interactively, the dialog types
 // into its fields and confirms after a moment.
 #include "DemoApp.h"
+#include "controls/edit/QorDateCombo.h"
 #include "controls/edit/QorEditDdx.h"
 #include "../resources/Demo/resource.h"
 
@@ -22,6 +24,7 @@ public:
         m_nDauerStunden = 37;
         m_nDauerMinuten = 30;
         m_dFaellig = CDate(15, 7, 2026);
+        m_dTermin = CDate(1, 9, 2026);
     }
 
     long m_lAnzahl;
@@ -32,6 +35,7 @@ public:
     CString m_strBlz;
     CString m_strPlz;
     CDate m_dFaellig;
+    CDate m_dTermin;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX)
@@ -43,10 +47,19 @@ protected:
         DDX_QorPicData(pDX, IDC_DEMO_FELD_BLZ, m_strBlz);
         DDX_QorPicText(pDX, IDC_DEMO_FELD_PLZ, m_strPlz);
         DDX_QorDatum(pDX, IDC_DEMO_FELD_FAELLIG, m_dFaellig, CDate(1, 1, 2000), CDate(31, 12, 2099), 1);
+        DDX_QorDatum(pDX, IDC_DEMO_FELD_TERMIN, m_dTermin, CDate(1, 1, 2000), CDate(31, 12, 2099), 1);
     }
 
     virtual BOOL OnInitDialog()
     {
+        // The combo comes before the data exchange of the base's initialisation, after the
+        // due date in the tab order.
+        CRect rect(104, 134, 174, 146);
+        ::MapDialogRect(m_hWnd, &rect);
+        m_termin.Create(WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, rect, this, IDC_DEMO_FELD_TERMIN);
+        m_termin.SetFont(GetFont());
+        ::SetWindowPos(m_termin.m_hWnd, ::GetDlgItem(m_hWnd, IDC_DEMO_FELD_FAELLIG), 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         CDialog::OnInitDialog();
         if (!m_bInteractive)
             SetTimer(kAutoTimer, 200, NULL);
@@ -74,6 +87,7 @@ protected:
         Type(IDC_DEMO_FELD_BEGINN, 0, "9:15");
         Type(IDC_DEMO_FELD_PLZ, 2, "10117");
         Type(IDC_DEMO_FELD_FAELLIG, 0, "1.8.26");
+        Type(IDC_DEMO_FELD_TERMIN, 0, "3.9.26");
         ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
         PostMessage(WM_COMMAND, IDOK);
     }
@@ -82,6 +96,7 @@ protected:
 
 private:
     bool m_bInteractive;
+    CQorDateCombo m_termin;
 };
 
 BEGIN_MESSAGE_MAP(CDemoEditsDialog, CDialog)
@@ -108,12 +123,15 @@ bool DemoEdits(bool interactive)
         printf("  abgebrochen (%d)\n", static_cast<int>(result));
         return interactive && result == IDCANCEL;
     }
-    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\", f\xE4llig %02d.%02d.%d\n",
+    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\", f\xE4llig %02d.%02d.%d, "
+           "Termin %02d.%02d.%d\n",
            dialog.m_lAnzahl,
            dialog.m_dBetrag, dialog.m_tBeginn.part.byHour, dialog.m_tBeginn.part.byMinute, dialog.m_nDauerStunden,
            dialog.m_nDauerMinuten, (const char*)dialog.m_strBlz, (const char*)dialog.m_strPlz,
-           dialog.m_dFaellig.m_bTag, dialog.m_dFaellig.m_bMonat, dialog.m_dFaellig.m_uiJahr);
+           dialog.m_dFaellig.m_bTag, dialog.m_dFaellig.m_bMonat, dialog.m_dFaellig.m_uiJahr, dialog.m_dTermin.m_bTag,
+           dialog.m_dTermin.m_bMonat, dialog.m_dTermin.m_uiJahr);
     return interactive || (dialog.m_lAnzahl == 24 && dialog.m_dBetrag == 99.95 && dialog.m_tBeginn.part.byHour == 9 &&
                            dialog.m_tBeginn.part.byMinute == 15 && dialog.m_nDauerStunden == 37 &&
-                           dialog.m_strBlz == "37050198" && dialog.m_strPlz == "D-10117" && dialog.m_dFaellig == CDate(1, 8, 2026));
+                           dialog.m_strBlz == "37050198" && dialog.m_strPlz == "D-10117" && dialog.m_dFaellig == CDate(1, 8, 2026) &&
+                           dialog.m_dTermin == CDate(3, 9, 2026));
 }

@@ -1,8 +1,8 @@
-// The calendar dialog and its drop-down under a field, shown for the pictures.
+// The calendar dialog and its drop-down under a date combo, shown for the pictures.
 #include "DemoApp.h"
 
 #include "controls/calendar/KalenderDlg.h"
-#include "controls/edit/QorEdit.h"
+#include "controls/edit/QorDateCombo.h"
 #include "foundation/QvToolLib.h"
 
 namespace {
@@ -10,6 +10,17 @@ void RegisterYearField()
 {
     CQorEdit::RegisterControlClasses(GetQvToolDll());
 }
+
+// A date combo that notes when its drop-down calendar has closed.
+class PictureCombo : public CQorDateCombo {
+public:
+    bool closed = false;
+    void OnKalenderClose(int how) override
+    {
+        CQorDateCombo::OnKalenderClose(how);
+        closed = true;
+    }
+};
 }
 
 void DemoKalenderPicture()
@@ -25,9 +36,20 @@ void DemoKalenderDropDownPicture()
     RegisterYearField();
     HWND host = ::CreateWindowExA(WS_EX_DLGMODALFRAME, "STATIC", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 300, 120, 260,
                                   60, NULL, NULL, ::GetModuleHandleA(NULL), NULL);
-    HWND field = ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "17.12.2024", WS_CHILD | WS_VISIBLE, 120, 16, 110, 22,
-                                   host, NULL, ::GetModuleHandleA(NULL), NULL);
-    CDate date(17, 12, 2024);
-    CKalenderDropDownDlg::DropDown(CWnd::FromHandle(field), date, CDate(1, 1, 1900), CDate(31, 12, 2999));
+    PictureCombo combo;
+    combo.Create(WS_VISIBLE | WS_VSCROLL, CRect(120, 16, 230, 38), CWnd::FromHandle(host), 100);
+    combo.SendMessage(WM_SETFONT, (WPARAM)::GetStockObject(DEFAULT_GUI_FONT), 0);
+    combo.SetValue(CDate(17, 12, 2024));
+    combo.DropDownKalender();
+    // The host's loop: keys go through the drop-down's dialog manager.
+    MSG msg;
+    while (!combo.closed && ::GetMessageA(&msg, NULL, 0, 0)) {
+        if (!CWnd::WalkPreTranslateTree(NULL, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+    if (!combo.closed)
+        ::PostQuitMessage((int)msg.wParam);
     ::DestroyWindow(host);
 }

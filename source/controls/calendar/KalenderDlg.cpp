@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "../resources/QvTool/calendar_ids.h"
+#include "controls/edit/QorDateCombo.h"
 #include "controls/edit/QorIntEdit.h"
 #include "foundation/wtools.h"
 
@@ -208,7 +209,7 @@ BOOL CKalenderDlg::OnInitDialog()
         AfxThrowResourceException();
     CDialog3d::OnInitDialog();
     if (m_cdatDate == 0L)
-        m_cdatDate = CDate::AktDatum();
+        m_cdatDate = CQorDateCombo::s_cdatDefaultDate;
     if (m_cdatDate < m_dateMin)
         m_cdatDate = m_dateMin;
     if (m_cdatDate > m_dateMax)

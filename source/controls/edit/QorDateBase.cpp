@@ -358,12 +358,20 @@ void CQorDateBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     if (m_bKeyConsumed)
         return;
+    if (nChar == VK_F4) {
+        if (CanDropCalendar())
+            OnSelectDate();
+        m_bKeyConsumed = 1;
+        return;
+    }
+    FilterDateKey(nChar);
+}
+
+void CQorDateBase::FilterDateKey(UINT nChar)
+{
     int bAllowed = 0;
     if (nChar == VK_F3) {
         OnAktDatum();
-    } else if (nChar == VK_F4) {
-        if (CanDropCalendar())
-            OnSelectDate();
     } else if (QorEditKeys::IsDigitKey(nChar)) {
         bAllowed = DigitAllowed();
     } else if (char chSeparator = SeparatorOfKey(nChar)) {

@@ -58,6 +58,9 @@ protected:
     Separators FindSeparators(int bDefault) const;
     int FilledLength() const;
     int ExpandYear(int nYear, int nDay, int nMonth) const;
+    // F3 (today), digits and separators as the date allows them; every other key is
+    // consumed, so that it types nothing.
+    void FilterDateKey(UINT nChar);
     int SeparatorAllowed(char chTyped);
     int DigitAllowed();
     void InsertSeparator(char ch);
