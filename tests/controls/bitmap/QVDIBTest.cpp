@@ -3,7 +3,6 @@
 // writing, resizing, the halftone dither of a known image, painting and conversions.
 #include "controls/bitmap/QVDIB.h"
 #include "BitmapFiles.h"
-#include "MemoryPicture.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

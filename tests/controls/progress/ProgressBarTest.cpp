@@ -1,7 +1,7 @@
 // CProgressBar painted into a memory bitmap: the fill edge for each direction, a range of 0,
 // and the percentage whose digits take the other colour on each side of the edge.
 #include "controls/progress/ProgressBar.h"
-#include "MemoryPicture.h"
+#include "PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +27,22 @@ protected:
     // Paints the bar into a memory bitmap of its size.
     void Paint()
     {
-        m_picture = std::make_unique<MemoryPicture>(kWidth, kHeight, [this](HDC hdc) {
-            CDC dc;
-            dc.Attach(hdc);
-            m_bar.PaintBar(&dc);
-            dc.Detach();
-        });
+        m_picture = std::make_unique<PixelCanvas>(kWidth, kHeight, RGB(0, 0, 0));
+        CDC dc;
+        dc.Attach(m_picture->dc());
+        m_bar.PaintBar(&dc);
+        dc.Detach();
     }
-    COLORREF At(int x, int y) const { return m_picture->At(x, y); }
+    COLORREF At(int x, int y) const { return m_picture->at(x, y); }
     int Count(COLORREF colour, int left, int top, int right, int bottom) const
     {
-        return m_picture->Count(colour, RECT{left, top, right, bottom});
+        RECT area = {left, top, right, bottom};
+        return m_picture->Count(colour, &area);
     }
 
     CWnd m_parent;
     CProgressBar m_bar;
-    std::unique_ptr<MemoryPicture> m_picture;
+    std::unique_ptr<PixelCanvas> m_picture;
 };
 
 struct DirectionCase {

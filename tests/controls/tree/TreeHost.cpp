@@ -29,14 +29,14 @@ LRESULT CTreeParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-MemoryPicture PictureOf(CWrapTree& tree)
+std::unique_ptr<PixelCanvas> PictureOf(CWrapTree& tree)
 {
     CRect client;
     tree.GetClientRect(&client);
-    return MemoryPicture(client.Width(), client.Height(), [&tree](HDC hdc) {
-        CDC dc;
-        dc.Attach(hdc);
-        tree.PaintTree(&dc);
-        dc.Detach();
-    });
+    auto picture = std::make_unique<PixelCanvas>(client.Width(), client.Height(), RGB(0, 0, 0));
+    CDC dc;
+    dc.Attach(picture->dc());
+    tree.PaintTree(&dc);
+    dc.Detach();
+    return picture;
 }

@@ -2,7 +2,9 @@
 // The node tree control in a real parent window that records the tree's private messages
 // and can claim its keys; pictures of the tree painted into a memory bitmap.
 #include "controls/tree/WrapTree.h"
-#include "MemoryPicture.h"
+#include "PixelCanvas.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -33,5 +35,5 @@ public:
     using CWrapTree::SetGradientHorz;
 };
 
-// The client area as painted by PaintTree.
-MemoryPicture PictureOf(CWrapTree& tree);
+// The client area as painted by PaintTree onto a black canvas.
+std::unique_ptr<PixelCanvas> PictureOf(CWrapTree& tree);

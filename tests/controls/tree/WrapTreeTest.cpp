@@ -347,27 +347,27 @@ TEST_F(WrapTreeTest, BackgroundIsWhiteWhenSolidAndAGradientInModeZeroWithoutBitm
 {
     CreateTree();
     AddRoot("x");
-    MemoryPicture solid = PictureOf(m_tree);
-    EXPECT_EQ(solid.At(200, 200), kWhite);
+    auto solid = PictureOf(m_tree);
+    EXPECT_EQ(solid->at(200, 200), kWhite);
 
     m_tree.SetBkGradients(RGB(255, 0, 0), RGB(0, 0, 255));
     m_tree.SetBkMode(CWrapTree::BkBitmap);
-    MemoryPicture gradient = PictureOf(m_tree);
-    COLORREF left = gradient.At(1, 200);
-    COLORREF right = gradient.At(gradient.Width() - 2, 200);
+    auto gradient = PictureOf(m_tree);
+    COLORREF left = gradient->at(1, 200);
+    COLORREF right = gradient->at(gradient->width() - 2, 200);
     EXPECT_GT(GetRValue(left), 200);
     EXPECT_LT(GetBValue(left), 50);
     EXPECT_GT(GetBValue(right), 200);
     EXPECT_LT(GetRValue(right), 50);
 
     m_tree.SetGradientHorz(false);
-    MemoryPicture vertical = PictureOf(m_tree);
-    EXPECT_EQ(vertical.At(1, 200), vertical.At(vertical.Width() - 2, 200));
-    EXPECT_GT(GetRValue(vertical.At(5, 1)), 200);
+    auto vertical = PictureOf(m_tree);
+    EXPECT_EQ(vertical->at(1, 200), vertical->at(vertical->width() - 2, 200));
+    EXPECT_GT(GetRValue(vertical->at(5, 1)), 200);
 
     m_tree.SetBkMode((CWrapTree::BkMode)7);
-    MemoryPicture none = PictureOf(m_tree);
-    EXPECT_EQ(none.At(200, 200), RGB(0, 0, 0));
+    auto none = PictureOf(m_tree);
+    EXPECT_EQ(none->at(200, 200), RGB(0, 0, 0));
 }
 
 struct HighlightCase {
@@ -392,10 +392,10 @@ TEST_P(WrapTreeHighlight, SelectedRowIsOrangeWithFocusGreyWithShowSelAlwaysElseN
     ASSERT_EQ(::GetFocus() == m_tree.m_hWnd, c.focused);
     RECT text;
     ASSERT_TRUE(m_tree.GetItemRect(m_tree.GetRootItem(), &text, TRUE));
-    MemoryPicture picture = PictureOf(m_tree);
+    auto picture = PictureOf(m_tree);
     int y = (text.top + text.bottom) / 2;
-    EXPECT_EQ(picture.At(picture.Width() - 3, y), c.row);
-    EXPECT_EQ(picture.At(picture.Width() - 3, text.bottom + 3), kWhite);
+    EXPECT_EQ(picture->at(picture->width() - 3, y), c.row);
+    EXPECT_EQ(picture->at(picture->width() - 3, text.bottom + 3), kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, WrapTreeHighlight,
@@ -411,13 +411,13 @@ TEST_F(WrapTreeTest, ExpandTriangleIsDrawnLeftOfItemsWithChildren)
     RECT withChild, alone;
     ASSERT_TRUE(m_tree.GetItemRect(m_tree.GetRootItem(), &withChild, TRUE));
     ASSERT_TRUE(m_tree.GetItemRect(m_tree.GetNextSiblingItem(m_tree.GetRootItem()), &alone, TRUE));
-    MemoryPicture picture = PictureOf(m_tree);
+    auto picture = PictureOf(m_tree);
     const COLORREF black = RGB(0, 0, 0);
     // The triangle's 16 pixels end 3 pixels left of the text.
     RECT button = {withChild.left - 19, withChild.top, withChild.left - 3, withChild.bottom};
     RECT none = {alone.left - 19, alone.top, alone.left - 3, alone.bottom};
-    EXPECT_GT(picture.Count(black, button), 10);
-    EXPECT_EQ(picture.Count(black, none), 0);
+    EXPECT_GT(picture->Count(black, &button), 10);
+    EXPECT_EQ(picture->Count(black, &none), 0);
 }
 
 } // namespace
