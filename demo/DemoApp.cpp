@@ -41,6 +41,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoAssistant(m_bInteractive) && ok;
     ok = DemoButtons(m_bInteractive) && ok;
     ok = DemoProgressBox(m_bInteractive) && ok;
+    ok = DemoMemo(m_bInteractive) && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

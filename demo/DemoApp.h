@@ -32,6 +32,7 @@ bool DemoButtons(bool interactive);
 // Registers the window classes of the library's buttons that the host's templates name.
 void DemoRegisterButtonClasses();
 bool DemoProgressBox(bool interactive);
+bool DemoMemo(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -48,3 +49,4 @@ void DemoEditsPicture();
 void DemoAssistantPicture();
 void DemoButtonsPicture();
 void DemoProgressBoxPicture();
+void DemoMemoPicture();

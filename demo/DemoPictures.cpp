@@ -31,6 +31,7 @@ const DemoPicture kPictures[] = {
     {"Assistent_Agenda", DemoAssistantPicture},
     {"Schaltflaechen", DemoButtonsPicture},
     {"Fortschrittsanzeige", DemoProgressBoxPicture},
+    {"Notiz", DemoMemoPicture},
 };
 
 const UINT kTickMs = 100;

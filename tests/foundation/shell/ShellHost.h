@@ -3,6 +3,7 @@
 // CQVAppBase, and a driver that answers the modal dialogs of this thread in turn.
 #include "framework.h"
 #include "foundation/QVAPPBAS.h"
+#include "DialogDriver.h"
 
 #include <functional>
 #include <set>
@@ -14,40 +15,6 @@ class CShellTestApp : public CQVAppBase {
 
 extern CShellTestApp theApp;
 
-// Each dialog box ("#32770") that appears on the thread while the driver lives gets the
-// next action, run from a timer once the dialog is up; a dialog without an action left is
-// cancelled, so that no test can hang.
-class DialogDriver {
-public:
-    using Action = std::function<void(HWND)>;
-
-    explicit DialogDriver(std::vector<Action> actions);
-    ~DialogDriver();
-    DialogDriver(const DialogDriver&) = delete;
-    DialogDriver& operator=(const DialogDriver&) = delete;
-
-    size_t DialogsSeen() const { return m_seen.size(); }
-    // Texts of the message boxes answered with AnswerBox.
-    std::vector<std::string> boxTexts;
-
-    // An action that records the message box's text and presses OK.
-    static Action AnswerBox();
-
-private:
-    static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
-    static void CALLBACK RunNext(HWND, UINT, UINT_PTR id, DWORD);
-
-    HHOOK m_hook;
-    std::vector<Action> m_actions;
-    size_t m_next = 0;
-    std::set<HWND> m_seen;
-    std::vector<HWND> m_pending;
-};
-
-std::string WindowText(HWND window);
-std::string ItemText(HWND dialog, int id);
-// Clicks a button of a dialog through the button itself.
-void Click(HWND dialog, int id);
 // Reads a whole file's bytes; "<missing>" when it cannot be opened.
 std::string FileBytes(const std::string& path);
 std::string IniValue(const std::string& file, const std::string& section, const std::string& key);
