@@ -79,6 +79,8 @@ void MessageBoxCatcher::OnBoxActivated(HWND box)
     char caption[512] = {};
     GetWindowTextA(box, caption, sizeof caption);
     m_boxes.push_back({caption, BoxText(box)});
+    // A system-modal box is activated before its text is set: read it again when answering.
+    SetPropA(box, "QvIndex", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(m_boxes.size())));
     // Answer once the box runs its own loop: a thread timer fires inside it.
     SetPropA(box, "QvAnswer", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(NextAnswer())));
     SetTimer(box, 0x5142, 1, AnswerTimer);
@@ -87,6 +89,9 @@ void MessageBoxCatcher::OnBoxActivated(HWND box)
 void CALLBACK MessageBoxCatcher::AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
     KillTimer(hwnd, id);
+    size_t index = static_cast<size_t>(reinterpret_cast<INT_PTR>(RemovePropA(hwnd, "QvIndex")));
+    if (t_catcher && index > 0 && index <= t_catcher->m_boxes.size() && t_catcher->m_boxes[index - 1].text.empty())
+        t_catcher->m_boxes[index - 1].text = BoxText(hwnd);
     int answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "QvAnswer")));
     RemovePropA(hwnd, "QvAnswer");
     HWND button = GetDlgItem(hwnd, answer);

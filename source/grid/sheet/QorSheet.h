@@ -1,0 +1,312 @@
+#pragma once
+// CQorSheet: the spreadsheet control. An owner-drawn child window over a store of typed cells
+// addressed by (column, row): column 0 is the row-header column and row 0 the header row, data
+// columns and rows count from 1. A column or row argument of a block operation is a single
+// index or a wildcard: -1 all including the header, -2 all data columns or rows (up to the
+// allocated maximum, which never falls below 1).
+//
+// The class spans several files, one per concern:
+//   grid/sheet      creation, binding, window class, messages (this header)
+//   grid/store      cell store, string pool, label lists, record types
+//   grid/text       value <-> text with the system's separators, a cell's text
+//   grid/store/Sheet*.cpp  block ranges, formats, values and getters, labels, user values
+//   grid/structure  sizes, insert/delete/clear/reset, missing values
+//   grid/paint      background painting, invalidation, layout hooks
+//   grid/input      cursor and editor hooks
+//   grid/paging     window position of absolute rows (paging), sums hooks
+// Each section below lists the members of one concern; add new ones to their section.
+#include <vector>
+#include "framework.h"
+#include "qvtool_export.h"
+#include "foundation/cdate.h"
+#include "controls/edit/QorTimeEdit.h"
+#include "grid/store/CellStore.h"
+#include "grid/store/LabelLists.h"
+#include "grid/store/QorSheetTypes.h"
+#include "grid/store/StringPool.h"
+#include "grid/text/SheetText.h"
+
+class QVTOOL_API CQorSheet : public CWnd {
+    DECLARE_DYNAMIC(CQorSheet)
+public:
+    CQorSheet();
+    virtual ~CQorSheet();
+
+    // ---- creation and binding (grid/sheet/QorSheet.cpp) ----------------------------------
+    int Create(DWORD style, const RECT& rect, CWnd* pParent, UINT nId);
+    int SubclassDlgItem(UINT nId, CWnd* pParent);
+    // Registers the window class "QorSheet" for dialog templates (null: this library's
+    // module); 1 when the class is (or already was) registered, 0 when registration failed.
+    static int bRegisterControlClass(HINSTANCE hInstance);
+    static int UnregisterWindowClass();
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual void SetModified(int bModified);
+    int IsModified() const { return m_bModified; }
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+    // ---- sizes and structure (grid/structure) --------------------------------------------
+    void vSetMaxColRow(long cols, long rows);
+    void vSetMaxCol(long cols);
+    void vSetMaxRow(long rows);
+    long lGetMaxCol() const { return m_lMaxCol; }
+    long lGetMaxRow() const { return m_lMaxRow; }
+    void vInsertRows(long at, long count);
+    void vInsertCols(long at, long count);
+    void vDeleteRows(long at, long count);
+    void vDeleteCols(long at, long count);
+    void vClear();
+    void vResetAll();
+    void vResize(long cols, long rows);
+    // Copies the record and the cells of one column (row) onto another.
+    void vCopyColData(long fromCol, long toCol);
+    void vCopyRowData(long fromRow, long toRow);
+    // Cell number of (col, row) by the allocated column maximum before the last resize.
+    long lCalcOldIndex(long col, long row) const;
+    // The first and last index a column (row) argument stands for (wildcards resolved; rows
+    // as window positions).
+    void vCalcFirstLastCol(long col, long& first, long& last) const;
+    void vCalcFirstLastRow(long row, long& first, long& last);
+    // A new slot of the string pool (offset) and the pool's growth after slots were handed out.
+    long lGetNewStringIndex(short capacity);
+    void vSetNewStringArraySize();
+    void vReleaseAllMemory();
+    void vReleaseLabelLists();
+    void vSetMissing(long col, long row);
+
+    // ---- formats (grid/store/SheetFormats.cpp) ----------------------------------------
+    void vSetFormat(long col, long row, QGS_CELLFORMAT* pFormat);
+    void vGetFormat(long col, long row, QGS_CELLFORMAT* pFormat);
+    void vSetStringFormat(long col, long row, short capacity, short align);
+    void vSetLongFormat(long col, long row, short align);
+    void vSetDoubleFormat(long col, long row, short decimals, short align);
+    void vSetCDateFormat(long col, long row, short formatCode, short align);
+    void vSetTimeFormat(long col, long row, short param, short align);
+    void vSetListFormat(long col, long row, short listId, short align);
+    void vSetCheckFormat(long col, long row, short align);
+    void vSetFont(long col, long row, HFONT hFont);
+    void vSetColor(long col, long row, COLORREF back, COLORREF text);
+    void vGetColor(long col, long row, COLORREF* pBack, COLORREF* pText);
+    void vAllowEdit(long col, long row, short allow);
+    short bGetAllowEdit(long col, long row);
+    void vAllowNegative(long col, long row, short allow);
+    void vSetOwnerDraw(long col, long row, short ownerDraw);
+    void vBoxIn(long col, long row, short insetX, short insetY);
+
+    // ---- values (grid/store/SheetValues.cpp) ------------------------------------------
+    void vSetStringData(long col, long row, CString text);
+    void vSetResStringData(long col, long row, WORD nId);
+    void vSetLongData(long col, long row, long value);
+    void vSetDoubleData(long col, long row, double value);
+    void vSetCDateData(long col, long row, CDate date);
+    void vSetKtoNrData(long col, long row, long value);
+    void vSetKtoText(CString text);
+    void vSetListData(long col, long row, long value);
+    void vSetListDataString(long col, long row, CString text);
+    void vSetListDataIndex(long col, long row, int index);
+    void vSetCheckData(long col, long row, short value);
+    void vSetTimeData(long col, long row, QV_TIME time);
+    void vSetDateTimeData(long col, long row, CTime time);
+    short bGetStringData(long col, long row, CString& text);
+    short bGetStringData(long col, long row, char* pBuffer);
+    short bGetLongData(long col, long row, long& value);
+    short bGetLongData(long col, long row, short& value);
+    short bGetLongData(long col, long row, unsigned short& value);
+    short bGetListData(long col, long row, long& value) { return bGetLongData(col, row, value); }
+    short bGetKtoNrData(long col, long row, long& value) { return bGetLongData(col, row, value); }
+    short bGetDoubleData(long col, long row, double& value);
+    short bGetCDateData(long col, long row, CDate& date);
+    short bGetCDateData(long col, long row, QV_DATE* pDate);
+    short bGetCheckData(long col, long row, short& value);
+    short bGetTimeData(long col, long row, QV_TIME* pTime);
+    short bGetDateTimeData(long col, long row, CTime& time);
+    short bGetListDataIndex(long col, long row, int& index);
+    short bGetCellText(long col, long row, CString& text);
+    short bGetListDataString(long col, long row, CString& text) { return bGetCellText(col, row, text); }
+    short bGetCellBitmap(long col, long row, HBITMAP& hBitmap);
+    long lGetCycleData(long col, long row);
+    void vSetCycleData(long col, long row, long value);
+
+    // ---- label lists, cycle and push-button cells (grid/store/SheetLabels.cpp) ------
+    short iNewLabelList(short sorted);
+    void vAddLabelToList(short list, CString text, long value);
+    void vAddCycleItemToList(short list, CString text, long value, HBITMAP hEdit, HBITMAP hView);
+    void vActivateLabel(short list, long value, short active);
+    void vResetLabelList(short list);
+    void vSetCycle(long col, long row, short list, short horzPlace, HFONT hFont, short widthTenths,
+                   short hideBitmapIfMissing);
+    void vCycleCell(long col, long row);
+    void vSetPushButton(long col, long row, WORD nId, short style, HBITMAP hBitmap, short horzPlace,
+                        short vertPlace, short hideBitmapIfMissing);
+    void vEnablePushButton(long col, long row, short enable);
+
+    // ---- user values, maps and options (grid/store/SheetUserData.cpp) ------------------
+    void vSetColUserData(long col, long value);
+    long lGetColUserData(long col);
+    void vSetRowUserData(long row, long value);
+    long lGetRowUserData(long row);
+    void vSetColMap(QORSHEET_COLMAP* pMap) { m_pColMap = pMap; }
+    void vSetColIndex(CWordArray* pIndex);
+    void vUseSendMessageOnEditClose(short on) { m_bUseSendMessageOnEditClose = on; }
+    void vTabAfterReturn(short on) { m_bTabAfterReturn = on; }
+    void vTabToEditCell(short on) { m_bTabToEditCell = on; }
+    void vTabVertical(bool on) { m_bTabVertical = on; }
+    void vGetEditSel(int& start, int& end) const { start = m_nEditSelStart; end = m_nEditSelEnd; }
+
+    // ---- text conversion (grid/text/SheetCellText.cpp) -----------------------------------
+    // cellIndex: col + row x (allocated max col + 1), the row as window position.
+    void vDataToString(long cellIndex, CString& text);
+    short bStringToData(CString text, long col, long row);
+
+    // ---- geometry and painting (grid/paint; the painting of cells comes here) -----------
+    // Until the cells are painted the grid fills its client area with its background colour.
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
+    virtual void OnPaint();
+    void Invalidate(int bErase = TRUE);
+    // Repaints the block's cells (the whole client area for now).
+    void vInvalidateCell(long col, long row);
+    // Rows with an automatic height fall back to it, so that painting can grow them again.
+    void vRecalcAutoHeight(long row);
+    void vLoadResources();
+
+    // ---- input, cursor, selection, editors (grid/input) ---------------------------------
+    long lGetCursorCol() const { return m_lCursorCol; }
+    long lGetCursorRow() const { return m_lCursorRow; }
+    // Closes the in-place editor when one is open.
+    void vCloseEdit();
+
+    // ---- paging, sorting, sums (grid/paging) ---------------------------------------------
+    // Cell number of an absolute (col, row); in paging mode pages the row in first.
+    long lCalcIndex(long col, long row);
+    void vAdjustSumForValue(long col, long row, double newValue);
+    void vAdjustSumForMissing(long col, long row);
+
+    // ---- structure and clipboard (grid/structure) ----------------------------------------
+
+    // ---- internals shared by the concerns ------------------------------------------------
+    // The cell store (cells by column and window position), for the grid's own code and tests.
+    const CCellStore& Cells() const { return m_cells; }
+    const CStringPool& Pool() const { return m_pool; }
+    long lAllocCols() const { return m_lAllocCols; }
+    long lAllocRows() const { return m_lAllocRows; }
+
+protected:
+    struct Range {
+        long first;
+        long last;
+    };
+    struct Partner {
+        CWnd* pWnd;
+        short side;   // 0 left, 1 above, 2 right, 3 below
+    };
+
+    // Store section: helpers for every concern.
+    Range ColRange(long col) const;
+    // Rows as window positions; a single absolute row is paged in (lRowPos).
+    Range RowRange(long row);
+    // Window position of an absolute row (itself outside paging mode); pages the row in.
+    long lRowPos(long row);
+    long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
+    QGS_CELLDATA Cell(long col, long pos) const { return m_cells.Get(col, pos); }
+    void PutCell(long col, long pos, const QGS_CELLDATA& cell) { m_cells.Put(col, pos, cell); }
+    // The cells of a block, column by column and row by row, through fn(cell) -> changed.
+    template <class Fn> void vForBlock(long col, long row, Fn fn);
+    // Stores the value in every cell of the block and marks it present; the second form
+    // lets the footer sums follow first.
+    void vStoreValue(long col, long row, const QGS_VALUE& value);
+    void vStoreAndAdjust(long col, long row, const QGS_VALUE& value, double sumValue);
+    // Text of a cell given by window position.
+    CString CellText(long col, long pos);
+    void vApplyDefaults(long col, long row);
+    void vAllocateBlocks(long cols, long rows);
+    void vDestroyPartners();
+    // Repainting off while many cells change; returns whether it was on.
+    BOOL bRedrawOff();
+    void vRedrawOn(BOOL wasOn);
+    void vCreateDefaultFont(const LOGFONT* pBase);
+    void vTemplateRow(long at, long count);
+    void vTemplateCol(long at, long count);
+    // Pool growth, layout and repaint after rows or columns were inserted.
+    void vRefreshAfterInsert();
+    // Rows (rows true) or columns: inserting with the template's formats, deleting with the
+    // cursor following, and dropping them from the store and the records.
+    void vInsertLines(bool rows, long at, long count);
+    void vDeleteLines(bool rows, long at, long count);
+    void vEraseLines(bool rows, long at, long count);
+    // The value of a present cell (absolute row); false and a zeroed value when it is missing.
+    bool bPresentValue(long col, long row, QGS_VALUE& value);
+
+    // Store state.
+    CCellStore m_cells;
+    std::vector<QGS_COLROWDATA> m_colData;   // allocated max col + 3 records
+    std::vector<QGS_COLROWDATA> m_rowData;   // allocated max row + 3 records
+    CStringPool m_pool;
+    CLabelLists m_labels;
+    long m_lMaxCol;
+    long m_lMaxRow;
+    long m_lAllocCols;
+    long m_lAllocRows;
+    long m_lOldAllocCols;
+    CString m_strKtoText;
+    QORSHEET_COLMAP* m_pColMap;
+    CWordArray m_colIndex;
+    int m_bModified;
+    SheetSeparators m_sep;
+    HFONT m_hDefaultFont;
+    HFONT m_hBoldFont;
+    CWnd* m_pParent;
+    UINT m_nId;
+    DWORD m_dwStyle;                 // window style requested by the caller
+    std::vector<Partner> m_partners; // owned
+    short m_bUseSendMessageOnEditClose;
+    short m_bTabAfterReturn;
+    short m_bTabToEditCell;
+    bool m_bTabVertical;
+    int m_nEditSelStart;
+    int m_nEditSelEnd;
+
+    // Geometry and painting state.
+    short m_bLayoutValid;
+    short m_bAllowResize;
+    short m_bHasCaption;
+    int m_nFrameCx;                  // frame sizes taken over from a template's window object
+    int m_nFrameCy;
+    BOOL m_bRedraw;
+    COLORREF m_crBkGnd;
+
+    // Input state.
+    long m_lCursorCol;
+    long m_lCursorRow;
+    CWnd* m_pEdit;
+
+    // Paging and sums state.
+    int m_bPaging;
+    long m_lWindowOffset;
+    CQorSheet* m_pSumsFooter;
+
+    LRESULT OnSetRedrawMsg(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+};
+
+template <class Fn> void CQorSheet::vForBlock(long col, long row, Fn fn)
+{
+    Range cols = ColRange(col);
+    Range rows = RowRange(row);
+    for (long c = cols.first; c <= cols.last; ++c)
+        for (long r = rows.first; r <= rows.last; ++r) {
+            QGS_CELLDATA cell = m_cells.Get(c, r);
+            if (fn(cell, c, r))
+                m_cells.Put(c, r, cell);
+        }
+}
+
+// The object the window class "QorSheet" makes for a window of a dialog template; the host's
+// own CQorSheet takes the window over with SubclassDlgItem.
+class QVTOOL_API CQorSheetExport : public CQorSheet {
+    DECLARE_DYNAMIC(CQorSheetExport)
+public:
+    virtual BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,39 @@
+// CQorSheet: resolving column and row arguments (single indices and the wildcards).
+#include "grid/sheet/QorSheet.h"
+
+CQorSheet::Range CQorSheet::ColRange(long col) const
+{
+    if (col == SS_ALL)
+        return {0, m_lAllocCols};
+    if (col == SS_ALLDATA)
+        return {1, m_lAllocCols};
+    return {col, col};
+}
+
+CQorSheet::Range CQorSheet::RowRange(long row)
+{
+    if (row == SS_ALL)
+        return {0, m_lAllocRows};
+    if (row == SS_ALLDATA)
+        return {1, m_lAllocRows};
+    long pos = lRowPos(row);
+    return {pos, pos};
+}
+
+BOOL CQorSheet::bRedrawOff()
+{
+    BOOL wasOn = m_bRedraw;
+    if (wasOn && m_hWnd)
+        SendMessage(WM_SETREDRAW, FALSE);
+    m_bRedraw = FALSE;
+    return wasOn;
+}
+
+void CQorSheet::vRedrawOn(BOOL wasOn)
+{
+    if (!wasOn)
+        return;
+    if (m_hWnd)
+        SendMessage(WM_SETREDRAW, TRUE);
+    m_bRedraw = TRUE;
+}

@@ -1,0 +1,37 @@
+// CQorSheet: the caller's values per column and per row, and the column index.
+#include "grid/sheet/QorSheet.h"
+
+void CQorSheet::vSetColUserData(long col, long value)
+{
+    Range cols = ColRange(col);
+    for (long c = cols.first; c <= cols.last; ++c)
+        m_colData[c].lUserData = value;
+}
+
+long CQorSheet::lGetColUserData(long col)
+{
+    return m_colData[col].lUserData;
+}
+
+// In paging mode a single row is addressed by its absolute number and kept only while it lies
+// in the window (RowRange pages it in).
+void CQorSheet::vSetRowUserData(long row, long value)
+{
+    Range rows = RowRange(row);
+    for (long r = rows.first; r <= rows.last; ++r)
+        m_rowData[r].lUserData = value;
+}
+
+long CQorSheet::lGetRowUserData(long row)
+{
+    long pos = row - (m_bPaging ? m_lWindowOffset : 0);
+    if (pos < 0 || pos > m_lAllocRows)
+        return 0;
+    return m_rowData[pos].lUserData;
+}
+
+void CQorSheet::vSetColIndex(CWordArray* pIndex)
+{
+    if (pIndex != NULL)
+        m_colIndex.Copy(*pIndex);
+}
