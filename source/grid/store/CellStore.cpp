@@ -50,7 +50,7 @@ bool CCellStore::AttrKeyEqual::operator()(const QGS_CELLDATA& a, const QGS_CELLD
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
-CCellStore::CCellStore() : m_lMaxRow(-1)
+CCellStore::CCellStore() : m_lMaxRow(-1), m_lastAttr(0)
 {
     QGS_CELLDATA zero;
     memset(&zero, 0, sizeof zero);
@@ -60,13 +60,16 @@ CCellStore::CCellStore() : m_lMaxRow(-1)
 DWORD CCellStore::Intern(const QGS_CELLDATA& cell)
 {
     QGS_CELLDATA key = AttributesOf(cell);
+    // Block operations intern the same record many times in a row.
+    if (m_lastAttr < m_attrs.size() && AttrKeyEqual()(key, m_attrs[m_lastAttr]))
+        return m_lastAttr;
     auto found = m_attrIds.find(key);
     if (found != m_attrIds.end())
-        return found->second;
+        return m_lastAttr = found->second;
     DWORD id = (DWORD)m_attrs.size();
     m_attrs.push_back(key);
     m_attrIds.emplace(key, id);
-    return id;
+    return m_lastAttr = id;
 }
 
 void CCellStore::Reset(long cols, long rows)

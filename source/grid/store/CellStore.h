@@ -67,5 +67,6 @@ private:
     std::vector<std::vector<CellSlot>> m_columns;
     long m_lMaxRow;
     std::vector<QGS_CELLDATA> m_attrs;
+    DWORD m_lastAttr;
     std::unordered_map<QGS_CELLDATA, DWORD, AttrKeyHash, AttrKeyEqual> m_attrIds;
 };

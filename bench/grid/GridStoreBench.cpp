@@ -1,0 +1,148 @@
+// Times of the grid's cell store for 20 columns of mixed cells (text, long, double, date) at
+// 10,000 and 100,000 rows: filling through the setters, reading every cell's text, inserting
+// and deleting single rows in the middle; the memory per cell; and, as a reference, filling a
+// list-view control in report mode with the same texts.
+#include "framework.h"
+#include "grid/sheet/QorSheet.h"
+
+#include <commctrl.h>
+#include <psapi.h>
+#include <stdio.h>
+
+namespace {
+const long kCols = 20;
+const int kInserts = 200;
+
+double Milliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
+{
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return (end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
+}
+
+LARGE_INTEGER Now()
+{
+    LARGE_INTEGER t;
+    ::QueryPerformanceCounter(&t);
+    return t;
+}
+
+SIZE_T CommittedBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof counters);
+    return counters.PagefileUsage;
+}
+
+void FormatColumns(CQorSheet& sheet)
+{
+    for (long col = 1; col <= kCols; ++col) {
+        switch ((col - 1) / 5) {
+        case 0: sheet.vSetStringFormat(col, -2, 20, SS_ALIGN_LEFT); break;
+        case 1: sheet.vSetLongFormat(col, -2, SS_ALIGN_RIGHT); break;
+        case 2: sheet.vSetDoubleFormat(col, -2, 2, SS_ALIGN_RIGHT); break;
+        default: sheet.vSetCDateFormat(col, -2, QV_DATE_FULLYEAR, SS_ALIGN_RIGHT); break;
+        }
+    }
+}
+
+void FillRow(CQorSheet& sheet, long row)
+{
+    char text[24];
+    for (long col = 1; col <= kCols; ++col) {
+        switch ((col - 1) / 5) {
+        case 0:
+            snprintf(text, sizeof text, "Name %ld-%ld", row, col);
+            sheet.vSetStringData(col, row, text);
+            break;
+        case 1: sheet.vSetLongData(col, row, row * 31 + col); break;
+        case 2: sheet.vSetDoubleData(col, row, row * 1.25 + col); break;
+        default: sheet.vSetCDateData(col, row, CDate((short)(1 + row % 28), (short)(1 + col % 12), 2026)); break;
+        }
+    }
+}
+
+void MeasureGrid(long rows)
+{
+    SIZE_T before = CommittedBytes();
+    CQorSheet* sheet = new CQorSheet;
+    LARGE_INTEGER t0 = Now();
+    sheet->vSetMaxColRow(kCols, rows);
+    FormatColumns(*sheet);
+    LARGE_INTEGER t1 = Now();
+    for (long row = 1; row <= rows; ++row)
+        FillRow(*sheet, row);
+    LARGE_INTEGER t2 = Now();
+    SIZE_T filled = CommittedBytes();
+    size_t length = 0;
+    CString text;
+    for (long row = 1; row <= rows; ++row)
+        for (long col = 1; col <= kCols; ++col) {
+            sheet->bGetCellText(col, row, text);
+            length += (size_t)text.GetLength();
+        }
+    LARGE_INTEGER t3 = Now();
+    for (int i = 0; i < kInserts; ++i)
+        sheet->vInsertRows(rows / 2, 1);
+    LARGE_INTEGER t4 = Now();
+    for (int i = 0; i < kInserts; ++i)
+        sheet->vDeleteRows(rows / 2, 1);
+    LARGE_INTEGER t5 = Now();
+    double cells = (double)rows * kCols;
+    printf("grid %7ld rows x %ld cols: size+format %8.1f ms, fill %8.1f ms (%.2f us/cell), read %8.1f ms "
+           "(%zu chars)\n",
+           rows, kCols, Milliseconds(t0, t1), Milliseconds(t1, t2), Milliseconds(t1, t2) * 1000.0 / cells,
+           Milliseconds(t2, t3), length);
+    printf("     insert row in the middle %.3f ms, delete %.3f ms (each, average of %d)\n",
+           Milliseconds(t3, t4) / kInserts, Milliseconds(t4, t5) / kInserts, kInserts);
+    printf("     memory: %.1f bytes per cell in the process (slot %u bytes, %u attribute records, string pool %ld "
+           "bytes)\n",
+           (double)(filled - before) / cells, (unsigned)CCellStore::BytesPerCell(),
+           (unsigned)sheet->Cells().AttrCount(), sheet->Pool().Used());
+    delete sheet;
+}
+
+void MeasureListView(long rows)
+{
+    HWND list = ::CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | LVS_REPORT, 0, 0, 800, 600, NULL, NULL,
+                                  ::GetModuleHandleA(NULL), NULL);
+    for (long col = 0; col < kCols; ++col) {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 60;
+        column.pszText = const_cast<char*>("Spalte");
+        ::SendMessageA(list, LVM_INSERTCOLUMNA, (WPARAM)col, (LPARAM)&column);
+    }
+    LARGE_INTEGER t0 = Now();
+    char text[24];
+    for (long row = 0; row < rows; ++row) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        snprintf(text, sizeof text, "Name %ld-1", row + 1);
+        item.pszText = text;
+        int index = (int)::SendMessageA(list, LVM_INSERTITEMA, 0, (LPARAM)&item);
+        for (long col = 1; col < kCols; ++col) {
+            snprintf(text, sizeof text, "%ld", row * 31 + col);
+            item.iSubItem = col;
+            item.pszText = text;
+            ::SendMessageA(list, LVM_SETITEMTEXTA, (WPARAM)index, (LPARAM)&item);
+        }
+    }
+    LARGE_INTEGER t1 = Now();
+    printf("list view %7ld rows x %ld cols: fill %8.1f ms\n", rows, kCols, Milliseconds(t0, t1));
+    ::DestroyWindow(list);
+}
+}
+
+int main()
+{
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    MeasureGrid(10000);
+    MeasureGrid(100000);
+    MeasureListView(10000);
+    MeasureListView(100000);
+    return 0;
+}
