@@ -8,6 +8,8 @@ const int kIdRight = 102;
 const int kIdPicture = 105;
 const int kRightMargin = 4;
 const DWORD kAnimateStyle = 0x50000002; // child, visible, transparent
+const int kStripColumns = 7;             // columns of an animated bitmap strip
+const int kEndlessSteps = 0x7FFF;
 
 CRect ChildRect(CWnd* parent, int id)
 {
@@ -84,8 +86,18 @@ void CLoopProgressDlg::OnDestroy()
 void CLoopProgressDlg::SetDlgStyle(DWORD style)
 {
     if (style == m_dwStyle) return;
+    if (!(style & StyleAnimated)) m_picture.Animate(-1, 0, 0, 0);
     m_dwStyle = style;
-    if (m_hWnd != NULL) Layout();
+    m_picture.SetBitmapColumns((style & StyleAnimated) ? kStripColumns : 1);
+    if (m_hWnd == NULL) return;
+    FitPicture();
+    Layout();
+}
+
+// The picture button takes the size of one cell of its bitmap (nothing without a bitmap).
+void CLoopProgressDlg::FitPicture()
+{
+    if (m_picture.GetSafeHwnd() != NULL) m_picture.SizeToContent();
 }
 
 int CLoopProgressDlg::SetText(const char* text, int leftColumn, int line)
@@ -143,15 +155,32 @@ void CLoopProgressDlg::SetTextCount(int count)
 void CLoopProgressDlg::ResetProgress()
 {
     CBaseProgressDlg::ResetProgress();
-    if (m_pAnimate != NULL && m_pAnimate->GetSafeHwnd() != NULL) m_pAnimate->Stop();
+    StopAnimation();
 }
 
 void CLoopProgressDlg::IncrementProgress(int step)
 {
     CBaseProgressDlg::IncrementProgress(step);
-    if (m_nProgress == 1 && m_pAnimate != NULL && m_pAnimate->GetSafeHwnd() != NULL)
-        m_pAnimate->Play(0, (UINT)-1, (UINT)-1);
+    if (m_nProgress == 1) StartAnimation();
     IsCancelled();
+}
+
+// The AVI plays from its first to its last frame for ever; without one, an animated strip
+// runs over its seven columns.
+void CLoopProgressDlg::StartAnimation()
+{
+    if (m_pAnimate != NULL && m_pAnimate->GetSafeHwnd() != NULL)
+        m_pAnimate->Play(0, (UINT)-1, (UINT)-1);
+    else if (m_pAnimate == NULL && (m_dwStyle & StyleAnimated) && m_picture.GetSafeHwnd() != NULL)
+        m_picture.Animate(m_nAnimationInterval, kEndlessSteps, 0, kStripColumns - 1);
+}
+
+void CLoopProgressDlg::StopAnimation()
+{
+    if (m_pAnimate != NULL && m_pAnimate->GetSafeHwnd() != NULL)
+        m_pAnimate->Stop();
+    else
+        m_picture.Animate(-1, 0, 0, 0);
 }
 
 int CLoopProgressDlg::SetPicture(const char* name, int avi, CSize* size)
@@ -163,6 +192,7 @@ int CLoopProgressDlg::SetPicture(const char* name, int avi, CSize* size)
     CString text("|(-E+S)");
     text += name;
     m_picture.SetWindowText(text);
+    FitPicture();
     if (ChildRect(this, kIdPicture) != before) Layout();
     return 0;
 }

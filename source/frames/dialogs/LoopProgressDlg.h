@@ -3,6 +3,7 @@
 // more lines of text in two columns, a picture (a bitmap on the picture button, or an AVI
 // animation in its place) and Cancel, laid out to its contents.
 #include "frames/dialogs/BaseProgressDlg.h"
+#include "controls/buttons/BmpTextButton.h"
 
 class QVTOOL_API CLoopProgressDlg : public CBaseProgressDlg {
     DECLARE_DYNAMIC(CLoopProgressDlg)
@@ -23,6 +24,8 @@ public:
     virtual void SetDlgStyle(DWORD style);
 
     CAnimateCtrl* GetAnimateCtrl() const { return m_pAnimate; }
+    // The picture button on control 105 (no window while the AVI control takes its place).
+    CBmpTextButton& GetPictureButton() { return m_picture; }
     int GetTextCount() const { return m_nLines; }
 
 protected:
@@ -34,8 +37,11 @@ private:
     int CreateAnimation(const char* name, CSize* size);
     void ShowColumn(int leftColumn);
     void DeleteAnimation();
+    void StartAnimation();
+    void StopAnimation();
+    void FitPicture();
 
-    CButton m_picture;
+    CBmpTextButton m_picture;
     CAnimateCtrl* m_pAnimate;
     int m_nLines;
     CStringArray m_left;

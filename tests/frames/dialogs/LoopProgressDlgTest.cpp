@@ -2,6 +2,7 @@
 // show delay and show time driven by the dialog's own timer messages, self-deletion, texts.
 #include "FramesHost.h"
 #include "frames/dialogs/LoopProgressDlg.h"
+#include "PixelCanvas.h"
 
 #include <cstring>
 #include <vector>
@@ -9,6 +10,11 @@
 namespace {
 
 int g_destroyed = 0;
+
+// The cells of the host's strip STRIP7, in column order.
+const COLORREF kStripColours[7] = {RGB(200, 0, 0),   RGB(0, 160, 0),  RGB(0, 0, 200), RGB(200, 200, 0),
+                                   RGB(0, 200, 200), RGB(120, 60, 0), RGB(60, 0, 120)};
+const int kCell = 10;
 
 // Poisons its memory instead of freeing it, so that a use after deletion reads garbage.
 class PoisonedProgressDlg : public CLoopProgressDlg {
@@ -39,6 +45,25 @@ protected:
         if (delay <= 0) m_dialog.ShowWindow(SW_SHOW);
     }
     HWND Item(int id) { return ::GetDlgItem(m_dialog.m_hWnd, id); }
+    // The colour in the middle of the picture button as it paints itself now.
+    COLORREF PictureColour()
+    {
+        CBmpTextButton& picture = m_dialog.GetPictureButton();
+        CRect client;
+        picture.GetClientRect(&client);
+        PixelCanvas canvas(client.Width(), client.Height(), RGB(1, 1, 1));
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.CtlID = 105;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.hwndItem = picture.m_hWnd;
+        dis.hDC = canvas.dc();
+        dis.rcItem = client;
+        picture.DrawItem(&dis);
+        return canvas.at(client.Width() / 2, client.Height() / 2);
+    }
+    // One tick of the picture button's animation timer.
+    void AnimationTick() { m_dialog.GetPictureButton().SendMessage(WM_TIMER, 1); }
     // A left click at a screen point, as the captured dialog receives it.
     void ClickAt(CPoint point)
     {
@@ -200,11 +225,68 @@ TEST_F(LoopProgressDlgTest, StyleShowsAndHidesColumnPictureAndCancel)
 TEST_F(LoopProgressDlgTest, MissingAviResourceIsTreatedAsBitmapName)
 {
     Open();
-    EXPECT_EQ(0, m_dialog.SetPicture("KEINAVI", 1, NULL));
+    EXPECT_EQ(0, m_dialog.SetPicture("STRIP7", 1, NULL)) << "no AVI of that name: the bitmap of that name";
     EXPECT_EQ(nullptr, m_dialog.GetAnimateCtrl());
-    char text[64] = "";
-    ::GetWindowTextA(Item(105), text, sizeof(text));
-    EXPECT_STREQ("|(-E+S)KEINAVI", text);
+    ASSERT_EQ(Item(105), m_dialog.GetPictureButton().m_hWnd);
+    EXPECT_EQ(7 * kCell, m_dialog.GetPictureButton().GetBitmapInfo()->bmWidth);
+    EXPECT_EQ(kStripColours[3], PictureColour());
+}
+
+TEST_F(LoopProgressDlgTest, AnimatedStripRunsOverItsSevenColumnsWhileTheLoopCounts)
+{
+    m_dialog.SetDlgStyle(m_dialog.GetDlgStyle() | CBaseProgressDlg::StyleAnimated);
+    Open();
+    m_dialog.SetTiming(0, 0, 60000); // only the ticks sent here move the strip
+    EXPECT_EQ(0, m_dialog.SetPicture("STRIP7", 0, NULL));
+    CBmpTextButton& picture = m_dialog.GetPictureButton();
+    ASSERT_EQ(7, picture.GetBitmapColumns());
+    CRect cell;
+    ::GetClientRect(Item(105), &cell);
+    EXPECT_EQ(CSize(kCell, kCell), cell.Size()) << "the button is one cell of the strip";
+    EXPECT_EQ(kStripColours[0], PictureColour());
+    EXPECT_FALSE(picture.IsAnimating()) << "nothing moves before the loop counts";
+
+    m_dialog.IncrementProgress(1);
+    ASSERT_TRUE(picture.IsAnimating());
+    std::vector<COLORREF> shown{PictureColour()};
+    for (int tick = 0; tick < 7; tick++) {
+        AnimationTick();
+        shown.push_back(PictureColour());
+    }
+    const std::vector<COLORREF> expected{kStripColours[1], kStripColours[2], kStripColours[3], kStripColours[4],
+                                         kStripColours[5], kStripColours[6], kStripColours[0], kStripColours[1]};
+    EXPECT_EQ(expected, shown);
+    m_dialog.IncrementProgress(1);
+    EXPECT_EQ(kStripColours[1], PictureColour()) << "later counts do not restart the strip";
+
+    m_dialog.ResetProgress();
+    EXPECT_FALSE(picture.IsAnimating());
+    EXPECT_EQ(kStripColours[0], PictureColour()) << "a stopped strip shows its first cell";
+    m_dialog.IncrementProgress(1);
+    EXPECT_TRUE(picture.IsAnimating()) << "the first count after a reset starts it again";
+}
+
+TEST_F(LoopProgressDlgTest, StripWithoutTheAnimatedStyleStandsStill)
+{
+    m_dialog.SetDlgStyle(m_dialog.GetDlgStyle() | CBaseProgressDlg::StyleAnimated);
+    Open();
+    m_dialog.SetTiming(0, 0, 60000);
+    m_dialog.SetPicture("STRIP7", 0, NULL);
+    m_dialog.IncrementProgress(1);
+    CBmpTextButton& picture = m_dialog.GetPictureButton();
+    ASSERT_TRUE(picture.IsAnimating());
+
+    m_dialog.SetDlgStyle(m_dialog.GetDlgStyle() & ~CBaseProgressDlg::StyleAnimated);
+    EXPECT_FALSE(picture.IsAnimating());
+    EXPECT_EQ(1, picture.GetBitmapColumns());
+    CRect whole;
+    ::GetClientRect(Item(105), &whole);
+    EXPECT_EQ(CSize(7 * kCell, kCell), whole.Size()) << "one column: the whole strip is the picture";
+    m_dialog.ResetProgress();
+    m_dialog.IncrementProgress(1);
+    EXPECT_FALSE(picture.IsAnimating());
+    AnimationTick();
+    EXPECT_EQ(kStripColours[3], PictureColour()) << "the middle of the whole strip, unmoved";
 }
 
 } // namespace
