@@ -33,6 +33,7 @@ bool DemoButtons(bool interactive);
 void DemoRegisterButtonClasses();
 bool DemoProgressBox(bool interactive);
 bool DemoMemo(bool interactive);
+bool DemoCritical(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -50,3 +51,4 @@ void DemoAssistantPicture();
 void DemoButtonsPicture();
 void DemoProgressBoxPicture();
 void DemoMemoPicture();
+void DemoCriticalPicture();

@@ -32,6 +32,7 @@ const DemoPicture kPictures[] = {
     {"Schaltflaechen", DemoButtonsPicture},
     {"Fortschrittsanzeige", DemoProgressBoxPicture},
     {"Notiz", DemoMemoPicture},
+    {"Schwellenwerte", DemoCriticalPicture},
 };
 
 const UINT kTickMs = 100;

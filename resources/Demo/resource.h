@@ -40,3 +40,9 @@
 #define IDC_DEMO_WEITER    1310
 #define IDC_DEMO_DRUCKEN   1311
 #define IDC_DEMO_SPEICHERN 1312
+// The two-threshold dialog of the tools library on the host's template 10083.
+#define IDD_DEMO_SCHWELLEN     10083
+#define IDC_DEMO_SCHW_NORMAL   100
+#define IDC_DEMO_SCHW_KRITISCH 101
+#define IDC_DEMO_SCHW_UNTEN    102
+#define IDC_DEMO_SCHW_OBEN     103

@@ -46,3 +46,10 @@
 #define IDC_MISSING 1999
 
 #define IDS_SAVE_QUESTION 11195
+
+// The two-threshold dialog's template as a host supplies it.
+#define IDD_CRITICAL 10083
+#define IDC_CRIT_NORMAL 100
+#define IDC_CRIT_CRITICAL 101
+#define IDC_CRIT_LOWER 102
+#define IDC_CRIT_HIGHER 103
