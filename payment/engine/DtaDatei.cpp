@@ -205,7 +205,7 @@ bool CDtaDatei::Ersetze()
     return true;
 }
 
-int CDtaDatei::Open(CString verzeichnis, short lastschrift)
+int CDtaDatei::Open(CString verzeichnis, short lastschrift, const char* dateiName)
 {
     BeginneVorgang();
     if (m_bOffen)
@@ -213,7 +213,7 @@ int CDtaDatei::Open(CString verzeichnis, short lastschrift)
     m_strPfad = verzeichnis.IsEmpty() ? CString("A:\\") : verzeichnis;
     if (m_strPfad.Right(1) != "\\")
         m_strPfad += "\\";
-    m_strPfad += "DTAUS1";
+    m_strPfad += dateiName;
     m_nLastschrift = lastschrift;
 
     CFile test;

@@ -71,7 +71,8 @@ public:
     void SetWaehrung(short waehrung);
     void SetUmlautErweitern(int erweitern) { m_nUmlautErweitern = erweitern; }
 
-    int Open(CString verzeichnis, short lastschrift);
+    // The file is "DTAUS1" unless another name is given.
+    int Open(CString verzeichnis, short lastschrift, const char* dateiName = "DTAUS1");
     int WriteASatz(CString name, CString konto, long blz);
     int WriteCSatz(const DtaAuftrag& auftrag, const char* textKey);
     int WriteESatz();

@@ -34,6 +34,7 @@ const FehlerText s_fehlerTexte[] = {
     {-69, IDS_ERR_BETRAG_FEHLT, 0},
     {-75, IDS_ERR_WAEHRUNG, 0},
     {-76, IDS_ERR_VERWENDUNG_ZEICHEN, 0},
+    {-77, IDS_ERR_LAND, 0},
     {-90, IDS_ERR_IBAN_FEHLT, 0},
     {-91, IDS_ERR_IBAN_LAENGE, 0},
     {-92, IDS_ERR_IBAN_LAND, 0},

@@ -34,6 +34,37 @@
 #define IDS_ZVK_DM_EUR_GETRENNT         11666
 #define IDS_ZVK_DTA_FRAGE               11667
 #define IDS_ZVK_DTA_DM_HINWEIS          11668
+#define IDS_ZVK_MONEY                   11950
+#define IDS_ZVK_KEINE_LASTSCHRIFT       11951
+#define IDS_ZVK_SAMMEL_WAEHRUNG         11952
+#define IDS_ZVK_DTA_LAND                11954
+#define IDS_ZVK_DTA_WAEHRUNG            11955
+#define IDS_ZVK_DTA_ZWEITE_DATEI        11956
+
+// StarMoney.
+#define IDS_STM_KEINE_VERBINDUNG        11718
+#define IDS_STM_TREIBER                 11719
+#define IDS_STM_AKTIV                   11720
+#define IDS_STM_KOMMUNIKATION           11721
+#define IDS_STM_KEINE_BENUTZER          11722
+#define IDS_STM_INITIALISIERUNG         11723
+#define IDS_STM_ANMELDEN                11724
+#define IDS_STM_KONTO_ANLEGEN           11726
+#define IDS_STM_KONTO_FEHLT             11730
+#define IDS_STM_KEIN_ONLINEDIENST       11731
+#define IDS_STM_WECHSELN                11732
+#define IDS_STM_ONLINEDIENST_FEHLER     11733
+#define IDS_STM_INIT_FEHLGESCHLAGEN     11957
+#define IDS_STM_FEHLER_CAPTION          11958
+#define IDS_STM_LOGIN_FEHLGESCHLAGEN    11959
+#define IDS_STM_LASTSCHRIFT_EINZELN     11960
+#define IDS_STM_LASTSCHRIFT_FEHLER      11961
+#define IDS_STM_ZAHLUNG_FEHLER          11962
+#define IDS_STM_NICHT_UNTERSTUETZT      11963
+
+// Online banking while the adapter is not available.
+#define IDS_ONL_UEBERTRAGUNG            11964
+#define IDS_ONL_KONTOAUSZUG             11965
 
 // Order error texts (see GetFehlerTextId).
 #define IDS_ERR_WAEHRUNG                11635
@@ -62,6 +93,7 @@
 #define IDS_ERR_EMPF_BLZ_AT             11663
 #define IDS_ERR_EMPF_KONTO_LAENGE_AT    11664
 #define IDS_ERR_VERWENDUNG_ZEICHEN      11739
+#define IDS_ERR_LAND                    11953
 #define IDS_ERR_IBAN_FEHLT              11755
 #define IDS_ERR_IBAN_LAENGE             11756
 #define IDS_ERR_IBAN_LAND               11757

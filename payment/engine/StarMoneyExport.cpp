@@ -1,0 +1,198 @@
+// gStarMnyBezahle: hands the ready orders of an executor to StarMoney's outbox.
+#include "StarMoney.h"
+#include "Konto.h"
+#include "Login.h"
+#include "StmVerbindung.h"
+#include "ZahlungsSatz.h"
+#include "ZahlungsVerkehr.h"
+#include "ZvkBetrag.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+
+namespace {
+
+CString BrueckenDatum(const CDate& datum)
+{
+    CString text;
+    text.Format("%04d%02d%02d", datum.m_uiJahr, datum.m_bMonat, datum.m_bTag);
+    return text;
+}
+
+StmZahlung ZahlungAus(const CZahlungsSatz& satz, const CString& kontoId)
+{
+    StmZahlung zahlung;
+    zahlung.kontoId = kontoId;
+    zahlung.blz = satz.m_lBLZ;
+    zahlung.konto = satz.m_strKonto;
+    zahlung.name = satz.m_strName1;
+    zahlung.strasse = satz.m_strStrasse;
+    zahlung.waehrung = GetCurrencyString(satz.GetBetragKennung());
+    zahlung.betrag = satz.GetBetrag();
+    zahlung.verwendung1 = satz.m_strVerwendung1;
+    zahlung.verwendung2 = satz.m_strVerwendung2;
+    zahlung.datum1 = BrueckenDatum(satz.m_datAuftrag);
+    zahlung.datum2 = BrueckenDatum(satz.m_datHost);
+    return zahlung;
+}
+
+// Operation 23 may be missing in an older bridge: its automation error is shown and counts as
+// a refused payment.
+CString LegeZahlungAn(CStmBruecke& bruecke, bool lastschrift, const StmZahlung& zahlung, long& status)
+{
+    if (!lastschrift)
+        return bruecke.Zahlung(false, zahlung, status);
+    try {
+        return bruecke.Zahlung(true, zahlung, status);
+    } catch (CException* e) {
+        COleException* ole = dynamic_cast<COleException*>(e);
+        bool fehlt = ole && ole->m_sc == DISP_E_MEMBERNOTFOUND;
+        e->Delete();
+        ZvkMessageBox(ZvkString(IDS_STM_TREIBER), fehlt ? ZvkString(IDS_STM_NICHT_UNTERSTUETZT) : CString(),
+                      MB_OK | MB_ICONSTOP);
+        return STM_ERR_PAYMENT;
+    }
+}
+
+// How an export ended: whether the user was sent to StarMoney, after which the session stays.
+struct StmErgebnis {
+    int ergebnis;
+    bool abmelden;
+};
+
+class CStmExport {
+public:
+    explicit CStmExport(CZahlungsVerkehr& zv) : m_zv(zv), m_login(zv.m_login) {}
+    StmErgebnis Lauf();
+    CStmBruecke& Bruecke() { return m_bruecke; }
+
+private:
+    bool Absenderkonto(CString& kontoId, long& eigenschaften);
+    StmErgebnis UebergebeZahlungen(const CString& kontoId);
+    bool Uebergib(CZahlungsSatz* satz, const CString& kontoId);
+
+    CZahlungsVerkehr& m_zv;
+    CLogin m_login;
+    CStmBruecke m_bruecke;
+};
+
+StmErgebnis CStmExport::Lauf()
+{
+    CString caption = ZvkString(IDS_STM_FEHLER_CAPTION);
+    if (!gStarMnyConnect(m_bruecke, m_login)) {
+        ZvkMessageBox(ZvkString(IDS_STM_INIT_FEHLGESCHLAGEN), caption, MB_OK | MB_ICONSTOP);
+        return {0, false};
+    }
+    m_bruecke.Phase(2);
+    if (!gStarMnyLogin(m_bruecke, m_login)) {
+        ZvkMessageBox(ZvkString(IDS_STM_LOGIN_FEHLGESCHLAGEN), caption, MB_OK | MB_ICONSTOP);
+        return {0, false};
+    }
+    m_zv.m_login = m_login;
+    m_bruecke.Phase(3);
+
+    CString kontoId;
+    long eigenschaften = 0;
+    if (!Absenderkonto(kontoId, eigenschaften))
+        return {0, true};
+    if (!(eigenschaften & ZVK_KONTO_ONLINE)) {
+        if (StmMeldung(m_bruecke, ZvkString(IDS_STM_KEIN_ONLINEDIENST), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return {0, true};
+        long status = 0;
+        m_bruecke.RichteOnlineEin(m_zv.m_lAbsBLZ, m_zv.m_strAbsKonto, kontoId, status);
+        return {STM_KONTO_EINRICHTEN, false};
+    }
+    if (m_zv.GetZahlungsArt() == ZA_LASTSCHRIFT_STARMONEY && m_zv.m_nSammelOnline) {
+        ZvkMessageBox(ZvkString(IDS_STM_LASTSCHRIFT_EINZELN), ZvkString(IDS_ZVK_CAPTION), MB_OK);
+        return {0, true};
+    }
+    return UebergebeZahlungen(kontoId);
+}
+
+// Looks the sender account up and, when the user wants it, creates it.
+bool CStmExport::Absenderkonto(CString& kontoId, long& eigenschaften)
+{
+    CString titel = m_zv.m_strAbsKontoTitel.IsEmpty() ? CString("Konto") : m_zv.m_strAbsKontoTitel;
+    long status = 0;
+    kontoId = m_bruecke.SucheKonto(m_zv.m_lAbsBLZ, m_zv.m_strAbsKonto, eigenschaften, status);
+    if (status == 0 && kontoId != STM_ERR_ACCOUNT)
+        return true;
+    if (StmMeldung(m_bruecke, ZvkString(IDS_STM_KONTO_FEHLT), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    kontoId = m_bruecke.LegeKontoAn(m_zv.m_lAbsBLZ, m_zv.m_strAbsKonto, titel, status);
+    if (status != 0)
+        return false;
+    m_zv.m_strAbsKontoTitel = m_bruecke.Text(21);
+    return true;
+}
+
+StmErgebnis CStmExport::UebergebeZahlungen(const CString& kontoId)
+{
+    int uebergeben = 0;
+    for (POSITION pos = m_zv.GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = m_zv.GetNextZahlung(pos);
+        if (!satz->ReadyToPay())
+            continue;
+        if (!Uebergib(satz, kontoId))
+            return {0, true};
+        ++uebergeben;
+    }
+    if (uebergeben == 0) {
+        ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_ZAHLUNGEN), ZvkString(IDS_ZVK_CAPTION), MB_OK);
+        return {0, true};
+    }
+    m_bruecke.Phase(4);
+    if ((m_zv.m_login.m_lOption[STM_OPTION_15] & 1)
+        && ZvkMessageBox(ZvkString(IDS_STM_WECHSELN), ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION)
+               == IDYES) {
+        m_bruecke.Befehl(1);
+        return {1, false};
+    }
+    return {1, true};
+}
+
+bool CStmExport::Uebergib(CZahlungsSatz* satz, const CString& kontoId)
+{
+    bool lastschrift = satz->m_cArt == ZA_LASTSCHRIFT_STARMONEY;
+    StmZahlung zahlung = ZahlungAus(*satz, kontoId);
+    long status = 0;
+    CString id = LegeZahlungAn(m_bruecke, lastschrift, zahlung, status);
+    if (status == 0 && id != STM_ERR_PAYMENT) {
+        satz->m_strHostText = id;
+        m_zv.Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        return true;
+    }
+    CString text;
+    text.Format(ZvkString(lastschrift ? IDS_STM_LASTSCHRIFT_FEHLER : IDS_STM_ZAHLUNG_FEHLER),
+                (LPCTSTR)satz->m_strName1, (LPCTSTR)satz->m_strVerwendung1, satz->GetBetrag(),
+                (LPCTSTR)zahlung.waehrung, (LPCTSTR)satz->m_strKonto, satz->m_lBLZ);
+    StmMeldung(m_bruecke, text, MB_OK | MB_ICONSTOP);
+    m_zv.Markiere(satz, ZVK_STATUS_FEHLER, 2);
+    return false;
+}
+
+}
+
+int gStarMnyBezahle(CZahlungsVerkehr* zv)
+{
+    CStmBelegung belegung;
+    if (!belegung.Belegt())
+        return 0;
+    CWaitCursor warten;
+    CStmExport lauf(*zv);
+    StmErgebnis ende = {0, false};
+    try {
+        ende = lauf.Lauf();
+        if (ende.abmelden && zv->m_login.m_lOption[STM_OPTION_14] != 0) {
+            CStmBruecke& bruecke = lauf.Bruecke();
+            bruecke.Abmelden();
+            zv->m_login.m_lOption[STM_OPTION_14] = bruecke.Zahl(14);
+        }
+    } catch (CException* e) {
+        TCHAR text[512] = "";
+        e->GetErrorMessage(text, 512);
+        e->Delete();
+        ZvkMessageBox(text, ZvkString(IDS_STM_FEHLER_CAPTION), MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    return ende.ergebnis;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The payment executor: a payment list that pays its orders by printing forms, writing DTAUS
+// files, exporting them to StarMoney or handing them to the online-banking adapter.
+#include "ZahlungsListe.h"
+#include "DtaDatei.h"
+#include "Login.h"
+
+class CQVAppBase;
+class CZvkFormularDruck;
+
+// Fault flag of the last run.
+enum { ZVK_FEHLER_KEINER = 0, ZVK_FEHLER_LAUF = 1, ZVK_FEHLER_NUR_NULLBETRAEGE = 2 };
+
+// Order error of an order whose land differs from the list's, left unpaid by a DTAUS run.
+enum { ZVK_ERR_LAND = -77 };
+
+class REMITTO_API CZahlungsVerkehr : public CZahlungsListe {
+public:
+    explicit CZahlungsVerkehr(CQVAppBase* app);
+    CZahlungsVerkehr(int art, CQVAppBase* app);
+    virtual ~CZahlungsVerkehr();
+
+    void Init();
+
+    int Bezahle();
+    int GetStatements();
+    int BezahlePerScheckOderUeberweisung();
+    int InternalBezahlePerFormular(CString gruppe, CString formular, HGLOBAL devNames, HGLOBAL devMode,
+                                   CObList* zahlungen);
+    int BezahlePerDTA(short waehrung);
+    int BezahlePerOnline();
+    int BezahlePerMoney();
+
+    CString SelectFormular(CString name);
+    int SelectPrinter();
+    void GetPrinter(HGLOBAL* devNames, HGLOBAL* devMode) const;
+    void GetPrinterName(CString& device, CString& driver) const;
+    static HGLOBAL CopyDevMode(HGLOBAL devMode);
+    static HGLOBAL CopyDevNames(HGLOBAL devNames);
+
+    void SetFont(CString face, int style, int size, int which);
+    void SetzeFehler(char fehler) { m_cFehler = fehler; }
+    char GetFehler() const { return m_cFehler; }
+    void SetTxnDeleteState(bool loeschen) { m_bTxnLoeschen = loeschen; }
+
+    int CreateSammelZahlung(CZahlungsSatz* satz, long key);
+    int ReorganizeSammel();
+    void CopySammelStatus(CZahlungsSatz* sammel);
+    double AddSammelBetrag(long key, short& waehrung);
+    void AddSammelBetragAll();
+
+    void ReadIniMoneyIDStrings();
+    void ReadIniStarMoney();
+    void WriteIniStarMoney();
+
+    // Ends an order of a run with a state (and error); it was executed with its kind, and a
+    // collective order passes the state to its parts.
+    void Markiere(CZahlungsSatz* satz, short status, short fehler);
+
+    // The print forms the form road uses (not owned); the module's own ones by default.
+    void SetFormularDruck(CZvkFormularDruck* druck) { m_pFormularDruck = druck; }
+    // Whether the print utility server was found at the last Init.
+    bool IsDruckServerVorhanden() const { return m_bDruckServer; }
+    // The full path of DTAUS file i (0 or 1) of the last run; empty when it was not written.
+    CString GetDtaPfad(int i) const { return i >= 0 && i < 2 ? m_strDtaPfad[i] : CString(); }
+
+    CLogin m_login;
+    DtaBegleitzettel m_begleitzettel[2];
+    short m_nDtaDateien;
+    short m_nDtaLastschrift;
+    CString m_strFormScheck;
+    CString m_strFormUeberweisung;
+    CString m_strFormLastschrift;
+    CString m_strFormEU;
+    CString m_strDtaVerzeichnis;
+    CString m_strSchecknummer;
+    CString m_strReserve;
+    HGLOBAL m_hDevMode[4];
+    HGLOBAL m_hDevNames[4];
+    char m_cFehler;
+    CString m_strFontNormal;
+    int m_nFontNormalStil;
+    int m_nFontNormalGroesse;
+    CString m_strFontOCR;
+    int m_nFontOCRStil;
+    int m_nFontOCRGroesse;
+    CString m_strMoneyAll;
+    CString m_strMoneyDruck;
+    CString m_strMoneyDta;
+    CString m_strMoneyOnline;
+    bool m_bTxnLoeschen;
+
+private:
+    CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
+    CZahlungsVerkehr& operator=(const CZahlungsVerkehr&) = delete;
+
+    void Konstruiere(CQVAppBase* app);
+    void FreigebenDrucker(int slot);
+    static void LeseDruckerNamen(HGLOBAL devNames, CString& device, CString& driver);
+    int DruckerSlot() const;
+    void PruefeDruckServer();
+    short PruefeAbsender(bool mitIban, short& warnung) const;
+    bool MeldeAbsenderFehler(bool mitIban);
+    CString LaufAbsenderName() const;
+    int BezahlePerDTALauf();
+    int BezahleOnlineAdapter();
+    bool DtaVerzeichnisGueltig();
+    bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
+    int MeldeLauf(UINT textId, UINT typ);
+
+    CZvkFormularDruck* m_pFormularDruck;
+    bool m_bDruckServer;
+    CString m_strDtaPfad[2];
+    int m_nDtaDateiImLauf;
+};

@@ -1,0 +1,157 @@
+// CZahlungsVerkehr::Bezahle: sender checks and the road of each payment kind.
+#include "ZahlungsVerkehr.h"
+#include "OnlineAdapter.h"
+#include "StarMoney.h"
+#include "ZahlungsSatz.h"
+#include "ZvkCheck.h"
+#include "ZvkFehler.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+
+namespace {
+
+bool IstFormularArt(char art)
+{
+    return art == ZA_SCHECK || art == ZA_UEBERWEISUNG || art == ZA_LASTSCHRIFT || art == ZA_EU_UEBERWEISUNG;
+}
+
+short AbsenderIbanFehler(short check)
+{
+    switch (check) {
+    case 0:
+        return 0;
+    case ZVK_CHK_IBAN_LAND:
+        return -100;
+    case ZVK_CHK_IBAN_LAENGE:
+        return -99;
+    case ZVK_CHK_IBAN_LEER:
+        return -98;
+    default:
+        return -101;
+    }
+}
+
+void ZeigeAbsenderFehler(short fehler, short land, UINT icon)
+{
+    ZvkMessageBox(ZvkFehlerText(fehler, land), ZvkString(IDS_ZVK_CAPTION), MB_OK | icon);
+}
+
+}
+
+// Name, account, (with an EU order) IBAN and bank code of the sender; the first error, or 0.
+// An IBAN error of a kind that prints no form is only handed back as a warning.
+short CZahlungsVerkehr::PruefeAbsender(bool mitIban, short& warnung) const
+{
+    warnung = 0;
+    if (m_strAbsName.IsEmpty())
+        return -50;
+    short check = CheckKontoNummer(m_strAbsKonto, m_nCheckFlag, m_nLand);
+    if (check != 0)
+        return ZvkKontoFehler(check, -54, -52, -53);
+    if (mitIban && ContainsZahlungOfKenn(ZVK_TEXTKEY_EU)) {
+        short iban = AbsenderIbanFehler(CheckIBAN(m_strAbsIBAN, m_nCheckFlag, m_nLand));
+        if (iban != 0 && IstFormularArt(m_cArt))
+            return iban;
+        warnung = iban;
+    }
+    if (CheckBLZ(m_lAbsBLZ, m_nCheckFlag, m_nLand) != 0)
+        return -51;
+    return 0;
+}
+
+// Shows a sender error (and sets the fault flag) or a warning; false on an error.
+bool CZahlungsVerkehr::MeldeAbsenderFehler(bool mitIban)
+{
+    short warnung = 0;
+    short fehler = PruefeAbsender(mitIban, warnung);
+    if (fehler != 0) {
+        ZeigeAbsenderFehler(fehler, m_nLand, MB_ICONSTOP);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return false;
+    }
+    if (warnung != 0)
+        ZeigeAbsenderFehler(warnung, m_nLand, MB_ICONWARNING);
+    return true;
+}
+
+// The sender name of DTAUS and export runs: the name and its second line joined by a blank.
+CString CZahlungsVerkehr::LaufAbsenderName() const
+{
+    return m_strAbsName2.IsEmpty() ? m_strAbsName : m_strAbsName + " " + m_strAbsName2;
+}
+
+int CZahlungsVerkehr::Bezahle()
+{
+    if (!MeldeAbsenderFehler(true))
+        return 0;
+    switch (m_cArt) {
+    case ZA_SCHECK:
+    case ZA_UEBERWEISUNG:
+    case ZA_LASTSCHRIFT:
+    case ZA_EU_UEBERWEISUNG:
+        return BezahlePerScheckOderUeberweisung();
+    case ZA_STARMONEY:
+    case ZA_LASTSCHRIFT_STARMONEY:
+        return BezahlePerOnline();
+    case ZA_MONEY:
+        return BezahlePerMoney();
+    case ZA_LASTSCHRIFT_DTA:
+        m_nDtaLastschrift = 1;
+        if (m_nLand == LAND_OESTERREICH) {
+            MeldeLauf(IDS_ZVK_KEINE_LASTSCHRIFT, MB_OK);
+            SetzeFehler(ZVK_FEHLER_LAUF);
+            return 0;
+        }
+        return BezahlePerDTALauf();
+    case ZA_DTA:
+        m_nDtaLastschrift = 0;
+        return BezahlePerDTALauf();
+    case ZA_ONLINE_UEBERWEISUNG:
+    case ZA_ONLINE_LASTSCHRIFT:
+        return BezahleOnlineAdapter();
+    default:
+        return 0;
+    }
+}
+
+int CZahlungsVerkehr::BezahlePerOnline()
+{
+    int ergebnis = gStarMnyBezahle(this);
+    if (ergebnis != 1)
+        SetzeFehler(ZVK_FEHLER_LAUF);
+    return ergebnis;
+}
+
+namespace {
+
+// Gives the adapter the program id of the transaction database from the host's own profile and
+// writes back an id the adapter found.
+void UebernehmeProgrammId(COnlineAdapter& adapter)
+{
+    CWinApp* app = AfxGetApp();
+    if (app == NULL)
+        return;
+    long id = static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1));
+    long neu = adapter.SetProgramID(id, app->m_pszAppName);
+    if (neu != id)
+        app->WriteProfileInt("ONLINEMODUL", "ProgramID", static_cast<int>(neu));
+}
+
+}
+
+int CZahlungsVerkehr::BezahleOnlineAdapter()
+{
+    COnlineAdapter adapter(this);
+    adapter.SetTxnDeleteState(m_bTxnLoeschen);
+    UebernehmeProgrammId(adapter);
+    return adapter.Bezahle() == 0 ? 1 : 0;
+}
+
+int CZahlungsVerkehr::GetStatements()
+{
+    if (!MeldeAbsenderFehler(false))
+        return 0;
+    COnlineAdapter adapter(this);
+    UebernehmeProgrammId(adapter);
+    return adapter.GetStatements() == 0 ? 1 : 0;
+}

@@ -1,0 +1,196 @@
+// CZahlungsVerkehr: the DTAUS run, one file per currency.
+#include "ZahlungsVerkehr.h"
+#include "ZvkEinstellungen.h"
+#include "ZahlungsSatz.h"
+#include "ZvkBetrag.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+#include <vector>
+
+namespace {
+
+bool IstDM(short waehrung)
+{
+    return waehrung == BK_DEM || waehrung == 0;
+}
+
+// A ready order that belongs into the file of the currency (every ready order for a mixed file).
+bool GehoertInDatei(const CZahlungsSatz& satz, short waehrung)
+{
+    if (!satz.ReadyToPay())
+        return false;
+    if (waehrung == BK_GEMISCHT)
+        return true;
+    return IstDM(waehrung) ? IstDM(satz.GetBetragKennung()) : satz.GetBetragKennung() == waehrung;
+}
+
+CString FormatText(UINT id, LPCTSTR const* werte, int anzahl)
+{
+    CString text;
+    AfxFormatStrings(text, ZvkString(id), werte, anzahl);
+    return text;
+}
+
+}
+
+void CZahlungsVerkehr::Markiere(CZahlungsSatz* satz, short status, short fehler)
+{
+    satz->m_nStatus = status;
+    satz->m_nFehler = fehler;
+    satz->m_cArtBezahlt = satz->m_cArt;
+    if (satz->IsSammel())
+        CopySammelStatus(satz);
+}
+
+int CZahlungsVerkehr::BezahlePerDTALauf()
+{
+    m_nDtaDateien = 1;
+    m_nDtaDateiImLauf = 0;
+    m_strDtaPfad[0].Empty();
+    m_strDtaPfad[1].Empty();
+    short dem = 0, eur = 0, ats = 0;
+    if (!GetCurrencyCnt(dem, eur, ats)) {
+        MeldeLauf(IDS_ZVK_DTA_WAEHRUNG, MB_OK | MB_ICONSTOP);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+    if (dem + eur + ats == 0) {
+        MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+    int ergebnis = 1;
+    if (dem > 0) {
+        if (CDate::AktDatum().m_uiJahr > 2001
+            && MeldeLauf(IDS_ZVK_DTA_DM_HINWEIS, MB_ICONWARNING | MB_YESNO) != IDYES) {
+            SetzeFehler(ZVK_FEHLER_LAUF);
+            return 0;
+        }
+        if (eur > 0) {
+            if (ZvkProfileInt("Zvk", "DTAGemischt", 0, -1) == 1)
+                return BezahlePerDTA(BK_GEMISCHT);
+            m_nDtaDateien = 2;
+        }
+        ergebnis = BezahlePerDTA(BK_DEM);
+    }
+    if (eur > 0 && ergebnis)
+        ergebnis = BezahlePerDTA(BK_EUR);
+    if (ats > 0 && ergebnis)
+        ergebnis = BezahlePerDTA(BK_ATS);
+    return ergebnis;
+}
+
+// Asks whether the file is to be written now; a further file of the run names its own file.
+bool CZahlungsVerkehr::DtaFrage(short waehrung, int anzahl, const CString& dateiName)
+{
+    CString zahl;
+    zahl.Format("%d", anzahl);
+    CString name = GetCurrencyString(waehrung);
+    LPCTSTR werte[] = {zahl, name};
+    CString frage = FormatText(IDS_ZVK_DTA_FRAGE, werte, 2);
+    if (waehrung == BK_EUR && m_nDtaDateien == 2)
+        frage = ZvkString(IDS_ZVK_DM_EUR_GETRENNT) + frage;
+    if (m_nDtaDateiImLauf > 0) {
+        LPCTSTR datei[] = {dateiName};
+        frage += FormatText(IDS_ZVK_DTA_ZWEITE_DATEI, datei, 1);
+    }
+    return ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+// The DTAUS directory must be given and exist; critical-error boxes of the system are then off.
+bool CZahlungsVerkehr::DtaVerzeichnisGueltig()
+{
+    CString zielpfad = ZvkString(IDS_ZVK_ZIELPFAD_FEHLT);
+    if (m_strDtaVerzeichnis.IsEmpty()) {
+        ZvkMessageBox(zielpfad, zielpfad, MB_OK);
+        return false;
+    }
+    UINT alterModus = ::SetErrorMode(SEM_FAILCRITICALERRORS);
+    DWORD attribute = ::GetFileAttributesA(m_strDtaVerzeichnis);
+    if (attribute == INVALID_FILE_ATTRIBUTES || !(attribute & FILE_ATTRIBUTE_DIRECTORY)) {
+        ::SetErrorMode(alterModus);
+        ZvkMessageBox(ZvkString(IDS_ZVK_UNGUELTIGES_VERZ), zielpfad, MB_OK);
+        return false;
+    }
+    return true;
+}
+
+// Writes one file. The orders it holds are marked paid only once the file is complete; an
+// order the writer refused fails with the writer's code and ends the file, the orders before
+// it stay open. An order of another land than the list fails with the orders after it.
+int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
+{
+    int anzahl = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;)
+        anzahl += GehoertInDatei(*GetNextZahlung(pos), waehrung) ? 1 : 0;
+    CString dateiName;
+    dateiName.Format("DTAUS%d", m_nDtaDateiImLauf + 1);
+    if (!DtaFrage(waehrung, anzahl, dateiName) || !DtaVerzeichnisGueltig()) {
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+
+    CDtaDatei datei;
+    if (!datei.Open(m_strDtaVerzeichnis, m_nDtaLastschrift, dateiName)) {
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+    datei.SetWaehrung(waehrung);
+    datei.SetUmlautErweitern(ZvkProfileInt("ZVK", "DtaExtendUmlaut", 0, 1));
+    datei.SetLand(m_nLand);
+    if (!datei.WriteASatz(LaufAbsenderName(), m_strAbsKonto, m_lAbsBLZ)) {
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+    CWaitCursor warten;
+
+    std::vector<CZahlungsSatz*> erledigt;
+    std::vector<CZahlungsSatz*> fremdesLand;
+    long geschrieben = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!GehoertInDatei(*satz, waehrung))
+            continue;
+        if (!fremdesLand.empty() || satz->m_nLand != m_nLand) {
+            fremdesLand.push_back(satz);
+            continue;
+        }
+        if (satz->GetBetrag() != 0) {
+            if (!datei.WriteCSatz(DtaAuftragAus(*satz), satz->m_strTextKey)) {
+                Markiere(satz, ZVK_STATUS_FEHLER, datei.GetError());
+                SetzeFehler(ZVK_FEHLER_LAUF);
+                return 0;
+            }
+            ++geschrieben;
+        }
+        erledigt.push_back(satz);
+    }
+
+    DtaBegleitzettel& zettel = m_begleitzettel[waehrung == BK_EUR && m_nDtaDateien == 2 ? 1 : 0];
+    int ergebnis = 1;
+    if (geschrieben > 0) {
+        if (!datei.WriteESatz() || !datei.Close(&zettel)) {
+            SetzeFehler(ZVK_FEHLER_LAUF);
+            return 0;
+        }
+        m_strDtaPfad[m_nDtaDateiImLauf < 2 ? m_nDtaDateiImLauf : 1] = datei.GetPath();
+        ++m_nDtaDateiImLauf;
+    } else if (!erledigt.empty()) {
+        memset(&zettel, 0, sizeof zettel);
+        zettel.nWaehrung = waehrung;
+        MeldeLauf(IDS_ZVK_NUR_NULLBETRAEGE, MB_OK);
+        SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
+    }
+    for (CZahlungsSatz* satz : erledigt)
+        Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+
+    if (!fremdesLand.empty()) {
+        LPCTSTR name[] = {fremdesLand.front()->m_strName1};
+        ZvkMessageBox(FormatText(IDS_ZVK_DTA_LAND, name, 1), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        for (CZahlungsSatz* satz : fremdesLand)
+            Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_LAND);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        ergebnis = 0;
+    }
+    return ergebnis;
+}

@@ -1,0 +1,157 @@
+// CZahlungsVerkehr: the form road (cheques, transfers, direct debits and EU transfers on
+// print forms) and the choice of printers.
+#include "ZahlungsVerkehr.h"
+#include "ZahlungsSatz.h"
+#include "ZvkBetrag.h"
+#include "ZvkFormularDruck.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+
+namespace {
+
+// Printer slots of the form groups.
+enum { SLOT_SCHECK = 0, SLOT_UEBERWEISUNG = 1, SLOT_LASTSCHRIFT = 2, SLOT_EU = 3 };
+
+}
+
+int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
+{
+    CObList schecks(10), lastschriften(10), ueberweisungen(10), eu(10);
+    int bereit = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->ReadyToPay())
+            continue;
+        ++bereit;
+        if (m_cArt == ZA_SCHECK)
+            schecks.AddTail(satz);
+        else if (m_cArt == ZA_LASTSCHRIFT)
+            lastschriften.AddTail(satz);
+        else if (satz->IsUeberweisungEU())
+            eu.AddTail(satz);
+        else
+            ueberweisungen.AddTail(satz);
+    }
+    if (bereit == 0) {
+        MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
+    struct Gruppe {
+        const char* name;
+        CObList* zahlungen;
+        const CString* formular;
+        int slot;
+    } const gruppen[] = {{"Schecks", &schecks, &m_strFormScheck, SLOT_SCHECK},
+                         {"Lastschriften", &lastschriften, &m_strFormLastschrift, SLOT_LASTSCHRIFT},
+                         {"\xDC" "berweisungen", &ueberweisungen, &m_strFormUeberweisung, SLOT_UEBERWEISUNG},
+                         {"EU-\xDC" "berweisungen", &eu, &m_strFormEU, SLOT_EU}};
+    int ergebnis = 1;
+    for (const Gruppe& gruppe : gruppen) {
+        if (gruppe.zahlungen->IsEmpty())
+            continue;
+        ergebnis = InternalBezahlePerFormular(gruppe.name, *gruppe.formular, m_hDevNames[gruppe.slot],
+                                              m_hDevMode[gruppe.slot], gruppe.zahlungen);
+        if (!ergebnis) {
+            if (GetFehler() == ZVK_FEHLER_KEINER)
+                SetzeFehler(ZVK_FEHLER_LAUF);
+            return 0;
+        }
+    }
+    return ergebnis;
+}
+
+int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formular, HGLOBAL devNames,
+                                                 HGLOBAL devMode, CObList* zahlungen)
+{
+    CString frage;
+    LPCTSTR name = gruppe;
+    AfxFormatStrings(frage, ZvkString(IDS_ZVK_DRUCKER_BEREIT), &name, 1);
+    if (ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 0;
+    CString pfad = SelectFormular(formular);
+    if (pfad.IsEmpty())
+        return 0;
+    switch (m_pFormularDruck->Lade(*this, pfad)) {
+    case ZVK_FORMULAR_GELADEN:
+        break;
+    case ZVK_FORMULAR_KEIN_DRUCKER:
+        MeldeLauf(IDS_ZVK_KEIN_DRUCKER, MB_OK);
+        return 0;
+    default:
+        MeldeLauf(IDS_ZVK_FORMULAR_NICHT_GEF, MB_OK);
+        return 0;
+    }
+    CWaitCursor warten;
+
+    int fehler = 0, nullAuftraege = 0, anzahl = 0;
+    for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
+        if (satz->m_strLfdNummer.IsEmpty())
+            satz->SetLfdNummer(m_strSchecknummer);
+        bool null = satz->GetBetrag() == 0 && satz->m_nCheckFlag == CF_NULLBETRAG;
+        if (null) {
+            ++nullAuftraege;
+        } else if (!m_pFormularDruck->Drucke(*satz, devNames, devMode)) {
+            ++fehler;
+            Markiere(satz, ZVK_STATUS_FEHLER, 1);
+            continue;
+        }
+        Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        if (satz->m_cArt == ZA_SCHECK && satz->GetBetrag() != 0)
+            NextSchecknummer(m_strSchecknummer);
+    }
+    if (fehler > 0)
+        return 0;
+    if (anzahl == 0) {
+        MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
+        return 0;
+    }
+    if (nullAuftraege == anzahl) {
+        MeldeLauf(IDS_ZVK_NUR_NULLBETRAEGE, MB_OK);
+        SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
+    }
+    return 1;
+}
+
+CString CZahlungsVerkehr::SelectFormular(CString name)
+{
+    if (m_pFormularDruck == NULL) {
+        ZvkMessageBox(ZvkString(IDS_ZVK_FORMULAR_NICHT_GEF), name, MB_OK);
+        return CString();
+    }
+    return m_pFormularDruck->Waehle(*this, name);
+}
+
+int CZahlungsVerkehr::SelectPrinter()
+{
+    PRINTDLGA dialog;
+    memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ::GetForegroundWindow();
+    dialog.Flags = PD_PRINTSETUP | PD_RETURNDC;
+    if (!::PrintDlgA(&dialog))
+        return 0;
+    if (dialog.hDC)
+        ::DeleteDC(dialog.hDC);
+    CString device, driver;
+    LeseDruckerNamen(dialog.hDevNames, device, driver);
+    HDC dc = ::CreateDCA(driver, device, NULL, NULL);
+    bool verfuegbar = dc != NULL;
+    if (verfuegbar) {
+        ::DeleteDC(dc);
+        int slot = DruckerSlot();
+        FreigebenDrucker(slot);
+        m_hDevMode[slot] = CopyDevMode(dialog.hDevMode);
+        m_hDevNames[slot] = CopyDevNames(dialog.hDevNames);
+    }
+    ::GlobalFree(dialog.hDevMode);
+    ::GlobalFree(dialog.hDevNames);
+    if (!verfuegbar) {
+        CString caption;
+        caption.Format("%s (%s)", (LPCTSTR)device, (LPCTSTR)driver);
+        ZvkMessageBox(ZvkString(IDS_ZVK_DRUCKER_NICHT_VERF), caption, MB_OK);
+        return 0;
+    }
+    return 1;
+}

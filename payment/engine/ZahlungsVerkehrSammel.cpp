@@ -1,0 +1,122 @@
+// CZahlungsVerkehr: collective orders, which stand for their parts in a run.
+#include "ZahlungsVerkehr.h"
+#include "ZahlungsSatz.h"
+#include "ZvkResource.h"
+#include "../../resources/Remitto/resource.h"
+
+namespace {
+
+bool IstTeilVon(const CZahlungsSatz& satz, long key)
+{
+    return satz.IsSammelTeil() && satz.m_lSammelKey == key;
+}
+
+}
+
+int CZahlungsVerkehr::CreateSammelZahlung(CZahlungsSatz* satz, long key)
+{
+    satz->m_lSammelFlag = 1;
+    satz->m_lSammelKey = key;
+    satz->SetBetrag(0, satz->GetBetragKennung());
+    int flags = satz->m_nCheckFlag;
+    satz->SetCheckFlag(CF_NULLBETRAG);
+    satz->CheckSatz();
+    satz->SetCheckFlag(flags);
+    CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz(*satz);
+    if (kopie == NULL)
+        return 0;
+    try {
+        m_zahlungen.AddTail(kopie);
+    } catch (CMemoryException* e) {
+        e->Delete();
+        delete kopie;
+        return 0;
+    }
+    return 1;
+}
+
+double CZahlungsVerkehr::AddSammelBetrag(long key, short& waehrung)
+{
+    double summe = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!IstTeilVon(*satz, key))
+            continue;
+        if (satz->GetBetragKennung() != waehrung) {
+            waehrung = BK_UNGUELTIG;
+            return 0;
+        }
+        summe += satz->GetBetrag();
+    }
+    return summe;
+}
+
+void CZahlungsVerkehr::AddSammelBetragAll()
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->IsSammel())
+            continue;
+        short waehrung = satz->GetBetragKennung();
+        double summe = AddSammelBetrag(satz->m_lSammelKey, waehrung);
+        if (waehrung == BK_UNGUELTIG) {
+            MeldeLauf(IDS_ZVK_SAMMEL_WAEHRUNG, MB_OK);
+            return;
+        }
+        satz->SetBetrag(summe, waehrung);
+    }
+}
+
+// Each collective order moves behind its parts at the end of the list, with their sum as its
+// amount; a collective order with parts in another currency is refused before anything moves.
+int CZahlungsVerkehr::ReorganizeSammel()
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* sammel = GetNextZahlung(pos);
+        if (!sammel->IsSammel() || sammel->m_bEinfuegemodus != ZVK_EINFUEGEN_NORMAL)
+            continue;
+        short waehrung = sammel->GetBetragKennung();
+        double summe = AddSammelBetrag(sammel->m_lSammelKey, waehrung);
+        if (waehrung == BK_UNGUELTIG) {
+            MeldeLauf(IDS_ZVK_SAMMEL_WAEHRUNG, MB_OK);
+            return 0;
+        }
+        sammel->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
+        std::vector<CZahlungsSatz*> teile;
+        for (POSITION teilPos = GetHeadPosition(); teilPos != NULL;) {
+            CZahlungsSatz* teil = GetNextZahlung(teilPos);
+            if (IstTeilVon(*teil, sammel->m_lSammelKey) && teil->m_bEinfuegemodus == ZVK_EINFUEGEN_NORMAL)
+                teile.push_back(teil);
+        }
+        for (CZahlungsSatz* teil : teile) {
+            teil->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
+            if (!InsertZahlung(teil))
+                return 0;
+        }
+        sammel->SetBetrag(summe, waehrung);
+        sammel->CheckSatz();
+        if (!InsertZahlung(sammel))
+            return 0;
+    }
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        POSITION aktuell = pos;
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
+            LoescheZahlung(aktuell);
+        else
+            satz->m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
+    }
+    return 1;
+}
+
+void CZahlungsVerkehr::CopySammelStatus(CZahlungsSatz* sammel)
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* teil = GetNextZahlung(pos);
+        if (!IstTeilVon(*teil, sammel->m_lSammelKey))
+            continue;
+        teil->m_nStatus = sammel->m_nStatus;
+        teil->m_nFehler = sammel->m_nFehler;
+        teil->m_cArtBezahlt = sammel->m_cArtBezahlt;
+    }
+}

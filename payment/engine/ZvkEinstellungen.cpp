@@ -1,0 +1,21 @@
+#include "ZvkEinstellungen.h"
+#include "AppClassRef.h"
+#include "foundation/QVAPPBAS.h"
+
+int ZvkProfileInt(const char* section, const char* key, int standard, int store)
+{
+    CQVAppBase* app = CAppClassRef::Get();
+    return app ? static_cast<int>(app->GetProfileIntA(section, key, standard, store)) : standard;
+}
+
+CString ZvkProfileString(const char* section, const char* key, const char* standard, int store)
+{
+    CQVAppBase* app = CAppClassRef::Get();
+    return app ? app->GetProfileStringA(section, key, standard, store) : CString(standard);
+}
+
+void ZvkWriteProfileInt(const char* section, const char* key, int value, int store)
+{
+    if (CQVAppBase* app = CAppClassRef::Get())
+        app->WriteProfileInt(section, key, value, store);
+}

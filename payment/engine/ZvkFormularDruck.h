@@ -1,0 +1,27 @@
+#pragma once
+// The print-form side of the form road: finds the form file for a name, loads it, takes the
+// sender and the fonts and prints one order per page. The executor keeps the road itself
+// (questions, states, cheque numbers, zero orders).
+#include "framework.h"
+#include "remitto_export.h"
+
+class CZahlungsVerkehr;
+class CZahlungsSatz;
+
+// Results of CZvkFormularDruck::Lade.
+enum { ZVK_FORMULAR_GELADEN = 0, ZVK_FORMULAR_FEHLT = 1, ZVK_FORMULAR_KEIN_DRUCKER = 2 };
+
+class REMITTO_API CZvkFormularDruck {
+public:
+    virtual ~CZvkFormularDruck() {}
+    // The form file for a form name of the executor's kind and land (an empty name lets the
+    // user choose); empty when there is none, after the message has been shown.
+    virtual CString Waehle(const CZahlungsVerkehr& zv, const CString& name) = 0;
+    // Loads the form file and gives it the executor's sender and fonts.
+    virtual int Lade(const CZahlungsVerkehr& zv, const CString& pfad) = 0;
+    // Fills the loaded form from the order and prints it as one page; false when printing failed.
+    virtual bool Drucke(const CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) = 0;
+};
+
+// The module's own print forms; null while the module has none.
+CZvkFormularDruck* ZvkStandardFormularDruck();
