@@ -1,0 +1,101 @@
+// One mixed list per payment kind: the run's result, the state and error code of every order and
+// the messages shown.
+#include "ZahlungsVerkehrSupport.h"
+#include "PaymentTestSupport.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include "engine/ZvkFormularDruck.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Print forms that print every order except those to the receiver "Defekt".
+class TestFormulare : public CZvkFormularDruck {
+public:
+    CString Waehle(const CZahlungsVerkehr&, const CString& name) override { return "C:\\Formulare\\" + name + ".frm"; }
+    int Lade(const CZahlungsVerkehr&, const CString&) override { return ZVK_FORMULAR_GELADEN; }
+    bool Drucke(const CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
+    {
+        gedruckt.push_back(std::string(satz.m_strName1) + "#" + std::string(satz.m_strLfdNummer));
+        return satz.m_strName1 != "Defekt";
+    }
+    std::vector<std::string> gedruckt;
+};
+
+struct ArtFall {
+    const char* beschreibung;
+    char art;
+    short land;
+    int ergebnis;
+    const char* zustaende;
+    std::vector<std::string> meldungen;   // the first line of each box's text
+};
+
+const std::string kDtaFrage = "Es stehen 4  EUR-Auftr\xE4ge an!";
+const std::string kDrucker = "Ist der Drucker f\xFCr den Ausdruck der \xDC" "berweisungen bereit?";
+
+// The list of every case: a valid order, an invalid one (no name: -59, not ready), a zero
+// order, a receiver "Defekt" and another valid order.
+const ArtFall kFaelle[] = {
+    {"DTAUS", ZA_DTA, LAND_DEUTSCHLAND, 1, "1/0 2/-59 1/0 1/0 1/0", {kDtaFrage}},
+    {"DTAUS-Lastschrift", ZA_LASTSCHRIFT_DTA, LAND_DEUTSCHLAND, 1, "1/0 2/-59 1/0 1/0 1/0", {kDtaFrage}},
+    {"DTAUS-Lastschrift in \xD6sterreich", ZA_LASTSCHRIFT_DTA, LAND_OESTERREICH, 0, "0/0 2/-59 0/0 0/0 0/0",
+     {"Lastschriften sind nicht m\xF6glich"}},
+    {"\xDC" "berweisungsformular", ZA_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "1/0 2/-59 1/0 2/1 1/0", {kDrucker}},
+    {"Lastschriftformular", ZA_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "1/0 2/-59 1/0 2/1 1/0",
+     {"Ist der Drucker f\xFCr den Ausdruck der Lastschriften bereit?"}},
+    {"Money", ZA_MONEY, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {"Export nach Money wird nicht unterst\xFCtzt"}},
+    {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0",
+     {"Fehler: Transaktionen k\xF6nnen nicht \xFC" "bertragen werden !"}},
+    {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0",
+     {"Fehler: Transaktionen k\xF6nnen nicht \xFC" "bertragen werden !"}},
+};
+
+std::string ErsteZeile(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+class PaymentKinds : public ::testing::TestWithParam<ArtFall> {};
+
+TEST_P(PaymentKinds, EndEveryReadyOrderPaidOrFailed)
+{
+    const ArtFall& fall = GetParam();
+    AktDatumFixiert heute(12, 12, 2024);
+    TempDir dir;
+    TestFormulare formulare;
+    CZahlungsVerkehr zv(fall.art, NULL);
+    zv.SetLand(fall.land);
+    zv.SetFormularDruck(&formulare);
+    zv.m_strDtaVerzeichnis = dir.Path().c_str();
+    SetzeAbsender(zv);
+    bool at = fall.land == LAND_OESTERREICH;
+    if (at)
+        zv.SetAbsenderBankVerb("Alpen Handel", "12345678901", 20111, "Bank", "", "");
+    const std::vector<Auftrag> auftraege = {{"Anna", 10.5}, {"", 20}, {"Null", 0}, {"Defekt", 30}, {"Berta", 40}};
+    for (const Auftrag& auftrag : auftraege) {
+        CZahlungsSatz satz(ZA_KEINE, fall.land);
+        satz.SetSatz(auftrag.name, "", auftrag.konto, "Volksbank", at ? 20111 : 50010517,
+                     auftrag.betrag, auftrag.waehrung, "Rechnung", "", "51000");
+        satz.MarkAsLastschrift(zv.IsZvkLastschrift());
+        if (auftrag.betrag == 0)
+            satz.SetCheckFlag(CF_NULLBETRAG);
+        ASSERT_EQ(1, zv.InsertZahlung(&satz));
+    }
+
+    MessageBoxCatcher boxes(IDOK);
+    boxes.QueueAnswers({fall.art == ZA_UEBERWEISUNG || fall.art == ZA_LASTSCHRIFT ? IDYES : IDOK});
+    EXPECT_EQ(fall.ergebnis, zv.Bezahle());
+    EXPECT_EQ(fall.zustaende, Zustaende(zv));
+    std::vector<std::string> meldungen;
+    for (const CaughtBox& box : boxes.Boxes())
+        meldungen.push_back(ErsteZeile(box.text));
+    EXPECT_EQ(fall.meldungen, meldungen);
+    for (const CZahlungsSatz* satz : Zahlungen(zv))
+        EXPECT_EQ(satz->m_nStatus != ZVK_STATUS_OFFEN && satz->m_nFehler != -59 ? fall.art : 0, satz->m_cArtBezahlt)
+            << satz->m_strName1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PaymentKinds, ::testing::ValuesIn(kFaelle));
+
+}

@@ -1,0 +1,192 @@
+// The DTAUS road of the executor: the file it writes (compared with the writer's own output for
+// the same orders), runs of two currencies, and the runs that must fail.
+#include "ZahlungsVerkehrSupport.h"
+#include "PaymentTestSupport.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The file the writer makes of the orders when it is driven directly.
+std::string WriterDatei(const char* absender, short waehrung, const std::vector<Auftrag>& auftraege)
+{
+    TempDir dir;
+    CDtaDatei datei;
+    EXPECT_EQ(1, datei.Open(dir.Path().c_str(), 0));
+    datei.SetWaehrung(waehrung);
+    datei.SetLand(LAND_DEUTSCHLAND);
+    EXPECT_EQ(1, datei.WriteASatz(absender, "1234567", 37050198));
+    for (const Auftrag& auftrag : auftraege) {
+        DtaAuftrag satz = MakeAuftrag(auftrag.name, "", auftrag.konto, 50010517, auftrag.betrag, auftrag.waehrung,
+                                      "Rechnung 4711");
+        EXPECT_EQ(1, datei.WriteCSatz(satz, auftrag.textKey));
+    }
+    EXPECT_EQ(1, datei.WriteESatz());
+    EXPECT_EQ(1, datei.Close(NULL));
+    return dir.Read("DTAUS1");
+}
+
+bool Existiert(const std::string& pfad)
+{
+    return GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class ExecutorDta : public ::testing::Test {
+protected:
+    ExecutorDta() : m_heute(12, 12, 2024), m_zv(ZA_DTA, NULL)
+    {
+        SetzeAbsender(m_zv, "Zweigstelle Nord");
+        m_zv.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    }
+
+    AktDatumFixiert m_heute;
+    TempDir m_dir;
+    CZahlungsVerkehr m_zv;
+};
+
+TEST_F(ExecutorDta, WritesTheFileTheWriterMakesOfTheOrders)
+{
+    const std::vector<Auftrag> auftraege = {{"M\xFCller & S\xF6hne", 1234.56}, {"Schmidt", 0.01, BK_EUR, "98765", "53000"},
+                                            {"Bauer KG", 99999.99}};
+    ASSERT_EQ(3, FuegeEin(m_zv, auftraege));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Es stehen 3  EUR-Auftr\xE4ge an!\nSoll jetzt der Datentr\xE4ger erstellt werden?", boxes.Last().text);
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, auftraege), m_dir.Read("DTAUS1"));
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_EQ(3, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000010123456", m_zv.m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+}
+
+// DEM and EUR orders go into two files; the second file of the run has a name of its own, so
+// the first, whose orders are already paid, stays.
+TEST_F(ExecutorDta, SecondFileOfARunKeepsTheFirst)
+{
+    const std::vector<Auftrag> dm = {{"Anna", 100, BK_DEM}, {"Berta", 200, BK_DEM}};
+    const std::vector<Auftrag> euro = {{"Carl", 300, BK_EUR}};
+    ASSERT_EQ(2, FuegeEin(m_zv, dm));
+    ASSERT_EQ(1, FuegeEin(m_zv, euro));
+    MessageBoxCatcher boxes(IDOK);
+    boxes.QueueAnswers({IDYES});
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(3u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("Hinweis:\nSie haben auch Zahlungen in DM"));
+    EXPECT_EQ(0u, boxes.Boxes()[1].text.find("Es stehen 2  DEM-Auftr\xE4ge an!"));
+    EXPECT_EQ(0u, boxes.Boxes()[2].text.find("DM- und EUR-Auftr\xE4ge d\xFCrfen nicht zusammengefasst werden!"));
+    EXPECT_NE(std::string::npos, boxes.Boxes()[2].text.find("Der Datentr\xE4ger wird als DTAUS2 gespeichert."));
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_DEM, dm), m_dir.Read("DTAUS1"));
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, euro), m_dir.Read("DTAUS2"));
+    EXPECT_EQ(m_dir.File("DTAUS2"), std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(2, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(1, m_zv.m_begleitzettel[1].lAnzahl);
+}
+
+// An order of another land than the sender's ends the file: it and the orders after it fail,
+// and the run reports the failure.
+TEST_F(ExecutorDta, OrderOfAnotherLandFailsTheRest)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Anna", 10}}));
+    FuegeUngeprueftEin(m_zv, {"Wien", 20}, LAND_OESTERREICH);
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Berta", 30}}));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.Bezahle());
+    EXPECT_EQ("1/0 2/-77 2/-77", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Der Auftrag an Wien geh\xF6rt zu einem anderen Land als der Absender!"));
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, {{"Anna", 10}}), m_dir.Read("DTAUS1"));
+}
+
+// A run without any ready order writes nothing and says so instead of reporting success.
+TEST_F(ExecutorDta, RunWithoutReadyOrdersFails)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"", 10}}));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.Bezahle());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Es stehen keine korrekten Zahlungsauftr\xE4ge zur Verf\xFCgung!", boxes.Last().text);
+    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
+}
+
+// Currencies that do not fit the land (a schilling order in Germany) write nothing.
+TEST_F(ExecutorDta, CurrenciesNotFittingTheLandFail)
+{
+    CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
+    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 10, BK_ATS, "Rechnung", "", "51000");
+    satz.SetCheckFlag(CF_WAEHRUNG);
+    ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.Bezahle());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Die W\xE4hrungen der Auftr\xE4ge passen nicht zum Land des Absenders!"));
+    EXPECT_EQ("0/0", Zustaende(m_zv));
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
+}
+
+// An order the writer refuses fails with the writer's code; the orders before it stay open,
+// since no file was kept for them.
+TEST_F(ExecutorDta, RefusedOrderLeavesTheOrdersBeforeItOpen)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Anna", 10}}));
+    FuegeUngeprueftEin(m_zv, {"Kaputt", 20, BK_EUR, "12x45"}, LAND_DEUTSCHLAND);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.Bezahle());
+    EXPECT_EQ("0/0 2/-62", Zustaende(m_zv));
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
+    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+}
+
+TEST_F(ExecutorDta, OnlyZeroOrdersArePaidWithoutAFile)
+{
+    CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
+    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Rechnung", "", "51000");
+    satz.SetCheckFlag(CF_NULLBETRAG);
+    ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Es stehen nur Auftr\xE4ge mit einem Z\xE4hlwert Null zur Verf\xFCgung!"));
+    EXPECT_EQ("1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_NUR_NULLBETRAEGE, m_zv.GetFehler());
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
+}
+
+TEST_F(ExecutorDta, MissingDirectoryIsRefused)
+{
+    m_zv.m_strDtaVerzeichnis = m_dir.File("fehlt").c_str();
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("\nUng\xFCltiges Verzeichnis!", boxes.Last().text);
+    EXPECT_EQ("\nDer Zielpfad mu\xDF angegeben werden!", boxes.Last().caption);
+    EXPECT_EQ("0/0", Zustaende(m_zv));
+}
+
+// A direct-debit run marks its file as one; a transfer run after it on the same executor
+// writes a transfer file again.
+TEST_F(ExecutorDta, TransferRunAfterADirectDebitRunWritesTransfers)
+{
+    CZahlungsVerkehr zv(ZA_LASTSCHRIFT_DTA, NULL);
+    SetzeAbsender(zv);
+    zv.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDOK);
+    ASSERT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("0128ALK", m_dir.Read("DTAUS1").substr(0, 7));
+
+    zv.LoescheZahlungen();
+    zv.SetZahlungsArt(ZA_DTA);
+    ASSERT_EQ(1, FuegeEin(zv, {{"Berta", 20}}));
+    boxes.QueueAnswers({IDOK, IDYES});   // the question, then overwriting the earlier run's file
+    ASSERT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("0128AGK", m_dir.Read("DTAUS1").substr(0, 7));
+}
+
+}
