@@ -1,0 +1,142 @@
+// The form road: groups and their questions, cheque numbers, zero orders and failed prints.
+#include "ZahlungsVerkehrSupport.h"
+#include "MessageBoxCatcher.h"
+#include "engine/ZvkFormularDruck.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Print forms that record what they are asked; a form named "fehlt" is not found.
+class AufzeichnendeFormulare : public CZvkFormularDruck {
+public:
+    CString Waehle(const CZahlungsVerkehr&, const CString& name) override
+    {
+        aufrufe.push_back("Waehle " + std::string(name));
+        return "C:\\Formulare\\" + name + ".frm";
+    }
+    int Lade(const CZahlungsVerkehr& zv, const CString& pfad) override
+    {
+        aufrufe.push_back("Lade " + std::string(pfad) + " " + std::string(zv.m_strAbsName));
+        return pfad.Find("fehlt") >= 0 ? ZVK_FORMULAR_FEHLT : ZVK_FORMULAR_GELADEN;
+    }
+    bool Drucke(const CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
+    {
+        aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
+        return true;
+    }
+    std::vector<std::string> aufrufe;
+};
+
+class FormRoad : public ::testing::Test {
+protected:
+    void Vorbereite(CZahlungsVerkehr& zv)
+    {
+        SetzeAbsender(zv);
+        zv.SetFormularDruck(&m_formulare);
+        zv.m_strFormScheck = "Scheck";
+        zv.m_strFormUeberweisung = "Ueberweisung";
+        zv.m_strFormEU = "EU";
+    }
+
+    AufzeichnendeFormulare m_formulare;
+};
+
+// Three cheques from number 99: the orders get 99, 100 and 101, the executor keeps 102; an
+// order with a number of its own keeps it and still advances the counter.
+TEST_F(FormRoad, ChequesTakeAndAdvanceTheChequeNumber)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "99";
+    ASSERT_EQ(4, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}, {"Dora", 40}}));
+    Zahlungen(zv)[2]->SetLfdNummer("5000");
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Ist der Drucker f\xFCr den Ausdruck der Schecks bereit?", boxes.Last().text);
+    EXPECT_EQ((std::vector<std::string>{"Waehle Scheck", "Lade C:\\Formulare\\Scheck.frm Firma Muster GmbH",
+                                        "Drucke Anna 99", "Drucke Berta 100", "Drucke Carl 5000", "Drucke Dora 102"}),
+              m_formulare.aufrufe);
+    EXPECT_EQ("103", std::string(zv.m_strSchecknummer));
+    EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
+}
+
+// Transfers and EU transfers of one list are printed as two groups, each on its own form.
+TEST_F(FormRoad, TransfersAndEuTransfersArePrintedAsTwoGroups)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    Vorbereite(zv);
+    CZahlungsSatz eu(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+    eu.SetSatzEU("Soci\xE9t\xE9 SA", "", "FR1420041010050500013M02606", "PSSTFRPPXXX", 100, BK_EUR, "Rechnung", "",
+                 ZVK_TEXTKEY_EU);
+    ASSERT_EQ(1, zv.InsertZahlung(&eu));
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Ist der Drucker f\xFCr den Ausdruck der \xDC" "berweisungen bereit?", boxes.Boxes()[0].text);
+    EXPECT_EQ("Ist der Drucker f\xFCr den Ausdruck der EU-\xDC" "berweisungen bereit?", boxes.Boxes()[1].text);
+    EXPECT_EQ("Waehle Ueberweisung", m_formulare.aufrufe[0]);
+    EXPECT_EQ("Waehle EU", m_formulare.aufrufe[3]);
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+}
+
+TEST_F(FormRoad, PrinterNotReadyLeavesTheOrdersOpen)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    Vorbereite(zv);
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDNO);
+    EXPECT_EQ(0, zv.Bezahle());
+    EXPECT_EQ("0/0", Zustaende(zv));
+    EXPECT_TRUE(m_formulare.aufrufe.empty());
+    EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+}
+
+TEST_F(FormRoad, MissingFormIsReported)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    Vorbereite(zv);
+    zv.m_strFormUeberweisung = "fehlt";
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Das Formular wurde nicht gefunden!", boxes.Last().text);
+    EXPECT_EQ("0/0", Zustaende(zv));
+}
+
+// Without print forms of the module the run says so and pays nothing.
+TEST_F(FormRoad, WithoutPrintFormsNothingIsPaid)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    SetzeAbsender(zv);
+    zv.SetFormularDruck(NULL);
+    zv.m_strFormUeberweisung = "Standard";
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Das Formular wurde nicht gefunden!", boxes.Last().text);
+    EXPECT_EQ("Standard", boxes.Last().caption);
+    EXPECT_EQ("0/0", Zustaende(zv));
+}
+
+TEST_F(FormRoad, OnlyZeroOrdersArePaidUnprinted)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    Vorbereite(zv);
+    CZahlungsSatz satz(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Rechnung", "", "51000");
+    satz.SetCheckFlag(CF_NULLBETRAG);
+    ASSERT_EQ(1, zv.InsertZahlung(&satz));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Es stehen nur Auftr\xE4ge mit einem Z\xE4hlwert Null"));
+    EXPECT_EQ("1/0", Zustaende(zv));
+    EXPECT_EQ(ZVK_FEHLER_NUR_NULLBETRAEGE, zv.GetFehler());
+    EXPECT_EQ(2u, m_formulare.aufrufe.size());
+}
+
+}

@@ -1,0 +1,75 @@
+// Collective orders: regrouping behind their parts, sums, currencies and passing states on.
+#include "ZahlungsVerkehrSupport.h"
+#include "PaymentTestSupport.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list with a collective order (key 7) in front, its two parts and an order of its own.
+void FuelleSammel(CZahlungsVerkehr& zv, short waehrungZweitesTeil)
+{
+    SetzeAbsender(zv);
+    CZahlungsSatz sammel(zv.GetZahlungsArt(), LAND_DEUTSCHLAND);
+    sammel.SetSatz("Sammel", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
+    ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
+    ASSERT_EQ(2, FuegeEin(zv, {{"Teil 1", 10}, {"Teil 2", 20, waehrungZweitesTeil}}));
+    ASSERT_EQ(1, FuegeEin(zv, {{"Einzeln", 5}}));
+    std::vector<CZahlungsSatz*> zahlungen = Zahlungen(zv);
+    zahlungen[1]->MarkAsSammelTeil(7);
+    zahlungen[2]->MarkAsSammelTeil(7);
+}
+
+std::string Namen(const CZahlungsVerkehr& zv)
+{
+    std::string namen;
+    for (const CZahlungsSatz* satz : Zahlungen(zv))
+        namen += (namen.empty() ? "" : ", ") + std::string(satz->m_strName1);
+    return namen;
+}
+
+TEST(Sammelauftrag, MovesBehindItsPartsWithTheirSum)
+{
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    FuelleSammel(zv, BK_EUR);
+    EXPECT_EQ(1, zv.ReorganizeSammel());
+    EXPECT_EQ("Einzeln, Teil 1, Teil 2, Sammel", Namen(zv));
+    EXPECT_DOUBLE_EQ(30, Zahlungen(zv)[3]->GetBetrag());
+    for (const CZahlungsSatz* satz : Zahlungen(zv))
+        EXPECT_EQ(ZVK_EINFUEGEN_NORMAL, satz->m_bEinfuegemodus);
+}
+
+TEST(Sammelauftrag, PartsInAnotherCurrencyAreRefused)
+{
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    FuelleSammel(zv, BK_DEM);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, zv.ReorganizeSammel());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Sammelauftr\xE4ge d\xFCrfen keine unterschiedlichen W\xE4hrungen aufweisen!", boxes.Last().text);
+    EXPECT_EQ("Sammel, Teil 1, Teil 2, Einzeln", Namen(zv));
+    short waehrung = BK_EUR;
+    EXPECT_EQ(0, zv.AddSammelBetrag(7, waehrung));
+    EXPECT_EQ(BK_UNGUELTIG, waehrung);
+}
+
+// In a DTAUS run the collective order is written with the sum and its parts take its state.
+TEST(Sammelauftrag, PartsTakeTheStateOfTheirCollectiveOrder)
+{
+    AktDatumFixiert heute(12, 12, 2024);
+    TempDir dir;
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    FuelleSammel(zv, BK_EUR);
+    zv.AddSammelBetragAll();
+    zv.m_strDtaVerzeichnis = dir.Path().c_str();
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
+    for (const CZahlungsSatz* satz : Zahlungen(zv))
+        EXPECT_EQ(ZA_DTA, satz->m_cArtBezahlt);
+    EXPECT_EQ(2, zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000000003500", zv.m_begleitzettel[0].szSummeEUR);
+}
+
+}
