@@ -108,6 +108,11 @@ int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
         return 0;
     if (kopie->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
         kopie->m_bEinfuegemodus = ZVK_EINFUEGEN_KOPIE;
+    return HaengeAn(kopie);
+}
+
+int CZahlungsListe::HaengeAn(CZahlungsSatz* kopie)
+{
     try {
         m_zahlungen.AddTail(kopie);
     } catch (CMemoryException* e) {

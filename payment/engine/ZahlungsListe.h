@@ -79,6 +79,10 @@ public:
     short m_nSortierung;
     bool m_bKontoAuszug;
 
+protected:
+    // Appends an order the list takes over; on failure it is deleted and 0 returned.
+    int HaengeAn(CZahlungsSatz* kopie);
+
 private:
     CZahlungsListe(const CZahlungsListe&) = delete;
     CZahlungsListe& operator=(const CZahlungsListe&) = delete;

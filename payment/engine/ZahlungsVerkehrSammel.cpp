@@ -23,16 +23,7 @@ int CZahlungsVerkehr::CreateSammelZahlung(CZahlungsSatz* satz, long key)
     satz->CheckSatz();
     satz->SetCheckFlag(flags);
     CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz(*satz);
-    if (kopie == NULL)
-        return 0;
-    try {
-        m_zahlungen.AddTail(kopie);
-    } catch (CMemoryException* e) {
-        e->Delete();
-        delete kopie;
-        return 0;
-    }
-    return 1;
+    return kopie ? HaengeAn(kopie) : 0;
 }
 
 double CZahlungsVerkehr::AddSammelBetrag(long key, short& waehrung)

@@ -4,8 +4,6 @@
 
 namespace {
 
-LONG g_alive = 0;
-
 std::string ToAnsi(BSTR text)
 {
     if (text == NULL)
@@ -37,59 +35,14 @@ void ReturnZahl(VARIANT* result, long wert)
 
 }
 
-LONG StmZvkBridge::Alive()
+StmZvkBridge::StmZvkBridge()
 {
-    return g_alive;
-}
-
-StmZvkBridge::StmZvkBridge() : m_refs(1)
-{
-    InterlockedIncrement(&g_alive);
     m_store.Protokolliere("Erzeugt");
 }
 
 StmZvkBridge::~StmZvkBridge()
 {
     m_store.Protokolliere("Freigegeben");
-    InterlockedDecrement(&g_alive);
-}
-
-HRESULT STDMETHODCALLTYPE StmZvkBridge::QueryInterface(REFIID riid, void** ppv)
-{
-    if (ppv == NULL)
-        return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
-        *ppv = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = NULL;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE StmZvkBridge::AddRef()
-{
-    return InterlockedIncrement(&m_refs);
-}
-
-ULONG STDMETHODCALLTYPE StmZvkBridge::Release()
-{
-    LONG refs = InterlockedDecrement(&m_refs);
-    if (refs == 0)
-        delete this;
-    return refs;
-}
-
-HRESULT STDMETHODCALLTYPE StmZvkBridge::GetTypeInfoCount(UINT* pctinfo)
-{
-    if (pctinfo)
-        *pctinfo = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE StmZvkBridge::GetTypeInfo(UINT, LCID, ITypeInfo**)
-{
-    return E_NOTIMPL;
 }
 
 HRESULT STDMETHODCALLTYPE StmZvkBridge::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)

@@ -1,26 +1,18 @@
 #pragma once
 // The stand-in bridge object: IDispatch by dispatch id, as the payment module calls it.
+#include "StandinObject.h"
 #include "StmZvkStore.h"
-#include <windows.h>
-#include <oleauto.h>
 #include <map>
 #include <string>
 
-class StmZvkBridge : public IDispatch {
+class StmZvkBridge : public StandinObject {
 public:
     StmZvkBridge();
     virtual ~StmZvkBridge();
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                      EXCEPINFO*, UINT*) override;
-
-    static LONG Alive();
 
 private:
     // The arguments of one call, first argument at index 0.
@@ -49,7 +41,6 @@ private:
     void FuelleKontoEinstellungen(const StmKonto& konto);
     void Uebernimm(const std::string& praefix);
 
-    LONG m_refs;
     StmZvkStore m_store;
     std::map<int, std::string> m_texte;
     std::map<int, long> m_zahlen;

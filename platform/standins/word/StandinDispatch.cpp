@@ -1,66 +1,7 @@
 #include "StandinDispatch.h"
 #include "StandinRecorder.h"
 
-namespace {
-LONG g_alive = 0;
-}
-
-StandinDispatch::StandinDispatch(const Member* members, size_t count)
-    : m_refs(1), m_members(members), m_count(count)
-{
-    InterlockedIncrement(&g_alive);
-}
-
-StandinDispatch::~StandinDispatch()
-{
-    InterlockedDecrement(&g_alive);
-}
-
-LONG StandinDispatch::Alive()
-{
-    return g_alive;
-}
-
-HRESULT STDMETHODCALLTYPE StandinDispatch::QueryInterface(REFIID riid, void** ppv)
-{
-    if (ppv == NULL)
-        return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch)) {
-        *ppv = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = NULL;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE StandinDispatch::AddRef()
-{
-    return InterlockedIncrement(&m_refs);
-}
-
-ULONG STDMETHODCALLTYPE StandinDispatch::Release()
-{
-    LONG refs = InterlockedDecrement(&m_refs);
-    if (refs == 0) {
-        OnFinalRelease();
-        delete this;
-    }
-    return refs;
-}
-
-HRESULT STDMETHODCALLTYPE StandinDispatch::GetTypeInfoCount(UINT* pctinfo)
-{
-    if (pctinfo == NULL)
-        return E_POINTER;
-    *pctinfo = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE StandinDispatch::GetTypeInfo(UINT, LCID, ITypeInfo**)
-{
-    return E_NOTIMPL;
-}
+StandinDispatch::StandinDispatch(const Member* members, size_t count) : m_members(members), m_count(count) {}
 
 HRESULT STDMETHODCALLTYPE StandinDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
 {

@@ -1,7 +1,6 @@
 #pragma once
 // IDispatch over a small table of member names, for the stand-in's automation objects.
-#include <windows.h>
-#include <oleauto.h>
+#include "StandinObject.h"
 #include <string>
 
 // Thrown by a member to report an automation error; becomes DISP_E_EXCEPTION with the text.
@@ -9,7 +8,7 @@ struct StandinError {
     std::wstring description;
 };
 
-class StandinDispatch : public IDispatch {
+class StandinDispatch : public StandinObject {
 public:
     struct Member {
         const wchar_t* name;
@@ -17,25 +16,14 @@ public:
     };
 
     StandinDispatch(const Member* members, size_t count);
-    virtual ~StandinDispatch();
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                      EXCEPINFO* excepInfo, UINT* argErr) override;
 
-    // Number of stand-in objects alive in the process (for DllCanUnloadNow).
-    static LONG Alive();
-
 protected:
     // Carries out one call; throws StandinError for an automation error.
     virtual void Call(DISPID id, WORD flags, const DISPPARAMS& params, VARIANT* result) = 0;
-    // Called when the last reference goes, before the object is deleted.
-    virtual void OnFinalRelease() {}
 
     // Arguments by position (0 = first); a missing or omitted argument counts as absent.
     static bool HasArg(const DISPPARAMS& params, UINT index);
@@ -53,7 +41,6 @@ private:
     // A busy server: the member named by WORD_STANDIN_REJECT answers RPC_E_CALL_REJECTED.
     bool Rejects(DISPID id) const;
 
-    LONG m_refs;
     const Member* m_members;
     size_t m_count;
 };

@@ -4,10 +4,8 @@
 void WordLetterTest::SetUp()
 {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
-    m_mutex = CreateMutexA(NULL, FALSE, "QvWordStandinRegistry");
-    ASSERT_NE((HANDLE)NULL, m_mutex);
-    DWORD wait = WaitForSingleObject(m_mutex, 60000);
-    ASSERT_TRUE(wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED);
+    m_lock.reset(new StandinLock("QvWordStandinRegistry"));
+    ASSERT_TRUE(m_lock->Held());
     SetEnvironmentVariableA("WORD_STANDIN_LOG", m_dir.File("calls.log").c_str());
     RegisterStandin();
 }
@@ -16,36 +14,18 @@ void WordLetterTest::TearDown()
 {
     SetEnvironmentVariableA("WORD_STANDIN_LOG", NULL);
     SetEnvironmentVariableA("WORD_STANDIN_REJECT", NULL);
-    if (m_mutex != NULL) {
-        ReleaseMutex(m_mutex);
-        CloseHandle(m_mutex);
-    }
+    m_lock.reset();
     CoUninitialize();
-}
-
-void WordLetterTest::CallServerEntry(const char* entry)
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string dll(path);
-    dll = dll.substr(0, dll.rfind('\\') + 1) + "WordStandin.dll";
-    HMODULE module = LoadLibraryA(dll.c_str());
-    ASSERT_NE((HMODULE)NULL, module) << dll;
-    typedef HRESULT(STDAPICALLTYPE * ServerEntry)();
-    ServerEntry function = (ServerEntry)GetProcAddress(module, entry);
-    ASSERT_NE((ServerEntry)NULL, function) << entry;
-    EXPECT_EQ(S_OK, function());
-    FreeLibrary(module);
 }
 
 void WordLetterTest::RegisterStandin()
 {
-    CallServerEntry("DllRegisterServer");
+    EXPECT_EQ(S_OK, CallStandinEntry("WordStandin.dll", "DllRegisterServer"));
 }
 
 void WordLetterTest::UnregisterStandin()
 {
-    CallServerEntry("DllUnregisterServer");
+    EXPECT_EQ(S_OK, CallStandinEntry("WordStandin.dll", "DllUnregisterServer"));
 }
 
 std::string WordLetterTest::WritePattern(const std::string& name, const std::string& text)

@@ -2,7 +2,9 @@
 // Fixture of the letter tests: a temp folder with pattern files, the word-processor stand-in
 // registered (or not) in the prefix's HKCR, and the stand-in's call record. Tests that touch
 // the registration run one at a time across processes (named mutex).
+#include "StandinRegistration.h"
 #include "TempDir.h"
+#include <memory>
 #include "foundation/BriefAn.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -28,7 +30,5 @@ protected:
     TempDir m_dir;
 
 private:
-    void CallServerEntry(const char* entry);
-
-    HANDLE m_mutex = NULL;
+    std::unique_ptr<StandinLock> m_lock;
 };

@@ -20,7 +20,7 @@ class PrintServer : public StarMoneyTest {};
 // A self-registering library planted under the server's name in the current folder.
 TEST_F(PrintServer, LibraryInTheCurrentFolderIsNotRegistered)
 {
-    CallServerEntry("DllUnregisterServer");
+    Registriere(false);
     ASSERT_FALSE(IstRegistriert("Quorvel.StmZvk"));
     char exe[MAX_PATH];
     GetModuleFileNameA(NULL, exe, MAX_PATH);

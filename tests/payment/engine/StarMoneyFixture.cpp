@@ -4,37 +4,22 @@
 void StarMoneyTest::SetUp()
 {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
-    m_mutex = CreateMutexA(NULL, FALSE, "QvStarMoneyStandinRegistry");
-    ASSERT_NE((HANDLE)NULL, m_mutex);
-    DWORD wait = WaitForSingleObject(m_mutex, 60000);
-    ASSERT_TRUE(wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED);
+    m_lock.reset(new StandinLock("QvStarMoneyStandinRegistry"));
+    ASSERT_TRUE(m_lock->Held());
     SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", m_dir.Path().c_str());
-    CallServerEntry("DllRegisterServer");
+    Registriere(true);
 }
 
 void StarMoneyTest::TearDown()
 {
     SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", NULL);
-    if (m_mutex != NULL) {
-        ReleaseMutex(m_mutex);
-        CloseHandle(m_mutex);
-    }
+    m_lock.reset();
     CoUninitialize();
 }
 
-void StarMoneyTest::CallServerEntry(const char* entry)
+void StarMoneyTest::Registriere(bool an)
 {
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string dll(path);
-    dll = dll.substr(0, dll.rfind('\\') + 1) + "StarMoneyStandin.dll";
-    HMODULE module = LoadLibraryA(dll.c_str());
-    ASSERT_NE((HMODULE)NULL, module) << dll;
-    typedef HRESULT(STDAPICALLTYPE * ServerEntry)();
-    ServerEntry function = (ServerEntry)GetProcAddress(module, entry);
-    ASSERT_NE((ServerEntry)NULL, function) << entry;
-    EXPECT_EQ(S_OK, function());
-    FreeLibrary(module);
+    EXPECT_EQ(S_OK, CallStandinEntry("StarMoneyStandin.dll", an ? "DllRegisterServer" : "DllUnregisterServer"));
 }
 
 std::string StarMoneyTest::Datei(const char* name) const

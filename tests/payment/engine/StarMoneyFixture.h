@@ -1,7 +1,9 @@
 #pragma once
 // Tests against the StarMoney bridge stand-in: registers it for the test (one test at a time
 // across processes, as the registration is machine-wide) and gives it a folder of its own.
+#include "StandinRegistration.h"
 #include "TempDir.h"
+#include <memory>
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -11,7 +13,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void CallServerEntry(const char* entry);
+    void Registriere(bool an);
     // The stand-in's behaviour lines ("key=value", one a line).
     void Verhalten(const std::string& zeilen) { m_dir.Write("verhalten.txt", zeilen); }
     void Konten(const std::string& zeilen) { m_dir.Write("konten.txt", zeilen); }
@@ -20,5 +22,5 @@ protected:
     std::string Aufrufe() const;
 
     TempDir m_dir;
-    HANDLE m_mutex = NULL;
+    std::unique_ptr<StandinLock> m_lock;
 };

@@ -19,7 +19,7 @@ TEST_F(StarMoneyFunctions, InstalledWhenTheBridgeSaysSo)
     EXPECT_NE(std::string::npos, Aufrufe().find("15(20)"));
     Verhalten("installiert=0\r\n");
     EXPECT_FALSE(gIsStarMoneyInstalled());
-    CallServerEntry("DllUnregisterServer");
+    Registriere(false);
     EXPECT_FALSE(gIsStarMoneyInstalled());
 }
 

@@ -98,4 +98,56 @@ TEST_P(PaymentKinds, EndEveryReadyOrderPaidOrFailed)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PaymentKinds, ::testing::ValuesIn(kFaelle));
 
+// A run without any ready order writes and prints nothing and says so instead of reporting
+// success.
+class EinLauf : public ::testing::TestWithParam<char> {
+protected:
+    EinLauf() : zv(GetParam(), NULL)
+    {
+        zv.SetFormularDruck(&formulare);
+        zv.m_strDtaVerzeichnis = dir.Path().c_str();
+        SetzeAbsender(zv);
+    }
+
+    TempDir dir;
+    TestFormulare formulare;
+    CZahlungsVerkehr zv;
+};
+
+class RunWithoutReadyOrders : public EinLauf {};
+
+TEST_P(RunWithoutReadyOrders, Fails)
+{
+    ASSERT_EQ(1, FuegeEin(zv, {{"", 10}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Es stehen keine korrekten Zahlungsauftr\xE4ge zur Verf\xFCgung!", boxes.Last().text);
+    EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+    EXPECT_TRUE(formulare.gedruckt.empty());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dir.File("DTAUS1").c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, RunWithoutReadyOrders,
+                         ::testing::Values(ZA_DTA, ZA_LASTSCHRIFT_DTA, ZA_UEBERWEISUNG, ZA_SCHECK, ZA_EU_UEBERWEISUNG));
+
+// Only orders of amount 0: they are paid without a file or a page, and the run says so.
+class OnlyZeroOrders : public EinLauf {};
+
+TEST_P(OnlyZeroOrders, ArePaidWithoutFileOrPage)
+{
+    ASSERT_EQ(1, FuegeEinMitFlags(zv, {"Anna", 0}, CF_NULLBETRAG));
+    MessageBoxCatcher boxes(IDYES);
+    boxes.QueueAnswers({GetParam() == ZA_DTA ? IDOK : IDYES});
+    EXPECT_EQ(1, zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Es stehen nur Auftr\xE4ge mit einem Z\xE4hlwert Null zur Verf\xFCgung!"));
+    EXPECT_EQ("1/0", Zustaende(zv));
+    EXPECT_EQ(ZVK_FEHLER_NUR_NULLBETRAEGE, zv.GetFehler());
+    EXPECT_TRUE(formulare.gedruckt.empty());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dir.File("DTAUS1").c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, OnlyZeroOrders, ::testing::Values(ZA_DTA, ZA_UEBERWEISUNG));
+
 }

@@ -102,25 +102,10 @@ TEST_F(ExecutorDta, OrderOfAnotherLandFailsTheRest)
     EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, {{"Anna", 10}}), m_dir.Read("DTAUS1"));
 }
 
-// A run without any ready order writes nothing and says so instead of reporting success.
-TEST_F(ExecutorDta, RunWithoutReadyOrdersFails)
-{
-    ASSERT_EQ(1, FuegeEin(m_zv, {{"", 10}}));
-    MessageBoxCatcher boxes(IDOK);
-    EXPECT_EQ(0, m_zv.Bezahle());
-    ASSERT_EQ(1u, boxes.Count());
-    EXPECT_EQ("Es stehen keine korrekten Zahlungsauftr\xE4ge zur Verf\xFCgung!", boxes.Last().text);
-    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
-    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
-}
-
 // Currencies that do not fit the land (a schilling order in Germany) write nothing.
 TEST_F(ExecutorDta, CurrenciesNotFittingTheLandFail)
 {
-    CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
-    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 10, BK_ATS, "Rechnung", "", "51000");
-    satz.SetCheckFlag(CF_WAEHRUNG);
-    ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
+    ASSERT_EQ(1, FuegeEinMitFlags(m_zv, {"Anna", 10, BK_ATS}, CF_WAEHRUNG));
     MessageBoxCatcher boxes(IDOK);
     EXPECT_EQ(0, m_zv.Bezahle());
     ASSERT_EQ(1u, boxes.Count());
@@ -140,21 +125,6 @@ TEST_F(ExecutorDta, RefusedOrderLeavesTheOrdersBeforeItOpen)
     EXPECT_EQ("0/0 2/-62", Zustaende(m_zv));
     EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
     EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
-}
-
-TEST_F(ExecutorDta, OnlyZeroOrdersArePaidWithoutAFile)
-{
-    CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
-    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Rechnung", "", "51000");
-    satz.SetCheckFlag(CF_NULLBETRAG);
-    ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
-    MessageBoxCatcher boxes(IDOK);
-    EXPECT_EQ(1, m_zv.Bezahle());
-    ASSERT_EQ(2u, boxes.Count());
-    EXPECT_EQ(0u, boxes.Last().text.find("Es stehen nur Auftr\xE4ge mit einem Z\xE4hlwert Null zur Verf\xFCgung!"));
-    EXPECT_EQ("1/0", Zustaende(m_zv));
-    EXPECT_EQ(ZVK_FEHLER_NUR_NULLBETRAEGE, m_zv.GetFehler());
-    EXPECT_FALSE(Existiert(m_dir.File("DTAUS1")));
 }
 
 TEST_F(ExecutorDta, MissingDirectoryIsRefused)

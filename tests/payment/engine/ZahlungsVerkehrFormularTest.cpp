@@ -122,21 +122,4 @@ TEST_F(FormRoad, WithoutPrintFormsNothingIsPaid)
     EXPECT_EQ("0/0", Zustaende(zv));
 }
 
-TEST_F(FormRoad, OnlyZeroOrdersArePaidUnprinted)
-{
-    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
-    Vorbereite(zv);
-    CZahlungsSatz satz(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
-    satz.SetSatz("Anna", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Rechnung", "", "51000");
-    satz.SetCheckFlag(CF_NULLBETRAG);
-    ASSERT_EQ(1, zv.InsertZahlung(&satz));
-    MessageBoxCatcher boxes(IDYES);
-    EXPECT_EQ(1, zv.Bezahle());
-    ASSERT_EQ(2u, boxes.Count());
-    EXPECT_EQ(0u, boxes.Last().text.find("Es stehen nur Auftr\xE4ge mit einem Z\xE4hlwert Null"));
-    EXPECT_EQ("1/0", Zustaende(zv));
-    EXPECT_EQ(ZVK_FEHLER_NUR_NULLBETRAEGE, zv.GetFehler());
-    EXPECT_EQ(2u, m_formulare.aufrufe.size());
-}
-
 }

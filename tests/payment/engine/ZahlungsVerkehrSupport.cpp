@@ -28,6 +28,13 @@ int FuegeEin(CZahlungsVerkehr& zv, const std::vector<Auftrag>& auftraege)
     return genommen;
 }
 
+int FuegeEinMitFlags(CZahlungsVerkehr& zv, const Auftrag& auftrag, int checkFlags)
+{
+    CZahlungsSatz satz = Satz(zv, auftrag, zv.GetLand());
+    satz.SetCheckFlag(checkFlags);
+    return zv.InsertZahlung(&satz);
+}
+
 void FuegeUngeprueftEin(CZahlungsVerkehr& zv, const Auftrag& auftrag, short land)
 {
     CZahlungsSatz satz = Satz(zv, auftrag, land);

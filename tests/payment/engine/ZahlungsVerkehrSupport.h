@@ -18,6 +18,9 @@ struct Auftrag {
 void SetzeAbsender(CZahlungsVerkehr& zv, const char* name2 = "");
 // Inserts the orders (direct debits for a direct-debit list); returns how many the list took.
 int FuegeEin(CZahlungsVerkehr& zv, const std::vector<Auftrag>& auftraege);
+// Inserts one order with check flags of its own (CF_NULLBETRAG for a zero order); returns 1
+// when the list took it.
+int FuegeEinMitFlags(CZahlungsVerkehr& zv, const Auftrag& auftrag, int checkFlags);
 // Inserts one order without validation and without the land check (insert mode 3).
 void FuegeUngeprueftEin(CZahlungsVerkehr& zv, const Auftrag& auftrag, short land);
 // The orders of the list in list order.

@@ -1,0 +1,72 @@
+#include "StandinServer.h"
+
+namespace {
+
+LONG g_locks = 0;
+
+// The module (stand-in DLL) this code is linked into.
+std::string ModulePath()
+{
+    HMODULE module = NULL;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&StandinServerLocks), &module);
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(module, path, sizeof(path));
+    return path;
+}
+
+}
+
+HRESULT STDMETHODCALLTYPE StandinClassFactory::QueryInterface(REFIID riid, void** ppv)
+{
+    if (ppv == NULL)
+        return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
+        *ppv = static_cast<IClassFactory*>(this);
+        return S_OK;
+    }
+    *ppv = NULL;
+    return E_NOINTERFACE;
+}
+
+HRESULT STDMETHODCALLTYPE StandinClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** ppv)
+{
+    if (ppv == NULL)
+        return E_POINTER;
+    *ppv = NULL;
+    if (outer != NULL)
+        return CLASS_E_NOAGGREGATION;
+    return m_create(riid, ppv);
+}
+
+HRESULT STDMETHODCALLTYPE StandinClassFactory::LockServer(BOOL lock)
+{
+    if (lock)
+        InterlockedIncrement(&g_locks);
+    else
+        InterlockedDecrement(&g_locks);
+    return S_OK;
+}
+
+LONG StandinServerLocks()
+{
+    return g_locks;
+}
+
+bool StandinRegistryValue(const std::string& key, const char* name, const std::string& value)
+{
+    HKEY hKey = NULL;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, NULL, 0, KEY_WRITE, NULL, &hKey, NULL) != ERROR_SUCCESS)
+        return false;
+    LONG rc = RegSetValueExA(hKey, name, 0, REG_SZ, (const BYTE*)value.c_str(), (DWORD)value.size() + 1);
+    RegCloseKey(hKey);
+    return rc == ERROR_SUCCESS;
+}
+
+bool StandinRegisterClass(const char* clsidText, const char* description)
+{
+    std::string key = std::string("CLSID\\") + clsidText;
+    return StandinRegistryValue(key, NULL, description) &&
+           StandinRegistryValue(key + "\\InprocServer32", NULL, ModulePath()) &&
+           StandinRegistryValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+}

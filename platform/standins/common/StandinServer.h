@@ -1,0 +1,39 @@
+#pragma once
+// The in-process server side of a stand-in: a class factory and its registry keys.
+#include <windows.h>
+#include <objbase.h>
+#include <string>
+
+// A class factory that creates its objects through a function (no aggregation); the locks it
+// counts are StandinServerLocks().
+class StandinClassFactory : public IClassFactory {
+public:
+    typedef HRESULT (*Create)(REFIID riid, void** ppv);
+    explicit StandinClassFactory(Create create) : m_create(create) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override;
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
+
+private:
+    Create m_create;
+};
+
+LONG StandinServerLocks();
+
+// Creates an object with `new T()` and hands out the interface asked for.
+template <class T>
+HRESULT StandinCreate(REFIID riid, void** ppv)
+{
+    T* object = new T();
+    HRESULT hr = object->QueryInterface(riid, ppv);
+    object->Release();
+    return hr;
+}
+
+// A value below HKEY_CLASSES_ROOT (the default value for a null name).
+bool StandinRegistryValue(const std::string& key, const char* name, const std::string& value);
+// "CLSID\<clsid>" with its description and this module as apartment-threaded in-process server.
+bool StandinRegisterClass(const char* clsidText, const char* description);
