@@ -57,8 +57,9 @@ public:
     // collective order passes the state to its parts.
     void Markiere(CZahlungsSatz* satz, short status, short fehler);
 
-    // The print forms the form road uses (not owned); the module's own ones by default.
-    void SetFormularDruck(CZvkFormularDruck* druck) { m_pFormularDruck = druck; }
+    // The print forms the form road uses (not owned); the module's own ones by default and
+    // for null.
+    void SetFormularDruck(CZvkFormularDruck* druck);
     // Whether the print utility server was found at the last Init.
     bool IsDruckServerVorhanden() const { return m_bDruckServer; }
     // The full path of DTAUS file i (0 or 1) of the last run; empty when it was not written.

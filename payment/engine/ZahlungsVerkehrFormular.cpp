@@ -114,12 +114,13 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
     return 1;
 }
 
+void CZahlungsVerkehr::SetFormularDruck(CZvkFormularDruck* druck)
+{
+    m_pFormularDruck = druck ? druck : ZvkStandardFormularDruck();
+}
+
 CString CZahlungsVerkehr::SelectFormular(CString name)
 {
-    if (m_pFormularDruck == NULL) {
-        ZvkMessageBox(ZvkString(IDS_ZVK_FORMULAR_NICHT_GEF), name, MB_OK);
-        return CString();
-    }
     return m_pFormularDruck->Waehle(*this, name);
 }
 

@@ -1,7 +1,71 @@
+// The form road's print forms: the form files of the current form directory, filled and
+// printed through CZvFeldList.
 #include "ZvkFormularDruck.h"
+#include "ZahlungsVerkehr.h"
+#include "ZvkResource.h"
+#include "forms/ZvFeldList.h"
+#include "forms/ZvFormularFile.h"
+#include "../../resources/Remitto/resource.h"
+#include <memory>
 
-// The module's print forms are connected here once they are part of the module.
+namespace {
+
+class CZvkFeldListDruck : public CZvkFormularDruck {
+public:
+    CString Waehle(const CZahlungsVerkehr& zv, const CString& name) override;
+    int Lade(const CZahlungsVerkehr& zv, const CString& pfad) override;
+    bool Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) override;
+
+private:
+    std::unique_ptr<CZvFeldList> m_formular;
+};
+
+CString CZvkFeldListDruck::Waehle(const CZahlungsVerkehr& zv, const CString& name)
+{
+    CZvFormularFile dialog(zv.GetZahlungsArt(), zv.GetLand(), CWnd::FromHandle(::GetForegroundWindow()));
+    if (name.IsEmpty()) {
+        if (dialog.DoModal() == IDOK && !dialog.m_strPfad.IsEmpty())
+            return dialog.m_strPfad;
+        ZvkMessageBox(ZvkString(IDS_ZVK_KEIN_FORMULAR), ZvkString(IDS_ZVK_CAPTION), MB_OK);
+        return CString();
+    }
+    if (dialog.FindFormular(name) > 0)
+        return dialog.m_strPfad;
+    ZvkMessageBox(ZvkString(IDS_ZVK_FORMULAR_NICHT_GEF), name, MB_OK);
+    return CString();
+}
+
+// A damaged form file counts as a missing form.
+int CZvkFeldListDruck::Lade(const CZahlungsVerkehr& zv, const CString& pfad)
+{
+    m_formular.reset(new CZvFeldList());
+    try {
+        if (m_formular->Load(pfad) != 0)
+            return ZVK_FORMULAR_FEHLT;
+    } catch (CException* e) {
+        e->Delete();
+        return ZVK_FORMULAR_FEHLT;
+    }
+    m_formular->SetAbsender(zv.m_strAbsName, zv.m_strAbsKonto, zv.m_lAbsBLZ, zv.m_strAbsBank, zv.m_strAbsName2,
+                            zv.m_strAbsIBAN);
+    m_formular->SetAbsenderOrt(zv.m_strAbsOrt);
+    m_formular->SetFont(zv.m_strFontNormal, zv.m_nFontNormalStil, zv.m_nFontNormalGroesse, 0);
+    m_formular->SetFont(zv.m_strFontOCR, zv.m_nFontOCRStil, zv.m_nFontOCRGroesse, 1);
+    return ZVK_FORMULAR_GELADEN;
+}
+
+bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
+{
+    if (!m_formular)
+        return false;
+    m_formular->SetZahlungsSatz(&satz);
+    return m_formular->Print(devNames, devMode) == 1;
+}
+
+}
+
 CZvkFormularDruck* ZvkStandardFormularDruck()
 {
-    return NULL;
+    static CZvkFeldListDruck druck;
+    return &druck;
 }

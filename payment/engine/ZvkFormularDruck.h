@@ -20,8 +20,8 @@ public:
     // Loads the form file and gives it the executor's sender and fonts.
     virtual int Lade(const CZahlungsVerkehr& zv, const CString& pfad) = 0;
     // Fills the loaded form from the order and prints it as one page; false when printing failed.
-    virtual bool Drucke(const CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) = 0;
+    virtual bool Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) = 0;
 };
 
-// The module's own print forms; null while the module has none.
+// The module's own print forms (form files of the current form directory, CZvFeldList).
 CZvkFormularDruck* ZvkStandardFormularDruck();

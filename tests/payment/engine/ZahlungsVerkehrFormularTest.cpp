@@ -19,7 +19,7 @@ public:
         aufrufe.push_back("Lade " + std::string(pfad) + " " + std::string(zv.m_strAbsName));
         return pfad.Find("fehlt") >= 0 ? ZVK_FORMULAR_FEHLT : ZVK_FORMULAR_GELADEN;
     }
-    bool Drucke(const CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
+    bool Drucke(CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
     {
         aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
         return true;
@@ -103,22 +103,6 @@ TEST_F(FormRoad, MissingFormIsReported)
     EXPECT_EQ(0, zv.Bezahle());
     ASSERT_EQ(2u, boxes.Count());
     EXPECT_EQ("Das Formular wurde nicht gefunden!", boxes.Last().text);
-    EXPECT_EQ("0/0", Zustaende(zv));
-}
-
-// Without print forms of the module the run says so and pays nothing.
-TEST_F(FormRoad, WithoutPrintFormsNothingIsPaid)
-{
-    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
-    SetzeAbsender(zv);
-    zv.SetFormularDruck(NULL);
-    zv.m_strFormUeberweisung = "Standard";
-    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
-    MessageBoxCatcher boxes(IDYES);
-    EXPECT_EQ(0, zv.Bezahle());
-    ASSERT_EQ(2u, boxes.Count());
-    EXPECT_EQ("Das Formular wurde nicht gefunden!", boxes.Last().text);
-    EXPECT_EQ("Standard", boxes.Last().caption);
     EXPECT_EQ("0/0", Zustaende(zv));
 }
 
