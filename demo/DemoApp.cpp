@@ -33,6 +33,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoTheme() && ok;
     ok = DemoIdentifiers() && ok;
     ok = DemoPayment() && ok;
+    ok = DemoZahlungslauf(m_bInteractive) && ok;
     ok = DemoDialog(m_bInteractive) && ok;
     ok = DemoRoundCorner(m_bInteractive) && ok;
     ok = DemoWizard(m_bInteractive) && ok;

@@ -22,6 +22,7 @@ bool DemoFoundation(CDemoApp& app);
 bool DemoTheme();
 bool DemoIdentifiers();
 bool DemoPayment();
+bool DemoZahlungslauf(bool interactive);
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);

@@ -4,4 +4,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QV_BUILD_DIR:-$root/build}
 "$root/tools/build.sh"
-exec "$root/tools/wine-run.sh" "$build/bin/DemoHost.exe" "$@"
+(cd "$build/bin" && "$root/tools/wine-run.sh" ./DemoHost.exe "$@")
+rc=$?
+# The payment run's form page, rendered for a look.
+if [ -f "$build/zahlungslauf-formular.ps" ] && command -v gs >/dev/null; then
+  gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="$build/zahlungslauf-formular.png" \
+     "$build/zahlungslauf-formular.ps" && echo "Formularseite: $build/zahlungslauf-formular.png"
+fi
+exit $rc

@@ -1,0 +1,205 @@
+// Step 6: one payment list paid three ways by the executor: as a DTAUS file, on a print form
+// (a page on Wine's PostScript file printer, written to "zahlungslauf-formular.ps" in the
+// folder above the host's), and as an export to StarMoney (its bridge stand-in keeps the
+// outbox). Unless the host runs interactively, every question of the runs is answered with
+// Ja or OK by the host itself. Each order's final state is printed.
+#include "DemoApp.h"
+#include "FilePrinter.h"
+#include "engine/ZahlungsSatz.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkBetrag.h"
+#include "engine/ZvkFehler.h"
+#include "engine/forms/ZvFeldList.h"
+#include "engine/forms/ZvFormularFile.h"
+#include "engine/forms/ZvItem.h"
+
+#include <cstdio>
+
+namespace {
+
+const UINT_PTR kAntwortTimer = 0x5A4C;
+HHOOK g_hook = NULL;
+
+void CALLBACK Antworte(HWND box, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(box, id);
+    int knopf = ::GetDlgItem(box, IDYES) ? IDYES : IDOK;
+    ::SendMessageA(::GetDlgItem(box, knopf), BM_CLICK, 0, 0);
+}
+
+// Shows the first line of each question and answers it.
+LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = reinterpret_cast<HWND>(wParam);
+    char klasse[16] = "";
+    if (code == HCBT_ACTIVATE && ::GetClassNameA(box, klasse, sizeof klasse) && lstrcmpA(klasse, "#32770") == 0
+        && !::GetPropA(box, "QvBeantwortet")) {
+        ::SetPropA(box, "QvBeantwortet", reinterpret_cast<HANDLE>(1));
+        char text[512] = "";
+        ::GetWindowTextA(::GetDlgItem(box, 0xFFFF), text, sizeof text);
+        CString zeile(text);
+        zeile.Trim();
+        printf("    Frage: %s\n", (const char*)zeile.SpanExcluding("\n"));
+        ::SetTimer(box, kAntwortTimer, 200, Antworte);
+    }
+    return ::CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+struct DemoAuftrag {
+    const char* name;
+    const char* konto;
+    double betrag;
+};
+
+const DemoAuftrag kAuftraege[] = {
+    {"B\xFCrobedarf Schmitz KG", "4711008150", 1249.90},
+    {"Stadtwerke K\xF6ln", "123456789", 310.00},
+    {"", "5566778", 99.00},
+    {"Fuhrpark Meyer", "5566778", 899.45},
+};
+
+// The sender and the first `anzahl` orders.
+void Fuelle(CZahlungsVerkehr& zv, size_t anzahl = sizeof kAuftraege / sizeof kAuftraege[0])
+{
+    zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37050198, "Beispielbank", "", "DE89370400440532013000");
+    zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
+    for (size_t i = 0; i < anzahl; ++i) {
+        const DemoAuftrag& auftrag = kAuftraege[i];
+        CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
+        satz.SetSatz(auftrag.name, "", auftrag.konto, "Volksbank", 50010517, auftrag.betrag, BK_EUR, "Rechnung 2026",
+                     "", "51000");
+        zv.InsertZahlung(&satz);
+    }
+}
+
+// Pays the list and prints every order's state; true when the run and the states are as meant:
+// every valid order paid, the order without name failed with -59.
+bool Lauf(const char* titel, CZahlungsVerkehr& zv)
+{
+    printf("  %s:\n", titel);
+    int ergebnis = zv.Bezahle();
+    bool ok = ergebnis == 1;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+        CString zustand = satz->m_nStatus == ZVK_STATUS_BEZAHLT ? CString("bezahlt")
+                          : satz->m_nStatus == ZVK_STATUS_FEHLER ? ZvkFehlerText(satz->m_nFehler, LAND_DEUTSCHLAND)
+                                                                  : CString("offen");
+        zustand.Trim();
+        printf("    %-24s %10s EUR  %s\n", satz->m_strName1.IsEmpty() ? "(ohne Namen)" : (const char*)satz->m_strName1,
+               (const char*)FormatBetrag(satz->GetBetrag(), 2), (const char*)zustand.SpanExcluding("\n"));
+        ok = ok && (satz->m_strName1.IsEmpty() ? satz->m_nFehler == -59 : satz->m_nStatus == ZVK_STATUS_BEZAHLT);
+    }
+    printf("    Ergebnis: %s\n", ok ? "wie erwartet" : "FEHLER");
+    return ok;
+}
+
+CString TempOrdner(const char* name)
+{
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(sizeof temp, temp);
+    CString ordner = CString(temp) + name;
+    ::CreateDirectoryA(ordner, NULL);
+    return ordner;
+}
+
+bool DtausLauf()
+{
+    CZahlungsVerkehr zv(ZA_DTA, &theApp);
+    Fuelle(zv);
+    zv.m_strDtaVerzeichnis = TempOrdner("QvBeispielZahlungslauf");
+    ::DeleteFileA(zv.m_strDtaVerzeichnis + "\\DTAUS1");
+    bool ok = Lauf("DTAUS-Datei", zv);
+    printf("    Datei: %s\n", (const char*)zv.GetDtaPfad(0));
+    return ok;
+}
+
+// A transfer form of four fields in a form directory of its own, printed into a file.
+bool FormularLauf()
+{
+    std::string fehler;
+    if (!FilePrinter::Install(&fehler)) {
+        printf("  Formulardruck: kein Dateidrucker (%s)\n", fehler.c_str());
+        return false;
+    }
+    CString vorher = g_strFormularVerzeichnis;
+    g_strFormularVerzeichnis = TempOrdner("QvBeispielFormulare");
+    CZvFeldList form;
+    form.m_strName = "Beispiel-\xDC" "berweisung";
+    form.AddItem(ZVF_EMPF_NAME, "", 300, 400, 0, 1);
+    form.AddItem(ZVF_BETRAG, "", 1800, 400, 0, 0);
+    form.AddItem(ZVF_VERWENDUNG1, "", 300, 600, 0, 1);
+    form.AddItem(ZVF_ABS_NAME, "", 300, 800, 0, 1);
+    CZvFormularFile dateien(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+    bool ok = dateien.SaveFormular(form.m_strName, &form, FALSE) != FALSE;
+
+    // One order: the file printer writes every page into the same file, and a later, shorter
+    // page would leave the end of an earlier one behind.
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
+    Fuelle(zv, 1);
+    zv.m_strFormUeberweisung = form.m_strName;
+    char ausgabe[MAX_PATH] = "";
+    ::GetFullPathNameA("..\\zahlungslauf-formular.ps", MAX_PATH, ausgabe, NULL);
+    ::DeleteFileA(ausgabe);
+    for (HGLOBAL* handle : {&zv.m_hDevNames[1], &zv.m_hDevMode[1]}) {
+        if (*handle)
+            ::GlobalFree(*handle);
+    }
+    zv.m_hDevNames[1] = FilePrinter::DevNames(ausgabe);
+    zv.m_hDevMode[1] = FilePrinter::DevMode();
+    ok = Lauf("Formulardruck", zv) && ok;
+    printf("    Letzte Seite: %s\n", ausgabe);
+    g_strFormularVerzeichnis = vorher;
+    return ok;
+}
+
+// The StarMoney bridge stand-in, registered by the host, with the sender's account set up.
+bool StarMoneyLauf()
+{
+    CString ordner = TempOrdner("QvBeispielStarMoney");
+    ::DeleteFileA(ordner + "\\ausgang.txt");
+    CFile konten;
+    if (konten.Open(ordner + "\\konten.txt", CFile::modeCreate | CFile::modeWrite)) {
+        const char zeile[] = "37050198;1234567;Gesch\xE4" "ftskonto;4;K1\r\n";
+        konten.Write(zeile, sizeof zeile - 1);
+        konten.Close();
+    }
+    ::SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", ordner);
+    // The registration is machine-wide: the StarMoney tests that run beside the walk-through
+    // change it only while they hold this mutex.
+    HANDLE registrierung = ::CreateMutexA(NULL, FALSE, "QvStarMoneyStandinRegistry");
+    if (registrierung)
+        ::WaitForSingleObject(registrierung, 60000);
+    HMODULE standin = ::LoadLibraryA("StarMoneyStandin.dll");
+    typedef HRESULT(STDAPICALLTYPE * Registrierung)();
+    Registrierung registriere = standin ? (Registrierung)::GetProcAddress(standin, "DllRegisterServer") : NULL;
+    bool ok = registriere && registriere() == S_OK;
+
+    CZahlungsVerkehr zv(ZA_STARMONEY, &theApp);
+    Fuelle(zv);
+    zv.m_login.Set("C:\\StarMoney", "K01", "Muster", "Firma", "geheim");
+    ok = Lauf("StarMoney-Export", zv) && ok;
+    printf("    Ausgangskorb: %s\\ausgang.txt\n", (const char*)ordner);
+    if (standin)
+        ::FreeLibrary(standin);
+    if (registrierung) {
+        ::ReleaseMutex(registrierung);
+        ::CloseHandle(registrierung);
+    }
+    return ok;
+}
+
+}
+
+bool DemoZahlungslauf(bool interactive)
+{
+    printf("\nZahlungslauf (DTAUS, Formular, StarMoney):\n");
+    if (!interactive)
+        g_hook = ::SetWindowsHookExA(WH_CBT, AntwortHook, NULL, ::GetCurrentThreadId());
+    bool ok = DtausLauf();
+    ok = FormularLauf() && ok;
+    ok = StarMoneyLauf() && ok;
+    if (g_hook != NULL)
+        ::UnhookWindowsHookEx(g_hook);
+    g_hook = NULL;
+    return ok;
+}
