@@ -44,6 +44,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoProgressBox(m_bInteractive) && ok;
     ok = DemoMemo(m_bInteractive) && ok;
     ok = DemoCritical(m_bInteractive) && ok;
+    ok = DemoAbout(m_bInteractive) && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

@@ -35,6 +35,7 @@ void DemoRegisterButtonClasses();
 bool DemoProgressBox(bool interactive);
 bool DemoMemo(bool interactive);
 bool DemoCritical(bool interactive);
+bool DemoAbout(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -53,3 +54,5 @@ void DemoButtonsPicture();
 void DemoProgressBoxPicture();
 void DemoMemoPicture();
 void DemoCriticalPicture();
+void DemoAboutPicture();
+void DemoRemoteSupportPicture();

@@ -33,6 +33,8 @@ const DemoPicture kPictures[] = {
     {"Fortschrittsanzeige", DemoProgressBoxPicture},
     {"Notiz", DemoMemoPicture},
     {"Schwellenwerte", DemoCriticalPicture},
+    {"Info", DemoAboutPicture},
+    {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
 };
 
 const UINT kTickMs = 100;

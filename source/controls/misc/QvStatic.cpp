@@ -42,8 +42,13 @@ CQvStatic& CQvStatic::SetText(const CString& text)
 
 void CQvStatic::RecreateFont()
 {
-    m_font.DeleteObject();
+    CFont old;
+    old.Attach(m_font.Detach());
     m_font.CreateFontIndirect(&m_logFont);
+    // The system static draws with the font it was given, whatever CtlColor selects.
+    if (m_hWnd != NULL)
+        SendMessage(WM_SETFONT, (WPARAM)m_font.GetSafeHandle(), FALSE);
+    old.DeleteObject();
     InvalidateParentArea();
 }
 
