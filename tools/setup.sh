@@ -13,10 +13,10 @@ need_root() {
 WITH_RECOMMENDS=(wine wine64 wine32:i386 g++-mingw-w64-i686 xvfb)
 NO_RECOMMENDS=(mingw-w64-tools libwine-dev cmake ninja-build googletest locales
   fonts-liberation fonts-dejavu-core fonts-wine x11-apps x11-utils imagemagick ghostscript gdb
-  tcl dpkg-dev patch antlr default-jre-headless)
+  tcl dpkg-dev patch gcc make xz-utils antlr default-jre-headless)
 
-# Source packages whose upstream tarballs the build fetches (tools/debian-source.sh).
-SOURCE_PACKAGES=(antlr)
+# Source packages the build fetches (tools/debian-source.sh, tools/sqlite-amalgamation.sh).
+SOURCE_PACKAGES=(antlr sqlite3)
 
 missing_packages() {
   local p

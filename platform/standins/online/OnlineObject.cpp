@@ -1,0 +1,226 @@
+#include "OnlineObject.h"
+#include "CallLog.h"
+#include "StandinXml.h"
+#include "TxnDatabase.h"
+#include <cstdlib>
+
+namespace {
+
+std::string Number(long value)
+{
+    return std::to_string(value);
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A date attribute triple as yyyymmdd, 0 when incomplete.
+long DateKey(const StandinXml& doc, const wchar_t* path)
+{
+    long day = atol(doc.Attribute(path, L"DAY").c_str());
+    long month = atol(doc.Attribute(path, L"MONTH").c_str());
+    long year = atol(doc.Attribute(path, L"YEAR").c_str());
+    return day && month && year ? year * 10000 + month * 100 + day : 0;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        Fail("Datei fehlt: " + path);
+    std::string bytes(GetFileSize(file, NULL), '\0');
+    DWORD read = 0;
+    ReadFile(file, &bytes[0], (DWORD)bytes.size(), &read, NULL);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+} // namespace
+
+OnlineObject::OnlineObject() : m_canceled(false)
+{
+}
+
+HRESULT OnlineObject::QueryInterface(REFIID riid, void** ppv)
+{
+    if (ppv == NULL)
+        return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IQorOnline3))
+        *ppv = static_cast<ROZURIDEVIRIVERARaz::IQorOnline3*>(this);
+    else if (IsEqualIID(riid, IID_IQorOnlineConnection))
+        *ppv = static_cast<ROZURIDEVIRIVERARaz::IQorOnlineConnection*>(this);
+    else {
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+HRESULT OnlineObject::Put(const std::string& name, const std::string& value, std::string* member)
+{
+    RecordCall("QorOnline." + name + "=" + value);
+    if (member != NULL)
+        *member = value;
+    return S_OK;
+}
+
+HRESULT OnlineObject::put_DatabaseName(BSTR name)
+{
+    return Put("DatabaseName", Utf8(name), &m_database);
+}
+
+HRESULT OnlineObject::put_UserName(BSTR name)
+{
+    return Put("UserName", Utf8(name), &m_user);
+}
+
+HRESULT OnlineObject::put_Password(BSTR password)
+{
+    // The password itself is never recorded.
+    m_password = Utf8(password);
+    return Put("Password", m_password.empty() ? "(leer)" : "(gesetzt)", NULL);
+}
+
+HRESULT OnlineObject::put_AccountNumber(BSTR account)
+{
+    return Put("AccountNumber", Utf8(account), &m_account);
+}
+
+HRESULT OnlineObject::put_BankCode(BSTR bankCode)
+{
+    return Put("BankCode", Utf8(bankCode), &m_bankCode);
+}
+
+HRESULT OnlineObject::put_SessionMode(long mode)
+{
+    return Put("SessionMode", Number(mode), NULL);
+}
+
+HRESULT OnlineObject::put_SessionOption(long option)
+{
+    return Put("SessionOption", Number(option), NULL);
+}
+
+HRESULT OnlineObject::put_ProgramID(long id)
+{
+    return Put("ProgramID", Number(id), NULL);
+}
+
+HRESULT OnlineObject::put_SingleTransactionMode(long on)
+{
+    return Put("SingleTransactionMode", Number(on), NULL);
+}
+
+HRESULT OnlineObject::Reset()
+{
+    RecordCall("QorOnline.Reset");
+    m_canceled = false;
+    return S_OK;
+}
+
+HRESULT OnlineObject::PrintReport(long report)
+{
+    RecordCall("QorOnline.PrintReport(" + Number(report) + ")");
+    return S_OK;
+}
+
+HRESULT OnlineObject::HangUp(long option)
+{
+    RecordCall("QorOnline.HangUp(" + Number(option) + ")");
+    return S_OK;
+}
+
+HRESULT OnlineObject::SetProperty(BSTR name, VARIANT value)
+{
+    VARIANT text;
+    VariantInit(&text);
+    VariantChangeType(&text, &value, 0, VT_BSTR);
+    std::string shown = text.vt == VT_BSTR ? Utf8(text.bstrVal) : std::string("?");
+    VariantClear(&text);
+    RecordCall("QorOnline.SetProperty(" + Utf8(name) + ", " + shown + ")");
+    return S_OK;
+}
+
+HRESULT OnlineObject::GetProperty(BSTR name, VARIANT* value)
+{
+    std::string property = Utf8(name);
+    RecordCall("QorOnline.GetProperty(" + property + ")");
+    if (value == NULL)
+        return E_POINTER;
+    VariantInit(value);
+    value->vt = VT_I4;
+    value->lVal = property == "SessionCanceled" && m_canceled ? 1 : 0;
+    return S_OK;
+}
+
+// Sets every transaction of the document executed (10) or refused (-10) in the database.
+void OnlineObject::ExecuteTransactions(const std::string& transactions)
+{
+    std::string refuse = StandinSetting("ONLINE_STANDIN_REFUSE");
+    if (refuse.empty())
+        refuse = "13";
+    TxnStore store;
+    store.Open(DatabaseFile(m_database));
+    StandinXml doc(transactions);
+    for (const std::string& node : doc.Nodes(L"TRANSACTIONS/TRANSACTION")) {
+        StandinXml transaction(node);
+        std::string id = transaction.Attribute(L"TRANSACTION", L"ID");
+        bool refused = EndsWith(transaction.Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID"), refuse);
+        RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
+        TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");
+        update.Bind(1, (long long)(refused ? -10 : 10)).Bind(2, (long long)atol(id.c_str())).Step();
+    }
+}
+
+HRESULT OnlineObject::Execute(BSTR transactions)
+{
+    std::string text = Utf8(transactions);
+    RecordCall("QorOnline.Execute(" + std::string(text.empty() ? "leer" : "Transaktionen") + ")");
+    return Guard(L"QorOnline", [&]() -> HRESULT {
+        if (text.empty())
+            return S_OK;
+        if (!StandinSetting("ONLINE_STANDIN_CANCEL").empty()) {
+            m_canceled = true;
+            return S_OK;
+        }
+        std::string forced = StandinSetting("ONLINE_STANDIN_EXECUTE");
+        HRESULT result = forced.empty() ? S_OK : (HRESULT)strtoul(forced.c_str(), NULL, 0);
+        if (FAILED(result))
+            Fail("Ausf\xC3\xBChrung fehlgeschlagen", result);
+        ExecuteTransactions(text);
+        return result;
+    });
+}
+
+HRESULT OnlineObject::RequestStatements(BSTR statement, BSTR* answer)
+{
+    RecordCall("QorOnline.RequestStatements");
+    return Guard(L"QorOnline", [&]() -> HRESULT {
+        if (answer == NULL)
+            Fail("Zeiger fehlt", E_POINTER);
+        *answer = NULL;
+        StandinXml request(Utf8(statement));
+        RecordCall("  Konto " + request.Text(L"STATEMENT/ACCOUNT/ACCOUNTID") + " BLZ " +
+                   request.Text(L"STATEMENT/ACCOUNT/FI"));
+        long from = DateKey(request, L"STATEMENT/DATE_FROM/DATE");
+        long to = DateKey(request, L"STATEMENT/DATE_TO/DATE");
+        std::string fixture = StandinSetting("ONLINE_STANDIN_STATEMENTS");
+        std::string result = "<TRANSACTIONS>";
+        if (!fixture.empty()) {
+            StandinXml bookings(ReadWholeFile(fixture));
+            for (const std::string& node : bookings.Nodes(L"TRANSACTIONS/TRANSACTION")) {
+                StandinXml booking(node);
+                long date = DateKey(booking, L"TRANSACTION/DATE_CREATION/DATE");
+                if (date >= from && date <= to)
+                    result += node;
+            }
+        }
+        result += "</TRANSACTIONS>";
+        *answer = NewBstr(result);
+        return S_OK;
+    });
+}
