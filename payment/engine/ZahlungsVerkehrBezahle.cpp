@@ -1,6 +1,6 @@
 // CZahlungsVerkehr::Bezahle: sender checks and the road of each payment kind.
 #include "ZahlungsVerkehr.h"
-#include "OnlineAdapter.h"
+#include "online/OnlineAdapter.h"
 #include "StarMoney.h"
 #include "ZahlungsSatz.h"
 #include "ZvkCheck.h"

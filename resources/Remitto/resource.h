@@ -62,7 +62,7 @@
 #define IDS_STM_ZAHLUNG_FEHLER          11962
 #define IDS_STM_NICHT_UNTERSTUETZT      11963
 
-// Online banking while the adapter is not available.
+// Online banking: a run or a statement download that failed.
 #define IDS_ONL_UEBERTRAGUNG            11964
 #define IDS_ONL_KONTOAUSZUG             11965
 

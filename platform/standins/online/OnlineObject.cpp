@@ -38,6 +38,15 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
+bool HasReceiver(const std::string& transactions, const std::string& account)
+{
+    StandinXml doc(transactions);
+    for (const std::string& node : doc.Nodes(L"TRANSACTIONS/TRANSACTION"))
+        if (StandinXml(node).Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID") == account)
+            return true;
+    return false;
+}
+
 } // namespace
 
 OnlineObject::OnlineObject() : m_canceled(false)
@@ -188,6 +197,9 @@ HRESULT OnlineObject::Execute(BSTR transactions)
             return S_OK;
         }
         std::string forced = StandinSetting("ONLINE_STANDIN_EXECUTE");
+        std::string only = StandinSetting("ONLINE_STANDIN_EXECUTE_FOR");
+        if (!only.empty() && !HasReceiver(text, only))
+            forced.clear();
         HRESULT result = forced.empty() ? S_OK : (HRESULT)strtoul(forced.c_str(), NULL, 0);
         if (FAILED(result))
             Fail("Ausf\xC3\xBChrung fehlgeschlagen", result);

@@ -4,6 +4,7 @@
 //   ONLINE_STANDIN_REFUSE     receiver accounts ending in this text are refused (default "13")
 //   ONLINE_STANDIN_EXECUTE    result of Execute instead of 0 (decimal or 0x hex; a negative
 //                             result executes nothing)
+//   ONLINE_STANDIN_EXECUTE_FOR   that result only for documents with this receiver account
 //   ONLINE_STANDIN_CANCEL     set: the user cancels the session (nothing executed)
 //   ONLINE_STANDIN_STATEMENTS fixture file: a TRANSACTIONS document of bookings
 #include "ComObject.h"

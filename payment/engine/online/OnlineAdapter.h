@@ -1,0 +1,106 @@
+#pragma once
+// The adapter to the online-banking components: log-in of the online object and the transaction
+// database, registration of the program, the transfer documents, storing and reading
+// transactions, the online payment run and the statement download.
+#include "framework.h"
+#include "core/msxml.h"
+#include "remitto_export.h"
+#include "OnlineComponents.h"
+
+class CZahlungsVerkehr;
+class CZahlungsSatz;
+class COnlineAnzeige;
+
+typedef _com_ptr_t<_com_IIID<ROZURIDEVIRIVERARaz::IQorOnline3, &IID_IQorOnline3>> IQorOnline3Ptr;
+typedef _com_ptr_t<_com_IIID<ZOZORAZIZar::IQorTxnDB, &IID_IQorTxnDB>> IQorTxnDBPtr;
+
+// Keep the dial-up connection after the run (set by the payment kind page).
+REMITTO_API extern bool g_bVerbindungHalten;
+
+class REMITTO_API COnlineAdapter : public CCmdTarget {
+public:
+    COnlineAdapter();
+    explicit COnlineAdapter(long programId);
+    explicit COnlineAdapter(CZahlungsVerkehr* zv);
+    virtual ~COnlineAdapter();
+
+    void SetZahlungsVerkehr(CZahlungsVerkehr* zv) { m_pZahlungsVerkehr = zv; }
+    void SetTxnDeleteState(bool loeschen) { m_bLoeschen = loeschen; }
+
+    long SetProgramID(long id, const char* name);
+    long GetProgramID();
+    BOOL SetSingleTransactionMode(bool on);
+
+    // The TRANSACTIONS document of a WHERE text; empty without database.
+    CString SelectTransactions(const CString& selection);
+    // The KONTEN document of a KONTO document's account; empty when unknown.
+    CString SelectAccount(const CString& kontoDocument, bool anlegen);
+    long DeleteTransaction(int id);
+    // Stores the user's single transactions (0 when every order was stored).
+    long UpdateZahlungsListe(CObList* zahlungen);
+
+    // 0 for a completed run, else E_FAIL or a component's code.
+    long Bezahle();
+    // 0 after the statement was shown, 1 when there was nothing to show, else an error.
+    long GetStatements();
+
+    static CString GetDatabaseName();
+    // The database log-in: what the host set, else the settings "DBBenutzer" and "DBPasswort" of
+    // section "ONLINEMODUL" (defaults "admin" and "qzw").
+    static CString GetUserName();
+    static CString GetPassword();
+
+    static CString m_strUserName;
+    static CString m_strPassword;
+    static HWND m_hWndSheet;
+    static char m_buffer[32];
+    static bool m_bEigeneOnlineUeberweisungen;
+    static bool m_bOnlineSessionCanceled;
+    static bool m_bProgramTableUpdated;
+    // Shows the result protocol, the statement and the hint of a run (the wizard's dialogs); null:
+    // nothing is shown.
+    static COnlineAnzeige* m_pAnzeige;
+
+protected:
+    IQorOnline3Ptr GetIQorOnlinePtr();
+    long InitIQorOnline();
+    IQorTxnDBPtr GetIQorTxnDB();
+    long ConnectDB();
+    long DisconnectDB();
+    CString GetCompanyName() const;
+    BSTR CreateTransactionTemplate();
+    BSTR CreateTransaction(CZahlungsSatz* satz, BSTR vorlage, long status);
+    void OnlineInfoMessageBox(const char* format, int nummer, CObList* gruppe);
+    long HandleComException(const char* format, const _com_error& e);
+    long HandleXXXException(const char* text);
+
+    long InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
+    long GoTransactionOnline(CObList* gruppe);
+
+private:
+    COnlineAdapter(const COnlineAdapter&) = delete;
+    COnlineAdapter& operator=(const COnlineAdapter&) = delete;
+
+    void Konstruiere(long programId, CZahlungsVerkehr* zv);
+    long Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, bool einfuegen);
+    CString SenderBedingung() const;
+    CString GespeicherteIds() const;
+    void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
+    void LoescheGespeicherte(CObList* gruppe);
+    void LeseZustaende(CObList* gruppe);
+    void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
+    long ZeigeErgebnis(IXMLDOMDocument2* ergebnis);
+    void AktualisiereKontoName();
+    CString FuelleKontoauszug();
+
+    CString m_strProgramName;
+    IQorOnline3Ptr m_pOnline;
+    IQorTxnDBPtr m_pTxnDB;
+    long m_lProgramId;
+    CZahlungsVerkehr* m_pZahlungsVerkehr;
+    CList<long, long> m_gespeichert;
+    CString m_strIds;
+    bool m_bInArbeit;
+    bool m_bLoeschen;
+    bool m_bReset;
+};

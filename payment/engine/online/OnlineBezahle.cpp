@@ -1,0 +1,351 @@
+// The online payment run: groups of orders stored as transactions, executed by the online
+// object, their states read back into the orders.
+#include "OnlineAdapter.h"
+#include "OnlineAnzeige.h"
+#include "OnlineEinstellungen.h"
+#include "OnlineSql.h"
+#include "OnlineXml.h"
+#include "../ZahlungsVerkehr.h"
+#include "../ZahlungsSatz.h"
+#include "../ZvkResource.h"
+#include "../../../resources/Remitto/resource.h"
+
+namespace {
+
+enum { GRUPPE_GEHALT, GRUPPE_VWL, GRUPPE_NORMAL, GRUPPE_EU, GRUPPEN };
+
+const char* const kHinweisZeile[GRUPPEN] = {"- Gehalts\xFC" "berweisungen\n", "- VWL \xDC" "berweisungen\n",
+                                             "- 'Normale' \xDC" "berweisungen\n", "- EU-\xDC" "berweisungen\n"};
+const char* const kAnkuendigung[GRUPPEN] = {
+    "%d. Online-\xDC" "bertragung von %s Gehalts\xFC" "berweisung%s",
+    "%d. Online-\xDC" "bertragung von %s VWL \xDC" "berweisung%s",
+    "%d. Online-\xDC" "bertragung von %s \xDC" "berweisung%s",
+    "%d. Online-\xDC" "bertragung von %s EU-\xDC" "berweisung%s"};
+const char kAnkuendigungLastschrift[] = "%d. Online-\xDC" "bertragung von %s Lastschrift%s";
+
+int GruppeVon(const CZahlungsSatz& satz)
+{
+    if (satz.IsUeberweisungGehalt())
+        return GRUPPE_GEHALT;
+    if (satz.IsUeberweisungVWL())
+        return GRUPPE_VWL;
+    if (satz.IsUeberweisungEU())
+        return GRUPPE_EU;
+    return GRUPPE_NORMAL;
+}
+
+bool AusfuehrungHatErgebnis(long code)
+{
+    return code == 0 || code == 1 || code == QOR_EXECUTE_RESULTS;
+}
+
+// The order state of a transaction's STATE_OF_EXECUTION.
+short ZustandVon(long ausfuehrung)
+{
+    switch (ausfuehrung) {
+    case 10:
+    case 20:
+        return ZVK_STATUS_BEZAHLT;
+    case -10:
+    case -20:
+    case 99:
+        return ZVK_STATUS_FEHLER;
+    default:
+        return ZVK_STATUS_OFFEN;
+    }
+}
+
+void ZeigeHinweis(const CString& text)
+{
+    if (COnlineAdapter::m_pAnzeige != NULL)
+        COnlineAdapter::m_pAnzeige->ZeigeHinweis(text);
+    else
+        ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+CString COnlineAdapter::SenderBedingung() const
+{
+    CString text;
+    text.Format("ReferenceProgram=%ld AND A_NameEx='%s'", m_lProgramId,
+                (const char*)QuoteSqlString(GetCompanyName()));
+    return text;
+}
+
+CString COnlineAdapter::GespeicherteIds() const
+{
+    CString ids;
+    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
+        if (!ids.IsEmpty())
+            ids += ",";
+        CString id;
+        id.Format("%ld", m_gespeichert.GetNext(pos));
+        ids += id;
+    }
+    return ids;
+}
+
+void COnlineAdapter::SetzeSessionMode(int gruppe, int gesendet, int anzahl)
+{
+    long modus = 0;
+    if (g_bVerbindungHalten)
+        modus = 2;
+    else if (gruppe != GRUPPE_EU && gesendet != anzahl)
+        modus = 2;
+    OnlineCheck(m_pOnline->put_SessionMode(modus));
+}
+
+long COnlineAdapter::Bezahle()
+{
+    m_bInArbeit = false;
+    m_bOnlineSessionCanceled = true;
+    CWaitCursor warten;
+    if (m_pZahlungsVerkehr == NULL)
+        return 0;
+    if (m_pZahlungsVerkehr->GetCount() == 0) {
+        OnlineDiagnose("Zahlungsliste leer in COnlineAdapter::Bezahle!");
+        return 1;
+    }
+    m_bReset = true;
+    if (InitIQorOnline() != 0) {
+        OnlineDiagnose("Initialisierung von QorOnline hat nicht geklappt !");
+        return E_FAIL;
+    }
+    if (!GetIQorTxnDB())
+        return E_FAIL;
+
+    long ergebnis = 0;
+    bool fehlgeschlagen = false;
+    IXMLDOMDocument2Ptr protokoll;
+    CObList gruppen[GRUPPEN];
+    try {
+        protokoll = OnlineDokument(_bstr_t("<TRANSACTIONS/>"));
+        for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
+            CZahlungsSatz* satz = m_pZahlungsVerkehr->GetNextZahlung(pos);
+            if (satz->ReadyToPay())
+                gruppen[GruppeVon(*satz)].AddHead(satz);
+        }
+        int anzahl = 0;
+        CString zeilen;
+        for (int g = 0; g < GRUPPEN; ++g)
+            if (!gruppen[g].IsEmpty()) {
+                ++anzahl;
+                zeilen += kHinweisZeile[g];
+            }
+        if (anzahl > 1) {
+            CString schluss;
+            schluss.Format("\nBeachten Sie, dass pro \xDC" "berweisungsart eine PIN Eingabe erforderlich ist,\nSie "
+                           "m\xFCssen in der nun folgenden Onlinesitzung also %d mal die PIN eingeben.",
+                           anzahl);
+            ZeigeHinweis("Hinweis: Sie wollen die folgenden verschiedenen \xDC" "berweisungsarten "
+                         "\xFC" "bertragen:\n\n" + zeilen + schluss);
+        }
+        _bstr_t vorlage(CreateTransactionTemplate(), false);
+        int gesendet = 1;
+        for (int g = 0; g < GRUPPEN; ++g) {
+            SetzeSessionMode(g, gesendet, anzahl);
+            if (!gruppen[g].IsEmpty()) {
+                if (anzahl > 1) {
+                    bool lastschrift = g == GRUPPE_NORMAL && m_pZahlungsVerkehr->IsZvkLastschrift();
+                    OnlineInfoMessageBox(lastschrift ? kAnkuendigungLastschrift : kAnkuendigung[g], gesendet,
+                                         &gruppen[g]);
+                }
+                long code = InternalBezahle(&gruppen[g], vorlage, protokoll);
+                // A failed group fails the run, whatever the later groups give.
+                if (!fehlgeschlagen)
+                    ergebnis = code;
+                if (code < 0)
+                    fehlgeschlagen = true;
+                ++gesendet;
+            }
+            if (m_bInArbeit)
+                break;
+        }
+        if (!g_bVerbindungHalten && !m_bOnlineSessionCanceled) {
+            ROZURIDEVIRIVERARaz::IQorOnlineConnection* verbindung = NULL;
+            if (SUCCEEDED(m_pOnline->QueryInterface(IID_IQorOnlineConnection, (void**)&verbindung))) {
+                verbindung->HangUp(0);
+                verbindung->Release();
+            }
+        }
+        if (!m_bOnlineSessionCanceled)
+            SetSingleTransactionMode(FALSE);
+    } catch (const _com_error& e) {
+        long code = HandleComException("COM Fehler in COnlineAdapter::Bezahle: %x, %S", e);
+        ZvkMessageBox(ZvkString(IDS_ONL_UEBERTRAGUNG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        SetSingleTransactionMode(FALSE);
+        return code;
+    } catch (...) {
+        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
+        ZvkMessageBox(ZvkString(IDS_ONL_UEBERTRAGUNG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        SetSingleTransactionMode(FALSE);
+        return E_FAIL;
+    }
+    if (m_bOnlineSessionCanceled)
+        return 0;
+    if (!fehlgeschlagen && (ergebnis == 1 || m_bInArbeit))
+        ergebnis = 0;
+    try {
+        long gezeigt = ZeigeErgebnis(protokoll);
+        if (gezeigt != 0)
+            return gezeigt;
+    } catch (...) {
+        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
+        ZvkMessageBox("Fehler: Kein Druck m\xF6glich !", ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        return E_FAIL;
+    }
+    return ergebnis;
+}
+
+// Writes the result document at TraceLevel 1 or more and shows the result protocol.
+long COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
+{
+    if (OnlineTraceLevel() >= 1)
+        OnlineCheck(ergebnis->save(_variant_t((const char*)(OnlineVerzeichnis() + "\\ResultTransactions.xml"))));
+    if (!OnlineKnoten(ergebnis, "/TRANSACTIONS/TRANSACTION"))
+        return 0;
+    CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));
+    if (m_pAnzeige != NULL && m_pAnzeige->ZeigeProtokoll(text) == IDOK)
+        OnlineCheck(m_pOnline->PrintReport(-2));
+    return 0;
+}
+
+long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
+{
+    m_bInArbeit = true;
+    CWaitCursor warten;
+    m_gespeichert.RemoveAll();
+    for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
+        if (!satz->ReadyToPay())
+            continue;
+        long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
+        if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0)
+            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+        else
+            satz->m_nStatus = ZVK_STATUS_FEHLER;
+    }
+    // A group of which nothing could be stored has failed; the run ends after it.
+    if (m_gespeichert.IsEmpty())
+        return E_FAIL;
+
+    long code = GoTransactionOnline(gruppe);
+    _variant_t abgebrochen;
+    OnlineCheck(m_pOnline->GetProperty(_bstr_t("SessionCanceled"), &abgebrochen));
+    if ((abgebrochen.vt == VT_I4 && abgebrochen.lVal == 1) || code == QOR_EXECUTE_STOP)
+        return code;
+
+    m_bInArbeit = false;
+    m_bOnlineSessionCanceled = false;
+    if (code < 0) {
+        CString text;
+        text.Format("Fehler: GoTransactionOnline hr = %lx", (unsigned long)code);
+        OnlineDiagnose(text);
+        if (!m_bEigeneOnlineUeberweisungen)
+            LoescheGespeicherte(gruppe);
+    } else if (AusfuehrungHatErgebnis(code)) {
+        warten.Restore();
+        UebernehmeErgebnis(ergebnis);
+    }
+    if (OnlineTraceLevel() <= 1 && m_bLoeschen && !m_gespeichert.IsEmpty()) {
+        CString sql;
+        sql.Format("DELETE FROM T_Transaction WHERE %s AND (StateOfExecution = %d OR StateOfExecution=%d) AND TxnId "
+                   "IN (%s)",
+                   (const char*)SenderBedingung(), 10, 20, (const char*)GespeicherteIds());
+        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    }
+    return code;
+}
+
+// Removes the group's stored transactions again after a failed execution.
+void COnlineAdapter::LoescheGespeicherte(CObList* gruppe)
+{
+    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
+        POSITION diese = pos;
+        long id = m_gespeichert.GetNext(pos);
+        if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
+            m_gespeichert.RemoveAt(diese);
+    }
+    for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;)
+        static_cast<CZahlungsSatz*>(gruppe->GetNext(pos))->m_lOnlineTxnId = -1;
+}
+
+// Appends the group's transactions to the result document.
+void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis)
+{
+    CString auswahl = SelectTransactions(SenderBedingung() + " AND TxnId IN (" + GespeicherteIds() + ")");
+    if (auswahl.IsEmpty()) {
+        AfxMessageBox("Fehler: Eine Verlaufsanzeige ist nicht m\xF6glich !", MB_OK | MB_ICONSTOP);
+    } else {
+        IXMLDOMDocument2Ptr gruppe = OnlineDokument(_bstr_t((const char*)auswahl));
+        IXMLDOMNodePtr wurzel = OnlineKnoten(ergebnis, "TRANSACTIONS");
+        IXMLDOMNodeListPtr transaktionen;
+        OnlineCheck(gruppe->selectNodes(_bstr_t("//TRANSACTION"), &transaktionen));
+        long anzahl = 0;
+        OnlineCheck(transaktionen->get_length(&anzahl));
+        for (long i = 0; i < anzahl; ++i) {
+            IXMLDOMNodePtr knoten, kopie, angehaengt;
+            OnlineCheck(transaktionen->get_item(i, &knoten));
+            OnlineCheck(knoten->cloneNode(VARIANT_TRUE, &kopie));
+            OnlineCheck(wurzel->appendChild(kopie, &angehaengt));
+        }
+    }
+    if (m_bEigeneOnlineUeberweisungen && !m_gespeichert.IsEmpty()) {
+        CString ids = GespeicherteIds(), sql;
+        sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND StateOfExecution=99 AND TxnId IN (%s)",
+                   (const char*)SenderBedingung(), (const char*)ids);
+        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+        sql.Format("UPDATE T_Transaction SET StateOfExecution=99 WHERE %s AND StateOfExecution=-20 AND TxnId IN (%s)",
+                   (const char*)SenderBedingung(), (const char*)ids);
+        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    }
+}
+
+long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
+{
+    long code = 0;
+    try {
+        m_strIds = GespeicherteIds();
+        BSTR auswahl = NULL;
+        OnlineCheck(m_pTxnDB->SelectTransactions(
+            _bstr_t((const char*)(SenderBedingung() + " AND TxnId IN (" + m_strIds + ")")), &auswahl));
+        _bstr_t transaktionen(auswahl, false);
+        if (m_bReset) {
+            OnlineCheck(m_pOnline->Reset());
+            OnlineCheck(m_pOnline->Execute(_bstr_t("")));
+            m_bReset = false;
+        }
+        code = m_pOnline->Execute(transaktionen);
+        OnlineCheck(code);
+    } catch (const _com_error& e) {
+        return HandleComException("COM Fehler in COnlineAdapter::GoTransactionOnline: %x, %S", e);
+    } catch (...) {
+        return HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
+    }
+    LeseZustaende(gruppe);
+    return code;
+}
+
+// Reads every order's state of execution back from the database.
+void COnlineAdapter::LeseZustaende(CObList* gruppe)
+{
+    for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
+        if (!satz->ReadyToPay())
+            continue;
+        CString auswahl;
+        auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
+        CString antwort = SelectTransactions(auswahl);
+        if (antwort.IsEmpty())
+            continue;
+        CString text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)),
+                                  "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+        long ausfuehrung = 0;
+        if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung))
+            continue;
+        satz->m_nStatus = ZustandVon(ausfuehrung);
+        if (satz->IsSammel() && m_pZahlungsVerkehr != NULL)
+            m_pZahlungsVerkehr->CopySammelStatus(satz);
+    }
+}

@@ -1,0 +1,150 @@
+// Storing, reading and deleting transactions of the transaction database.
+#include "OnlineAdapter.h"
+#include "OnlineEinstellungen.h"
+#include "OnlineXml.h"
+#include "../ZahlungsVerkehr.h"
+#include "../ZahlungsSatz.h"
+#include "../ZvkResource.h"
+#include "../../../resources/Remitto/resource.h"
+
+namespace {
+
+bool HatDaten(const CZahlungsSatz& satz)
+{
+    return !satz.m_strName1.IsEmpty() || satz.m_lBLZ != 0 || !satz.m_strBank.IsEmpty() || !satz.m_strKonto.IsEmpty();
+}
+
+} // namespace
+
+CString OnlineFehlertext(ZOZORAZIZar::IQorTxnDB* db)
+{
+    BSTR text = NULL;
+    if (db == NULL || FAILED(db->GetErrorText(-300, &text)))
+        return CString();
+    return CString((const char*)_bstr_t(text, false));
+}
+
+BOOL COnlineAdapter::SetSingleTransactionMode(bool on)
+{
+    CWaitCursor warten;
+    IQorOnline3Ptr online = GetIQorOnlinePtr();
+    if (!online) {
+        OnlineDiagnose("QorOnline2 Objekt konnte nicht erzeugt werden !");
+        return FALSE;
+    }
+    try {
+        return online->put_SingleTransactionMode(on ? 1 : 0) == S_OK;
+    } catch (...) {
+        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::SetSingleTransactionMode");
+    }
+    return FALSE;
+}
+
+CString COnlineAdapter::SelectTransactions(const CString& selection)
+{
+    IQorTxnDBPtr db = GetIQorTxnDB();
+    if (!db)
+        return CString();
+    BSTR antwort = NULL;
+    if (FAILED(db->SelectTransactions(_bstr_t((const char*)selection), &antwort)))
+        return CString();
+    return CString((const char*)_bstr_t(antwort, false));
+}
+
+CString COnlineAdapter::SelectAccount(const CString& kontoDocument, bool anlegen)
+{
+    IQorTxnDBPtr db = GetIQorTxnDB();
+    if (!db)
+        return CString();
+    try {
+        long id = anlegen ? -100 : -1;
+        OnlineCheck(db->FindAccount(_bstr_t((const char*)kontoDocument), &id));
+        if (id == -1)
+            return CString();
+        BSTR konten = NULL;
+        if (db->GetAccount(id, &konten) != S_OK) {
+            SysFreeString(konten);
+            return CString();
+        }
+        return CString((const char*)_bstr_t(konten, false));
+    } catch (const _com_error& e) {
+        HandleComException("COM Fehler in COnlineAdapter::SelectAccount: %x, %S", e);
+    } catch (...) {
+        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::SelectAccount");
+    }
+    return CString();
+}
+
+long COnlineAdapter::DeleteTransaction(int id)
+{
+    CWaitCursor warten;
+    if (id < 0)
+        return 1;
+    IQorTxnDBPtr db = GetIQorTxnDB();
+    if (!db)
+        return E_FAIL;
+    try {
+        OnlineCheck(db->DeleteTransaction(id));
+        return 0;
+    } catch (const _com_error& e) {
+        return HandleComException("COM Fehler in COnlineAdapter::DeleteTransaction: %x, %S", e);
+    } catch (...) {
+        return HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::DeleteTransaction");
+    }
+}
+
+// Stores one order as a transaction: a new one (whose id the order keeps) or under its id.
+long COnlineAdapter::Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, bool einfuegen)
+{
+    _bstr_t transaktion(CreateTransaction(satz, vorlage, status), false);
+    if (transaktion.length() == 0)
+        return E_FAIL;
+    try {
+        if (einfuegen) {
+            long id = -1;
+            OnlineCheck(m_pTxnDB->InsertTransaction(transaktion, &id));
+            satz->m_lOnlineTxnId = id;
+        } else {
+            OnlineCheck(m_pTxnDB->UpdateTransaction(satz->m_lOnlineTxnId, transaktion));
+        }
+        return 0;
+    } catch (const _com_error& e) {
+        OnlineDiagnose(CString("Transaktion ") + (const char*)transaktion +
+                       " konnte nicht gespeichert werden.\n\nDB Fehler " + OnlineFehlertext(m_pTxnDB));
+        return e.Error();
+    }
+}
+
+long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen)
+{
+    CWaitCursor warten;
+    if (!GetIQorTxnDB()) {
+        OnlineDiagnose("QorTxnDB Objekt konnte nicht erzeugt werden !");
+        return E_FAIL;
+    }
+    _bstr_t vorlage(CreateTransactionTemplate(), false);
+    if (InitIQorOnline() != 0) {
+        OnlineDiagnose("Initialisierung von QorOnline hat nicht geklappt !");
+        return E_FAIL;
+    }
+    long ergebnis = 0;
+    for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
+        if (!HatDaten(*satz))
+            continue;
+        BSTR vorhanden = NULL;
+        HRESULT gefunden = m_pTxnDB->GetTransaction(satz->m_lOnlineTxnId, &vorhanden);
+        SysFreeString(vorhanden);
+        long code = FAILED(gefunden) ? gefunden : Speichere(satz, vorlage, 99, gefunden != S_OK);
+        if (code != 0) {
+            // The order and its entries stay as they are; the user learns which one failed.
+            CString text;
+            text.Format("Die \xDC" "berweisung an \"%s\" konnte nicht gespeichert werden.\n\n%s",
+                        (const char*)satz->m_strName1, (const char*)OnlineFehlertext(m_pTxnDB));
+            ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+            if (ergebnis == 0)
+                ergebnis = code;
+        }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,149 @@
+#include "OnlineFixture.h"
+#include <sqlite3.h>
+
+namespace {
+
+const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
+
+const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG", "ONLINE_STANDIN_REFUSE", "ONLINE_STANDIN_EXECUTE",
+                                  "ONLINE_STANDIN_EXECUTE_FOR", "ONLINE_STANDIN_CANCEL",
+                                  "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
+                                  "ONLINE_STANDIN_LOGIN"};
+
+void RufeServer(const char* eintrag)
+{
+    char pfad[MAX_PATH];
+    GetModuleFileNameA(NULL, pfad, MAX_PATH);
+    std::string dll(pfad);
+    dll = dll.substr(0, dll.rfind('\\') + 1) + "OnlineStandin.dll";
+    HMODULE modul = LoadLibraryA(dll.c_str());
+    ASSERT_NE((HMODULE)NULL, modul) << dll;
+    typedef HRESULT(STDAPICALLTYPE * Eintrag)();
+    Eintrag funktion = (Eintrag)GetProcAddress(modul, eintrag);
+    ASSERT_NE((Eintrag)NULL, funktion) << eintrag;
+    EXPECT_EQ(S_OK, funktion());
+    FreeLibrary(modul);
+}
+
+} // namespace
+
+std::string Ansi(const std::string& utf8)
+{
+    if (utf8.empty())
+        return utf8;
+    std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), NULL, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &wide[0], (int)wide.size());
+    std::string text(WideCharToMultiByte(CP_ACP, 0, wide.data(), (int)wide.size(), NULL, 0, NULL, NULL), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), (int)wide.size(), &text[0], (int)text.size(), NULL, NULL);
+    return text;
+}
+
+void OnlineTest::SetUp()
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
+    // The machine-wide settings are shared by the test processes running at the same time.
+    m_mutex = CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry");
+    ASSERT_NE((HANDLE)NULL, m_mutex);
+    DWORD warten = WaitForSingleObject(m_mutex, 120000);
+    ASSERT_TRUE(warten == WAIT_OBJECT_0 || warten == WAIT_ABANDONED);
+    RufeServer("DllRegisterServer");
+    for (const char* name : kSteuerung)
+        SetEnvironmentVariableA(name, NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    SetzeVerzeichnis(m_dir.Path());
+    SetzeTraceLevel(0);
+    theApp.UseIniProfile(m_dir.File("profil.ini"));
+    COnlineAdapter::m_strUserName.Empty();
+    COnlineAdapter::m_strPassword.Empty();
+    COnlineAdapter::m_bProgramTableUpdated = false;
+    COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
+    COnlineAdapter::m_pAnzeige = &m_anzeige;
+    g_bVerbindungHalten = false;
+}
+
+void OnlineTest::TearDown()
+{
+    COnlineAdapter::m_pAnzeige = NULL;
+    for (const char* name : kSteuerung)
+        SetEnvironmentVariableA(name, NULL);
+    if (m_mutex != NULL) {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+    CoUninitialize();
+}
+
+void OnlineTest::SetzeVerzeichnis(const std::string& verzeichnis)
+{
+    HKEY key = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    RegSetValueExA(key, "TSL32DIR", 0, REG_SZ, (const BYTE*)verzeichnis.c_str(), (DWORD)verzeichnis.size() + 1);
+    RegCloseKey(key);
+}
+
+void OnlineTest::SetzeTraceLevel(DWORD level)
+{
+    HKEY key = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    RegSetValueExA(key, "TraceLevel", 0, REG_DWORD, (const BYTE*)&level, sizeof(level));
+    RegCloseKey(key);
+}
+
+Zeilen OnlineTest::Abfrage(const std::string& sql) const
+{
+    Zeilen zeilen;
+    sqlite3* db = NULL;
+    if (sqlite3_open_v2(DatenbankDatei().c_str(), &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) {
+        ADD_FAILURE() << "Datenbankdatei fehlt: " << DatenbankDatei();
+        sqlite3_close(db);
+        return zeilen;
+    }
+    char* fehler = NULL;
+    int rc = sqlite3_exec(
+        db, sql.c_str(),
+        [](void* ziel, int spalten, char** werte, char** namen) {
+            std::map<std::string, std::string> zeile;
+            for (int i = 0; i < spalten; ++i)
+                zeile[namen[i]] = werte[i] ? Ansi(werte[i]) : std::string("NULL");
+            static_cast<Zeilen*>(ziel)->push_back(zeile);
+            return 0;
+        },
+        &zeilen, &fehler);
+    EXPECT_EQ(SQLITE_OK, rc) << (fehler ? fehler : "") << " " << sql;
+    sqlite3_free(fehler);
+    sqlite3_close(db);
+    return zeilen;
+}
+
+std::string OnlineTest::Aufrufe() const
+{
+    return GetFileAttributesA(m_dir.File("calls.log").c_str()) == INVALID_FILE_ATTRIBUTES
+               ? std::string()
+               : Ansi(m_dir.Read("calls.log"));
+}
+
+void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name) const
+{
+    zv.SetAbsenderBankVerb(name, "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");
+    zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");
+    zv.m_strAbsKontoTitel = "Girokonto";
+}
+
+CZahlungsSatz* OnlineTest::Auftrag(CZahlungsVerkehr& zv, const char* name, const char* konto, double betrag,
+                                   const char* textKey, const char* zweck)
+{
+    CZahlungsSatz satz(zv.GetZahlungsArt(), 0);
+    satz.SetSatz(name, "", konto, "Sparkasse", 37050198, betrag, 978, zweck, "", textKey);
+    satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+    EXPECT_EQ(1, zv.InsertZahlung(&satz));
+    return Satz(zv, zv.GetCount() - 1);
+}
+
+CZahlungsSatz* OnlineTest::Satz(CZahlungsVerkehr& zv, int i)
+{
+    POSITION pos = zv.GetHeadPosition();
+    CZahlungsSatz* satz = NULL;
+    for (int n = 0; n <= i && pos != NULL; ++n)
+        satz = zv.GetNextZahlung(pos);
+    return satz;
+}

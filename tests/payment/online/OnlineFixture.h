@@ -1,0 +1,86 @@
+#pragma once
+// Runs the online adapter against the online-banking stand-in (registered in HKCR) with a
+// transaction database file of the test's own, and reads that SQLite file directly.
+#include <gtest/gtest.h>
+#include "framework.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/ZahlungsSatz.h"
+#include "engine/online/OnlineAdapter.h"
+#include "engine/online/OnlineAnzeige.h"
+#include <map>
+#include <string>
+#include <vector>
+
+class COnlineTestApp : public CWinApp {
+public:
+    void UseIniProfile(const std::string& iniFile);
+};
+
+extern COnlineTestApp theApp;
+
+// The adapter with its inner steps opened for the tests.
+class TestAdapter : public COnlineAdapter {
+public:
+    using COnlineAdapter::COnlineAdapter;
+    using COnlineAdapter::ConnectDB;
+    using COnlineAdapter::CreateTransaction;
+    using COnlineAdapter::CreateTransactionTemplate;
+    using COnlineAdapter::GetCompanyName;
+    using COnlineAdapter::GetIQorTxnDB;
+    using COnlineAdapter::InitIQorOnline;
+};
+
+// Records what the run and the statement download show, and answers with a chosen button.
+class AnzeigeRecorder : public COnlineAnzeige {
+public:
+    void ZeigeHinweis(const CString& text) override { hinweise.push_back((const char*)text); }
+    int ZeigeProtokoll(const CString& text) override
+    {
+        protokolle.push_back((const char*)text);
+        return antwort;
+    }
+    int ZeigeKontoauszug(CZahlungsVerkehr*, const CString& text) override
+    {
+        auszuege.push_back((const char*)text);
+        return antwort;
+    }
+
+    int antwort = IDCANCEL;
+    std::vector<std::string> hinweise;
+    std::vector<std::string> protokolle;
+    std::vector<std::string> auszuege;
+};
+
+typedef std::vector<std::map<std::string, std::string>> Zeilen;
+
+class OnlineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The rows of a query on the database file (column name -> text; NULL as "NULL").
+    Zeilen Abfrage(const std::string& sql) const;
+    std::string DatenbankDatei() const { return m_dir.File("QorTxnDB"); }
+    std::string Aufrufe() const;
+    void SetzeTraceLevel(DWORD level);
+    void SetzeVerzeichnis(const std::string& verzeichnis);
+
+    // An executor of an online kind with a complete sender.
+    void Absender(CZahlungsVerkehr& zv, const char* name = "Muster GmbH") const;
+    // A ready order inserted without validation.
+    CZahlungsSatz* Auftrag(CZahlungsVerkehr& zv, const char* name, const char* konto, double betrag,
+                           const char* textKey = "51000", const char* zweck = "Rechnung 1");
+    // The order in the executor's list at index i.
+    static CZahlungsSatz* Satz(CZahlungsVerkehr& zv, int i);
+
+    TempDir m_dir;
+    AnzeigeRecorder m_anzeige;
+
+private:
+    HANDLE m_mutex = NULL;
+};
+
+// Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).
+std::string Ansi(const std::string& utf8);

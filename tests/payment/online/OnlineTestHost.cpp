@@ -1,0 +1,18 @@
+// The test host: an application object whose profile is an INI file of the test.
+#include "OnlineFixture.h"
+#include "FrameworkHost.h"
+
+COnlineTestApp theApp;
+
+void COnlineTestApp::UseIniProfile(const std::string& iniFile)
+{
+    m_pszRegistryKey = NULL;
+    m_pszProfileName = _strdup(iniFile.c_str());
+}
+
+namespace {
+
+::testing::Environment* const s_environment =
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
+
+} // namespace
