@@ -226,9 +226,12 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         else
             satz->m_nStatus = ZVK_STATUS_FEHLER;
     }
-    // A group of which nothing could be stored has failed; the run ends after it.
-    if (m_gespeichert.IsEmpty())
+    // A group of which nothing could be stored has failed (no session was opened, so none was
+    // cancelled); the run ends after it.
+    if (m_gespeichert.IsEmpty()) {
+        m_bOnlineSessionCanceled = false;
         return E_FAIL;
+    }
 
     long code = GoTransactionOnline(gruppe);
     _variant_t abgebrochen;

@@ -1,0 +1,200 @@
+// The online payment run against the stand-in: groups, execution by the stand-in's rule, states
+// read back into the orders, the result protocol and what stays in the database.
+#include "OnlineFixture.h"
+#include <algorithm>
+
+namespace {
+
+typedef OnlineTest OnlineRun;
+
+size_t Anzahl(const std::string& text, const std::string& teil)
+{
+    size_t n = 0;
+    for (size_t pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "7770");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv, "O'Neil & S\xF6hne");
+    CZahlungsSatz* bezahlt = Auftrag(zv, "Bezahlt GmbH", "1001", 100);
+    CZahlungsSatz* abgelehnt = Auftrag(zv, "Abgelehnt KG", "2013", 50);
+    CZahlungsSatz* ungespeichert = Auftrag(zv, "Nicht gespeichert", "7770", 25);
+    long ergebnis;
+    {
+        TestAdapter adapter(&zv);
+        adapter.SetProgramID(4, "Test");
+        ergebnis = adapter.Bezahle();
+    }
+    EXPECT_EQ(0, ergebnis);
+    EXPECT_EQ(ZVK_STATUS_BEZAHLT, bezahlt->m_nStatus);
+    EXPECT_EQ(ZVK_STATUS_FEHLER, abgelehnt->m_nStatus);
+    EXPECT_EQ(ZVK_STATUS_FEHLER, ungespeichert->m_nStatus);
+    EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled);
+
+    ASSERT_EQ(1u, m_anzeige.protokolle.size());
+    const std::string& protokoll = m_anzeige.protokolle[0];
+    EXPECT_EQ(2u, Anzahl(protokoll, "<TRANSACTION "));
+    EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>10</STATE_OF_EXECUTION>")) << protokoll;
+    EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>-10</STATE_OF_EXECUTION>")) << protokoll;
+    EXPECT_TRUE(m_anzeige.hinweise.empty());
+
+    // The executed transaction is removed, the refused one stays with its state.
+    Zeilen zeilen = Abfrage("SELECT B_Name, StateOfExecution, A_NameEx FROM T_Transaction");
+    ASSERT_EQ(1u, zeilen.size());
+    EXPECT_EQ("Abgelehnt KG", zeilen[0]["B_Name"]);
+    EXPECT_EQ("-10", zeilen[0]["StateOfExecution"]);
+    EXPECT_EQ("O'Neil & S\xF6hne", zeilen[0]["A_NameEx"]);
+
+    std::string aufrufe = Aufrufe();
+    EXPECT_NE(std::string::npos, aufrufe.find("QorOnline.SessionMode=0")) << aufrufe;
+    EXPECT_NE(std::string::npos, aufrufe.find("QorOnline.Reset")) << aufrufe;
+    EXPECT_NE(std::string::npos, aufrufe.find("QorOnline.HangUp(0)")) << aufrufe;
+    EXPECT_NE(std::string::npos, aufrufe.find("QorOnline.SingleTransactionMode=0")) << aufrufe;
+    EXPECT_EQ(std::string::npos, aufrufe.find("PrintReport")) << aufrufe;
+}
+
+TEST_F(OnlineRun, ProtocolClosedWithOkIsPrinted)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Bezahlt GmbH", "1001", 100);
+    m_anzeige.antwort = IDOK;
+    TestAdapter adapter(&zv);
+    EXPECT_EQ(0, adapter.Bezahle());
+    EXPECT_NE(std::string::npos, Aufrufe().find("QorOnline.PrintReport(-2)"));
+}
+
+TEST_F(OnlineRun, SalaryAndEuOrdersAreSentInTwoAnnouncedGroups)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* gehalt = Auftrag(zv, "Angestellte", "1001", 2000, "53000");
+    for (int i = 0; i < 3; ++i)
+        Auftrag(zv, "EU-Empf\xE4nger", "1002", 10 + i, "13000");
+    MessageBoxCatcher boxen(IDOK);
+    TestAdapter adapter(&zv);
+    EXPECT_EQ(0, adapter.Bezahle());
+    ASSERT_EQ(1u, m_anzeige.hinweise.size());
+    const std::string& hinweis = m_anzeige.hinweise[0];
+    EXPECT_EQ(0u, hinweis.find("Hinweis: Sie wollen die folgenden verschiedenen \xDC" "berweisungsarten"));
+    EXPECT_NE(std::string::npos, hinweis.find("- Gehalts\xFC" "berweisungen\n- EU-\xDC" "berweisungen\n")) << hinweis;
+    EXPECT_NE(std::string::npos, hinweis.find("also 2 mal die PIN eingeben.")) << hinweis;
+    ASSERT_EQ(2u, boxen.Count());
+    EXPECT_EQ("1. Online-\xDC" "bertragung von einer Gehalts\xFC" "berweisung", boxen.Boxes()[0].text);
+    EXPECT_EQ("2. Online-\xDC" "bertragung von 3 EU-\xDC" "berweisungen", boxen.Boxes()[1].text);
+    EXPECT_EQ(ZVK_STATUS_BEZAHLT, gehalt->m_nStatus);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, i)->m_nStatus) << i;
+    std::string aufrufe = Aufrufe();
+    EXPECT_EQ(2u, Anzahl(aufrufe, "QorOnline.Execute(Transaktionen)"));
+    // Keep the connection after the first of two groups, then close it.
+    size_t erste = aufrufe.find("QorOnline.SessionMode=");
+    ASSERT_NE(std::string::npos, erste);
+    EXPECT_EQ(0u, aufrufe.compare(erste, 24, "QorOnline.SessionMode=2\n"));
+}
+
+TEST_F(OnlineRun, OneGroupRunsWithoutHintInTheLastSession)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Eins", "1001", 1);
+    Auftrag(zv, "Zwei", "1002", 2);
+    MessageBoxCatcher boxen(IDOK);
+    TestAdapter adapter(&zv);
+    EXPECT_EQ(0, adapter.Bezahle());
+    EXPECT_EQ(0u, boxen.Count());
+    EXPECT_TRUE(m_anzeige.hinweise.empty());
+    std::string aufrufe = Aufrufe();
+    EXPECT_EQ(std::string::npos, aufrufe.find("QorOnline.SessionMode=2")) << aufrufe;
+    EXPECT_EQ(4u, Anzahl(aufrufe, "QorOnline.SessionMode=0"));
+}
+
+TEST_F(OnlineRun, RunFailsWhenAnEarlierGroupFailed)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_FOR", "5300");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* gehalt = Auftrag(zv, "Angestellte", "5300", 2000, "53000");
+    CZahlungsSatz* normal = Auftrag(zv, "Lieferant", "1001", 100);
+    MessageBoxCatcher boxen(IDOK);
+    long ergebnis;
+    {
+        TestAdapter adapter(&zv);
+        ergebnis = adapter.Bezahle();
+    }
+    EXPECT_NE(0, ergebnis);
+    EXPECT_EQ(ZVK_STATUS_OFFEN, gehalt->m_nStatus);
+    EXPECT_EQ(-1, gehalt->m_lOnlineTxnId);
+    EXPECT_EQ(ZVK_STATUS_BEZAHLT, normal->m_nStatus);
+    EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
+}
+
+TEST_F(OnlineRun, GroupWithNothingStoredFailsTheRun)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "7770");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* satz = Auftrag(zv, "Nicht gespeichert", "7770", 25);
+    TestAdapter adapter(&zv);
+    EXPECT_NE(0, adapter.Bezahle());
+    EXPECT_EQ(ZVK_STATUS_FEHLER, satz->m_nStatus);
+    EXPECT_EQ(std::string::npos, Aufrufe().find("QorOnline.Execute(Transaktionen)"));
+    EXPECT_TRUE(m_anzeige.protokolle.empty());
+}
+
+TEST_F(OnlineRun, CancelledSessionEndsTheRunQuietly)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* satz = Auftrag(zv, "Eins", "1001", 1);
+    TestAdapter adapter(&zv);
+    EXPECT_EQ(0, adapter.Bezahle());
+    EXPECT_TRUE(COnlineAdapter::m_bOnlineSessionCanceled);
+    EXPECT_EQ(ZVK_STATUS_OFFEN, satz->m_nStatus);
+    std::string aufrufe = Aufrufe();
+    EXPECT_EQ(std::string::npos, aufrufe.find("HangUp")) << aufrufe;
+    EXPECT_EQ(std::string::npos, aufrufe.find("SingleTransactionMode")) << aufrufe;
+    EXPECT_TRUE(m_anzeige.protokolle.empty());
+}
+
+TEST_F(OnlineRun, TraceLevelTwoKeepsTheExecutedTransactions)
+{
+    SetzeTraceLevel(2);
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Bezahlt GmbH", "1001", 100);
+    MessageBoxCatcher boxen(IDOK);
+    {
+        TestAdapter adapter(&zv);
+        EXPECT_EQ(0, adapter.Bezahle());
+    }
+    Zeilen zeilen = Abfrage("SELECT StateOfExecution FROM T_Transaction");
+    ASSERT_EQ(1u, zeilen.size());
+    EXPECT_EQ("10", zeilen[0]["StateOfExecution"]);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_dir.File("ResultTransactions.xml").c_str()));
+}
+
+TEST_F(OnlineRun, ExecutorPaysThroughTheAdapterAndKeepsTheProgramId)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Bezahlt GmbH", "1001", 100);
+    Auftrag(zv, "Abgelehnt KG", "2013", 50);
+    MessageBoxCatcher boxen(IDOK);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, 0)->m_nStatus);
+    EXPECT_EQ(ZVK_STATUS_FEHLER, Satz(zv, 1)->m_nStatus);
+    int id = theApp.GetProfileInt("ONLINEMODUL", "ProgramID", -1);
+    EXPECT_GT(id, 0);
+    Zeilen programme = Abfrage("SELECT ProgramID FROM T_ProgramID");
+    ASSERT_EQ(1u, programme.size());
+    EXPECT_EQ(std::to_string(id), programme[0]["ProgramID"]);
+}
+
+} // namespace
