@@ -1,4 +1,5 @@
 #include "OnlineFixture.h"
+#include "StandinRegistration.h"
 #include <sqlite3.h>
 
 namespace {
@@ -9,21 +10,6 @@ const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG", "ONLINE_STANDIN_REFUSE",
                                   "ONLINE_STANDIN_EXECUTE_FOR", "ONLINE_STANDIN_CANCEL",
                                   "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
                                   "ONLINE_STANDIN_LOGIN"};
-
-void RufeServer(const char* eintrag)
-{
-    char pfad[MAX_PATH];
-    GetModuleFileNameA(NULL, pfad, MAX_PATH);
-    std::string dll(pfad);
-    dll = dll.substr(0, dll.rfind('\\') + 1) + "OnlineStandin.dll";
-    HMODULE modul = LoadLibraryA(dll.c_str());
-    ASSERT_NE((HMODULE)NULL, modul) << dll;
-    typedef HRESULT(STDAPICALLTYPE * Eintrag)();
-    Eintrag funktion = (Eintrag)GetProcAddress(modul, eintrag);
-    ASSERT_NE((Eintrag)NULL, funktion) << eintrag;
-    EXPECT_EQ(S_OK, funktion());
-    FreeLibrary(modul);
-}
 
 } // namespace
 
@@ -41,12 +27,11 @@ std::string Ansi(const std::string& utf8)
 void OnlineTest::SetUp()
 {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
-    // The machine-wide settings are shared by the test processes running at the same time.
-    m_mutex = CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry");
-    ASSERT_NE((HANDLE)NULL, m_mutex);
-    DWORD warten = WaitForSingleObject(m_mutex, 120000);
-    ASSERT_TRUE(warten == WAIT_OBJECT_0 || warten == WAIT_ABANDONED);
-    RufeServer("DllRegisterServer");
+    // The registration and the machine-wide settings are shared by the test processes running
+    // at the same time.
+    m_lock.reset(new StandinLock("QvOnlineStandinRegistry"));
+    ASSERT_TRUE(m_lock->Held());
+    ASSERT_EQ(S_OK, CallStandinEntry("OnlineStandin.dll", "DllRegisterServer"));
     for (const char* name : kSteuerung)
         SetEnvironmentVariableA(name, NULL);
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
@@ -66,10 +51,7 @@ void OnlineTest::TearDown()
     COnlineAdapter::m_pAnzeige = NULL;
     for (const char* name : kSteuerung)
         SetEnvironmentVariableA(name, NULL);
-    if (m_mutex != NULL) {
-        ReleaseMutex(m_mutex);
-        CloseHandle(m_mutex);
-    }
+    m_lock.reset();
     CoUninitialize();
 }
 

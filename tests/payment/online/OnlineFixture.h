@@ -9,7 +9,9 @@
 #include "engine/ZahlungsSatz.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineAnzeige.h"
+#include "StandinRegistration.h"
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ protected:
     AnzeigeRecorder m_anzeige;
 
 private:
-    HANDLE m_mutex = NULL;
+    std::unique_ptr<StandinLock> m_lock;
 };
 
 // Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).
