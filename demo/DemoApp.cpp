@@ -45,6 +45,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoMemo(m_bInteractive) && ok;
     ok = DemoCritical(m_bInteractive) && ok;
     ok = DemoAbout(m_bInteractive) && ok;
+    ok = DemoOnline() && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

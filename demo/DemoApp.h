@@ -36,6 +36,9 @@ bool DemoProgressBox(bool interactive);
 bool DemoMemo(bool interactive);
 bool DemoCritical(bool interactive);
 bool DemoAbout(bool interactive);
+bool DemoOnline();
+// Registers a stand-in COM server lying next to the host (its DllRegisterServer).
+HRESULT DemoRegisterStandin(const char* dll);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);

@@ -11,15 +11,6 @@
 namespace {
 const UINT_PTR kAutoTimer = 1;
 
-// Registers the agenda stand-in next to the host as the agenda control.
-HRESULT RegisterAgendaStandin()
-{
-    HMODULE module = ::LoadLibraryA("AgendaStandin.dll");
-    typedef HRESULT(STDAPICALLTYPE * EntryFn)();
-    EntryFn fn = module != NULL ? reinterpret_cast<EntryFn>(::GetProcAddress(module, "DllRegisterServer")) : NULL;
-    return fn != NULL ? fn() : E_FAIL;
-}
-
 class CDemoAssistant : public CQvBarAssiSheet20 {
 public:
     explicit CDemoAssistant(bool interactive) : CQvBarAssiSheet20((CWnd*)NULL, IDD_DEMO_ASSISTENT), m_bInteractive(interactive)
@@ -65,7 +56,7 @@ END_MESSAGE_MAP()
 
 INT_PTR RunAssistant(bool interactive, int& saved)
 {
-    RegisterAgendaStandin();
+    DemoRegisterStandin("AgendaStandin.dll");
     CQvBarAssiPage20 recipient(IDD_DEMO_WIZ_EMPF), amount(IDD_DEMO_WIZ_BETRAG), summary(IDD_DEMO_WIZ_ENDE);
     recipient.SetHeaderTitle("Empf\xE4nger");
     recipient.SetHeaderSubTitle("Wer erh\xE4lt das Geld?");

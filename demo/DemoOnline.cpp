@@ -1,0 +1,147 @@
+// One payment list through the online road, against the online-banking stand-in
+// (registered by the host for the run, with a transaction database in a folder of its own): the
+// stand-in refuses receiver accounts ending in 13. Prints each order's final state and what is
+// left in the transactions table.
+#include "DemoApp.h"
+#include "engine/ZahlungsSatz.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkBetrag.h"
+#include "engine/ZvkCodes.h"
+
+#include <sqlite3.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct DemoOrder {
+    const char* name;
+    const char* konto;
+    double betrag;
+    const char* zweck;
+};
+
+const DemoOrder kOrders[] = {
+    {"B\xFCrobedarf Schmitz KG", "4711008150", 1249.90, "Rechnung 2026-117"},
+    {"Stadtwerke K\xF6ln", "123456713", 310.00, "Kundennr. 55120"},
+    {"O'Brien Spedition", "5566778", -45.50, "Gutschrift 'Mai'"},
+};
+
+const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
+
+// The machine-wide online directory, shared with the tests that use the stand-in: held under
+// their lock while the step runs.
+class OnlineDirectory {
+public:
+    OnlineDirectory() : m_lock(CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry"))
+    {
+        if (m_lock != NULL)
+            WaitForSingleObject(m_lock, 120000);
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        char folder[MAX_PATH];
+        GetTempFileNameA(temp, "onl", 0, folder);
+        DeleteFileA(folder);
+        CreateDirectoryA(folder, NULL);
+        m_path = folder;
+        HKEY key = NULL;
+        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL) == ERROR_SUCCESS) {
+            RegSetValueExA(key, "TSL32DIR", 0, REG_SZ, (const BYTE*)m_path.c_str(), (DWORD)m_path.size() + 1);
+            RegCloseKey(key);
+        }
+    }
+    ~OnlineDirectory()
+    {
+        DeleteFileA(Database().c_str());
+        RemoveDirectoryA(m_path.c_str());
+        if (m_lock != NULL) {
+            ReleaseMutex(m_lock);
+            CloseHandle(m_lock);
+        }
+    }
+    std::string Database() const { return m_path + "\\QorTxnDB"; }
+
+private:
+    HANDLE m_lock;
+    std::string m_path;
+};
+
+// A text of the SQLite file (UTF-8) in the console's ANSI code page.
+std::string Ansi(const char* utf8)
+{
+    if (utf8 == NULL || *utf8 == 0)
+        return std::string();
+    std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8, -1, NULL, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, &wide[0], (int)wide.size());
+    std::string text(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, NULL, 0, NULL, NULL), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &text[0], (int)text.size(), NULL, NULL);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+const char* StateText(short state)
+{
+    switch (state) {
+    case ZVK_STATUS_BEZAHLT:
+        return "bezahlt";
+    case ZVK_STATUS_FEHLER:
+        return "abgelehnt";
+    default:
+        return "offen";
+    }
+}
+
+void PrintTransactions(const std::string& database)
+{
+    sqlite3* db = NULL;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) {
+        printf("  Transaktionsdatenbank nicht lesbar\n");
+        sqlite3_close(db);
+        return;
+    }
+    printf("  T_Transaction:\n");
+    sqlite3_exec(
+        db, "SELECT TxnId, B_Name, printf('%.2f', Amount), StateOfExecution FROM T_Transaction ORDER BY TxnId",
+        [](void*, int, char** values, char**) {
+            printf("    %s | %s | %s | %s\n", values[0], Ansi(values[1]).c_str(), values[2], values[3] ? values[3] : "");
+            return 0;
+        },
+        NULL, NULL);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+bool DemoOnline()
+{
+    printf("\nOnline-Zahlungslauf \xFC" "ber den Stellvertreter der Online-Komponenten:\n");
+    if (FAILED(DemoRegisterStandin("OnlineStandin.dll"))) {
+        printf("  Stellvertreter nicht registriert\n");
+        return false;
+    }
+    OnlineDirectory directory;
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
+    zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "");
+    zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");
+    for (const DemoOrder& order : kOrders) {
+        CZahlungsSatz satz(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
+        satz.SetSatz(order.name, "", order.konto, "Sparkasse", 37050198, order.betrag, BK_EUR, order.zweck, "",
+                     "51000");
+        satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        zv.InsertZahlung(&satz);
+    }
+    int result = zv.Bezahle();
+    printf("  Ergebnis des Laufs: %d\n", result);
+    int paid = 0, refused = 0;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+        printf("  %-24s %12s EUR  %s\n", (const char*)satz->m_strName1, (const char*)FormatBetrag(satz->GetBetrag(), 2),
+               StateText(satz->m_nStatus));
+        paid += satz->m_nStatus == ZVK_STATUS_BEZAHLT;
+        refused += satz->m_nStatus == ZVK_STATUS_FEHLER;
+    }
+    PrintTransactions(directory.Database());
+    bool ok = result == 1 && paid == 2 && refused == 1;
+    printf("  %s\n", ok ? "wie erwartet: zwei bezahlt, eine abgelehnt" : "FEHLER: unerwartete Zust\xE4nde");
+    return ok;
+}

@@ -1,0 +1,70 @@
+#include "OnlineKonten.h"
+#include "OnlineXml.h"
+
+namespace {
+
+// The texts of the element's children of a name.
+std::vector<CString> Kinder(IXMLDOMNode* element, const char* name)
+{
+    std::vector<CString> texte;
+    IXMLDOMNodeListPtr liste;
+    OnlineCheck(element->selectNodes(_bstr_t(name), &liste));
+    long anzahl = 0;
+    OnlineCheck(liste->get_length(&anzahl));
+    for (long i = 0; i < anzahl; ++i) {
+        IXMLDOMNodePtr knoten;
+        OnlineCheck(liste->get_item(i, &knoten));
+        BSTR text = NULL;
+        OnlineCheck(knoten->get_text(&text));
+        texte.push_back(CString((const char*)_bstr_t(text, false)));
+    }
+    return texte;
+}
+
+bool Enthaelt(const std::vector<CString>& texte, const CString& gesucht)
+{
+    for (const CString& text : texte)
+        if (text == gesucht)
+            return true;
+    return false;
+}
+
+// The account number as the accounts document may hold it: as given, then with one more
+// leading "0" each time while it has at most 21 characters.
+bool KontoPasst(const std::vector<CString>& nummern, CString konto)
+{
+    if (Enthaelt(nummern, konto))
+        return true;
+    for (konto = "0" + konto; konto.GetLength() <= 21; konto = "0" + konto)
+        if (Enthaelt(nummern, konto))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz)
+{
+    IXMLDOMDocument2Ptr doc;
+    try {
+        doc = OnlineDokument(_bstr_t((const char*)konten));
+    } catch (const _com_error&) {
+        return true;
+    }
+    try {
+        CString bankleitzahl;
+        bankleitzahl.Format("%ld", blz);
+        IXMLDOMNodeListPtr elemente;
+        OnlineCheck(doc->selectNodes(_bstr_t(".//ACCOUNT"), &elemente));
+        long anzahl = 0;
+        OnlineCheck(elemente->get_length(&anzahl));
+        for (long i = 0; i < anzahl; ++i) {
+            IXMLDOMNodePtr element;
+            OnlineCheck(elemente->get_item(i, &element));
+            if (Enthaelt(Kinder(element, "FI"), bankleitzahl) && KontoPasst(Kinder(element, "ACCOUNTID"), konto))
+                return true;
+        }
+    } catch (const _com_error&) {
+    }
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The sender-account check of the online-banking road: whether the accounts document of the
+// transaction processing ("Quorvel.QorTxnProcessing2", GetOnlineAccounts) lists an account.
+#include "framework.h"
+#include "remitto_export.h"
+
+// True when an ACCOUNT element anywhere in the document has an ACCOUNTID equal to the account
+// number, or to the number with leading "0"s added while it has at most 21 characters, and an FI
+// equal to the bank code in decimal; also true for a document that does not parse. The number is
+// compared in code and never becomes part of a query.
+REMITTO_API bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz);

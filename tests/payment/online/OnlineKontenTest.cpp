@@ -1,0 +1,54 @@
+// The sender-account check against the accounts document of the transaction processing.
+#include "OnlineFixture.h"
+#include "engine/online/OnlineKonten.h"
+
+namespace {
+
+const char kKonten[] = "<ACCOUNTS>"
+                       "<ACCOUNT><ACCOUNTID>00001234</ACCOUNTID><FI>37040044</FI></ACCOUNT>"
+                       "<ACCOUNT><ACCOUNTID>12'34</ACCOUNTID><FI>50010517</FI></ACCOUNT>"
+                       "<GROUP><ACCOUNT><ACCOUNTID>987654321</ACCOUNTID><FI>10020030</FI></ACCOUNT></GROUP>"
+                       "</ACCOUNTS>";
+
+struct KontoFall {
+    const char* konto;
+    long blz;
+    bool gelistet;
+};
+
+class OnlineKontoCheck : public ::testing::TestWithParam<KontoFall> {
+protected:
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL))); }
+    void TearDown() override { CoUninitialize(); }
+};
+
+TEST_P(OnlineKontoCheck, AccountIsComparedInCodeNotPastedIntoAQuery)
+{
+    const KontoFall& fall = GetParam();
+    EXPECT_EQ(fall.gelistet, OnlineKontoGelistet(kKonten, fall.konto, fall.blz)) << fall.konto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OnlineKontoCheck,
+    ::testing::Values(KontoFall{"1234", 37040044, true}, KontoFall{"00001234", 37040044, true},
+                      KontoFall{"1234", 50010517, false}, KontoFall{"123", 37040044, false},
+                      KontoFall{"987654321", 10020030, true}, KontoFall{"12'34", 50010517, true},
+                      KontoFall{"x' or '1'='1", 37040044, false}, KontoFall{"1234' or FI='37040044", 37040044, false},
+                      KontoFall{"12\"34", 50010517, false}));
+
+TEST_F(OnlineKontoCheck, DocumentThatDoesNotParseCountsAsListed)
+{
+    EXPECT_TRUE(OnlineKontoGelistet("<ACCOUNTS><ACCOUNT>", "1234", 37040044));
+}
+
+TEST_F(OnlineKontoCheck, LeadingZerosAreAddedUpTo21Digits)
+{
+    const std::string nummer21 = std::string(17, '0') + "1234";
+    const std::string nummer22 = std::string(18, '0') + "1234";
+    const std::string doc21 = "<A><ACCOUNT><ACCOUNTID>" + nummer21 + "</ACCOUNTID><FI>1</FI></ACCOUNT></A>";
+    const std::string doc22 = "<A><ACCOUNT><ACCOUNTID>" + nummer22 + "</ACCOUNTID><FI>1</FI></ACCOUNT></A>";
+    EXPECT_TRUE(OnlineKontoGelistet(doc21.c_str(), "1234", 1));
+    EXPECT_FALSE(OnlineKontoGelistet(doc22.c_str(), "1234", 1));
+}
+
+} // namespace
