@@ -11,9 +11,7 @@ CTestHostApp theApp;
 
 void CTestHostApp::UseIniProfile(const std::string& iniFile)
 {
-    // The old texts belong to the framework; the test host lets them go.
-    m_pszRegistryKey = NULL;
-    m_pszProfileName = _strdup(iniFile.c_str());
+    ::UseIniProfile(*this, iniFile);
 }
 
 namespace {

@@ -3,7 +3,16 @@
 // AfxWinMain would (without running InitInstance), then runs the host's own start steps.
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
 #include "framework.h"
+
+// Routes an application object's profile to the framework's INI functions with the given file.
+inline void UseIniProfile(CWinApp& app, const std::string& iniFile)
+{
+    // The old texts belong to the framework; the test host lets them go.
+    app.m_pszRegistryKey = NULL;
+    app.m_pszProfileName = _strdup(iniFile.c_str());
+}
 
 class FrameworkHostEnvironment : public ::testing::Environment {
 public:

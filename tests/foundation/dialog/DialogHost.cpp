@@ -10,8 +10,7 @@ CDialogTestApp theApp;
 
 void CDialogTestApp::UseIniProfile(const std::string& iniFile)
 {
-    m_pszRegistryKey = NULL;
-    m_pszProfileName = _strdup(iniFile.c_str());
+    ::UseIniProfile(*this, iniFile);
 }
 
 void CHostMainWnd::CreateHost()

@@ -6,8 +6,7 @@ COnlineTestApp theApp;
 
 void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 {
-    m_pszRegistryKey = NULL;
-    m_pszProfileName = _strdup(iniFile.c_str());
+    ::UseIniProfile(*this, iniFile);
 }
 
 namespace {
