@@ -45,10 +45,11 @@ const ArtFall kFaelle[] = {
     {"Lastschriftformular", ZA_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "1/0 2/-59 1/0 2/1 1/0",
      {"Ist der Drucker f\xFCr den Ausdruck der Lastschriften bereit?"}},
     {"Money", ZA_MONEY, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {"Export nach Money wird nicht unterst\xFCtzt"}},
-    {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0",
-     {"Fehler: Transaktionen k\xF6nnen nicht \xFC" "bertragen werden !"}},
-    {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0",
-     {"Fehler: Transaktionen k\xF6nnen nicht \xFC" "bertragen werden !"}},
+    // This process has not initialised COM, so the online components cannot be created: the run
+    // fails without touching an order (its diagnostics show only at a TraceLevel of 1 or more).
+    // The online road itself is tested against the online-banking stand-in (tests/payment/online).
+    {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
+    {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
 };
 
 std::string ErsteZeile(const std::string& text)

@@ -165,7 +165,19 @@ TEST_F(OnlineRun, CancelledSessionEndsTheRunQuietly)
 
 TEST_F(OnlineRun, TraceLevelTwoKeepsTheExecutedTransactions)
 {
-    SetzeTraceLevel(2);
+    {
+        // The adapter reads the level once per process: it reads 2 here (the empty list's
+        // diagnostic shows), and the value goes again at once, as other test processes share it.
+        SetzeTraceLevel(2);
+        MessageBoxCatcher diagnose(IDOK);
+        CZahlungsVerkehr leer(ZA_ONLINE_UEBERWEISUNG, NULL);
+        TestAdapter adapter(&leer);
+        EXPECT_EQ(1, adapter.Bezahle());
+        LoescheTraceLevel();
+        if (diagnose.Count() == 0)
+            GTEST_SKIP() << "this process read the TraceLevel before";
+        EXPECT_EQ("Zahlungsliste leer in COnlineAdapter::Bezahle!", diagnose.Last().text);
+    }
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     Absender(zv);
     Auftrag(zv, "Bezahlt GmbH", "1001", 100);

@@ -36,7 +36,7 @@ void OnlineTest::SetUp()
         SetEnvironmentVariableA(name, NULL);
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
     SetzeVerzeichnis(m_dir.Path());
-    SetzeTraceLevel(0);
+    LoescheTraceLevel();
     theApp.UseIniProfile(m_dir.File("profil.ini"));
     COnlineAdapter::m_strUserName.Empty();
     COnlineAdapter::m_strPassword.Empty();
@@ -51,6 +51,9 @@ void OnlineTest::TearDown()
     COnlineAdapter::m_pAnzeige = NULL;
     for (const char* name : kSteuerung)
         SetEnvironmentVariableA(name, NULL);
+    // The machine-wide settings go again, as they were before any test.
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
+    LoescheTraceLevel();
     m_lock.reset();
     CoUninitialize();
 }
@@ -69,6 +72,11 @@ void OnlineTest::SetzeTraceLevel(DWORD level)
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
     RegSetValueExA(key, "TraceLevel", 0, REG_DWORD, (const BYTE*)&level, sizeof(level));
     RegCloseKey(key);
+}
+
+void OnlineTest::LoescheTraceLevel()
+{
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TraceLevel");
 }
 
 Zeilen OnlineTest::Abfrage(const std::string& sql) const

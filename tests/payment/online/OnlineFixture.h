@@ -67,6 +67,7 @@ protected:
     std::string DatenbankDatei() const { return m_dir.File("QorTxnDB"); }
     std::string Aufrufe() const;
     void SetzeTraceLevel(DWORD level);
+    void LoescheTraceLevel();
     void SetzeVerzeichnis(const std::string& verzeichnis);
 
     // An executor of an online kind with a complete sender.
