@@ -165,17 +165,20 @@ TEST_F(OnlineRun, CancelledSessionEndsTheRunQuietly)
 
 TEST_F(OnlineRun, TraceLevelTwoKeepsTheExecutedTransactions)
 {
+    // The adapter keeps the level it read for the rest of the process: the test runs only in a
+    // process of its own (as ctest runs every test), so that no later test inherits level 2.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1)
+        GTEST_SKIP() << "runs only alone in its process";
     {
-        // The adapter reads the level once per process: it reads 2 here (the empty list's
-        // diagnostic shows), and the value goes again at once, as other test processes share it.
+        // The adapter reads 2 here (the empty list's diagnostic shows), and the value goes again
+        // at once, as other test processes share it.
         SetzeTraceLevel(2);
         MessageBoxCatcher diagnose(IDOK);
         CZahlungsVerkehr leer(ZA_ONLINE_UEBERWEISUNG, NULL);
         TestAdapter adapter(&leer);
         EXPECT_EQ(1, adapter.Bezahle());
         LoescheTraceLevel();
-        if (diagnose.Count() == 0)
-            GTEST_SKIP() << "this process read the TraceLevel before";
+        ASSERT_EQ(1u, diagnose.Count());
         EXPECT_EQ("Zahlungsliste leer in COnlineAdapter::Bezahle!", diagnose.Last().text);
     }
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
