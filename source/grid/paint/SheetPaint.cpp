@@ -33,24 +33,6 @@ void CQorSheet::vInvalidateCell(long col, long row)
         Invalidate();
 }
 
-void CQorSheet::vRecalcAutoHeight(long row)
-{
-    if (m_bPaging)
-        return;
-    Range rows = row == -1 || row == -2 ? RowRange(row) : Range{row, row};
-    for (long r = rows.first; r <= rows.last && r < (long)m_rowData.size(); ++r)
-        if (m_rowData[r].lAutoHeight != 0) {
-            m_rowData[r].lPixels = m_rowData[r].lAutoHeight;
-            m_rowData[r].lTenths = -1;
-            m_bLayoutValid = 0;
-        }
-}
-
-void CQorSheet::vLoadResources()
-{
-    // The grid's bitmaps are loaded here once painting uses them.
-}
-
 LRESULT CQorSheet::OnSetRedrawMsg(WPARAM wParam, LPARAM lParam)
 {
     m_bRedraw = wParam != 0;

@@ -2,9 +2,15 @@
 // "QorSheet" and the messages of this concern.
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetClass.h"
+#include "grid/sheet/SheetMessages.h"
 #include "controls/roundcorner/QvRoundCorner.h"
 #include "foundation/QvToolLib.h"
 #include <cstring>
+
+namespace {
+// The wheel message of mouse drivers that predate WM_MOUSEWHEEL.
+const UINT g_nMsWheelMessage = ::RegisterWindowMessageA("MSWHEEL_ROLLMSG");
+}
 
 IMPLEMENT_DYNAMIC(CQorSheet, CWnd)
 IMPLEMENT_DYNAMIC(CQorSheetExport, CQorSheet)
@@ -14,6 +20,14 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_MESSAGE(WM_SETREDRAW, OnSetRedrawMsg)
+    ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_REGISTERED_MESSAGE(g_nMsWheelMessage, OnRegisteredMouseWheel)
+    ON_MESSAGE(WM_SS_TITLEBUTTON, OnTitleButton)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CQorSheetExport, CQorSheet)
@@ -53,11 +67,15 @@ CQorSheet::CQorSheet()
     }
     m_lMaxCol = m_lMaxRow = 0;
     vApplyDefaults(-1, -1);
+    vInitLayoutState();
+    vInitLookState();
 }
 
 CQorSheet::~CQorSheet()
 {
     vDestroyPartners();
+    vFreeResources();
+    vCloseThemes();
     delete m_pEdit;
     delete m_pSumsFooter;
     if (m_hDefaultFont)
@@ -94,6 +112,7 @@ void CQorSheet::vDestroyPartners()
         delete partner.pWnd;
     }
     m_partners.clear();
+    m_pCaption = NULL;
 }
 
 int CQorSheet::Create(DWORD style, const RECT& rect, CWnd* pParent, UINT nId)

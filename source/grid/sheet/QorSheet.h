@@ -25,6 +25,9 @@
 #include "grid/store/QorSheetTypes.h"
 #include "grid/store/StringPool.h"
 #include "grid/text/SheetText.h"
+#include "controls/XThemeHelper.h"
+
+class CQvRoundCorner;
 
 class QVTOOL_API CQorSheet : public CWnd {
     DECLARE_DYNAMIC(CQorSheet)
@@ -157,16 +160,128 @@ public:
     void vDataToString(long cellIndex, CString& text);
     short bStringToData(CString text, long col, long row);
 
-    // ---- geometry and painting (grid/paint; the painting of cells comes here) -----------
+    // ---- geometry and painting (grid/geometry, grid/paint) --------------------------------
+    // Layout: widths and heights in pixels, table and screen offsets. Recomputed lazily by
+    // every query below; 1 when it had to resize the window, change scroll bars or repaint.
+    short bCalcColRowPixels();
+    void vAdjustColBeginPixels();
+    void vAdjustRowBeginPixels();
+    // Screen indices: 0 is the header column (row), 1 the base column (the first frozen row,
+    // then the base row), and so on.
+    long lGetScreenCol(long x);
+    long lGetScreenRow(long y);
+    long lScreenToTableCol(long screenCol) const;
+    long lScreenToTableRow(long screenRow) const;
+    long lTableToScreenCol(long col) const;
+    long lTableToScreenRow(long row) const;
+    long lFindVisibleCol(long col);
+    long lFindVisibleRow(long row);
+    // Client rectangle of a screen cell, and of a table cell (row absolute); a cell that is
+    // scrolled away or hidden gets an empty rectangle.
+    void vCalcScreenRect(CRect& rect, long screenCol, long screenRow);
+    void vGetCellRect(long col, long row, CRect& rect);
+    // Table column (row, absolute) under a client offset; -1 beyond the last one.
+    long lGetColFromPixel(long x);
+    long lGetRowFromPixel(long y);
+    // Like lGetRowFromPixel, -1 below the last row shown.
+    long lGetRowFromPixelExt(long y);
+    short iGetColWidthInPixels(long col);
+    short iGetRowHeightInPixels(long row);
+    void vSetColWidthInTenthChars(long col, short tenths);
+    void vSetColWidthInPixels(long col, short pixels);
+    void vSetRowHeightInTenthLines(long row, short tenths);
+    void vSetRowHeightInPixels(long row, short pixels);
+    void vSetAutoHeight(long row, int on);
+    // Rows with an automatic height fall back to it, so that painting can grow them again.
+    void vRecalcAutoHeight(long row);
+    void vShowCol(long col, short show);
+    void vShowRow(long row, short show);
+    short bIsColShown(long col);
+    short bIsRowShown(long row);
+    void vSetVarCol(long col);
+    void vFitColsToFrame(short fit, short alsoRows);
+    void vFitRowsToFrame(short fit, short alsoCols);
+    void vFitFrameToCols(short fit);
+    void vFitFrameToRows(short fit);
+    void vScaleFont(short flags);
+    void vFreezeRows(long rows);
+    void vGroupRows(long row, long count);
+    void vDeactivateRow(long row, int deactivate);
+    void vSetNoClippingInGroupHeaders(short on) { m_bNoClipGroupHeaders = on; }
+    long lGetBaseCol() const { return m_lBaseCol; }
+    long lGetBaseRow() const { return m_lBaseRow + (m_bPaging ? m_lWindowOffset : 0); }
+    long lGetLastVisibleCol();
+    long lGetLastVisibleRow();
+
+    // Scrolling (grid/geometry/SheetScroll.cpp).
+    void vScrollToCol(long col);
+    void vScrollToRow(long row);
+    void vScrollToCell(long col, long row);
+    // The bar's range is 1 .. the column (row) count, its page what the scroll maximum leaves.
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    virtual void OnHScroll(UINT code, UINT pos, CScrollBar* pBar);
+    virtual void OnVScroll(UINT code, UINT pos, CScrollBar* pBar);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    LRESULT OnRegisteredMouseWheel(WPARAM wParam, LPARAM lParam);
+    short bHorzScrollBarVisible() const { return m_bHBarVisible; }
+    short bVertScrollBarVisible() const { return m_bVBarVisible; }
+    void vAllowHorzScrollBar(short allow);
+    void vAllowVertScrollBar(short allow);
+    void vAllowResize(short allow);
+    void vHasCaption(short caption);
+    void vAdjustStyle();
+    virtual void OnSize(UINT type, int cx, int cy);
+
+    // Partner controls (grid/geometry/SheetFrame.cpp): side 0 left, 1 above, 2 right, 3 below;
+    // the grid takes them over and shrinks by their extent.
+    void vAddPartnerControl(CWnd* pWnd, short side);
+    CQvRoundCorner* pAddRoundCorner(CString caption);
+    void vAddTitleButton(UINT id, HBITMAP hBitmap, HBITMAP hBitmap2);
+    void vAddTitleButton(UINT id, HBITMAP hBitmap);
+    void vAddEinstellungButton(UINT id);
+    LRESULT OnTitleButton(WPARAM wParam, LPARAM lParam);
+    // The caption's text (nothing without a caption).
+    void SetWindowTextA(const char* text);
+    // Grid and partners together.
+    BOOL ShowWindow(int nCmdShow);
+    void GetWindowRect(LPRECT lpRect) const;
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(LPCRECT lpRect, BOOL repaint = TRUE);
+    virtual BOOL SetWindowPos(const CWnd* pAfter, int x, int y, int width, int height, UINT flags);
+
+    // Painting (grid/paint).
     // Until the cells are painted the grid fills its client area with its background colour.
     virtual BOOL OnEraseBkgnd(CDC* pDC);
     virtual void OnPaint();
     void Invalidate(int bErase = TRUE);
     // Repaints the block's cells (the whole client area for now).
     void vInvalidateCell(long col, long row);
-    // Rows with an automatic height fall back to it, so that painting can grow them again.
-    void vRecalcAutoHeight(long row);
+    void vRedrawZebra(long row, long count);
     void vLoadResources();
+
+    // Looks and colours (grid/paint/SheetLooks.cpp): bit 1 visual-style parts and border,
+    // bit 2 the fixed modern look, bit 4 the theme service's colours, measures and fonts.
+    void vSetLook(UINT flags);
+    void vSetColorBkGnd(COLORREF colour);
+    void vSetColorNonEditBkGnd(COLORREF colour);
+    void vSetGridColor(COLORREF colour);
+    // A one-pixel border of this colour around the window; CLR_NONE (-1) for none.
+    void vSetFrameColor(COLORREF colour);
+    // Bit 2 vertical, bit 4 horizontal lines; 1 means both.
+    void vShowGrid(short lines);
+    void vSetZebraColors(COLORREF aBack, COLORREF aText, COLORREF bBack, COLORREF bText);
+    void vSetZebraColorsEx(COLORREF aBack, COLORREF aText, COLORREF bBack, COLORREF bText, COLORREF aBackInactive,
+                           COLORREF aTextInactive, COLORREF bBackInactive, COLORREF bTextInactive);
+    void vAutoLineNumbers(short on);
+    void vDepressColHeader(long col);
+    long lGetDepressedCol() const { return m_lDepressedCol; }
+
+    // Visual styles and border (grid/paint/SheetBorder.cpp).
+    void OpenThemes();
+    int IsThemed();
+    void VerifyThemedBorderState();
+    virtual void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    virtual void OnNcPaint();
 
     // ---- input, cursor, selection, editors (grid/input) ---------------------------------
     long lGetCursorCol() const { return m_lCursorCol; }
@@ -265,7 +380,79 @@ protected:
     int m_nEditSelEnd;
 
     // Geometry and painting state.
+    // Layout helpers (grid/geometry/SheetLayout.cpp): pixel size of a column (row) record.
+    void vInitLayoutState();
+    long lColPixels(long col) const;
+    long lRowPixels(long pos) const;
+    // Number of rows the layout covers (window positions), and of screen columns (rows).
+    long lLayoutRows() const { return m_lMaxRow; }
+    void vLayoutLines(bool rows);
+    void vApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den);
+    void vScreenBegins(std::vector<QGS_COLROWDATA>& records, long count, bool rows);
+    void vAddVarColWidth();
+    long lScrollMax(const std::vector<QGS_COLROWDATA>& records, long count, long first, long avail) const;
+    bool bFitFrame(bool cols);
+    long lLastVisible(bool rows);
+    void vSetLineSize(bool rows, long index, long tenths, long pixels);
+    void vLayoutOption(short& option, short value);
+    bool bUpdateBars();
+    // The scroll position that a bar request asks for, from the base; -1 for none.
+    long lScrollTarget(bool rows, UINT code, UINT pos);
+    long lPageBack(bool rows) const;
+    void vPostToParentAndSelf(UINT message, LPARAM lParam);
+    void vLayoutPartners();
+    CRect InnerRect(const CRect& outer) const;
+
     short m_bLayoutValid;
+    short m_bLayoutResizing;         // the layout is resizing the window
+    long m_lBaseCol;
+    long m_lBaseRow;                 // window position in paging mode
+    long m_lFrozenRows;
+    long m_lVarCol;
+    short m_bFitColsToFrame, m_bFitColsAlsoRows;
+    short m_bFitRowsToFrame, m_bFitRowsAlsoCols;
+    short m_iScaleFont;
+    short m_bFitFrameToCols, m_bFitFrameToRows;
+    long m_lCharWidth, m_lLineHeight;
+    long m_lClientWidth, m_lClientHeight;
+    long m_lLastCx, m_lLastCy;       // client size of the last WM_SIZE
+    long m_lScaleXNum, m_lScaleXDen, m_lScaleYNum, m_lScaleYDen;
+    long m_lFontScaleNum, m_lFontScaleDen;
+    long m_lScreenCols, m_lScreenRows;   // last screen position in use (0: the header)
+    long m_lHScrollMax, m_lVScrollMax;
+    short m_bAllowHBar, m_bAllowVBar;
+    short m_bHBarVisible, m_bVBarVisible;
+    short m_bNoClipGroupHeaders;
+    CQvRoundCorner* m_pCaption;      // one of the partners
+    // The library's bitmaps (vLoadResources).
+    HBITMAP m_hbmListArrow;
+    HBITMAP m_hbmCheck[3];           // value 1, value 0 or missing, any other value
+    HBITMAP m_hbmSettings, m_hbmSettingsHot;
+    HBITMAP m_hbmSortUp, m_hbmSortDown;
+    void vLoadSortArrows(bool flat);
+    void vFreeResources();
+
+    // Look state (grid/paint).
+    UINT m_uLook;
+    COLORREF m_crNonEditBkGnd;
+    COLORREF m_crGrid;
+    COLORREF m_crFrame;              // CLR_NONE: no frame
+    short m_iShowGrid;               // bit 2 vertical, bit 4 horizontal lines
+    short m_bZebra;
+    COLORREF m_crZebra[8];           // A back, A text, B back, B text, then the inactive four
+    short m_bLineNumbers;
+    long m_lDepressedCol;
+    long m_lHotHeaderCol, m_lHotCellCol, m_lHotCellRow;
+    short m_bSuppressSelection;
+    short m_bCursorFrameDrawn;
+    short m_bLastSortAscending;      // direction of the sort arrow in the depressed header
+    int m_bThemedBorder;
+    CRect m_rcThemedBorder;          // border widths of the themed edit border
+    HTHEME m_hThemeHeader, m_hThemeEdit, m_hThemeCombo;
+    void vInitLookState();
+    void vApplyLookFonts(HFONT hDefault, HFONT hBold);
+    void vCloseThemes();
+    CXThemeHelper m_theme;
     short m_bAllowResize;
     short m_bHasCaption;
     int m_nFrameCx;                  // frame sizes taken over from a template's window object

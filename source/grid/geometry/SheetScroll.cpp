@@ -1,0 +1,184 @@
+// CQorSheet: scrolling to a column or row, the scroll bars' requests and the mouse wheel.
+#include "grid/sheet/QorSheet.h"
+#include "grid/sheet/SheetMessages.h"
+#include <algorithm>
+
+namespace {
+const int kWheelRows = 3;
+}
+
+void CQorSheet::vPostToParentAndSelf(UINT message, LPARAM lParam)
+{
+    if (m_pParent && m_pParent->GetSafeHwnd())
+        ::PostMessageA(m_pParent->GetSafeHwnd(), message, m_nId, lParam);
+    if (m_hWnd)
+        ::PostMessageA(m_hWnd, message, m_nId, lParam);
+}
+
+void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
+{
+    (void)minPos;
+    (void)maxPos;
+    if (!m_hWnd)
+        return;
+    bool rows = bar == SB_VERT;
+    long count = rows ? lLayoutRows() : m_lMaxCol;
+    long scrollMax = rows ? m_lVScrollMax : m_lHScrollMax;
+    long base = rows ? lGetBaseRow() : m_lBaseCol;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 1;
+    si.nMax = (int)std::max(count, 1L);
+    si.nPage = (UINT)std::max(count - scrollMax + 1, 1L);
+    si.nPos = (int)std::min(base, scrollMax);
+    CWnd::SetScrollInfo(bar, &si, redraw);
+}
+
+void CQorSheet::vScrollToCol(long col)
+{
+    if (!m_hWnd || m_bFitColsToFrame)
+        return;
+    bCalcColRowPixels();
+    col = std::max(std::min(col, m_lHScrollMax), 1L);
+    long old = m_lBaseCol;
+    if (col == old)
+        return;
+    long distance = m_colData[old].lBegin - m_colData[col].lBegin;
+    if (old > m_lHScrollMax || (m_lVarCol > 0 && col == 1) || labs(distance) >= m_lClientWidth) {
+        Invalidate();
+    } else {
+        CRect area(m_colData[1].lScreenBegin, 0, m_lClientWidth, m_lClientHeight);
+        ::ScrollWindowEx(m_hWnd, (int)distance, 0, &area, &area, NULL, NULL, SW_INVALIDATE | SW_ERASE);
+    }
+    m_lBaseCol = col;
+    m_bLayoutValid = 0;
+    bCalcColRowPixels();
+    CWnd::SetScrollPos(SB_HORZ, (int)col);
+    vPostToParentAndSelf(WM_SS_HSCROLL, col);
+    UpdateWindow();
+    if (m_pSumsFooter)
+        m_pSumsFooter->vScrollToCol(col);
+}
+
+void CQorSheet::vScrollToRow(long row)
+{
+    if (!m_hWnd || m_bFitRowsToFrame)
+        return;
+    bCalcColRowPixels();
+    long pos = row - (m_bPaging ? m_lWindowOffset : 0);
+    pos = std::max(std::min(pos, m_lVScrollMax), m_lFrozenRows + 1);
+    long old = m_lBaseRow;
+    if (pos == old)
+        return;
+    long distance = m_rowData[old].lBegin - m_rowData[pos].lBegin;
+    if (labs(distance) < m_lClientHeight && m_lFrozenRows == 0) {
+        CRect area(0, m_rowData[1].lScreenBegin, m_lClientWidth, m_lClientHeight);
+        ::ScrollWindowEx(m_hWnd, 0, (int)distance, &area, &area, NULL, NULL, SW_INVALIDATE | SW_ERASE);
+    } else {
+        Invalidate();
+    }
+    m_lBaseRow = pos;
+    m_bLayoutValid = 0;
+    bCalcColRowPixels();
+    CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow());
+    vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
+    UpdateWindow();
+}
+
+void CQorSheet::vScrollToCell(long col, long row)
+{
+    BOOL wasOn = bRedrawOff();
+    vScrollToCol(col);
+    vRedrawOn(wasOn);
+    vScrollToRow(row);
+}
+
+// Walking back from the base, as many columns (rows) as fit into the client extent after the
+// header; the walk ends at the first one that no longer fits.
+long CQorSheet::lPageBack(bool rows) const
+{
+    const std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
+    long base = rows ? m_lBaseRow : m_lBaseCol;
+    long first = rows ? m_lFrozenRows + 1 : 1;
+    long avail = rows ? m_lClientHeight - records[first].lScreenBegin : m_lClientWidth - records[1].lScreenBegin;
+    long index = base;
+    while (index > first && records[base].lBegin - records[index - 1].lBegin <= avail)
+        --index;
+    if (index > first)
+        --index;
+    return index + (rows && m_bPaging ? m_lWindowOffset : 0);
+}
+
+long CQorSheet::lScrollTarget(bool rows, UINT code, UINT pos)
+{
+    bCalcColRowPixels();
+    long base = rows ? lGetBaseRow() : m_lBaseCol;
+    long last = rows ? lLayoutRows() + (m_bPaging ? m_lWindowOffset : 0) : m_lMaxCol;
+    switch (code) {
+    case SB_LINEUP:
+        return std::max(base - 1, 1L);
+    case SB_LINEDOWN:
+        return std::min(base + 1, last);
+    case SB_PAGEUP:
+        return lPageBack(rows);
+    case SB_PAGEDOWN: {
+        long lastShown = rows ? lGetLastVisibleRow() : lGetLastVisibleCol();
+        const std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
+        long screen = rows ? lTableToScreenRow(lastShown) : lTableToScreenCol(lastShown);
+        long extent = rows ? m_lClientHeight : m_lClientWidth;
+        bool whole = records[screen + 1].lScreenBegin <= extent;
+        return std::max(whole ? lastShown + 1 : lastShown, base + 1);
+    }
+    case SB_TOP:
+        return 1;
+    case SB_BOTTOM:
+        return last;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        // The message carries 16 bits; the bar knows the whole track position.
+        SCROLLINFO si = {};
+        si.cbSize = sizeof si;
+        CWnd::GetScrollInfo(rows ? SB_VERT : SB_HORZ, &si, SIF_TRACKPOS);
+        long target = (UINT)(si.nTrackPos & 0xFFFF) == pos ? si.nTrackPos : (long)pos;
+        if (rows)
+            CWnd::SetScrollPos(SB_VERT, (int)target);
+        return target;
+    }
+    default:
+        return -1;
+    }
+}
+
+void CQorSheet::OnHScroll(UINT code, UINT pos, CScrollBar* pBar)
+{
+    (void)pBar;
+    long target = lScrollTarget(false, code, pos);
+    if (target > 0)
+        vScrollToCol(target);
+}
+
+void CQorSheet::OnVScroll(UINT code, UINT pos, CScrollBar* pBar)
+{
+    (void)pBar;
+    long target = lScrollTarget(true, code, pos);
+    if (target > 0)
+        vScrollToRow(target);
+}
+
+BOOL CQorSheet::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    (void)flags;
+    (void)point;
+    bCalcColRowPixels();
+    long rows = -(long)delta * kWheelRows / WHEEL_DELTA;
+    long maxRow = m_lVScrollMax + (m_bPaging ? m_lWindowOffset : 0);
+    vScrollToRow(std::max(std::min(lGetBaseRow() + rows, maxRow), 1L));
+    return TRUE;
+}
+
+LRESULT CQorSheet::OnRegisteredMouseWheel(WPARAM wParam, LPARAM lParam)
+{
+    OnMouseWheel(0, (short)wParam, CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)));
+    return 0;
+}
