@@ -79,3 +79,26 @@ TEST(AbsenderIban, IsOnlyAWarningOutsideTheForms)
 }
 
 }
+
+namespace {
+
+// The statement download checks name, account and bank code of the sender, not the IBAN; until
+// the online-banking components are connected it reports that nothing can be fetched.
+TEST(Kontoauszuege, CheckTheSenderThenReportTheMissingOnlineBanking)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    zv.SetAbsenderBankVerb("", "1234567", 37050198, "Sparkasse", "", "");
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, zv.GetStatements());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("\nDer Absendername wurde nicht angegeben!\n", boxes.Last().text);
+    EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+
+    SetzeAbsender(zv);
+    zv.m_strAbsIBAN.Empty();
+    EXPECT_EQ(0, zv.GetStatements());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Fehler: Kontoausz\xFCge k\xF6nnen nicht abgerufen werden !", boxes.Last().text);
+}
+
+}
