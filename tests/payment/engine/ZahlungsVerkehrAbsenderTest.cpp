@@ -82,9 +82,9 @@ TEST(AbsenderIban, IsOnlyAWarningOutsideTheForms)
 
 namespace {
 
-// The statement download checks name, account and bank code of the sender, not the IBAN; until
-// the online-banking components are connected it reports that nothing can be fetched.
-TEST(Kontoauszuege, CheckTheSenderThenReportTheMissingOnlineBanking)
+// The statement download checks name, account and bank code of the sender before it asks the
+// online-banking adapter.
+TEST(Kontoauszuege, CheckTheSenderFirst)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     zv.SetAbsenderBankVerb("", "1234567", 37050198, "Sparkasse", "", "");
@@ -94,11 +94,11 @@ TEST(Kontoauszuege, CheckTheSenderThenReportTheMissingOnlineBanking)
     EXPECT_EQ("\nDer Absendername wurde nicht angegeben!\n", boxes.Last().text);
     EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
 
-    SetzeAbsender(zv);
-    zv.m_strAbsIBAN.Empty();
+    zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 99, "Sparkasse", "", "");
     EXPECT_EQ(0, zv.GetStatements());
     ASSERT_EQ(2u, boxes.Count());
-    EXPECT_EQ("Fehler: Kontoausz\xFCge k\xF6nnen nicht abgerufen werden !", boxes.Last().text);
+    EXPECT_EQ("Die Bankleitzahl des Absenders mu\xDF im Bereich\nzwischen 100 000 00 und 999 999 99 liegen!",
+              boxes.Last().text);
 }
 
 }
