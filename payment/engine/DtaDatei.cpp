@@ -68,6 +68,16 @@ void Terminiere(char (&feld)[N])
     feld[N - 1] = '\0';
 }
 
+// Whether every text field of the order record ends within its size.
+bool IstBegrenzt(const DtaAuftrag& auftrag)
+{
+    bool begrenzt = auftrag.szName1[DTA_TEXT_LAENGE] == '\0' && auftrag.szName2[DTA_TEXT_LAENGE] == '\0'
+                    && auftrag.szKonto[DTA_KONTO_LAENGE] == '\0';
+    for (const auto& zeile : auftrag.szVerwendung)
+        begrenzt = begrenzt && zeile[DTA_TEXT_LAENGE] == '\0';
+    return begrenzt;
+}
+
 // The order record with every text field terminated within its size.
 DtaAuftrag Begrenzt(const DtaAuftrag& auftrag)
 {
@@ -84,7 +94,8 @@ DtaAuftrag Begrenzt(const DtaAuftrag& auftrag)
 
 CDtaDatei::CDtaDatei()
     : m_nFehler(0), m_nDateiFehler(0), m_nLand(LAND_DEUTSCHLAND), m_nWaehrung(BK_DEM), m_nUmlautErweitern(0),
-      m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_bASatz(false), m_bESatz(false), m_bOffen(false)
+      m_nAbsNameErweitert(-1), m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_bASatz(false), m_bESatz(false),
+      m_bOffen(false)
 {
     SetWaehrung(BK_UNGUELTIG);
     memset(m_satz, ' ', sizeof m_satz - 1);
@@ -253,6 +264,7 @@ int CDtaDatei::WriteASatz(CString name, CString konto, long blz)
     if (CheckBLZ(blz, 0, m_nLand) != 0)
         return Fehler(-51);
     m_strAbsName = name;
+    m_nAbsNameErweitert = -1;
     m_strAbsKonto = konto;
     m_lAbsBLZ = blz;
     if (!(IstOesterreich() ? BuildASatzAT() : BuildASatz()))
@@ -278,10 +290,12 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& eingabe, const char* textKey)
     BeginneVorgang();
     if (short fehler = ReihenfolgeFehler())
         return Fehler(fehler);
-    DtaAuftrag auftrag = Begrenzt(eingabe);
+    // A record as DtaAuftragAus makes it is used as it is; another one is first terminated.
+    DtaAuftrag kopie;
+    const DtaAuftrag& auftrag = IstBegrenzt(eingabe) ? eingabe : (kopie = Begrenzt(eingabe));
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
-    m_strCaption = auftrag.szName1;
+    m_strCaption.SetString(auftrag.szName1, static_cast<int>(strlen(auftrag.szName1)));
     short check = ZvkPruefeKonto(auftrag.szKonto, 0, m_nLand);
     if (check != 0)
         return Fehler(ZvkKontoFehler(check, -63, -61, -62));

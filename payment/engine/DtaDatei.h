@@ -118,6 +118,7 @@ private:
     bool Pruefe(int position, int laenge);
     bool PutKonstante(int position, const char* text);
     bool PutText(int position, const char* text, int laenge);
+    bool PutAbsName(int position);
     bool PutKontoNr(int position, const char* text, bool summieren);
     bool PutBLZ(int position, long blz, int breite, bool summieren);
     bool PutBetrag(int position, double betrag, short waehrung, bool summieren);
@@ -136,6 +137,8 @@ private:
     int m_nUmlautErweitern;
     char m_satz[129];
     CString m_strAbsName;
+    char m_absNameFeld[DTA_TEXT_LAENGE];    // the sender's name converted for the C records
+    int m_nAbsNameErweitert;                // umlauts expanded in it (1) or not (0); -1 not yet converted
     CString m_strAbsKonto;
     long m_lAbsBLZ;
     short m_nLastschrift;

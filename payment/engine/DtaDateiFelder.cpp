@@ -44,6 +44,35 @@ char DtaZeichen(unsigned char c)
     return ' ';
 }
 
+// Every character's DTAUS byte and, for umlauts and sharp s, its two-letter expansion;
+// worked out once, so a text is converted by looking up each character.
+struct Zeichentabelle {
+    char zeichen[256];
+    const char* erweitert[256];
+
+    Zeichentabelle()
+    {
+        for (int c = 0; c < 256; ++c) {
+            erweitert[c] = NULL;
+            char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert[c]);
+            zeichen[c] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c));
+        }
+    }
+};
+
+const Zeichentabelle g_zeichen;
+
+// The decimal digits of the value, written backwards before `ende`; returns where they start.
+template <typename Zahl>
+char* Ziffern(Zahl wert, char* ende)
+{
+    do {
+        *--ende = static_cast<char>('0' + wert % 10);
+        wert /= 10;
+    } while (wert != 0);
+    return ende;
+}
+
 }
 
 // Converts the text into `ziel` until the text ends or `laenge` bytes are written; returns
@@ -53,15 +82,14 @@ int CDtaDatei::Konvertiere(const char* text, char* ziel, int laenge) const
 {
     bool erweitern = m_nUmlautErweitern == 1 || IstOesterreich();
     int n = 0;
-    for (const char* p = text; *p && n < laenge; ++p) {
-        const char* zweiBuchstaben = NULL;
-        char umlaut = Umlaut(static_cast<unsigned char>(*p), &zweiBuchstaben);
-        if (umlaut && erweitern) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p && n < laenge; ++p) {
+        const char* zweiBuchstaben = g_zeichen.erweitert[*p];
+        if (zweiBuchstaben != NULL && erweitern) {
             ziel[n++] = zweiBuchstaben[0];
             if (n < laenge)
                 ziel[n++] = zweiBuchstaben[1];
         } else {
-            ziel[n++] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(*p));
+            ziel[n++] = g_zeichen.zeichen[*p];
         }
     }
     return n;
@@ -102,6 +130,22 @@ bool CDtaDatei::PutText(int position, const char* text, int laenge)
         return false;
     int n = Konvertiere(text, m_satz + position, laenge);
     memset(m_satz + position + n, ' ', laenge - n);
+    return true;
+}
+
+// The sender's name, as PutText would write it, converted once for all C records (again
+// only when the umlaut setting changed meanwhile).
+bool CDtaDatei::PutAbsName(int position)
+{
+    if (!Pruefe(position, DTA_TEXT_LAENGE))
+        return false;
+    int erweitert = m_nUmlautErweitern == 1 || IstOesterreich() ? 1 : 0;
+    if (m_nAbsNameErweitert != erweitert) {
+        int n = Konvertiere(m_strAbsName, m_absNameFeld, DTA_TEXT_LAENGE);
+        memset(m_absNameFeld + n, ' ', DTA_TEXT_LAENGE - n);
+        m_nAbsNameErweitert = erweitert;
+    }
+    memcpy(m_satz + position, m_absNameFeld, DTA_TEXT_LAENGE);
     return true;
 }
 
@@ -159,7 +203,9 @@ bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summ
         m_nFehler = -68;
         return false;
     }
-    ULONGLONG ganz = static_cast<ULONGLONG>(llround(gerundet * 100.0));
+    // The rounded amount times 100 lies within a thousandth of a whole number of cents, so
+    // adding a half and cutting gives that number, as rounding to the nearest would.
+    ULONGLONG ganz = static_cast<ULONGLONG>(gerundet * 100.0 + 0.5);
     if (!PutZiffern(position, ganz, 11))
         return false;
     CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;
@@ -195,19 +241,16 @@ bool CDtaDatei::PutZiffern(int position, ULONGLONG wert, int breite)
     if (!Pruefe(position, breite))
         return false;
     char text[24];
-    int i = sizeof text - 1;
-    text[i] = '\0';
-    do {
-        text[--i] = static_cast<char>('0' + wert % 10);
-        wert /= 10;
-    } while (wert != 0);
-    int laenge = static_cast<int>(sizeof text - 1) - i;
+    char* ende = text + sizeof text;
+    // Most values fit 32 bits, whose division is far cheaper than that of 64.
+    char* anfang = wert <= 0xFFFFFFFFULL ? Ziffern(static_cast<unsigned long>(wert), ende) : Ziffern(wert, ende);
+    int laenge = static_cast<int>(ende - anfang);
     if (laenge > breite) {
         m_nFehler = DTA_ERR_UNGUELTIGER_WERT;
         return false;
     }
     memset(m_satz + position, '0', breite - laenge);
-    memcpy(m_satz + position + breite - laenge, text + i, laenge);
+    memcpy(m_satz + position + breite - laenge, anfang, laenge);
     return true;
 }
 

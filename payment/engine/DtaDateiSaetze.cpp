@@ -48,7 +48,7 @@ bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
               && PutBLZ(61, m_lAbsBLZ, 8, false) && PutKontoNr(69, m_strAbsKonto, false)
               && (eur ? PutBetrag(79, auftrag.dBetrag, auftrag.nWaehrung, true) : PutKonstante(79, nullBetrag))
               && PutText(93, auftrag.szName1, DTA_TEXT_LAENGE) && WriteRecord();
-    ok = ok && PutText(0, m_strAbsName, DTA_TEXT_LAENGE) && PutText(27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE)
+    ok = ok && PutAbsName(0) && PutText(27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE)
          && (!eur || PutKonstante(54, "1")) && PutZahl(57, anzahl, 2);
     // Two extensions fit into the second block, four into each further one.
     int position = 59;
@@ -107,7 +107,7 @@ bool CDtaDatei::BuildCSatzAT(const DtaAuftrag& auftrag)
            && PutKonstante(116, "0101") && WriteRecord()
            && PutKonstante(0, art) && PutText(2, auftrag.szName1, DTA_TEXT_LAENGE)
            && PutText(40, auftrag.szName2, DTA_TEXT_LAENGE) && PutKonstante(78, "00")
-           && PutText(80, m_strAbsName, DTA_TEXT_LAENGE) && PutKonstante(118, "02") && WriteRecord()
+           && PutAbsName(80) && PutKonstante(118, "02") && WriteRecord()
            && PutKonstante(0, "06") && PutText(2, auftrag.szVerwendung[1], DTA_TEXT_LAENGE)
            && PutKonstante(59, "00") && PutKonstante(118, "03") && WriteRecord();
 }

@@ -5,6 +5,16 @@ namespace {
 
 const long TEIL = 1000000000L;
 
+// The number of a text of digits; any other text as atol reads it.
+long Zahl(const char* text)
+{
+    long wert = 0;
+    const char* p = text;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        wert = wert * 10 + (*p - '0');
+    return *p == '\0' && p != text ? wert : atol(text);
+}
+
 long HighLimit(short land)
 {
     return ZvkNormLand(land) == LAND_OESTERREICH ? 99999L : 99999999L;
@@ -61,7 +71,7 @@ int CDtaSumme::AddKontoNr(const char* ziffern, short land)
     char high[4] = "";
     memcpy(high, ziffern, highLaenge);
     high[highLaenge] = '\0';
-    return AddTeile(atol(high), atol(ziffern + highLaenge), land);
+    return AddTeile(Zahl(high), Zahl(ziffern + highLaenge), land);
 }
 
 int CDtaSumme::Format(char* buffer, int breite) const

@@ -5,6 +5,7 @@
 #include "ZvkResource.h"
 #include "foundation/wtools.h"
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CZahlungsSatz, CObject)
 
@@ -35,8 +36,9 @@ CString LongText(long value)
     return text;
 }
 
-// Today for a new order. The clock's date is asked once and kept until the next local midnight,
-// at most a minute; a date pinned with CDate::SetAktDatum applies at once.
+// Today, for new orders, the EU limit and the money line. The clock's date is asked once and
+// kept until the next local midnight, at most a minute; a date pinned with CDate::SetAktDatum
+// applies at once.
 CDate Heute()
 {
     if (CDate::s_bAktTag != 0 && CDate::s_bAktMonat != 0 && CDate::s_uiAktJahr != 0)
@@ -63,7 +65,7 @@ CDate Heute()
 // The EU amount limit rises on 1 January 2006.
 double EuBetragsGrenze()
 {
-    return CDate::AktDatum() < CDate(1, 1, 2006) ? 12500.0 : 50000.0;
+    return Heute() < CDate(1, 1, 2006) ? 12500.0 : 50000.0;
 }
 
 // Maps an internal check code to the order's error code (0 stays 0).
@@ -205,12 +207,12 @@ CZahlungsSatz& CZahlungsSatz::operator=(const CZahlungsSatz& o)
 int CZahlungsSatz::SetSatz(CString name1, CString name2, CString konto, CString bank, long blz, double betrag,
                            short waehrung, CString verwendung1, CString verwendung2, CString textKey)
 {
-    SetName(name1, name2);
-    m_strKonto = konto;
-    m_strBank = bank;
+    SetName(std::move(name1), std::move(name2));
+    m_strKonto = std::move(konto);
+    m_strBank = std::move(bank);
     m_lBLZ = blz;
-    SetVerwendung(verwendung1, verwendung2);
-    m_strTextKey = textKey;
+    SetVerwendung(std::move(verwendung1), std::move(verwendung2));
+    m_strTextKey = std::move(textKey);
     SetBetrag(betrag, waehrung);
     return 0;
 }
@@ -218,40 +220,40 @@ int CZahlungsSatz::SetSatz(CString name1, CString name2, CString konto, CString 
 int CZahlungsSatz::SetSatzEU(CString name1, CString name2, CString iban, CString bic, double betrag,
                              short waehrung, CString verwendung1, CString verwendung2, CString textKey)
 {
-    SetName(name1, name2);
-    SetBankEU(iban, bic);
-    SetVerwendung(verwendung1, verwendung2);
-    m_strTextKey = textKey;
+    SetName(std::move(name1), std::move(name2));
+    SetBankEU(std::move(iban), std::move(bic));
+    SetVerwendung(std::move(verwendung1), std::move(verwendung2));
+    m_strTextKey = std::move(textKey);
     SetBetrag(betrag, waehrung);
     return 0;
 }
 
 int CZahlungsSatz::SetName(CString name1, CString name2)
 {
-    m_strName1 = name1;
-    m_strName2 = name2;
+    m_strName1 = std::move(name1);
+    m_strName2 = std::move(name2);
     return 0;
 }
 
 int CZahlungsSatz::SetVerwendung(CString verwendung1, CString verwendung2)
 {
-    m_strVerwendung1 = verwendung1;
-    m_strVerwendung2 = verwendung2;
+    m_strVerwendung1 = std::move(verwendung1);
+    m_strVerwendung2 = std::move(verwendung2);
     return 0;
 }
 
 int CZahlungsSatz::SetBank(CString konto, CString bank, long blz, CString iban, CString bic)
 {
-    m_strKonto = konto;
-    m_strBank = bank;
+    m_strKonto = std::move(konto);
+    m_strBank = std::move(bank);
     m_lBLZ = blz;
-    return SetBankEU(iban, bic);
+    return SetBankEU(std::move(iban), std::move(bic));
 }
 
 int CZahlungsSatz::SetBankEU(CString iban, CString bic)
 {
-    m_strIBAN = iban;
-    m_strBIC = bic;
+    m_strIBAN = std::move(iban);
+    m_strBIC = std::move(bic);
     return 0;
 }
 
@@ -416,7 +418,7 @@ CString CZahlungsSatz::GetInfoString() const
 
 CString CZahlungsSatz::GetMoneyString() const
 {
-    return DatumText(CDate::AktDatum()) + "|" + m_strName1 + "|" + m_strKonto + "|" + LongText(m_lBLZ) + "|"
+    return DatumText(Heute()) + "|" + m_strName1 + "|" + m_strKonto + "|" + LongText(m_lBLZ) + "|"
            + m_strBank + "|" + BetragText(m_dBetrag) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2)
            + "|" + m_strHost2 + "|" + m_strHost3;
 }
