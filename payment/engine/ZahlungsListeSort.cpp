@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -51,14 +53,12 @@ public:
         m_zahl.reserve(saetze.size());
         m_start.reserve(saetze.size() + 1);
         m_start.push_back(0);
-        m_keyStart.reserve(saetze.size() + 1);
-        m_keyStart.push_back(0);
+        m_keyStart.reserve(saetze.size());
         for (CZahlungsSatz* satz : saetze) {
             m_zahl.push_back(Zahl(*satz));
-            if (CString* zeile = SortZeile(*satz, schluessel))
-                FuegeTextHinzu(*zeile);
+            CString* zeile = SortZeile(*satz, schluessel);
+            m_keyStart.push_back(zeile != NULL ? FuegeTextHinzu(*zeile) : 0);
             m_start.push_back(static_cast<int>(m_text.size()));
-            m_keyStart.push_back(static_cast<int>(m_key.size()));
         }
     }
 
@@ -73,6 +73,10 @@ public:
             return ::CompareStringW(m_locale, NORM_IGNORECASE, Text(a), Laenge(a), Text(b), Laenge(b)) - CSTR_EQUAL;
         return m_zahl[a] < m_zahl[b] ? -1 : m_zahl[a] > m_zahl[b] ? 1 : 0;
     }
+
+    // Whether both orders carry the very same text (they then share one sort key), which
+    // compares equal either way.
+    bool GleicherText(int a, int b) const { return IstText() && m_keyStart[a] == m_keyStart[b]; }
 
     // The same for text keys by their sort keys; for other keys as Vergleiche.
     int VergleicheSchnell(int a, int b) const
@@ -98,19 +102,26 @@ private:
         }
     }
 
-    void FuegeTextHinzu(const CString& zeile)
+    // Adds the text; returns where its sort key starts. Equal texts share one key, so the
+    // locale is asked once per distinct text (a run pays the same recipients again and again).
+    int FuegeTextHinzu(const CString& zeile)
     {
         int laenge = zeile.GetLength();
         size_t start = m_text.size();
         m_text.resize(start + laenge);
         int n = laenge > 0 ? ::MultiByteToWideChar(CP_ACP, 0, zeile, laenge, &m_text[start], laenge) : 0;
         m_text.resize(start + n);
-        FuegeSortKeyHinzu(m_text.data() + start, n);
+        auto eintrag = m_keyOf.emplace(std::wstring(m_text.data() + start, n), 0);
+        if (eintrag.second)
+            eintrag.first->second = FuegeSortKeyHinzu(m_text.data() + start, n);
+        return eintrag.first->second;
     }
 
-    // The locale's sort key, ending with a zero byte (just that byte for an empty text).
-    void FuegeSortKeyHinzu(const wchar_t* text, int laenge)
+    // The locale's sort key, ending with a zero byte (just that byte for an empty text); returns
+    // where it starts.
+    int FuegeSortKeyHinzu(const wchar_t* text, int laenge)
     {
+        int anfang = static_cast<int>(m_key.size());
         const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
         char puffer[512];
         int groesse = laenge > 0 ? ::LCMapStringW(m_locale, flags, text, laenge, reinterpret_cast<LPWSTR>(puffer),
@@ -118,13 +129,13 @@ private:
                                  : 0;
         if (groesse > 0) {
             m_key.insert(m_key.end(), puffer, puffer + groesse);
-            return;
+            return anfang;
         }
         groesse = laenge > 0 ? ::LCMapStringW(m_locale, flags, text, laenge, NULL, 0) : 0;
-        size_t start = m_key.size();
-        m_key.resize(start + (groesse > 0 ? groesse : 1));
-        if (groesse <= 0 || !::LCMapStringW(m_locale, flags, text, laenge, reinterpret_cast<LPWSTR>(&m_key[start]), groesse))
-            m_key[start] = '\0';
+        m_key.resize(anfang + (groesse > 0 ? groesse : 1));
+        if (groesse <= 0 || !::LCMapStringW(m_locale, flags, text, laenge, reinterpret_cast<LPWSTR>(&m_key[anfang]), groesse))
+            m_key[anfang] = '\0';
+        return anfang;
     }
 
     const wchar_t* Text(int i) const { return m_text.data() + m_start[i]; }
@@ -136,7 +147,8 @@ private:
     std::vector<wchar_t> m_text;
     std::vector<int> m_start;
     std::vector<char> m_key;
-    std::vector<int> m_keyStart;
+    std::vector<int> m_keyStart;                     // where each order's sort key starts
+    std::unordered_map<std::wstring, int> m_keyOf;   // the sort key of each distinct text
 };
 
 // The comparable orders from the last in list order to the first, sorted stably by key, so
@@ -153,6 +165,8 @@ std::vector<int> SortiereVergleichbare(const SortSchluessel& schluessel, int anz
                      [&schluessel](int a, int b) { return schluessel.VergleicheSchnell(a, b) < 0; });
     bool bestaetigt = true;
     for (size_t i = 1; bestaetigt && i < sortiert.size(); ++i) {
+        if (schluessel.GleicherText(sortiert[i - 1], sortiert[i]))
+            continue;
         int genau = schluessel.Vergleiche(sortiert[i - 1], sortiert[i]);
         int schnell = schluessel.VergleicheSchnell(sortiert[i - 1], sortiert[i]);
         bestaetigt = (genau < 0 && schnell < 0) || (genau == 0 && schnell == 0);
