@@ -42,12 +42,18 @@ DialogDriver::Action NameFolder(const char* name)
     };
 }
 
-void CALLBACK CancelDialogTitled(HWND, UINT, UINT_PTR id, DWORD)
+// The driver whose answered message box ends the test below.
+const DialogDriver* s_refusalDriver = NULL;
+
+// Cancels the dialog titled "Titel" once the refusal was answered and the dialog is back in
+// charge (enabled again): the proof that it stayed open.
+void CALLBACK CancelDialogAfterTheRefusal(HWND, UINT, UINT_PTR id, DWORD)
 {
-    ::KillTimer(NULL, id);
     HWND dialog = ::FindWindowA("#32770", "Titel");
-    if (dialog != NULL)
-        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    if (s_refusalDriver->boxTexts.empty() || dialog == NULL || !::IsWindowEnabled(dialog))
+        return;
+    ::KillTimer(NULL, id);
+    ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
 bool SamePath(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
@@ -127,7 +133,8 @@ TEST(SelectOrCreateDirectory, RefusedFolderKeepsTheDialogOpen)
                          },
                          NameFolder("\\Neu"), DialogDriver::AnswerBox()});
     // No further dialog appears: the file dialog stays open until this timer cancels it.
-    ::SetTimer(NULL, 0, 1500, &CancelDialogTitled);
+    s_refusalDriver = &driver;
+    ::SetTimer(NULL, 0, 100, &CancelDialogAfterTheRefusal);
     EXPECT_EQ(IDCANCEL, SelectOrCreateDirectory(directory, "Titel"));
     EXPECT_EQ(temp.Path(), std::string(directory));
     EXPECT_FALSE(IsDirectory(temp.File("Neu")));

@@ -32,7 +32,7 @@ const AbsenderFall kFaelle[] = {
      "\nDie IBAN des Absenders muss zwischen 15 und 34 Zeichen lang sein!\n"},
     {"EU-Formular, IBAN-Land", ZA_EU_UEBERWEISUNG, "Muster", "1234567", 37050198, "QQ89370400440532013000", "13000",
      "\nDie IBAN des Absenders enth\xE4lt einen ung\xFCltigen L\xE4nderschl\xFCssel!\n"},
-    {"EU-Formular, Pr\xFCfziffer", ZA_EU_UEBERWEISUNG, "Muster", "1234567", 37050198, "DE88370400440532013000", "13000",
+    {"EU-Formular, Pr\xFC" "fziffer", ZA_EU_UEBERWEISUNG, "Muster", "1234567", 37050198, "DE88370400440532013000", "13000",
      "\nDie IBAN des Absenders ist ung\xFCltig!\n"},
 };
 
