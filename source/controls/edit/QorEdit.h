@@ -150,6 +150,7 @@ protected:
     virtual UINT OnGetDlgCode();
     virtual void OnEnable(BOOL bEnable);
     virtual void OnPaint();
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     // ---- context-menu commands -----------------------------------------------------------------
     void OnUndo();
@@ -208,6 +209,10 @@ protected:
     int RemoveSelection(int bSnapshot);
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;
+    // The client area: background, the inner lines of the sunken look, text and selection.
+    void Paint(HDC hDC);
+    void PaintBackground(HDC hDC, const RECT& rc);
+    void PaintBorder(HDC hDC, const RECT& rc);
     void InvalidateInner();
     int IsDialogParent() const;
 

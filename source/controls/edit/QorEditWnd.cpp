@@ -60,6 +60,7 @@ BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_UPDATE_COMMAND_UI(ID_QV_EDIT_CALCULATOR, OnUpdateRechner)
     ON_UPDATE_COMMAND_UI(ID_QV_EDIT_OVERWRITE, OnUpdateInsertMode)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_MESSAGE(WM_CLEAR, OnClear)
 END_MESSAGE_MAP()
 
@@ -877,25 +878,101 @@ void CQorEdit::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC hDC = ::BeginPaint(m_hWnd, &ps);
-    m_dwStyle = (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE);
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    int bEnabled = ::IsWindowEnabled(m_hWnd);
-    COLORREF crText = m_crText != (COLORREF)-1 ? m_crText
-                      : ::GetSysColor(m_bReadOnly ? COLOR_BTNTEXT : (bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    COLORREF crBack = m_crBack != (COLORREF)-1 ? m_crBack
-                      : ::GetSysColor(m_bReadOnly || !bEnabled ? COLOR_BTNFACE : COLOR_WINDOW);
+    Paint(hDC);
+    ::EndPaint(m_hWnd, &ps);
+}
+
+LRESULT CQorEdit::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    int nSaved = ::SaveDC((HDC)wParam);
+    Paint((HDC)wParam);
+    ::RestoreDC((HDC)wParam, nSaved);
+    return 0;
+}
+
+namespace {
+COLORREF BrushColour(HBRUSH hBrush)
+{
+    LOGBRUSH lb;
+    if (hBrush == NULL || ::GetObject(hBrush, sizeof lb, &lb) != sizeof lb)
+        return CLR_INVALID;
+    return lb.lbColor;
+}
+
+void Line(HDC hDC, COLORREF crPen, const POINT* pPoints, int nCount)
+{
+    HPEN hPen = ::CreatePen(PS_SOLID, 1, crPen);
+    HGDIOBJ hOld = ::SelectObject(hDC, hPen);
+    ::Polyline(hDC, pPoints, nCount);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hPen);
+}
+}
+
+// The parent may colour the field (WM_CTLCOLOREDIT) unless its colours were set; a
+// read-only field takes the parent's dialog colour (WM_CTLCOLORDLG).
+void CQorEdit::PaintBackground(HDC hDC, const RECT& rc)
+{
+    HWND hParent = ::GetParent(m_hWnd);
+    if (m_crText == (COLORREF)-1 && m_crBack == (COLORREF)-1 && hParent != NULL) {
+        HBRUSH hBrush = (HBRUSH)::SendMessage(hParent, WM_CTLCOLOREDIT, (WPARAM)hDC, (LPARAM)m_hWnd);
+        COLORREF crBrush = BrushColour(hBrush);
+        if (crBrush != CLR_INVALID && crBrush != ::GetSysColor(COLOR_WINDOW)) {
+            ::FillRect(hDC, &rc, hBrush);
+            return;
+        }
+    }
+    COLORREF crText, crBack;
+    if (m_bReadOnly) {
+        HBRUSH hBrush = hParent ? (HBRUSH)::SendMessage(hParent, WM_CTLCOLORDLG, (WPARAM)hDC, (LPARAM)m_hWnd) : NULL;
+        crBack = BrushColour(hBrush);
+        if (crBack == CLR_INVALID)
+            crBack = m_crBack != (COLORREF)-1 ? m_crBack : ::GetSysColor(COLOR_BTNFACE);
+        crText = m_crText != (COLORREF)-1 ? m_crText : ::GetSysColor(COLOR_BTNTEXT);
+    } else {
+        int bEnabled = ::IsWindowEnabled(m_hWnd);
+        crText = m_crText != (COLORREF)-1 ? m_crText : ::GetSysColor(bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+        crBack = m_crBack != (COLORREF)-1 ? m_crBack : ::GetSysColor(bEnabled ? COLOR_WINDOW : COLOR_BTNFACE);
+    }
+    ::SetTextColor(hDC, crText);
+    ::SetBkColor(hDC, crBack);
     HBRUSH hBrush = ::CreateSolidBrush(crBack);
     ::FillRect(hDC, &rc, hBrush);
     ::DeleteObject(hBrush);
+}
+
+// The inner lines of the sunken look of a bordered, editable field made by its window class
+// or by Create: black at the left and top, light grey at the bottom and right. (The outer
+// lines of the look lie outside the client area, where the border is.)
+void CQorEdit::PaintBorder(HDC hDC, const RECT& rc)
+{
+    if (m_bSubclassed || !(m_dwStyle & WS_BORDER) || !m_b3D || m_bReadOnly)
+        return;
+    POINT grey[3] = {{rc.left, rc.bottom - 1}, {rc.right - 1, rc.bottom - 1}, {rc.right - 1, rc.top}};
+    POINT black[3] = {{rc.left, rc.bottom - 1}, {rc.left, rc.top}, {rc.right, rc.top}};
+    Line(hDC, RGB(224, 224, 224), grey, 3);
+    Line(hDC, RGB(0, 0, 0), black, 3);
+}
+
+void CQorEdit::Paint(HDC hDC)
+{
+    m_dwStyle = (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE);
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    ::IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
+    PaintBackground(hDC, rc);
+    PaintBorder(hDC, rc);
     HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
     RECT rcText = rc;
     rcText.top += 1;
+    if (m_bCreatedByCode) {
+        rcText.left += 1;
+        rcText.right -= 1;
+        rcText.bottom -= 1;
+    }
     int x = 3;
     if (m_dwStyle & ES_RIGHT)
         x = (rcText.right - rcText.left) - 1 - TextWidth(hDC, m_strDisplay.GetLength());
-    ::SetTextColor(hDC, crText);
-    ::SetBkColor(hDC, crBack);
     ::ExtTextOut(hDC, x, 1, ETO_OPAQUE | ETO_CLIPPED, &rcText, m_strDisplay, m_strDisplay.GetLength(), NULL);
     if (m_nSelStart != m_nSelEnd && !m_bReadOnly) {
         SIZE size;
@@ -908,5 +985,4 @@ void CQorEdit::OnPaint()
     }
     if (hOld)
         ::SelectObject(hDC, hOld);
-    ::EndPaint(m_hWnd, &ps);
 }
