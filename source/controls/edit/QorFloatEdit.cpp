@@ -1,6 +1,7 @@
 // CQorFloatEdit: amounts in a masked edit.
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorEditKeys.h"
+#include "controls/buttons/CurrencyButton.h"
 #include "../../../resources/QvTool/resource.h"
 #include <cstdlib>
 
@@ -207,7 +208,11 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_bKeyConsumed)
         return;
     int bAllowed = 0;
-    if (QorEditKeys::IsDigitKey(nChar))
+    if (nChar >= 'A' && nChar <= 'Z' && ::GetKeyState(VK_CONTROL) >= 0) {
+        // A letter chooses the currency whose mnemonic it is; it types nothing.
+        if (CCurrencyButton* pButton = GetCurBtn())
+            pButton->SetChar((char)nChar);
+    } else if (QorEditKeys::IsDigitKey(nChar))
         bAllowed = DigitAllowed();
     else if (QorEditKeys::IsMinusKey(nChar)) {
         if (m_dMin < 0)
@@ -304,8 +309,9 @@ int CQorFloatEdit::ActivateCurrencyBtn(int bOn)
         if (m_hCurBtn == NULL)
             return 1;
         ::SendMessage(m_hCurBtn, WM_SETFONT, ::SendMessage(hParent, WM_GETFONT, 0, 0), 0);
-        // The buttons' CCurrencyButton is the permanent object of its window.
-        m_pCurBtn = reinterpret_cast<CCurrencyButton*>(CWnd::FromHandlePermanent(m_hCurBtn));
+        // The class "QorCurBtn" of the buttons makes a CCurrencyButton for its window; a
+        // class of that name registered by someone else does not.
+        m_pCurBtn = DYNAMIC_DOWNCAST(CCurrencyButton, CWnd::FromHandlePermanent(m_hCurBtn));
     }
     PlaceCurrencyBtn();
     return 1;
@@ -323,6 +329,13 @@ void CQorFloatEdit::PlaceCurrencyBtn()
     int nLeft = rc.left + (bOverlap ? nWidth - 2 : nWidth + 1);
     int nBtnWidth = m_bFixedBtnWidth ? m_nBtnWidth : nWidth * m_nBtnWidth / 100;
     ::SetWindowPos(m_hCurBtn, NULL, nLeft, rc.top, nBtnWidth, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CCurrencyButton* CQorFloatEdit::GetCurBtn() const
+{
+    if (m_hCurBtn == NULL || !::IsWindow(m_hCurBtn))
+        return NULL;
+    return DYNAMIC_DOWNCAST(CCurrencyButton, CWnd::FromHandlePermanent(m_hCurBtn));
 }
 
 int CQorFloatEdit::ShowWindow(int nCmdShow)

@@ -29,7 +29,8 @@ public:
     // The currency button: made of the window class "QorCurBtn" of the buttons, which a
     // host registers; without that class no button is attached.
     int ActivateCurrencyBtn(int bOn);
-    CCurrencyButton* GetCurBtn() const { return m_pCurBtn; }
+    // The attached button while its window lives and is a currency button; else NULL.
+    CCurrencyButton* GetCurBtn() const;
     int ShowWindow(int nCmdShow);
 
     static void InsertMode(int bInsert) { m_fInsertMode = bInsert; }

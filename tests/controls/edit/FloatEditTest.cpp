@@ -4,6 +4,7 @@
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "controls/edit/QorFloatEdit.h"
+#include "controls/buttons/CurrencyButton.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
@@ -140,4 +141,91 @@ TEST_F(FloatEditWindow, InsertModeIsSharedByAllAmountEdits)
     EXPECT_EQ(0, first.GetInsertMode());
     CQorFloatEdit::InsertMode(1);
     EXPECT_EQ(1, second.GetInsertMode());
+}
+
+// ---- the currency button ----------------------------------------------------------------------
+
+namespace {
+// Currencies with their mnemonic letters.
+struct Currencies {
+    CObList list;
+    Currencies()
+    {
+        list.AddTail(new CSelItem(978, "&Euro", NULL));
+        list.AddTail(new CSelItem(840, "US-&Dollar", NULL));
+        list.AddTail(new CSelItem(756, "Schweizer &Franken", NULL));
+    }
+    ~Currencies()
+    {
+        while (!list.IsEmpty())
+            delete (CSelItem*)list.RemoveHead();
+    }
+};
+
+// The child of host with the class "QorCurBtn", or null.
+HWND FindButtonWindow(HWND host)
+{
+    for (HWND child = ::GetWindow(host, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char cls[32] = "";
+        ::GetClassNameA(child, cls, sizeof cls);
+        if (strcmp(cls, "QorCurBtn") == 0)
+            return child;
+    }
+    return NULL;
+}
+}
+
+TEST_F(FloatEditWindow, LetterKeysChooseTheCurrencyAndTypeNothing)
+{
+    ASSERT_EQ(1, CCurrencyButton::RegisterClassA(NULL));
+    CQorFloatEdit edit;
+    Make(edit, "99999,99", -9.9e90, 9.9e90);
+    ::SetWindowTextA(edit.m_hWnd, "|+C");
+    CCurrencyButton* button = edit.GetCurBtn();
+    ASSERT_TRUE(button != NULL);
+    EXPECT_EQ(FindButtonWindow(host.hwnd()), button->m_hWnd);
+    Currencies currencies;
+    button->SetSelItemList(&currencies.list, 0, 1);
+    TypeText(edit.m_hWnd, "12");
+    struct Case { UINT key; long currency; } cases[] = {{'D', 840}, {'F', 756}, {'X', 756}, {'E', 978}};
+    for (const Case& c : cases) {
+        PressKey(edit.m_hWnd, c.key);
+        EXPECT_EQ(c.currency, button->GetParam()) << (char)c.key;
+        EXPECT_EQ("12", WindowText(edit.m_hWnd)) << (char)c.key;
+    }
+}
+
+TEST_F(FloatEditWindow, AButtonClassOfAnotherKindGivesNoCurrencyButton)
+{
+    // "QorCurBtn" taken by the select button's procedure: its windows get select buttons.
+    ASSERT_EQ(1, CSelectButton::RegisterClassA());
+    WNDCLASSA wc;
+    ASSERT_TRUE(::GetClassInfoA(AfxGetInstanceHandle(), "QorSelBtn", &wc));
+    wc.lpszClassName = "QorCurBtn";
+    ::UnregisterClassA("QorCurBtn", wc.hInstance);
+    ASSERT_TRUE(::RegisterClassA(&wc));
+    CQorFloatEdit edit;
+    Make(edit, "99999,99", -9.9e90, 9.9e90);
+    ::SetWindowTextA(edit.m_hWnd, "|+C");
+    HWND window = FindButtonWindow(host.hwnd());
+    ASSERT_TRUE(window != NULL);
+    ASSERT_TRUE(DYNAMIC_DOWNCAST(CSelectButton, CWnd::FromHandlePermanent(window)) != NULL);
+    EXPECT_TRUE(edit.GetCurBtn() == NULL);
+    TypeText(edit.m_hWnd, "12");
+    PressKey(edit.m_hWnd, 'D');
+    EXPECT_EQ("12", WindowText(edit.m_hWnd));
+    ::DestroyWindow(window);
+    ::UnregisterClassA("QorCurBtn", wc.hInstance);
+}
+
+TEST_F(FloatEditWindow, AButtonWhoseWindowDiedIsForgotten)
+{
+    ASSERT_EQ(1, CCurrencyButton::RegisterClassA(NULL));
+    CQorFloatEdit edit;
+    Make(edit, "99999,99", -9.9e90, 9.9e90);
+    ::SetWindowTextA(edit.m_hWnd, "|+C");
+    ASSERT_TRUE(edit.GetCurBtn() != NULL);
+    ::DestroyWindow(FindButtonWindow(host.hwnd()));
+    EXPECT_TRUE(edit.GetCurBtn() == NULL);
+    PressKey(edit.m_hWnd, 'E');
 }
