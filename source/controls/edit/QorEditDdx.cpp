@@ -306,3 +306,15 @@ void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue)
     else
         pEdit->SetText(strValue);
 }
+
+// Load chooses the entry with the member's value, save reads the current entry's value.
+void DDX_QorSel(CDataExchange* pDX, UINT nIDC, UINT& nValue)
+{
+    CSelectButton* pButton = EditOf<CSelectButton>(pDX, nIDC, false);
+    if (pButton == NULL)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        nValue = (UINT)pButton->GetParam();
+    else
+        pButton->SetParam((long)nValue);
+}

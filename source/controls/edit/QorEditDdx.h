@@ -8,6 +8,7 @@
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
+#include "controls/buttons/SelectButton.h"
 
 QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue);
 QVTOOL_API void DDX_QorFloat(CDataExchange* pDX, UINT nIDC, double& dValue, int bValidate);
@@ -55,3 +56,6 @@ QVTOOL_API void DDX_QorGebDatum(CDataExchange* pDX, int nIDC, QV_DATE& date, lon
 
 QVTOOL_API void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue);
 QVTOOL_API void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue);
+
+// The value of a select button's current entry.
+QVTOOL_API void DDX_QorSel(CDataExchange* pDX, UINT nIDC, UINT& nValue);

@@ -144,3 +144,48 @@ TEST_F(EditDdx, AmountRangesFromTheLimitsAndTheSignFlag)
     ASSERT_TRUE(dlg.UpdateData(FALSE));
     EXPECT_EQ("2,50", Text(IDC_CLASS_FLOAT));
 }
+
+// ---- the select button ----------------------------------------------------------------------------
+
+namespace {
+class SelDialog : public CDialog {
+public:
+    SelDialog() : CDialog(IDD_EDIT_CLASSES, NULL) {}
+    UINT currency = 0;
+    UINT other = 4711;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_QorSel(pDX, 300, currency);
+        DDX_QorSel(pDX, IDC_CLASS_OTHER, other); // no select button: left alone
+    }
+};
+}
+
+TEST(EditDdxSel, TheCurrentEntrysValueRoundTrips)
+{
+    ASSERT_EQ(1, CSelectButton::RegisterClassA());
+    SelDialog dlg;
+    ASSERT_EQ(1, CQorEdit::RegisterControlClasses(GetModuleHandleA(NULL)));
+    ASSERT_TRUE(dlg.Create(IDD_EDIT_CLASSES));
+    HWND hButton = ::CreateWindowA("QorSelBtn", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 90, 80, 20, dlg.m_hWnd,
+                                   (HMENU)300, AfxGetInstanceHandle(), NULL);
+    CSelectButton* button = DYNAMIC_DOWNCAST(CSelectButton, CWnd::FromHandlePermanent(hButton));
+    ASSERT_TRUE(button != NULL);
+    CObList list;
+    list.AddTail(new CSelItem(978, "&Euro", NULL));
+    list.AddTail(new CSelItem(840, "US-&Dollar", NULL));
+    list.AddTail(new CSelItem(756, "Schweizer &Franken", NULL));
+    button->SetSelItemList(&list, 0, 1);
+    dlg.currency = 840;
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(840, button->GetParam());
+    button->SetChar('F');
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(756u, dlg.currency);
+    EXPECT_EQ(4711u, dlg.other);
+    dlg.DestroyWindow();
+    while (!list.IsEmpty())
+        delete (CSelItem*)list.RemoveHead();
+}
