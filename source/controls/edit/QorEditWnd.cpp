@@ -429,8 +429,15 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     }
     m_nLastKey = nChar;
     char ch = (char)nChar;
-    // A literal cannot be typed over: a selection that starts on one refuses the character.
+    // Typed where a literal stands (the whole text selected after the focus came to a field
+    // whose mask begins with one, or a click on one), the character goes to the next data
+    // position, as the caret keys would have put it.
     int nPos = m_nSelStart;
+    if (nPos < MaskLength() && !IsDataPos(nPos)) {
+        int nNext = GetNextDataPos(nPos);
+        if (nNext >= 0 && nNext < MaskLength())
+            nPos = nNext;
+    }
     if (!IsCharValid((UINT)nPos, ch, m_strMask)) {
         ::MessageBeep(MB_ICONWARNING);
         return;

@@ -6,6 +6,13 @@
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
 
+// The focus leaves and comes back, as with Tab: the whole text is selected from position 0.
+static void RefocusEdit(CQorEdit& edit, EditHost& host)
+{
+    ::SetFocus(host.hwnd());
+    ::SetFocus(edit.m_hWnd);
+}
+
 class QorEditWindow : public ::testing::Test {
 protected:
     void SetUp() override { TestEdit::s_insertMode = 1; }
@@ -39,18 +46,23 @@ TEST_F(QorEditWindow, TypingFollowsTheMask)
     }
 }
 
-TEST_F(QorEditWindow, TypingOnALiteralIsRefused)
+TEST_F(QorEditWindow, TypingOnALiteralGoesToTheNextDataPosition)
 {
     struct Case { const char* mask; const char* before; int selStart; int selEnd; const char* typed; const char* display; int changes; } cases[] = {
         // Right after the focus the whole text is selected, starting on the literal.
-        {"(999)", "", -1, -1, "12", "(", 0},
-        {"D-99999", "", -1, -1, "5", "D-", 0},
-        {"99-999", "1234", 2, 2, "5", "12-34", 0},
-        {"99-999", "1234", 2, 4, "5", "12-34", 0},
+        {"(999)", "", -1, -1, "12", "(12", 2},
+        {"D-99999", "", -1, -1, "5", "D-5", 1},
+        {"D-99999", "53111", -1, -1, "10117", "D-10117", 5},
+        {"99-999", "1234", 2, 2, "5", "12-534", 1},
+        {"99-999", "1234", 2, 4, "5", "12-54", 1},
+        // A character the next data position refuses is still refused.
+        {"D-99999", "", -1, -1, "x", "D-", 0},
         // On a data position typing goes on as usual.
         {"99-999", "1234", 3, 3, "5", "12-534", 1},
         {"(999)", "", 1, 1, "12", "(12", 2},
         {"/U/X9", "", 2, 2, "7", "UX7", 1},
+        // A literal at the end has no data position after it.
+        {"99)", "12", 2, 2, "3", "12)", 0},
     };
     for (const Case& c : cases) {
         TestEdit edit;
@@ -58,10 +70,12 @@ TEST_F(QorEditWindow, TypingOnALiteralIsRefused)
         edit.SetData(c.before, 0, 0, 1);
         if (c.selStart >= 0)
             edit.ForceSelection(c.selStart, c.selEnd);
+        else
+            RefocusEdit(edit, host);
         host.notifications().clear();
         TypeText(edit.m_hWnd, c.typed);
-        EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << c.mask << " " << c.selStart;
-        EXPECT_EQ(c.changes, host.CountCode(EN_CHANGE)) << c.mask << " " << c.selStart;
+        EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << c.mask << " " << c.before << " " << c.selStart;
+        EXPECT_EQ(c.changes, host.CountCode(EN_CHANGE)) << c.mask << " " << c.before << " " << c.selStart;
         edit.DestroyWindow();
     }
 }
