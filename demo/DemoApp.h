@@ -56,6 +56,8 @@ void DemoAssistantPicture();
 void DemoButtonsPicture();
 void DemoProgressBoxPicture();
 void DemoMemoPicture();
+void DemoGridPicture();
+void DemoGridThemePicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();

@@ -32,6 +32,8 @@ const DemoPicture kPictures[] = {
     {"Schaltflaechen", DemoButtonsPicture},
     {"Fortschrittsanzeige", DemoProgressBoxPicture},
     {"Notiz", DemoMemoPicture},
+    {"Tabelle", DemoGridPicture},
+    {"Tabelle_Design", DemoGridThemePicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},

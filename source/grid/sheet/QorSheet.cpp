@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_MOUSEWHEEL()
     ON_REGISTERED_MESSAGE(g_nMsWheelMessage, OnRegisteredMouseWheel)
     ON_MESSAGE(WM_SS_TITLEBUTTON, OnTitleButton)
+    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CQorSheetExport, CQorSheet)
