@@ -1,7 +1,8 @@
 // Times of the grid's cell store for 20 columns of mixed cells (text, long, double, date) at
 // 10,000 and 100,000 rows: filling through the setters, reading every cell's text, inserting
 // and deleting single rows in the middle; the memory per cell; and, as a reference, filling a
-// list-view control in report mode with the same texts.
+// list-view control in report mode with the same texts. Then sorting by a text and by a numeric
+// column, and a column rewritten while a sums footer follows.
 #include "framework.h"
 #include "grid/sheet/QorSheet.h"
 
@@ -63,6 +64,36 @@ void FillRow(CQorSheet& sheet, long row)
     }
 }
 
+// Sorting by a text column and by a numeric column (each both ways), and writing a double
+// column again while a sums footer follows every value.
+void MeasureSortAndSums(CQorSheet& sheet, long rows)
+{
+    const long textCol = 1, longCol = 6;
+    LARGE_INTEGER t0 = Now();
+    sheet.vSortRows(textCol, 0);
+    LARGE_INTEGER t1 = Now();
+    sheet.vSortRows(textCol, 1);
+    LARGE_INTEGER t2 = Now();
+    sheet.vSortRows(longCol, 0);
+    LARGE_INTEGER t3 = Now();
+    sheet.vSortRows(longCol, 1);
+    LARGE_INTEGER t4 = Now();
+    printf("     sort by text column: descending %8.1f ms, ascending %8.1f ms\n", Milliseconds(t0, t1),
+           Milliseconds(t1, t2));
+    printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", Milliseconds(t2, t3),
+           Milliseconds(t3, t4));
+    sheet.vAddSumsFooter();
+    sheet.vSetSumType(11, SUM_SUM);
+    LARGE_INTEGER t5 = Now();
+    for (long row = 1; row <= rows; ++row)
+        sheet.vSetDoubleData(11, row, row * 0.5);
+    LARGE_INTEGER t6 = Now();
+    CString sum;
+    sheet.pGetSumsFooter()->bGetCellText(11, 2, sum);
+    printf("     double column rewritten with a sums footer: %8.1f ms (%.2f us/cell), sum %s\n",
+           Milliseconds(t5, t6), Milliseconds(t5, t6) * 1000.0 / rows, (const char*)sum);
+}
+
 void MeasureGrid(long rows)
 {
     SIZE_T before = CommittedBytes();
@@ -100,6 +131,7 @@ void MeasureGrid(long rows)
            "bytes)\n",
            (double)(filled - before) / cells, (unsigned)CCellStore::BytesPerCell(),
            (unsigned)sheet->Cells().AttrCount(), sheet->Pool().Used());
+    MeasureSortAndSums(*sheet, rows);
     delete sheet;
 }
 

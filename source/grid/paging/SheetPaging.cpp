@@ -1,27 +1,119 @@
-// CQorSheet: absolute rows and window positions, and the footer-sum hooks of the setters.
-// Outside paging mode a row's window position is the row itself.
+// CQorSheet: paging mode. The grid's rows after the frozen ones are a window of at most 300 rows
+// over a list the host fills on demand; absolute row = window position + offset. Outside paging
+// mode a row's window position is the row itself.
 #include "grid/sheet/QorSheet.h"
+#include <algorithm>
+
+namespace {
+const long kWindowRows = 300;
+const long kUnknownTotal = 1000000000;
+}
+
+long CQorSheet::lFillRows(long first, long last)
+{
+    return m_pfnFill ? m_pfnFill(this, first, last) : last;
+}
+
+void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
+{
+    if (m_bPaging) {
+        m_bPaging = 0;
+        m_bTotalKnown = 0;
+        m_lTotalRows = 0;
+        m_lWindowOffset = 0;
+        if (m_lMaxRow > 1) {
+            m_lCursorCol = m_lCursorRow = 1;
+            vSetMaxRow(1);
+        }
+    }
+    m_bTotalKnown = total >= 0;
+    m_lTotalRows = m_bTotalKnown ? total : kUnknownTotal;
+    vSetMaxRow(m_bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
+    m_bLayoutValid = 0;
+    m_lWindowOffset = 0;
+    m_pfnFill = pfnFill;
+    if (pfnFill) {
+        m_bPaging = 1;
+        long n = m_lMaxRow;
+        if (n >= 1) {
+            long filled = lFillRows(1, n);
+            if (filled < n) {
+                m_lTotalRows = std::max(filled, 0L);
+                m_bTotalKnown = 1;
+            }
+        }
+    }
+    if (m_hWnd)
+        Invalidate();
+}
+
+// Moves the window by shift rows (negative: up the list) and lets the host fill the rows that
+// came in. Only cells and row user values move; heights, marks and hidden flags stay. Rows
+// that come in start without a user value until the host gives them one.
+void CQorSheet::vShiftWindow(long shift)
+{
+    long size = m_lMaxRow;
+    m_bPaging = 0;
+    if (shift < 0) {
+        long s = -shift;
+        for (long r = size - s; r >= 1; --r) {
+            m_cells.SwapRows(r, r + s);
+            m_rowData[r + s].lUserData = m_rowData[r].lUserData;
+        }
+        for (long r = 1; r <= std::min(s, size); ++r)
+            m_rowData[r].lUserData = 0;
+        if (m_lAnchorRow != 1)
+            m_lAnchorRow = std::min(m_lAnchorRow + s, size);
+        m_bPaging = 1;
+        lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
+        return;
+    }
+    long t = shift;
+    for (long r = 1 + t; r <= size; ++r) {
+        m_cells.SwapRows(r, r - t);
+        m_rowData[r - t].lUserData = m_rowData[r].lUserData;
+    }
+    for (long r = std::max(size - t + 1, 1L); r <= size; ++r)
+        m_rowData[r].lUserData = 0;
+    if (m_lAnchorRow != 1)
+        m_lAnchorRow = std::max(m_lAnchorRow - t, 1L);
+    m_bPaging = 1;
+    long first = std::max(m_lWindowOffset + size - t + 1, m_lWindowOffset + 1), last = m_lWindowOffset + size;
+    long filled = lFillRows(first, last);
+    if (filled <= 0) {
+        m_lTotalRows = first - 1;
+        m_bTotalKnown = 1;
+    } else if (filled > m_lTotalRows) {
+        m_lTotalRows = filled;
+    } else if (filled < last) {
+        m_lTotalRows = filled;
+        m_bTotalKnown = 1;
+    }
+}
 
 long CQorSheet::lRowPos(long row)
 {
-    return row;
+    if (!m_bPaging || row <= lFrozenRows())
+        return row;
+    long size = m_lMaxRow, p = row - m_lWindowOffset;
+    if (p >= 1 && p <= size)
+        return p;
+    long half = size / 2;
+    if (p <= 0) {
+        long s = std::min(half - p, m_lWindowOffset);
+        m_lWindowOffset -= s;
+        vShiftWindow(-s);
+    } else {
+        long t = p - half;
+        long excess = m_bTotalKnown ? std::max(m_lWindowOffset + t + size - m_lTotalRows, 0L) : 0;
+        t -= excess;
+        m_lWindowOffset += t;
+        vShiftWindow(t);
+    }
+    return row - m_lWindowOffset;
 }
 
 long CQorSheet::lCalcIndex(long col, long row)
 {
     return lCellIndex(col, lRowPos(row));
-}
-
-void CQorSheet::vAdjustSumForValue(long col, long row, double newValue)
-{
-    // Without a sums footer there is nothing to follow.
-    (void)col;
-    (void)row;
-    (void)newValue;
-}
-
-void CQorSheet::vAdjustSumForMissing(long col, long row)
-{
-    (void)col;
-    (void)row;
 }

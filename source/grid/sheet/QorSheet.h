@@ -312,10 +312,46 @@ public:
     // ---- paging, sorting, sums (grid/paging) ---------------------------------------------
     // Cell number of an absolute (col, row); in paging mode pages the row in first.
     long lCalcIndex(long col, long row);
+    // Paging: the host fills rows on demand (null callback: paging off; total -1: unknown).
+    void vSetCallbackMode(SS_FILLPROC pfnFill, long total);
+    int bIsPaging() const { return m_bPaging; }
+    long lGetWindowOffset() const { return m_lWindowOffset; }
+    long lGetTotalRows() const { return m_lTotalRows; }
+    int bIsTotalKnown() const { return m_bTotalKnown; }
+    // Sorting rows by one, up to three or any number of key columns; row groups stay together.
+    void vSortRows(long col, short ascending);
+    void vSortRowsN(long col1, long col2, long col3, short ascending);
+    void vSortRowsX(CDWordArray& cols, short ascending);
+    int iCellCompare(long col, QGS_CELLDATA* pA, QGS_CELLDATA* pB, int ascending);
+    void vSetCallbackSort(long col, SS_SORTPROC pfnSort);
+    void vSetRightJustifySort(long col, short on);
+    void vAllowAutoSort(short onHeaderClick, short includeLast, short missingPlacement);
+    short bGetLastSortAscending() const { return m_bLastSortAscending; }
+    // The sums footer: a second grid below this one with a sum, count or average per column.
+    CQorSheet* vAddSumsFooter();
+    CQorSheet* pGetSumsFooter() const { return m_pSumsFooter; }
+    void vSetSumType(long col, SumType type);
+    void vUpdateSumDisplay(long col);
+    void vAdjustSumsFooterCols();
     void vAdjustSumForValue(long col, long row, double newValue);
     void vAdjustSumForMissing(long col, long row);
+    void vAdjustSumForEndedChildRelation(long col, long row);
 
     // ---- structure and clipboard (grid/structure) ----------------------------------------
+    void vSwapRows(long a, long b);
+    void vSwapCols(long a, long b);
+    void vTranspose();
+    // Arranges and shows the rows (columns) whose user values the text names (";" or ",").
+    void vConfigureRowsPerString(CString text);
+    void vConfigureColsPerString(CString text);
+    void vCopyRowsTo(CQorSheet* pDest, long row, long last);
+    // Fills the block in reading order with the parts of the text (TAB or CR ends a part).
+    void vClipIn(long col1, long row1, long col2, long row2, CString text);
+    // The block's texts as CF_TEXT on the clipboard; 0 on a clipboard or memory failure.
+    short bCopyToClipboard(long col1, long row1, long col2, long row2, char separator);
+    // Rebuilds the rows from..from + order.size() - 1 (window positions) so that row from + i
+    // holds the cells and the record row order[i] held.
+    void vReorderRows(long from, const std::vector<long>& order);
 
     // ---- internals shared by the concerns ------------------------------------------------
     // The cell store (cells by column and window position), for the grid's own code and tests.
@@ -323,6 +359,8 @@ public:
     const CStringPool& Pool() const { return m_pool; }
     long lAllocCols() const { return m_lAllocCols; }
     long lAllocRows() const { return m_lAllocRows; }
+    // The record of a row by window position (group state, marks), for the grid's own code and tests.
+    QGS_COLROWDATA& RowRecord(long pos) { return m_rowData[pos]; }
 
 protected:
     struct Range {
@@ -522,6 +560,40 @@ protected:
     int m_bPaging;
     long m_lWindowOffset;
     CQorSheet* m_pSumsFooter;
+    SS_FILLPROC m_pfnFill = NULL;
+    int m_bTotalKnown = 0;
+    long m_lTotalRows = 0;
+    long m_lAnchorRow = 1;           // anchor of a Shift range, as window position
+    struct SumRecord {
+        SumType type;
+        int count;
+        double sum;
+    };
+    std::vector<SumRecord> m_sums;   // one per column 0..maximum while a footer exists
+    // Sorting state.
+    short m_bLastSortAscending = 1;
+    short m_bAutoSortOnHeaderClick = 0;
+    short m_bSortIncludeLast = 1;
+    short m_iMissingPlacement = 0;
+    struct SortKey;
+    SortKey MakeSortKey(long col, const QGS_CELLDATA& cell);
+    int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending);
+    // Group heads from the first movable one, and the row after the last movable group.
+    void vMovableGroups(std::vector<long>& heads, long& end);
+    long lFrozenRows() const { return 0; }
+    // Paging the rows of the window by a shift (positive: down the list).
+    void vShiftWindow(long shift);
+    long lFillRows(long first, long last);
+    SumRecord* pSumRecord(long col, long row, long& pos);
+    double dSumValue(long col, long pos);
+    void vCountPresentValue(long col, long row, int sign);
+    void vSetupFooter(int rowHeight);
+    // A block's columns and rows: wildcards resolved, single rows kept absolute.
+    Range BlockCols(long col1, long col2) const;
+    Range BlockRows(long row1, long row2) const;
+    void vShowRows(long first, long last, short show);
+    // Window position of the row whose user value is value, searched from last up to first; 0 none.
+    long lFindRowByUserData(long value, long first, long last) const;
 
     LRESULT OnSetRedrawMsg(WPARAM wParam, LPARAM lParam);
 

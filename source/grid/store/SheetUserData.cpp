@@ -14,9 +14,11 @@ long CQorSheet::lGetColUserData(long col)
 }
 
 // In paging mode a single row is addressed by its absolute number and kept only while it lies
-// in the window (RowRange pages it in).
+// in the window: a row outside it is neither paged in nor stored.
 void CQorSheet::vSetRowUserData(long row, long value)
 {
+    if (m_bPaging && row > lFrozenRows() && (row - m_lWindowOffset < 1 || row - m_lWindowOffset > m_lMaxRow))
+        return;
     Range rows = RowRange(row);
     for (long r = rows.first; r <= rows.last; ++r)
         m_rowData[r].lUserData = value;

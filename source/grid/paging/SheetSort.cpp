@@ -1,0 +1,193 @@
+// CQorSheet: sorting rows by key columns. Rows are taken as groups (a row and the group members
+// after it) and the movable groups are ordered stably by their first rows; the cells and the row
+// records are then rebuilt in the new order in one pass.
+#include "grid/sheet/QorSheet.h"
+#include <algorithm>
+#include <cstring>
+
+// The comparable part of a cell: missing flag, type, value and, for texts, the text itself.
+struct CQorSheet::SortKey {
+    bool missing;
+    short type;
+    short capacity;
+    QGS_VALUE value;
+    CString text;
+};
+
+namespace {
+template <class T> int ThreeWay(T a, T b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int LocaleCompare(const CString& a, const CString& b)
+{
+    return ::CompareStringA(LOCALE_USER_DEFAULT, 0, a, -1, b, -1) - CSTR_EQUAL;
+}
+
+CString PadLeft(const CString& text, int capacity)
+{
+    int pad = capacity - text.GetLength();
+    return pad > 0 ? CString(' ', pad) + text : text;
+}
+
+int MissingOrder(bool aPresent, int placement, int ascending)
+{
+    int result = aPresent ? -1 : 1;
+    bool reverse = placement == 2 || (placement == 1 && !ascending) || (placement == 3 && ascending);
+    return reverse ? -result : result;
+}
+}
+
+CQorSheet::SortKey CQorSheet::MakeSortKey(long col, const QGS_CELLDATA& cell)
+{
+    (void)col;
+    SortKey key;
+    key.missing = cell.bMissing != 0;
+    key.type = cell.format.iType;
+    key.capacity = cell.format.iFormat;
+    key.value = cell.value;
+    if (key.missing)
+        return key;
+    if (key.type == SS_TYPE_STRING) {
+        key.text = m_pool.Read(cell.value.lValue, cell.format.iFormat);
+        key.missing = key.text.IsEmpty();
+    } else if (key.type == SS_TYPE_LIST) {
+        short list = cell.format.iFormat;
+        if (m_labels.Exists(list) && m_labels.Count(list) > 0) {
+            int index = m_labels.FindValue(list, cell.value.lValue);
+            key.text = m_labels.Item(list, index < 0 ? 0 : index).strText;
+        }
+    }
+    return key;
+}
+
+int CQorSheet::iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending)
+{
+    if (a.missing || b.missing)
+        return a.missing == b.missing ? 0 : MissingOrder(!a.missing, m_iMissingPlacement, ascending);
+    if (a.type != b.type)
+        return 0;
+    int result = 0;
+    switch (a.type) {
+    case SS_TYPE_STRING: {
+        SS_SORTPROC pfnSort = m_colData[col].pfnSort;
+        if (pfnSort)
+            result = ThreeWay(pfnSort(this, col, a.text, b.text), 0);
+        else if (m_colData[col].bRightJustifySort)
+            result = LocaleCompare(PadLeft(a.text, a.capacity), PadLeft(b.text, b.capacity));
+        else
+            result = LocaleCompare(a.text, b.text);
+        break;
+    }
+    case SS_TYPE_DOUBLE: result = ThreeWay(a.value.dValue, b.value.dValue); break;
+    case SS_TYPE_DATETIME: result = ThreeWay(a.value.tValue, b.value.tValue); break;
+    case SS_TYPE_CDATE: result = ThreeWay(a.value.dwValue, b.value.dwValue); break;
+    case SS_TYPE_LIST: result = ThreeWay(strcmp(a.text, b.text), 0); break;
+    case SS_TYPE_CHECK: result = ThreeWay(a.value.iValue, b.value.iValue); break;
+    case SS_TYPE_TIME: result = ThreeWay((long)a.value.dwValue, (long)b.value.dwValue); break;
+    default: result = ThreeWay(a.value.lValue, b.value.lValue); break;
+    }
+    return ascending ? result : -result;
+}
+
+int CQorSheet::iCellCompare(long col, QGS_CELLDATA* pA, QGS_CELLDATA* pB, int ascending)
+{
+    if (pA == NULL || pB == NULL)
+        return 0;
+    return iCompareKeys(col, MakeSortKey(col, *pA), MakeSortKey(col, *pB), ascending);
+}
+
+void CQorSheet::vMovableGroups(std::vector<long>& heads, long& end)
+{
+    long row = lFrozenRows() + 1;
+    while (row <= m_lMaxRow && m_rowData[row].iGroupState == 2)
+        ++row;
+    for (; row <= m_lMaxRow; ++row)
+        if (m_rowData[row].iGroupState != 2)
+            heads.push_back(row);
+    end = m_lMaxRow + 1;
+    if (!m_bSortIncludeLast && !heads.empty()) {
+        end = heads.back();
+        heads.pop_back();
+    }
+}
+
+void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
+{
+    m_bLastSortAscending = ascending;
+    if (m_bPaging || cols.GetSize() == 0)
+        return;
+    std::vector<long> heads;
+    long end = 0;
+    vMovableGroups(heads, end);
+    if (heads.size() < 2)
+        return;
+    HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+    long keyCount = (long)cols.GetSize();
+    std::vector<SortKey> keys(heads.size() * keyCount);
+    for (size_t g = 0; g < heads.size(); ++g)
+        for (long k = 0; k < keyCount; ++k)
+            keys[g * keyCount + k] = MakeSortKey((long)cols[k], m_cells.Get((long)cols[k], heads[g]));
+    std::vector<long> order(heads.size());
+    for (size_t g = 0; g < order.size(); ++g)
+        order[g] = (long)g;
+    std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
+        for (long k = 0; k < keyCount; ++k) {
+            int result = iCompareKeys((long)cols[k], keys[a * keyCount + k], keys[b * keyCount + k], ascending);
+            if (result != 0)
+                return result < 0;
+        }
+        return false;
+    });
+    // Each group's rows, in their order, behind one another.
+    std::vector<long> rows;
+    rows.reserve(end - heads.front());
+    for (long g : order) {
+        long last = (size_t)g + 1 < heads.size() ? heads[g + 1] : end;
+        for (long r = heads[g]; r < last; ++r)
+            rows.push_back(r);
+    }
+    vReorderRows(heads.front(), rows);
+    if (m_hWnd)
+        Invalidate();
+    ::SetCursor(hOldCursor);
+}
+
+void CQorSheet::vSortRowsN(long col1, long col2, long col3, short ascending)
+{
+    CDWordArray cols;
+    cols.Add((DWORD)col1);
+    if (col2 >= 0) {
+        cols.Add((DWORD)col2);
+        if (col3 >= 0)
+            cols.Add((DWORD)col3);
+    }
+    vSortRowsX(cols, ascending);
+}
+
+void CQorSheet::vSortRows(long col, short ascending)
+{
+    vSortRowsN(col, -1, -1, ascending);
+}
+
+void CQorSheet::vSetCallbackSort(long col, SS_SORTPROC pfnSort)
+{
+    Range cols = ColRange(col);
+    for (long c = cols.first; c <= cols.last; ++c)
+        m_colData[c].pfnSort = pfnSort;
+}
+
+void CQorSheet::vSetRightJustifySort(long col, short on)
+{
+    Range cols = ColRange(col);
+    for (long c = cols.first; c <= cols.last; ++c)
+        m_colData[c].bRightJustifySort = on;
+}
+
+void CQorSheet::vAllowAutoSort(short onHeaderClick, short includeLast, short missingPlacement)
+{
+    m_bAutoSortOnHeaderClick = onHeaderClick;
+    m_bSortIncludeLast = includeLast;
+    m_iMissingPlacement = missingPlacement;
+}

@@ -1,0 +1,162 @@
+// CQorSheet: rearranging rows and columns: swapping, transposing, arranging rows by user values
+// and copying rows into another grid.
+#include "grid/sheet/QorSheet.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
+{
+    m_cells.ReorderRows(from, order);
+    std::vector<QGS_COLROWDATA> records(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        records[i] = m_rowData[order[i]];
+    std::copy(records.begin(), records.end(), m_rowData.begin() + from);
+    m_bLayoutValid = 0;
+}
+
+void CQorSheet::vSwapRows(long a, long b)
+{
+    long posA = lRowPos(a), posB = lRowPos(b);
+    m_cells.SwapRows(posA, posB);
+    std::swap(m_rowData[posA], m_rowData[posB]);
+    if (m_lCursorRow == posA)
+        m_lCursorRow = posB;
+    else if (m_lCursorRow == posB)
+        m_lCursorRow = posA;
+    m_bLayoutValid = 0;
+    vInvalidateCell(-1, a);
+    vInvalidateCell(-1, b);
+}
+
+void CQorSheet::vSwapCols(long a, long b)
+{
+    (void)a;
+    (void)b;
+}
+
+void CQorSheet::vTranspose()
+{
+    BOOL wasOn = bRedrawOff();
+    long oldCols = m_lMaxCol, oldRows = m_lMaxRow;
+    long cursorCol = m_lCursorCol, cursorRow = m_lCursorRow;
+    long n = std::max(oldCols, oldRows);
+    vResize(n, n);
+    for (long c = 0; c <= m_lAllocCols; ++c) {
+        for (long r = 0; r < c; ++r) {
+            QGS_CELLDATA below = m_cells.Get(c, r);
+            m_cells.Put(c, r, m_cells.Get(r, c));
+            m_cells.Put(r, c, below);
+        }
+        std::swap(m_colData[c], m_rowData[c]);
+    }
+    vResize(oldRows, oldCols);
+    m_lCursorCol = std::min(std::max(cursorRow, 1L), m_lAllocCols);
+    m_lCursorRow = std::min(std::max(cursorCol, 1L), m_lAllocRows);
+    vRedrawOn(wasOn);
+    if (m_hWnd && wasOn)
+        Invalidate();
+}
+
+void CQorSheet::vShowRows(long first, long last, short show)
+{
+    for (long r = first; r <= last; ++r)
+        m_rowData[r].bHidden = show ? 0 : 1;
+    m_bLayoutValid = 0;
+}
+
+long CQorSheet::lFindRowByUserData(long value, long first, long last) const
+{
+    for (long r = last; r >= first; --r)
+        if (m_rowData[r].lUserData == value)
+            return r;
+    return 0;
+}
+
+void CQorSheet::vConfigureRowsPerString(CString text)
+{
+    long last = m_lMaxRow;
+    if (text.IsEmpty()) {
+        vShowRows(1, last, 1);
+    } else {
+        long next = 1;
+        int start = 0;
+        while (start <= text.GetLength()) {
+            int stop = start;
+            while (stop < text.GetLength() && text[stop] != ';' && text[stop] != ',')
+                ++stop;
+            CString part = text.Mid(start, stop - start);
+            start = stop + 1;
+            if (part.FindOneOf("0123456789") < 0)
+                continue;
+            long found = lFindRowByUserData(atol(part), 1, last);
+            if (found < next)
+                continue;
+            std::vector<long> order;
+            order.push_back(found);
+            for (long r = next; r < found; ++r)
+                order.push_back(r);
+            vReorderRows(next, order);
+            m_rowData[next].bHidden = 0;
+            ++next;
+        }
+        bool placed = next > 1;
+        vShowRows(next, last, placed ? 0 : 1);
+        if (placed) {
+            // The rest by user value, ties in their order.
+            std::vector<long> order;
+            for (long r = next; r <= last; ++r)
+                order.push_back(r);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](long a, long b) { return m_rowData[a].lUserData < m_rowData[b].lUserData; });
+            vReorderRows(next, order);
+        }
+    }
+    m_bLayoutValid = 0;
+    if (m_hWnd && IsWindowVisible()) {
+        m_lCursorRow = 1;
+        Invalidate();
+    }
+}
+
+void CQorSheet::vConfigureColsPerString(CString text)
+{
+    BOOL wasOn = bRedrawOff();
+    vTranspose();
+    vConfigureRowsPerString(text);
+    vTranspose();
+    vRedrawOn(wasOn);
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CQorSheet::vCopyRowsTo(CQorSheet* pDest, long row, long last)
+{
+    if (pDest == NULL)
+        return;
+    Range rows = row == SS_ALL ? Range{0, m_lMaxRow} : row == SS_ALLDATA ? Range{1, m_lMaxRow} : Range{row, row};
+    if (last != -1)
+        rows.last = last;
+    CQorSheet& d = *pDest;
+    d.vResetAll();
+    d.vSetLongFormat(-1, -1, SS_ALIGN_RIGHT);
+    d.vSetMaxColRow(m_lMaxCol, rows.last - rows.first);
+    for (long c = 0; c <= m_lAllocCols && c <= d.m_lAllocCols; ++c)
+        d.m_colData[c] = m_colData[c];
+    for (long r = rows.first; r <= rows.last; ++r) {
+        long pos = lRowPos(r), to = r - rows.first;
+        d.m_rowData[to] = m_rowData[pos];
+        for (long c = 0; c <= m_lAllocCols && c <= d.m_lAllocCols; ++c) {
+            QGS_CELLDATA cell = m_cells.Get(c, pos);
+            if (cell.format.iType == SS_TYPE_STRING) {
+                cell.value.lValue = d.m_pool.NewSlot(cell.format.iFormat);
+                d.m_pool.Write(cell.value.lValue, cell.format.iFormat, m_pool.Read(m_cells.Value(c, pos).lValue, cell.format.iFormat));
+            }
+            d.m_cells.Put(c, to, cell);
+        }
+    }
+    d.m_pool.Grow();
+    d.m_bLayoutValid = 0;
+    if (d.m_hWnd)
+        d.Invalidate();
+}

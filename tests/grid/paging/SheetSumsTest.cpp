@@ -1,0 +1,111 @@
+// The sums footer: a real footer window below a grid in a host window; sums, counts and
+// averages follow the setters, missing values, deleted rows and group members.
+#include <gtest/gtest.h>
+#include <string>
+#include "grid/sheet/QorSheet.h"
+
+namespace {
+std::string FooterText(CQorSheet& grid, long col)
+{
+    CString text;
+    grid.pGetSumsFooter()->bGetCellText(col, 2, text);
+    return std::string((const char*)text);
+}
+
+class SumsFooter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = ::CreateWindowExA(0, "STATIC", "Gastgeber", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 500, 400, NULL,
+                                 NULL, NULL, NULL);
+        ASSERT_TRUE(host != NULL);
+        ASSERT_EQ(1, grid.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 405, 205), CWnd::FromHandle(host), 100));
+        grid.vSetMaxColRow(3, 4);
+        grid.vSetLongFormat(1, -2, SS_ALIGN_RIGHT);
+        grid.vSetDoubleFormat(2, -2, 2, SS_ALIGN_RIGHT);
+        footer = grid.vAddSumsFooter();
+        ASSERT_TRUE(footer != NULL);
+    }
+    void TearDown() override
+    {
+        grid.DestroyWindow();
+        ::DestroyWindow(host);
+    }
+    HWND host = NULL;
+    CQorSheet grid;
+    CQorSheet* footer = NULL;
+};
+
+TEST_F(SumsFooter, IsAChildWindowBelowTheGridShowingOnlyItsValueRow)
+{
+    ASSERT_TRUE(footer->GetSafeHwnd() != NULL);
+    EXPECT_EQ(host, ::GetParent(footer->m_hWnd));
+    EXPECT_TRUE(footer->IsWindowVisible());
+    CRect gridRect, footerRect;
+    grid.GetWindowRect(&gridRect);
+    footer->GetWindowRect(&footerRect);
+    EXPECT_EQ(gridRect.bottom, footerRect.top);
+    EXPECT_EQ(4, footer->lGetMaxCol());
+    EXPECT_EQ(2, footer->lGetMaxRow());
+    EXPECT_EQ(1, footer->RowRecord(1).bHidden);
+    EXPECT_EQ(0, footer->RowRecord(2).bHidden);
+    EXPECT_EQ(footer, grid.vAddSumsFooter());   // a second call reuses it
+}
+
+TEST_F(SumsFooter, SumFollowsValuesAndClearingBringsItBackToZero)
+{
+    grid.vSetSumType(2, SUM_SUM);
+    grid.vSetDoubleData(2, 1, 1234.5);
+    grid.vSetDoubleData(2, 2, 0.25);
+    EXPECT_EQ("1.234,75", FooterText(grid, 2));
+    grid.vSetDoubleData(2, 1, 1000.0);   // replaces, does not add
+    EXPECT_EQ("1.000,25", FooterText(grid, 2));
+    grid.vSetMissing(2, 2);
+    EXPECT_EQ("1.000,00", FooterText(grid, 2));
+    grid.vSetMissing(2, -2);
+    EXPECT_EQ("0,00", FooterText(grid, 2));
+    grid.vSetSumType(2, SUM_COUNT);
+    EXPECT_EQ("N=0", FooterText(grid, 2));
+}
+
+TEST_F(SumsFooter, CountAverageAndLongSums)
+{
+    grid.vSetSumType(1, SUM_COUNT);
+    grid.vSetLongData(1, 1, 4);
+    grid.vSetLongData(1, 3, 8);
+    grid.vSetLongData(1, 3, 9);
+    grid.vSetLongData(1, 0, 500);   // the header row is never counted
+    EXPECT_EQ("N=2", FooterText(grid, 1));
+    grid.vSetSumType(1, SUM_AVERAGE);
+    EXPECT_EQ("\xD8 6,50", FooterText(grid, 1));
+    grid.vSetSumType(1, SUM_SUM);
+    EXPECT_EQ("13", FooterText(grid, 1));
+    grid.vDeleteRows(1, 1);
+    EXPECT_EQ("9", FooterText(grid, 1));
+    grid.vSetSumType(1, SUM_NONE);
+    EXPECT_EQ("", FooterText(grid, 1));
+}
+
+TEST_F(SumsFooter, AverageOfNoValuesShowsNothing)
+{
+    grid.vSetSumType(2, SUM_AVERAGE);
+    grid.vSetDoubleData(2, 1, 3.0);
+    EXPECT_EQ("\xD8 3,00", FooterText(grid, 2));
+    grid.vSetMissing(2, 1);
+    EXPECT_EQ("", FooterText(grid, 2));
+    double value = 0;
+    EXPECT_EQ(0, footer->bGetDoubleData(2, 1, value));
+}
+
+TEST_F(SumsFooter, GroupMembersAreNotCounted)
+{
+    grid.vSetSumType(1, SUM_SUM);
+    grid.RowRecord(2).iGroupState = 2;
+    grid.vSetLongData(1, 1, 10);
+    grid.vSetLongData(1, 2, 100);
+    EXPECT_EQ("10", FooterText(grid, 1));
+    grid.RowRecord(2).iGroupState = 0;
+    grid.vAdjustSumForEndedChildRelation(1, 2);
+    EXPECT_EQ("110", FooterText(grid, 1));
+}
+}

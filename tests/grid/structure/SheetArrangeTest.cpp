@@ -1,0 +1,153 @@
+// Swapping, transposing, arranging rows by user values and copying rows into another grid.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "grid/sheet/QorSheet.h"
+
+namespace {
+std::string Text(CQorSheet& sheet, long col, long row)
+{
+    CString text;
+    sheet.bGetCellText(col, row, text);
+    return std::string((const char*)text);
+}
+
+// Rows 1..rows of string cells "c<col>r<row>", row user values 10 x row.
+void Fill(CQorSheet& sheet, long cols, long rows)
+{
+    sheet.vSetMaxColRow(cols, rows);
+    sheet.vSetStringFormat(-1, -1, 10, SS_ALIGN_LEFT);
+    for (long c = 0; c <= cols; ++c)
+        for (long r = 0; r <= rows; ++r)
+            sheet.vSetStringData(c, r, ("c" + std::to_string(c) + "r" + std::to_string(r)).c_str());
+    for (long r = 1; r <= rows; ++r)
+        sheet.vSetRowUserData(r, 10 * r);
+}
+
+std::vector<long> UserValues(CQorSheet& sheet)
+{
+    std::vector<long> values;
+    for (long r = 1; r <= sheet.lGetMaxRow(); ++r)
+        values.push_back(sheet.lGetRowUserData(r));
+    return values;
+}
+
+std::vector<short> Hidden(CQorSheet& sheet)
+{
+    std::vector<short> hidden;
+    for (long r = 1; r <= sheet.lGetMaxRow(); ++r)
+        hidden.push_back(sheet.RowRecord(r).bHidden);
+    return hidden;
+}
+
+TEST(SheetArrange, SwapRowsExchangesCellsAndRecords)
+{
+    CQorSheet sheet;
+    Fill(sheet, 2, 3);
+    sheet.RowRecord(1).lPixels = 33;
+    sheet.vSwapRows(1, 3);
+    EXPECT_EQ("c1r3", Text(sheet, 1, 1));
+    EXPECT_EQ("c2r1", Text(sheet, 2, 3));
+    EXPECT_EQ((std::vector<long>{30, 20, 10}), UserValues(sheet));
+    EXPECT_EQ(33, sheet.RowRecord(3).lPixels);
+    EXPECT_EQ(3, sheet.lGetCursorRow());   // the cursor was on row 1
+}
+
+TEST(SheetArrange, SwapColsHasNoEffect)
+{
+    CQorSheet sheet;
+    Fill(sheet, 2, 2);
+    sheet.vSwapCols(1, 2);
+    EXPECT_EQ("c1r1", Text(sheet, 1, 1));
+    EXPECT_EQ("c2r2", Text(sheet, 2, 2));
+}
+
+TEST(SheetArrange, TransposeExchangesRowsAndColumns)
+{
+    CQorSheet sheet;
+    Fill(sheet, 3, 2);
+    sheet.vSetColUserData(3, 7);
+    sheet.vTranspose();
+    EXPECT_EQ(2, sheet.lGetMaxCol());
+    EXPECT_EQ(3, sheet.lGetMaxRow());
+    for (long c = 0; c <= 3; ++c)
+        for (long r = 0; r <= 2; ++r)
+            EXPECT_EQ("c" + std::to_string(c) + "r" + std::to_string(r), Text(sheet, r, c));
+    EXPECT_EQ(7, sheet.lGetRowUserData(3));
+    EXPECT_EQ(20, sheet.lGetColUserData(2));
+}
+
+TEST(SheetArrange, RowsPerStringPlacesNamedRowsAndHidesTheRest)
+{
+    CQorSheet sheet;
+    Fill(sheet, 1, 5);
+    sheet.vSetRowUserData(2, 50);   // user values 10 50 30 40 50: the last 50 wins
+    sheet.vConfigureRowsPerString("30;10");
+    EXPECT_EQ((std::vector<long>{30, 10, 40, 50, 50}), UserValues(sheet));
+    EXPECT_EQ((std::vector<short>{0, 0, 1, 1, 1}), Hidden(sheet));
+    EXPECT_EQ("c1r3", Text(sheet, 1, 1));
+    EXPECT_EQ("c1r2", Text(sheet, 1, 4));   // ties keep their order
+    EXPECT_EQ("c1r5", Text(sheet, 1, 5));
+    sheet.vConfigureRowsPerString("");
+    EXPECT_EQ((std::vector<short>{0, 0, 0, 0, 0}), Hidden(sheet));
+}
+
+TEST(SheetArrange, RowsPerStringReadsLeadingNumbersAndSkipsOthers)
+{
+    CQorSheet sheet;
+    Fill(sheet, 1, 4);
+    sheet.vConfigureRowsPerString("x, 40 Zeilen,,20;99");
+    EXPECT_EQ((std::vector<long>{40, 20, 10, 30}), UserValues(sheet));
+    EXPECT_EQ((std::vector<short>{0, 0, 1, 1}), Hidden(sheet));
+    // Nothing named that exists: every row shown, order kept.
+    sheet.vConfigureRowsPerString("77");
+    EXPECT_EQ((std::vector<short>{0, 0, 0, 0}), Hidden(sheet));
+    EXPECT_EQ((std::vector<long>{40, 20, 10, 30}), UserValues(sheet));
+}
+
+TEST(SheetArrange, ColsPerStringArrangesColumns)
+{
+    CQorSheet sheet;
+    Fill(sheet, 3, 1);
+    for (long c = 1; c <= 3; ++c)
+        sheet.vSetColUserData(c, c);
+    sheet.vConfigureColsPerString("3");
+    EXPECT_EQ(3, sheet.lGetMaxCol());
+    EXPECT_EQ(1, sheet.lGetMaxRow());
+    EXPECT_EQ("c3r1", Text(sheet, 1, 1));
+    EXPECT_EQ("c1r1", Text(sheet, 2, 1));
+    EXPECT_EQ(3, sheet.lGetColUserData(1));
+}
+
+TEST(SheetArrange, CopyRowsToMakesTheFirstRowTheHeader)
+{
+    CQorSheet sheet, dest;
+    Fill(sheet, 2, 6);
+    sheet.vSetLongFormat(2, 4, SS_ALIGN_RIGHT);
+    sheet.vSetLongData(2, 4, -17);
+    sheet.vSetColUserData(2, 5);
+    sheet.vCopyRowsTo(&dest, 3, 5);
+    EXPECT_EQ(2, dest.lGetMaxCol());
+    EXPECT_EQ(2, dest.lGetMaxRow());
+    EXPECT_EQ("c1r3", Text(dest, 1, 0));
+    EXPECT_EQ("c1r4", Text(dest, 1, 1));
+    EXPECT_EQ("-17", Text(dest, 2, 1));
+    EXPECT_EQ("c2r5", Text(dest, 2, 2));
+    EXPECT_EQ(50, dest.lGetRowUserData(2));
+    EXPECT_EQ(5, dest.lGetColUserData(2));
+    // The copies have slots of their own in the destination's pool.
+    dest.vSetStringData(1, 2, "neu");
+    EXPECT_EQ("c1r5", Text(sheet, 1, 5));
+    sheet.vCopyRowsTo(NULL, 1, 2);
+}
+
+TEST(SheetArrange, CopyRowsToWithWildcardCopiesEverything)
+{
+    CQorSheet sheet, dest;
+    Fill(sheet, 1, 3);
+    sheet.vCopyRowsTo(&dest, -1, -1);
+    EXPECT_EQ(3, dest.lGetMaxRow());
+    EXPECT_EQ("c1r0", Text(dest, 1, 0));
+    EXPECT_EQ("c1r3", Text(dest, 1, 3));
+}
+}

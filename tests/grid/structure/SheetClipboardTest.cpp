@@ -1,0 +1,121 @@
+// Filling a block from a text and copying a block to the real clipboard as CF_TEXT.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include "grid/sheet/QorSheet.h"
+
+namespace {
+std::string Text(CQorSheet& sheet, long col, long row)
+{
+    CString text;
+    sheet.bGetCellText(col, row, text);
+    return std::string((const char*)text);
+}
+
+// The CF_TEXT bytes on the clipboard, with the terminating zero.
+std::string ClipboardBytes()
+{
+    std::string bytes;
+    if (!::OpenClipboard(NULL))
+        return "<nicht offen>";
+    HGLOBAL hText = ::GetClipboardData(CF_TEXT);
+    if (hText) {
+        const char* p = (const char*)::GlobalLock(hText);
+        bytes.assign(p, strlen(p) + 1);
+        ::GlobalUnlock(hText);
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+class SheetClip : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = ::CreateWindowExA(0, "STATIC", "Gastgeber", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL, NULL, NULL);
+        ASSERT_EQ(1, sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), CWnd::FromHandle(host), 7));
+        sheet.vSetMaxColRow(3, 3);
+        sheet.vSetStringFormat(-1, -1, 20, SS_ALIGN_LEFT);
+    }
+    void TearDown() override
+    {
+        sheet.DestroyWindow();
+        ::DestroyWindow(host);
+    }
+    HWND host = NULL;
+    CQorSheet sheet;
+};
+
+struct ClipInCase {
+    const char* name;
+    long col1, row1, col2, row2;
+    std::string text;
+    std::string cells[3];   // (1,1), (2,1), (3,1)
+    std::string secondRow;  // (1,2)
+};
+
+class ClipIn : public SheetClip, public ::testing::WithParamInterface<ClipInCase> {};
+
+TEST_P(ClipIn, FillsTheBlockInReadingOrder)
+{
+    const ClipInCase& c = GetParam();
+    sheet.vClipIn(c.col1, c.row1, c.col2, c.row2, c.text.c_str());
+    for (long col = 1; col <= 3; ++col)
+        EXPECT_EQ(c.cells[col - 1], Text(sheet, col, 1)) << col;
+    EXPECT_EQ(c.secondRow, Text(sheet, 1, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipIn,
+    ::testing::Values(ClipInCase{"Tabs", 1, 1, 3, 1, "a\tb\tc", {"a", "b", "c"}, ""},
+                      ClipInCase{"CrLf", 1, 1, 3, 1, "a\r\nb", {"a", "\nb", ""}, ""},
+                      ClipInCase{"NaechsteZeile", 2, 1, 3, 2, "x\ty\tz", {"", "x", "y"}, ""},
+                      ClipInCase{"Zeilenweise", 1, 1, 1, 2, "oben\runten", {"oben", "", ""}, "unten"},
+                      ClipInCase{"LeereTeile", 1, 1, 3, 1, "\t\tc", {"", "", "c"}, ""},
+                      ClipInCase{"KuerzerAlsBlock", 1, 1, 3, 1, "nur", {"nur", "", ""}, ""}),
+    [](const ::testing::TestParamInfo<ClipInCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SheetClip, ClipInMakesStringCells)
+{
+    sheet.vSetLongFormat(2, 1, SS_ALIGN_RIGHT);
+    sheet.vClipIn(1, 1, 2, 1, "a\t5");
+    EXPECT_EQ("a", Text(sheet, 1, 1));
+    EXPECT_EQ("", Text(sheet, 2, 1));   // a long cell takes no text
+}
+
+TEST_F(SheetClip, CopiesABlockAsTabSeparatedText)
+{
+    sheet.vSetStringData(1, 1, "a");
+    sheet.vSetStringData(2, 1, "b");
+    sheet.vSetStringData(1, 2, "c");
+    sheet.vSetStringData(2, 2, "d");
+    ASSERT_EQ(1, sheet.bCopyToClipboard(1, 1, 2, 2, '\t'));
+    EXPECT_EQ(std::string("a\tb\nc\td\0", 8), ClipboardBytes());
+}
+
+TEST_F(SheetClip, CopiesTypedAndMissingCellsWithTheirText)
+{
+    sheet.vSetDoubleFormat(1, 1, 2, SS_ALIGN_RIGHT);
+    sheet.vSetDoubleData(1, 1, 1234.5);
+    sheet.vSetStringData(3, 1, "z");
+    ASSERT_EQ(1, sheet.bCopyToClipboard(1, 1, 3, 1, ';'));
+    EXPECT_EQ(std::string("1.234,50;;z\0", 12), ClipboardBytes());
+}
+
+TEST_F(SheetClip, ClipInAndCopyRoundTrip)
+{
+    sheet.vClipIn(1, 1, 3, 3, "1\t2\t3\r4\t5\t6\r7\t8\t9");
+    ASSERT_EQ(1, sheet.bCopyToClipboard(1, 1, 3, 3, '\t'));
+    EXPECT_EQ(std::string("1\t2\t3\n4\t5\t6\n7\t8\t9\0", 18), ClipboardBytes());
+}
+
+TEST_F(SheetClip, FailsWhileAnotherWindowHoldsTheClipboard)
+{
+    ASSERT_TRUE(::OpenClipboard(host));
+    EXPECT_EQ(0, sheet.bCopyToClipboard(1, 1, 1, 1, '\t'));
+    ::CloseClipboard();
+    // The grid left the clipboard closed: it can be opened again.
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::CloseClipboard();
+}
+}
