@@ -24,7 +24,7 @@ int RowPixels(const QGS_COLROWDATA& record, HFONT hFont)
 
 CQorSheet* CQorSheet::vAddSumsFooter()
 {
-    int height = RowPixels(m_rowData[1], m_hDefaultFont);
+    int height = m_lMaxRow >= 1 ? iGetRowHeightInPixels(1) : RowPixels(m_rowData[1], m_hDefaultFont);
     if (m_pSumsFooter) {
         m_pSumsFooter->vResetAll();
     } else {
@@ -47,9 +47,12 @@ CQorSheet* CQorSheet::vAddSumsFooter()
             m_pSumsFooter->Create(style, CRect(rect.left, rect.bottom, rect.right, rect.bottom + height + 1), pParent, 0);
         }
     }
+    bool isNew = m_sums.empty();
     vSetupFooter(height);
     m_sums.assign((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
     vAdjustSumsFooterCols();
+    if (isNew && m_pSumsFooter->m_hWnd)
+        vAddPartnerControl(m_pSumsFooter, 3);
     return m_pSumsFooter;
 }
 
@@ -57,16 +60,17 @@ void CQorSheet::vSetupFooter(int rowHeight)
 {
     CQorSheet& f = *m_pSumsFooter;
     f.vSetFont(-1, -1, f.m_hDefaultFont);
+    f.vAllowHorzScrollBar(0);
+    f.vAllowVertScrollBar(0);
     f.vSetMaxColRow(m_lMaxCol + 1, 2);
-    f.m_colData[0].bHidden = 1;
-    f.m_rowData[0].bHidden = 1;
-    f.m_rowData[1].bHidden = 1;
+    f.vSetFrameColor(RGB(0, 0, 0));
+    f.vShowCol(0, 0);
+    f.vShowRow(0, 0);
+    f.vShowRow(1, 0);
     f.vSetStringFormat(-1, 2, 24, SS_ALIGN_RIGHT);
+    f.vSetColorNonEditBkGnd(kFooterBack);
     f.vSetColor(-1, -1, kFooterBack, RGB(0, 0, 0));
-    for (QGS_COLROWDATA& record : f.m_rowData) {
-        record.lPixels = rowHeight;
-        record.lTenths = -1;
-    }
+    f.vSetRowHeightInPixels(-1, (short)rowHeight);
     f.vAllowEdit(-1, -1, 0);
     if (f.m_hWnd)
         f.ShowWindow(SW_SHOW);
@@ -81,12 +85,12 @@ void CQorSheet::vAdjustSumsFooterCols()
         f.vSetMaxCol(m_lMaxCol + 1);
     if (m_sums.size() < (size_t)m_lAllocCols + 1)
         m_sums.resize((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
+    BOOL wasOn = f.bRedrawOff();
     for (long c = 1; c <= m_lAllocCols; ++c) {
-        f.m_colData[c].lTenths = m_colData[c].lTenths;
-        f.m_colData[c].lPixels = m_colData[c].lPixels;
-        f.m_colData[c].bHidden = m_colData[c].bHidden;
+        f.vSetColWidthInPixels(c, iGetColWidthInPixels(c));
+        f.vShowCol(c, m_colData[c].bHidden ? 0 : 1);
     }
-    f.m_bLayoutValid = 0;
+    f.vRedrawOn(wasOn);
     if (f.m_hWnd)
         f.Invalidate();
 }

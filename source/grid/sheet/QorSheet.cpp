@@ -108,6 +108,8 @@ void CQorSheet::vCreateDefaultFont(const LOGFONT* pBase)
 void CQorSheet::vDestroyPartners()
 {
     for (Partner& partner : m_partners) {
+        if (partner.pWnd == m_pSumsFooter)
+            m_pSumsFooter = NULL;
         if (partner.pWnd->GetSafeHwnd())
             partner.pWnd->DestroyWindow();
         delete partner.pWnd;

@@ -571,7 +571,6 @@ protected:
     };
     std::vector<SumRecord> m_sums;   // one per column 0..maximum while a footer exists
     // Sorting state.
-    short m_bLastSortAscending = 1;
     short m_bAutoSortOnHeaderClick = 0;
     short m_bSortIncludeLast = 1;
     short m_iMissingPlacement = 0;
@@ -580,7 +579,7 @@ protected:
     int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending);
     // Group heads from the first movable one, and the row after the last movable group.
     void vMovableGroups(std::vector<long>& heads, long& end);
-    long lFrozenRows() const { return 0; }
+    long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
     long lFillRows(long first, long last);
@@ -591,7 +590,6 @@ protected:
     // A block's columns and rows: wildcards resolved, single rows kept absolute.
     Range BlockCols(long col1, long col2) const;
     Range BlockRows(long row1, long row2) const;
-    void vShowRows(long first, long last, short show);
     // Window position of the row whose user value is value, searched from last up to first; 0 none.
     long lFindRowByUserData(long value, long first, long last) const;
 

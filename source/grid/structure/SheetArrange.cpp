@@ -58,13 +58,6 @@ void CQorSheet::vTranspose()
         Invalidate();
 }
 
-void CQorSheet::vShowRows(long first, long last, short show)
-{
-    for (long r = first; r <= last; ++r)
-        m_rowData[r].bHidden = show ? 0 : 1;
-    m_bLayoutValid = 0;
-}
-
 long CQorSheet::lFindRowByUserData(long value, long first, long last) const
 {
     for (long r = last; r >= first; --r)
@@ -77,7 +70,7 @@ void CQorSheet::vConfigureRowsPerString(CString text)
 {
     long last = m_lMaxRow;
     if (text.IsEmpty()) {
-        vShowRows(1, last, 1);
+        vShowRow(SS_ALLDATA, 1);
     } else {
         long next = 1;
         int start = 0;
@@ -97,11 +90,12 @@ void CQorSheet::vConfigureRowsPerString(CString text)
             for (long r = next; r < found; ++r)
                 order.push_back(r);
             vReorderRows(next, order);
-            m_rowData[next].bHidden = 0;
+            vShowRow(next, 1);
             ++next;
         }
         bool placed = next > 1;
-        vShowRows(next, last, placed ? 0 : 1);
+        for (long r = next; r <= last; ++r)
+            vShowRow(r, placed ? 0 : 1);
         if (placed) {
             // The rest by user value, ties in their order.
             std::vector<long> order;

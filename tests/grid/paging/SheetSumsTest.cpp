@@ -41,10 +41,17 @@ TEST_F(SumsFooter, IsAChildWindowBelowTheGridShowingOnlyItsValueRow)
     ASSERT_TRUE(footer->GetSafeHwnd() != NULL);
     EXPECT_EQ(host, ::GetParent(footer->m_hWnd));
     EXPECT_TRUE(footer->IsWindowVisible());
-    CRect gridRect, footerRect;
-    grid.GetWindowRect(&gridRect);
-    footer->GetWindowRect(&footerRect);
+    // A partner below: the grid's window gives up the footer's height, its outer rectangle
+    // stays where it was created.
+    CRect gridRect, footerRect, outerRect;
+    ::GetWindowRect(grid.m_hWnd, &gridRect);
+    ::GetWindowRect(footer->m_hWnd, &footerRect);
+    grid.GetWindowRect(&outerRect);
     EXPECT_EQ(gridRect.bottom, footerRect.top);
+    EXPECT_EQ(outerRect.bottom, footerRect.bottom);
+    EXPECT_EQ(200, outerRect.Height());
+    EXPECT_EQ(gridRect.left, footerRect.left);
+    EXPECT_GT(footerRect.Height(), 10);
     EXPECT_EQ(4, footer->lGetMaxCol());
     EXPECT_EQ(2, footer->lGetMaxRow());
     EXPECT_EQ(1, footer->RowRecord(1).bHidden);
