@@ -27,13 +27,6 @@ LRESULT CQorSheet::lSendNotice(UINT message, LPARAM lParam)
     return reply;
 }
 
-void CQorSheet::vPostNotice(UINT message, LPARAM lParam)
-{
-    ::PostMessageA(hHost(), message, m_nId, lParam);
-    if (m_hWnd)
-        ::PostMessageA(m_hWnd, message, m_nId, lParam);
-}
-
 LRESULT CQorSheet::lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly)
 {
     SS_CELLNOTIFY notify = {col, row, a, b, c};
@@ -93,16 +86,6 @@ void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
 }
 
 namespace {
-// From index towards the direction of the move, over hidden records; turns round once.
-long Shown(const std::vector<QGS_COLROWDATA>& records, long index, long max, bool backwards)
-{
-    for (int turn = 0; turn < 2; ++turn, backwards = !backwards)
-        for (long i = index; i >= 1 && i <= max; i += backwards ? -1 : 1)
-            if (!records[i].bHidden)
-                return i;
-    return index;
-}
-
 long Clamp(long value, long low, long high)
 {
     return value < low ? low : (value > high ? high : value);
@@ -111,13 +94,12 @@ long Clamp(long value, long low, long high)
 
 void CQorSheet::vLimitTarget(long& col, long& row)
 {
-    long maxCol = m_lMaxCol < 1 ? 1 : m_lMaxCol, maxRow = m_lMaxRow < 1 ? 1 : m_lMaxRow;
-    col = Clamp(col, 1, maxCol);
-    row = Clamp(row, 1, m_bPaging ? lLastRow() : maxRow);
-    if (col <= m_lMaxCol)
-        col = Shown(m_colData, col, m_lMaxCol, col < m_lCursorCol || col == m_lMaxCol);
-    if (!m_bPaging && row <= m_lMaxRow)
-        row = Shown(m_rowData, row, m_lMaxRow, row < m_lCursorRow || row == m_lMaxRow);
+    col = Clamp(col, 1, m_lMaxCol < 1 ? 1 : m_lMaxCol);
+    row = Clamp(row, 1, lLastRow() < 1 ? 1 : lLastRow());
+    if (m_lMaxCol >= 1)
+        col = lFindVisibleCol(col);
+    if (m_lMaxRow >= 1)
+        row = lFindVisibleRow(row);
 }
 
 // Row mode with Shift: rows between the previous moving end and the anchor that fall out of
@@ -192,7 +174,7 @@ void CQorSheet::vMoveCursor(long col, long row, long extCols, long extRows, shor
     if (quiet)
         return;
     lSendNotice(WM_SS_CURSORCHANGED, 0);
-    vPostNotice(WM_SS_CURSORMOVED, 0);
+    vPostToParentAndSelf(WM_SS_CURSORMOVED, 0);
 }
 
 void CQorSheet::vSetClickSelect(short mode)
@@ -219,9 +201,9 @@ void CQorSheet::vSetCurSel(long index, short quiet)
         return;
     }
     if (rows)
-        vMoveCursor(lBaseCol(), index, 0, 0, quiet);
+        vMoveCursor(lGetBaseCol(), index, 0, 0, quiet);
     else
-        vMoveCursor(index, lBaseRow(), 0, 0, quiet);
+        vMoveCursor(index, lGetBaseRow(), 0, 0, quiet);
 }
 
 long CQorSheet::lGetCurSel()

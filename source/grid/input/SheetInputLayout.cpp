@@ -1,57 +1,71 @@
-// CQorSheet: what the input needs of the layout: the base cell, following the cursor, the
-// lines of a page and the cell under a point. Cells count as equally sized lines of the
-// grid's font here.
+// CQorSheet: what the input needs of the layout: following the cursor with the view, the
+// lines of a page and the cell under a point.
 #include "grid/sheet/QorSheet.h"
 
-namespace {
-// Pixel size of one column (x) and one row (y) in the font.
-CSize LineSize(HWND hwnd, HFONT font)
+// The smallest base column (row position) with which index is still fully visible as the
+// last one; frozen rows stay where they are.
+long CQorSheet::lBaseShowing(bool rows, long index) const
 {
-    TEXTMETRICA tm = {};
-    HDC dc = ::GetDC(hwnd);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    ::GetTextMetricsA(dc, &tm);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(hwnd, dc);
-    return CSize(tm.tmAveCharWidth * 10 + 4, tm.tmHeight + 4);
-}
-}
-
-long CQorSheet::lBaseCol()
-{
-    return 1;
-}
-
-long CQorSheet::lBaseRow()
-{
-    return 1 + (m_bPaging ? m_lWindowOffset : 0);
+    const std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
+    long first = rows ? m_lFrozenRows + 1 : 1;
+    long avail = (rows ? m_lClientHeight : m_lClientWidth) - records[first].lScreenBegin;
+    long base = index;
+    while (base > first && records[index + 1].lBegin - records[base - 1].lBegin <= avail)
+        --base;
+    return base;
 }
 
 void CQorSheet::vFollowCursor()
 {
     vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    if (!m_hWnd)
+        return;
+    bCalcColRowPixels();
+    long col = m_lCursorCol + m_lSelCols;
+    if (col >= 1 && col <= m_lMaxCol) {
+        if (col < lGetBaseCol())
+            vScrollToCol(col);
+        else if (col >= lGetLastVisibleCol() && lBaseShowing(false, col) > lGetBaseCol())
+            vScrollToCol(lBaseShowing(false, col));
+    }
+    long row = m_lCursorRow + m_lSelRows;
+    long offset = m_bPaging ? m_lWindowOffset : 0;
+    long pos = row - offset;
+    if (pos <= m_lFrozenRows || pos > m_lMaxRow)
+        return;
+    if (row < lGetBaseRow())
+        vScrollToRow(row);
+    else if (row >= lGetLastVisibleRow() && lBaseShowing(true, pos) + offset > lGetBaseRow())
+        vScrollToRow(lBaseShowing(true, pos) + offset);
 }
 
+// The columns (rows) that fit fully into the client area from the base on, at least one.
 long CQorSheet::lPageLines(bool rows)
 {
-    CRect client;
-    ::GetClientRect(m_hWnd, &client);
-    CSize line = LineSize(m_hWnd, m_hDefaultFont);
-    long lines = rows ? client.Height() / line.cy - 1 : client.Width() / line.cx - 1;
+    bCalcColRowPixels();
+    const std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
+    long first = rows ? m_lFrozenRows + 1 : 1;
+    long avail = (rows ? m_lClientHeight : m_lClientWidth) - records[first].lScreenBegin;
+    long base = rows ? m_lBaseRow : m_lBaseCol, last = rows ? m_lMaxRow : m_lMaxCol;
+    long lines = 0;
+    while (base + lines <= last && records[base + lines + 1].lBegin - records[base].lBegin <= avail)
+        ++lines;
     return lines < 1 ? 1 : lines;
 }
 
 bool CQorSheet::bCellAtPoint(CPoint point, long& col, long& row)
 {
-    CSize line = LineSize(m_hWnd, m_hDefaultFont);
-    col = point.x / line.cx;
-    row = point.y / line.cy;
-    return point.x >= 0 && point.y >= 0 && col <= m_lMaxCol && row <= m_lMaxRow;
+    CRect client;
+    ::GetClientRect(m_hWnd, &client);
+    if (!client.PtInRect(point))
+        return false;
+    col = lGetColFromPixel(point.x);
+    row = lGetRowFromPixelExt(point.y);
+    return col >= 0 && row >= 0;
 }
 
 bool CQorSheet::bCellRect(long col, long row, CRect& rect)
 {
-    CSize line = LineSize(m_hWnd, m_hDefaultFont);
-    rect.SetRect(col * line.cx, row * line.cy, (col + 1) * line.cx, (row + 1) * line.cy);
-    return col >= 0 && row >= 0 && col <= m_lMaxCol && row <= m_lMaxRow;
+    vGetCellRect(col, row, rect);
+    return !rect.IsRectEmpty();
 }

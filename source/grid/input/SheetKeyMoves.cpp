@@ -106,7 +106,7 @@ void CQorSheet::vKeySpace()
 void CQorSheet::vKeyPage(bool forward)
 {
     if (iSelMode() == 0)
-        vMoveCursor(lBaseCol(), lBaseRow(), 0, 0, 0);
+        vMoveCursor(lGetBaseCol(), lGetBaseRow(), 0, 0, 0);
     bool rows = !m_bCtrlDown;
     long lines = lPageLines(rows);
     long col, row;

@@ -71,7 +71,7 @@ void CQorSheet::vKeyReturn()
 {
     QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_lCursorRow));
     if (cell.iButtonStyle && cell.wButtonId != 0 && (short)cell.wButtonId > 0)
-        vPostNotice(WM_SS_BUTTON, cell.wButtonId);
+        vPostToParentAndSelf(WM_SS_BUTTON, cell.wButtonId);
     short mode = iSelMode();
     if (mode == kSelRow || mode == kSelCol) {
         if (m_iMultiSelect & kMultiReturnToggles) {

@@ -45,7 +45,7 @@ void CQorSheet::vPostButton(long col, long row)
 {
     short id = (short)m_cells.Attr(col, lRowPos(row)).wButtonId;
     if (id >= 0)
-        vPostNotice(WM_SS_BUTTON, (WORD)id);
+        vPostToParentAndSelf(WM_SS_BUTTON, (WORD)id);
 }
 
 // Selection by a press (or a drag) on (col, row): the header column selects whole rows with
@@ -53,8 +53,8 @@ void CQorSheet::vPostButton(long col, long row)
 void CQorSheet::vSelectPress(long col, long row)
 {
     short mode = iSelMode();
-    long targetCol = mode == kSelRow ? lBaseCol() : col;
-    long targetRow = mode == kSelCol ? lBaseRow() : row;
+    long targetCol = mode == kSelRow ? lGetBaseCol() : col;
+    long targetRow = mode == kSelCol ? lGetBaseRow() : row;
     long extCols = 0, extRows = 0;
     if (col == 0) {
         targetCol = m_lCursorCol;

@@ -537,17 +537,15 @@ protected:
     bool bAddRule() const;
     HWND hHost() const;
     bool bInDialog() const;
-    // A notice to the host and then to the grid itself (sent or posted).
+    // A notice sent to the host and then to the grid itself.
     LRESULT lSendNotice(UINT message, LPARAM lParam);
-    void vPostNotice(UINT message, LPARAM lParam);
     // SS_CELLNOTIFY notices: to the host, and to the grid as well unless hostOnly.
     LRESULT lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly = false);
     void vLimitTarget(long& col, long& row);
-    // Layout seams of the input: base (first scrolled) column and row, scrolling the cursor
-    // into view, lines of one page, and the cell under a client point (false: none).
-    long lBaseCol();
-    long lBaseRow();
+    // The view follows the cursor's moving end; the lines of one page; the cell under a
+    // client point (false: none).
     void vFollowCursor();
+    long lBaseShowing(bool rows, long index) const;
     bool bCellAtPoint(CPoint point, long& col, long& row);
     // Marks of columns (rows false) or rows: one, all cleared, and the count.
     short& Mark(bool rows, long index);

@@ -131,6 +131,15 @@ void FillGrid(CQorSheet& sheet)
     sheet.vSetStringFormat(-2, -2, 20, SS_ALIGN_LEFT);
     sheet.vSetStringData(-2, -2, "Text");
     sheet.vAllowEdit(-2, -2, 1);
+    sheet.vSetColWidthInPixels(-1, 60);
+    sheet.vSetRowHeightInPixels(-1, 20);
+}
+
+void SettleLayout(CQorSheet& sheet)
+{
+    sheet.lGetLastVisibleRow();
+    ::UpdateWindow(sheet.m_hWnd);
+    PumpAll();
 }
 
 void DialogGrid::SetUp()
@@ -141,6 +150,7 @@ void DialogGrid::SetUp()
     ASSERT_EQ(1, sheet.SubclassDlgItem(IDC_GRID, &dlg));
     FillGrid(sheet);
     ::SetFocus(sheet.m_hWnd);
+    SettleLayout(sheet);
     Recorder().Clear();
 }
 
@@ -163,6 +173,7 @@ void WindowGrid::SetUp()
     ASSERT_EQ(1, sheet.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 460, 340), CWnd::FromHandle(host), 77));
     FillGrid(sheet);
     ::SetFocus(sheet.m_hWnd);
+    SettleLayout(sheet);
     Recorder().Clear();
 }
 

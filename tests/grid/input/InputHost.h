@@ -64,4 +64,7 @@ protected:
     CQorSheet sheet;
 };
 
+// 5 columns of 60 pixels and 30 rows of 20 pixels of editable text cells.
 void FillGrid(CQorSheet& sheet);
+// Lays the grid out and delivers the notices of the first layout.
+void SettleLayout(CQorSheet& sheet);

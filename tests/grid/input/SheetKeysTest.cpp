@@ -33,10 +33,10 @@ const KeyCase kKeyCases[] = {
     {"UpOnFirstRowStays", 1, 0x0C, {{VK_UP, 0}}, 1, 1, 1, 1, {}, ""},
     {"LeftOnFirstColumnStays", 1, 0x0C, {{VK_LEFT, 0}}, 1, 1, 1, 1, {}, ""},
     {"CtrlRightToLastColumn", 1, 0x0C, {{VK_RIGHT, kCtrl}}, 5, 1, 1, 1, {}, "CHANGING CHANGED MOVED"},
-    {"CtrlDownToLastRow", 1, 0x0C, {{VK_DOWN, kCtrl}}, 1, 30, 1, 1, {}, "CHANGING CHANGED MOVED"},
+    {"CtrlDownToLastRow", 1, 0x0C, {{VK_DOWN, kCtrl}}, 1, 30, 1, 1, {}, "CHANGING CHANGED VSCROLL MOVED"},
     {"EndToLastColumn", 1, 0x0C, {{VK_DOWN, 0}, {VK_END, 0}}, 5, 2, 1, 1, {}, "CHANGING CHANGED MOVED"},
-    {"CtrlEndToLastCell", 1, 0x0C, {{VK_END, kCtrl}}, 5, 30, 1, 1, {}, "CHANGING CHANGED MOVED"},
-    {"CtrlHomeBack", 1, 0x0C, {{VK_END, kCtrl}, {VK_HOME, kCtrl}}, 1, 1, 1, 1, {}, "CHANGING CHANGED MOVED"},
+    {"CtrlEndToLastCell", 1, 0x0C, {{VK_END, kCtrl}}, 5, 30, 1, 1, {}, "CHANGING CHANGED VSCROLL MOVED"},
+    {"CtrlHomeBack", 1, 0x0C, {{VK_END, kCtrl}, {VK_HOME, kCtrl}}, 1, 1, 1, 1, {}, "CHANGING CHANGED VSCROLL MOVED"},
     {"HomeKeepsRow", 1, 0x0C, {{VK_END, kCtrl}, {VK_HOME, 0}}, 1, 30, 1, 1, {}, "CHANGING CHANGED MOVED"},
     {"ShiftExtendsCells", 1, 0x0C, {{VK_DOWN, kShift}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}}, 1, 1, 3, 2, {},
      "CHANGING CHANGED MOVED"},
@@ -60,7 +60,7 @@ const KeyCase kKeyCases[] = {
      {{VK_DOWN, 0}, {VK_DOWN, 0}, {VK_DOWN, kShift}, {VK_UP, kShift}, {VK_UP, kShift}, {VK_UP, kShift}}, 1, 1, 1, 1,
      {1, 2, 3}, "CHANGING CHANGED MOVED"},
     {"RowModeLeftRightDoNotMove", 3, 0x0C, {{VK_RIGHT, 0}, {VK_LEFT, 0}}, 1, 1, 1, 1, {}, ""},
-    {"RowModeEndToLastRow", 3, 0x0C, {{VK_END, 0}}, 1, 30, 1, 1, {30}, "CHANGING CHANGED MOVED"},
+    {"RowModeEndToLastRow", 3, 0x0C, {{VK_END, 0}}, 1, 30, 1, 1, {30}, "CHANGING CHANGED VSCROLL MOVED"},
     {"RowModeKeepMarksSpaceToggles", 3, 0x0D,
      {{VK_SPACE, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {VK_SPACE, 0}, {VK_DOWN, 0}}, 1, 4, 1, 1, {1, 3},
      "CHANGING CHANGED MOVED"},
@@ -70,8 +70,10 @@ const KeyCase kKeyCases[] = {
     {"ColumnModeRightMarksColumn", 2, 0x0C, {{VK_RIGHT, 0}}, 2, 1, 1, 1, {2}, "CHANGING CHANGED MOVED"},
     {"ColumnModeShiftMarksColumns", 2, 0x0C, {{VK_RIGHT, 0}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}}, 2, 1, 3, 1,
      {2, 3, 4}, "CHANGING CHANGED MOVED"},
-    {"ColumnModeUpDownDoNotMove", 2, 0x0C, {{VK_DOWN, 0}}, 1, 1, 1, 1, {}, ""},
-    {"NoSelectionArrowsScroll", 0, 0x0C, {{VK_DOWN, 0}, {VK_RIGHT, 0}}, 1, 1, 1, 1, {}, ""},
+    // Arrows that cannot move the cursor scroll the view (the columns all fit).
+    {"ColumnModeUpDownScroll", 2, 0x0C, {{VK_DOWN, 0}}, 1, 1, 1, 1, {}, "VSCROLL"},
+    {"NoSelectionArrowsScroll", 0, 0x0C, {{VK_DOWN, 0}}, 1, 1, 1, 1, {}, "VSCROLL"},
+    {"NoSelectionRightCannotScroll", 0, 0x0C, {{VK_RIGHT, 0}}, 1, 1, 1, 1, {}, ""},
 };
 
 class KeySequence : public WindowGrid, public ::testing::WithParamInterface<KeyCase> {};
@@ -128,9 +130,29 @@ TEST_F(WindowGrid, AQuietMoveSendsNothing)
     EXPECT_EQ(3, sheet.lGetCursorCol());
     EXPECT_EQ(4, sheet.lGetCursorRow());
     sheet.vMoveCursor(9, 99, 0, 0, 0);
-    EXPECT_EQ("CHANGING CHANGED MOVED", Recorder().Names());
+    EXPECT_EQ("CHANGING CHANGED VSCROLL MOVED", Recorder().Names());
     EXPECT_EQ(5, sheet.lGetCursorCol());
     EXPECT_EQ(30, sheet.lGetCursorRow());
+}
+
+TEST_F(WindowGrid, TheViewFollowsTheCursor)
+{
+    Type(Grid(), VK_DOWN, kCtrl);
+    EXPECT_EQ(30, sheet.lGetLastVisibleRow());
+    EXPECT_GT(sheet.lGetBaseRow(), 1);
+    std::vector<InputNote> scrolls = Recorder().Of(WM_SS_VSCROLL);
+    ASSERT_EQ(1u, scrolls.size());
+    EXPECT_EQ(sheet.lGetBaseRow(), scrolls[0].lParam);
+    Type(Grid(), VK_UP, kCtrl);
+    EXPECT_EQ(1, sheet.lGetBaseRow());
+    sheet.vSetColWidthInPixels(-2, 200);
+    Type(Grid(), VK_END);
+    EXPECT_EQ(5, sheet.lGetLastVisibleCol());
+    CRect cell, client;
+    sheet.vGetCellRect(5, 1, cell);
+    ::GetClientRect(Grid(), &client);
+    EXPECT_LE(cell.right, client.right);
+    EXPECT_GT(cell.left, 0);
 }
 
 TEST_F(WindowGrid, TheHostCanSwallowAKey)
