@@ -1,0 +1,5 @@
+#pragma once
+// Frame half of the framework layer: control bars, frame windows, documents and views.
+#include "controlbar.h"
+#include "framewnd.h"
+#include "document.h"
