@@ -3,3 +3,4 @@
 #include "frame/frame.h"
 #include "../ctrl/ctrlsupport.h"
 #include <vector>
+#include <algorithm>
