@@ -39,6 +39,7 @@ bool DemoAbout(bool interactive);
 bool DemoOnline();
 // Registers a stand-in COM server lying next to the host (its DllRegisterServer).
 HRESULT DemoRegisterStandin(const char* dll);
+bool DemoFrames(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -61,3 +62,4 @@ void DemoGridThemePicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();
+void DemoFramesPicture();

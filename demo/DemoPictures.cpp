@@ -37,6 +37,7 @@ const DemoPicture kPictures[] = {
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
+    {"Rahmen_Leisten_Teiler", DemoFramesPicture},
 };
 
 const UINT kTickMs = 100;
