@@ -39,6 +39,7 @@ bool DemoAbout(bool interactive);
 bool DemoOnline();
 // Registers a stand-in COM server lying next to the host (its DllRegisterServer).
 HRESULT DemoRegisterStandin(const char* dll);
+bool DemoForms();
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -59,3 +60,5 @@ void DemoMemoPicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();
+void DemoFormularDateiPicture();
+void DemoFreiTextPicture();

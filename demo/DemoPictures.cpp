@@ -35,6 +35,8 @@ const DemoPicture kPictures[] = {
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
+    {"Formularvorlagen", DemoFormularDateiPicture},
+    {"Freier_Text", DemoFreiTextPicture},
 };
 
 const UINT kTickMs = 100;
