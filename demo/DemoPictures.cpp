@@ -38,6 +38,8 @@ const DemoPicture kPictures[] = {
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
     {"Rahmen_Leisten_Teiler", DemoFramesPicture},
+    {"Formularvorlagen", DemoFormularDateiPicture},
+    {"Freier_Text", DemoFreiTextPicture},
 };
 
 const UINT kTickMs = 100;
