@@ -32,9 +32,14 @@ const DemoPicture kPictures[] = {
     {"Schaltflaechen", DemoButtonsPicture},
     {"Fortschrittsanzeige", DemoProgressBoxPicture},
     {"Notiz", DemoMemoPicture},
+    {"Tabelle", DemoGridPicture},
+    {"Tabelle_Design", DemoGridThemePicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
+    {"Rahmen_Leisten_Teiler", DemoFramesPicture},
+    {"Formularvorlagen", DemoFormularDateiPicture},
+    {"Freier_Text", DemoFreiTextPicture},
 };
 
 const UINT kTickMs = 100;

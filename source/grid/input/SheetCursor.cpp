@@ -124,18 +124,18 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
     vInvalidateCell(m_lCursorCol, m_lCursorRow);
     if (mode == kSelCell) {
         if (shiftExtends) {
-            m_lSelCols = col - m_lCursorCol;
-            m_lSelRows = row - m_lCursorRow;
+            m_lSelExtentCol = col - m_lCursorCol;
+            m_lSelExtentRow = row - m_lCursorRow;
             return;
         }
-        m_lSelCols = extCols;
-        m_lSelRows = extRows;
+        m_lSelExtentCol = extCols;
+        m_lSelExtentRow = extRows;
     } else if (mode == kSelCol || mode == kSelRow) {
         long target = rows ? row : col;
         if (shiftExtends && rows) {
             vShiftRows(row);
         } else if (shiftExtends) {
-            long end = m_lCursorCol + m_lSelCols;
+            long end = m_lCursorCol + m_lSelExtentCol;
             vMarkRange(end, col, false, 1);
         } else if (m_bMousePress) {
             if (!bAddRule())
@@ -147,8 +147,8 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
         }
         if (rows && !shiftExtends)
             m_lAnchorRow = row;
-        m_lSelRows = 0;
-        m_lSelCols = (!rows && shiftExtends) ? col - m_lCursorCol : 0;
+        m_lSelExtentRow = 0;
+        m_lSelExtentCol = (!rows && shiftExtends) ? col - m_lCursorCol : 0;
         if (!rows && shiftExtends) {
             m_lCursorRow = row;
             return;
@@ -251,7 +251,7 @@ long CQorSheet::lGetSelCount()
 {
     short mode = iSelMode();
     if (mode == kSelCell)
-        return labs(m_lSelRows) + 1;
+        return labs(m_lSelExtentRow) + 1;
     if (mode != kSelCol && mode != kSelRow)
         return 0;
     const std::vector<QGS_COLROWDATA>& records = mode == kSelRow ? m_rowData : m_colData;
@@ -267,8 +267,8 @@ void CQorSheet::vGetSelItems(long* pItems)
         return;
     short mode = iSelMode();
     if (mode == kSelCell) {
-        long step = m_lSelRows < 0 ? -1 : 1;
-        for (long i = 0; i <= labs(m_lSelRows); ++i)
+        long step = m_lSelExtentRow < 0 ? -1 : 1;
+        for (long i = 0; i <= labs(m_lSelExtentRow); ++i)
             *pItems++ = m_lCursorRow + i * step;
         return;
     }
@@ -284,6 +284,6 @@ void CQorSheet::vGetSelItems(long* pItems)
 
 void CQorSheet::vGetSelectRegion(long& cols, long& rows) const
 {
-    cols = m_lSelCols < 0 ? m_lSelCols - 1 : m_lSelCols + 1;
-    rows = m_lSelRows < 0 ? m_lSelRows - 1 : m_lSelRows + 1;
+    cols = m_lSelExtentCol < 0 ? m_lSelExtentCol - 1 : m_lSelExtentCol + 1;
+    rows = m_lSelExtentRow < 0 ? m_lSelExtentRow - 1 : m_lSelExtentRow + 1;
 }

@@ -21,14 +21,14 @@ void CQorSheet::vFollowCursor()
     if (!m_hWnd)
         return;
     bCalcColRowPixels();
-    long col = m_lCursorCol + m_lSelCols;
+    long col = m_lCursorCol + m_lSelExtentCol;
     if (col >= 1 && col <= m_lMaxCol) {
         if (col < lGetBaseCol())
             vScrollToCol(col);
         else if (col >= lGetLastVisibleCol() && lBaseShowing(false, col) > lGetBaseCol())
             vScrollToCol(lBaseShowing(false, col));
     }
-    long row = m_lCursorRow + m_lSelRows;
+    long row = m_lCursorRow + m_lSelExtentRow;
     long offset = m_bPaging ? m_lWindowOffset : 0;
     long pos = row - offset;
     if (pos <= m_lFrozenRows || pos > m_lMaxRow)

@@ -7,8 +7,8 @@
 
 void CQorSheet::vMovingEnd(long& col, long& row) const
 {
-    col = m_lCursorCol + (m_bShiftDown ? m_lSelCols : 0);
-    row = m_lCursorRow + (m_bShiftDown ? m_lSelRows : 0);
+    col = m_lCursorCol + (m_bShiftDown ? m_lSelExtentCol : 0);
+    row = m_lCursorRow + (m_bShiftDown ? m_lSelExtentRow : 0);
 }
 
 void CQorSheet::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -166,7 +166,7 @@ void CQorSheet::vKeyDelete()
 {
     short mode = iSelMode();
     long firstCol = m_lCursorCol, firstRow = m_lCursorRow;
-    long lastCol = m_lCursorCol + m_lSelCols, lastRow = m_lCursorRow + m_lSelRows;
+    long lastCol = m_lCursorCol + m_lSelExtentCol, lastRow = m_lCursorRow + m_lSelExtentRow;
     if (mode == kSelRow || mode == kSelCol) {
         firstCol = firstRow = 1;
         lastCol = m_lMaxCol;

@@ -75,7 +75,7 @@ void CQorSheet::vKeyReturn()
     short mode = iSelMode();
     if (mode == kSelRow || mode == kSelCol) {
         if (m_iMultiSelect & kMultiReturnToggles) {
-            long col = mode == kSelRow ? m_lCursorCol : m_lCursorCol + (m_bShiftDown ? m_lSelCols : 0);
+            long col = mode == kSelRow ? m_lCursorCol : m_lCursorCol + (m_bShiftDown ? m_lSelExtentCol : 0);
             vMoveKeyboard(col, m_lCursorRow);
             vToggleMark(mode == kSelRow, mode == kSelRow ? m_lCursorRow : m_lCursorCol);
             return;

@@ -202,12 +202,6 @@ void CQorSheet::OnRButtonUp(UINT nFlags, CPoint point)
         lSendCellNotice(WM_SS_RBUTTONUP, col, row, point.x, point.y, (long)nFlags);
 }
 
-void CQorSheet::OnMouseLeave()
-{
-    m_bTrackingLeave = 0;
-    m_bOnColBorder = m_bOnRowBorder = m_bOnButton = 0;
-}
-
 // Dragging outside the client area scrolls one step towards the point (posted while no timer
 // runs) and keeps the timer going; the point is pulled back inside.
 void CQorSheet::vAutoScroll(CPoint& point)
@@ -259,7 +253,7 @@ void CQorSheet::vDragSelect(CPoint point)
     short mode = iSelMode();
     if (col < 1)
         col = 1;
-    long endCol = m_lCursorCol + m_lSelCols, endRow = m_lCursorRow + m_lSelRows;
+    long endCol = m_lCursorCol + m_lSelExtentCol, endRow = m_lCursorRow + m_lSelExtentRow;
     if (mode == kSelRow)
         col = endCol = m_lCursorCol;
     if (mode == kSelCol)
@@ -279,9 +273,9 @@ void CQorSheet::vDragSelect(CPoint point)
 void CQorSheet::OnMouseMove(UINT nFlags, CPoint point)
 {
     Default();
-    if (!m_bTrackingLeave) {
+    if (!m_bLeaveTracked) {
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
-        m_bTrackingLeave = ::TrackMouseEvent(&track) ? 1 : 0;
+        m_bLeaveTracked = ::TrackMouseEvent(&track) ? 1 : 0;
     }
     long col = -1, row = -1;
     if (bCellAtPoint(point, col, row) &&

@@ -59,6 +59,14 @@ void CQorSheet::vInitLookState()
     m_bThemedBorder = 0;
     m_rcThemedBorder.SetRectEmpty();
     m_hThemeHeader = m_hThemeEdit = m_hThemeCombo = NULL;
+    m_iClickSelect = 1;
+    m_iMultiSelect = 0x0C;
+    m_iListBoxMode = 0;
+    m_lSelExtentCol = m_lSelExtentRow = 0;
+    m_bHasFocus = m_bGreyOnLostFocus = 0;
+    m_bButtonPressed = 0;
+    m_lButtonCol = m_lButtonRow = -1;
+    m_bLeaveTracked = 0;
 }
 
 // New default and bold fonts (null keeps the current one); all cells get the default font and

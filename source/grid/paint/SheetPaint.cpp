@@ -1,6 +1,9 @@
-// CQorSheet: background painting and invalidation. The painting of the cells, the layout and
-// the looks belong here.
+// CQorSheet: painting. OnPaint lets the parent prepare the device context and has OnDraw
+// paint the update rectangle cell by cell (rows top to bottom, columns right to left), then
+// the selection and cursor highlights, then the bitmaps of data cells, which are thus never
+// inverted.
 #include "grid/sheet/QorSheet.h"
+#include <algorithm>
 
 BOOL CQorSheet::OnEraseBkgnd(CDC* pDC)
 {
@@ -15,8 +18,46 @@ BOOL CQorSheet::OnEraseBkgnd(CDC* pDC)
 void CQorSheet::OnPaint()
 {
     PAINTSTRUCT ps;
-    ::BeginPaint(m_hWnd, &ps);
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    if (!bCalcColRowPixels()) {
+        if (HWND parent = ::GetParent(m_hWnd))
+            ::SendMessageA(parent, WM_CTLCOLOREDIT, (WPARAM)dc, (LPARAM)m_hWnd);
+        OnDraw(CDC::FromHandle(dc), CRect(ps.rcPaint));
+    }
     ::EndPaint(m_hWnd, &ps);
+}
+
+void CQorSheet::OnDraw(CDC* pDC, CRect rect)
+{
+    OpenThemes();
+    bCalcColRowPixels();
+    HDC dc = pDC->GetSafeHdc();
+    long firstCol = lGetScreenCol(rect.left), lastCol = std::min(lGetScreenCol(rect.right - 1), m_lScreenCols);
+    long firstRow = lGetScreenRow(rect.top), lastRow = std::min(lGetScreenRow(rect.bottom - 1), m_lScreenRows);
+    int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    std::vector<DeferredBitmap> deferred;
+    for (long sr = firstRow; sr <= lastRow; ++sr)
+        for (long sc = lastCol; sc >= firstCol; --sc) {
+            CRect cell;
+            vCalcScreenRect(cell, sc, sr);
+            if (cell.IsRectEmpty())
+                continue;
+            long row = lScreenToTableRow(sr);
+            vDrawCell(dc, lScreenToTableCol(sc), row, lRowPos(row), cell, deferred);
+        }
+    if (!m_bSuppressSelection)
+        vXORSelectionInDCRect(pDC, rect);
+    for (const DeferredBitmap& item : deferred)
+        vDrawPlacedBitmap(dc, item.hBitmap, item.rect, item.horz, item.vert);
+    ::SetBkMode(dc, oldMode);
+}
+
+void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
+{
+    (void)row;
+    (void)col;
+    (void)pDC;
+    (void)rect;
 }
 
 void CQorSheet::Invalidate(int bErase)
@@ -27,15 +68,60 @@ void CQorSheet::Invalidate(int bErase)
 
 void CQorSheet::vInvalidateCell(long col, long row)
 {
-    (void)col;
-    (void)row;
-    if (m_bRedraw)
-        Invalidate();
+    if (!m_hWnd || !m_bRedraw)
+        return;
+    Range cols = ColRange(col), rows = RowRange(row);
+    CRect first, last;
+    vGetCellRect(cols.first, rows.first + (m_bPaging ? m_lWindowOffset : 0), first);
+    vGetCellRect(cols.last, rows.last + (m_bPaging ? m_lWindowOffset : 0), last);
+    CRect block;
+    if (first.IsRectEmpty() || last.IsRectEmpty()) {
+        GetClientRect(&block);
+    } else {
+        block.UnionRect(&first, &last);
+        block.InflateRect(1, 1);
+    }
+    ::InvalidateRect(m_hWnd, &block, TRUE);
+    ::UpdateWindow(m_hWnd);
+}
+
+// Pixels of the key colour leave the target unchanged: the bitmap is combined by XOR, its
+// mask by AND, and the bitmap by XOR again.
+void CQorSheet::DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, COLORREF key)
+{
+    if (pTarget == NULL || pSource == NULL)
+        return;
+    HDC target = pTarget->GetSafeHdc(), source = pSource->GetSafeHdc();
+    BITMAP info = {};
+    if (!::GetObjectA(::GetCurrentObject(source, OBJ_BITMAP), sizeof info, &info))
+        return;
+    HDC maskDC = ::CreateCompatibleDC(target);
+    HBITMAP mask = ::CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, NULL);
+    HGDIOBJ oldMask = ::SelectObject(maskDC, mask);
+    COLORREF oldSourceBack = ::SetBkColor(source, key);
+    ::BitBlt(maskDC, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    ::SetBkColor(source, oldSourceBack);
+    COLORREF oldBack = ::SetBkColor(target, RGB(255, 255, 255));
+    COLORREF oldText = ::SetTextColor(target, RGB(0, 0, 0));
+    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCINVERT);
+    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, maskDC, 0, 0, SRCAND);
+    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCINVERT);
+    ::SetBkColor(target, oldBack);
+    ::SetTextColor(target, oldText);
+    ::SelectObject(maskDC, oldMask);
+    ::DeleteObject(mask);
+    ::DeleteDC(maskDC);
 }
 
 LRESULT CQorSheet::OnSetRedrawMsg(WPARAM wParam, LPARAM lParam)
 {
     m_bRedraw = wParam != 0;
     (void)lParam;
-    return Default();
+    LRESULT result = Default();
+    if (m_pSumsFooter && m_pSumsFooter->m_hWnd) {
+        m_pSumsFooter->SendMessage(WM_SETREDRAW, wParam, 0);
+        if (wParam)
+            m_pSumsFooter->Invalidate();
+    }
+    return result;
 }

@@ -70,13 +70,11 @@ CQorSheet::CQorSheet()
       m_bUseSendMessageOnEditClose(0), m_bTabAfterReturn(1), m_bTabToEditCell(0), m_bTabVertical(false),
       m_nEditSelStart(0), m_nEditSelEnd(-1), m_bLayoutValid(0), m_bAllowResize(0), m_bHasCaption(0),
       m_nFrameCx(0), m_nFrameCy(0), m_bRedraw(TRUE), m_crBkGnd(::GetSysColor(COLOR_BTNFACE)), m_lCursorCol(1),
-      m_lCursorRow(1), m_pEdit(NULL), m_lSelCols(0), m_lSelRows(0), m_lAnchorRow(1), m_iClickSelect(1),
-      m_iHeaderClick(0x30), m_iMultiSelect(0x0C), m_iListBoxMode(0), m_bGreyOnLostFocus(0), m_bAllowColResize(1),
-      m_bAllowRowResize(1), m_bHasFocus(0), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
+      m_lCursorRow(1), m_pEdit(NULL), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
+      m_bAllowRowResize(1), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
       m_bReturnHandled(0), m_bMousePress(0), m_iDefaultButton(0), m_bSuppressFocusNotices(0), m_iDragMode(0),
       m_bCellClickHandled(0), m_bOnColBorder(0), m_bOnRowBorder(0), m_bOnButton(0), m_lResizeIndex(0),
-      m_lResizeStart(0), m_lResizeLine(-1), m_lButtonCol(0), m_lButtonRow(0), m_bButtonPressed(0),
-      m_bTrackingLeave(0), m_nAutoScrollTimer(0), m_bPaging(0),
+      m_lResizeStart(0), m_lResizeLine(-1), m_nAutoScrollTimer(0), m_bPaging(0),
       m_lWindowOffset(0), m_pSumsFooter(NULL)
 {
     m_sep.Read();

@@ -249,13 +249,33 @@ public:
     void MoveWindow(LPCRECT lpRect, BOOL repaint = TRUE);
     virtual BOOL SetWindowPos(const CWnd* pAfter, int x, int y, int width, int height, UINT flags);
 
-    // Painting (grid/paint).
-    // Until the cells are painted the grid fills its client area with its background colour.
+    // Painting (grid/paint/SheetDraw.cpp, SheetCellPaint.cpp): the client area behind the
+    // cells in the background colour, the cells in the update rectangle, the highlights.
     virtual BOOL OnEraseBkgnd(CDC* pDC);
     virtual void OnPaint();
+    virtual void OnDraw(CDC* pDC, CRect rect);
+    // Paints owner-drawn cells (row absolute); the grid's own does nothing.
+    virtual void OwnerDraw(long row, long col, CDC* pDC, CRect rect);
     void Invalidate(int bErase = TRUE);
-    // Repaints the block's cells (the whole client area for now).
+    // Repaints the block's cells at once.
     void vInvalidateCell(long col, long row);
+    // Draws the bitmap selected into the source; pixels of the key colour stay the target's.
+    void DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, COLORREF key);
+
+    // Highlights by inversion (grid/paint/SheetHighlights.cpp); screen indices for regions,
+    // mode bit 1 fills, bit 2 frames.
+    void vXORCursorFrame();
+    void vXORCursorFrameInDCRect(CDC* pDC, CRect rect);
+    void vXORSelection();
+    void vXORSelectionInDCRect(CDC* pDC, CRect rect);
+    void vXORRegionInDCRect(CDC* pDC, CRect rect, long screenCol1, long screenRow1, long screenCol2, long screenRow2,
+                            short mode);
+    void vToggleCol(long col);
+    void vToggleRow(long row);
+    // The library's cursor resource id, or the system arrow.
+    void vSetCursor(UINT id);
+    void vSetDefaultCursor();
+    virtual void OnMouseLeave();
     void vRedrawZebra(long row, long count);
     void vLoadResources();
 
@@ -322,7 +342,6 @@ public:
     virtual void OnRButtonDown(UINT nFlags, CPoint point);
     virtual void OnRButtonUp(UINT nFlags, CPoint point);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
-    virtual void OnMouseLeave();
     virtual void OnTimer(UINT_PTR nIDEvent);
 
     // ---- paging, sorting, sums (grid/paging) ---------------------------------------------
@@ -485,6 +504,29 @@ protected:
     int m_bThemedBorder;
     CRect m_rcThemedBorder;          // border widths of the themed edit border
     HTHEME m_hThemeHeader, m_hThemeEdit, m_hThemeCombo;
+    // Cell painting helpers.
+    struct DeferredBitmap {
+        HBITMAP hBitmap;
+        CRect rect;
+        short horz, vert;
+    };
+    void vDrawCell(HDC dc, long col, long row, long pos, CRect rect, std::vector<DeferredBitmap>& deferred);
+    COLORREF crCellBack(const QGS_CELLDATA& cell, long col, long pos) const;
+    COLORREF crCellText(const QGS_CELLDATA& cell, long col, long pos) const;
+    bool bListBoxRowSelected(long pos) const;
+    bool bSelectionColoursActive() const;
+    void vDrawGridLines(HDC dc, const CRect& rect, bool raised, bool dataCell, long pos);
+    void vDrawRaised(HDC dc, const CRect& face, long col, long pos, bool pressed);
+    CRect rcDrawListButton(HDC dc, const CRect& face, long col, long pos);
+    void vDrawCheck(HDC dc, const CRect& face, const QGS_CELLDATA& cell);
+    void vDrawCycleLabel(HDC dc, const CRect& face, const QGS_CELLDATA& cell, long col, long pos, const CString& text);
+    void vDrawInnerBox(HDC dc, CRect& area, const QGS_CELLDATA& cell);
+    void vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cell, long col, long row, long pos,
+                       const CString& text);
+    void vDrawPlacedBitmap(HDC dc, HBITMAP bitmap, const CRect& area, short horz, short vert);
+    HFONT hScaledFont(HFONT font) const;
+    bool bScreenBlock(long col1, long row1, long col2, long row2, CRect& block);
+    void vInvertCursorCell(HDC dc);
     void vInitLookState();
     void vApplyLookFonts(HFONT hDefault, HFONT hBold);
     void vCloseThemes();
@@ -500,15 +542,19 @@ protected:
     long m_lCursorCol;
     long m_lCursorRow;
     CWnd* m_pEdit;
-    long m_lSelCols, m_lSelRows;     // signed extent of the selection from the cursor
-    long m_lAnchorRow;               // start of a Shift range in row mode
+    // Set by input, read by painting (defaults in vInitLookState).
     short m_iClickSelect;            // 0 none, 1 cell, 2 column, 3 row
-    short m_iHeaderClick;            // 0x10 header row selects columns, 0x20 header column rows
-    short m_iMultiSelect;
-    short m_iListBoxMode;
-    short m_bGreyOnLostFocus;
-    short m_bAllowColResize, m_bAllowRowResize;
+    short m_iMultiSelect;            // multi-selection flags
+    short m_iListBoxMode;            // 0 off; 2: with cell selection
+    long m_lSelExtentCol, m_lSelExtentRow;   // signed selection extent from the cursor
     short m_bHasFocus;
+    short m_bGreyOnLostFocus;
+    short m_bButtonPressed;          // the held push button (m_lButtonCol, m_lButtonRow) is down
+    long m_lButtonCol, m_lButtonRow;
+    short m_bLeaveTracked;           // WM_MOUSELEAVE was asked for
+    long m_lAnchorRow;               // start of a Shift range in row mode
+    short m_iHeaderClick;            // 0x10 header row selects columns, 0x20 header column rows
+    short m_bAllowColResize, m_bAllowRowResize;
     short m_bShiftDown, m_bCtrlDown;
     short m_bReturnAtFocus;          // Return was down when the focus came: ignore its key-up
     short m_bReturnHandled;
@@ -522,9 +568,6 @@ protected:
     long m_lResizeIndex;             // column or row being resized
     long m_lResizeStart;             // client offset of its start
     long m_lResizeLine;              // offset of the dotted line drawn; -1 none
-    long m_lButtonCol, m_lButtonRow; // styled push-button cell under the mouse or held
-    short m_bButtonPressed;
-    short m_bTrackingLeave;
     UINT_PTR m_nAutoScrollTimer;
     CPoint m_ptLastMouse;
 

@@ -229,6 +229,8 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
     }
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
     vRefreshAfterInsert();
+    if (rows)
+        vRedrawZebra(at, count % 2 == 0 ? count : 0);
 }
 
 void CQorSheet::vDeleteLines(bool rows, long at, long count)
@@ -257,6 +259,14 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
         for (long i = across.first; i <= across.last; ++i)
             m_cells.SetMissing(rows ? i : 1, rows ? 1 : i, true);
     }
+    // The first row (column) shown stays within the table, and the stripes follow.
+    long& base = rows ? m_lBaseRow : m_lBaseCol;
+    base = std::max(std::min(base, newMax), rows ? m_lFrozenRows + 1 : 1L);
+    m_bLayoutValid = 0;
+    if (rows)
+        vRedrawZebra(at, 0);
+    if (rows && m_hWnd)
+        vScrollToRow(lGetBaseRow());
     if (m_hWnd)
         Invalidate();
 }

@@ -357,3 +357,16 @@ TEST_F(SheetGeometry, APartnerOnTheLeftTakesItsWidthFromTheGrid)
     EXPECT_EQ(grid.top, partner.top);
     EXPECT_EQ(grid.Height(), partner.Height());
 }
+
+TEST_F(SheetGeometry, DeletingRowsKeepsTheFirstRowShownWithinTheTable)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 300, 200);
+    sheet.vSetMaxColRow(1, 50);
+    sheet.vScrollToRow(40);
+    ASSERT_EQ(40, sheet.lGetBaseRow());
+    sheet.vDeleteRows(5, 40);
+    EXPECT_EQ(4, sheet.lGetBaseRow());
+    EXPECT_EQ(10, sheet.lGetLastVisibleRow());
+    EXPECT_EQ(4, sheet.lGetRowFromPixel(kRow + 1));
+}

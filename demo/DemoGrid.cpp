@@ -1,0 +1,123 @@
+// Pictures of the grid: a window with a grid of every cell type under a round-corner
+// caption, once in the classic look and once in the theme service's look. It closes when
+// the picture has been taken.
+#include "DemoApp.h"
+#include "grid/sheet/QorSheet.h"
+#include "controls/roundcorner/QvRoundCorner.h"
+
+namespace {
+enum Column { ART = 1, ZAHL, BETRAG, DATUM, ZEIT, LISTE, HAKEN, WECHSEL, KNOPF, COLUMNS = KNOPF };
+const int kRows = 12;
+
+LRESULT CALLBACK GridWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        ::DestroyWindow(hWnd);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+HWND CreateGridWindow(const char* title)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = GridWindowProc;
+    wc.hInstance = ::GetModuleHandleA(NULL);
+    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "QvDemoTabelle";
+    ::RegisterClassA(&wc);
+    return ::CreateWindowExA(0, wc.lpszClassName, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 20, 60, 980, 420,
+                             NULL, NULL, wc.hInstance, NULL);
+}
+
+void FormatColumns(CQorSheet& sheet, short list, short cycle)
+{
+    const char* headers[] = {"", "Art", "Zahl", "Betrag", "Datum", "Zeit", "Liste", "Haken", "Wechsel", "Knopf"};
+    for (int col = ART; col <= COLUMNS; ++col)
+        sheet.vSetStringData(col, 0, headers[col]);
+    sheet.vSetStringFormat(ART, -2, 30, SS_ALIGN_LEFT);
+    sheet.vSetLongFormat(ZAHL, -2, SS_ALIGN_RIGHT);
+    sheet.vSetDoubleFormat(BETRAG, -2, 2, SS_ALIGN_RIGHT);
+    sheet.vSetCDateFormat(DATUM, -2, 0, SS_ALIGN_CENTER);
+    sheet.vSetTimeFormat(ZEIT, -2, 0, SS_ALIGN_CENTER);
+    sheet.vSetListFormat(LISTE, -2, list, SS_ALIGN_LEFT);
+    sheet.vSetCheckFormat(HAKEN, -2, SS_ALIGN_CENTER);
+    sheet.vSetStringFormat(KNOPF, -2, 20, SS_ALIGN_CENTER);
+    sheet.vSetCycle(WECHSEL, -2, cycle, 2, NULL, 80, 0);
+    sheet.vAllowEdit(ZAHL, -2, 1);
+    sheet.vAllowEdit(HAKEN, -2, 1);
+    sheet.vAllowEdit(WECHSEL, -2, 1);
+    sheet.vSetColWidthInTenthChars(ART, 95);
+    for (int col : {ZAHL, DATUM, ZEIT, HAKEN, WECHSEL, KNOPF})
+        sheet.vSetColWidthInTenthChars(col, 62);
+    sheet.vSetColWidthInTenthChars(0, 30);
+}
+
+void FillRows(CQorSheet& sheet)
+{
+    const char* kinds[] = {"\xDC" "berweisung", "Lastschrift", "Dauerauftrag", "Scheck", "Gehalt", "Miete"};
+    for (int row = 1; row <= kRows; ++row) {
+        if (row == 7)
+            continue;   // a row without values
+        sheet.vSetStringData(ART, row, kinds[row % 6]);
+        sheet.vSetLongData(ZAHL, row, row * 137);
+        sheet.vSetDoubleData(BETRAG, row, row * 1234.5 - 2000);
+        sheet.vSetCDateData(DATUM, row, CDate(row, row % 12 + 1, 2026));
+        QV_TIME time = {};
+        time.part.byHour = (BYTE)(7 + row);
+        time.part.byMinute = (BYTE)(row * 5 % 60);
+        sheet.vSetTimeData(ZEIT, row, time);
+        sheet.vSetListData(LISTE, row, row % 3);
+        sheet.vSetCheckData(HAKEN, row, (short)(row % 3));
+        sheet.vSetCycleData(WECHSEL, row, row % 2);
+        sheet.vSetStringData(KNOPF, row, "Details");
+    }
+    sheet.vSetPushButton(KNOPF, -2, 500, 1, NULL, 2, 2, 0);
+    sheet.vEnablePushButton(KNOPF, 4, 0);
+    sheet.vBoxIn(ZAHL, 2, 3, 3);
+}
+
+void ShowGridWindow(const char* title, UINT look)
+{
+    HWND hWnd = CreateGridWindow(title);
+    {
+        CQorSheet sheet;
+        sheet.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 960, 380), CWnd::FromHandle(hWnd), 100);
+        sheet.vSetMaxColRow(COLUMNS, kRows);
+        short list = sheet.iNewLabelList(0);
+        sheet.vAddLabelToList(list, "offen", 0);
+        sheet.vAddLabelToList(list, "gebucht", 1);
+        sheet.vAddLabelToList(list, "storniert", 2);
+        short cycle = sheet.iNewLabelList(0);
+        sheet.vAddLabelToList(cycle, "Ja", 1);
+        sheet.vAddLabelToList(cycle, "Nein", 0);
+        FormatColumns(sheet, list, cycle);
+        FillRows(sheet);
+        sheet.vAutoLineNumbers(1);
+        if (look)
+            sheet.vSetLook(look);
+        else
+            sheet.vSetZebraColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250), RGB(0, 0, 0));
+        sheet.pAddRoundCorner("Zahlungen");
+        sheet.vAddEinstellungButton(600);
+        sheet.vDepressColHeader(BETRAG);
+        ::ShowWindow(hWnd, SW_SHOW);
+        MSG msg;
+        while (::IsWindow(hWnd) && ::GetMessageA(&msg, NULL, 0, 0) > 0) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+}
+
+void DemoGridPicture()
+{
+    ShowGridWindow("Tabelle", 0);
+}
+
+void DemoGridThemePicture()
+{
+    ShowGridWindow("Tabelle im Design", 4);
+}
