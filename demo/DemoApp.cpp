@@ -46,6 +46,8 @@ BOOL CDemoApp::InitInstance()
     ok = DemoCritical(m_bInteractive) && ok;
     ok = DemoAbout(m_bInteractive) && ok;
     ok = DemoOnline() && ok;
+    ok = DemoFrames(m_bInteractive) && ok;
+    ok = DemoForms() && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

@@ -39,6 +39,8 @@ bool DemoAbout(bool interactive);
 bool DemoOnline();
 // Registers a stand-in COM server lying next to the host (its DllRegisterServer).
 HRESULT DemoRegisterStandin(const char* dll);
+bool DemoFrames(bool interactive);
+bool DemoForms();
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -61,3 +63,6 @@ void DemoGridThemePicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();
+void DemoFramesPicture();
+void DemoFormularDateiPicture();
+void DemoFreiTextPicture();

@@ -1,6 +1,7 @@
 // Step 5: a list of payment orders, their validation, and a DTAUS file of the ready ones,
 // read back record by record.
 #include "DemoApp.h"
+#include "DemoOrders.h"
 #include "engine/DtaDatei.h"
 #include "engine/ZahlungsListe.h"
 #include "engine/ZahlungsSatz.h"
@@ -12,24 +13,9 @@
 #include <cstdlib>
 
 namespace {
-struct DemoOrder {
-    const char* name;
-    const char* konto;
-    long blz;
-    double betrag;
-    const char* zweck;
-};
-
-const DemoOrder kOrders[] = {
-    { "B\xFCrobedarf Schmitz KG", "4711008150", 37050198, 1249.90, "Rechnung 2026-117" },
-    { "Stadtwerke K\xF6ln", "123456789", 37050198, 310.00, "Kundennr. 55120" },
-    { "Druckerei Wei\xDF", "98765", 10020030, 0.0, "Gutschrift" },
-    { "Fuhrpark Meyer", "5566778", 20050550, 899.45, "Wartung Mai" },
-};
-
 void FillList(CZahlungsListe& list)
 {
-    for (const DemoOrder& order : kOrders) {
+    for (const DemoOrder& order : kDemoOrders) {
         CZahlungsSatz satz(ZA_DTA, LAND_DEUTSCHLAND);
         satz.SetSatz(order.name, "", order.konto, "Beispielbank", order.blz, order.betrag, BK_EUR, order.zweck, "",
                      "51000");

@@ -37,6 +37,9 @@ const DemoPicture kPictures[] = {
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
+    {"Rahmen_Leisten_Teiler", DemoFramesPicture},
+    {"Formularvorlagen", DemoFormularDateiPicture},
+    {"Freier_Text", DemoFreiTextPicture},
 };
 
 const UINT kTickMs = 100;

@@ -11,4 +11,8 @@ if [ -f "$build/zahlungslauf-formular.ps" ] && command -v gs >/dev/null; then
   gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="$build/zahlungslauf-formular.png" \
      "$build/zahlungslauf-formular.ps" && echo "Formularseite: $build/zahlungslauf-formular.png"
 fi
+for page in "$build"/bin/Formulardruck/*.ps; do
+  [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&
+    echo "Formularseite: ${page%.ps}.png"
+done
 exit $rc

@@ -134,9 +134,45 @@ TEST(AppBase, WindowsVersionAsNumber)
     EXPECT_NEAR(theApp.GetWinVersion(), expected, 1e-9);
 }
 
-TEST(AppBase, NoDocumentTemplatesInTheFramework)
+TEST(AppBase, FirstDocumentTemplateInTheOrderAdded)
 {
     EXPECT_EQ(theApp.GetFirstDocTemplate(), nullptr);
+    CDocTemplate* pFirst = new CDocTemplate(1);
+    theApp.AddDocTemplate(pFirst);
+    theApp.AddDocTemplate(new CDocTemplate(2));
+    EXPECT_EQ(theApp.GetFirstDocTemplate(), pFirst);
+}
+
+// Two documents, each shown in two MDI children, and one without a view: closing the MDI
+// windows closes the frame of each document's first view and leaves the others.
+TEST(AppBase, CloseAllMdiClosesTheFirstViewsFrameOfEachDocument)
+{
+    CMDIFrameWnd main;
+    ASSERT_TRUE(main.Create(NULL, "Dokumente", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CDocTemplate* pTemplate = new CDocTemplate(1);
+    theApp.AddDocTemplate(pTemplate);
+    CDocument docs[3];
+    CMDIChildWnd children[4];
+    CView views[4];
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(children[i].Create(NULL, "Fenster", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                       CFrameWnd::rectDefault, &main));
+        ASSERT_TRUE(views[i].Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &children[i],
+                                    AFX_IDW_PANE_FIRST));
+        docs[i / 2].AddView(&views[i]);
+    }
+    for (CDocument& doc : docs) pTemplate->AddDocument(&doc);
+    HWND frames[4];
+    for (int i = 0; i < 4; ++i) frames[i] = children[i].m_hWnd;
+
+    theApp.CloseAllMDI();
+
+    EXPECT_FALSE(::IsWindow(frames[0])) << "first view of the first document";
+    EXPECT_TRUE(::IsWindow(frames[1]));
+    EXPECT_FALSE(::IsWindow(frames[2])) << "first view of the second document";
+    EXPECT_TRUE(::IsWindow(frames[3]));
+    EXPECT_EQ(nullptr, views[0].m_hWnd) << "the view went with its frame";
+    main.DestroyWindow();
 }
 
 TEST(AppBase, HostVersionNumber)

@@ -64,6 +64,7 @@ private:
     template <class Visit> void BesucheFormulare(Visit visit) const;
     void Waehle(int zeile);
     void FuelleListe();
+    void PasseSpaltenAn();
 
     std::vector<Zeile> m_zeilen;
     CListCtrl m_liste;

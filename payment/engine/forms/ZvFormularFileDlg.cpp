@@ -12,7 +12,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Width of the name column in characters of the dialog font; the file column takes the rest.
+// Least width of the name column in characters of the dialog font; it widens to the longest
+// name, and the file column takes the rest.
 const int kBreiteName = 15;
 const int kMaxText = 100;
 
@@ -41,15 +42,13 @@ BOOL CZvFormularFile::OnInitDialog()
     CDialog::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_ZVK_FORMULARLISTE, this);
     m_liste.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    const int breiteName = (kBreiteName + 2) * Zeichenbreite(this);
-    CRect innen;
-    m_liste.GetClientRect(&innen);
-    m_liste.InsertColumn(0, "Formularname", LVCFMT_LEFT, breiteName);
-    m_liste.InsertColumn(1, "Datei", LVCFMT_LEFT, std::max(innen.Width() - breiteName, breiteName));
+    m_liste.InsertColumn(0, "Formularname", LVCFMT_LEFT, 0);
+    m_liste.InsertColumn(1, "Datei", LVCFMT_LEFT, 0);
     if (m_bLoeschModus)
         SetDlgItemText(IDOK, "L\xF6schen");
     EnumFormulare(NULL);
     FuelleListe();
+    PasseSpaltenAn();
     if (m_zeilen.empty()) {
         ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_FORMULARE), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
         EndDialog(IDCANCEL);
@@ -67,6 +66,16 @@ void CZvFormularFile::FuelleListe()
         m_liste.InsertItem((int)i, m_zeilen[i].name.Left(kMaxText));
         m_liste.SetItemText((int)i, 1, m_zeilen[i].pfad.Left(kMaxText));
     }
+}
+
+void CZvFormularFile::PasseSpaltenAn()
+{
+    m_liste.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    const int breiteName = std::max(m_liste.GetColumnWidth(0), (kBreiteName + 2) * Zeichenbreite(this));
+    CRect innen;
+    m_liste.GetClientRect(&innen);
+    m_liste.SetColumnWidth(0, breiteName);
+    m_liste.SetColumnWidth(1, std::max(innen.Width() - breiteName, breiteName));
 }
 
 // Selects a row; its notification takes the row's name, path and joined text.

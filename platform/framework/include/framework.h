@@ -4,3 +4,4 @@
 #include "gdi/gdi.h"
 #include "wnd/wnd.h"
 #include "ctrl/ctrl.h"
+#include "frame/frame.h"

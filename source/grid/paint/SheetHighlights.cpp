@@ -219,6 +219,7 @@ void CQorSheet::OnMouseLeave()
     long header = m_lHotHeaderCol, col = m_lHotCellCol, row = m_lHotCellRow;
     m_lHotHeaderCol = m_lHotCellCol = m_lHotCellRow = -1;
     m_bLeaveTracked = 0;
+    m_bOnColBorder = m_bOnRowBorder = m_bOnButton = 0;
     if (header >= 0)
         vInvalidateCell(header, 0);
     if (col >= 0 && row >= 0)

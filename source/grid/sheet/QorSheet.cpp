@@ -28,7 +28,22 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_MOUSEWHEEL()
     ON_REGISTERED_MESSAGE(g_nMsWheelMessage, OnRegisteredMouseWheel)
     ON_MESSAGE(WM_SS_TITLEBUTTON, OnTitleButton)
+    ON_WM_GETDLGCODE()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_ACTIVATE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CQorSheetExport, CQorSheet)
@@ -52,10 +67,15 @@ HICON ClassIcon(HINSTANCE hInstance)
 CQorSheet::CQorSheet()
     : m_lMaxCol(0), m_lMaxRow(0), m_lAllocCols(1), m_lAllocRows(1), m_lOldAllocCols(1), m_pColMap(NULL),
       m_bModified(0), m_hDefaultFont(NULL), m_hBoldFont(NULL), m_pParent(NULL), m_nId(0), m_dwStyle(0),
-      m_bUseSendMessageOnEditClose(0), m_bTabAfterReturn(0), m_bTabToEditCell(0), m_bTabVertical(false),
+      m_bUseSendMessageOnEditClose(0), m_bTabAfterReturn(1), m_bTabToEditCell(0), m_bTabVertical(false),
       m_nEditSelStart(0), m_nEditSelEnd(-1), m_bLayoutValid(0), m_bAllowResize(0), m_bHasCaption(0),
       m_nFrameCx(0), m_nFrameCy(0), m_bRedraw(TRUE), m_crBkGnd(::GetSysColor(COLOR_BTNFACE)), m_lCursorCol(1),
-      m_lCursorRow(1), m_pEdit(NULL), m_bPaging(0), m_lWindowOffset(0), m_pSumsFooter(NULL)
+      m_lCursorRow(1), m_pEdit(NULL), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
+      m_bAllowRowResize(1), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
+      m_bReturnHandled(0), m_bMousePress(0), m_iDefaultButton(0), m_bSuppressFocusNotices(0), m_iDragMode(0),
+      m_bCellClickHandled(0), m_bOnColBorder(0), m_bOnRowBorder(0), m_bOnButton(0), m_lResizeIndex(0),
+      m_lResizeStart(0), m_lResizeLine(-1), m_nAutoScrollTimer(0), m_bPaging(0),
+      m_lWindowOffset(0), m_pSumsFooter(NULL)
 {
     m_sep.Read();
     vCreateDefaultFont(NULL);

@@ -308,6 +308,41 @@ public:
     long lGetCursorRow() const { return m_lCursorRow; }
     // Closes the in-place editor when one is open.
     void vCloseEdit();
+    // Moves the cursor to (col, row) with the selection extent; quiet: no notices, no veto.
+    void vMoveCursor(long col, long row, long extCols, long extRows, short quiet);
+    void vSetCurSel(long index, short quiet);
+    long lGetCurSel();
+    void vSetSel(long index, short mark);
+    short bGetSel(long index);
+    long lGetSelCount();
+    void vGetSelItems(long* pItems);
+    void vGetSelectRegion(long& cols, long& rows) const;
+    void vSetClickSelect(short mode);
+    void vSetMultiSelect(short flags) { m_iMultiSelect = flags; }
+    void vSetListBoxMode(short mode);
+    void vAllowColResize(short allow) { m_bAllowColResize = allow; }
+    void vAllowRowResize(short allow) { m_bAllowRowResize = allow; }
+    void vGreyOnLostFocus(short grey) { m_bGreyOnLostFocus = grey; }
+    // The next focus change sends no focus notices.
+    void vSuppressFocusNotices(short suppress) { m_bSuppressFocusNotices = suppress; }
+    short iGetClickSelect() const { return m_iClickSelect; }
+    short iGetListBoxMode() const { return m_iListBoxMode; }
+    short bHasFocus() const { return m_bHasFocus; }
+    virtual UINT OnGetDlgCode();
+    virtual int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    virtual void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    virtual void OnSetFocus(CWnd* pOldWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnRButtonDown(UINT nFlags, CPoint point);
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnTimer(UINT_PTR nIDEvent);
 
     // ---- paging, sorting, sums (grid/paging) ---------------------------------------------
     // Cell number of an absolute (col, row); in paging mode pages the row in first.
@@ -555,6 +590,81 @@ protected:
     short m_bButtonPressed;          // the held push button (m_lButtonCol, m_lButtonRow) is down
     long m_lButtonCol, m_lButtonRow;
     short m_bLeaveTracked;           // WM_MOUSELEAVE was asked for
+    long m_lAnchorRow;               // start of a Shift range in row mode
+    short m_iHeaderClick;            // 0x10 header row selects columns, 0x20 header column rows
+    short m_bAllowColResize, m_bAllowRowResize;
+    short m_bShiftDown, m_bCtrlDown;
+    short m_bReturnAtFocus;          // Return was down when the focus came: ignore its key-up
+    short m_bReturnHandled;
+    short m_bMousePress;             // vMoveCursor runs for a mouse press or drag
+    short m_iDefaultButton;          // the dialog's default button while the grid has the focus
+    short m_bSuppressFocusNotices;
+    enum { kDragNone, kDragSelect, kDragColSize, kDragRowSize, kDragButton };
+    short m_iDragMode;
+    short m_bCellClickHandled;       // the last press was taken by a cycle cell or a cell bitmap
+    short m_bOnColBorder, m_bOnRowBorder, m_bOnButton;
+    long m_lResizeIndex;             // column or row being resized
+    long m_lResizeStart;             // client offset of its start
+    long m_lResizeLine;              // offset of the dotted line drawn; -1 none
+    UINT_PTR m_nAutoScrollTimer;
+    CPoint m_ptLastMouse;
+
+    // Input helpers (grid/input).
+    enum { kSelCell = 1, kSelCol = 2, kSelRow = 3 };
+    enum { kMultiKeepMarks = 0x01, kMultiCtrlAdds = 0x02, kMultiShift = 0x04, kMultiDrag = 0x08,
+           kMultiFirstOnly = 0x10, kMultiReturnToggles = 0x20 };
+    // Row mode: list-box mode counts as row mode.
+    short iSelMode() const { return m_iListBoxMode ? (short)kSelRow : m_iClickSelect; }
+    bool bAddRule() const;
+    HWND hHost() const;
+    bool bInDialog() const;
+    // A notice sent to the host and then to the grid itself.
+    LRESULT lSendNotice(UINT message, LPARAM lParam);
+    // SS_CELLNOTIFY notices: to the host, and to the grid as well unless hostOnly.
+    LRESULT lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly = false);
+    void vLimitTarget(long& col, long& row);
+    // The view follows the cursor's moving end; the lines of one page; the cell under a
+    // client point (false: none).
+    void vFollowCursor();
+    long lBaseShowing(bool rows, long index) const;
+    bool bCellAtPoint(CPoint point, long& col, long& row);
+    // Marks of columns (rows false) or rows: one, all cleared, and the count.
+    short& Mark(bool rows, long index);
+    void vClearMarks(bool rows);
+    void vToggleMark(bool rows, long index);
+    void vMarkRange(long from, long to, bool rows, short mark);
+    void vMoveInMode(long col, long row, long extCols, long extRows);
+    void vShiftRows(long target);
+    // Keys.
+    bool bKeySwallowed(UINT vk);
+    // The moving end of the selection: the cursor, with Shift the cursor plus the extent.
+    void vMovingEnd(long& col, long& row) const;
+    void vKeyReturn();
+    void vKeyTab(bool backwards);
+    void vKeySpace();
+    void vKeyPage(bool forward);
+    void vKeyHomeEnd(bool end);
+    void vKeyArrow(UINT vk);
+    void vKeyDelete();
+    long lLastRow() const;
+    long lPageLines(bool rows);
+    void vMoveKeyboard(long col, long row);
+    bool bCellEditable(long col, long row);
+    // Cycle or check cell: advances or toggles it; false for other cells.
+    bool bStepCell(long col, long row);
+    void vFocusNeighbour(bool previous);
+    // Mouse.
+    bool bCellRect(long col, long row, CRect& rect);
+    void vSetMouseKeys(UINT nFlags);
+    void vSelectPress(long col, long row);
+    // A press examined on a data cell: true when a cycle, check or bitmap part took it.
+    bool bCellPress(long col, long row, CPoint point, UINT nFlags);
+    bool bButtonCell(long col, long row);
+    void vShowButtonPressed(CPoint point);
+    void vPostButton(long col, long row);
+    void vDragSelect(CPoint point);
+    void vAutoScroll(CPoint& point);
+    void vStopAutoScroll();
 
     // Paging and sums state.
     int m_bPaging;

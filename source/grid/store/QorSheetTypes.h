@@ -102,3 +102,14 @@ struct QGS_LABEL {
 
 // Footer sum kinds.
 enum SumType { SUM_NONE = 0, SUM_SUM = 1, SUM_COUNT = 2, SUM_AVERAGE = 3 };
+
+// The record passed by pointer with the cell notices (valid only during the call): column,
+// row and then the mouse position and key flags, or with WM_SS_CELLCHANGE the number of
+// columns, the number of rows and 0 (the key flags for a change by a mouse click).
+struct SS_CELLNOTIFY {
+    long lCol;
+    long lRow;
+    long lX;
+    long lY;
+    long lKeys;
+};

@@ -133,6 +133,11 @@ public:
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void CenterWindow(CWnd* pAlternateOwner = NULL);
+    // Lays the control bar children with ids nIDFirst..nIDLast out along the edges of the
+    // client area (or *lpRectClient) and gives the rest to the child nIDLeftOver; with
+    // nFlag reposQuery nothing moves and the rest is written to *lpRectParam.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0, LPRECT lpRectParam = NULL,
+                        LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE);
     void BringWindowToTop();
 
     // ---- state -----------------------------------------------------------------------------

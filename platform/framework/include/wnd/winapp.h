@@ -3,6 +3,8 @@
 // object with its profile (INI file or registry) and the application entry.
 #include "cwnd.h"
 
+class CDocTemplate;
+
 class FW_API CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
@@ -58,6 +60,15 @@ public:
     void EnableModeless(BOOL bEnable);
     virtual void DoEnableModeless(BOOL bEnable);
 
+    // The application's document templates, in the order added; the application
+    // deletes them when it goes.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
+    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const
+    {
+        return (CDocTemplate*)m_templateList.GetNext(rPosition);
+    }
+
     HICON LoadIcon(LPCTSTR lpszResourceName) const;
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
@@ -92,6 +103,7 @@ public:
 protected:
     int m_nWaitCursorCount;
     HCURSOR m_hcurWaitCursorRestore;
+    CPtrList m_templateList;
 
 private:
     void SetDefaultNames();

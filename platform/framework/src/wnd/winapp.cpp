@@ -1,5 +1,6 @@
 // CWinApp: the application object, its names, message boxes, wait cursor and resources.
 #include "wndstate.h"
+#include "frame/document.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -38,6 +39,7 @@ CWinApp::~CWinApp()
         pState->m_pCurrentWinApp = NULL;
         pState->m_lpszCurrentAppName = NULL;
     }
+    while (!m_templateList.IsEmpty()) delete (CDocTemplate*)m_templateList.RemoveHead();
     if (m_hDevMode != NULL) ::GlobalFree(m_hDevMode);
     if (m_hDevNames != NULL) ::GlobalFree(m_hDevNames);
     free((void*)m_pszAppName);

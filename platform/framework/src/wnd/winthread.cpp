@@ -1,5 +1,6 @@
 // CWinThread: the message loop with idle processing and keyboard pre-translation.
 #include "wndstate.h"
+#include "frame/controlbar.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -54,7 +55,10 @@ BOOL CWinThread::PumpMessage()
 
 BOOL CWinThread::OnIdle(LONG lCount)
 {
-    // The first idle pass is for the user interface, the second frees temporary objects.
+    // The first idle pass is for the user interface (the bars of the main window update
+    // their buttons), the second frees temporary objects.
+    if (lCount == 0 && m_pMainWnd != NULL && m_pMainWnd->GetSafeHwnd() != NULL && m_pMainWnd->IsWindowVisible())
+        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     if (lCount >= 1) AfxDeleteTempMaps();
     return lCount < 1;
 }

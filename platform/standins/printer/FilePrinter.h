@@ -1,7 +1,7 @@
 #pragma once
-// A PostScript printer of Wine's own driver on the port "FILE:", installed once per prefix,
-// and the device blocks a print dialog would hand over for it. Pages go into the file that
-// the device-names block names as its output.
+// Stand-in for a printer: a PostScript printer of Wine's own driver on the port "FILE:",
+// installed once per prefix, and the device blocks a print dialog would hand over for it.
+// Pages go into the file that the device-names block names as its output.
 #include <windows.h>
 #include <string>
 

@@ -1,0 +1,289 @@
+// CQorSheet: the cursor, the selection in the click-selection modes, the marks of columns
+// and rows, and the notices that go with a cursor move.
+#include "grid/sheet/QorSheet.h"
+#include "grid/sheet/SheetMessages.h"
+#include <cstdlib>
+#include <cstring>
+
+HWND CQorSheet::hHost() const
+{
+    if (m_pParent && m_pParent->GetSafeHwnd())
+        return m_pParent->GetSafeHwnd();
+    return m_hWnd ? ::GetParent(m_hWnd) : NULL;
+}
+
+bool CQorSheet::bInDialog() const
+{
+    char name[16] = "";
+    HWND host = hHost();
+    return host && ::GetClassNameA(host, name, sizeof name) && strcmp(name, "#32770") == 0;
+}
+
+LRESULT CQorSheet::lSendNotice(UINT message, LPARAM lParam)
+{
+    LRESULT reply = ::SendMessageA(hHost(), message, m_nId, lParam);
+    if (m_hWnd)
+        ::SendMessageA(m_hWnd, message, m_nId, lParam);
+    return reply;
+}
+
+LRESULT CQorSheet::lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly)
+{
+    SS_CELLNOTIFY notify = {col, row, a, b, c};
+    LRESULT reply = ::SendMessageA(hHost(), message, m_nId, (LPARAM)&notify);
+    if (!hostOnly && m_hWnd)
+        ::SendMessageA(m_hWnd, message, m_nId, (LPARAM)&notify);
+    return reply;
+}
+
+bool CQorSheet::bAddRule() const
+{
+    return (m_iMultiSelect & kMultiKeepMarks) || ((m_iMultiSelect & kMultiCtrlAdds) && m_bCtrlDown);
+}
+
+short& CQorSheet::Mark(bool rows, long index)
+{
+    return rows ? m_rowData[lRowPos(index)].bSelected : m_colData[index].bSelected;
+}
+
+void CQorSheet::vClearMarks(bool rows)
+{
+    long max = rows ? m_lMaxRow : m_lMaxCol;
+    for (long i = 1; i <= max; ++i) {
+        short& mark = Mark(rows, i);
+        if (mark) {
+            mark = 0;
+            vInvalidateCell(rows ? -1 : i, rows ? i : -1);
+        }
+    }
+}
+
+void CQorSheet::vToggleMark(bool rows, long index)
+{
+    short& mark = Mark(rows, index);
+    mark = !mark;
+    vInvalidateCell(rows ? -1 : index, rows ? index : -1);
+    const short firstOnly = kMultiKeepMarks | kMultiFirstOnly;
+    if (mark && (m_iMultiSelect & firstOnly) == firstOnly) {
+        m_iMultiSelect = 0;
+        vClearMarks(rows);
+        Mark(rows, index) = 1;
+    }
+}
+
+void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
+{
+    long step = from <= to ? 1 : -1;
+    for (long i = from;; i += step) {
+        short& current = Mark(rows, i);
+        if (current != mark) {
+            current = mark;
+            vInvalidateCell(rows ? -1 : i, rows ? i : -1);
+        }
+        if (i == to)
+            break;
+    }
+}
+
+namespace {
+long Clamp(long value, long low, long high)
+{
+    return value < low ? low : (value > high ? high : value);
+}
+}
+
+void CQorSheet::vLimitTarget(long& col, long& row)
+{
+    col = Clamp(col, 1, m_lMaxCol < 1 ? 1 : m_lMaxCol);
+    row = Clamp(row, 1, lLastRow() < 1 ? 1 : lLastRow());
+    if (m_lMaxCol >= 1)
+        col = lFindVisibleCol(col);
+    if (m_lMaxRow >= 1)
+        row = lFindVisibleRow(row);
+}
+
+// Row mode with Shift: rows between the previous moving end and the anchor that fall out of
+// the range anchor..target lose their marks; the rows from the anchor to the target get one.
+void CQorSheet::vShiftRows(long target)
+{
+    long low = m_lAnchorRow < target ? m_lAnchorRow : target;
+    long high = m_lAnchorRow < target ? target : m_lAnchorRow;
+    long step = m_lCursorRow <= m_lAnchorRow ? 1 : -1;
+    for (long r = m_lCursorRow; r != m_lAnchorRow; r += step)
+        if (r < low || r > high)
+            vMarkRange(r, r, true, 0);
+    if (target != m_lAnchorRow)
+        vMarkRange(m_lAnchorRow + (target > m_lAnchorRow ? 1 : -1), target, true, 1);
+}
+
+void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
+{
+    bool shiftExtends = m_bShiftDown && (m_iMultiSelect & kMultiShift);
+    short mode = iSelMode();
+    bool rows = mode == kSelRow;
+    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    if (mode == kSelCell) {
+        if (shiftExtends) {
+            m_lSelExtentCol = col - m_lCursorCol;
+            m_lSelExtentRow = row - m_lCursorRow;
+            return;
+        }
+        m_lSelExtentCol = extCols;
+        m_lSelExtentRow = extRows;
+    } else if (mode == kSelCol || mode == kSelRow) {
+        long target = rows ? row : col;
+        if (shiftExtends && rows) {
+            vShiftRows(row);
+        } else if (shiftExtends) {
+            long end = m_lCursorCol + m_lSelExtentCol;
+            vMarkRange(end, col, false, 1);
+        } else if (m_bMousePress) {
+            if (!bAddRule())
+                vClearMarks(rows);
+            vToggleMark(rows, target);
+        } else if (!(m_iMultiSelect & kMultiKeepMarks)) {
+            vClearMarks(rows);
+            vToggleMark(rows, target);
+        }
+        if (rows && !shiftExtends)
+            m_lAnchorRow = row;
+        m_lSelExtentRow = 0;
+        m_lSelExtentCol = (!rows && shiftExtends) ? col - m_lCursorCol : 0;
+        if (!rows && shiftExtends) {
+            m_lCursorRow = row;
+            return;
+        }
+    }
+    m_lCursorCol = col;
+    m_lCursorRow = row;
+}
+
+void CQorSheet::vMoveCursor(long col, long row, long extCols, long extRows, short quiet)
+{
+    if (m_pEdit)
+        return;
+    if (!quiet) {
+        int veto = 0;
+        ::SendMessageA(hHost(), WM_SS_CURSORCHANGING, m_nId, (LPARAM)&veto);
+        if (veto)
+            return;
+    }
+    vLimitTarget(col, row);
+    vMoveInMode(col, row, extCols, extRows);
+    vFollowCursor();
+    if (quiet)
+        return;
+    lSendNotice(WM_SS_CURSORCHANGED, 0);
+    vPostToParentAndSelf(WM_SS_CURSORMOVED, 0);
+}
+
+void CQorSheet::vSetClickSelect(short mode)
+{
+    m_iClickSelect = mode & 0x0F;
+    m_iHeaderClick = mode & 0xF0;
+}
+
+void CQorSheet::vSetListBoxMode(short mode)
+{
+    m_iClickSelect = kSelRow;
+    m_iHeaderClick = 0;
+    m_iListBoxMode = mode;
+}
+
+void CQorSheet::vSetCurSel(long index, short quiet)
+{
+    short mode = iSelMode();
+    if (mode != kSelCol && mode != kSelRow)
+        return;
+    bool rows = mode == kSelRow;
+    if (index < 0) {
+        vClearMarks(rows);
+        return;
+    }
+    if (rows)
+        vMoveCursor(lGetBaseCol(), index, 0, 0, quiet);
+    else
+        vMoveCursor(index, lGetBaseRow(), 0, 0, quiet);
+}
+
+long CQorSheet::lGetCurSel()
+{
+    short mode = iSelMode();
+    if (mode != kSelCol && mode != kSelRow)
+        return 0;
+    bool rows = mode == kSelRow;
+    long index = rows ? m_lCursorRow : m_lCursorCol;
+    if (index < 1 || index > (rows ? m_lMaxRow + (m_bPaging ? m_lWindowOffset : 0) : m_lMaxCol))
+        return -1;
+    return Mark(rows, index) ? index : -1;
+}
+
+void CQorSheet::vSetSel(long index, short mark)
+{
+    short mode = iSelMode();
+    if (mode == kSelCol) {
+        Range cols = ColRange(index);
+        for (long c = cols.first; c <= cols.last; ++c)
+            m_colData[c].bSelected = mark;
+    } else if (mode == kSelRow) {
+        Range rows = RowRange(index);
+        for (long r = rows.first; r <= rows.last; ++r)
+            m_rowData[r].bSelected = mark;
+    } else {
+        return;
+    }
+    Invalidate();
+}
+
+short CQorSheet::bGetSel(long index)
+{
+    short mode = iSelMode();
+    if (mode == kSelCol)
+        return index >= 0 && index <= m_lMaxCol ? m_colData[index].bSelected : 0;
+    if (mode == kSelRow) {
+        long pos = lRowPos(index);
+        return pos >= 0 && pos <= m_lMaxRow ? m_rowData[pos].bSelected : 0;
+    }
+    return 0;
+}
+
+long CQorSheet::lGetSelCount()
+{
+    short mode = iSelMode();
+    if (mode == kSelCell)
+        return labs(m_lSelExtentRow) + 1;
+    if (mode != kSelCol && mode != kSelRow)
+        return 0;
+    const std::vector<QGS_COLROWDATA>& records = mode == kSelRow ? m_rowData : m_colData;
+    long max = mode == kSelRow ? m_lMaxRow : m_lMaxCol, count = 0;
+    for (long i = 1; i <= max; ++i)
+        count += records[i].bSelected ? 1 : 0;
+    return count;
+}
+
+void CQorSheet::vGetSelItems(long* pItems)
+{
+    if (pItems == NULL)
+        return;
+    short mode = iSelMode();
+    if (mode == kSelCell) {
+        long step = m_lSelExtentRow < 0 ? -1 : 1;
+        for (long i = 0; i <= labs(m_lSelExtentRow); ++i)
+            *pItems++ = m_lCursorRow + i * step;
+        return;
+    }
+    if (mode != kSelCol && mode != kSelRow)
+        return;
+    const std::vector<QGS_COLROWDATA>& records = mode == kSelRow ? m_rowData : m_colData;
+    long max = mode == kSelRow ? m_lMaxRow : m_lMaxCol;
+    long offset = mode == kSelRow && m_bPaging ? m_lWindowOffset : 0;
+    for (long i = 1; i <= max; ++i)
+        if (records[i].bSelected)
+            *pItems++ = i + offset;
+}
+
+void CQorSheet::vGetSelectRegion(long& cols, long& rows) const
+{
+    cols = m_lSelExtentCol < 0 ? m_lSelExtentCol - 1 : m_lSelExtentCol + 1;
+    rows = m_lSelExtentRow < 0 ? m_lSelExtentRow - 1 : m_lSelExtentRow + 1;
+}

@@ -1,0 +1,195 @@
+// CQorSheet: what the keys do: the key-down dispatch, Page Up/Down, Home/End, arrows, Space
+// and Delete, key-up and Shift/Ctrl tracking.
+#include "grid/sheet/QorSheet.h"
+#include "grid/sheet/SheetMessages.h"
+#include <algorithm>
+#include <climits>
+
+void CQorSheet::vMovingEnd(long& col, long& row) const
+{
+    col = m_lCursorCol + (m_bShiftDown ? m_lSelExtentCol : 0);
+    row = m_lCursorRow + (m_bShiftDown ? m_lSelExtentRow : 0);
+}
+
+void CQorSheet::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (bKeySwallowed(nChar))
+        return;
+    bool ctrl = m_bCtrlDown != 0;
+    switch (nChar) {
+    case VK_RETURN:
+        m_bReturnHandled = 1;
+        vKeyReturn();
+        return;
+    case VK_TAB:
+        vKeyTab(m_bShiftDown != 0);
+        return;
+    case VK_SHIFT:
+        m_bShiftDown = 1;
+        return;
+    case VK_CONTROL:
+        m_bCtrlDown = 1;
+        return;
+    case VK_SPACE:
+        vKeySpace();
+        return;
+    case VK_PRIOR:
+    case VK_NEXT:
+        vKeyPage(nChar == VK_NEXT);
+        return;
+    case VK_HOME:
+    case VK_END:
+        vKeyHomeEnd(nChar == VK_END);
+        return;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        vKeyArrow(nChar);
+        return;
+    case VK_DELETE:
+        if (!ctrl) {
+            vKeyDelete();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CQorSheet::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_bReturnAtFocus) {
+        m_bReturnAtFocus = 0;
+        return;
+    }
+    switch (nChar) {
+    case VK_RETURN:
+        if (!m_bReturnHandled)
+            ::SendMessageA(m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+        m_bReturnHandled = 0;
+        return;
+    case VK_SHIFT:
+        m_bShiftDown = 0;
+        return;
+    case VK_CONTROL:
+        m_bCtrlDown = 0;
+        return;
+    default:
+        CWnd::OnKeyUp(nChar, nRepCnt, nFlags);
+    }
+}
+
+void CQorSheet::vKeySpace()
+{
+    short mode = iSelMode();
+    if (mode == kSelCell) {
+        if (bStepCell(m_lCursorCol, m_lCursorRow))
+            lSendCellNotice(WM_SS_CELLCHANGE, m_lCursorCol, m_lCursorRow, 1, 1, 0);
+        return;
+    }
+    if ((mode != kSelRow && mode != kSelCol) || !(m_iMultiSelect & kMultiKeepMarks))
+        return;
+    long col, row;
+    vMovingEnd(col, row);
+    vMoveKeyboard(col, row);
+    vToggleMark(mode == kSelRow, mode == kSelRow ? m_lCursorRow : m_lCursorCol);
+}
+
+void CQorSheet::vKeyPage(bool forward)
+{
+    if (iSelMode() == 0)
+        vMoveCursor(lGetBaseCol(), lGetBaseRow(), 0, 0, 0);
+    bool rows = !m_bCtrlDown;
+    long lines = lPageLines(rows);
+    long col, row;
+    vMovingEnd(col, row);
+    long& moving = rows ? row : col;
+    long last = rows ? lLastRow() : m_lMaxCol;
+    moving += forward ? lines : -lines;
+    if (moving < 1)
+        moving = 1;
+    if (moving > last)
+        moving = last;
+    vMoveKeyboard(col, row);
+}
+
+void CQorSheet::vKeyHomeEnd(bool end)
+{
+    long col, row;
+    vMovingEnd(col, row);
+    short mode = iSelMode();
+    if (mode == kSelRow) {
+        row = end ? lLastRow() : 1;
+    } else {
+        col = end ? m_lMaxCol : 1;
+        if (m_bCtrlDown && mode != kSelCol)
+            row = end ? lLastRow() : 1;
+    }
+    vMoveKeyboard(col, row);
+}
+
+void CQorSheet::vKeyArrow(UINT vk)
+{
+    bool horizontal = vk == VK_LEFT || vk == VK_RIGHT;
+    bool back = vk == VK_LEFT || vk == VK_UP;
+    short mode = iSelMode();
+    bool allowed = mode != 0 && (horizontal ? mode != kSelRow : mode != kSelCol);
+    if (!allowed) {
+        ::SendMessageA(m_hWnd, horizontal ? WM_HSCROLL : WM_VSCROLL,
+                       horizontal ? (back ? SB_LINELEFT : SB_LINERIGHT) : (back ? SB_LINEUP : SB_LINEDOWN), 0);
+        return;
+    }
+    long col, row;
+    vMovingEnd(col, row);
+    long& moving = horizontal ? col : row;
+    long last = horizontal ? m_lMaxCol : lLastRow();
+    if (m_bCtrlDown)
+        moving = back ? 1 : last;
+    else
+        moving += back ? -1 : 1;
+    if (moving < 1 || moving > last)
+        return;
+    vMoveKeyboard(col, row);
+}
+
+// Every editable cell of the selection that holds a value becomes missing; the notice gives
+// the block of the cells that changed.
+void CQorSheet::vKeyDelete()
+{
+    short mode = iSelMode();
+    long firstCol = m_lCursorCol, firstRow = m_lCursorRow;
+    long lastCol = m_lCursorCol + m_lSelExtentCol, lastRow = m_lCursorRow + m_lSelExtentRow;
+    if (mode == kSelRow || mode == kSelCol) {
+        firstCol = firstRow = 1;
+        lastCol = m_lMaxCol;
+        lastRow = lLastRow();
+    }
+    if (firstCol > lastCol)
+        std::swap(firstCol, lastCol);
+    if (firstRow > lastRow)
+        std::swap(firstRow, lastRow);
+    CRect changed(LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN);
+    for (long r = firstRow; r <= lastRow; ++r) {
+        if (mode == kSelRow && !Mark(true, r))
+            continue;
+        for (long c = firstCol; c <= lastCol; ++c) {
+            if ((mode == kSelCol && !Mark(false, c)) || !bCellEditable(c, r) || m_cells.IsMissing(c, lRowPos(r)))
+                continue;
+            vSetMissing(c, r);
+            vRecalcAutoHeight(r);
+            vInvalidateCell(c, r);
+            changed.SetRect(std::min<long>(changed.left, c), std::min<long>(changed.top, r),
+                            std::max<long>(changed.right, c), std::max<long>(changed.bottom, r));
+        }
+    }
+    if (changed.left <= changed.right)
+        lSendCellNotice(WM_SS_CELLCHANGE, changed.left, changed.top, changed.Width() + 1, changed.Height() + 1, 0);
+}
