@@ -673,7 +673,6 @@ protected:
     SS_FILLPROC m_pfnFill = NULL;
     int m_bTotalKnown = 0;
     long m_lTotalRows = 0;
-    long m_lAnchorRow = 1;           // anchor of a Shift range, as window position
     struct SumRecord {
         SumType type;
         int count;
