@@ -50,10 +50,25 @@ CQorSheet* CQorSheet::vAddSumsFooter()
     bool isNew = m_sums.empty();
     vSetupFooter(height);
     m_sums.assign((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
+    vCountValuesPresent();
     vAdjustSumsFooterCols();
     if (isNew && m_pSumsFooter->m_hWnd)
         vAddPartnerControl(m_pSumsFooter, 3);
     return m_pSumsFooter;
+}
+
+// The sums start from the values the grid already holds (data rows, not group members), so
+// that later changes adjust the sum of what is shown.
+void CQorSheet::vCountValuesPresent()
+{
+    for (long c = 1; c <= m_lAllocCols; ++c) {
+        for (long pos = 1; pos <= m_lAllocRows; ++pos) {
+            if (m_rowData[pos].iGroupState == 2 || m_cells.IsMissing(c, pos))
+                continue;
+            ++m_sums[c].count;
+            m_sums[c].sum += dSumValue(c, pos);
+        }
+    }
 }
 
 void CQorSheet::vSetupFooter(int rowHeight)

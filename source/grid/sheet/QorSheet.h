@@ -695,6 +695,7 @@ protected:
     SumRecord* pSumRecord(long col, long row, long& pos);
     double dSumValue(long col, long pos);
     void vCountPresentValue(long col, long row, int sign);
+    void vCountValuesPresent();
     void vSetupFooter(int rowHeight);
     // A block's columns and rows: wildcards resolved, single rows kept absolute.
     Range BlockCols(long col1, long col2) const;

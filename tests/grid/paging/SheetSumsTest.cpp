@@ -116,3 +116,33 @@ TEST_F(SumsFooter, GroupMembersAreNotCounted)
     EXPECT_EQ("110", FooterText(grid, 1));
 }
 }
+
+// A footer added to a grid that already holds values starts from those values: rewriting
+// one afterwards must leave the sum of what the grid shows, not the sum of the changes.
+TEST(SumsFooterOnAFilledGrid, StartsFromTheValuesAlreadyThere)
+{
+    HWND host = ::CreateWindowExA(0, "STATIC", "Gastgeber", WS_OVERLAPPEDWINDOW, 10, 10, 500, 400, NULL, NULL,
+                                  NULL, NULL);
+    ASSERT_TRUE(host != NULL);
+    CQorSheet grid;
+    ASSERT_EQ(1, grid.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 405, 205), CWnd::FromHandle(host), 100));
+    grid.vSetMaxColRow(2, 3);
+    grid.vSetLongFormat(1, -2, SS_ALIGN_RIGHT);
+    grid.vSetDoubleFormat(2, -2, 2, SS_ALIGN_RIGHT);
+    grid.vSetLongData(1, 1, 7);
+    grid.vSetLongData(1, 3, 5);
+    grid.vSetDoubleData(2, -2, 2.5);
+    ASSERT_TRUE(grid.vAddSumsFooter() != NULL);
+    grid.vSetSumType(1, SUM_SUM);
+    grid.vSetSumType(2, SUM_SUM);
+    EXPECT_EQ("12", FooterText(grid, 1));
+    EXPECT_EQ("7,50", FooterText(grid, 2));
+    grid.vSetDoubleData(2, 1, 10.0);
+    EXPECT_EQ("15,00", FooterText(grid, 2));
+    grid.vSetSumType(1, SUM_COUNT);
+    EXPECT_EQ("N=2", FooterText(grid, 1));
+    grid.vSetSumType(2, SUM_AVERAGE);
+    EXPECT_EQ("\xD8 5,00", FooterText(grid, 2));
+    grid.DestroyWindow();
+    ::DestroyWindow(host);
+}
