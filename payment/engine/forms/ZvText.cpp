@@ -23,10 +23,10 @@ void CZvText::OnOK()
 
 CString CZvText::GetTextPath(CString path)
 {
-    CQVPathSpec spec;
-    if (path.IsEmpty() || !spec.SetPath(path) || !spec.SetExtender("frt"))
+    CQVPathSpec textFile;
+    if (path.IsEmpty() || !textFile.SetPath(path) || !textFile.SetExtender("frt"))
         return CString();
-    return spec.GetPath();
+    return textFile.GetPath();
 }
 
 BOOL CZvText::LoadFromFile(CString path)
