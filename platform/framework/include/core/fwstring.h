@@ -1,6 +1,9 @@
 #pragma once
 // CString: an ANSI (code page 1252) text of variable length. One pointer in size; every
 // member that allocates or frees lives in the framework DLL, so strings cross DLLs freely.
+// Copies share one block of text (counted across threads) until one of them is written:
+// every member that changes the text, and GetBuffer, first gives the string a block of its own.
+// LockBuffer keeps a string from being shared until UnlockBuffer.
 #include "base.h"
 
 class FW_API CString
@@ -96,8 +99,8 @@ public:
     void ReleaseBuffer(int nNewLength = -1);
     void Preallocate(int nLength);
     void FreeExtra();
-    LPTSTR LockBuffer() { return GetBuffer(); }
-    void UnlockBuffer() {}
+    LPTSTR LockBuffer();
+    void UnlockBuffer();
     void Truncate(int nNewLength);
 
     BSTR AllocSysString() const;
@@ -108,11 +111,15 @@ public:
 private:
     void Assign(LPCSTR pch, int nLength);
     void AssignWide(LPCWSTR pwch, int nLength);
+    void Share(const CString& str);
     void Reserve(int nLength, bool bKeep);
+    LPTSTR SwapInNewBlock(int nCapacity);
+    void MakeUnique();
+    bool IsOwnBlock() const;
     void SetLength(int nLength);
     int Capacity() const { return ((const int*)m_pchData)[-1]; }
 
-    LPTSTR m_pchData; // text; the length and capacity stand in the two ints before it
+    LPTSTR m_pchData; // text; the reference count, length and capacity stand in the three ints before it
 };
 
 FW_API CString AFXAPI operator+(const CString& s1, const CString& s2);

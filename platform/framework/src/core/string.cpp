@@ -8,21 +8,49 @@ using std::min;
 
 namespace {
 
+// The block before the text. nRefs counts the strings holding the block; -1 marks a locked
+// block, which has one holder and is never shared.
 struct CStringData
 {
+    volatile LONG nRefs;
     int nDataLength;
     int nAllocLength;
 };
+
+const LONG kLocked = -1;
 
 // The shared empty string: capacity 0, never written, never freed.
 struct
 {
     CStringData hdr;
     char chNil[4];
-} g_nil = {{0, 0}, {0, 0, 0, 0}};
+} g_nil = {{0, 0, 0}, {0, 0, 0, 0}};
 
 inline LPTSTR NilString() { return g_nil.chNil; }
 inline CStringData* DataOf(LPTSTR p) { return ((CStringData*)p) - 1; }
+
+LPTSTR NewBlock(int nCapacity, LONG nRefs)
+{
+    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nCapacity + 1);
+    if (pData == NULL)
+        AfxThrowMemoryException();
+    pData->nRefs = nRefs;
+    pData->nAllocLength = nCapacity;
+    pData->nDataLength = 0;
+    LPTSTR p = (LPTSTR)(pData + 1);
+    p[0] = '\0';
+    return p;
+}
+
+// Drops one holder of the block; the last one frees it.
+void ReleaseBlock(LPTSTR p)
+{
+    if (p == NilString())
+        return;
+    CStringData* pData = DataOf(p);
+    if (pData->nRefs <= 1 || InterlockedDecrement(&pData->nRefs) == 0)
+        free(pData);
+}
 
 const char kWhitespace[] = " \t\n\v\f\r";
 
@@ -30,7 +58,7 @@ const char kWhitespace[] = " \t\n\v\f\r";
 
 CString::CString() : m_pchData(NilString()) {}
 
-CString::CString(const CString& str) : m_pchData(NilString()) { Assign(str.m_pchData, str.GetLength()); }
+CString::CString(const CString& str) : m_pchData(NilString()) { Share(str); }
 
 CString::CString(CString&& str) noexcept : m_pchData(str.m_pchData) { str.m_pchData = NilString(); }
 
@@ -63,45 +91,78 @@ CString::CString(char ch, int nRepeat) : m_pchData(NilString())
     }
 }
 
-CString::~CString() { Empty(); }
+CString::~CString() { ReleaseBlock(m_pchData); }
 
 void CString::Empty()
 {
-    if (m_pchData != NilString())
-        free(DataOf(m_pchData));
+    ReleaseBlock(m_pchData);
     m_pchData = NilString();
 }
 
-// Makes room for nLength characters plus the terminator; keeps the text when bKeep.
+// True when this string alone holds its block, so that it may write into it.
+bool CString::IsOwnBlock() const
+{
+    return m_pchData != NilString() && DataOf(m_pchData)->nRefs <= 1;
+}
+
+// Takes the text of str: holds its block too, or copies a locked one. An empty text stays nil.
+void CString::Share(const CString& str)
+{
+    ASSERT(m_pchData == NilString());
+    if (str.IsEmpty())
+        return;
+    CStringData* pData = DataOf(str.m_pchData);
+    if (pData->nRefs == kLocked) {
+        Assign(str.m_pchData, str.GetLength());
+    } else {
+        InterlockedIncrement(&pData->nRefs);
+        m_pchData = str.m_pchData;
+    }
+}
+
+// Puts an empty block of its own in place of the current one and returns the old block, which
+// the caller releases once it has copied what it needs from it. A locked string stays locked.
+LPTSTR CString::SwapInNewBlock(int nCapacity)
+{
+    bool bLocked = m_pchData != NilString() && DataOf(m_pchData)->nRefs == kLocked;
+    LPTSTR pOld = m_pchData;
+    m_pchData = NewBlock(nCapacity, bLocked ? kLocked : 1);
+    return pOld;
+}
+
+// Makes room of its own for nLength characters plus the terminator; keeps the text when bKeep.
 void CString::Reserve(int nLength, bool bKeep)
 {
     if (nLength < 0)
         AfxThrowInvalidArgException();
-    if (m_pchData != NilString() && nLength <= Capacity())
+    int nOldLength = GetLength();
+    if (bKeep)
+        nLength = max(nLength, nOldLength);
+    if (IsOwnBlock() && nLength <= Capacity())
         return;
     int nAlloc = nLength;
-    if (bKeep && m_pchData != NilString())
+    if (bKeep && m_pchData != NilString() && nLength > Capacity())
         nAlloc = max(nLength, Capacity() + Capacity() / 2);
-    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nAlloc + 1);
-    if (pData == NULL)
-        AfxThrowMemoryException();
-    pData->nAllocLength = nAlloc;
-    pData->nDataLength = 0;
-    LPTSTR pNew = (LPTSTR)(pData + 1);
-    pNew[0] = '\0';
+    LPTSTR pOld = SwapInNewBlock(nAlloc);
     if (bKeep) {
-        memcpy(pNew, m_pchData, GetLength() + 1);
-        pData->nDataLength = GetLength();
+        memcpy(m_pchData, pOld, nOldLength + 1);
+        DataOf(m_pchData)->nDataLength = nOldLength;
     }
-    Empty();
-    m_pchData = pNew;
+    ReleaseBlock(pOld);
+}
+
+// Gives a shared text a block of its own before it is written.
+void CString::MakeUnique()
+{
+    if (m_pchData != NilString() && !IsOwnBlock())
+        Reserve(GetLength(), true);
 }
 
 void CString::SetLength(int nLength)
 {
     if (m_pchData == NilString())
         return;
-    ASSERT(nLength >= 0 && nLength <= Capacity());
+    ASSERT(IsOwnBlock() && nLength >= 0 && nLength <= Capacity());
     DataOf(m_pchData)->nDataLength = nLength;
     m_pchData[nLength] = '\0';
 }
@@ -112,9 +173,15 @@ void CString::Assign(LPCSTR pch, int nLength)
         Empty();
         return;
     }
-    // pch may point into this string: then the capacity suffices and nothing moves
-    Reserve(nLength, false);
-    memmove(m_pchData, pch, nLength);
+    if (IsOwnBlock() && nLength <= Capacity()) {
+        // pch may point into this very text
+        memmove(m_pchData, pch, nLength);
+    } else {
+        // pch may point into the old block: copy before letting it go
+        LPTSTR pOld = SwapInNewBlock(nLength);
+        memcpy(m_pchData, pch, nLength);
+        ReleaseBlock(pOld);
+    }
     SetLength(nLength);
 }
 
@@ -140,8 +207,14 @@ void CString::SetString(LPCSTR pch, int nLength)
 
 CString& CString::operator=(const CString& str)
 {
-    if (this != &str)
+    if (m_pchData == str.m_pchData)
+        return *this;
+    if (m_pchData != NilString() && DataOf(m_pchData)->nRefs == kLocked) {
         Assign(str.m_pchData, str.GetLength());
+    } else {
+        CString strCopy(str);
+        std::swap(m_pchData, strCopy.m_pchData);
+    }
     return *this;
 }
 
@@ -192,6 +265,8 @@ void CString::AppendChar(char ch) { Append(&ch, 1); }
 
 CString& CString::operator+=(const CString& str)
 {
+    if (m_pchData == NilString())
+        return *this = str;
     Append(str.m_pchData, str.GetLength());
     return *this;
 }
@@ -260,6 +335,7 @@ void CString::SetAt(int nIndex, char ch)
 {
     if (nIndex < 0 || nIndex >= GetLength())
         AfxThrowInvalidArgException();
+    MakeUnique();
     m_pchData[nIndex] = ch;
 }
 
@@ -275,6 +351,8 @@ CString CString::Mid(int nFirst, int nCount) const
     int nLength = GetLength();
     nFirst = min(max(nFirst, 0), nLength);
     nCount = min(max(nCount, 0), nLength - nFirst);
+    if (nCount == nLength)
+        return *this;
     return CString(m_pchData + nFirst, nCount);
 }
 
@@ -283,7 +361,7 @@ CString CString::Left(int nCount) const { return Mid(0, nCount); }
 CString CString::Right(int nCount) const
 {
     nCount = min(max(nCount, 0), GetLength());
-    return CString(m_pchData + GetLength() - nCount, nCount);
+    return Mid(GetLength() - nCount, nCount);
 }
 
 CString CString::SpanIncluding(LPCTSTR pszCharSet) const
@@ -318,6 +396,7 @@ CString CString::Tokenize(LPCTSTR pszTokens, int& iStart) const
 
 CString& CString::MakeUpper()
 {
+    MakeUnique();
     if (!IsEmpty())
         CharUpperBuffA(m_pchData, GetLength());
     return *this;
@@ -325,6 +404,7 @@ CString& CString::MakeUpper()
 
 CString& CString::MakeLower()
 {
+    MakeUnique();
     if (!IsEmpty())
         CharLowerBuffA(m_pchData, GetLength());
     return *this;
@@ -332,6 +412,7 @@ CString& CString::MakeLower()
 
 CString& CString::MakeReverse()
 {
+    MakeUnique();
     for (int i = 0, j = GetLength() - 1; i < j; ++i, --j)
         std::swap(m_pchData[i], m_pchData[j]);
     return *this;
@@ -388,6 +469,7 @@ int CString::Replace(char chOld, char chNew)
         return 0;
     for (int i = 0; i < GetLength(); ++i) {
         if (m_pchData[i] == chOld) {
+            MakeUnique();
             m_pchData[i] = chNew;
             ++nCount;
         }
@@ -418,7 +500,10 @@ int CString::Replace(LPCTSTR pszOld, LPCTSTR pszNew)
 int CString::Remove(char ch)
 {
     int nLength = GetLength();
+    if (memchr(m_pchData, ch, nLength) == NULL)
+        return 0;
     int nKept = 0;
+    MakeUnique();
     for (int i = 0; i < nLength; ++i)
         if (m_pchData[i] != ch)
             m_pchData[nKept++] = m_pchData[i];
@@ -452,6 +537,7 @@ int CString::Delete(int nIndex, int nCount)
     nCount = max(nCount, 0);
     if (nIndex < nLength && nCount > 0) {
         nCount = min(nCount, nLength - nIndex);
+        MakeUnique();
         memmove(m_pchData + nIndex, m_pchData + nIndex + nCount, nLength - nIndex - nCount);
         SetLength(nLength - nCount);
     }
@@ -505,6 +591,7 @@ void CString::ReleaseBuffer(int nNewLength)
 {
     if (m_pchData == NilString())
         return;
+    MakeUnique();
     if (nNewLength < 0) {
         nNewLength = 0;
         while (nNewLength < Capacity() && m_pchData[nNewLength] != '\0')
@@ -514,6 +601,19 @@ void CString::ReleaseBuffer(int nNewLength)
 }
 
 void CString::Preallocate(int nLength) { Reserve(nLength, true); }
+
+LPTSTR CString::LockBuffer()
+{
+    LPTSTR p = GetBuffer();
+    DataOf(p)->nRefs = kLocked;
+    return p;
+}
+
+void CString::UnlockBuffer()
+{
+    if (m_pchData != NilString() && DataOf(m_pchData)->nRefs == kLocked)
+        DataOf(m_pchData)->nRefs = 1;
+}
 
 void CString::FreeExtra()
 {
@@ -525,8 +625,10 @@ void CString::FreeExtra()
 
 void CString::Truncate(int nNewLength)
 {
-    if (nNewLength >= 0 && nNewLength < GetLength())
+    if (nNewLength >= 0 && nNewLength < GetLength()) {
+        MakeUnique();
         SetLength(nNewLength);
+    }
 }
 
 BSTR CString::AllocSysString() const
@@ -550,12 +652,14 @@ BSTR CString::SetSysString(BSTR* pbstr) const
 
 void CString::AnsiToOem()
 {
+    MakeUnique();
     if (!IsEmpty())
         CharToOemBuffA(m_pchData, m_pchData, GetLength());
 }
 
 void CString::OemToAnsi()
 {
+    MakeUnique();
     if (!IsEmpty())
         OemToCharBuffA(m_pchData, m_pchData, GetLength());
 }
