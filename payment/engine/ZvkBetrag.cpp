@@ -45,20 +45,22 @@ CString FormatBetrag(double betrag, int nachkommastellen)
     return result;
 }
 
+// The names are made once; every order of a currency then shares its name's text.
 CString GetCurrencyString(short waehrung)
 {
+    static const CString s_dem("DEM"), s_ats("S"), s_eur("EUR"), s_gemischt("DM/EUR"), s_unbekannt("XX");
     switch (waehrung) {
     case 0:
     case BK_DEM:
-        return "DEM";
+        return s_dem;
     case BK_ATS:
-        return "S";
+        return s_ats;
     case BK_EUR:
-        return "EUR";
+        return s_eur;
     case BK_GEMISCHT:
-        return "DM/EUR";
+        return s_gemischt;
     default:
-        return "XX";
+        return s_unbekannt;
     }
 }
 
