@@ -1,30 +1,17 @@
-// CQorSheet: the mouse: click selection, cycle, check and push-button cells, the click
+// CQorSheet: the mouse: click selection, cycle, check, list and push-button cells, the click
 // notices, and selecting by dragging with automatic scrolling.
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
+#include "grid/paint/SheetPlace.h"
+
+using SheetPlace::BitmapSize;
+using SheetPlace::PlaceBitmap;
 
 namespace {
 const UINT_PTR kAutoScrollTimer = 1;
 const UINT kAutoScrollMs = 100;
-const int kCheckBoxSize = 13;
-
-// The horizontal extent of a check box drawn in rect with the cell's alignment.
-bool InCheckBox(const CRect& rect, short align, long x)
-{
-    long left;
-    switch (align & 0x0F) {
-    case SS_ALIGN_LEFT:
-        left = rect.left + 2;
-        break;
-    case SS_ALIGN_RIGHT:
-        left = rect.right - 2 - kCheckBoxSize;
-        break;
-    default:
-        left = rect.left + (rect.Width() - kCheckBoxSize) / 2;
-        break;
-    }
-    return x >= left && x < left + kCheckBoxSize;
-}
+// A press this far left of a drop-down button still opens the list.
+const int kDropDownSlack = 3;
 }
 
 void CQorSheet::vSetMouseKeys(UINT nFlags)
@@ -46,6 +33,55 @@ void CQorSheet::vPostButton(long col, long row)
     short id = (short)m_cells.Attr(col, lRowPos(row)).wButtonId;
     if (id >= 0)
         vPostToParentAndSelf(WM_SS_BUTTON, (WORD)id);
+}
+
+HBITMAP CQorSheet::hShownBitmap(const QGS_CELLDATA& cell) const
+{
+    if (cell.iButtonStyle || cell.format.iType == SS_TYPE_CHECK || (cell.bMissing && cell.bHideBitmapIfMissing))
+        return NULL;
+    if (cell.iCycleList > 0 && m_labels.Exists(cell.iCycleList)) {
+        int index = m_labels.FindValue(cell.iCycleList, cell.lCycleValue);
+        if (index >= 0) {
+            const QGS_LABEL& label = m_labels.Item(cell.iCycleList, index);
+            return cell.bEditable ? label.hBitmapEdit : label.hBitmapView;
+        }
+    }
+    return cell.hBitmap;
+}
+
+// The part of a cell under a client point, placed as the painting places it.
+int CQorSheet::iCellPartAt(long col, long row, CPoint point)
+{
+    CRect rect;
+    if (!bCellRect(col, row, rect))
+        return kPartNone;
+    const QGS_CELLDATA& cell = m_cells.Attr(col, lRowPos(row));
+    bool header = col == 0 || row == 0;
+    CRect face(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+    bool list = cell.format.iType == SS_TYPE_LIST && !header;
+    long buttonWidth = BitmapSize(m_hbmListArrow).cx + 1;
+    CRect area = face;
+    if (list)
+        area.right -= buttonWidth;
+    HBITMAP bitmap = hShownBitmap(cell);
+    if (bitmap && PlaceBitmap(bitmap, area, cell.iHorzPlace, cell.iVertPlace).PtInRect(point))
+        return kPartBitmap;
+    if (cell.bEditable && cell.iCycleList != 0 && !bitmap) {
+        long width = cell.iCycleWidth * m_lCharWidth / 10;
+        bool onLabel = cell.iHorzPlace == 1 ? point.x < face.left + width
+                                            : (cell.iHorzPlace == 3 ? point.x >= face.right - width : true);
+        return onLabel ? kPartCycleLabel : kPartNone;
+    }
+    if (list && point.x >= face.right - buttonWidth - kDropDownSlack)
+        return kPartDropDown;
+    if (cell.bEditable && cell.format.iType == SS_TYPE_CHECK && !header) {
+        short align = cell.format.iAlign & 0x0F;
+        CRect box(face.left + 1, face.top, face.right - 1, face.bottom);
+        CRect placed = PlaceBitmap(m_hbmCheck[0], box, align == 1 ? 1 : (align == 3 ? 3 : 2), 2);
+        if (point.x >= placed.left && point.x < placed.right)
+            return kPartCheck;
+    }
+    return kPartNone;
 }
 
 // Selection by a press (or a drag) on (col, row): the header column selects whole rows with
@@ -75,55 +111,62 @@ void CQorSheet::vSelectPress(long col, long row)
     m_bMousePress = 0;
 }
 
-bool CQorSheet::bCellPress(long col, long row, CPoint point, UINT nFlags)
+// A press on a cell: its bitmap, cycle label, drop-down button or check box takes it, or the
+// host hears of the click.
+void CQorSheet::vCellPress(long col, long row, CPoint point, UINT nFlags)
 {
-    QGS_CELLDATA cell = Cell(col, lRowPos(row));
-    CRect rect;
-    if (!bCellRect(col, row, rect))
-        return false;
-    bool editable = cell.bEditable != 0;
-    bool bitmapShown = cell.hBitmap && !cell.iButtonStyle && !(cell.bHideBitmapIfMissing && cell.bMissing);
-    if (bitmapShown || (editable && cell.iCycleList != 0)) {
-        bool onPart = true;
-        if (!bitmapShown && cell.iHorzPlace != 2) {
-            long width = cell.iCycleWidth * rect.Height() / 20;
-            onPart = cell.iHorzPlace == 3 ? point.x >= rect.right - width : point.x < rect.left + width;
-        }
-        if (!onPart)
-            return false;
+    int part = iCellPartAt(col, row, point);
+    if (part == kPartBitmap || part == kPartCycleLabel) {
         ::ReleaseCapture();
         m_bCellClickHandled = 1;
-        if (editable && cell.iCycleList != 0) {
+        if (bCellEditable(col, row) && m_cells.Attr(col, lRowPos(row)).iCycleList != 0) {
             vCycleCell(col, row);
             lSendCellNotice(WM_SS_CELLCHANGE, col, row, 1, 1, (long)nFlags);
         } else {
             vPostButton(col, row);
         }
-        return true;
+        return;
     }
-    if (editable && cell.format.iType == SS_TYPE_CHECK && InCheckBox(rect, cell.format.iAlign, point.x)) {
+    if (part == kPartDropDown) {
+        ::ReleaseCapture();
+        m_lCursorCol = col;
+        SendMessage(WM_KEYDOWN, VK_F2, 0);
+        return;
+    }
+    if (part == kPartCheck) {
         bStepCell(col, row);
         lSendCellNotice(WM_SS_CELLCHANGE, col, row, 1, 1, (long)nFlags);
-        return true;
+        return;
     }
-    return false;
+    lSendCellNotice(WM_SS_LCLICKED, col, row, point.x, point.y, (long)nFlags, true);
+    if (m_iListBoxMode)
+        ::SendMessageA(hHost(), WM_COMMAND, MAKEWPARAM(m_nId, 1), (LPARAM)m_hWnd);
+    SS_CELLNOTIFY notify = {col, row, point.x, point.y, (long)nFlags};
+    ::SendMessageA(m_hWnd, WM_SS_LCLICKED, m_nId, (LPARAM)&notify);
 }
 
 void CQorSheet::OnLButtonDown(UINT nFlags, CPoint point)
 {
     vSetMouseKeys(nFlags);
     m_bCellClickHandled = 0;
+    if (::GetCapture() != m_hWnd)
+        vHover(point);
     long col = -1, row = -1;
     bool onCell = bCellAtPoint(point, col, row);
+    long sortCol = lHeaderSortCol(point);
     m_iDragMode = kDragNone;
-    if (m_bOnColBorder)
+    if (m_bOnColBorder) {
         m_iDragMode = kDragColSize;
-    else if (m_bOnRowBorder)
+    } else if (m_bOnRowBorder) {
         m_iDragMode = kDragRowSize;
-    else if (m_bOnButton)
+    } else if (m_bOnButton) {
         m_iDragMode = kDragButton;
-    else if (iSelMode() != 0 && onCell)
+    } else if (sortCol >= 1) {
+        vHeaderClickSort(sortCol);
+        return;
+    } else if (iSelMode() != 0 && onCell) {
         m_iDragMode = kDragSelect;
+    }
     SetCapture();
     if (m_iDragMode == kDragSelect || m_iDragMode == kDragButton) {
         vSelectPress(col, row);
@@ -132,15 +175,13 @@ void CQorSheet::OnLButtonDown(UINT nFlags, CPoint point)
             return;
         }
     }
-    if (!onCell || col < 1 || row < 1 || m_iDragMode == kDragColSize || m_iDragMode == kDragRowSize)
+    if (m_iDragMode == kDragColSize || m_iDragMode == kDragRowSize) {
+        m_lResizeLine = -1;
+        vDragResizeLine(point);
         return;
-    if (bCellPress(col, row, point, nFlags))
-        return;
-    lSendCellNotice(WM_SS_LCLICKED, col, row, point.x, point.y, (long)nFlags, true);
-    if (m_iListBoxMode)
-        ::SendMessageA(hHost(), WM_COMMAND, MAKEWPARAM(m_nId, 1), (LPARAM)m_hWnd);
-    SS_CELLNOTIFY notify = {col, row, point.x, point.y, (long)nFlags};
-    ::SendMessageA(m_hWnd, WM_SS_LCLICKED, m_nId, (LPARAM)&notify);
+    }
+    if (onCell)
+        vCellPress(col, row, point, nFlags);
 }
 
 void CQorSheet::vShowButtonPressed(CPoint point)
@@ -155,7 +196,9 @@ void CQorSheet::vShowButtonPressed(CPoint point)
 
 void CQorSheet::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (m_iDragMode == kDragButton && m_bButtonPressed) {
+    if (m_iDragMode == kDragColSize || m_iDragMode == kDragRowSize) {
+        vFinishResize(point);
+    } else if (m_iDragMode == kDragButton && m_bButtonPressed) {
         m_bButtonPressed = 0;
         vInvalidateCell(m_lButtonCol, m_lButtonRow);
         vPostButton(m_lButtonCol, m_lButtonRow);
@@ -164,12 +207,12 @@ void CQorSheet::OnLButtonUp(UINT nFlags, CPoint point)
     vStopAutoScroll();
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    if (m_hWnd)
-        UpdateWindow();
-    OnMouseMove(0, point);
+    UpdateWindow();
+    vMouseMove(0, point);
     long col = -1, row = -1;
     if (bCellAtPoint(point, col, row))
         lSendCellNotice(WM_SS_LBUTTONUP, col, row, point.x, point.y, (long)nFlags);
+    vAdjustSumsFooterCols();
 }
 
 void CQorSheet::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -179,13 +222,16 @@ void CQorSheet::OnLButtonDblClk(UINT nFlags, CPoint point)
         return;
     }
     long col = -1, row = -1;
-    if (!bCellAtPoint(point, col, row))
-        return;
-    if (col >= 1 && row >= 1 && bCellEditable(col, row)) {
+    bool onCell = bCellAtPoint(point, col, row);
+    if (onCell && col >= 1 && row >= 1 && bCellEditable(col, row)) {
         PostMessage(WM_KEYDOWN, VK_F2, 0);
         return;
     }
-    lSendCellNotice(WM_SS_DBLCLICKED, col, row, point.x, point.y, (long)nFlags);
+    long border = lColBorderAt(point);
+    if (border >= 0 && border != m_lVarCol)
+        vFitColumn(border);
+    if (onCell)
+        lSendCellNotice(WM_SS_DBLCLICKED, col, row, point.x, point.y, (long)nFlags);
 }
 
 void CQorSheet::OnRButtonDown(UINT nFlags, CPoint point)
@@ -240,7 +286,7 @@ void CQorSheet::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     vStopAutoScroll();
-    OnMouseMove(MK_LBUTTON, m_ptLastMouse);
+    vMouseMove(MK_LBUTTON, m_ptLastMouse);
 }
 
 void CQorSheet::vDragSelect(CPoint point)
@@ -273,6 +319,11 @@ void CQorSheet::vDragSelect(CPoint point)
 void CQorSheet::OnMouseMove(UINT nFlags, CPoint point)
 {
     Default();
+    vMouseMove(nFlags, point);
+}
+
+void CQorSheet::vMouseMove(UINT nFlags, CPoint point)
+{
     if (!m_bLeaveTracked) {
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
         m_bLeaveTracked = ::TrackMouseEvent(&track) ? 1 : 0;
@@ -290,12 +341,9 @@ void CQorSheet::OnMouseMove(UINT nFlags, CPoint point)
             vDragSelect(point);
         else if (m_iDragMode == kDragButton)
             vShowButtonPressed(point);
+        else if (m_iDragMode == kDragColSize || m_iDragMode == kDragRowSize)
+            vDragResizeLine(point);
         return;
     }
-    m_bOnButton = bCellAtPoint(point, col, row) && bButtonCell(col, row);
-    if (m_bOnButton) {
-        m_lButtonCol = col;
-        m_lButtonRow = row;
-    }
-    ::SetCursor(::LoadCursorA(NULL, MAKEINTRESOURCEA(32512)));
+    vHover(point);
 }

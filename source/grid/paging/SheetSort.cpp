@@ -123,6 +123,7 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     vMovableGroups(heads, end);
     if (heads.size() < 2)
         return;
+    long remembered = lSortRememberedRow();
     HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
     long keyCount = (long)cols.GetSize();
     std::vector<SortKey> keys(heads.size() * keyCount);
@@ -149,9 +150,40 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
             rows.push_back(r);
     }
     vReorderRows(heads.front(), rows);
-    if (m_hWnd)
+    vRedrawZebra(1, 0);
+    if (m_hWnd) {
+        vCursorFollowsSortedRow(remembered, heads.front(), rows);
         Invalidate();
+    }
     ::SetCursor(hOldCursor);
+}
+
+// The row the cursor keeps across a sort: the marked cursor row in row mode, row 0 in cell
+// mode (the cursor then goes to row 1 unless rows are frozen), -1 otherwise.
+long CQorSheet::lSortRememberedRow()
+{
+    short mode = iSelMode();
+    if (mode == kSelRow)
+        return lGetCurSel();
+    return mode == kSelCell ? 0 : -1;
+}
+
+// Rows from..from + order.size() - 1 now hold the rows order[i] held: the cursor goes quietly,
+// in the base column, to where its remembered row went; the marks stay as the sort left them.
+void CQorSheet::vCursorFollowsSortedRow(long remembered, long from, const std::vector<long>& order)
+{
+    long target = -1;
+    if (remembered == 0 && m_lFrozenRows == 0)
+        target = 1;
+    for (size_t i = 0; remembered > 0 && i < order.size(); ++i)
+        if (order[i] == remembered && from + (long)i != remembered)
+            target = from + (long)i;
+    if (target < 1)
+        return;
+    m_lCursorCol = lGetBaseCol();
+    m_lCursorRow = m_lAnchorRow = target;
+    m_lSelExtentCol = m_lSelExtentRow = 0;
+    vFollowCursor();
 }
 
 void CQorSheet::vSortRowsN(long col1, long col2, long col3, short ascending)

@@ -2,8 +2,12 @@
 // sort arrow, drop-down buttons of list cells, check boxes, bitmaps, cycle labels, inner boxes
 // and the text.
 #include "grid/sheet/QorSheet.h"
+#include "grid/paint/SheetPlace.h"
 #include "QvUISettingsApi.h"
 #include <algorithm>
+
+using SheetPlace::BitmapSize;
+using SheetPlace::PlaceBitmap;
 
 namespace {
 const COLORREF kBitmapKey = RGB(255, 0, 255);
@@ -37,30 +41,6 @@ void Edges(HDC dc, const CRect& rect, bool pressed)
     Line(dc, rect.left, rect.top, rect.left, rect.bottom, topLeft);
     Line(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom, bottomRight);
     Line(dc, rect.right - 1, rect.top, rect.right, rect.bottom, bottomRight);
-}
-
-CSize BitmapSize(HBITMAP bitmap)
-{
-    BITMAP info = {};
-    if (!bitmap || !::GetObjectA(bitmap, sizeof info, &info))
-        return CSize(0, 0);
-    return CSize(info.bmWidth, info.bmHeight);
-}
-
-int Place(int low, int high, int size, short where)
-{
-    if (where == 1)
-        return low;
-    if (where == 3)
-        return high - size;
-    return low + (high - low - size) / 2;
-}
-
-CRect PlaceBitmap(HBITMAP bitmap, const CRect& area, short horz, short vert)
-{
-    CSize size = BitmapSize(bitmap);
-    int x = Place(area.left, area.right, size.cx, horz), y = Place(area.top, area.bottom, size.cy, vert);
-    return CRect(x, y, x + size.cx, y + size.cy);
 }
 
 int LineCount(const CString& text)

@@ -92,6 +92,7 @@ void CQorSheet::vSetLook(UINT flags)
     m_uLook = flags;
     if (flags & LOOK_THEME_SERVICE) {
         vLoadSortArrows(true);
+        vAllowAutoSort(1, 1, 0);
         vShowCol(0, 0);
         m_crFrame = Quorvel_UI_GetColor(COLOR_BORDER);
         COLORREF rowA = Quorvel_UI_GetColor(COLOR_ROW), rowB = Quorvel_UI_GetColor(COLOR_ALTERNATE_ROW);

@@ -343,6 +343,11 @@ public:
     virtual void OnRButtonUp(UINT nFlags, CPoint point);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnTimer(UINT_PTR nIDEvent);
+    // Diagnostic commands of WM_SS_TEST: command in wParam, argument in lParam.
+    LRESULT OnTest(WPARAM wParam, LPARAM lParam);
+    // The widest text of the column in its cells' fonts plus a margin, in pixels (0 for a
+    // column outside 0 to the last one); double clicks on a header border fit the column to it.
+    long GetOptColWidth(long col);
 
     // ---- paging, sorting, sums (grid/paging) ---------------------------------------------
     // Cell number of an absolute (col, row); in paging mode pages the row in first.
@@ -665,6 +670,33 @@ protected:
     void vDragSelect(CPoint point);
     void vAutoScroll(CPoint& point);
     void vStopAutoScroll();
+    // A mouse move after default processing (also the timer's and the release's).
+    void vMouseMove(UINT nFlags, CPoint point);
+    // Parts of a cell that take a press, placed as painted.
+    enum { kPartNone, kPartBitmap, kPartCycleLabel, kPartDropDown, kPartCheck };
+    int iCellPartAt(long col, long row, CPoint point);
+    // The bitmap a cell shows (its own, a cycle label's), null when none is shown.
+    HBITMAP hShownBitmap(const QGS_CELLDATA& cell) const;
+    void vCellPress(long col, long row, CPoint point, UINT nFlags);
+    // Hovering: header borders (resize cursors), push buttons, hot header and drop-down cell.
+    void vHover(CPoint point);
+    bool bHoverBorder(CPoint point);
+    long lBorderAt(bool rows, long offset);
+    // The column whose border in the header row is under the point; -1 none.
+    long lColBorderAt(CPoint point);
+    void vSetHotHeader(long col);
+    void vSetHotDropDown(long col, long row);
+    // Resizing by dragging a header border.
+    void vXorResizeLine();
+    void vDragResizeLine(CPoint point);
+    void vFinishResize(CPoint point);
+    void vFitColumn(long col);
+    // Header-click sorting: the column under a header point (-1 none or sorting off), the
+    // click itself, and a sort that depresses the header and tells the host.
+    long lHeaderSortCol(CPoint point);
+    void vHeaderClickSort(long col);
+    void vSortByHeader(long col, short ascending);
+    void vPasteIntoCursorCell(const CString& text);
 
     // Paging and sums state.
     int m_bPaging;
@@ -688,6 +720,9 @@ protected:
     int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending);
     // Group heads from the first movable one, and the row after the last movable group.
     void vMovableGroups(std::vector<long>& heads, long& end);
+    // The cursor across a sort (grid/paging/SheetSort.cpp).
+    long lSortRememberedRow();
+    void vCursorFollowsSortedRow(long remembered, long from, const std::vector<long>& order);
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);

@@ -1,0 +1,99 @@
+// CQorSheet: the diagnostic commands of WM_SS_TEST (command in wParam, argument in lParam).
+#include "grid/sheet/QorSheet.h"
+#include "grid/sheet/SheetMessages.h"
+#include <cstdlib>
+
+namespace {
+enum {
+    kTestAlive, kTestMaxCol, kTestMaxRow, kTestCursorCol, kTestCursorRow, kTestCopyColHeader, kTestCopyRowHeader,
+    kTestSortAscending, kTestSortDescending, kTestCursorToCol, kTestCursorToRow, kTestCopyCursorCell,
+    kTestDoubleClick, kTestButton, kTestPaste
+};
+const LRESULT kAliveAnswer = 99;
+
+CString ClipboardText(HWND owner)
+{
+    CString text;
+    if (!::OpenClipboard(owner))
+        return text;
+    HANDLE data = ::GetClipboardData(CF_TEXT);
+    const char* chars = data ? (const char*)::GlobalLock(data) : NULL;
+    if (chars) {
+        text = chars;
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// A date written dd.mm.yyyy; false unless day, month and year are plausible.
+bool ParsePastedDate(const CString& text, short& day, short& month, short& year)
+{
+    if (text.GetLength() < 7)
+        return false;
+    day = (short)atoi(text.Left(2));
+    month = (short)atoi(text.Mid(3, 2));
+    year = (short)atoi(text.Mid(6));
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 1;
+}
+}
+
+LRESULT CQorSheet::OnTest(WPARAM wParam, LPARAM lParam)
+{
+    long argument = (long)lParam;
+    switch (wParam) {
+    case kTestAlive: return kAliveAnswer;
+    case kTestMaxCol: return m_lMaxCol;
+    case kTestMaxRow: return m_lMaxRow;
+    case kTestCursorCol: return m_lCursorCol;
+    case kTestCursorRow: return m_lCursorRow;
+    case kTestCopyColHeader: bCopyToClipboard(argument, 0, argument, 0, ' '); break;
+    case kTestCopyRowHeader: bCopyToClipboard(0, argument, 0, argument, ' '); break;
+    case kTestSortAscending: vSortByHeader(argument, 1); break;
+    case kTestSortDescending: vSortByHeader(argument, 0); break;
+    case kTestCursorToCol: vMoveCursor(argument, m_lCursorRow, 0, 0, 0); break;
+    case kTestCursorToRow: vMoveCursor(m_lCursorCol, argument, 0, 0, 0); break;
+    case kTestCopyCursorCell: bCopyToClipboard(m_lCursorCol, m_lCursorRow, m_lCursorCol, m_lCursorRow, ' '); break;
+    case kTestDoubleClick: lSendCellNotice(WM_SS_DBLCLICKED, m_lCursorCol, m_lCursorRow, 0, 0, 0); break;
+    case kTestButton: vPostButton(m_lCursorCol, m_lCursorRow); break;
+    case kTestPaste: vPasteIntoCursorCell(ClipboardText(m_hWnd)); break;
+    default: break;
+    }
+    return 0;
+}
+
+// Clipboard text into the cursor cell by its type; a text the type cannot take leaves the
+// cell as it was.
+void CQorSheet::vPasteIntoCursorCell(const CString& text)
+{
+    long col = m_lCursorCol, row = m_lCursorRow;
+    QGS_CELLDATA cell = Cell(col, lRowPos(row));
+    switch (cell.format.iType) {
+    case SS_TYPE_STRING: vSetStringData(col, row, text); break;
+    case SS_TYPE_LONG: vSetLongData(col, row, atol(text)); break;
+    case SS_TYPE_DOUBLE: {
+        CString number = text;
+        number.Remove('.');
+        number.Replace(',', '.');
+        vSetDoubleData(col, row, atof(number));
+        break;
+    }
+    case SS_TYPE_CDATE: {
+        short day = 0, month = 0, year = 0;
+        if (ParsePastedDate(text, day, month, year))
+            vSetCDateData(col, row, CDate(day, month, year));
+        break;
+    }
+    case SS_TYPE_LIST: {
+        short list = cell.format.iFormat;
+        for (int i = m_labels.Exists(list) ? m_labels.Count(list) - 1 : -1; i >= 0; --i)
+            if (m_labels.Item(list, i).strText == text) {
+                vSetListData(col, row, m_labels.Item(list, i).lValue);
+                break;
+            }
+        break;
+    }
+    default: break;
+    }
+    vInvalidateCell(col, row);
+}
