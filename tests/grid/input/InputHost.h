@@ -37,6 +37,15 @@ void PumpAll();
 enum { kShift = 1, kCtrl = 2 };
 void Type(HWND hwnd, UINT vk, int modifiers = 0);
 
+// The grid with the hover state the mouse tests look at.
+class ProbeSheet : public CQorSheet {
+public:
+    long HotHeaderCol() const { return m_lHotHeaderCol; }
+    long HotCellCol() const { return m_lHotCellCol; }
+    long HotCellRow() const { return m_lHotCellRow; }
+    bool LeaveTracked() const { return m_bLeaveTracked != 0; }
+};
+
 class InputDialog : public CDialog {
 public:
     InputDialog();
@@ -51,7 +60,7 @@ protected:
     HWND Grid() { return sheet.m_hWnd; }
     HWND Focus() { return ::GetFocus(); }
     InputDialog dlg;
-    CQorSheet sheet;
+    ProbeSheet sheet;
 };
 
 // The same grid on a plain window (not a dialog).
@@ -61,7 +70,7 @@ protected:
     void TearDown() override;
     HWND Grid() { return sheet.m_hWnd; }
     HWND host = NULL;
-    CQorSheet sheet;
+    ProbeSheet sheet;
 };
 
 // 5 columns of 60 pixels and 30 rows of 20 pixels of editable text cells.
