@@ -55,6 +55,17 @@ void DrawTransparent(CDC* pDC, int xDest, int yDest, int cx, int cy, CDC* pSrcDC
     pDC->BitBlt(xDest, yDest, cx, cy, pSrcDC, x, y, SRCINVERT);
 }
 
+void DrawTransparentBitmap(CDC* pDC, int xDest, int yDest, CDC* pSrcDC, COLORREF crTransparent)
+{
+    BITMAP info = {};
+    if (!::GetObjectA(::GetCurrentObject(pSrcDC->GetSafeHdc(), OBJ_BITMAP), sizeof info, &info))
+        return;
+    CBitmap mask; // outlives the DC it is selected into
+    CDC maskDC;
+    MakeMask(pSrcDC, 0, 0, info.bmWidth, info.bmHeight, crTransparent, &maskDC, &mask);
+    DrawTransparent(pDC, xDest, yDest, info.bmWidth, info.bmHeight, pSrcDC, 0, 0, &maskDC);
+}
+
 void DrawEmbossed(CDC* pDC, int xDest, int yDest, int cx, int cy, CDC* pMaskDC, COLORREF crLight, COLORREF crDark)
 {
     MonoColours mono(pDC);

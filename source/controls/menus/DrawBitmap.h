@@ -17,6 +17,9 @@ void MakeMask(CDC* pSrcDC, int x, int y, int cx, int cy, COLORREF crTransparent,
 void AddToMask(CDC* pSrcDC, int x, int y, int cx, int cy, COLORREF crColour, CDC* pMaskDC);
 // Copies the cell to (xDest, yDest) leaving the mask's 1-pixels untouched.
 void DrawTransparent(CDC* pDC, int xDest, int yDest, int cx, int cy, CDC* pSrcDC, int x, int y, CDC* pMaskDC);
+// Copies the whole bitmap selected into pSrcDC to (xDest, yDest); pixels of the transparent
+// colour leave the target unchanged.
+void DrawTransparentBitmap(CDC* pDC, int xDest, int yDest, CDC* pSrcDC, COLORREF crTransparent);
 // Paints the mask's 0-pixels with crLight one pixel right and down, then crDark in place.
 void DrawEmbossed(CDC* pDC, int xDest, int yDest, int cx, int cy, CDC* pMaskDC, COLORREF crLight, COLORREF crDark);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include "controls/roundcorner/RoundCornerStyle.h"
 #include "controls/roundcorner/StyleAttr.h"
+#include "controls/menus/DrawBitmap.h"
 
 IMPLEMENT_DYNAMIC(CQvRoundCorner, CStatic)
 
@@ -39,25 +40,10 @@ SIZE BitmapSize(HBITMAP bitmap)
 // Copies the bitmap to x, y so that its magenta pixels leave the target unchanged.
 void DrawTransparent(HDC target, HBITMAP bitmap, int x, int y, COLORREF transparent)
 {
-    const SIZE size = BitmapSize(bitmap);
     HDC image = ::CreateCompatibleDC(target);
-    HDC mask = ::CreateCompatibleDC(target);
-    HBITMAP maskBitmap = ::CreateBitmap(size.cx, size.cy, 1, 1, NULL);
     HGDIOBJ oldImage = ::SelectObject(image, bitmap);
-    HGDIOBJ oldMask = ::SelectObject(mask, maskBitmap);
-    ::SetBkColor(image, transparent);
-    ::BitBlt(mask, 0, 0, size.cx, size.cy, image, 0, 0, SRCCOPY);
-    const COLORREF oldText = ::SetTextColor(target, RGB(0, 0, 0));
-    const COLORREF oldBack = ::SetBkColor(target, RGB(255, 255, 255));
-    ::BitBlt(target, x, y, size.cx, size.cy, image, 0, 0, SRCINVERT);
-    ::BitBlt(target, x, y, size.cx, size.cy, mask, 0, 0, SRCAND);
-    ::BitBlt(target, x, y, size.cx, size.cy, image, 0, 0, SRCINVERT);
-    ::SetTextColor(target, oldText);
-    ::SetBkColor(target, oldBack);
-    ::SelectObject(mask, oldMask);
+    QvBitmapDraw::DrawTransparentBitmap(CDC::FromHandle(target), x, y, CDC::FromHandle(image), transparent);
     ::SelectObject(image, oldImage);
-    ::DeleteObject(maskBitmap);
-    ::DeleteDC(mask);
     ::DeleteDC(image);
 }
 }

@@ -239,12 +239,19 @@ void CQorSheet::vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cel
 {
     CRect box = area;
     box.DeflateRect(2, 2, 3, 2);
-    if (pos > 0 && m_rowData[pos].iGroupState == 1 && m_bNoClipGroupHeaders)
+    // The text is placed in the box but clipped only at the cell: a glyph that reaches past
+    // its advance width (a final digit in some fonts) keeps its last pixels.
+    CRect clip = area;
+    if (pos > 0 && m_rowData[pos].iGroupState == 1 && m_bNoClipGroupHeaders) {
         box.right += m_lLastCx;
+        clip.right += m_lLastCx;
+    }
+    int savedDC = ::SaveDC(dc);
+    ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     HFONT scaled = hScaledFont(cell.format.hFont);
     HGDIOBJ oldFont = ::SelectObject(dc, scaled ? scaled : cell.format.hFont);
     short align = cell.format.iAlign & 0x0F;
-    UINT format = DT_NOPREFIX | (align == 2 ? DT_CENTER : (align == 3 ? DT_RIGHT : DT_LEFT));
+    UINT format = DT_NOPREFIX | DT_NOCLIP | (align == 2 ? DT_CENTER : (align == 3 ? DT_RIGHT : DT_LEFT));
     bool autoHeight = pos > 0 && m_rowData[pos].lAutoHeight != 0;
     bool wrapping = (cell.format.iAlign & 0x10) || cell.format.iType == SS_TYPE_LIST;
     CString shown = text;
@@ -287,26 +294,59 @@ void CQorSheet::vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cel
             vSetRowHeightInPixels(row, (short)(measure.Height() + 3));
     }
     ::SelectObject(dc, oldFont);
+    ::RestoreDC(dc, savedDC);
     if (scaled)
         ::DeleteObject(scaled);
+}
+
+// The bitmap a cell shows: its own, or for a cycle cell the label's (edit or view bitmap);
+// cycle is set when the cell holds a label, whose text cycleText receives (shown when the
+// label has no bitmap).
+HBITMAP CQorSheet::hCellBitmap(const QGS_CELLDATA& cell, bool& cycle, CString& cycleText) const
+{
+    cycle = false;
+    if (cell.iCycleList > 0 && m_labels.Exists(cell.iCycleList)) {
+        int index = m_labels.FindValue(cell.iCycleList, cell.lCycleValue);
+        if (index >= 0) {
+            const QGS_LABEL& label = m_labels.Item(cell.iCycleList, index);
+            cycle = true;
+            cycleText = label.strText;
+            return cell.bEditable ? label.hBitmapEdit : label.hBitmapView;
+        }
+    }
+    return cell.hBitmap;
+}
+
+// The bitmaps of the data cells in a block of screen cells, drawn again on top, as painting
+// draws them after the highlights (list and check cells have none of these).
+void CQorSheet::vRedrawCellBitmaps(HDC dc, long screenCol1, long screenRow1, long screenCol2, long screenRow2)
+{
+    for (long sr = std::max(screenRow1, 1L); sr <= std::min(screenRow2, m_lScreenRows); ++sr)
+        for (long sc = std::max(screenCol1, 1L); sc <= std::min(screenCol2, m_lScreenCols); ++sc) {
+            CRect rect;
+            vCalcScreenRect(rect, sc, sr);
+            long col = lScreenToTableCol(sc), pos = lRowPos(lScreenToTableRow(sr));
+            QGS_CELLDATA cell = m_cells.Get(col, pos);
+            bool cycle = false;
+            CString cycleText;
+            HBITMAP bitmap = hCellBitmap(cell, cycle, cycleText);
+            short type = cell.format.iType;
+            if (rect.IsRectEmpty() || !bitmap || (cell.bMissing && cell.bHideBitmapIfMissing) ||
+                type == SS_TYPE_LIST || type == SS_TYPE_CHECK || cell.bOwnerDraw)
+                continue;
+            CRect face(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+            vDrawPlacedBitmap(dc, bitmap, face, cell.iHorzPlace, cell.iVertPlace);
+        }
 }
 
 void CQorSheet::vDrawCell(HDC dc, long col, long row, long pos, CRect rect, std::vector<DeferredBitmap>& deferred)
 {
     QGS_CELLDATA cell = m_cells.Get(col, pos);
     bool header = col == 0 || pos == 0;
-    HBITMAP bitmap = cell.hBitmap;
+    bool cycle = false;
     CString cycleText;
-    bool cycleLabel = false;
-    if (cell.iCycleList > 0 && m_labels.Exists(cell.iCycleList)) {
-        int index = m_labels.FindValue(cell.iCycleList, cell.lCycleValue);
-        if (index >= 0) {
-            const QGS_LABEL& label = m_labels.Item(cell.iCycleList, index);
-            bitmap = cell.bEditable ? label.hBitmapEdit : label.hBitmapView;
-            cycleText = label.strText;
-            cycleLabel = bitmap == NULL;
-        }
-    }
+    HBITMAP bitmap = hCellBitmap(cell, cycle, cycleText);
+    bool cycleLabel = cycle && bitmap == NULL;
     FillSolid(dc, rect, crCellBack(cell, col, pos));
     bool styledButton = cell.wButtonId != 0 && cell.iButtonStyle != 0;
     bool raised = (m_uLook & 2) ? ((header && cell.format.crBack == ::GetSysColor(COLOR_BTNFACE)) || styledButton)
@@ -329,8 +369,7 @@ void CQorSheet::vDrawCell(HDC dc, long col, long row, long pos, CRect rect, std:
         vDrawCheck(dc, face, cell);
         return;
     }
-    bool showBitmap = bitmap && !(cell.bMissing && cell.bHideBitmapIfMissing);
-    if (showBitmap) {
+    if (bitmap && !(cell.bMissing && cell.bHideBitmapIfMissing)) {
         CRect placed = PlaceBitmap(bitmap, area, cell.iHorzPlace, cell.iVertPlace);
         if (header)
             vDrawPlacedBitmap(dc, bitmap, area, cell.iHorzPlace, cell.iVertPlace);

@@ -84,6 +84,8 @@ void CQorSheet::vXORRegionInDCRect(CDC* pDC, CRect rect, long screenCol1, long s
             InvertFrame(dc, region, 3);
         }
     }
+    if (!m_bPainting)
+        vRedrawCellBitmaps(dc, screenCol1, screenRow1, screenCol2, screenRow2);
     ::RestoreDC(dc, saved);
 }
 

@@ -55,6 +55,7 @@ void CQorSheet::vInitLookState()
     m_lHotHeaderCol = m_lHotCellCol = m_lHotCellRow = -1;
     m_bSuppressSelection = 0;
     m_bCursorFrameDrawn = 0;
+    m_bPainting = 0;
     m_bLastSortAscending = 0;
     m_bThemedBorder = 0;
     m_rcThemedBorder.SetRectEmpty();

@@ -3,6 +3,7 @@
 // the selection and cursor highlights, then the bitmaps of data cells, which are thus never
 // inverted.
 #include "grid/sheet/QorSheet.h"
+#include "controls/menus/DrawBitmap.h"
 #include <algorithm>
 
 BOOL CQorSheet::OnEraseBkgnd(CDC* pDC)
@@ -36,6 +37,7 @@ void CQorSheet::OnDraw(CDC* pDC, CRect rect)
     long firstRow = lGetScreenRow(rect.top), lastRow = std::min(lGetScreenRow(rect.bottom - 1), m_lScreenRows);
     int oldMode = ::SetBkMode(dc, TRANSPARENT);
     std::vector<DeferredBitmap> deferred;
+    m_bPainting = 1;
     for (long sr = firstRow; sr <= lastRow; ++sr)
         for (long sc = lastCol; sc >= firstCol; --sc) {
             CRect cell;
@@ -49,6 +51,7 @@ void CQorSheet::OnDraw(CDC* pDC, CRect rect)
         vXORSelectionInDCRect(pDC, rect);
     for (const DeferredBitmap& item : deferred)
         vDrawPlacedBitmap(dc, item.hBitmap, item.rect, item.horz, item.vert);
+    m_bPainting = 0;
     ::SetBkMode(dc, oldMode);
 }
 
@@ -91,26 +94,7 @@ void CQorSheet::DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, 
 {
     if (pTarget == NULL || pSource == NULL)
         return;
-    HDC target = pTarget->GetSafeHdc(), source = pSource->GetSafeHdc();
-    BITMAP info = {};
-    if (!::GetObjectA(::GetCurrentObject(source, OBJ_BITMAP), sizeof info, &info))
-        return;
-    HDC maskDC = ::CreateCompatibleDC(target);
-    HBITMAP mask = ::CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, NULL);
-    HGDIOBJ oldMask = ::SelectObject(maskDC, mask);
-    COLORREF oldSourceBack = ::SetBkColor(source, key);
-    ::BitBlt(maskDC, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    ::SetBkColor(source, oldSourceBack);
-    COLORREF oldBack = ::SetBkColor(target, RGB(255, 255, 255));
-    COLORREF oldText = ::SetTextColor(target, RGB(0, 0, 0));
-    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCINVERT);
-    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, maskDC, 0, 0, SRCAND);
-    ::BitBlt(target, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCINVERT);
-    ::SetBkColor(target, oldBack);
-    ::SetTextColor(target, oldText);
-    ::SelectObject(maskDC, oldMask);
-    ::DeleteObject(mask);
-    ::DeleteDC(maskDC);
+    QvBitmapDraw::DrawTransparentBitmap(pTarget, x, y, pSource, key);
 }
 
 LRESULT CQorSheet::OnSetRedrawMsg(WPARAM wParam, LPARAM lParam)

@@ -567,6 +567,9 @@ protected:
     void vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cell, long col, long row, long pos,
                        const CString& text);
     void vDrawPlacedBitmap(HDC dc, HBITMAP bitmap, const CRect& area, short horz, short vert);
+    HBITMAP hCellBitmap(const QGS_CELLDATA& cell, bool& cycle, CString& cycleText) const;
+    void vRedrawCellBitmaps(HDC dc, long screenCol1, long screenRow1, long screenCol2, long screenRow2);
+    short m_bPainting;               // OnDraw is painting: highlights leave the bitmaps to it
     HFONT hScaledFont(HFONT font) const;
     bool bScreenBlock(long col1, long row1, long col2, long row2, CRect& block);
     void vInvertCursorCell(HDC dc);

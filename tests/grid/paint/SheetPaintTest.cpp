@@ -268,19 +268,28 @@ TEST_F(SheetPaint, CellModeSelectionIsInvertedAroundAnUninvertedCursor)
     EXPECT_EQ(Sys(COLOR_BTNFACE), Inside(1, 0)) << "headers are never inverted";
 }
 
-TEST_F(SheetPaint, BitmapsOfDataCellsAreDrawnAfterTheHighlights)
+// An 8 x 8 red bitmap whose top lines are the key colour magenta.
+HBITMAP RedBitmap(int keyLines)
 {
     HDC screen = ::GetDC(NULL);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
     ::ReleaseDC(NULL, screen);
     HDC dc = ::CreateCompatibleDC(NULL);
     HGDIOBJ old = ::SelectObject(dc, bitmap);
-    RECT all = {0, 0, 8, 8};
-    HBRUSH red = ::CreateSolidBrush(kRed);
+    RECT all = {0, 0, 8, 8}, key = {0, 0, 8, keyLines};
+    HBRUSH red = ::CreateSolidBrush(kRed), magenta = ::CreateSolidBrush(RGB(255, 0, 255));
     ::FillRect(dc, &all, red);
+    ::FillRect(dc, &key, magenta);
     ::DeleteObject(red);
+    ::DeleteObject(magenta);
     ::SelectObject(dc, old);
     ::DeleteDC(dc);
+    return bitmap;
+}
+
+TEST_F(SheetPaint, BitmapsOfDataCellsAreDrawnAfterTheHighlights)
+{
+    HBITMAP bitmap = RedBitmap(0);
     sheet.vSetPushButton(2, 2, 0, 0, bitmap, 2, 2, 0);
     sheet.m_iClickSelect = 1;
     sheet.m_lCursorCol = sheet.m_lCursorRow = 1;
@@ -290,6 +299,89 @@ TEST_F(SheetPaint, BitmapsOfDataCellsAreDrawnAfterTheHighlights)
     EXPECT_EQ(kRed, canvas->at(rect.CenterPoint().x, rect.CenterPoint().y));
     EXPECT_EQ(RGB(0, 0, 0), Inside(2, 2));
     ::DeleteObject(bitmap);
+}
+
+// Highlights drawn outside the painting pass (the cursor moving, a selection changing) invert
+// the cells and then draw their bitmaps again, so that a bitmap never shows inverted.
+TEST_F(SheetPaint, HighlightsDrawnOutsidePaintingKeepTheBitmapsUninverted)
+{
+    HBITMAP bitmap = RedBitmap(2);   // the top two lines let the cell through
+    sheet.vSetPushButton(2, 2, 0, 0, bitmap, 2, 2, 0);
+    sheet.vSetPushButton(3, 3, 0, 0, bitmap, 2, 2, 0);
+    sheet.m_iClickSelect = 1;
+    sheet.m_lCursorCol = sheet.m_lCursorRow = 1;
+    Paint();
+    CRect cell = Cell(2, 2);
+    CPoint centre = cell.CenterPoint();
+    // The bitmap is 8 x 8 centred in the face (the cell less its grid lines).
+    int top = cell.top + (cell.Height() - 1 - 8) / 2;
+    COLORREF back = canvas->at(centre.x, top);
+    ASSERT_EQ(kRed, canvas->at(centre.x, top + 5));
+    struct Case {
+        long col1, row1, col2, row2;
+        short mode;
+    };
+    const Case cases[] = {{2, 2, 2, 2, 1}, {1, 1, 3, 3, 1}, {2, 2, 2, 2, 2}, {2, 2, 3, 3, 3}};
+    for (const Case& c : cases) {
+        sheet.vXORRegionInDCRect(CDC::FromHandle(canvas->dc()), CRect(0, 0, 600, 300), c.col1, c.row1, c.col2, c.row2,
+                                 c.mode);
+        EXPECT_EQ(kRed, canvas->at(centre.x, top + 5)) << c.col1 << "/" << c.row1 << " Modus " << c.mode;
+        if (c.mode == 1) {   // the cell itself is inverted around the bitmap, also in its key pixels
+            EXPECT_EQ(~back & 0xFFFFFF, canvas->at(centre.x, top)) << c.col1 << "/" << c.row1;
+        }
+        sheet.vXORRegionInDCRect(CDC::FromHandle(canvas->dc()), CRect(0, 0, 600, 300), c.col1, c.row1, c.col2, c.row2,
+                                 c.mode);
+        EXPECT_EQ(kRed, canvas->at(centre.x, top + 5));
+        EXPECT_EQ(back, canvas->at(centre.x, top));
+        CRect other = Cell(3, 3);
+        EXPECT_EQ(kRed, canvas->at(other.CenterPoint().x, other.top + (other.Height() - 1 - 8) / 2 + 5));
+    }
+    ::DeleteObject(bitmap);
+}
+
+// A right-aligned text ends three pixels inside the grid line; a last glyph that reaches past
+// its advance width (the theme font's final zero on screen, any italic glyph) is drawn whole,
+// not cut at the text box.
+TEST_F(SheetPaint, RightAlignedTextsKeepTheLastGlyphWhole)
+{
+    for (UINT look : {0u, 4u}) {
+        if (look)
+            sheet.vSetLook(look);
+        QGS_CELLFORMAT format = {};
+        sheet.vGetFormat(2, 1, &format);
+        HFONT original = format.hFont;
+        LOGFONT lf = {};
+        ::GetObjectA(original, sizeof lf, &lf);
+        lf.lfItalic = TRUE;
+        HFONT italic = ::CreateFontIndirectA(&lf);
+        sheet.vSetFont(2, 1, italic);
+        sheet.vSetDoubleFormat(2, 1, 2, SS_ALIGN_RIGHT);
+        sheet.vSetDoubleData(2, 1, -765.5);
+        sheet.vSetColor(2, 1, RGB(255, 255, 255), RGB(0, 0, 0));
+        Paint();
+        CRect cell = Cell(2, 1);
+        sheet.vGetFormat(2, 1, &format);
+        // The same text drawn unclipped with its end at the text box's right edge.
+        PixelCanvas reference(600, 300, RGB(255, 255, 255));
+        HGDIOBJ oldFont = ::SelectObject(reference.dc(), format.hFont);
+        SIZE extent = {};
+        ::GetTextExtentPoint32A(reference.dc(), "-765,50", 7, &extent);
+        ::SetBkMode(reference.dc(), TRANSPARENT);
+        ::TextOutA(reference.dc(), cell.right - 4 - extent.cx, cell.top + 2, "-765,50", 7);
+        ::SelectObject(reference.dc(), oldFont);
+        auto lastInk = [&](const PixelCanvas& c) {
+            for (int x = cell.right - 2; x > cell.left; --x)
+                for (int y = cell.top + 1; y < cell.bottom - 2; ++y)
+                    if (c.at(x, y) != RGB(255, 255, 255))
+                        return x;
+            return -1;
+        };
+        int expected = lastInk(reference);
+        ASSERT_GT(expected, cell.right - 10) << "Aussehen " << look;
+        EXPECT_EQ(expected, lastInk(*canvas)) << "Aussehen " << look;
+        sheet.vSetFont(2, 1, original);
+        ::DeleteObject(italic);
+    }
 }
 
 TEST_F(SheetPaint, ListBoxRowsTakeTheSelectionColoursOfTheLook)
