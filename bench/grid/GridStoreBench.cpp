@@ -2,43 +2,31 @@
 // 10,000 and 100,000 rows: filling through the setters, reading every cell's text, inserting
 // and deleting single rows in the middle; the memory per cell; and, as a reference, filling a
 // list-view control in report mode with the same texts. Then sorting by a text and by a numeric
-// column, and a column rewritten while a sums footer follows.
+// column, and a column rewritten while a sums footer follows. Paging: GridPagingBench.cpp.
 #include "framework.h"
-#include "grid/sheet/QorSheet.h"
+#include "GridBench.h"
 
 #include <commctrl.h>
 #include <psapi.h>
 #include <stdio.h>
 
-namespace {
-const long kCols = 20;
-const int kInserts = 200;
-
-double Milliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
+double BenchMilliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
     return (end.QuadPart - start.QuadPart) * 1000.0 / frequency.QuadPart;
 }
 
-LARGE_INTEGER Now()
+LARGE_INTEGER BenchNow()
 {
     LARGE_INTEGER t;
     ::QueryPerformanceCounter(&t);
     return t;
 }
 
-SIZE_T CommittedBytes()
+void FormatBenchColumns(CQorSheet& sheet)
 {
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof counters);
-    return counters.PagefileUsage;
-}
-
-void FormatColumns(CQorSheet& sheet)
-{
-    for (long col = 1; col <= kCols; ++col) {
+    for (long col = 1; col <= kBenchCols; ++col) {
         switch ((col - 1) / 5) {
         case 0: sheet.vSetStringFormat(col, -2, 20, SS_ALIGN_LEFT); break;
         case 1: sheet.vSetLongFormat(col, -2, SS_ALIGN_RIGHT); break;
@@ -48,10 +36,10 @@ void FormatColumns(CQorSheet& sheet)
     }
 }
 
-void FillRow(CQorSheet& sheet, long row)
+void FillBenchRow(CQorSheet& sheet, long row)
 {
     char text[24];
-    for (long col = 1; col <= kCols; ++col) {
+    for (long col = 1; col <= kBenchCols; ++col) {
         switch ((col - 1) / 5) {
         case 0:
             snprintf(text, sizeof text, "Name %ld-%ld", row, col);
@@ -64,69 +52,80 @@ void FillRow(CQorSheet& sheet, long row)
     }
 }
 
+namespace {
+const int kInserts = 200;
+
+SIZE_T CommittedBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof counters);
+    return counters.PagefileUsage;
+}
+
 // Sorting by a text column and by a numeric column (each both ways), and writing a double
 // column again while a sums footer follows every value.
 void MeasureSortAndSums(CQorSheet& sheet, long rows)
 {
     const long textCol = 1, longCol = 6;
-    LARGE_INTEGER t0 = Now();
+    LARGE_INTEGER t0 = BenchNow();
     sheet.vSortRows(textCol, 0);
-    LARGE_INTEGER t1 = Now();
+    LARGE_INTEGER t1 = BenchNow();
     sheet.vSortRows(textCol, 1);
-    LARGE_INTEGER t2 = Now();
+    LARGE_INTEGER t2 = BenchNow();
     sheet.vSortRows(longCol, 0);
-    LARGE_INTEGER t3 = Now();
+    LARGE_INTEGER t3 = BenchNow();
     sheet.vSortRows(longCol, 1);
-    LARGE_INTEGER t4 = Now();
-    printf("     sort by text column: descending %8.1f ms, ascending %8.1f ms\n", Milliseconds(t0, t1),
-           Milliseconds(t1, t2));
-    printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", Milliseconds(t2, t3),
-           Milliseconds(t3, t4));
+    LARGE_INTEGER t4 = BenchNow();
+    printf("     sort by text column: descending %8.1f ms, ascending %8.1f ms\n", BenchMilliseconds(t0, t1),
+           BenchMilliseconds(t1, t2));
+    printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", BenchMilliseconds(t2, t3),
+           BenchMilliseconds(t3, t4));
     sheet.vAddSumsFooter();
     sheet.vSetSumType(11, SUM_SUM);
-    LARGE_INTEGER t5 = Now();
+    LARGE_INTEGER t5 = BenchNow();
     for (long row = 1; row <= rows; ++row)
         sheet.vSetDoubleData(11, row, row * 0.5);
-    LARGE_INTEGER t6 = Now();
+    LARGE_INTEGER t6 = BenchNow();
     CString sum;
     sheet.pGetSumsFooter()->bGetCellText(11, 2, sum);
     printf("     double column rewritten with a sums footer: %8.1f ms (%.2f us/cell), sum %s\n",
-           Milliseconds(t5, t6), Milliseconds(t5, t6) * 1000.0 / rows, (const char*)sum);
+           BenchMilliseconds(t5, t6), BenchMilliseconds(t5, t6) * 1000.0 / rows, (const char*)sum);
 }
 
 void MeasureGrid(long rows)
 {
     SIZE_T before = CommittedBytes();
     CQorSheet* sheet = new CQorSheet;
-    LARGE_INTEGER t0 = Now();
-    sheet->vSetMaxColRow(kCols, rows);
-    FormatColumns(*sheet);
-    LARGE_INTEGER t1 = Now();
+    LARGE_INTEGER t0 = BenchNow();
+    sheet->vSetMaxColRow(kBenchCols, rows);
+    FormatBenchColumns(*sheet);
+    LARGE_INTEGER t1 = BenchNow();
     for (long row = 1; row <= rows; ++row)
-        FillRow(*sheet, row);
-    LARGE_INTEGER t2 = Now();
+        FillBenchRow(*sheet, row);
+    LARGE_INTEGER t2 = BenchNow();
     SIZE_T filled = CommittedBytes();
     size_t length = 0;
     CString text;
     for (long row = 1; row <= rows; ++row)
-        for (long col = 1; col <= kCols; ++col) {
+        for (long col = 1; col <= kBenchCols; ++col) {
             sheet->bGetCellText(col, row, text);
             length += (size_t)text.GetLength();
         }
-    LARGE_INTEGER t3 = Now();
+    LARGE_INTEGER t3 = BenchNow();
     for (int i = 0; i < kInserts; ++i)
         sheet->vInsertRows(rows / 2, 1);
-    LARGE_INTEGER t4 = Now();
+    LARGE_INTEGER t4 = BenchNow();
     for (int i = 0; i < kInserts; ++i)
         sheet->vDeleteRows(rows / 2, 1);
-    LARGE_INTEGER t5 = Now();
-    double cells = (double)rows * kCols;
+    LARGE_INTEGER t5 = BenchNow();
+    double cells = (double)rows * kBenchCols;
     printf("grid %7ld rows x %ld cols: size+format %8.1f ms, fill %8.1f ms (%.2f us/cell), read %8.1f ms "
            "(%zu chars)\n",
-           rows, kCols, Milliseconds(t0, t1), Milliseconds(t1, t2), Milliseconds(t1, t2) * 1000.0 / cells,
-           Milliseconds(t2, t3), length);
+           rows, kBenchCols, BenchMilliseconds(t0, t1), BenchMilliseconds(t1, t2),
+           BenchMilliseconds(t1, t2) * 1000.0 / cells, BenchMilliseconds(t2, t3), length);
     printf("     insert row in the middle %.3f ms, delete %.3f ms (each, average of %d)\n",
-           Milliseconds(t3, t4) / kInserts, Milliseconds(t4, t5) / kInserts, kInserts);
+           BenchMilliseconds(t3, t4) / kInserts, BenchMilliseconds(t4, t5) / kInserts, kInserts);
     printf("     memory: %.1f bytes per cell in the process (slot %u bytes, %u attribute records, string pool %ld "
            "bytes)\n",
            (double)(filled - before) / cells, (unsigned)CCellStore::BytesPerCell(),
@@ -139,14 +138,14 @@ void MeasureListView(long rows)
 {
     HWND list = ::CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | LVS_REPORT, 0, 0, 800, 600, NULL, NULL,
                                   ::GetModuleHandleA(NULL), NULL);
-    for (long col = 0; col < kCols; ++col) {
+    for (long col = 0; col < kBenchCols; ++col) {
         LVCOLUMNA column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.cx = 60;
         column.pszText = const_cast<char*>("Spalte");
         ::SendMessageA(list, LVM_INSERTCOLUMNA, (WPARAM)col, (LPARAM)&column);
     }
-    LARGE_INTEGER t0 = Now();
+    LARGE_INTEGER t0 = BenchNow();
     char text[24];
     for (long row = 0; row < rows; ++row) {
         LVITEMA item = {};
@@ -155,15 +154,15 @@ void MeasureListView(long rows)
         snprintf(text, sizeof text, "Name %ld-1", row + 1);
         item.pszText = text;
         int index = (int)::SendMessageA(list, LVM_INSERTITEMA, 0, (LPARAM)&item);
-        for (long col = 1; col < kCols; ++col) {
+        for (long col = 1; col < kBenchCols; ++col) {
             snprintf(text, sizeof text, "%ld", row * 31 + col);
             item.iSubItem = col;
             item.pszText = text;
             ::SendMessageA(list, LVM_SETITEMTEXTA, (WPARAM)index, (LPARAM)&item);
         }
     }
-    LARGE_INTEGER t1 = Now();
-    printf("list view %7ld rows x %ld cols: fill %8.1f ms\n", rows, kCols, Milliseconds(t0, t1));
+    LARGE_INTEGER t1 = BenchNow();
+    printf("list view %7ld rows x %ld cols: fill %8.1f ms\n", rows, kBenchCols, BenchMilliseconds(t0, t1));
     ::DestroyWindow(list);
 }
 }
@@ -176,5 +175,6 @@ int main()
     MeasureGrid(100000);
     MeasureListView(10000);
     MeasureListView(100000);
+    MeasurePaging();
     return 0;
 }

@@ -155,9 +155,12 @@ bool CQorSheet::bUpdateBars()
     long vMax = lScrollMax(m_rowData, lLayoutRows(), m_lFrozenRows + 1, m_lClientHeight - headerH);
     bool hWanted = !m_bFitColsToFrame && m_bAllowHBar &&
                    (m_lBaseCol > 1 || m_colData[m_lScreenCols + 1].lScreenBegin > m_lClientWidth);
+    bool moreRows = m_bPaging && (m_lWindowOffset > 0 || m_lTotalRows > m_lMaxRow);
     bool vWanted = !m_bFitRowsToFrame && m_bAllowVBar &&
-                   (m_lBaseRow > m_lFrozenRows + 1 || m_rowData[m_lScreenRows + 1].lScreenBegin > m_lClientHeight);
-    bool changed = hMax != m_lHScrollMax || vMax != m_lVScrollMax;
+                   (m_lBaseRow > m_lFrozenRows + 1 || moreRows ||
+                    m_rowData[m_lScreenRows + 1].lScreenBegin > m_lClientHeight);
+    // In paging mode the range follows the list's total, which the host's fills can change.
+    bool changed = hMax != m_lHScrollMax || vMax != m_lVScrollMax || m_bPaging;
     m_lHScrollMax = hMax;
     m_lVScrollMax = vMax;
     if (m_hWnd && changed) {
@@ -255,6 +258,7 @@ short CQorSheet::bCalcColRowPixels()
         m_lFontScaleNum = m_lFontScaleDen = 1;
 
     m_bLayoutValid = 1;
+    vAdjustSumsFooterCols();
     if (switchedOff)
         vRedrawOn(TRUE);
     if (repaint && m_hWnd && m_bRedraw)

@@ -22,8 +22,8 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     if (!m_hWnd)
         return;
     bool rows = bar == SB_VERT;
-    long count = rows ? lLayoutRows() : m_lMaxCol;
-    long scrollMax = rows ? m_lVScrollMax : m_lHScrollMax;
+    long count = rows ? (m_bPaging ? m_lTotalRows : lLayoutRows()) : m_lMaxCol;
+    long scrollMax = rows ? lVScrollMaxAbs() : m_lHScrollMax;
     long base = rows ? lGetBaseRow() : m_lBaseCol;
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
@@ -57,22 +57,57 @@ void CQorSheet::vScrollToCol(long col)
     CWnd::SetScrollPos(SB_HORZ, (int)col);
     vPostToParentAndSelf(WM_SS_HSCROLL, col);
     UpdateWindow();
-    if (m_pSumsFooter)
-        m_pSumsFooter->vScrollToCol(col);
+    if (m_pSumsFooter && m_pSumsFooter->m_hWnd)
+        m_pSumsFooter->UpdateWindow();
+}
+
+// Paging mode: the row and the last row that will be visible below it are brought into the
+// window; returns the row's window position.
+long CQorSheet::lPageInView(long row)
+{
+    row = std::max(std::min(row, m_lTotalRows), 1L);
+    if (row <= m_lFrozenRows)
+        return row;
+    long pos = lRowPos(row);
+    bCalcColRowPixels();
+    long avail = m_lClientHeight - m_rowData[std::min(m_lFrozenRows, lLayoutRows()) + 1].lScreenBegin;
+    long last = pos, used = 0;
+    while (last <= m_lMaxRow && used + lRowPixels(last) <= avail)
+        used += lRowPixels(last++);
+    // Beyond the window the rows are taken as high as the row itself.
+    long height = std::max(lRowPixels(pos), 1L);
+    long lastRow = row + (last - pos) + (last > m_lMaxRow ? (avail - used) / height : 0);
+    lRowPos(std::min(lastRow, m_lTotalRows));
+    return row - m_lWindowOffset;
+}
+
+// The vertical scroll maximum as an absolute row: in paging mode the window's maximum moved to
+// the end of the list.
+long CQorSheet::lVScrollMaxAbs() const
+{
+    return m_bPaging ? std::max(m_lVScrollMax + m_lTotalRows - m_lMaxRow, 1L) : m_lVScrollMax;
 }
 
 void CQorSheet::vScrollToRow(long row)
 {
+    long oldOffset = m_lWindowOffset;
+    long pos = m_bPaging ? lPageInView(row) : row;
     if (!m_hWnd || m_bFitRowsToFrame)
         return;
     bCalcColRowPixels();
-    long pos = row - (m_bPaging ? m_lWindowOffset : 0);
-    pos = std::max(std::min(pos, m_lVScrollMax), m_lFrozenRows + 1);
+    if (m_bPaging && pos > m_lFrozenRows) {
+        long excess = std::max(pos + m_lWindowOffset - lVScrollMaxAbs(), 0L);
+        pos = std::min(pos - excess, m_lMaxRow);
+    } else {
+        pos = std::min(pos, m_lVScrollMax);
+    }
+    pos = std::max(pos, m_lFrozenRows + 1);
     long old = m_lBaseRow;
-    if (pos == old)
+    bool paged = m_lWindowOffset != oldOffset;
+    if (pos == old && !paged)
         return;
     long distance = m_rowData[old].lBegin - m_rowData[pos].lBegin;
-    if (labs(distance) < m_lClientHeight && m_lFrozenRows == 0) {
+    if (!paged && labs(distance) < m_lClientHeight && m_lFrozenRows == 0) {
         CRect area(0, m_rowData[1].lScreenBegin, m_lClientWidth, m_lClientHeight);
         ::ScrollWindowEx(m_hWnd, 0, (int)distance, &area, &area, NULL, NULL, SW_INVALIDATE | SW_ERASE);
     } else {
@@ -114,13 +149,15 @@ long CQorSheet::lScrollTarget(bool rows, UINT code, UINT pos)
 {
     bCalcColRowPixels();
     long base = rows ? lGetBaseRow() : m_lBaseCol;
-    long last = rows ? lLayoutRows() + (m_bPaging ? m_lWindowOffset : 0) : m_lMaxCol;
+    long last = rows ? (m_bPaging ? m_lTotalRows : lLayoutRows()) : m_lMaxCol;
     switch (code) {
     case SB_LINEUP:
         return std::max(base - 1, 1L);
     case SB_LINEDOWN:
         return std::min(base + 1, last);
     case SB_PAGEUP:
+        if (rows && m_bPaging)
+            return std::max(2 * base - lGetLastVisibleRow() - 1, 1L);
         return lPageBack(rows);
     case SB_PAGEDOWN: {
         long lastShown = rows ? lGetLastVisibleRow() : lGetLastVisibleCol();
@@ -172,7 +209,7 @@ BOOL CQorSheet::OnMouseWheel(UINT flags, short delta, CPoint point)
     (void)point;
     bCalcColRowPixels();
     long rows = -(long)delta * kWheelRows / WHEEL_DELTA;
-    long maxRow = m_lVScrollMax + (m_bPaging ? m_lWindowOffset : 0);
+    long maxRow = lVScrollMaxAbs();
     vScrollToRow(std::max(std::min(lGetBaseRow() + rows, maxRow), 1L));
     return TRUE;
 }

@@ -20,8 +20,10 @@ void CQorSheet::vSetLineSize(bool rows, long index, long tenths, long pixels)
     m_bLayoutValid = 0;
     if (!m_hWnd)
         return;
-    if (!rows)
+    if (!rows) {
         vRecalcAutoHeight(-1);
+        vAdjustSumsFooterCols();
+    }
     Invalidate();
 }
 
@@ -100,6 +102,7 @@ void CQorSheet::vShowCol(long col, short show)
         }
     if (m_colData[m_lCursorCol].bHidden)
         m_lCursorCol = lFindVisibleCol(m_lCursorCol);
+    vAdjustSumsFooterCols();
     Invalidate();
 }
 
@@ -177,11 +180,22 @@ void CQorSheet::vAllowVertScrollBar(short allow)
     vLayoutOption(m_bAllowVBar, allow);
 }
 
+// With a sums footer, the values of rows that become group members leave the sums and those
+// of a row that stops being a member enter them.
 void CQorSheet::vGroupRows(long row, long count)
 {
     long first = lRowPos(row);
-    for (long r = first; r < first + count && r <= m_lAllocRows; ++r)
-        m_rowData[r].iGroupState = r == first ? 1 : 2;
+    long offset = m_bPaging && row > m_lFrozenRows ? m_lWindowOffset : 0;
+    for (long r = first; r < first + count && r <= m_lAllocRows; ++r) {
+        short state = r == first ? 1 : 2, old = m_rowData[r].iGroupState;
+        if (old != 2 && state == 2)
+            for (long c = 1; c <= m_lAllocCols; ++c)
+                vAdjustSumForMissing(c, r + offset);
+        m_rowData[r].iGroupState = state;
+        if (old == 2 && state != 2)
+            for (long c = 1; c <= m_lAllocCols; ++c)
+                vAdjustSumForEndedChildRelation(c, r + offset);
+    }
     vRedrawZebra(row, 0);
     Invalidate();
 }

@@ -22,7 +22,9 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
         m_lTotalRows = 0;
         m_lWindowOffset = 0;
         if (m_lMaxRow > 1) {
-            m_lCursorCol = m_lCursorRow = 1;
+            vScrollToRow(1);
+            vScrollToCol(1);
+            vMoveCursor(1, 1, 0, 0, 0);
             vSetMaxRow(1);
         }
     }
@@ -110,6 +112,9 @@ long CQorSheet::lRowPos(long row)
         m_lWindowOffset += t;
         vShiftWindow(t);
     }
+    // Other rows are on screen now, and the scroll range follows a total the fill has fixed.
+    m_bLayoutValid = 0;
+    Invalidate();
     return row - m_lWindowOffset;
 }
 

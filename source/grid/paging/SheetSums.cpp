@@ -79,7 +79,6 @@ void CQorSheet::vSetupFooter(int rowHeight)
     f.vAllowVertScrollBar(0);
     f.vSetMaxColRow(m_lMaxCol + 1, 2);
     f.vSetFrameColor(RGB(0, 0, 0));
-    f.vShowCol(0, 0);
     f.vShowRow(0, 0);
     f.vShowRow(1, 0);
     f.vSetStringFormat(-1, 2, 24, SS_ALIGN_RIGHT);
@@ -91,6 +90,9 @@ void CQorSheet::vSetupFooter(int rowHeight)
         f.ShowWindow(SW_SHOW);
 }
 
+// The footer's columns take the pixel widths and the visibility of the grid's columns, the
+// row-header column included (empty in the footer), so that each sum stands under its column
+// also when the grid shows row headers; and the footer shows the grid's base column.
 void CQorSheet::vAdjustSumsFooterCols()
 {
     if (!m_pSumsFooter)
@@ -100,12 +102,25 @@ void CQorSheet::vAdjustSumsFooterCols()
         f.vSetMaxCol(m_lMaxCol + 1);
     if (m_sums.size() < (size_t)m_lAllocCols + 1)
         m_sums.resize((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
-    BOOL wasOn = f.bRedrawOff();
-    for (long c = 1; c <= m_lAllocCols; ++c) {
-        f.vSetColWidthInPixels(c, iGetColWidthInPixels(c));
-        f.vShowCol(c, m_colData[c].bHidden ? 0 : 1);
+    bool changed = false;
+    for (long c = 0; c <= m_lMaxCol; ++c) {
+        long width = iGetColWidthInPixels(c);
+        short hidden = m_colData[c].bHidden;
+        QGS_COLROWDATA& record = f.m_colData[c];
+        if (record.lTenths != -1 || record.lPixels != width || record.bHidden != hidden) {
+            record.lTenths = -1;
+            record.lPixels = width;
+            record.bHidden = hidden;
+            changed = true;
+        }
     }
-    f.vRedrawOn(wasOn);
+    if (f.m_lBaseCol != m_lBaseCol) {
+        f.m_lBaseCol = m_lBaseCol;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    f.m_bLayoutValid = 0;
     if (f.m_hWnd)
         f.Invalidate();
 }

@@ -497,6 +497,8 @@ protected:
     // The scroll position that a bar request asks for, from the base; -1 for none.
     long lScrollTarget(bool rows, UINT code, UINT pos);
     long lPageBack(bool rows) const;
+    long lPageInView(long row);
+    long lVScrollMaxAbs() const;
     void vPostToParentAndSelf(UINT message, LPARAM lParam);
     void vLayoutPartners();
     CRect InnerRect(const CRect& outer) const;

@@ -104,6 +104,82 @@ TEST_F(SumsFooter, AverageOfNoValuesShowsNothing)
     EXPECT_EQ(0, footer->bGetDoubleData(2, 1, value));
 }
 
+// Each footer column stands exactly under the grid column of the same number, in screen
+// coordinates, for a grid with a one-pixel border like the footer's frame: after widths
+// change, columns are hidden, the grid scrolls horizontally, its window is resized, and with
+// the row-header column shown.
+TEST_F(SumsFooter, ColumnsStayUnderTheGridsColumnsThroughEveryLayoutChange)
+{
+    CQorSheet grid;
+    ASSERT_EQ(1, grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 210, 405, 390), CWnd::FromHandle(host), 101));
+    grid.vSetMaxColRow(8, 40);
+    CQorSheet* footer = grid.vAddSumsFooter();
+    ASSERT_TRUE(footer != NULL);
+    auto aligned = [&](const char* step) {
+        MSG msg;
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        EXPECT_EQ(grid.lGetBaseCol(), footer->lGetBaseCol()) << step;
+        for (long col = 0; col <= 8; ++col) {
+            CRect cell, under;
+            grid.vGetCellRect(col, 1, cell);
+            footer->vGetCellRect(col, 2, under);
+            grid.ClientToScreen(&cell);
+            footer->ClientToScreen(&under);
+            if (cell.IsRectEmpty()) {
+                EXPECT_EQ(0, under.Width()) << step << ", Spalte " << col;
+                continue;
+            }
+            EXPECT_EQ(cell.left, under.left) << step << ", Spalte " << col;
+            EXPECT_EQ(cell.right, under.right) << step << ", Spalte " << col;
+        }
+    };
+    aligned("Anfang");
+    grid.vSetColWidthInPixels(2, 37);
+    grid.vSetColWidthInTenthChars(3, 55);
+    aligned("Breiten");
+    grid.vShowCol(4, 0);
+    aligned("Spalte 4 verborgen");
+    grid.vShowCol(4, 1);
+    grid.vScrollToCol(3);
+    ASSERT_EQ(3, grid.lGetBaseCol());
+    aligned("waagerecht verschoben");
+    grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+    aligned("Bildlaufleiste");
+    grid.vScrollToCol(1);
+    grid.vSetVarCol(2);
+    aligned("variable Spalte");
+    grid.MoveWindow(5, 210, 460, 190);
+    aligned("groesseres Fenster");
+    grid.vShowCol(0, 0);
+    aligned("ohne Zeilenkoepfe");
+    grid.DestroyWindow();
+}
+
+// Rows that become group members leave the sums, a member that becomes a head comes back.
+TEST_F(SumsFooter, GroupingRowsMovesTheirValuesOutOfAndBackIntoTheSums)
+{
+    grid.vSetSumType(1, SUM_SUM);
+    grid.vSetSumType(2, SUM_COUNT);
+    const long values[] = {1, 2, 4, 8};
+    for (long row = 1; row <= 4; ++row) {
+        grid.vSetLongData(1, row, values[row - 1]);
+        grid.vSetDoubleData(2, row, 1.5);
+    }
+    EXPECT_EQ("15", FooterText(grid, 1));
+    grid.vGroupRows(2, 3);   // head 2, members 3 and 4
+    EXPECT_EQ("3", FooterText(grid, 1));
+    EXPECT_EQ("N=2", FooterText(grid, 2));
+    grid.vGroupRows(2, 3);   // the same group again changes nothing
+    EXPECT_EQ("3", FooterText(grid, 1));
+    grid.vGroupRows(3, 2);   // 3 becomes a head, 4 stays a member
+    EXPECT_EQ("7", FooterText(grid, 1));
+    EXPECT_EQ("N=3", FooterText(grid, 2));
+    grid.vGroupRows(4, 1);   // 4 is a head of its own
+    EXPECT_EQ("15", FooterText(grid, 1));
+    EXPECT_EQ("N=4", FooterText(grid, 2));
+}
+
 TEST_F(SumsFooter, GroupMembersAreNotCounted)
 {
     grid.vSetSumType(1, SUM_SUM);

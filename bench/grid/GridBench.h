@@ -1,0 +1,14 @@
+#pragma once
+// Shared by the grid's benchmark figures: timing, and rows of 20 columns of mixed cells
+// (5 text, 5 long, 5 double, 5 date).
+#include "framework.h"
+#include "grid/sheet/QorSheet.h"
+
+const long kBenchCols = 20;
+
+double BenchMilliseconds(LARGE_INTEGER start, LARGE_INTEGER end);
+LARGE_INTEGER BenchNow();
+void FormatBenchColumns(CQorSheet& sheet);
+void FillBenchRow(CQorSheet& sheet, long row);
+// The paging figures (GridPagingBench.cpp).
+void MeasurePaging();
