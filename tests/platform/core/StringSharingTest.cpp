@@ -242,3 +242,26 @@ TEST(StringSharingTest, LargeTextsShareAndSplitOnWrite)
         EXPECT_EQ('\0', snapshots[k].GetString()[length]);
     }
 }
+
+TEST(StringSharingTest, TextsOfEveryLengthKeepTheirOwnBytes)
+{
+    // Texts from empty to beyond the small blocks, written to their full length in turn, so
+    // that a block too small for its text would overwrite a neighbour.
+    std::vector<CString> texts;
+    for (int length = 0; length <= 300; ++length)
+        texts.push_back(CString((char)('a' + length % 26), length));
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = round; i < texts.size(); i += 3) {
+            CString copy(texts[i]);
+            texts[i] += (char)('A' + round);
+            texts[i].MakeReverse();
+            EXPECT_EQ((int)i, copy.GetLength());
+        }
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ((int)i + 1, texts[i].GetLength());
+        EXPECT_EQ((char)('A' + i % 3), texts[i][0]);
+        EXPECT_EQ(CString((char)('a' + i % 26), (int)i), texts[i].Mid(1));
+    }
+}
