@@ -13,7 +13,7 @@ need_root() {
 WITH_RECOMMENDS=(wine wine64 wine32:i386 g++-mingw-w64-i686 xvfb)
 NO_RECOMMENDS=(mingw-w64-tools libwine-dev cmake ninja-build googletest locales
   fonts-liberation fonts-dejavu-core fonts-wine x11-apps x11-utils imagemagick ghostscript gdb
-  tcl dpkg-dev patch gcc make xz-utils antlr default-jre-headless)
+  tcl dpkg-dev patch gcc make xz-utils antlr default-jre-headless libktoblzcheck1v5)
 
 # Source packages the build fetches (tools/debian-source.sh, tools/sqlite-amalgamation.sh).
 SOURCE_PACKAGES=(antlr sqlite3)

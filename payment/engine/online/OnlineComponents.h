@@ -1,6 +1,7 @@
 #pragma once
 // Interfaces of the online-banking installation's COM components, as the payment module calls
-// them: the online object, its optional connection interface and the transaction database.
+// them: the online object, its optional connection interface, the transaction database, the
+// transaction processing, the account manager and the bank-code lookup control.
 // Every method returns an HRESULT: S_OK or a positive status on success, a negative code on
 // failure (the component then sets the thread's error information).
 #include <windows.h>
@@ -16,11 +17,30 @@ QOR_GUID(IID_IQorOnlineConnection, 0xeaedd79c, 0x2256, 0x4feb, 0xbf, 0x2a, 0x51,
 // Transaction database.
 QOR_GUID(CLSID_QorTxnDB, 0xe8dc90a1, 0x5314, 0x11d4, 0x8d, 0x99, 0x00, 0x50, 0xda, 0x18, 0x36, 0x03)
 QOR_GUID(IID_IQorTxnDB, 0x6f1c2a47, 0x3d85, 0x4b90, 0x9e, 0x07, 0xc4, 0x2b, 0x71, 0x5a, 0xd8, 0x13)
+// Transaction processing, created by its ProgID QOR_TXNPROCESSING_PROGID.
+QOR_GUID(CLSID_QorTxnProcessing2, 0x8a77dff8, 0x5392, 0x46d2, 0xa1, 0x3f, 0x54, 0x25, 0xb4, 0xee, 0x56, 0x7d)
+QOR_GUID(IID_IQorTxnProcessing2, 0xf1e6dc3e, 0x419d, 0x49da, 0x8d, 0x84, 0x15, 0x8e, 0xab, 0xca, 0x3e, 0x4f)
+// Account manager.
+QOR_GUID(CLSID_Morvane, 0xb5c57f2c, 0xfa7d, 0x4124, 0x8b, 0x8f, 0x2f, 0xbe, 0xe2, 0xde, 0xb9, 0x9d)
+QOR_GUID(IID_IMorvane, 0x6aa66915, 0xdb1f, 0x4b38, 0x90, 0x95, 0xd5, 0xe7, 0xac, 0x31, 0x69, 0xad)
+// Bank-code lookup control and its dispatch interface (members by the QORBLZ_DISPID_* ids).
+QOR_GUID(CLSID_QorBlzLookup, 0x5480521d, 0x4eeb, 0x11d3, 0xb2, 0x8c, 0x00, 0xa0, 0x24, 0xa8, 0x13, 0x1e)
+QOR_GUID(DIID_QorBlzLookup, 0x5480521e, 0x4eeb, 0x11d3, 0xb2, 0x8c, 0x00, 0xa0, 0x24, 0xa8, 0x13, 0x1e)
 #undef QOR_GUID
 
 // Results of IQorOnline3::Execute besides S_OK and S_FALSE.
 const HRESULT QOR_EXECUTE_STOP = 0x40002;     // ends the payment run
 const HRESULT QOR_EXECUTE_RESULTS = 0x40003;  // results can be read
+
+#define QOR_TXNPROCESSING_PROGID "Quorvel.QorTxnProcessing2"
+
+// Members of the bank-code lookup control's dispatch interface.
+enum {
+    QORBLZ_DISPID_BLZ_EDIT = 1,   // property (VT_I4): the control id of the bank-code edit
+    QORBLZ_DISPID_BANK_EDIT = 2,  // property (VT_I4): the control id of the bank-name edit
+    QORBLZ_DISPID_BANK_CODE = 5,  // method (bank name, VT_BSTR): its bank code (VT_I4), 0 when unknown
+    QORBLZ_DISPID_BANK_NAME = 10  // method (bank code, VT_I4): the bank's name (VT_BSTR), empty when unknown
+};
 
 namespace ROZURIDEVIRIVERARaz {
 
@@ -79,3 +99,22 @@ struct IQorTxnDB : public IUnknown {
 };
 
 } // namespace ZOZORAZIZar
+
+// The transaction processing: its one operation after the dispatch methods.
+struct IQorTxnProcessing2 : public IDispatch {
+    // The online accounts as a document of ACCOUNT elements with ACCOUNTID and FI children.
+    virtual HRESULT STDMETHODCALLTYPE GetOnlineAccounts(BSTR* accounts) = 0;
+};
+
+// The account manager: creates or edits the online contact of an account, or lets the user
+// pick one (empty bank code and account number).
+struct IMorvane : public IDispatch {
+    virtual HRESULT STDMETHODCALLTYPE put_BankCode(BSTR bankCode) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_BankCode(BSTR* bankCode) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_AccountNumber(BSTR account) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AccountNumber(BSTR* account) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Currency(BSTR currency) = 0;
+    // success: nonzero when the contact was set up (then the bank code and account number are
+    // those of the contact), 0 when the user gave up.
+    virtual HRESULT STDMETHODCALLTYPE Run(long* success) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The transaction-processing stand-in ("Quorvel.QorTxnProcessing2"): lists the installation's
+// online accounts.
+#include "AccountsObject.h"
+#include "OnlineComponents.h"
+
+class TxnProcessing : public AccountsObject<IQorTxnProcessing2, &IID_IQorTxnProcessing2> {
+public:
+    TxnProcessing();
+
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                        UINT*) override;
+    STDMETHODIMP GetOnlineAccounts(BSTR* accounts) override;
+
+private:
+    ~TxnProcessing() override;
+};

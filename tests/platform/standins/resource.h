@@ -1,0 +1,5 @@
+#pragma once
+#define IDD_BANKCODE_HOST 100
+#define IDC_HOST_BLZ 2070
+#define IDC_HOST_BANK 2071
+#define IDC_HOST_LOOKUP 1010
