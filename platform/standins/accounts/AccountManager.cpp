@@ -18,14 +18,9 @@ std::wstring Setting(const wchar_t* name)
     return length > 0 && length < 256 ? std::wstring(value, length) : std::wstring();
 }
 
-BSTR Copy(const std::wstring& text)
-{
-    return SysAllocStringLen(text.data(), (UINT)text.size());
-}
-
 } // namespace
 
-AccountManager::AccountManager()
+AccountManager::AccountManager() : AccountsObject(AccountsMembers{kMembers, sizeof(kMembers) / sizeof(kMembers[0])})
 {
     AccountsRecord(L"Morvane Create");
 }
@@ -33,11 +28,6 @@ AccountManager::AccountManager()
 AccountManager::~AccountManager()
 {
     AccountsRecord(L"Morvane Release");
-}
-
-STDMETHODIMP AccountManager::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
-{
-    return AccountsIdsOfNames(kMembers, sizeof(kMembers) / sizeof(kMembers[0]), names, count, ids);
 }
 
 HRESULT AccountManager::InvokeText(WORD flags, DISPPARAMS* params, VARIANT* result,
@@ -90,40 +80,42 @@ STDMETHODIMP AccountManager::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPAR
 
 STDMETHODIMP AccountManager::put_BankCode(BSTR bankCode)
 {
-    m_bankCode = StandinText(bankCode);
-    AccountsRecord(L"Morvane put_BankCode(" + m_bankCode + L")");
-    return S_OK;
+    return Put(L"BankCode", m_bankCode, bankCode);
 }
 
 STDMETHODIMP AccountManager::get_BankCode(BSTR* bankCode)
 {
-    if (bankCode == NULL)
-        return E_POINTER;
-    AccountsRecord(L"Morvane get_BankCode = " + m_bankCode);
-    *bankCode = Copy(m_bankCode);
-    return S_OK;
+    return Get(L"BankCode", m_bankCode, bankCode);
 }
 
 STDMETHODIMP AccountManager::put_AccountNumber(BSTR account)
 {
-    m_account = StandinText(account);
-    AccountsRecord(L"Morvane put_AccountNumber(" + m_account + L")");
-    return S_OK;
+    return Put(L"AccountNumber", m_account, account);
 }
 
 STDMETHODIMP AccountManager::get_AccountNumber(BSTR* account)
 {
-    if (account == NULL)
-        return E_POINTER;
-    AccountsRecord(L"Morvane get_AccountNumber = " + m_account);
-    *account = Copy(m_account);
-    return S_OK;
+    return Get(L"AccountNumber", m_account, account);
 }
 
 STDMETHODIMP AccountManager::put_Currency(BSTR currency)
 {
-    m_currency = StandinText(currency);
-    AccountsRecord(L"Morvane put_Currency(" + m_currency + L")");
+    return Put(L"Currency", m_currency, currency);
+}
+
+HRESULT AccountManager::Put(const wchar_t* name, std::wstring& member, BSTR value)
+{
+    member = StandinText(value);
+    AccountsRecord(std::wstring(L"Morvane put_") + name + L"(" + member + L")");
+    return S_OK;
+}
+
+HRESULT AccountManager::Get(const wchar_t* name, const std::wstring& member, BSTR* value)
+{
+    if (value == NULL)
+        return E_POINTER;
+    AccountsRecord(std::wstring(L"Morvane get_") + name + L" = " + member);
+    *value = SysAllocStringLen(member.data(), (UINT)member.size());
     return S_OK;
 }
 

@@ -13,7 +13,6 @@ class AccountManager : public AccountsObject<IMorvane, &IID_IMorvane> {
 public:
     AccountManager();
 
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT*) override;
 
@@ -26,6 +25,8 @@ public:
 
 private:
     ~AccountManager() override;
+    HRESULT Put(const wchar_t* name, std::wstring& member, BSTR value);
+    HRESULT Get(const wchar_t* name, const std::wstring& member, BSTR* value);
     // The contact the user picks when none was given; false when there is none.
     bool Pick();
     HRESULT InvokeText(WORD flags, DISPPARAMS* params, VARIANT* result, HRESULT (STDMETHODCALLTYPE AccountManager::*put)(BSTR),

@@ -36,22 +36,9 @@ HRESULT AccountsIdsOfNames(const AccountsMember* members, size_t count, LPOLESTR
 
 HRESULT AccountsFailure(const wchar_t* source, const char* text)
 {
-    ICreateErrorInfo* create = NULL;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        std::string ansi(text);
-        std::wstring wide(MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), NULL, 0), L'\0');
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), (int)ansi.size(), &wide[0], (int)wide.size());
-        create->SetSource(const_cast<LPOLESTR>(source));
-        create->SetDescription(const_cast<LPOLESTR>(wide.c_str()));
-        IErrorInfo* info = NULL;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, (void**)&info))) {
-            SetErrorInfo(0, info);
-            info->Release();
-        }
-        create->Release();
-    }
-    AccountsRecord(std::wstring(source) + L" Fehler");
-    return E_FAIL;
+    std::wstring wide = StandinWide(text);
+    AccountsRecord(std::wstring(source) + L" Fehler: " + wide);
+    return StandinError(source, wide, E_FAIL);
 }
 
 HRESULT AccountsTextArgument(const DISPPARAMS* params, BSTR* text)

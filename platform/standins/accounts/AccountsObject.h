@@ -18,10 +18,16 @@ struct AccountsMember {
 // The dispatch ids of names from a member table; DISP_E_UNKNOWNNAME for any name not in it.
 HRESULT AccountsIdsOfNames(const AccountsMember* members, size_t count, LPOLESTR* names, UINT nameCount, DISPID* ids);
 
+// The member table of an object's dispatch interface.
+struct AccountsMembers {
+    const AccountsMember* members;
+    size_t count;
+};
+
 template <class Interface, const IID* InterfaceId>
 class AccountsObject : public Interface {
 public:
-    AccountsObject() : m_refs(1) { AccountsObjectCreated(); }
+    explicit AccountsObject(AccountsMembers members) : m_members(members), m_refs(1) { AccountsObjectCreated(); }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
     {
@@ -51,11 +57,16 @@ public:
         return S_OK;
     }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
+    {
+        return AccountsIdsOfNames(m_members.members, m_members.count, names, count, ids);
+    }
 
 protected:
     virtual ~AccountsObject() { AccountsObjectDeleted(); }
 
 private:
+    AccountsMembers m_members;
     LONG m_refs;
 };
 

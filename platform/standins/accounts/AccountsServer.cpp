@@ -34,19 +34,13 @@ HRESULT CreateProcessing(REFIID riid, void** ppv)
 
 StandinClassFactory g_managerFactory(CreateManager);
 StandinClassFactory g_processingFactory(CreateProcessing);
+const StandinClass kClasses[] = {{&CLSID_Morvane, &g_managerFactory}, {&CLSID_QorTxnProcessing2, &g_processingFactory}};
 
 } // namespace
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
-    if (ppv == NULL)
-        return E_POINTER;
-    *ppv = NULL;
-    if (IsEqualCLSID(clsid, CLSID_Morvane))
-        return g_managerFactory.QueryInterface(riid, ppv);
-    if (IsEqualCLSID(clsid, CLSID_QorTxnProcessing2))
-        return g_processingFactory.QueryInterface(riid, ppv);
-    return CLASS_E_CLASSNOTAVAILABLE;
+    return StandinClassObject(kClasses, 2, clsid, riid, ppv);
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
@@ -67,8 +61,8 @@ extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer()
 {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kManagerClsid).c_str());
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kProcessingClsid).c_str());
+    StandinUnregisterClass(kManagerClsid);
+    StandinUnregisterClass(kProcessingClsid);
     RegDeleteTreeA(HKEY_CLASSES_ROOT, QOR_TXNPROCESSING_PROGID);
     return S_OK;
 }

@@ -1,4 +1,5 @@
 #include "OnlineAccountList.h"
+#include "StandinRecord.h"
 
 #include <windows.h>
 #include <fstream>
@@ -21,20 +22,6 @@ std::string ListFile()
     if (path.back() != '\\' && path.back() != '/')
         path += '\\';
     return path + "OnlineKonten.txt";
-}
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), (int)text.size(), NULL, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), (int)text.size(), &wide[0], (int)wide.size());
-    return wide;
-}
-
-std::string Ansi(const std::wstring& text)
-{
-    std::string ansi(WideCharToMultiByte(CP_ACP, 0, text.data(), (int)text.size(), NULL, 0, NULL, NULL), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), (int)text.size(), &ansi[0], (int)ansi.size(), NULL, NULL);
-    return ansi;
 }
 
 std::wstring Escaped(const std::wstring& text)
@@ -60,18 +47,10 @@ std::vector<OnlineAccount> ReadOnlineAccounts()
     std::ifstream file(ListFile(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<OnlineAccount> accounts;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : StandinLines(bytes)) {
         size_t tab = line.find('\t');
         if (tab != std::string::npos)
-            accounts.push_back(OnlineAccount{Wide(line.substr(0, tab)), Wide(line.substr(tab + 1))});
+            accounts.push_back(OnlineAccount{StandinWide(line.substr(0, tab)), StandinWide(line.substr(tab + 1))});
     }
     return accounts;
 }
@@ -82,7 +61,7 @@ void AddOnlineAccount(const OnlineAccount& account)
         if (listed.bankCode == account.bankCode && listed.number == account.number)
             return;
     std::ofstream file(ListFile(), std::ios::binary | std::ios::app);
-    file << Ansi(account.bankCode) << '\t' << Ansi(account.number) << "\r\n";
+    file << StandinAnsi(account.bankCode) << '\t' << StandinAnsi(account.number) << "\r\n";
     if (!file)
         throw std::runtime_error("Die Liste der Onlinekonten kann nicht geschrieben werden.");
 }

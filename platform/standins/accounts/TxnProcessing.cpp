@@ -9,7 +9,7 @@ const AccountsMember kMembers[] = {{L"GetOnlineAccounts", kGetOnlineAccounts}};
 const wchar_t kSource[] = L"QorTxnProcessing2";
 } // namespace
 
-TxnProcessing::TxnProcessing()
+TxnProcessing::TxnProcessing() : AccountsObject(AccountsMembers{kMembers, 1})
 {
     AccountsRecord(L"QorTxnProcessing2 Create");
 }
@@ -17,11 +17,6 @@ TxnProcessing::TxnProcessing()
 TxnProcessing::~TxnProcessing()
 {
     AccountsRecord(L"QorTxnProcessing2 Release");
-}
-
-STDMETHODIMP TxnProcessing::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
-{
-    return AccountsIdsOfNames(kMembers, 1, names, count, ids);
 }
 
 STDMETHODIMP TxnProcessing::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,

@@ -8,7 +8,6 @@ class TxnProcessing : public AccountsObject<IQorTxnProcessing2, &IID_IQorTxnProc
 public:
     TxnProcessing();
 
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT*) override;
     STDMETHODIMP GetOnlineAccounts(BSTR* accounts) override;

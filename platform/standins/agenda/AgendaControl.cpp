@@ -1,98 +1,31 @@
 // The agenda stand-in's control object.
 #include "AgendaControl.h"
 
-#include <cstdio>
+#include "StandinRecord.h"
+
 #include <string>
 
 namespace {
 
 LONG g_alive = 0;
 const DWORD kCookie = 1;
-const char kWindowClass[] = "QvAgendaStandin";
-
-std::string ToAnsi(const std::wstring& text)
-{
-    int length = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), NULL, 0, NULL, NULL);
-    std::string result(length, '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), &result[0], length, NULL, NULL);
-    return result;
-}
-
-std::wstring Text(BSTR text)
-{
-    return text != NULL ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
-}
+const char kViewClass[] = "QvAgendaStandin";
 
 std::wstring Number(long value)
 {
     return std::to_wstring(value);
 }
 
-LRESULT CALLBACK AgendaWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    AgendaControl* control = reinterpret_cast<AgendaControl*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-    switch (message) {
-    case WM_NCCREATE:
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA,
-                            (LONG_PTR)reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        break;
-    case WM_LBUTTONDOWN:
-        if (control != NULL)
-            control->Click((short)HIWORD(lParam) / AGENDA_STANDIN_ROW_HEIGHT);
-        ::SetFocus(hWnd);
-        return 0;
-    case WM_KEYDOWN:
-        if (control != NULL)
-            control->Key((UINT)wParam);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = ::BeginPaint(hWnd, &paint);
-        if (control != NULL)
-            control->Paint(dc);
-        ::EndPaint(hWnd, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        if (control != NULL)
-            control->Paint((HDC)wParam);
-        return 0;
-    }
-    return ::DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-void RegisterWindowClass()
-{
-    WNDCLASSA wc = {};
-    if (::GetClassInfoA(::GetModuleHandleA(NULL), kWindowClass, &wc))
-        return;
-    wc.lpfnWndProc = AgendaWndProc;
-    wc.hInstance = ::GetModuleHandleA(NULL);
-    wc.hCursor = ::LoadCursor(NULL, IDC_HAND);
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    wc.lpszClassName = kWindowClass;
-    ::RegisterClassA(&wc);
-}
-
 } // namespace
 
 void RecordAgendaCall(const std::wstring& line)
 {
-    char path[MAX_PATH] = {};
-    if (!::GetEnvironmentVariableA("AGENDA_STANDIN_LOG", path, sizeof(path)))
-        return;
-    FILE* file = fopen(path, "ab");
-    if (file == NULL)
-        return;
-    std::string text = ToAnsi(line) + "\r\n";
-    fwrite(text.data(), 1, text.size(), file);
-    fclose(file);
+    StandinRecord("AGENDA_STANDIN_LOG", line);
 }
 
 AgendaControl::AgendaControl()
-    : m_refs(1), m_current(-1), m_viewLoaded(false), m_site(NULL), m_sink(NULL), m_window(NULL)
+    : StandinControl(CLSID_QvAgenda, kViewClass, IDC_HAND, (HBRUSH)(COLOR_WINDOW + 1)), m_refs(1), m_current(-1),
+      m_viewLoaded(false), m_sink(NULL)
 {
     InterlockedIncrement(&g_alive);
     RecordAgendaCall(L"Create");
@@ -100,7 +33,6 @@ AgendaControl::AgendaControl()
 
 AgendaControl::~AgendaControl()
 {
-    DestroyView();
     InterlockedDecrement(&g_alive);
     RecordAgendaCall(L"Release");
 }
@@ -151,7 +83,7 @@ STDMETHODIMP_(ULONG) AgendaControl::Release()
 
 STDMETHODIMP AgendaControl::LoadBaseDir(BSTR directory)
 {
-    RecordAgendaCall(L"LoadBaseDir(" + Text(directory) + L")");
+    RecordAgendaCall(L"LoadBaseDir(" + StandinText(directory) + L")");
     m_viewLoaded = true;
     Redraw();
     return S_OK;
@@ -168,8 +100,8 @@ STDMETHODIMP AgendaControl::LoadDefaultView()
 void AgendaControl::Insert(long index, BSTR text, BSTR image)
 {
     Item item;
-    item.text = Text(text);
-    item.image = Text(image);
+    item.text = StandinText(text);
+    item.image = StandinText(image);
     m_items.insert(m_items.begin() + index, item);
     if (m_current >= index)
         ++m_current;
@@ -182,7 +114,7 @@ STDMETHODIMP AgendaControl::AddItem(BSTR text, long* index)
     Insert(at, text, NULL);
     if (index != NULL)
         *index = at;
-    RecordAgendaCall(L"AddItem(" + Text(text) + L")=" + Number(at));
+    RecordAgendaCall(L"AddItem(" + StandinText(text) + L")=" + Number(at));
     return S_OK;
 }
 
@@ -192,13 +124,13 @@ STDMETHODIMP AgendaControl::AddItemWithImage(BSTR text, BSTR image, long* index)
     Insert(at, text, image);
     if (index != NULL)
         *index = at;
-    RecordAgendaCall(L"AddItemWithImage(" + Text(text) + L", " + Text(image) + L")=" + Number(at));
+    RecordAgendaCall(L"AddItemWithImage(" + StandinText(text) + L", " + StandinText(image) + L")=" + Number(at));
     return S_OK;
 }
 
 STDMETHODIMP AgendaControl::InsertItem(long index, BSTR text)
 {
-    RecordAgendaCall(L"InsertItem(" + Number(index) + L", " + Text(text) + L")");
+    RecordAgendaCall(L"InsertItem(" + Number(index) + L", " + StandinText(text) + L")");
     if (index < 0 || index > (long)m_items.size())
         return E_INVALIDARG;
     Insert(index, text, NULL);
@@ -207,7 +139,7 @@ STDMETHODIMP AgendaControl::InsertItem(long index, BSTR text)
 
 STDMETHODIMP AgendaControl::InsertItemWithImage(long index, BSTR text, BSTR image)
 {
-    RecordAgendaCall(L"InsertItemWithImage(" + Number(index) + L", " + Text(text) + L", " + Text(image) + L")");
+    RecordAgendaCall(L"InsertItemWithImage(" + Number(index) + L", " + StandinText(text) + L", " + StandinText(image) + L")");
     if (index < 0 || index > (long)m_items.size())
         return E_INVALIDARG;
     Insert(index, text, image);
@@ -246,10 +178,10 @@ STDMETHODIMP AgendaControl::GetCurrentItem(long* index)
 
 STDMETHODIMP AgendaControl::SetItemText(long index, BSTR text)
 {
-    RecordAgendaCall(L"SetItemText(" + Number(index) + L", " + Text(text) + L")");
+    RecordAgendaCall(L"SetItemText(" + Number(index) + L", " + StandinText(text) + L")");
     if (!Valid(index))
         return E_INVALIDARG;
-    m_items[index].text = Text(text);
+    m_items[index].text = StandinText(text);
     Redraw();
     return S_OK;
 }
@@ -339,16 +271,10 @@ void AgendaControl::Key(UINT vk)
         Click(m_current + 1);
 }
 
-void AgendaControl::Redraw()
-{
-    if (m_window != NULL)
-        ::InvalidateRect(m_window, NULL, TRUE);
-}
-
 void AgendaControl::Paint(HDC dc)
 {
     RECT client;
-    ::GetClientRect(m_window, &client);
+    ::GetClientRect(View(), &client);
     ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_WINDOW));
     if (!m_viewLoaded)
         return;
@@ -369,117 +295,49 @@ void AgendaControl::Paint(HDC dc)
 
 // ---- OLE object and in-place activation ------------------------------------------------------------
 
-STDMETHODIMP AgendaControl::SetClientSite(IOleClientSite* site)
+void AgendaControl::Record(const std::wstring& line)
 {
-    if (m_site != NULL)
-        m_site->Release();
-    m_site = site;
-    if (m_site != NULL)
-        m_site->AddRef();
-    return S_OK;
+    RecordAgendaCall(line);
 }
 
-STDMETHODIMP AgendaControl::GetClientSite(IOleClientSite** site)
+bool AgendaControl::ViewMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    if (site == NULL)
-        return E_POINTER;
-    *site = m_site;
-    if (m_site != NULL)
-        m_site->AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP AgendaControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect)
-{
-    RecordAgendaCall(L"DoVerb(" + Number(verb) + L")");
-    if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_SHOW && verb != OLEIVERB_UIACTIVATE)
-        return OLEOBJ_S_INVALIDVERB;
-    if (m_window != NULL)
-        return S_OK;
-    IOleInPlaceSite* inPlace = NULL;
-    IOleClientSite* from = site != NULL ? site : m_site;
-    if (from == NULL || FAILED(from->QueryInterface(IID_IOleInPlaceSite, (void**)&inPlace)))
-        return E_UNEXPECTED;
-    HRESULT hr = inPlace->CanInPlaceActivate();
-    if (hr == S_OK && parent == NULL)
-        hr = inPlace->GetWindow(&parent);
-    if (hr == S_OK) {
-        inPlace->OnInPlaceActivate();
-        // The container's ambient user mode decides whether clicks are live; the record shows it.
-        IDispatch* ambient = NULL;
-        if (SUCCEEDED(from->QueryInterface(IID_IDispatch, (void**)&ambient))) {
-            VARIANT mode;
-            ::VariantInit(&mode);
-            DISPPARAMS none = {NULL, NULL, 0, 0};
-            if (SUCCEEDED(ambient->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT,
-                                          DISPATCH_PROPERTYGET, &none, &mode, NULL, NULL)))
-                RecordAgendaCall(std::wstring(L"Ambient UserMode=") + (mode.boolVal ? L"1" : L"0"));
-            ambient->Release();
-        }
-        RegisterWindowClass();
-        m_window = ::CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, rect->left, rect->top,
-                                     rect->right - rect->left, rect->bottom - rect->top, parent, NULL,
-                                     ::GetModuleHandleA(NULL), this);
-        hr = m_window != NULL ? S_OK : E_FAIL;
-    } else {
-        hr = E_FAIL;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        Click((short)HIWORD(lParam) / AGENDA_STANDIN_ROW_HEIGHT);
+        ::SetFocus(View());
+        return true;
+    case WM_KEYDOWN:
+        Key((UINT)wParam);
+        return true;
+    case WM_GETDLGCODE:
+        result = DLGC_WANTARROWS;
+        return true;
     }
-    inPlace->Release();
-    return hr;
+    return false;
 }
 
-void AgendaControl::DestroyView()
+// The container's ambient user mode decides whether clicks are live; the record shows it.
+void AgendaControl::OnActivate(IOleClientSite* site)
 {
-    if (m_window != NULL) {
-        ::SetWindowLongPtrA(m_window, GWLP_USERDATA, 0);
-        ::DestroyWindow(m_window);
-        m_window = NULL;
-    }
+    IDispatch* ambient = NULL;
+    if (FAILED(site->QueryInterface(IID_IDispatch, (void**)&ambient)))
+        return;
+    VARIANT mode;
+    ::VariantInit(&mode);
+    DISPPARAMS none = {NULL, NULL, 0, 0};
+    if (SUCCEEDED(ambient->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                                  &mode, NULL, NULL)))
+        RecordAgendaCall(std::wstring(L"Ambient UserMode=") + (mode.boolVal ? L"1" : L"0"));
+    ambient->Release();
 }
 
-STDMETHODIMP AgendaControl::Close(DWORD)
+void AgendaControl::OnClose()
 {
-    RecordAgendaCall(L"Close");
-    DestroyView();
     if (m_sink != NULL) {
         m_sink->Release();
         m_sink = NULL;
     }
-    return S_OK;
-}
-
-STDMETHODIMP AgendaControl::GetUserClassID(CLSID* clsid)
-{
-    *clsid = CLSID_QvAgenda;
-    return S_OK;
-}
-
-STDMETHODIMP AgendaControl::GetMiscStatus(DWORD, DWORD* status)
-{
-    *status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INSIDEOUT | OLEMISC_SETCLIENTSITEFIRST;
-    return S_OK;
-}
-
-STDMETHODIMP AgendaControl::GetWindow(HWND* window)
-{
-    if (window == NULL)
-        return E_POINTER;
-    *window = m_window;
-    return m_window != NULL ? S_OK : E_FAIL;
-}
-
-STDMETHODIMP AgendaControl::InPlaceDeactivate()
-{
-    RecordAgendaCall(L"InPlaceDeactivate");
-    DestroyView();
-    return S_OK;
-}
-
-STDMETHODIMP AgendaControl::SetObjectRects(LPCRECT pos, LPCRECT)
-{
-    if (m_window != NULL && pos != NULL)
-        ::MoveWindow(m_window, pos->left, pos->top, pos->right - pos->left, pos->bottom - pos->top, TRUE);
-    return S_OK;
 }
 
 // ---- events ---------------------------------------------------------------------------------------

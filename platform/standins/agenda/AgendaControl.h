@@ -4,6 +4,7 @@
 // every call in the file named by AGENDA_STANDIN_LOG.
 #include "../../../source/frames/assistant/QvAgenda.h"
 #include "AgendaStandin.h"
+#include "StandinControl.h"
 
 #include <ocidl.h>
 #include <olectl.h>
@@ -12,8 +13,7 @@
 
 class AgendaControl : public IQvAgenda,
                       public IAgendaStandin,
-                      public IOleObject,
-                      public IOleInPlaceObject,
+                      public StandinControl,
                       public IConnectionPointContainer,
                       public IConnectionPoint,
                       public IProvideClassInfo2 {
@@ -57,36 +57,6 @@ public:
     // IAgendaStandin
     STDMETHODIMP SetItemFlags(long index, long flags) override;
 
-    // IOleObject
-    STDMETHODIMP SetClientSite(IOleClientSite* site) override;
-    STDMETHODIMP GetClientSite(IOleClientSite** site) override;
-    STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-    STDMETHODIMP Close(DWORD saveOption) override;
-    STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-    STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-    STDMETHODIMP DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect) override;
-    STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-    STDMETHODIMP Update() override { return S_OK; }
-    STDMETHODIMP IsUpToDate() override { return S_OK; }
-    STDMETHODIMP GetUserClassID(CLSID* clsid) override;
-    STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetMiscStatus(DWORD, DWORD* status) override;
-    STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
-    // IOleWindow / IOleInPlaceObject
-    STDMETHODIMP GetWindow(HWND* window) override;
-    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP InPlaceDeactivate() override;
-    STDMETHODIMP UIDeactivate() override { return S_OK; }
-    STDMETHODIMP SetObjectRects(LPCRECT pos, LPCRECT clip) override;
-    STDMETHODIMP ReactivateAndUndo() override { return E_NOTIMPL; }
-
     // IConnectionPointContainer
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
     STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
@@ -108,11 +78,15 @@ public:
 
     // The window's side: a click on row index, a key.
     void Click(long index);
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
+    bool ViewMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void Key(UINT vk);
 
 private:
-    ~AgendaControl();
+    ~AgendaControl() override;
+    void Record(const std::wstring& line) override;
+    void OnActivate(IOleClientSite* site) override;
+    void OnClose() override;
     struct Item {
         std::wstring text;
         std::wstring image;
@@ -121,18 +95,14 @@ private:
     };
     bool Valid(long index) const { return index >= 0 && index < (long)m_items.size(); }
     void Insert(long index, BSTR text, BSTR image);
-    void Redraw();
     // Fires an event to the advised sink; false when there is none or it failed.
     bool Fire(DISPID dispid, DISPPARAMS& params);
-    void DestroyView();
 
     LONG m_refs;
     std::vector<Item> m_items;
     long m_current;
     bool m_viewLoaded;
-    IOleClientSite* m_site;
     IDispatch* m_sink;
-    HWND m_window;
 };
 
 // Appends one line to the call record (ANSI), when AGENDA_STANDIN_LOG names a file.

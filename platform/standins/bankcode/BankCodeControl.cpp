@@ -8,26 +8,13 @@ namespace {
 
 LONG g_alive = 0;
 const char kLog[] = "BANKCODE_STANDIN_LOG";
-const char kWindowClass[] = "QvBlzLookupStandin";
+const char kViewClass[] = "QvBlzLookupStandin";
 
 // A failed member call: DISP_E_EXCEPTION carries the text, other codes stand alone.
 struct BankCodeFault {
     HRESULT code;
     std::wstring text;
 };
-
-void Record(const std::wstring& line)
-{
-    StandinRecord(kLog, line);
-}
-
-HINSTANCE ModuleInstance()
-{
-    HMODULE module = NULL;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&ModuleInstance), &module);
-    return module;
-}
 
 // The only argument of a member, converted to the type it takes.
 VARIANT Argument(const DISPPARAMS& params, VARTYPE type)
@@ -46,51 +33,14 @@ const BankCodeList& List()
     try {
         return BankCodeList::Instance();
     } catch (const std::runtime_error& error) {
-        std::string text(error.what());
-        std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), (int)text.size(), NULL, 0), L'\0');
-        MultiByteToWideChar(CP_ACP, 0, text.data(), (int)text.size(), &wide[0], (int)wide.size());
-        throw BankCodeFault{DISP_E_EXCEPTION, wide};
+        throw BankCodeFault{DISP_E_EXCEPTION, StandinWide(error.what())};
     }
-}
-
-LRESULT CALLBACK LookupWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    BankCodeControl* control = reinterpret_cast<BankCodeControl*>(GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        break;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(hWnd, &paint);
-        if (control != NULL)
-            control->Paint(dc);
-        EndPaint(hWnd, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        if (control != NULL)
-            control->Paint((HDC)wParam);
-        return 0;
-    }
-    return DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-void RegisterWindowClass()
-{
-    WNDCLASSA wc = {};
-    if (GetClassInfoA(ModuleInstance(), kWindowClass, &wc))
-        return;
-    wc.lpfnWndProc = LookupWndProc;
-    wc.hInstance = ModuleInstance();
-    wc.hCursor = LoadCursor(NULL, IDC_ARROW);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassA(&wc);
 }
 
 } // namespace
 
-BankCodeControl::BankCodeControl() : m_refs(1), m_blzEdit(0), m_bankEdit(0), m_site(NULL), m_window(NULL)
+BankCodeControl::BankCodeControl()
+    : StandinControl(CLSID_QorBlzLookup, kViewClass, IDC_ARROW, NULL), m_refs(1), m_blzEdit(0), m_bankEdit(0)
 {
     InterlockedIncrement(&g_alive);
     Record(L"Create");
@@ -98,11 +48,13 @@ BankCodeControl::BankCodeControl() : m_refs(1), m_blzEdit(0), m_bankEdit(0), m_s
 
 BankCodeControl::~BankCodeControl()
 {
-    DestroyView();
-    if (m_site != NULL)
-        m_site->Release();
     InterlockedDecrement(&g_alive);
     Record(L"Release");
+}
+
+void BankCodeControl::Record(const std::wstring& line)
+{
+    StandinRecord(kLog, line);
 }
 
 LONG BankCodeControl::Alive()
@@ -245,14 +197,13 @@ void BankCodeControl::BankCode(const DISPPARAMS& params, VARIANT* result)
 void BankCodeControl::Show(const std::wstring& text)
 {
     m_shown = text;
-    if (m_window != NULL)
-        InvalidateRect(m_window, NULL, TRUE);
+    Redraw();
 }
 
 void BankCodeControl::Paint(HDC dc)
 {
     RECT client;
-    GetClientRect(m_window, &client);
+    GetClientRect(View(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
@@ -261,105 +212,4 @@ void BankCodeControl::Paint(HDC dc)
     InflateRect(&client, -4, 0);
     DrawTextW(dc, m_shown.c_str(), -1, &client, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(dc, oldFont);
-}
-
-// ---- OLE object and in-place activation --------------------------------------------------------
-
-STDMETHODIMP BankCodeControl::SetClientSite(IOleClientSite* site)
-{
-    if (site != NULL)
-        site->AddRef();
-    if (m_site != NULL)
-        m_site->Release();
-    m_site = site;
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::GetClientSite(IOleClientSite** site)
-{
-    if (site == NULL)
-        return E_POINTER;
-    *site = m_site;
-    if (m_site != NULL)
-        m_site->AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect)
-{
-    Record(L"DoVerb(" + std::to_wstring(verb) + L")");
-    if (verb != OLEIVERB_INPLACEACTIVATE && verb != OLEIVERB_SHOW && verb != OLEIVERB_UIACTIVATE)
-        return OLEOBJ_S_INVALIDVERB;
-    if (m_window != NULL)
-        return S_OK;
-    IOleClientSite* from = site != NULL ? site : m_site;
-    IOleInPlaceSite* inPlace = NULL;
-    if (from == NULL || rect == NULL || FAILED(from->QueryInterface(IID_IOleInPlaceSite, (void**)&inPlace)))
-        return E_UNEXPECTED;
-    HRESULT hr = inPlace->CanInPlaceActivate();
-    if (hr == S_OK && parent == NULL)
-        hr = inPlace->GetWindow(&parent);
-    if (hr == S_OK) {
-        inPlace->OnInPlaceActivate();
-        RegisterWindowClass();
-        m_window = CreateWindowExA(0, kWindowClass, "", WS_CHILD | WS_VISIBLE, rect->left, rect->top,
-                                   rect->right - rect->left, rect->bottom - rect->top, parent, NULL, ModuleInstance(),
-                                   this);
-    }
-    inPlace->Release();
-    return m_window != NULL ? S_OK : E_FAIL;
-}
-
-void BankCodeControl::DestroyView()
-{
-    if (m_window == NULL)
-        return;
-    SetWindowLongPtrA(m_window, GWLP_USERDATA, 0);
-    DestroyWindow(m_window);
-    m_window = NULL;
-}
-
-STDMETHODIMP BankCodeControl::Close(DWORD)
-{
-    Record(L"Close");
-    DestroyView();
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::GetUserClassID(CLSID* clsid)
-{
-    if (clsid == NULL)
-        return E_POINTER;
-    *clsid = CLSID_QorBlzLookup;
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::GetMiscStatus(DWORD, DWORD* status)
-{
-    if (status == NULL)
-        return E_POINTER;
-    *status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INSIDEOUT | OLEMISC_SETCLIENTSITEFIRST;
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::GetWindow(HWND* window)
-{
-    if (window == NULL)
-        return E_POINTER;
-    *window = m_window;
-    return m_window != NULL ? S_OK : E_FAIL;
-}
-
-STDMETHODIMP BankCodeControl::InPlaceDeactivate()
-{
-    Record(L"InPlaceDeactivate");
-    DestroyView();
-    return S_OK;
-}
-
-STDMETHODIMP BankCodeControl::SetObjectRects(LPCRECT pos, LPCRECT)
-{
-    if (m_window != NULL && pos != NULL)
-        MoveWindow(m_window, pos->left, pos->top, pos->right - pos->left, pos->bottom - pos->top, TRUE);
-    return S_OK;
 }

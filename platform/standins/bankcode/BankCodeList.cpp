@@ -1,4 +1,6 @@
 #include "BankCodeList.h"
+#include "StandinRecord.h"
+#include "StandinServer.h"
 
 #include <windows.h>
 #include <cstdlib>
@@ -12,8 +14,7 @@ const char kFileName[] = "Bankleitzahlen.txt";
 const UINT kLatin1 = 28591;
 
 // Record layout: offset and width of each field used.
-const size_t kCodeWidth = 8, kFlagAt = 8, kNameAt = 9, kNameWidth = 58, kPlaceAt = 72, kPlaceWidth = 35,
-             kShortAt = 107, kShortWidth = 27, kBicAt = 139, kBicWidth = 11;
+const size_t kCodeWidth = 8, kFlagAt = 8, kNameAt = 9, kNameWidth = 58, kShortAt = 107, kShortWidth = 27, kBicAt = 139, kBicWidth = 11;
 const size_t kMinimumLength = kBicAt + kBicWidth;
 
 std::wstring Trimmed(const std::wstring& text)
@@ -39,13 +40,8 @@ bool Digits(const std::string& text)
 
 std::string ModuleFolder()
 {
-    HMODULE module = NULL;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&ModuleFolder), &module);
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(module, path, sizeof(path));
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1);
+    std::string path = StandinModulePath();
+    return path.substr(0, path.rfind('\\') + 1);
 }
 
 bool SameName(const std::wstring& a, const std::wstring& b)
@@ -58,20 +54,13 @@ bool SameName(const std::wstring& a, const std::wstring& b)
 
 BankCodeList::BankCodeList(const std::string& bytes)
 {
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& line : StandinLines(bytes)) {
         if (line.size() < kMinimumLength || !Digits(line.substr(0, kCodeWidth)))
             continue;
         BankCodeEntry entry;
         entry.code = atol(line.substr(0, kCodeWidth).c_str());
         entry.main = line[kFlagAt] == '1';
         entry.name = Field(line, kNameAt, kNameWidth);
-        entry.place = Field(line, kPlaceAt, kPlaceWidth);
         entry.shortName = Field(line, kShortAt, kShortWidth);
         entry.bic = Field(line, kBicAt, kBicWidth);
         m_entries.push_back(entry);

@@ -10,7 +10,6 @@ struct BankCodeEntry {
     long code = 0;
     bool main = false;
     std::wstring name;
-    std::wstring place;
     std::wstring shortName;
     std::wstring bic;
 };

@@ -3,7 +3,6 @@
 #include "StandinRecord.h"
 #include "StandinServer.h"
 
-#include <string>
 
 namespace {
 
@@ -18,17 +17,13 @@ HRESULT CreateControl(REFIID riid, void** ppv)
 }
 
 StandinClassFactory g_factory(CreateControl);
+const StandinClass kClasses[] = {{&CLSID_QorBlzLookup, &g_factory}};
 
 } // namespace
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
-    if (ppv == NULL)
-        return E_POINTER;
-    *ppv = NULL;
-    if (!IsEqualCLSID(clsid, CLSID_QorBlzLookup))
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(riid, ppv);
+    return StandinClassObject(kClasses, 1, clsid, riid, ppv);
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
@@ -38,13 +33,11 @@ extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
 {
-    bool ok = StandinRegisterClass(kClsidText, "Bank-code lookup stand-in") &&
-              StandinRegistryValue(std::string("CLSID\\") + kClsidText + "\\Control", NULL, "");
-    return ok ? S_OK : SELFREG_E_CLASS;
+    return StandinRegisterControl(kClsidText, "Bank-code lookup stand-in") ? S_OK : SELFREG_E_CLASS;
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer()
 {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsidText).c_str());
+    StandinUnregisterClass(kClsidText);
     return S_OK;
 }

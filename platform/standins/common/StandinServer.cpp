@@ -4,17 +4,32 @@ namespace {
 
 LONG g_locks = 0;
 
-// The module (stand-in DLL) this code is linked into.
-std::string ModulePath()
+}
+
+HMODULE StandinModule()
 {
     HMODULE module = NULL;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&StandinServerLocks), &module);
+    return module;
+}
+
+std::string StandinModulePath()
+{
     char path[MAX_PATH] = "";
-    GetModuleFileNameA(module, path, sizeof(path));
+    GetModuleFileNameA(StandinModule(), path, sizeof(path));
     return path;
 }
 
+HRESULT StandinClassObject(const StandinClass* classes, size_t count, REFCLSID clsid, REFIID riid, void** ppv)
+{
+    if (ppv == NULL)
+        return E_POINTER;
+    *ppv = NULL;
+    for (size_t i = 0; i < count; ++i)
+        if (IsEqualCLSID(clsid, *classes[i].clsid))
+            return classes[i].factory->QueryInterface(riid, ppv);
+    return CLASS_E_CLASSNOTAVAILABLE;
 }
 
 HRESULT STDMETHODCALLTYPE StandinClassFactory::QueryInterface(REFIID riid, void** ppv)
@@ -67,6 +82,17 @@ bool StandinRegisterClass(const char* clsidText, const char* description)
 {
     std::string key = std::string("CLSID\\") + clsidText;
     return StandinRegistryValue(key, NULL, description) &&
-           StandinRegistryValue(key + "\\InprocServer32", NULL, ModulePath()) &&
+           StandinRegistryValue(key + "\\InprocServer32", NULL, StandinModulePath()) &&
            StandinRegistryValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+}
+
+bool StandinRegisterControl(const char* clsidText, const char* description)
+{
+    return StandinRegisterClass(clsidText, description) &&
+           StandinRegistryValue(std::string("CLSID\\") + clsidText + "\\Control", NULL, "");
+}
+
+void StandinUnregisterClass(const char* clsidText)
+{
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + clsidText).c_str());
 }

@@ -33,7 +33,24 @@ HRESULT StandinCreate(REFIID riid, void** ppv)
     return hr;
 }
 
+// The classes a stand-in DLL serves, each with its factory.
+struct StandinClass {
+    const CLSID* clsid;
+    StandinClassFactory* factory;
+};
+
+// DllGetClassObject over the classes served.
+HRESULT StandinClassObject(const StandinClass* classes, size_t count, REFCLSID clsid, REFIID riid, void** ppv);
+
+// The stand-in DLL this code is linked into, and its path.
+HMODULE StandinModule();
+std::string StandinModulePath();
+
 // A value below HKEY_CLASSES_ROOT (the default value for a null name).
 bool StandinRegistryValue(const std::string& key, const char* name, const std::string& value);
 // "CLSID\<clsid>" with its description and this module as apartment-threaded in-process server.
 bool StandinRegisterClass(const char* clsidText, const char* description);
+// The class registered as an ActiveX control (with the "Control" key).
+bool StandinRegisterControl(const char* clsidText, const char* description);
+// Removes "CLSID\<clsid>" with everything below it.
+void StandinUnregisterClass(const char* clsidText);

@@ -1,4 +1,5 @@
 #include "ComObject.h"
+#include "StandinRecord.h"
 
 namespace {
 LONG g_alive = 0;
@@ -34,19 +35,7 @@ LONG ComObject::Alive()
 
 HRESULT ReportFailure(const wchar_t* source, const StandinFailure& failure)
 {
-    ICreateErrorInfo* create = NULL;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        std::wstring text = Wide(failure.text);
-        create->SetSource(const_cast<LPOLESTR>(source));
-        create->SetDescription(const_cast<LPOLESTR>(text.c_str()));
-        IErrorInfo* info = NULL;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, (void**)&info))) {
-            SetErrorInfo(0, info);
-            info->Release();
-        }
-        create->Release();
-    }
-    return failure.code;
+    return StandinError(source, Wide(failure.text), failure.code);
 }
 
 void Fail(const std::string& text, HRESULT code)

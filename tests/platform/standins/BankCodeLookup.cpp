@@ -31,30 +31,25 @@ IDispatchPtr BankCodeLookupTest::CreateLookup()
     return IDispatchPtr(lookup, false);
 }
 
-std::wstring BankCodeLookupTest::BankName(IDispatch* lookup, long code)
+_variant_t BankCodeLookupTest::CallMethod(IDispatch* lookup, DISPID id, _variant_t argument, VARTYPE answer)
 {
-    _variant_t argument(code, VT_I4);
     DISPPARAMS params = {&argument, NULL, 1, 0};
     _variant_t result;
-    HRESULT hr = lookup->Invoke(QORBLZ_DISPID_BANK_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
-                                &result, NULL, NULL);
-    EXPECT_EQ(S_OK, hr);
-    EXPECT_EQ(VT_BSTR, result.vt);
-    if (FAILED(hr) || result.vt != VT_BSTR)
-        return L"<Fehler>";
-    return std::wstring(result.bstrVal, SysStringLen(result.bstrVal));
+    EXPECT_EQ(S_OK, lookup->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, NULL, NULL));
+    EXPECT_EQ(answer, result.vt);
+    return result;
+}
+
+std::wstring BankCodeLookupTest::BankName(IDispatch* lookup, long code)
+{
+    _variant_t name = CallMethod(lookup, QORBLZ_DISPID_BANK_NAME, _variant_t(code, VT_I4), VT_BSTR);
+    return name.vt == VT_BSTR ? std::wstring(name.bstrVal, SysStringLen(name.bstrVal)) : L"<Fehler>";
 }
 
 long BankCodeLookupTest::BankCode(IDispatch* lookup, const std::wstring& name)
 {
-    _variant_t argument(name.c_str());
-    DISPPARAMS params = {&argument, NULL, 1, 0};
-    _variant_t result;
-    HRESULT hr = lookup->Invoke(QORBLZ_DISPID_BANK_CODE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
-                                &result, NULL, NULL);
-    EXPECT_EQ(S_OK, hr);
-    EXPECT_EQ(VT_I4, result.vt);
-    return SUCCEEDED(hr) && result.vt == VT_I4 ? result.lVal : -1;
+    _variant_t code = CallMethod(lookup, QORBLZ_DISPID_BANK_CODE, _variant_t(name.c_str()), VT_I4);
+    return code.vt == VT_I4 ? code.lVal : -1;
 }
 
 HRESULT BankCodeLookupTest::PutLong(IDispatch* lookup, DISPID id, long value)

@@ -23,6 +23,8 @@ protected:
 
     // The control's dispatch interface, created by class id as a container creates it.
     static IDispatchPtr CreateLookup();
+    // A method with one argument, whose answer must have the type given.
+    static _variant_t CallMethod(IDispatch* lookup, DISPID id, _variant_t argument, VARTYPE answer);
     // Method 10 (bank code as VT_I4): the bank's name.
     static std::wstring BankName(IDispatch* lookup, long code);
     // Method 5 (bank name as VT_BSTR): the bank code.
