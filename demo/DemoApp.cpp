@@ -46,6 +46,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoCritical(m_bInteractive) && ok;
     ok = DemoAbout(m_bInteractive) && ok;
     ok = DemoOnline() && ok;
+    ok = DemoBankverbindung(m_bInteractive) && ok;
     ok = DemoFrames(m_bInteractive) && ok;
     ok = DemoForms() && ok;
     m_nResult = ok ? 0 : 1;

@@ -37,6 +37,10 @@ bool DemoMemo(bool interactive);
 bool DemoCritical(bool interactive);
 bool DemoAbout(bool interactive);
 bool DemoOnline();
+// The account manager sets up the online contact of an account, and the transaction processing
+// lists it (run inside the online step, which sets the installation's folder).
+bool DemoOnlineKonten();
+bool DemoBankverbindung(bool interactive);
 // Registers a stand-in COM server lying next to the host (its DllRegisterServer).
 HRESULT DemoRegisterStandin(const char* dll);
 bool DemoFrames(bool interactive);
@@ -66,3 +70,4 @@ void DemoRemoteSupportPicture();
 void DemoFramesPicture();
 void DemoFormularDateiPicture();
 void DemoFreiTextPicture();
+void DemoBankverbindungPicture();

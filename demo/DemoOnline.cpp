@@ -53,6 +53,7 @@ public:
     ~OnlineDirectory()
     {
         DeleteFileA(Database().c_str());
+        DeleteFileA((m_path + "\\OnlineKonten.txt").c_str());
         RemoveDirectoryA(m_path.c_str());
         if (m_lock != NULL) {
             ReleaseMutex(m_lock);
@@ -143,5 +144,7 @@ bool DemoOnline()
     PrintTransactions(directory.Database());
     bool ok = result == 1 && paid == 2 && refused == 1;
     printf("  %s\n", ok ? "wie erwartet: zwei bezahlt, eine abgelehnt" : "FEHLER: unerwartete Zust\xE4nde");
-    return ok;
+    // The installation's folder is still set: the account manager and the transaction processing keep their
+    // online accounts there.
+    return DemoOnlineKonten() && ok;
 }

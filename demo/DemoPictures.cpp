@@ -40,6 +40,7 @@ const DemoPicture kPictures[] = {
     {"Rahmen_Leisten_Teiler", DemoFramesPicture},
     {"Formularvorlagen", DemoFormularDateiPicture},
     {"Freier_Text", DemoFreiTextPicture},
+    {"Bankverbindung", DemoBankverbindungPicture},
 };
 
 const UINT kTickMs = 100;

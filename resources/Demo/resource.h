@@ -47,3 +47,9 @@
 #define IDC_DEMO_SCHW_UNTEN    102
 #define IDC_DEMO_SCHW_OBEN     103
 #define IDB_DEMO_WERKZEUGE 140
+// Bank connection with the bank-code lookup control (1502 marks the control's rectangle).
+#define IDD_DEMO_BANKVERBINDUNG 150
+#define IDC_DEMO_BV_BLZ         1501
+#define IDC_DEMO_BV_SUCHE       1502
+#define IDC_DEMO_BV_BANK        1503
+#define IDC_DEMO_BV_KONTO       1504
