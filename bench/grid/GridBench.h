@@ -12,3 +12,5 @@ void FormatBenchColumns(CQorSheet& sheet);
 void FillBenchRow(CQorSheet& sheet, long row);
 // The paging figures (GridPagingBench.cpp).
 void MeasurePaging();
+// The search figures (FilterSearchBench.cpp).
+void MeasureFilterSearch(long rows);

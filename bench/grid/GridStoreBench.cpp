@@ -2,7 +2,8 @@
 // 10,000 and 100,000 rows: filling through the setters, reading every cell's text, inserting
 // and deleting single rows in the middle; the memory per cell; and, as a reference, filling a
 // list-view control in report mode with the same texts. Then sorting by a text and by a numeric
-// column, and a column rewritten while a sums footer follows. Paging: GridPagingBench.cpp.
+// column, and a column rewritten while a sums footer follows. Paging: GridPagingBench.cpp;
+// the search over the mirror of a 100,000-row grid: FilterSearchBench.cpp.
 #include "framework.h"
 #include "GridBench.h"
 
@@ -176,5 +177,6 @@ int main()
     MeasureListView(10000);
     MeasureListView(100000);
     MeasurePaging();
+    MeasureFilterSearch(100000);
     return 0;
 }

@@ -100,6 +100,7 @@ CQorSheet::~CQorSheet()
     vCloseThemes();
     delete m_pEdit;
     delete m_pSumsFooter;
+    vDestroyFilter();
     if (m_hDefaultFont)
         ::DeleteObject(m_hDefaultFont);
     if (m_hBoldFont)

@@ -28,6 +28,10 @@
 #include "controls/XThemeHelper.h"
 
 class CQvRoundCorner;
+class CFilterTable;
+struct CFilterState;
+struct FilterSearchResult;
+struct IXMLDOMDocument2;
 
 class QVTOOL_API CQorSheet : public CWnd {
     DECLARE_DYNAMIC(CQorSheet)
@@ -393,6 +397,17 @@ public:
     // holds the cells and the record row order[i] held.
     void vReorderRows(long from, const std::vector<long>& order);
 
+    // ---- search and filter (grid/filter) --------------------------------------------------
+    // Copies the grid into the search mirror (an XML document) and the typed table beside it;
+    // the host calls it after every fill. title: the root's Title attribute (null: none).
+    void CreateFilterXml(const char* title);
+    // The mirror and its typed table (null before the first CreateFilterXml).
+    IXMLDOMDocument2* pGetFilterXmlDoc() const;
+    const CFilterTable* pGetFilterTable() const;
+    // Writes the bookings found into the grid from row 1 on, each as a row group in
+    // alternating zebra colours, deletes the rows below and reports the number of rows.
+    void ShowFilterResult(const FilterSearchResult& result);
+
     // ---- internals shared by the concerns ------------------------------------------------
     // The cell store (cells by column and window position), for the grid's own code and tests.
     const CCellStore& Cells() const { return m_cells; }
@@ -742,6 +757,20 @@ protected:
     Range BlockRows(long row1, long row2) const;
     // Window position of the row whose user value is value, searched from last up to first; 0 none.
     long lFindRowByUserData(long value, long first, long last) const;
+
+    // Search state (grid/filter).
+    CFilterState* m_pFilter = NULL;
+    CFilterState& FilterState();
+    void vDestroyFilter();
+    short InitFilterXML(const char* title);
+    short SetFilterXMLCols();
+    short SetFilterXMLRows();
+    void vLoadFilterXml();
+    int iMirrorType(long col);
+    void vMirrorField(const CString& name, const CString& title, const CString& type);
+    void vMirrorCell(long tableRow, size_t field, long row);
+    const char* pszMirrorValue(long col, long row, int type, CString& text, double& number);
+    void vFillFromMirror(long row, long tableRow);
 
     LRESULT OnSetRedrawMsg(WPARAM wParam, LPARAM lParam);
 

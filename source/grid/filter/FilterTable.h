@@ -1,0 +1,51 @@
+#pragma once
+// The typed table beside the grid's search mirror: the same rows and columns as the mirror's
+// XML, written in the same pass, which the search reads instead of querying the XML. A cell
+// keeps its element text (for refilling the grid and text searches), its lowered text and, for
+// number and date columns, its value as a number (dates as day numbers, date-times with the
+// time of day as a fraction; an account number -1 is not a number).
+#include <vector>
+#include "framework.h"
+#include "qvtool_export.h"
+
+struct FilterField {
+    CString name;    // "Col" + grid column
+    CString title;   // header text
+    int type;        // cell type of the column (1..9)
+    long col;        // grid column
+};
+
+struct FilterValue {
+    bool empty = true;
+    double number = 0;
+    CString text;
+    CString lower;
+};
+
+class QVTOOL_API CFilterTable {
+public:
+    void Reset(const std::vector<FilterField>& fields);
+    // Appends a row; its values are set with Value(row, field) afterwards.
+    long AddRow(long index, COLORREF textColor);
+    FilterValue& Value(long row, size_t field) { return m_values[row * m_fields.size() + field]; }
+    const FilterValue& Value(long row, size_t field) const { return m_values[row * m_fields.size() + field]; }
+    void SetText(long row, size_t field, const CString& text);
+    void SetNumber(long row, size_t field, const CString& text, double number);
+
+    const std::vector<FilterField>& Fields() const { return m_fields; }
+    long Rows() const { return (long)m_index.size(); }
+    long Index(long row) const { return m_index[row]; }
+    COLORREF TextColor(long row) const { return m_textColor[row]; }
+    // A row with at least one non-empty value.
+    bool HasValue(long row) const;
+    // The rows of each host value, in table order.
+    const std::vector<long>& BookingRows(long index) const;
+
+private:
+    std::vector<FilterField> m_fields;
+    std::vector<FilterValue> m_values;
+    std::vector<long> m_index;
+    std::vector<COLORREF> m_textColor;
+    mutable std::vector<std::pair<long, std::vector<long>>> m_bookings;   // sorted by index
+    mutable bool m_bBookingsValid = false;
+};

@@ -1,0 +1,91 @@
+// CQorSheet: the grid refilled with the bookings a search found.
+#include "grid/sheet/QorSheet.h"
+#include "grid/filter/FilterSearch.h"
+#include "grid/filter/FilterState.h"
+#include "grid/sheet/SheetMessages.h"
+
+namespace {
+const char kNothingFound[] = "Es konnten keine Buchungen unter den eingegebenen Suchkriterien gefunden werden";
+}
+
+void CQorSheet::ShowFilterResult(const FilterSearchResult& result)
+{
+    if (m_pFilter == NULL || result.state != FilterSearchResult::kFound)
+        return;
+    const CFilterTable& table = m_pFilter->table;
+    long needed = 0;
+    for (const std::vector<long>& booking : result.bookings)
+        needed += (long)booking.size();
+    BOOL redraw = bRedrawOff();
+    if (needed > m_lMaxRow)
+        vSetMaxRow(needed);
+    long row = 1;
+    for (size_t k = 0; k < result.bookings.size(); ++k) {
+        const std::vector<long>& booking = result.bookings[k];
+        vGroupRows(row, (long)booking.size());
+        COLORREF zebra = m_pFilter->zebra[k % 2];
+        for (long tableRow : booking) {
+            vSetRowUserData(row, table.Index(tableRow));
+            vSetColor(-2, row, zebra, table.TextColor(tableRow));
+            vDeactivateRow(row, table.TextColor(tableRow) != 0);
+            vFillFromMirror(row, tableRow);
+            ++row;
+        }
+    }
+    if (row <= m_lMaxRow) {
+        int paging = m_bPaging;
+        m_bPaging = 0;
+        vDeleteRows(row, m_lMaxRow - row + 1);
+        m_bPaging = paging;
+    }
+    vRedrawOn(redraw);
+    ::SendMessageA(hHost(), WM_SS_SEARCHRESULT, (WPARAM)needed, 0);
+    if (needed > 0) {
+        m_lTotalRows = needed;
+        vSetCurSel(1, 0);
+    } else {
+        m_lTotalRows = 1;
+        AfxMessageBox(kNothingFound, MB_OK | MB_ICONINFORMATION);
+    }
+    Invalidate();
+}
+
+// Filter column j goes to grid column j + 1, set by the filter column's type.
+void CQorSheet::vFillFromMirror(long row, long tableRow)
+{
+    const CFilterTable& table = m_pFilter->table;
+    for (size_t j = 0; j < table.Fields().size() && (long)j + 1 <= m_lMaxCol; ++j) {
+        long col = (long)j + 1;
+        const FilterValue& value = table.Value(tableRow, j);
+        int type = table.Fields()[j].type;
+        bool numeric = type == SS_TYPE_LONG || type == SS_TYPE_DOUBLE || type == SS_TYPE_KTONR ||
+                       type == SS_TYPE_CDATE || type == SS_TYPE_DATETIME;
+        if (value.empty && numeric) {
+            vSetMissing(col, row);
+            continue;
+        }
+        switch (type) {
+        case SS_TYPE_LONG: vSetLongData(col, row, atol(value.text)); break;
+        case SS_TYPE_KTONR: vSetKtoNrData(col, row, value.text == "<div>" ? -1 : atol(value.text)); break;
+        case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.number); break;
+        case SS_TYPE_CDATE: vSetCDateData(col, row, CDate(TageZuDatum((long)value.number))); break;
+        case SS_TYPE_DATETIME: {
+            CDate date(TageZuDatum((long)value.number));
+            long seconds = (long)((value.number - (long)value.number) * 86400.0 + 0.5);
+            vSetDateTimeData(col, row, CTime(date.m_uiJahr, date.m_bMonat, date.m_bTag, seconds / 3600,
+                                             seconds / 60 % 60, seconds % 60));
+            break;
+        }
+        case SS_TYPE_TIME: {
+            QV_TIME time = {};
+            time.part.byHour = (BYTE)atoi(value.text.Left(2));
+            time.part.byMinute = (BYTE)atoi(value.text.Mid(3, 2));
+            vSetTimeData(col, row, time);
+            break;
+        }
+        case SS_TYPE_CHECK: vSetCheckData(col, row, value.text == "X" ? 1 : 0); break;
+        case SS_TYPE_LIST: vSetListDataString(col, row, value.text); break;
+        default: vSetStringData(col, row, value.text); break;
+        }
+    }
+}
