@@ -407,6 +407,15 @@ public:
     // Writes the bookings found into the grid from row 1 on, each as a row group in
     // alternating zebra colours, deletes the rows below and reports the number of rows.
     void ShowFilterResult(const FilterSearchResult& result);
+    // The search history (off until switched on): the texts searched for in the search box.
+    void ShowStdHistory(int on) { m_iStdHistory = on; }
+    int IsStdHistory() const { return m_iStdHistory; }
+    // Appends the text unless an equal one (ignoring case) is remembered; creates the folder.
+    void SaveStdSearch(CString text);
+    // Deletes the history file.
+    void ClearHistory();
+    // The remembered texts, oldest first.
+    void vReadHistory(CStringArray& texts);
 
     // ---- internals shared by the concerns ------------------------------------------------
     // The cell store (cells by column and window position), for the grid's own code and tests.
@@ -760,6 +769,8 @@ protected:
 
     // Search state (grid/filter).
     CFilterState* m_pFilter = NULL;
+    int m_iStdHistory = 0;
+    CString strHistoryPath(bool create);
     CFilterState& FilterState();
     void vDestroyFilter();
     short InitFilterXML(const char* title);

@@ -1,0 +1,142 @@
+// CQorSheet: the search history, one XML file per Windows user below the application-data
+// folder, shared by every grid: the texts searched for, oldest first, each once (ignoring case).
+#include "grid/sheet/QorSheet.h"
+#include <shlobj.h>
+#include <string>
+#include "core/msxml.h"
+
+namespace {
+
+const char kHistoryFolder[] = "Quorvel\\FilterHistory";
+const char kHistoryFile[] = "\\FilterHistory.xml";
+const char kHistoryFailed[] = "Der Suchverlauf konnte nicht gespeichert werden (Fehler 0x%08lX).";
+
+void Check(HRESULT hr)
+{
+    if (FAILED(hr))
+        _com_issue_error(hr);
+}
+
+// The folder of the history; created with every missing folder above it when create is set.
+CString HistoryFolder(bool create)
+{
+    char appData[MAX_PATH] = "";
+    if (FAILED(::SHGetFolderPathA(NULL, CSIDL_APPDATA | CSIDL_FLAG_CREATE, NULL, SHGFP_TYPE_CURRENT, appData)))
+        return CString();
+    CString folder = CString(appData) + "\\" + kHistoryFolder;
+    if (create && ::GetFileAttributesA(folder) == INVALID_FILE_ATTRIBUTES)
+        ::SHCreateDirectoryExA(NULL, folder, NULL);
+    return folder;
+}
+
+bool FileExists(const CString& path)
+{
+    DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The history document: the file's, or a new one with the declaration and the root.
+IXMLDOMDocument2Ptr LoadHistory(const CString& path)
+{
+    IXMLDOMDocument2Ptr doc;
+    Check(doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER));
+    Check(doc->put_async(VARIANT_FALSE));
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    if (FileExists(path) && SUCCEEDED(doc->load(_variant_t(path), &ok)) && ok == VARIANT_TRUE)
+        return doc;
+    IXMLDOMProcessingInstructionPtr pi;
+    Check(doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""), &pi));
+    IXMLDOMNodePtr appended;
+    Check(doc->appendChild(pi, &appended));
+    IXMLDOMElementPtr root;
+    Check(doc->createElement(_bstr_t(L"Data"), &root));
+    Check(doc->putref_documentElement(root));
+    return doc;
+}
+
+// The document in the encoding its declaration names (the DOM's own save would write UTF-8).
+void vWriteLatin1(IXMLDOMDocument2* doc, const CString& path)
+{
+    BSTR xml = NULL;
+    Check(doc->get_xml(&xml));
+    _bstr_t text(xml, false);
+    int length = ::WideCharToMultiByte(28591, 0, text, -1, NULL, 0, NULL, NULL);
+    std::string bytes(length > 0 ? length - 1 : 0, '\0');
+    if (length > 1)
+        ::WideCharToMultiByte(28591, 0, text, -1, &bytes[0], length, NULL, NULL);
+    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        _com_issue_error(HRESULT_FROM_WIN32(::GetLastError()));
+    DWORD written = 0;
+    BOOL ok = ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, NULL);
+    ::CloseHandle(file);
+    if (!ok || written != bytes.size())
+        _com_issue_error(E_FAIL);
+}
+
+}
+
+CString CQorSheet::strHistoryPath(bool create)
+{
+    CString folder = HistoryFolder(create);
+    return folder.IsEmpty() ? folder : folder + kHistoryFile;
+}
+
+void CQorSheet::vReadHistory(CStringArray& texts)
+{
+    texts.RemoveAll();
+    CString path = strHistoryPath(false);
+    if (!FileExists(path))
+        return;
+    try {
+        IXMLDOMDocument2Ptr doc = LoadHistory(path);
+        IXMLDOMNodeListPtr entries;
+        Check(doc->selectNodes(_bstr_t(L"/Data/SearchText"), &entries));
+        long count = 0;
+        Check(entries->get_length(&count));
+        for (long i = 0; i < count; ++i) {
+            IXMLDOMNodePtr entry;
+            Check(entries->get_item(i, &entry));
+            BSTR text = NULL;
+            Check(entry->get_text(&text));
+            texts.Add(CString((const char*)_bstr_t(text, false)));
+        }
+    } catch (const _com_error&) {
+        texts.RemoveAll();
+    }
+}
+
+void CQorSheet::SaveStdSearch(CString text)
+{
+    if (!m_iStdHistory)
+        return;
+    CStringArray known;
+    vReadHistory(known);
+    for (int i = 0; i < known.GetSize(); ++i)
+        if (known[i].CompareNoCase(text) == 0)
+            return;
+    CString path = strHistoryPath(true);
+    try {
+        IXMLDOMDocument2Ptr doc = LoadHistory(path);
+        IXMLDOMElementPtr root, entry;
+        Check(doc->get_documentElement(&root));
+        Check(doc->createElement(_bstr_t(L"SearchText"), &entry));
+        Check(entry->put_text(_bstr_t((const char*)text)));
+        IXMLDOMNodePtr appended;
+        Check(root->appendChild(entry, &appended));
+        vWriteLatin1(doc, path);
+    } catch (const _com_error& e) {
+        CString message;
+        message.Format(kHistoryFailed, (unsigned long)e.Error());
+        AfxMessageBox(message, MB_OK | MB_ICONSTOP);
+    }
+}
+
+void CQorSheet::ClearHistory()
+{
+    if (!m_iStdHistory)
+        return;
+    CString path = strHistoryPath(false);
+    if (FileExists(path))
+        ::DeleteFileA(path);
+}

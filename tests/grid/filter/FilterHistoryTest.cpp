@@ -1,0 +1,81 @@
+// The search history file: nothing written while the history is off, the folder made when it
+// is missing, each text once ignoring case, umlauts kept, and the file deleted on request.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <string>
+#include <vector>
+#include "MessageBoxCatcher.h"
+#include "grid/sheet/QorSheet.h"
+
+namespace {
+
+std::string AppData()
+{
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+std::vector<std::string> Entries(CQorSheet& sheet)
+{
+    CStringArray texts;
+    sheet.vReadHistory(texts);
+    std::vector<std::string> out;
+    for (int i = 0; i < texts.GetSize(); ++i)
+        out.push_back((LPCTSTR)texts[i]);
+    return out;
+}
+
+std::string FileStart(const std::string& path, size_t count)
+{
+    std::string bytes(count, '\0');
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return std::string();
+    bytes.resize(fread(&bytes[0], 1, count, f));
+    fclose(f);
+    return bytes;
+}
+
+}
+
+// One test for the whole life of the file, since every grid of the user shares it.
+TEST(FilterHistory, SavedOnceEachInAFolderMadeWhenMissing)
+{
+    CoInitialize(NULL);
+    const std::string base = AppData() + "\\Quorvel", folder = base + "\\FilterHistory",
+                      file = folder + "\\FilterHistory.xml";
+    DeleteFileA(file.c_str());
+    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryA(base.c_str());
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(base.c_str()));
+    {
+        MessageBoxCatcher boxes;
+        CQorSheet sheet;
+        sheet.SaveStdSearch("meier");   // history off
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
+
+        sheet.ShowStdHistory(1);
+        sheet.SaveStdSearch("meier");
+        ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
+        sheet.SaveStdSearch("Meier");
+        sheet.SaveStdSearch("M\xFCller");
+        sheet.SaveStdSearch("x' OR '1'='1 <&>");
+        sheet.SaveStdSearch("M\xDCLLER");
+        EXPECT_EQ((std::vector<std::string>{"meier", "M\xFCller", "x' OR '1'='1 <&>"}), Entries(sheet));
+        std::string bytes = FileStart(file, 4096);
+        EXPECT_EQ(0u, bytes.find("<?xml version"));
+        EXPECT_NE(std::string::npos, bytes.find("encoding=\"iso-8859-1\""));
+        EXPECT_NE(std::string::npos, bytes.find("M\xFCller"));   // one byte per umlaut, as declared
+
+        sheet.ShowStdHistory(0);
+        sheet.ClearHistory();   // history off: the file stays
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
+        sheet.ShowStdHistory(1);
+        sheet.ClearHistory();
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
+        EXPECT_TRUE(Entries(sheet).empty());
+        EXPECT_EQ(0u, boxes.Count());
+    }
+    CoUninitialize();
+}
