@@ -1,6 +1,5 @@
 // CString: storage, assignment, concatenation and the search and edit members.
 #include "core/core.h"
-#include "stringblocks.h"
 #include <algorithm>
 #include <utility>
 
@@ -32,7 +31,7 @@ inline CStringData* DataOf(LPTSTR p) { return ((CStringData*)p) - 1; }
 
 LPTSTR NewBlock(int nCapacity, LONG nRefs)
 {
-    CStringData* pData = (CStringData*)AllocStringBlock(sizeof(CStringData) + nCapacity + 1);
+    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nCapacity + 1);
     if (pData == NULL)
         AfxThrowMemoryException();
     pData->nRefs = nRefs;
@@ -50,7 +49,7 @@ void ReleaseBlock(LPTSTR p)
         return;
     CStringData* pData = DataOf(p);
     if (pData->nRefs <= 1 || InterlockedDecrement(&pData->nRefs) == 0)
-        FreeStringBlock(pData, sizeof(CStringData) + pData->nAllocLength + 1);
+        free(pData);
 }
 
 const char kWhitespace[] = " \t\n\v\f\r";
