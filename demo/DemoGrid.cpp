@@ -1,5 +1,5 @@
 // Pictures of the grid: a window with a grid of every cell type under a round-corner
-// caption, once in the classic look and once in the theme service's look. It closes when
+// caption and above a sums footer, once in the classic look and once in the theme service's look. It closes when
 // the picture has been taken.
 #include "DemoApp.h"
 #include "grid/sheet/QorSheet.h"
@@ -99,6 +99,9 @@ void ShowGridWindow(const char* title, UINT look)
             sheet.vSetLook(look);
         else
             sheet.vSetZebraColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250), RGB(0, 0, 0));
+        sheet.vAddSumsFooter();
+        sheet.vSetSumType(ZAHL, SUM_COUNT);
+        sheet.vSetSumType(BETRAG, SUM_SUM);
         sheet.pAddRoundCorner("Zahlungen");
         sheet.vAddEinstellungButton(600);
         sheet.vDepressColHeader(BETRAG);

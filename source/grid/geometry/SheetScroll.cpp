@@ -19,9 +19,10 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
 {
     (void)minPos;
     (void)maxPos;
-    if (!m_hWnd)
-        return;
     bool rows = bar == SB_VERT;
+    // A range that does not fit would show a bar the grid does not want.
+    if (!m_hWnd || !(rows ? m_bVBarVisible : m_bHBarVisible))
+        return;
     long count = rows ? (m_bPaging ? m_lTotalRows : lLayoutRows()) : m_lMaxCol;
     long scrollMax = rows ? lVScrollMaxAbs() : m_lHScrollMax;
     long base = rows ? lGetBaseRow() : m_lBaseCol;

@@ -86,6 +86,7 @@ void CQorSheet::vSetupFooter(int rowHeight)
     f.vSetColor(-1, -1, kFooterBack, RGB(0, 0, 0));
     f.vSetRowHeightInPixels(-1, (short)rowHeight);
     f.vAllowEdit(-1, -1, 0);
+    f.vSetClickSelect(0);
     if (f.m_hWnd)
         f.ShowWindow(SW_SHOW);
 }

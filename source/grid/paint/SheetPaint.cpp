@@ -97,7 +97,7 @@ void CQorSheet::DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, 
     QvBitmapDraw::DrawTransparentBitmap(pTarget, x, y, pSource, key);
 }
 
-LRESULT CQorSheet::OnSetRedrawMsg(WPARAM wParam, LPARAM lParam)
+LRESULT CQorSheet::OnSetRedraw(WPARAM wParam, LPARAM lParam)
 {
     m_bRedraw = wParam != 0;
     (void)lParam;

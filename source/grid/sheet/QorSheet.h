@@ -783,7 +783,7 @@ protected:
     const char* pszMirrorValue(long col, long row, int type, CString& text, double& number);
     void vFillFromMirror(long row, long tableRow);
 
-    LRESULT OnSetRedrawMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

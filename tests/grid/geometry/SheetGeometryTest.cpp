@@ -370,3 +370,29 @@ TEST_F(SheetGeometry, DeletingRowsKeepsTheFirstRowShownWithinTheTable)
     EXPECT_EQ(10, sheet.lGetLastVisibleRow());
     EXPECT_EQ(4, sheet.lGetRowFromPixel(kRow + 1));
 }
+
+// A bar that is not allowed (or not needed) never shows, whatever the columns and rows need.
+TEST_F(SheetGeometry, BarsThatAreNotAllowedNeverShow)
+{
+    struct Case {
+        short allowH, allowV;
+        bool hBar, vBar;
+    };
+    const Case cases[] = {{1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+    for (const Case& c : cases) {
+        CQorSheet sheet;
+        CreateGrid(sheet, 300, 200);
+        sheet.vAllowHorzScrollBar(c.allowH);
+        sheet.vAllowVertScrollBar(c.allowV);
+        sheet.vSetMaxColRow(10, 30);
+        sheet.bCalcColRowPixels();
+        MSG msg;
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        LONG style = ::GetWindowLongA(sheet.m_hWnd, GWL_STYLE);
+        EXPECT_EQ(c.hBar, (style & WS_HSCROLL) != 0) << c.allowH << c.allowV;
+        EXPECT_EQ(c.vBar, (style & WS_VSCROLL) != 0) << c.allowH << c.allowV;
+        EXPECT_EQ(c.hBar ? 1 : 0, sheet.bHorzScrollBarVisible());
+        sheet.DestroyWindow();
+    }
+}

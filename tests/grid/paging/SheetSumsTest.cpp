@@ -135,6 +135,10 @@ TEST_F(SumsFooter, ColumnsStayUnderTheGridsColumnsThroughEveryLayoutChange)
         }
     };
     aligned("Anfang");
+    // The footer shows its value row only: no bars, no cursor.
+    LONG style = ::GetWindowLongA(footer->m_hWnd, GWL_STYLE);
+    EXPECT_EQ(0, style & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(0, footer->iGetClickSelect());
     grid.vSetColWidthInPixels(2, 37);
     grid.vSetColWidthInTenthChars(3, 55);
     aligned("Breiten");
