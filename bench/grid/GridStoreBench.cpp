@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 #include <stdio.h>
+#include <string.h>
 
 double BenchMilliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
 {
@@ -168,8 +169,13 @@ void MeasureListView(long rows)
 }
 }
 
-int main()
+// With the argument "paging" only the paging figures are measured.
+int main(int argc, char** argv)
 {
+    if (argc > 1 && strcmp(argv[1], "paging") == 0) {
+        MeasurePaging();
+        return 0;
+    }
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&icc);
     MeasureGrid(10000);

@@ -1,6 +1,7 @@
 // CQorSheet: rearranging rows and columns: swapping, transposing, arranging rows by user values
 // and copying rows into another grid.
 #include "grid/sheet/QorSheet.h"
+#include "grid/sheet/SheetMessages.h"
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -53,6 +54,15 @@ void CQorSheet::vTranspose()
     vResize(oldRows, oldCols);
     m_lCursorCol = std::min(std::max(cursorRow, 1L), m_lAllocCols);
     m_lCursorRow = std::min(std::max(cursorCol, 1L), m_lAllocRows);
+    // The view goes back to (1, 1): the old first column and row shown may lie beyond the new
+    // maxima.
+    long oldBaseCol = m_lBaseCol, oldBaseRow = lGetBaseRow();
+    m_lBaseCol = m_lBaseRow = 1;
+    m_bLayoutValid = 0;
+    if (oldBaseCol != 1)
+        vPostToParentAndSelf(WM_SS_HSCROLL, 1);
+    if (oldBaseRow != 1)
+        vPostToParentAndSelf(WM_SS_VSCROLL, 1);
     vRedrawOn(wasOn);
     if (m_hWnd && wasOn)
         Invalidate();

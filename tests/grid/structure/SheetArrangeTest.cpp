@@ -77,6 +77,34 @@ TEST(SheetArrange, TransposeExchangesRowsAndColumns)
     EXPECT_EQ(20, sheet.lGetColUserData(2));
 }
 
+// A grid scrolled far down and right shows (1, 1) after transposing: the old first column
+// and row shown lie beyond the new maxima.
+TEST(SheetArrange, TransposeScrollsBackToTheFirstCell)
+{
+    HWND host = ::CreateWindowExA(0, "STATIC", "Gastgeber", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, NULL, NULL, NULL,
+                                  NULL);
+    ASSERT_TRUE(host != NULL);
+    CQorSheet sheet;
+    ASSERT_EQ(1, sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), CWnd::FromHandle(host), 5));
+    Fill(sheet, 12, 60);
+    sheet.vScrollToCell(9, 50);
+    ASSERT_GT(sheet.lGetBaseCol(), 5);
+    ASSERT_GT(sheet.lGetBaseRow(), 40);
+    sheet.vTranspose();
+    EXPECT_EQ(1, sheet.lGetBaseCol());
+    EXPECT_EQ(1, sheet.lGetBaseRow());
+    // The first data cell sits right below the header row and right of the header column.
+    CRect first;
+    sheet.vGetCellRect(1, 1, first);
+    EXPECT_FALSE(first.IsRectEmpty());
+    EXPECT_EQ(sheet.iGetColWidthInPixels(0), first.left);
+    EXPECT_EQ(sheet.iGetRowHeightInPixels(0), first.top);
+    EXPECT_EQ("c1r1", Text(sheet, 1, 1));
+    EXPECT_EQ("c12r50", Text(sheet, 50, 12));
+    sheet.DestroyWindow();
+    ::DestroyWindow(host);
+}
+
 TEST(SheetArrange, RowsPerStringPlacesNamedRowsAndHidesTheRest)
 {
     CQorSheet sheet;
