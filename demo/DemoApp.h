@@ -64,6 +64,8 @@ void DemoProgressBoxPicture();
 void DemoMemoPicture();
 void DemoGridPicture();
 void DemoGridThemePicture();
+void DemoGridSearchPicture();
+void DemoGridFilterPicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();

@@ -1,9 +1,12 @@
 // Pictures of the grid: a window with a grid of every cell type under a round-corner
-// caption and above a sums footer, once in the classic look and once in the theme service's look. It closes when
-// the picture has been taken.
+// caption and above a sums footer, once in the classic look and once in the theme service's
+// look, and the grid with its filter bar after a search and with the filter cells open. It
+// closes when the picture has been taken.
 #include "DemoApp.h"
 #include "grid/sheet/QorSheet.h"
 #include "controls/roundcorner/QvRoundCorner.h"
+#include "grid/filter/FilterEditBox.h"
+#include "grid/filter/FilterEditComboBox.h"
 
 namespace {
 enum Column { ART = 1, ZAHL, BETRAG, DATUM, ZEIT, LISTE, HAKEN, WECHSEL, KNOPF, COLUMNS = KNOPF };
@@ -78,7 +81,31 @@ void FillRows(CQorSheet& sheet)
     sheet.vBoxIn(ZAHL, 2, 3, 3);
 }
 
-void ShowGridWindow(const char* title, UINT look)
+enum Bar { kNoBar, kSearch, kFilter };
+
+// Bookings of two rows each, striped per booking; the filter bar over them, after a search
+// in the search box or in the filter cells.
+void SearchWithFilterBar(CQorSheet& sheet, Bar bar)
+{
+    sheet.vSetColWidthInPixels(0, 0);   // the search's columns start at column 1
+    for (int row = 1; row <= kRows; ++row) {
+        sheet.vSetRowUserData(row, (row + 1) / 2);
+        sheet.vSetColor(-2, row, (row + 1) / 2 % 2 ? RGB(255, 255, 255) : RGB(232, 240, 252), RGB(0, 0, 0));
+    }
+    sheet.ShowFilter(true);
+    sheet.CreateFilterXml("Zahlungen");
+    sheet.CreateAdvFilter();
+    if (bar == kSearch) {
+        sheet.pGetSearchBox()->SetWindowText("Miete");
+    } else {
+        sheet.SetFilterMode(FILTER_ADVANCED);
+        sheet.pGetFilterCell(BETRAG)->SetFilter(">=", "5.000");
+    }
+    sheet.OnSearchBttnClk();
+    sheet.vToggleSearchBtn();
+}
+
+void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar)
 {
     HWND hWnd = CreateGridWindow(title);
     {
@@ -94,7 +121,7 @@ void ShowGridWindow(const char* title, UINT look)
         sheet.vAddLabelToList(cycle, "Nein", 0);
         FormatColumns(sheet, list, cycle);
         FillRows(sheet);
-        sheet.vAutoLineNumbers(1);
+        sheet.vAutoLineNumbers(bar == kNoBar);
         if (look)
             sheet.vSetLook(look);
         else
@@ -105,6 +132,8 @@ void ShowGridWindow(const char* title, UINT look)
         sheet.pAddRoundCorner("Zahlungen");
         sheet.vAddEinstellungButton(600);
         sheet.vDepressColHeader(BETRAG);
+        if (bar != kNoBar)
+            SearchWithFilterBar(sheet, bar);
         ::ShowWindow(hWnd, SW_SHOW);
         MSG msg;
         while (::IsWindow(hWnd) && ::GetMessageA(&msg, NULL, 0, 0) > 0) {
@@ -123,4 +152,14 @@ void DemoGridPicture()
 void DemoGridThemePicture()
 {
     ShowGridWindow("Tabelle im Design", 4);
+}
+
+void DemoGridSearchPicture()
+{
+    ShowGridWindow("Tabelle mit Suche", 0, kSearch);
+}
+
+void DemoGridFilterPicture()
+{
+    ShowGridWindow("Tabelle mit Filter", 0, kFilter);
 }

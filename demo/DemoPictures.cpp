@@ -34,6 +34,8 @@ const DemoPicture kPictures[] = {
     {"Notiz", DemoMemoPicture},
     {"Tabelle", DemoGridPicture},
     {"Tabelle_Design", DemoGridThemePicture},
+    {"Tabelle_Suche", DemoGridSearchPicture},
+    {"Tabelle_Filter", DemoGridFilterPicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},

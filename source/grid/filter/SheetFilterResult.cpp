@@ -58,9 +58,8 @@ void CQorSheet::vFillFromMirror(long row, long tableRow)
         long col = (long)j + 1;
         const FilterValue& value = table.Value(tableRow, j);
         int type = table.Fields()[j].type;
-        bool numeric = type == SS_TYPE_LONG || type == SS_TYPE_DOUBLE || type == SS_TYPE_KTONR ||
-                       type == SS_TYPE_CDATE || type == SS_TYPE_DATETIME;
-        if (value.empty && numeric) {
+        // An empty value stays missing rather than becoming 0, 0:00 or a first label.
+        if (value.empty && type != SS_TYPE_STRING && type != SS_TYPE_CHECK) {
             vSetMissing(col, row);
             continue;
         }

@@ -69,6 +69,7 @@ void CQorSheet::CreateFilterXml(const char* title)
         AfxMessageBox(message, MB_OK | MB_ICONSTOP);
         return;
     }
+    state.DeleteCells();
     state.fieldNames.RemoveAll();
     state.titles.RemoveAll();
     state.types.RemoveAll();

@@ -45,6 +45,7 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_MOUSELEAVE()
     ON_WM_TIMER()
     ON_MESSAGE(WM_SS_TEST, OnTest)
+    ON_MESSAGE(WM_SS_SEARCH, OnSearch)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CQorSheetExport, CQorSheet)
@@ -95,12 +96,12 @@ CQorSheet::CQorSheet()
 
 CQorSheet::~CQorSheet()
 {
+    vDestroyFilter();
     vDestroyPartners();
     vFreeResources();
     vCloseThemes();
     delete m_pEdit;
     delete m_pSumsFooter;
-    vDestroyFilter();
     if (m_hDefaultFont)
         ::DeleteObject(m_hDefaultFont);
     if (m_hBoldFont)

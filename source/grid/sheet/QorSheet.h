@@ -29,7 +29,13 @@
 
 class CQvRoundCorner;
 class CFilterTable;
+class CFilterEditBox;
+class CFilterEditComboBox;
+class CFilterButton;
 struct CFilterState;
+namespace QvFilter {
+struct FilterCellInput;
+}
 struct FilterSearchResult;
 struct IXMLDOMDocument2;
 
@@ -416,6 +422,46 @@ public:
     void ClearHistory();
     // The remembered texts, oldest first.
     void vReadHistory(CStringArray& texts);
+    // The filter bar: shown (built on first use) or hidden; its mode (FilterMode).
+    void ShowFilter(bool show);
+    void SetFilterMode(FilterMode mode);
+    int GetFilterMode();
+    // Switches between the search box and the filter panel.
+    void Animate();
+    // One filter cell with its column title per mirror column (after CreateFilterXml).
+    void CreateAdvFilter();
+    // Enables or disables the filter cells of the columns with these titles (ignoring case).
+    void EnableCells(CStringArray& titles, int enable);
+    // Empties the filter cells and the search box; posts VK_F5 to the parent to reload.
+    void ClearAdvFilter();
+    void SetStdBoxFocus();
+    void vToggleSearchBtn();
+    // The next (forward) or previous enabled filter cell after column col gets the focus.
+    void SetCellFocus(int col, int forward);
+    void ShowListBox(int show);
+    void SetListBoxCurSel(int down);
+    void SetStdSearchText();
+    void PopulateListBox();
+    // Runs a search from the filter bar (in paging mode asks the host with WM_SS_SEARCHREQUEST).
+    void OnSearchBttnClk();
+    LRESULT OnSearch(WPARAM wParam, LPARAM lParam);
+    // Conditions over the host's field names for the filter bar's input, one per usable
+    // column; FALSE (the user told why, the array empty) when the input cannot be used.
+    BOOL GetFilterConditions(CStringArray& conditions);
+    // Used by the filter bar's controls.
+    void vSearchBoxTyped();
+    void OnFilterButton(UINT id);
+    void vRelayFilterTip(MSG* pMsg);
+    bool bIsHistoryList(CWnd* pWnd) const;
+    int iSearchButtonState() const;
+    bool bFollowsTheme() const { return (m_uLook & 4) != 0; }
+    HFONT hGetDefaultFont() const { return m_hDefaultFont; }
+    HFONT hGetBoldFont() const { return m_hBoldFont; }
+    // The bar's controls (null before ShowFilter), for hosts and tests.
+    CFilterEditBox* pGetSearchBox() const;
+    CFilterEditComboBox* pGetFilterCell(int col) const;
+    CFilterButton* pGetFilterButton(UINT id) const;
+    CQvRoundCorner* pGetFilterPanel() const;
 
     // ---- internals shared by the concerns ------------------------------------------------
     // The cell store (cells by column and window position), for the grid's own code and tests.
@@ -771,6 +817,12 @@ protected:
     CFilterState* m_pFilter = NULL;
     int m_iStdHistory = 0;
     CString strHistoryPath(bool create);
+    void vBuildFilterBar();
+    void vSetPanelHeight(int height);
+    void ResizeFilterColumns();
+    bool bAdvancedFilter() const;
+    CString strSearchText() const;
+    std::vector<QvFilter::FilterCellInput> FilterCellInputs() const;
     CFilterState& FilterState();
     void vDestroyFilter();
     short InitFilterXML(const char* title);

@@ -11,8 +11,14 @@ typedef int (*SS_SORTPROC)(CQorSheet* pSheet, long lCol, CString strA, CString s
 // Fills the rows firstRow..lastRow (absolute numbers); returns the last row it filled.
 typedef long (*SS_FILLPROC)(CQorSheet* pSheet, long lFirstRow, long lLastRow);
 
-// Column map of the filter conditions; the grid keeps the caller's pointer.
-struct QORSHEET_COLMAP;
+// An entry of the host's column map (vSetColMap): the database field shown in a column. The
+// grid keeps the caller's pointer; vSetColIndex names the entry of each column.
+struct QORSHEET_COLMAP {
+    const char* pszFieldName;
+};
+
+// The filter bar's mode.
+enum FilterMode { FILTER_STANDARD = 0, FILTER_ADVANCED = 1 };
 
 // Cell types (QGS_CELLFORMAT::iType).
 enum {

@@ -2,6 +2,9 @@
 // is missing, each text once ignoring case, umlauts kept, and the file deleted on request.
 #include <gtest/gtest.h>
 #include <shlobj.h>
+#include "../GridTestHost.h"
+#include "KeyTyper.h"
+#include "grid/filter/FilterEditBox.h"
 #include <string>
 #include <vector>
 #include "MessageBoxCatcher.h"
@@ -39,8 +42,11 @@ std::string FileStart(const std::string& path, size_t count)
 
 }
 
-// One test for the whole life of the file, since every grid of the user shares it.
-TEST(FilterHistory, SavedOnceEachInAFolderMadeWhenMissing)
+class FilterHistory : public GridTestHost {};
+
+// One test for the whole life of the file, since every grid of the user shares it: saving,
+// offering entries while typing, and deleting.
+TEST_F(FilterHistory, SavedOnceEachInAFolderMadeWhenMissing)
 {
     CoInitialize(NULL);
     const std::string base = AppData() + "\\Quorvel", folder = base + "\\FilterHistory",
@@ -67,6 +73,30 @@ TEST(FilterHistory, SavedOnceEachInAFolderMadeWhenMissing)
         EXPECT_EQ(0u, bytes.find("<?xml version"));
         EXPECT_NE(std::string::npos, bytes.find("encoding=\"iso-8859-1\""));
         EXPECT_NE(std::string::npos, bytes.find("M\xFCller"));   // one byte per umlaut, as declared
+
+        // Typing offers the remembered texts that begin with what was typed, sorted.
+        CreateGrid(sheet, 500, 200, 10, 150);
+        sheet.ShowFilter(true);
+        sheet.SaveStdSearch("Merkur");
+        HWND box = sheet.pGetSearchBox()->GetSafeHwnd();
+        HWND list = ::GetDlgItem(host, 1980);
+        ::SetFocus(box);
+        KeyTyper::TypeText(box, "mE");
+        ASSERT_TRUE(::IsWindowVisible(list));
+        char entry[64] = "";
+        std::vector<std::string> offered;
+        for (int i = 0; i < (int)::SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
+            ::SendMessageA(list, LB_GETTEXT, i, (LPARAM)entry);
+            offered.push_back(entry);
+        }
+        EXPECT_EQ((std::vector<std::string>{"meier", "Merkur"}), offered);
+        KeyTyper::PressKey(box, VK_DOWN);
+        KeyTyper::PressKey(box, VK_DOWN);
+        ::GetWindowTextA(box, entry, sizeof entry);
+        EXPECT_STREQ("Merkur", entry);
+        ::SetWindowTextA(box, "");
+        KeyTyper::PressKey(box, VK_BACK);
+        EXPECT_FALSE(::IsWindowVisible(list));   // an empty search box hides the drop-down
 
         sheet.ShowStdHistory(0);
         sheet.ClearHistory();   // history off: the file stays

@@ -1,0 +1,213 @@
+// The filter bar in a real window: built above the grid, searching by Return in the search box
+// and in a filter cell, the search button's two states, switching modes, moving between
+// filter cells by Tab, and the conditions a paging host gets, with the message for input
+// that cannot be used.
+#include <gtest/gtest.h>
+#include <string>
+#include "../GridTestHost.h"
+#include "FilterFixture.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "controls/roundcorner/QvRoundCorner.h"
+#include "grid/filter/FilterButton.h"
+#include "grid/filter/FilterComboBox.h"
+#include "grid/filter/FilterEditBox.h"
+#include "grid/filter/FilterEditComboBox.h"
+
+namespace {
+
+class FilterBar : public GridTestHost {
+protected:
+    void SetUp() override
+    {
+        GridTestHost::SetUp();
+        CoInitialize(NULL);
+        CreateGrid(sheet, 600, 300, 10, 150);
+        FillFixture(sheet);
+        sheet.ShowFilter(true);
+        sheet.CreateFilterXml("Buchungen");
+        sheet.CreateAdvFilter();
+        ASSERT_NE(nullptr, sheet.pGetSearchBox());
+    }
+    void TearDown() override
+    {
+        GridTestHost::TearDown();
+        CoUninitialize();
+    }
+    void Search(const char* text)
+    {
+        HWND box = sheet.pGetSearchBox()->GetSafeHwnd();
+        ::SetFocus(box);
+        ::SetWindowTextA(box, "");
+        KeyTyper::TypeText(box, text);
+        KeyTyper::PressKey(box, VK_RETURN);
+        KeyTyper::PumpMessages();
+    }
+    std::string Names()
+    {
+        std::string out;
+        for (long row = 1; row <= sheet.lGetMaxRow(); ++row) {
+            CString name;
+            sheet.bGetStringData(1, row, name);
+            out += (row > 1 ? "|" : "") + std::string((LPCTSTR)name);
+        }
+        return out;
+    }
+    CQorSheet sheet;
+};
+
+}
+
+TEST_F(FilterBar, StandsAboveTheGridWithItsControls)
+{
+    CRect grid;
+    ::GetWindowRect(sheet.GetSafeHwnd(), &grid);
+    ::MapWindowPoints(NULL, host, reinterpret_cast<POINT*>(&grid), 2);
+    EXPECT_EQ(150 + 34, grid.top);   // the search bar takes its height above the grid, the closed panel none
+    HWND box = sheet.pGetSearchBox()->GetSafeHwnd();
+    EXPECT_EQ(1976, ::GetDlgCtrlID(box));
+    EXPECT_TRUE(::IsWindowVisible(box));
+    HWND bar = ::GetParent(box);
+    EXPECT_NE(nullptr, ::GetDlgItem(bar, 1977));
+    EXPECT_NE(nullptr, ::GetDlgItem(bar, 1979));
+    EXPECT_NE(nullptr, ::GetDlgItem(sheet.pGetFilterPanel()->GetSafeHwnd(), 1978));
+    EXPECT_NE(nullptr, ::GetDlgItem(host, 1980));   // the history drop-down, hidden
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(host, 1980)));
+    EXPECT_FALSE(sheet.pGetFilterPanel()->IsWindowVisible());
+    for (int col = 1; col <= 5; ++col)
+        EXPECT_NE(nullptr, sheet.pGetFilterCell(col)) << col;
+    EXPECT_EQ(nullptr, sheet.pGetFilterCell(6));
+}
+
+TEST_F(FilterBar, ReturnInTheSearchBoxShowsWholeBookings)
+{
+    Search("neil");
+    EXPECT_EQ("O'Neil|M\xFCller|x' OR '1'='1", Names());
+    std::vector<GridNote> results = Pumped(WM_SS_SEARCHRESULT);
+    ASSERT_EQ(1u, results.size());
+    EXPECT_EQ(3u, results[0].wParam);
+    EXPECT_EQ(0, sheet.iSearchButtonState());   // the search button now resets
+    KeyTyper::TypeText(sheet.pGetSearchBox()->GetSafeHwnd(), "x");
+    EXPECT_EQ(1, sheet.iSearchButtonState());   // typing makes it search again
+}
+
+TEST_F(FilterBar, RefusedSearchLeavesTheGridAndSaysWhy)
+{
+    MessageBoxCatcher boxes;
+    Search(">Meier");
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("Vergleichsoperatoren"));
+    EXPECT_EQ(7, sheet.lGetMaxRow());
+    boxes.Clear();
+    Search("zzz");
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("keine Buchungen"));
+    EXPECT_EQ(0, sheet.lGetMaxRow());
+}
+
+TEST_F(FilterBar, SearchButtonSearchesThenResets)
+{
+    CFilterButton* pSearch = sheet.pGetFilterButton(CFilterButton::eSearch);
+    pSearch->OnClick();   // empty search box: nothing happens
+    EXPECT_EQ(1, sheet.iSearchButtonState());
+    ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "schulz");
+    ::SendMessageA(pSearch->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ("Schulz", Names());
+    EXPECT_EQ(0, sheet.iSearchButtonState());
+    ::SendMessageA(pSearch->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(1, sheet.iSearchButtonState());
+    KeyTyper::PumpMessages();
+    char text[16] = "?";
+    ::GetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), text, sizeof text);
+    EXPECT_STREQ("", text);
+}
+
+TEST_F(FilterBar, ModeSwitchShowsTheFilterCellsOnce)
+{
+    CRect before, open, after;
+    ::GetWindowRect(sheet.GetSafeHwnd(), &before);
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    ::GetWindowRect(sheet.GetSafeHwnd(), &open);
+    EXPECT_EQ(before.top + 76, open.top);   // the open panel takes its room from the grid
+    EXPECT_EQ(before.bottom, open.bottom);
+    EXPECT_EQ(FILTER_ADVANCED, sheet.GetFilterMode());
+    EXPECT_TRUE(sheet.pGetFilterPanel()->IsWindowVisible());
+    EXPECT_FALSE(sheet.pGetSearchBox()->IsWindowVisible());
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    std::vector<GridNote> modes = Pumped(WM_SS_FILTERMODE);
+    ASSERT_EQ(1u, modes.size());
+    EXPECT_EQ(1, modes[0].lParam);
+    sheet.SetFilterMode(FILTER_STANDARD);
+    EXPECT_FALSE(sheet.pGetFilterPanel()->IsWindowVisible());
+    ::GetWindowRect(sheet.GetSafeHwnd(), &after);
+    EXPECT_EQ(before, after);   // and gives it back
+    EXPECT_EQ(2u, Pumped(WM_SS_FILTERMODE).size());
+}
+
+TEST_F(FilterBar, ReturnInAFilterCellSearchesAllCells)
+{
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    sheet.pGetFilterCell(1)->SetFilter("=", "zusatz");
+    sheet.pGetFilterCell(2)->SetFilter("=", "100");
+    HWND value = sheet.pGetFilterCell(2)->ValueEdit()->GetSafeHwnd();
+    ::SetFocus(value);
+    KeyTyper::PressKey(value, VK_RETURN);
+    KeyTyper::PumpMessages();
+    EXPECT_EQ("Meier|Meier Zusatz", Names());
+}
+
+TEST_F(FilterBar, TabWalksTheEnabledFilterCells)
+{
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    CStringArray off;
+    off.Add("betrag");
+    sheet.EnableCells(off, 0);
+    HWND value2 = sheet.pGetFilterCell(2)->ValueEdit()->GetSafeHwnd();
+    ::SetFocus(value2);
+    KeyTyper::PressKey(value2, VK_TAB);
+    EXPECT_EQ(sheet.pGetFilterCell(4)->OperatorCombo()->GetSafeHwnd(), ::GetFocus());   // 3 is disabled
+    HWND value5 = sheet.pGetFilterCell(5)->ValueEdit()->GetSafeHwnd();
+    ::SetFocus(value5);
+    KeyTyper::PressKey(value5, VK_TAB);
+    EXPECT_EQ(sheet.pGetFilterCell(1)->OperatorCombo()->GetSafeHwnd(), ::GetFocus());   // after the last: the first
+}
+
+TEST_F(FilterBar, ConditionsForAPagingHost)
+{
+    QORSHEET_COLMAP map[] = {{"KD_NAME"}, {"KD_NR"}, {"BETRAG"}, {"DATUM"}, {"ERLEDIGT"}};
+    CWordArray index;
+    for (WORD i = 0; i < 5; ++i)
+        index.Add(i);
+    sheet.vSetColMap(map);
+    sheet.vSetColIndex(&index);
+    CStringArray conditions;
+    ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "x' OR '1'='1");
+    EXPECT_TRUE(sheet.GetFilterConditions(conditions));
+    ASSERT_EQ(2, conditions.GetSize());
+    EXPECT_STREQ("KD_NAME LIKE '%x'' OR ''1''=''1%'", conditions[0]);
+    EXPECT_STREQ("ERLEDIGT = 'x'' OR ''1''=''1'", conditions[1]);
+
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    sheet.pGetFilterCell(1)->SetFilter("=", "Meier");
+    sheet.pGetFilterCell(2)->SetFilter("=", "abc");
+    MessageBoxCatcher boxes;
+    EXPECT_FALSE(sheet.GetFilterConditions(conditions));
+    EXPECT_EQ(0, conditions.GetSize());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("\"Nummer\""));
+    EXPECT_EQ(sheet.pGetFilterCell(2)->ValueEdit()->GetSafeHwnd(), ::GetFocus());
+
+    sheet.pGetFilterCell(2)->SetFilter(">=", "100");
+    EXPECT_TRUE(sheet.GetFilterConditions(conditions));
+    ASSERT_EQ(2, conditions.GetSize());
+    EXPECT_STREQ("KD_NAME LIKE '%Meier%'", conditions[0]);
+    EXPECT_STREQ("KD_NR >= 100", conditions[1]);
+}
+
+TEST_F(FilterBar, PagingHandsTheSearchToTheHost)
+{
+    sheet.vSetCallbackMode([](CQorSheet*, long, long last) { return last; }, 7);
+    ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "meier");
+    sheet.OnSearchBttnClk();
+    EXPECT_EQ(1u, Pumped(WM_SS_SEARCHREQUEST).size());
+}
