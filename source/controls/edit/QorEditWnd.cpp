@@ -394,6 +394,7 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         break;
     case VK_UP:
     case VK_DOWN:
+        m_nLastKey = nChar;
         StepKey(nChar == VK_UP ? 1 : -1);
         break;
     case VK_RETURN:
@@ -462,12 +463,14 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 }
 
 // Return, Tab and Escape: a dialog handles them itself; any other parent (the grid) gets
-// the focus back. Without a parent the key is ignored.
-void CQorEdit::DialogKey(UINT /*nChar*/)
+// the focus back, and finds the key already recorded when it reads it on the focus loss.
+// Without a parent the key is ignored.
+void CQorEdit::DialogKey(UINT nChar)
 {
     HWND hParent = ::GetParent(m_hWnd);
     if (hParent == NULL)
         return;
+    m_nLastKey = nChar;
     if (HasDialogLikeParent())
         Default();
     else

@@ -58,6 +58,7 @@ void CQorSheet::vScrollToCol(long col)
     CWnd::SetScrollPos(SB_HORZ, (int)col);
     vPostToParentAndSelf(WM_SS_HSCROLL, col);
     UpdateWindow();
+    vFollowEdit();
     if (m_pSumsFooter && m_pSumsFooter->m_hWnd)
         m_pSumsFooter->UpdateWindow();
 }
@@ -120,6 +121,7 @@ void CQorSheet::vScrollToRow(long row)
     CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow());
     vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
     UpdateWindow();
+    vFollowEdit();
 }
 
 void CQorSheet::vScrollToCell(long col, long row)

@@ -61,6 +61,12 @@ void CQorSheet::OnKillFocus(CWnd* pNewWnd)
         m_bSuppressFocusNotices = 0;
         return;
     }
+    vNotifyFocusLost();
+}
+
+void CQorSheet::vNotifyFocusLost()
+{
+    HWND host = hHost();
     ::PostMessageA(host, WM_SS_KILLFOCUS, m_nId, 0);
     ::SendMessageA(host, WM_COMMAND, MAKEWPARAM(m_nId, EN_KILLFOCUS), (LPARAM)m_hWnd);
 }

@@ -50,6 +50,11 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
+        if (nChar == VK_DOWN && ((nFlags & KF_ALTDOWN) || ::GetKeyState(VK_MENU) < 0) &&
+            Cell(m_lCursorCol, lRowPos(m_lCursorRow)).format.iType == SS_TYPE_LIST) {
+            PostMessage(WM_KEYDOWN, VK_F2, 0);   // Alt+Down drops the list
+            return;
+        }
         vKeyArrow(nChar);
         return;
     case VK_DELETE:
@@ -60,6 +65,11 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         break;
     default:
         break;
+    }
+    if (bOpensEditor(nChar)) {
+        vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+        vOpenEdit(nChar == VK_F4 ? VK_F2 : nChar);
+        return;
     }
     CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }

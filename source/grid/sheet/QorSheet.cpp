@@ -46,6 +46,10 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_TIMER()
     ON_MESSAGE(WM_SS_TEST, OnTest)
     ON_MESSAGE(WM_SS_SEARCH, OnSearch)
+    ON_EN_KILLFOCUS(1, OnEditKillFocus)
+    ON_CBN_KILLFOCUS(2, OnEditKillFocus)
+    ON_CBN_SELCHANGE(2, OnCbnSelChange)
+    ON_CBN_CLOSEUP(2, OnCbnCloseUp)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CQorSheetExport, CQorSheet)
@@ -72,7 +76,8 @@ CQorSheet::CQorSheet()
       m_bUseSendMessageOnEditClose(0), m_bTabAfterReturn(1), m_bTabToEditCell(0), m_bTabVertical(false),
       m_nEditSelStart(0), m_nEditSelEnd(-1), m_bLayoutValid(0), m_bAllowResize(0), m_bHasCaption(0),
       m_nFrameCx(0), m_nFrameCy(0), m_bRedraw(TRUE), m_crBkGnd(::GetSysColor(COLOR_BTNFACE)), m_lCursorCol(1),
-      m_lCursorRow(1), m_pEdit(NULL), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
+      m_lCursorRow(1), m_pEdit(NULL), m_pRetiredEdit(NULL), m_lEditCol(1), m_editNotify(),
+      m_bEditMessageGuard(0), m_bListClosedUp(0), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
       m_bAllowRowResize(1), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
       m_bReturnHandled(0), m_bMousePress(0), m_iDefaultButton(0), m_bSuppressFocusNotices(0), m_iDragMode(0),
       m_bCellClickHandled(0), m_bOnColBorder(0), m_bOnRowBorder(0), m_bOnButton(0), m_lResizeIndex(0),
@@ -101,6 +106,7 @@ CQorSheet::~CQorSheet()
     vFreeResources();
     vCloseThemes();
     delete m_pEdit;
+    delete m_pRetiredEdit;
     delete m_pSumsFooter;
     if (m_hDefaultFont)
         ::DeleteObject(m_hDefaultFont);

@@ -12,7 +12,8 @@
 //   grid/store/Sheet*.cpp  block ranges, formats, values and getters, labels, user values
 //   grid/structure  sizes, insert/delete/clear/reset, missing values
 //   grid/paint      background painting, invalidation, layout hooks
-//   grid/input      cursor and editor hooks
+//   grid/input      cursor, selection, mouse and keys
+//   grid/edit       the in-place editors over a cell
 //   grid/paging     window position of absolute rows (paging), sums hooks
 // Each section below lists the members of one concern; add new ones to their section.
 #include <vector>
@@ -38,6 +39,8 @@ struct FilterCellInput;
 }
 struct FilterSearchResult;
 struct IXMLDOMDocument2;
+class CQorEdit;
+class CLabelListBox;
 
 class QVTOOL_API CQorSheet : public CWnd {
     DECLARE_DYNAMIC(CQorSheet)
@@ -316,8 +319,11 @@ public:
     // ---- input, cursor, selection, editors (grid/input) ---------------------------------
     long lGetCursorCol() const { return m_lCursorCol; }
     long lGetCursorRow() const { return m_lCursorRow; }
-    // Closes the in-place editor when one is open.
+    // Closes the in-place editor when one is open: takes its value over, reports the change
+    // and moves the cursor by the key that left the editor (grid/edit).
     void vCloseEdit();
+    // Whether Return continues like Tab (read by the editors, which leave by it).
+    short bGetTabAfterReturn() const { return m_bTabAfterReturn; }
     // Moves the cursor to (col, row) with the selection extent; quiet: no notices, no veto.
     void vMoveCursor(long col, long row, long extCols, long extRows, short quiet);
     void vSetCurSel(long index, short quiet);
@@ -659,7 +665,13 @@ protected:
     // Input state.
     long m_lCursorCol;
     long m_lCursorRow;
-    CWnd* m_pEdit;
+    CWnd* m_pEdit;                   // the open in-place editor, NULL when none
+    CWnd* m_pRetiredEdit;            // the last closed editor, whose window is closing
+    CFont m_editFont;                // the open editor's font
+    long m_lEditCol;                 // column of the edited cell (the row is the cursor row)
+    SS_CELLNOTIFY m_editNotify;      // what WM_SS_CELLCHANGE of an editor points to
+    short m_bEditMessageGuard;       // the format message is shown
+    short m_bListClosedUp;           // the list editor's drop-down closed once
     // Set by input, read by painting (defaults in vInitLookState).
     short m_iClickSelect;            // 0 none, 1 cell, 2 column, 3 row
     short m_iMultiSelect;            // multi-selection flags
@@ -733,6 +745,8 @@ protected:
     // Cycle or check cell: advances or toggles it; false for other cells.
     bool bStepCell(long col, long row);
     void vFocusNeighbour(bool previous);
+    // WM_SS_KILLFOCUS and EN_KILLFOCUS to the host.
+    void vNotifyFocusLost();
     // Mouse.
     bool bCellRect(long col, long row, CRect& rect);
     void vSetMouseKeys(UINT nFlags);
@@ -836,6 +850,30 @@ protected:
     void vFillFromMirror(long row, long tableRow);
 
     LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
+
+    // In-place editors (grid/edit). vOpenEdit opens the editor of the cursor cell; the key
+    // that opened it is its first input, except F2, which loads the cell's value.
+    void vOpenEdit(UINT key);
+    virtual void OnEditKillFocus();
+    virtual void OnCbnSelChange();
+    virtual void OnCbnCloseUp();
+    // The editor window for the cell type (NULL for cells without an editor).
+    CWnd* pCreateEditor(const QGS_CELLDATA& cell, CRect rect);
+    CQorEdit* pCreateMaskedEdit(const QGS_CELLDATA& cell, const CRect& rect);
+    CLabelListBox* pCreateListEditor(const QGS_CELLDATA& cell, CRect rect);
+    void vCreateEditFont(const QGS_CELLDATA& cell);
+    void vLoadEditValue(const QGS_CELLDATA& cell);
+    // Takes the editor's value into the edited cell; false on a format error. exitKey: the
+    // key that left the editor.
+    bool bTakeEditValue(UINT& exitKey);
+    bool bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey);
+    void vTakeListValue(CLabelListBox* pList, UINT& exitKey);
+    void vEditFormatError();
+    void vNotifyEditClosed(UINT exitKey);
+    // After a scroll: the open editor follows its cell, or closes when the cell left the view.
+    void vFollowEdit();
+    // The key opens the cursor cell's editor (typing, F2, F4 on a list cell).
+    bool bOpensEditor(UINT vk);
 
     DECLARE_MESSAGE_MAP()
 };

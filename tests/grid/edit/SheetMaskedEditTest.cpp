@@ -1,0 +1,188 @@
+// The masked edits as editors of long, amount, date and time cells: typed values written
+// back, empty editors making the cell missing, the ranges of cells without negative values,
+// and the cells that get no editor.
+#include "EditHost.h"
+#include "MessageBoxCatcher.h"
+#include "controls/edit/QorDateEdit.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorTimeEdit.h"
+
+TEST_F(EditGrid, EachTypedCellGetsItsMaskedEdit)
+{
+    GoTo(kColLong, 1);
+    Key(VK_F2);
+    EXPECT_TRUE(dynamic_cast<CQorIntEdit*>(Editor()) != NULL);
+    Key(VK_TAB);
+    Key(VK_F2);
+    EXPECT_TRUE(dynamic_cast<CQorFloatEdit*>(Editor()) != NULL);
+    Key(VK_TAB);
+    Key(VK_F2);
+    EXPECT_TRUE(dynamic_cast<CQorDateEdit*>(Editor()) != NULL);
+    Key(VK_ESCAPE);
+    GoTo(kColTime, 1);
+    sheet.vMoveCursor(kColTime, 1, 0, 0, 1);
+    Key(VK_F2);
+    EXPECT_TRUE(dynamic_cast<CQorTimeEdit*>(Editor()) != NULL);
+    EXPECT_EQ(1, Editor()->GetDlgCtrlID());
+}
+
+TEST_F(EditGrid, TypedNumbersAndDatesAreWrittenBack)
+{
+    struct Case {
+        long col;
+        const char* typed;
+        const char* cell;
+    } cases[] = {
+        {kColLong, "1234", "1234"},
+        {kColDouble, "12,5", "12,50"},
+        {kColDate, "24.12.2025", "24.12.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sheet.vMoveCursor(c.col, 2, 0, 0, 1);
+        ClearNotes();
+        TypeKeys(c.typed);
+        Key(VK_RETURN);
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_EQ(c.cell, CellText(c.col, 2));
+        std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
+        ASSERT_EQ(1u, changes.size());
+        EXPECT_EQ(c.col, changes[0].cell.lCol);
+        EXPECT_EQ(c.col + 1, sheet.lGetCursorCol());
+    }
+    long number = 0;
+    EXPECT_EQ(1, sheet.bGetLongData(kColLong, 2, number));
+    EXPECT_EQ(1234, number);
+    double amount = 0;
+    EXPECT_EQ(1, sheet.bGetDoubleData(kColDouble, 2, amount));
+    EXPECT_DOUBLE_EQ(12.5, amount);
+    CDate date;
+    EXPECT_EQ(1, sheet.bGetCDateData(kColDate, 2, date));
+    EXPECT_TRUE(date == CDate(24, 12, 2025));
+}
+
+TEST_F(EditGrid, F2ShowsTheCellsValueInTheMaskedEdit)
+{
+    struct Case {
+        long col;
+        const char* shown;
+    } cases[] = {
+        {kColLong, "42"},
+        {kColDouble, "7,25"},
+        {kColDate, "01.03.2024"},
+        {kColTime, "8:15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        sheet.vMoveCursor(c.col, 3, 0, 0, 1);
+        Key(VK_F2);
+        EXPECT_EQ(c.shown, EditorText());
+        Key(VK_ESCAPE);
+    }
+}
+
+TEST_F(EditGrid, EmptyingAMaskedEditMakesTheCellMissingAndNotifies)
+{
+    for (long col : {kColLong, kColDouble, kColDate, kColTime}) {
+        SCOPED_TRACE(col);
+        sheet.vMoveCursor(col, 4, 0, 0, 1);
+        ClearNotes();
+        Key(VK_F2);
+        ASSERT_TRUE(Editor() != NULL);
+        Key(VK_END);
+        for (int i = 0; i < 12; ++i)
+            Key(VK_BACK);
+        EXPECT_EQ("", EditorText());
+        Key(VK_RETURN);
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_TRUE(sheet.Cells().IsMissing(col, 4));
+        EXPECT_EQ(1u, NotesOf(WM_SS_CELLCHANGE).size());
+    }
+}
+
+TEST_F(EditGrid, NegativeNumbersOnlyWhereTheCellAllowsThem)
+{
+    struct Case {
+        long col;
+        short allowNegative;
+        const char* cell;
+    } cases[] = {
+        {kColLong, 0, "5"},
+        {kColLong, 1, "-5"},
+        {kColDouble, 0, "5,00"},
+        {kColDouble, 1, "-5,00"},
+    };
+    long row = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row);
+        sheet.vAllowNegative(c.col, row, c.allowNegative);
+        sheet.vMoveCursor(c.col, row, 0, 0, 1);
+        TypeKeys("-5");
+        Key(VK_RETURN);
+        EXPECT_EQ(c.cell, CellText(c.col, row));
+        ++row;
+    }
+}
+
+TEST_F(EditGrid, AMaskedEditLeftByUpOrDownMovesTheCursor)
+{
+    sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
+    TypeKeys("7");
+    Key(VK_DOWN);
+    long value = 0;
+    sheet.bGetLongData(kColLong, 3, value);
+    EXPECT_EQ(7, value);
+    EXPECT_EQ(4, sheet.lGetCursorRow());
+    TypeKeys("8");
+    Key(VK_UP);
+    sheet.bGetLongData(kColLong, 4, value);
+    EXPECT_EQ(8, value);
+    EXPECT_EQ(3, sheet.lGetCursorRow());
+    TypeKeys("9");
+    Key(VK_ESCAPE);
+    sheet.bGetLongData(kColLong, 3, value);
+    EXPECT_EQ(7, value);
+    EXPECT_EQ(3, sheet.lGetCursorRow());
+}
+
+TEST_F(EditGrid, ATimeCellInRangeModeTakesNegativeTimes)
+{
+    sheet.vSetTimeFormat(kColTime, 1, 1, SS_ALIGN_LEFT);
+    sheet.vMoveCursor(kColTime, 1, 0, 0, 1);
+    Key(VK_F2);
+    CQorTimeEdit* pTime = dynamic_cast<CQorTimeEdit*>(Editor());
+    ASSERT_TRUE(pTime != NULL);
+    EXPECT_EQ(1, pTime->GetMode());
+    Key(VK_ESCAPE);
+}
+
+TEST_F(EditGrid, CellsWithoutAnEditorStayClosed)
+{
+    for (long col : {kColCheck, kColKtoNr, kColDateTime}) {
+        SCOPED_TRACE(col);
+        sheet.vMoveCursor(col, 1, 0, 0, 1);
+        Key(VK_F2);
+        Key('A');
+        Key('5');
+        EXPECT_EQ(Grid(), ::GetFocus());
+        EXPECT_EQ(NULL, ::GetWindow(Grid(), GW_CHILD));
+    }
+    // The grid kept its focus notices: leaving it is reported.
+    ClearNotes();
+    ::SetFocus(host);
+    EXPECT_EQ(1u, NotesOf(WM_SS_KILLFOCUS).size());
+}
+
+TEST_F(EditGrid, ReadOnlyCellsAndOtherKeysOpenNothing)
+{
+    sheet.vAllowEdit(kColText, 1, 0);
+    Key('A');
+    Key(VK_F2);
+    EXPECT_EQ(Grid(), ::GetFocus());
+    sheet.vMoveCursor(kColText, 2, 0, 0, 1);
+    for (UINT key : {(UINT)VK_F1, (UINT)VK_F3, (UINT)VK_F5, (UINT)VK_INSERT, (UINT)VK_SPACE})
+        Key(key);
+    EXPECT_EQ(Grid(), ::GetFocus());
+    EXPECT_EQ("Alt", CellText(kColText, 2));
+}
