@@ -66,6 +66,8 @@ void DemoGridPicture();
 void DemoGridThemePicture();
 void DemoGridSearchPicture();
 void DemoGridFilterPicture();
+void DemoGridEditPicture();
+void DemoGridListPicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();

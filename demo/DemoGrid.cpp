@@ -1,6 +1,7 @@
 // Pictures of the grid: a window with a grid of every cell type under a round-corner
 // caption and above a sums footer, once in the classic look and once in the theme service's
-// look, and the grid with its filter bar after a search and with the filter cells open. It
+// look, the grid with its filter bar after a search and with the filter cells open, and with
+// an in-place editor open over an amount cell and over a label-list cell. It
 // closes when the picture has been taken.
 #include "DemoApp.h"
 #include "grid/sheet/QorSheet.h"
@@ -48,7 +49,8 @@ void FormatColumns(CQorSheet& sheet, short list, short cycle)
     sheet.vSetCheckFormat(HAKEN, -2, SS_ALIGN_CENTER);
     sheet.vSetStringFormat(KNOPF, -2, 20, SS_ALIGN_CENTER);
     sheet.vSetCycle(WECHSEL, -2, cycle, 2, NULL, 80, 0);
-    sheet.vAllowEdit(ZAHL, -2, 1);
+    for (long col = ART; col <= LISTE; ++col)
+        sheet.vAllowEdit(col, -2, 1);
     sheet.vAllowEdit(HAKEN, -2, 1);
     sheet.vAllowEdit(WECHSEL, -2, 1);
     sheet.vSetColWidthInTenthChars(ART, 95);
@@ -105,7 +107,8 @@ void SearchWithFilterBar(CQorSheet& sheet, Bar bar)
     sheet.vToggleSearchBtn();
 }
 
-void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar)
+// editCol: the column of row 3 whose editor is open (0: none), as after F2.
+void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar, long editCol = 0)
 {
     HWND hWnd = CreateGridWindow(title);
     {
@@ -135,6 +138,11 @@ void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar)
         if (bar != kNoBar)
             SearchWithFilterBar(sheet, bar);
         ::ShowWindow(hWnd, SW_SHOW);
+        if (editCol) {
+            sheet.vMoveCursor(editCol, 3, 0, 0, 1);
+            sheet.SetFocus();
+            sheet.PostMessage(WM_KEYDOWN, VK_F2, 0);
+        }
         MSG msg;
         while (::IsWindow(hWnd) && ::GetMessageA(&msg, NULL, 0, 0) > 0) {
             ::TranslateMessage(&msg);
@@ -152,6 +160,16 @@ void DemoGridPicture()
 void DemoGridThemePicture()
 {
     ShowGridWindow("Tabelle im Design", 4);
+}
+
+void DemoGridEditPicture()
+{
+    ShowGridWindow("Tabelle: Betrag bearbeiten", 0, kNoBar, BETRAG);
+}
+
+void DemoGridListPicture()
+{
+    ShowGridWindow("Tabelle: Auswahlliste", 0, kNoBar, LISTE);
 }
 
 void DemoGridSearchPicture()

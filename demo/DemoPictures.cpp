@@ -7,6 +7,7 @@
 #include "DemoApp.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,6 +37,8 @@ const DemoPicture kPictures[] = {
     {"Tabelle_Design", DemoGridThemePicture},
     {"Tabelle_Suche", DemoGridSearchPicture},
     {"Tabelle_Filter", DemoGridFilterPicture},
+    {"Tabelle_Bearbeiten", DemoGridEditPicture},
+    {"Tabelle_Auswahlliste", DemoGridListPicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
@@ -62,6 +65,11 @@ BOOL CALLBACK FindShownWindow(HWND hWnd, LPARAM lParam)
 {
     // Top-level windows come in z-order; a modal window is the first enabled, visible one.
     if (!::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
+        return TRUE;
+    // A dropped list of a combo box is part of the window below it.
+    char className[16] = "";
+    ::GetClassNameA(hWnd, className, sizeof className);
+    if (strcmp(className, "ComboLBox") == 0)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hWnd;
     return FALSE;
