@@ -133,3 +133,19 @@ TEST_F(EditGrid, AltDownAndF4DropTheList)
     ASSERT_TRUE(dynamic_cast<CLabelListBox*>(Editor()) != NULL);
     EXPECT_EQ(0, dynamic_cast<CLabelListBox*>(Editor())->GetCurSel());
 }
+
+TEST_F(EditGrid, APressOnTheDropDownButtonOpensTheListOfThatCell)
+{
+    CRect cell;
+    sheet.vGetCellRect(kColList, 2, cell);
+    LPARAM at = MAKELPARAM(cell.right - 4, cell.CenterPoint().y);
+    ::PostMessageA(Grid(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(Grid(), WM_LBUTTONUP, 0, at);
+    Pump();
+    CLabelListBox* pList = dynamic_cast<CLabelListBox*>(Editor());
+    ASSERT_TRUE(pList != NULL);
+    EXPECT_EQ(kColList, sheet.lGetCursorCol());
+    EXPECT_EQ(2, sheet.lGetCursorRow());
+    EXPECT_TRUE(pList->GetDroppedState());
+    EXPECT_EQ(0, pList->GetCurSel());
+}
