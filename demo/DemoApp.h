@@ -74,4 +74,5 @@ void DemoRemoteSupportPicture();
 void DemoFramesPicture();
 void DemoFormularDateiPicture();
 void DemoFreiTextPicture();
+void DemoFormularEditorPicture();
 void DemoBankverbindungPicture();

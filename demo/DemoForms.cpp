@@ -8,6 +8,7 @@
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkCodes.h"
 #include "engine/forms/ZvFeldList.h"
+#include "engine/forms/ZvFormular.h"
 #include "engine/forms/ZvFormularFile.h"
 #include "engine/forms/ZvText.h"
 
@@ -117,6 +118,14 @@ void DemoFormularDateiPicture()
     LegeVorlageAn();
     CZvFormularFile dialog(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
     dialog.DoModal();
+}
+
+void DemoFormularEditorPicture()
+{
+    LegeVorlageAn();
+    CZvFormular editor(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+    if (editor.LoadFormular(kFormular))
+        editor.DoModal();
 }
 
 void DemoFreiTextPicture()

@@ -45,6 +45,7 @@ const DemoPicture kPictures[] = {
     {"Rahmen_Leisten_Teiler", DemoFramesPicture},
     {"Formularvorlagen", DemoFormularDateiPicture},
     {"Freier_Text", DemoFreiTextPicture},
+    {"Formulareditor", DemoFormularEditorPicture},
     {"Bankverbindung", DemoBankverbindungPicture},
 };
 

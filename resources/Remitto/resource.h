@@ -127,3 +127,27 @@
 #define IDS_ZVK_FORMULAR_LOESCHEN       11615
 #define IDS_ZVK_FORMULAR_EXISTIERT      11618
 #define IDS_ZVK_MAX_FORMULARE           11619
+
+// Form editor: dialog, menu, controls, commands and texts.
+#define IDD_ZVK_FORMULAR                10029
+#define IDR_ZVK_FORMULAR_MENU           200
+#define IDC_ZVK_FELDTABELLE             160
+#define IDC_ZVK_FORMULARNAME            161
+#define IDC_ZVK_FELD_LOESCHEN           166
+#define IDC_ZVK_FELD_EINFUEGEN          167
+#define IDC_ZVK_RAND_LINKS              168
+#define IDC_ZVK_RAND_OBEN               169
+#define IDC_ZVK_FORMULARPFAD            171
+#define IDC_ZVK_FELD_AUF                211
+#define IDC_ZVK_FELD_AB                 212
+#define IDC_ZVK_FREI_TEXT               224
+#define ID_ZVK_FORMULAR_OEFFNEN         201
+#define ID_ZVK_FORMULAR_SPEICHERN       202
+#define ID_ZVK_FORMULAR_SPEICHERN_UNTER 203
+#define ID_ZVK_FORMULAR_DRUCKEN         204
+#define ID_ZVK_FORMULAR_BEENDEN         205
+#define ID_ZVK_FORMULAR_NEU             206
+#define ID_ZVK_FORMULAR_LOESCHEN        207
+#define IDS_ZVK_FORMULAR_INIT           11614
+#define IDS_ZVK_FORMULAR_NICHT_OEFFNEN  11616
+#define IDS_ZVK_FORMULAR_OHNE_NAME      11617
