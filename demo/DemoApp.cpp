@@ -49,6 +49,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoBankverbindung(m_bInteractive) && ok;
     ok = DemoFrames(m_bInteractive) && ok;
     ok = DemoForms() && ok;
+    ok = DemoExport() && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

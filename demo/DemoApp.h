@@ -45,6 +45,8 @@ bool DemoBankverbindung(bool interactive);
 HRESULT DemoRegisterStandin(const char* dll);
 bool DemoFrames(bool interactive);
 bool DemoForms();
+// The grid exported to XML and through the Excel stand-in.
+bool DemoExport();
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);

@@ -7,25 +7,6 @@ const long wdDoNotSaveChanges = 0;
 
 } // namespace
 
-DISPID CWordDispatch::MemberId(LPCOLESTR name)
-{
-    if (m_lpDispatch == NULL)
-        AfxThrowOleException(E_POINTER);
-    DISPID id = DISPID_UNKNOWN;
-    LPOLESTR names[1] = {const_cast<LPOLESTR>(name)};
-    HRESULT hr = m_lpDispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(hr))
-        AfxThrowOleException(hr);
-    return id;
-}
-
-LPDISPATCH CWordDispatch::GetObjectProperty(LPCOLESTR name)
-{
-    LPDISPATCH result = NULL;
-    GetProperty(MemberId(name), VT_DISPATCH, &result);
-    return result;
-}
-
 void CWordRange::SetText(LPCTSTR text)
 {
     SetProperty(MemberId(L"Text"), VT_BSTR, text);

@@ -2,17 +2,13 @@
 // Late-bound drivers for the word processor's automation objects used by the letters:
 // members are found by name (GetIDsOfNames), so no type library is needed at build time.
 // Failures arrive as COleException or COleDispatchException.
-#include "framework.h"
+#include "foundation/LateDispatch.h"
 
-class CWordDispatch : public COleDispatchDriver
+class CWordDispatch : public CLateDispatch
 {
 public:
     CWordDispatch() {}
-    explicit CWordDispatch(LPDISPATCH lpDispatch) : COleDispatchDriver(lpDispatch) {}
-
-protected:
-    DISPID MemberId(LPCOLESTR name);
-    LPDISPATCH GetObjectProperty(LPCOLESTR name);
+    explicit CWordDispatch(LPDISPATCH lpDispatch) : CLateDispatch(lpDispatch) {}
 };
 
 class CWordRange : public CWordDispatch

@@ -96,3 +96,22 @@ void StandinUnregisterClass(const char* clsidText)
 {
     RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + clsidText).c_str());
 }
+
+bool StandinRegisterProgID(const char* clsidText, const char* description, const char* progId,
+                           const char* versionedProgId)
+{
+    std::string clsidKey = std::string("CLSID\\") + clsidText;
+    return StandinRegisterClass(clsidText, description) &&
+           StandinRegistryValue(clsidKey + "\\ProgID", NULL, versionedProgId) &&
+           StandinRegistryValue(clsidKey + "\\VersionIndependentProgID", NULL, progId) &&
+           StandinRegistryValue(std::string(progId) + "\\CLSID", NULL, clsidText) &&
+           StandinRegistryValue(std::string(progId) + "\\CurVer", NULL, versionedProgId) &&
+           StandinRegistryValue(std::string(versionedProgId) + "\\CLSID", NULL, clsidText);
+}
+
+void StandinUnregisterProgID(const char* clsidText, const char* progId, const char* versionedProgId)
+{
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, versionedProgId);
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, progId);
+    StandinUnregisterClass(clsidText);
+}

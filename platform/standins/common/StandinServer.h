@@ -54,3 +54,7 @@ bool StandinRegisterClass(const char* clsidText, const char* description);
 bool StandinRegisterControl(const char* clsidText, const char* description);
 // Removes "CLSID\<clsid>" with everything below it.
 void StandinUnregisterClass(const char* clsidText);
+// The class with its program ids: the version-independent one (with CurVer) and the versioned one.
+bool StandinRegisterProgID(const char* clsidText, const char* description, const char* progId,
+                           const char* versionedProgId);
+void StandinUnregisterProgID(const char* clsidText, const char* progId, const char* versionedProgId);

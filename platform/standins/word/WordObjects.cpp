@@ -17,13 +17,13 @@ const StandinDispatch::Member kSelectionMembers[] = {{L"GoTo", 1}};
 
 [[noreturn]] void UnknownMember()
 {
-    throw StandinError{L"Unknown member."};
+    throw StandinFault{L"Unknown member."};
 }
 
 void RequireRunning(const WordAppStatePtr& state)
 {
     if (state->quit)
-        throw StandinError{L"The object invoked has disconnected from its clients."};
+        throw StandinFault{L"The object invoked has disconnected from its clients."};
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void WordDocuments::Call(DISPID id, WORD, const DISPPARAMS& params, VARIANT* res
     RecordCall(L"Documents." + Describe(L"Add", params));
     WordDocumentPtr document = std::make_shared<WordDocumentModel>();
     if (!document->Load(TextArg(params, 0)))
-        throw StandinError{L"This file could not be found."};
+        throw StandinFault{L"This file could not be found."};
     m_state->documents.push_back(document);
     m_state->active = document;
     ReturnDispatch(result, new WordDocument(document));
@@ -111,7 +111,7 @@ void WordDocument::Call(DISPID id, WORD, const DISPPARAMS& params, VARIANT* resu
         UnknownMember();
     RecordCall(L"Document." + Describe(L"SaveAs", params));
     if (!m_document->SaveAs(TextArg(params, 0)))
-        throw StandinError{L"The file could not be saved."};
+        throw StandinFault{L"The file could not be saved."};
 }
 
 WordBookmarks::WordBookmarks(const WordDocumentPtr& document)
@@ -132,7 +132,7 @@ void WordBookmarks::Call(DISPID id, WORD, const DISPPARAMS& params, VARIANT* res
     if (id != DISPID_VALUE)
         UnknownMember();
     if (!m_document->HasBookmark(name))
-        throw StandinError{L"The requested member of the collection does not exist."};
+        throw StandinFault{L"The requested member of the collection does not exist."};
     ReturnDispatch(result, new WordBookmark(m_document, name));
 }
 
@@ -179,5 +179,5 @@ void WordSelection::Call(DISPID id, WORD, const DISPPARAMS& params, VARIANT*)
     RecordCall(L"Selection." + Describe(L"GoTo", params));
     bool toBookmark = HasArg(params, 0) && TextArg(params, 0) == std::to_wstring(wdGoToBookmark);
     if (!toBookmark || m_state->active == NULL || !m_state->active->HasBookmark(TextArg(params, 3)))
-        throw StandinError{L"The bookmark does not exist."};
+        throw StandinFault{L"The bookmark does not exist."};
 }

@@ -2,7 +2,6 @@
 #include "WordObjects.h"
 #include "StandinServer.h"
 #include <olectl.h>
-#include <string>
 
 namespace {
 
@@ -21,6 +20,8 @@ StandinClassFactory g_factory(CreateApplication);
 
 } // namespace
 
+extern const StandinIdentity g_standinIdentity = {L"Word", "WORD_STANDIN_LOG", L"WORD_STANDIN_REJECT"};
+
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
     if (ppv == NULL)
@@ -38,20 +39,11 @@ extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
 {
-    std::string clsidKey = std::string("CLSID\\") + kClsidText;
-    bool ok = StandinRegisterClass(kClsidText, "Word stand-in") &&
-              StandinRegistryValue(clsidKey + "\\ProgID", NULL, kVersionedProgID) &&
-              StandinRegistryValue(clsidKey + "\\VersionIndependentProgID", NULL, kProgID) &&
-              StandinRegistryValue(std::string(kProgID) + "\\CLSID", NULL, kClsidText) &&
-              StandinRegistryValue(std::string(kProgID) + "\\CurVer", NULL, kVersionedProgID) &&
-              StandinRegistryValue(std::string(kVersionedProgID) + "\\CLSID", NULL, kClsidText);
-    return ok ? S_OK : SELFREG_E_CLASS;
+    return StandinRegisterProgID(kClsidText, "Word stand-in", kProgID, kVersionedProgID) ? S_OK : SELFREG_E_CLASS;
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer()
 {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, kVersionedProgID);
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, kProgID);
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsidText).c_str());
+    StandinUnregisterProgID(kClsidText, kProgID, kVersionedProgID);
     return S_OK;
 }

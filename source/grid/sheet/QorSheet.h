@@ -26,6 +26,7 @@
 #include "grid/store/QorSheetTypes.h"
 #include "grid/store/StringPool.h"
 #include "grid/text/SheetText.h"
+#include "grid/export/ExcelDriver.h"
 #include "controls/XThemeHelper.h"
 
 class CQvRoundCorner;
@@ -469,6 +470,42 @@ public:
     CFilterButton* pGetFilterButton(UINT id) const;
     CQvRoundCorner* pGetFilterPanel() const;
 
+    // ---- export to Excel and XML (grid/export) -------------------------------------------
+    // Results: 0 done, 1 failed. Exported are the columns shown with a width and the rows
+    // below the frozen ones that are shown with a height (and selected, when asked).
+    short ExportToExcel(const char* title);
+    short InitExcel(const char* title);
+    short SetExcelCols();
+    short SetExcelRows();
+    // Sorts the written rows by an Excel column (from 1); always 1.
+    short SortExcelRows(long col);
+    // Makes Excel visible with the workbook and lets it go; always 1.
+    short ExitExcel();
+    void SetExcelTitle(const char* title);
+    void SetExcelHeader(const char* text) { m_strExcelHeader = text ? text : ""; }
+    // Bits: 1 one page wide, 2 date and user footer, 4 page-number footer.
+    void SetExcelOptions(short options) { m_iExcelOptions = options; }
+    void SetExcelOrientation(short orientation) { m_iExcelOrientation = orientation; }
+    void SetExcelAutoFit(int autoFit) { m_bExcelAutoFit = autoFit; }
+    void SetHeaderRow(long row) { m_lHeaderRow = row; }
+    long GetHeaderRow() const { return m_lHeaderRow; }
+    void SetOnlySelected(int only) { m_bOnlySelected = only; }
+    // Letters of a zero-based column number: 0 A, 25 Z, 26 AA, 701 ZZ.
+    static CString ExcelCol(long n);
+    // The column's laid-out width in characters ("0") of the default font.
+    double ColWidthInChars(long col);
+    short ExportToXML(const char* title);
+    short InitXML(const char* title);
+    short SetXMLCols();
+    short SetXMLRows();
+    short ExitXML() { return 0; }
+    void SetXMLStyleSheet(CString styleSheet) { m_strXMLStyleSheet = styleSheet; }
+    void SetXMLFont(const char* name, long size);
+    // A new reference to the document of the last XML export (null before the first).
+    IXMLDOMDocument* GetXMLDoc();
+    // The MSXML data type of a cell type.
+    static void QorSheetToXMLType(short type, wchar_t*& out);
+
     // ---- internals shared by the concerns ------------------------------------------------
     // The cell store (cells by column and window position), for the grid's own code and tests.
     const CCellStore& Cells() const { return m_cells; }
@@ -848,6 +885,30 @@ protected:
     void vMirrorCell(long tableRow, size_t field, long row);
     const char* pszMirrorValue(long col, long row, int type, CString& text, double& number);
     void vFillFromMirror(long row, long tableRow);
+    // Export state (grid/export).
+    Excel::Application m_excelApp;
+    Excel::Worksheet m_excelSheet;
+    int m_bExcelAutoFit = 0;
+    long m_lHeaderRow = 1;
+    int m_bOnlySelected = 0;
+    CString m_strExcelHeader;
+    short m_iExcelOptions = 7;
+    short m_iExcelOrientation = 1;
+    IXMLDOMDocument2Ptr m_xmlDoc;
+    IXMLDOMElementPtr m_xmlRoot;
+    IXMLDOMElementPtr m_xmlDescription;
+    CString m_strXMLFont = "Arial";
+    long m_lXMLFontSize = 8;
+    CString m_strXMLStyleSheet;
+    // Export helpers: the exported columns and rows, the first data row (0: none) and the
+    // format a column's first data row has.
+    std::vector<long> ExportCols();
+    std::vector<long> ExportRows();
+    long lFirstExportRow();
+    bool bColumnFormat(long col, QGS_CELLFORMAT& format);
+    _variant_t ExcelValue(long col, long row);
+    _variant_t XmlValue(long col, long row, short type, const wchar_t*& elementType);
+    void vReleaseExcel();
 
     LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
 

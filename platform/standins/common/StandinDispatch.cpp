@@ -35,10 +35,10 @@ HRESULT STDMETHODCALLTYPE StandinDispatch::Invoke(DISPID id, REFIID, LCID, WORD 
     try {
         Call(id, flags, params ? *params : none, result);
         return S_OK;
-    } catch (const StandinError& error) {
+    } catch (const StandinFault& error) {
         if (excepInfo != NULL) {
             ZeroMemory(excepInfo, sizeof(*excepInfo));
-            excepInfo->bstrSource = SysAllocString(L"Word");
+            excepInfo->bstrSource = SysAllocString(g_standinIdentity.source);
             excepInfo->bstrDescription = SysAllocString(error.description.c_str());
             excepInfo->scode = DISP_E_EXCEPTION;
         }
@@ -58,7 +58,7 @@ const wchar_t* StandinDispatch::MemberName(DISPID id) const
 bool StandinDispatch::Rejects(DISPID id) const
 {
     wchar_t rejected[64];
-    DWORD length = GetEnvironmentVariableW(L"WORD_STANDIN_REJECT", rejected, 64);
+    DWORD length = GetEnvironmentVariableW(g_standinIdentity.rejectVariable, rejected, 64);
     return length > 0 && length < 64 && _wcsicmp(rejected, MemberName(id)) == 0;
 }
 
@@ -117,5 +117,5 @@ void StandinDispatch::ReturnText(VARIANT* result, const std::wstring& text)
 
 void StandinDispatch::Fail(const std::wstring& description)
 {
-    throw StandinError{description};
+    throw StandinFault{description};
 }

@@ -3,8 +3,17 @@
 #include "StandinObject.h"
 #include <string>
 
+// What names a stand-in module: the source of its automation errors and the environment
+// variables of its call record and of its busy member. Each stand-in DLL defines it once.
+struct StandinIdentity {
+    const wchar_t* source;
+    const char* logVariable;
+    const wchar_t* rejectVariable;
+};
+extern const StandinIdentity g_standinIdentity;
+
 // Thrown by a member to report an automation error; becomes DISP_E_EXCEPTION with the text.
-struct StandinError {
+struct StandinFault {
     std::wstring description;
 };
 
@@ -22,7 +31,7 @@ public:
                                      EXCEPINFO* excepInfo, UINT* argErr) override;
 
 protected:
-    // Carries out one call; throws StandinError for an automation error.
+    // Carries out one call; throws StandinFault for an automation error.
     virtual void Call(DISPID id, WORD flags, const DISPPARAMS& params, VARIANT* result) = 0;
 
     // Arguments by position (0 = first); a missing or omitted argument counts as absent.
@@ -38,7 +47,7 @@ protected:
 
 private:
     const wchar_t* MemberName(DISPID id) const;
-    // A busy server: the member named by WORD_STANDIN_REJECT answers RPC_E_CALL_REJECTED.
+    // A busy server: the member named by the reject variable answers RPC_E_CALL_REJECTED.
     bool Rejects(DISPID id) const;
 
     const Member* m_members;

@@ -1,0 +1,206 @@
+// The grid's export through the Excel stand-in: the calls it receives and the workbook it is
+// left with.
+#include "ExportFixture.h"
+#include "MessageBoxCatcher.h"
+#include <cstdio>
+
+namespace {
+
+std::string Width(CQorSheet& sheet, long col)
+{
+    char text[40];
+    snprintf(text, sizeof(text), "%.15g", sheet.ColWidthInChars(col));
+    return text;
+}
+
+std::vector<std::string> Without(const std::vector<std::string>& lines, const std::string& part)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.find(part) == std::string::npos)
+            kept.push_back(line);
+    return kept;
+}
+
+} // namespace
+
+TEST_F(ExportTest, ExcelReceivesTitleColumnsRowsAndPageSetup)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    ASSERT_EQ(0, sheet.ExportToExcel("Ums\xe4tze"));
+    std::vector<std::string> expected = {
+        "Application.Create",
+        "Workbooks.Add()",
+        "Range(A1).Font.Bold=1",
+        "Range(A1).Font.Size=12",
+        "Range(A1).HorizontalAlignment=-4131",
+        "Range(A1).Value=Ums\xe4tze",
+        "Range(A:A).ColumnWidth=" + Width(sheet, 1),
+        "Range(A:A).HorizontalAlignment=-4131",
+        "Range(B:B).ColumnWidth=" + Width(sheet, 2),
+        "Range(B:B).HorizontalAlignment=-4152",
+        "Range(B:B).NumberFormat=###0",
+        "Range(C:C).ColumnWidth=" + Width(sheet, 3),
+        "Range(C:C).HorizontalAlignment=-4152",
+        "Range(C:C).NumberFormat=#.##0,00",
+        "Range(A2:C2).NumberFormat=@",
+        "Range(A2:C2).Value={Name;Konto;Betrag;<empty>}",
+        "Range(A2:C2).Font.Bold=1",
+        "Range(A2:C2).Interior.ColorIndex=15",
+        "Range(A2:C2).Interior.Pattern=1",
+        "Range(A2:C2).HorizontalAlignment=-4108",
+        "Range(A3:C4).Value={'Meier;4711;1234.5;<empty>|'Huber;<div>;-7.25;<empty>|<empty>;<empty>;<empty>;<empty>}",
+        "Range(A3).Select()",
+        "ActiveWindow.FreezePanes=True",
+        "PageSetup.Orientation=1",
+        "PageSetup.Zoom=False",
+        "PageSetup.FitToPagesWide=1",
+        "PageSetup.FitToPagesTall=False",
+        "PageSetup.PrintTitleRows=$1:$2",
+        "PageSetup.LeftFooter=&D / &U",
+        "PageSetup.RightFooter=Seite &S von &A",
+        "Range(A1).HorizontalAlignment=-4131",
+        "Application.Visible=True",
+        "Application.UserControl=True",
+        "Application.Release"};
+    EXPECT_EQ(expected, CallLog());
+    EXPECT_EQ(2, sheet.GetHeaderRow());
+}
+
+TEST_F(ExportTest, ExcelWorkbookHoldsTheGridAsTyped)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    ASSERT_EQ(0, sheet.ExportToExcel("Ums\xe4tze"));
+    std::vector<std::string> expected = {
+        "1,1=String:Ums\xe4tze", "2,1=String:Name",  "2,2=String:Konto",  "2,3=String:Betrag",
+        "3,1=String:Meier",      "3,2=Number:4711",  "3,3=Number:1234.5", "4,1=String:Huber",
+        "4,2=String:<div>",      "4,3=Number:-7.25"};
+    EXPECT_EQ(expected, WorkbookCells());
+    const char* options = "/ss:Workbook/ss:Worksheet[1]/x:WorksheetOptions/";
+    EXPECT_EQ("2", WorkbookText((std::string(options) + "x:SplitHorizontal").c_str()));
+    EXPECT_EQ("&L&D / &U&RSeite &S von &A", WorkbookText((std::string(options) + "x:PageSetup/x:Footer/@x:Data").c_str()));
+    EXPECT_EQ("1", WorkbookText((std::string(options) + "x:Print/x:FitWidth").c_str()));
+    EXPECT_EQ("=Tabelle1!R1:R2", WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Names/ss:NamedRange/@ss:RefersTo"));
+    // The amount column's format sits on the column.
+    std::string style = WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Column[@ss:Index='3']/@ss:StyleID");
+    EXPECT_EQ("#.##0,00",
+              WorkbookText(("/ss:Workbook/ss:Styles/ss:Style[@ss:ID='" + style + "']/ss:NumberFormat/@ss:Format").c_str()));
+}
+
+TEST_F(ExportTest, ExcelKeepsTheRaisedHeaderRowForTheNextExport)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    ASSERT_EQ(0, sheet.ExportToExcel("Erste"));
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    std::vector<std::string> log = CallLog();
+    size_t second = std::find(log.begin() + 1, log.end(), "Application.Create") - log.begin();
+    ASSERT_LT(second, log.size());
+    std::vector<std::string> later(log.begin() + second, log.end());
+    EXPECT_NE(later.end(), std::find(later.begin(), later.end(), "Range(A2:C2).Value={Name;Konto;Betrag;<empty>}"));
+    EXPECT_EQ(later.end(), std::find(later.begin(), later.end(), "Range(A1).Font.Bold=1"));
+    EXPECT_EQ("Range(A1).HorizontalAlignment=-4131", later[later.size() - 4]);
+    EXPECT_NE(later.end(), std::find(later.begin(), later.end(), "Range(A3).Select()"));
+}
+
+TEST_F(ExportTest, ExcelAutoFitOrientationAndHeaderOptions)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    sheet.SetExcelAutoFit(1);
+    sheet.SetExcelOptions(0);
+    sheet.SetExcelOrientation(2);
+    sheet.SetExcelHeader("Kopf");
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    std::vector<std::string> log = CallLog();
+    EXPECT_TRUE(Without(log, "ColumnWidth") == log);
+    std::vector<std::string> tail(log.end() - 10, log.end());
+    std::vector<std::string> expected = {"Range(A:C).AutoFit()",          "Range(A2).Select()",
+                                         "ActiveWindow.FreezePanes=True", "PageSetup.Orientation=2",
+                                         "PageSetup.PrintTitleRows=$1:$1", "PageSetup.LeftHeader=Kopf",
+                                         "Application.Visible=True",      "Application.UserControl=True",
+                                         "Application.Release"};
+    EXPECT_EQ(expected, std::vector<std::string>(tail.begin() + 1, tail.end()));
+    EXPECT_EQ("Landscape", WorkbookText("/ss:Workbook/ss:Worksheet[1]/x:WorksheetOptions/x:PageSetup/x:Layout/@x:Orientation"));
+}
+
+TEST_F(ExportTest, ExcelSortByAColumnMarksItsTitle)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    ASSERT_EQ(0, sheet.InitExcel(NULL));
+    ASSERT_EQ(0, sheet.SetExcelRows());
+    EXPECT_EQ(1, sheet.SortExcelRows(1));
+    sheet.ExitExcel();
+    std::vector<std::string> log = CallLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(),
+                                   "Range(A:C).Sort(Range(A2), 1, <omitted>, <omitted>, <omitted>, <omitted>, "
+                                   "<omitted>, 1, 1, False, 1, 1)"));
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "Range(A1).Interior.ColorIndex=40"));
+    std::vector<std::string> cells = WorkbookCells();
+    ASSERT_EQ(9u, cells.size());
+    EXPECT_EQ("2,1=String:Huber", cells[3]);
+    EXPECT_EQ("2,2=String:<div>", cells[4]);
+    EXPECT_EQ("3,1=String:Meier", cells[6]);
+}
+
+TEST_F(ExportTest, ExcelSortWithAutoFitLeavesTheSheetUnsorted)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    sheet.SetExcelAutoFit(1);
+    ASSERT_EQ(0, sheet.InitExcel(NULL));
+    ASSERT_EQ(0, sheet.SetExcelRows());
+    EXPECT_EQ(1, sheet.SortExcelRows(1));
+    sheet.ExitExcel();
+    std::vector<std::string> log = CallLog();
+    EXPECT_TRUE(Without(log, ".Sort(") == log);
+    std::vector<std::string> cells = WorkbookCells();
+    ASSERT_EQ(9u, cells.size());
+    EXPECT_EQ("2,1=String:Meier", cells[3]);
+}
+
+TEST_F(ExportTest, ExcelMissingIsReportedInGerman)
+{
+    ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
+    CQorSheet sheet;
+    FillSample(sheet);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, sheet.ExportToExcel("Liste"));
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Excel kann nicht gestartet werden.", boxes.Last().text);
+    EXPECT_TRUE(CallLog().empty());
+}
+
+TEST_F(ExportTest, ExcelRefusingACallLeavesTheWorkbookToTheUser)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    SetEnvironmentVariableA("EXCEL_STANDIN_REJECT", "ColumnWidth");
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, sheet.ExportToExcel(NULL));
+    SetEnvironmentVariableA("EXCEL_STANDIN_REJECT", NULL);
+    EXPECT_EQ(1u, boxes.Count());
+    std::vector<std::string> log = CallLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ("Application.Visible=True", log[log.size() - 3]);
+    EXPECT_EQ("Application.UserControl=True", log[log.size() - 2]);
+    EXPECT_EQ("Application.Release", log.back());
+}
+
+TEST_F(ExportTest, ColumnWidthsInCharactersFollowThePixels)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    double wide = sheet.ColWidthInChars(1), narrow = sheet.ColWidthInChars(2);
+    EXPECT_GT(narrow, 3);
+    EXPECT_NEAR(wide, 2 * narrow, 1.0);
+    EXPECT_EQ(0, sheet.ColWidthInChars(0));
+    EXPECT_EQ(0, sheet.GetOptColWidth(-1));
+    EXPECT_EQ(0, sheet.GetOptColWidth(4));
+    long name = sheet.GetOptColWidth(1);
+    sheet.vSetStringData(1, 2, "Huber-Schwarzenbach");
+    EXPECT_GT(sheet.GetOptColWidth(1), name);
+}
