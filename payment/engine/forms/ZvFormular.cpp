@@ -96,7 +96,12 @@ BOOL CZvFormular::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_pFormular == NULL)
         NeuesFormular("<unbenannt>");
+    // The menu bar takes its height from the window, not from the template's client area.
     ::SetMenu(m_hWnd, m_menu.GetSafeHmenu());
+    CRect fenster;
+    GetWindowRect(&fenster);
+    SetWindowPos(NULL, 0, 0, fenster.Width(), fenster.Height() + ::GetSystemMetrics(SM_CYMENU),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InitGrid();
     FormularToGrid();
     FormularToDialog();
