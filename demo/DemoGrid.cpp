@@ -107,6 +107,20 @@ void SearchWithFilterBar(CQorSheet& sheet, Bar bar)
     sheet.vToggleSearchBtn();
 }
 
+// The user sorts by a column: a click on its header, as often as given (the second click
+// turns the direction round).
+void ClickHeader(CQorSheet& sheet, long col, int clicks)
+{
+    CRect header;
+    sheet.vGetCellRect(col, 0, header);
+    LPARAM at = MAKELPARAM(header.CenterPoint().x, header.CenterPoint().y);
+    for (int i = 0; i < clicks; ++i) {
+        sheet.SendMessage(WM_MOUSEMOVE, 0, at);
+        sheet.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        sheet.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+}
+
 // editCol: the column of row 3 whose editor is open (0: none), as after F2.
 void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar, long editCol = 0)
 {
@@ -134,7 +148,14 @@ void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar, long editCol
         sheet.vSetSumType(BETRAG, SUM_SUM);
         sheet.pAddRoundCorner("Zahlungen");
         sheet.vAddEinstellungButton(600);
-        sheet.vDepressColHeader(BETRAG);
+        if (bar == kNoBar && !editCol) {
+            // The theme service's look sorts on header clicks by itself; the classic one is told to.
+            if (!look)
+                sheet.vAllowAutoSort(1, 1, 0);
+            ClickHeader(sheet, BETRAG, look ? 1 : 2);
+        } else {
+            sheet.vDepressColHeader(BETRAG);
+        }
         if (bar != kNoBar)
             SearchWithFilterBar(sheet, bar);
         ::ShowWindow(hWnd, SW_SHOW);

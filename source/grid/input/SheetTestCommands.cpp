@@ -38,9 +38,16 @@ bool ParsePastedDate(const CString& text, short& day, short& month, short& year)
 }
 }
 
+// The argument comes with a window message, from anywhere: a column or row outside the grid
+// makes the command do nothing.
 LRESULT CQorSheet::OnTest(WPARAM wParam, LPARAM lParam)
 {
     long argument = (long)lParam;
+    bool column = argument >= 0 && argument <= m_lMaxCol, row = argument >= 0 && argument <= lLastRow();
+    if ((wParam == kTestCopyColHeader || wParam == kTestSortAscending || wParam == kTestSortDescending) && !column)
+        return 0;
+    if (wParam == kTestCopyRowHeader && !row)
+        return 0;
     switch (wParam) {
     case kTestAlive: return kAliveAnswer;
     case kTestMaxCol: return m_lMaxCol;

@@ -240,6 +240,20 @@ TEST_F(HeaderClick, TestCommandPostsTheCursorCellsButton)
     EXPECT_TRUE(Recorder().Of(WM_SS_BUTTON).empty());
 }
 
+// Arguments outside the grid, as any window could send them, change nothing.
+TEST_F(HeaderClick, TestCommandsIgnoreColumnsAndRowsOutsideTheGrid)
+{
+    for (WPARAM command : {5, 6, 7, 8})
+        for (LPARAM argument : {-1L, 6L, 1000000L}) {
+            if (command == 6 && argument == 6)
+                continue;
+            EXPECT_EQ(0, Test(command, argument)) << command << " " << argument;
+        }
+    EXPECT_EQ(std::vector<long>(kValues, kValues + kRows), Column1());
+    EXPECT_EQ(-1, sheet.lGetDepressedCol());
+    EXPECT_TRUE(Recorder().Of(WM_SS_SORTED).empty());
+}
+
 namespace {
 std::string ClipboardText()
 {

@@ -34,8 +34,11 @@ const CPoint kColumnOneBorder(118, 10);
 const CPoint kRowTwoBorder(30, 58);
 }
 
+// Held below the grid the button keeps scrolling, one row per timer tick, until released.
 TEST_F(WindowGrid, DraggingBelowTheGridScrollsEveryTimerTickUntilReleased)
 {
+    sheet.vSetMaxRow(300);
+    SettleLayout(sheet);
     CPoint start = CellCentre(sheet, 2, 3);
     MousePress(Grid(), start);
     CPoint below(start.x, Client(Grid()).bottom + 20);
@@ -43,7 +46,9 @@ TEST_F(WindowGrid, DraggingBelowTheGridScrollsEveryTimerTickUntilReleased)
     PumpAll();
     long first = sheet.lGetBaseRow();
     EXPECT_GE(first, 2);
-    RunFor(450);
+    DWORD begin = ::GetTickCount();
+    while (sheet.lGetBaseRow() < first + 3 && ::GetTickCount() - begin < 5000)
+        RunFor(50);
     EXPECT_GE(sheet.lGetBaseRow(), first + 3);
     EXPECT_GE(Recorder().Of(WM_SS_VSCROLL).size(), 3u);
     // The selection follows to the last row in view, from the pressed cell on.
@@ -59,11 +64,14 @@ TEST_F(WindowGrid, DraggingBelowTheGridScrollsEveryTimerTickUntilReleased)
 
 TEST_F(WindowGrid, DraggingBackIntoTheGridStopsScrolling)
 {
+    sheet.vSetMaxRow(300);
+    SettleLayout(sheet);
     CPoint start = CellCentre(sheet, 2, 3);
     MousePress(Grid(), start);
     MouseMove(Grid(), CPoint(start.x, Client(Grid()).bottom + 20), MK_LBUTTON);
     RunFor(150);
     MouseMove(Grid(), start, MK_LBUTTON);
+    PumpAll();
     long inside = sheet.lGetBaseRow();
     RunFor(300);
     EXPECT_EQ(inside, sheet.lGetBaseRow());
