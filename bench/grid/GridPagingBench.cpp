@@ -39,7 +39,7 @@ void MeasureList(long listRows)
     sheet.vSetCallbackMode(FillFromList, listRows);
     LARGE_INTEGER t1 = BenchNow();
     printf("paging %10ld rows: start %6.2f ms (%ld rows asked)\n", listRows, BenchMilliseconds(t0, t1), g_rowsFilled);
-    const Walk walks[] = {{"row by row", 20000}, {"page by page", 2000}, {"jumps", 2000}};
+    const Walk walks[] = {{"row by row", 1500}, {"page by page", 300}, {"jumps", 300}};
     unsigned seed = 12345;
     for (const Walk& walk : walks) {
         g_calls = g_rowsFilled = 0;
