@@ -1,5 +1,5 @@
 // Text dragged onto the drop-target sheet: the drop target called as OLE calls it, and a real
-// drag through OLE's drag loop along a scripted mouse path.
+// drag through OLE's drag loop.
 #include "../GridTestHost.h"
 #include "grid/dragdrop/DropTargetSheet.h"
 #include <string>
@@ -21,26 +21,20 @@ private:
     void DoImportText(const CString& text, CPoint point) override { imports.push_back({(const char*)text, point}); }
 };
 
-// A drop source that moves the mouse along a path, one point each time OLE's drag loop asks
-// (it asks on every tick of its timer and reads the cursor position with the next message),
-// and drops one question after the last point, whatever the mouse buttons say.
-class PathDropSource : public CDropSource {
+// A drop source that lets OLE's drag loop go on for a few questions (one per tick of its
+// timer) and then drops, whatever the mouse buttons say.
+class TickingDropSource : public CDropSource {
 public:
-    explicit PathDropSource(const std::vector<POINTL>& path) : m_path(path) {}
+    explicit TickingDropSource(int ticks) : m_ticks(ticks) {}
     SCODE QueryContinueDrag(BOOL escape, DWORD) override
     {
         if (escape)
             return DRAGDROP_S_CANCEL;
-        if (m_next >= m_path.size())
-            return DRAGDROP_S_DROP;
-        ::SetCursorPos(m_path[m_next].x, m_path[m_next].y);
-        ++m_next;
-        return S_OK;
+        return m_ticks-- > 0 ? S_OK : DRAGDROP_S_DROP;
     }
 
 private:
-    std::vector<POINTL> m_path;
-    size_t m_next = 0;
+    int m_ticks;
 };
 
 } // namespace
@@ -224,13 +218,22 @@ TEST(DataSourceTest, CachedTextComesBackAsCfText)
     ::GlobalFree(block);
 }
 
-// OLE's own drag loop: the cursor moves over rows 2, 3 and 6 of the sheet; the loop finds the
-// sheet's window under it, calls its target and drops on row 6.
-TEST_F(DropSheetTest, DragThroughOleAlongAMousePath)
+// OLE's own drag loop finds the sheet's window under the cursor, calls its target and drops on
+// the row there. The headless display keeps the cursor where it is, so the host window is moved
+// until row 6 of the sheet lies under it.
+TEST_F(DropSheetTest, DragThroughOlesLoopDropsOnTheRowUnderTheCursor)
 {
-    std::vector<POINTL> path = {Over(2), Over(3), Over(6), Over(6)};
-    ::SetCursorPos(path[0].x, path[0].y);
-    PathDropSource dropper(path);
+    POINT cursor = {};
+    ASSERT_TRUE(::GetCursorPos(&cursor));
+    const POINTL target = Over(6);
+    CRect frame;
+    ::GetWindowRect(host, &frame);
+    ::SetWindowPos(host, NULL, frame.left + cursor.x - target.x, frame.top + cursor.y - target.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(cursor.x, Over(6).x);
+    ASSERT_EQ(cursor.y, Over(6).y);
+    ASSERT_EQ(sheet.m_hWnd, ::WindowFromPoint(cursor));
+    TickingDropSource dropper(3);
     DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_LINK, NULL, &dropper);
     EXPECT_EQ((DROPEFFECT)DROPEFFECT_LINK, effect);
     ASSERT_EQ(1u, sheet.imports.size());
