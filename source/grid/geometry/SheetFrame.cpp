@@ -66,7 +66,7 @@ void CQorSheet::OnSize(UINT type, int cx, int cy)
     vPostToParentAndSelf(WM_SS_SIZE, 0);
     if (m_pEdit && m_pEdit->GetSafeHwnd())
         SetFocus();
-    vAdjustSumsFooterCols();
+    vColumnsLaidOut();
 }
 
 // Partners are stacked outwards from the grid, each keeping its own width (height).

@@ -258,7 +258,7 @@ short CQorSheet::bCalcColRowPixels()
         m_lFontScaleNum = m_lFontScaleDen = 1;
 
     m_bLayoutValid = 1;
-    vAdjustSumsFooterCols();
+    vColumnsLaidOut();
     if (switchedOff)
         vRedrawOn(TRUE);
     if (repaint && m_hWnd && m_bRedraw)
@@ -289,4 +289,10 @@ void CQorSheet::vInitLayoutState()
     m_pCaption = NULL;
     m_hbmListArrow = m_hbmSettings = m_hbmSettingsHot = m_hbmSortUp = m_hbmSortDown = NULL;
     m_hbmCheck[0] = m_hbmCheck[1] = m_hbmCheck[2] = NULL;
+}
+
+void CQorSheet::vColumnsLaidOut()
+{
+    vAdjustSumsFooterCols();
+    ResizeFilterColumns();
 }

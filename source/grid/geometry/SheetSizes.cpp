@@ -22,7 +22,7 @@ void CQorSheet::vSetLineSize(bool rows, long index, long tenths, long pixels)
         return;
     if (!rows) {
         vRecalcAutoHeight(-1);
-        vAdjustSumsFooterCols();
+        vColumnsLaidOut();
     }
     Invalidate();
 }
@@ -102,7 +102,7 @@ void CQorSheet::vShowCol(long col, short show)
         }
     if (m_colData[m_lCursorCol].bHidden)
         m_lCursorCol = lFindVisibleCol(m_lCursorCol);
-    vAdjustSumsFooterCols();
+    vColumnsLaidOut();
     Invalidate();
 }
 

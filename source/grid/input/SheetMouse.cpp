@@ -212,7 +212,7 @@ void CQorSheet::OnLButtonUp(UINT nFlags, CPoint point)
     long col = -1, row = -1;
     if (bCellAtPoint(point, col, row))
         lSendCellNotice(WM_SS_LBUTTONUP, col, row, point.x, point.y, (long)nFlags);
-    vAdjustSumsFooterCols();
+    vColumnsLaidOut();
 }
 
 void CQorSheet::OnLButtonDblClk(UINT nFlags, CPoint point)

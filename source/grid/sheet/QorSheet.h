@@ -614,6 +614,8 @@ protected:
     long lVScrollMaxAbs() const;
     void vPostToParentAndSelf(UINT message, LPARAM lParam);
     void vLayoutPartners();
+    // The sums footer's and the filter panel's columns follow the grid's columns.
+    void vColumnsLaidOut();
     CRect InnerRect(const CRect& outer) const;
 
     short m_bLayoutValid;

@@ -79,6 +79,22 @@ TEST_F(FilterBar, StandsAboveTheGridWithItsControls)
     EXPECT_EQ(nullptr, sheet.pGetFilterCell(6));
 }
 
+TEST_F(FilterBar, FilterColumnsFollowTheGridsColumnWidths)
+{
+    sheet.vSetColWidthInPixels(1, 150);
+    sheet.vSetColWidthInPixels(2, 90);
+    HWND panel = sheet.pGetFilterPanel()->GetSafeHwnd();
+    for (long col = 2; col <= 3; ++col) {
+        CRect cell;
+        ::GetWindowRect(sheet.pGetFilterCell(col)->GetSafeHwnd(), &cell);
+        ::MapWindowPoints(NULL, panel, reinterpret_cast<POINT*>(&cell), 2);
+        EXPECT_EQ(col == 2 ? 150 : 240, cell.left) << col;
+    }
+    CRect second;
+    ::GetWindowRect(sheet.pGetFilterCell(2)->GetSafeHwnd(), &second);
+    EXPECT_EQ(90, second.Width());
+}
+
 TEST_F(FilterBar, ReturnInTheSearchBoxShowsWholeBookings)
 {
     Search("neil");
