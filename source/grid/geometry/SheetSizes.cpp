@@ -100,8 +100,7 @@ void CQorSheet::vShowCol(long col, short show)
             m_colData[c].bHidden = show ? 0 : 1;
             m_bLayoutValid = 0;
         }
-    if (m_colData[m_lCursorCol].bHidden)
-        m_lCursorCol = lFindVisibleCol(m_lCursorCol);
+    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
     vColumnsLaidOut();
     Invalidate();
 }
@@ -114,9 +113,7 @@ void CQorSheet::vShowRow(long row, short show)
             m_rowData[r].bHidden = show ? 0 : 1;
             m_bLayoutValid = 0;
         }
-    long cursorPos = lRowPos(m_lCursorRow);
-    if (cursorPos <= lLayoutRows() && m_rowData[cursorPos].bHidden)
-        m_lCursorRow = lFindVisibleRow(m_lCursorRow);
+    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
     vRedrawZebra(1, 0);
     Invalidate();
 }

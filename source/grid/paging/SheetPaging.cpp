@@ -112,10 +112,33 @@ long CQorSheet::lRowPos(long row)
         m_lWindowOffset += t;
         vShiftWindow(t);
     }
-    // Other rows are on screen now, and the scroll range follows a total the fill has fixed.
+    vWindowMoved();
+    return row - m_lWindowOffset;
+}
+
+// Other rows are on screen now, and the scroll range follows a total the fill has fixed.
+void CQorSheet::vWindowMoved()
+{
     m_bLayoutValid = 0;
     Invalidate();
-    return row - m_lWindowOffset;
+}
+
+bool CQorSheet::bPageInRows(long lo, long hi)
+{
+    if (!m_bPaging || lo <= lFrozenRows()) {
+        lRowPos(hi);
+        return true;
+    }
+    if (hi - lo >= m_lMaxRow)
+        return false;
+    lRowPos(lo);
+    long t = hi - m_lWindowOffset - m_lMaxRow;
+    if (t > 0) {
+        m_lWindowOffset += t;
+        vShiftWindow(t);
+        vWindowMoved();
+    }
+    return true;
 }
 
 long CQorSheet::lCalcIndex(long col, long row)

@@ -531,6 +531,8 @@ protected:
     Range RowRange(long row);
     // Window position of an absolute row (itself outside paging mode); pages the row in.
     long lRowPos(long row);
+    // Pages rows lo <= hi in together; false when they are too far apart to share the window.
+    bool bPageInRows(long lo, long hi);
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
     QGS_CELLDATA Cell(long col, long pos) const { return m_cells.Get(col, pos); }
     void PutCell(long col, long pos, const QGS_CELLDATA& cell) { m_cells.Put(col, pos, cell); }
@@ -854,6 +856,7 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    void vWindowMoved();
     long lFillRows(long first, long last);
     SumRecord* pSumRecord(long col, long row, long& pos);
     double dSumValue(long col, long pos);

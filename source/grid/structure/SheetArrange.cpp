@@ -16,15 +16,19 @@ void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
     m_bLayoutValid = 0;
 }
 
+// In paging mode both rows are brought into the window together first; rows too far apart to
+// share the window are left as they are.
 void CQorSheet::vSwapRows(long a, long b)
 {
+    if (!bPageInRows(std::min(a, b), std::max(a, b)))
+        return;
     long posA = lRowPos(a), posB = lRowPos(b);
     m_cells.SwapRows(posA, posB);
     std::swap(m_rowData[posA], m_rowData[posB]);
-    if (m_lCursorRow == posA)
-        m_lCursorRow = posB;
-    else if (m_lCursorRow == posB)
-        m_lCursorRow = posA;
+    if (m_lCursorRow == a)
+        m_lCursorRow = b;
+    else if (m_lCursorRow == b)
+        m_lCursorRow = a;
     m_bLayoutValid = 0;
     vInvalidateCell(-1, a);
     vInvalidateCell(-1, b);

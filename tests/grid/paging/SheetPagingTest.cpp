@@ -148,4 +148,40 @@ TEST_F(Paging, ANullCallbackEndsPagingWithOneRow)
     EXPECT_EQ(5, sheet.lGetMaxRow());
     EXPECT_EQ(1, sheet.lGetCursorRow());
 }
+
+// Paging the second row in would move the first one out of the window: both are brought in
+// together, and the cursor (an absolute row) follows the row it was on.
+TEST_F(Paging, SwappingRowsBringsBothIntoTheWindow)
+{
+    g_listSize = 2000;
+    sheet.vSetCallbackMode(FillList, 2000);
+    sheet.vSetRowUserData(200, 7);
+    sheet.vMoveCursor(1, 200, 0, 0, 1);
+    ASSERT_EQ(200, sheet.lGetCursorRow());
+    sheet.vSwapRows(200, 450);
+    long offset = sheet.lGetWindowOffset();
+    ASSERT_LT(offset, 200);
+    ASSERT_GE(offset + sheet.lGetMaxRow(), 450);
+    g_asked.clear();
+    EXPECT_EQ(450, Value(200));
+    EXPECT_EQ(200, Value(450));
+    EXPECT_EQ(offset + 100, Value(offset + 100));
+    EXPECT_EQ(0, sheet.lGetRowUserData(200));
+    EXPECT_EQ(7, sheet.lGetRowUserData(450));
+    EXPECT_EQ(450, sheet.lGetCursorRow());
+    EXPECT_TRUE(g_asked.empty());   // nothing was paged while reading
+}
+
+TEST_F(Paging, RowsTooFarApartForTheWindowAreNotSwapped)
+{
+    g_listSize = 2000;
+    sheet.vSetCallbackMode(FillList, 2000);
+    g_asked.clear();
+    sheet.vSwapRows(10, 1000);
+    EXPECT_EQ(0, sheet.lGetWindowOffset());
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_EQ(10, Value(10));
+    EXPECT_EQ(1000, Value(1000));
+    EXPECT_EQ(860, Value(860));
+}
 }

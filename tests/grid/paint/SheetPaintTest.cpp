@@ -6,6 +6,7 @@
 #include "PixelCanvas.h"
 #include "QvUISettingsApi.h"
 #include "foundation/QvToolLib.h"
+#include <cstdlib>
 
 namespace {
 const int kCol = 120;
@@ -455,6 +456,30 @@ TEST_F(SheetPaint, TheThemeServiceLookHidesTheRowHeadersAndTakesTheThemesValues)
     CRect data = Cell(1, 1);
     EXPECT_EQ(Quorvel_UI_GetColor(8003) & 0xFFFFFF, canvas->at(data.right - 1, data.top + 5));
     EXPECT_EQ(0, data.left);
+}
+
+// The pressed header of the theme-service look is dark: its sort arrow must stand out from it.
+TEST_F(SheetPaint, TheThemeServiceSortArrowStandsOutOnThePressedHeader)
+{
+    sheet.vSetLook(4);
+    COLORREF pressed = Quorvel_UI_GetColor(8014) & 0xFFFFFF;
+    for (int ascending = 0; ascending <= 1; ++ascending) {
+        sheet.m_bLastSortAscending = ascending;
+        sheet.vDepressColHeader(2);
+        Paint();
+        CRect header = Cell(2, 0);
+        ASSERT_EQ(pressed, canvas->at(header.left + 3, header.top + 3));
+        int standing = 0;
+        for (int y = header.top; y < header.bottom; ++y)
+            for (int x = header.right - 1 - 4 - 7; x < header.right - 1 - 4; ++x) {
+                COLORREF c = canvas->at(x, y);
+                int contrast = std::abs(GetRValue(c) - GetRValue(pressed)) +
+                               std::abs(GetGValue(c) - GetGValue(pressed)) +
+                               std::abs(GetBValue(c) - GetBValue(pressed));
+                standing += contrast > 300 ? 1 : 0;
+            }
+        EXPECT_GE(standing, 10) << "ascending " << ascending;
+    }
 }
 
 TEST_F(SheetPaint, LineNumbersAndOwnerDrawnCells)
