@@ -10,6 +10,11 @@ struct HideCase {
     long wantCol, wantRow;    // the cursor after hiding its column or row
 };
 
+void PrintTo(const HideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HideCursorLine : public WindowGrid, public ::testing::WithParamInterface<HideCase> {
 protected:
     void Hide(const HideCase& c)
