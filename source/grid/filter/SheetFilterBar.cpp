@@ -174,6 +174,32 @@ void CQorSheet::vSetPanelHeight(int height)
     SetWindowPos(NULL, outer.left, outer.top, outer.Width(), outer.Height(), SWP_NOZORDER);
 }
 
+// The buttons keep their distance from the frames' right edges; the closed panel has no
+// height of its own, so its button is placed for the open panel.
+void CQorSheet::vFilterBarFollowSize()
+{
+    if (m_pFilter == NULL)
+        return;
+    CFilterState& state = *m_pFilter;
+    if (state.pSearchBar && state.pModeButton)
+        state.pModeButton->SetWindowPos(NULL, ClientOf(state.pSearchBar).right - 200, 4, 0, 0,
+                                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (state.pPanel && state.pResetButton) {
+        CRect panel = ClientOf(state.pPanel);
+        int height = panel.Height() > 0 ? panel.Height() : kPanelHeight;
+        state.pResetButton->SetWindowPos(NULL, panel.right - 200, height - 28, 0, 0,
+                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (state.pHistoryList && state.pHistoryList->IsWindowVisible())
+        state.pHistoryList->ShowWindow(SW_HIDE);
+}
+
+bool CQorSheet::bHistoryListShown() const
+{
+    return m_pFilter && m_pFilter->pHistoryList && m_pFilter->pHistoryList->GetSafeHwnd() &&
+           m_pFilter->pHistoryList->IsWindowVisible();
+}
+
 void CQorSheet::CreateAdvFilter()
 {
     CFilterState& state = FilterState();

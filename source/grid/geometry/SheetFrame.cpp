@@ -58,6 +58,7 @@ void CQorSheet::OnSize(UINT type, int cx, int cy)
         return;
     }
     vLayoutPartners();
+    vFilterBarFollowSize();
     m_lLastCx = cx;
     m_lLastCy = cy;
     m_bLayoutValid = 0;

@@ -319,6 +319,8 @@ void CQorSheet::vDragSelect(CPoint point)
 void CQorSheet::OnMouseMove(UINT nFlags, CPoint point)
 {
     Default();
+    if (bHistoryListShown())
+        return;
     vMouseMove(nFlags, point);
 }
 

@@ -875,6 +875,8 @@ protected:
     CString strHistoryPath(bool create);
     void vBuildFilterBar();
     void vSetPanelHeight(int height);
+    void vFilterBarFollowSize();
+    bool bHistoryListShown() const;
     void ResizeFilterColumns();
     bool bAdvancedFilter() const;
     CString strSearchText() const;

@@ -95,6 +95,63 @@ TEST_F(FilterBar, FilterColumnsFollowTheGridsColumnWidths)
     EXPECT_EQ(90, second.Width());
 }
 
+namespace {
+CRect RectIn(HWND child, HWND parent)
+{
+    CRect rect;
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(NULL, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+}
+
+TEST_F(FilterBar, SizingMovesTheButtonsAndHidesTheHistory)
+{
+    HWND list = ::GetDlgItem(host, 1980);
+    HWND panel = sheet.pGetFilterPanel()->GetSafeHwnd();
+    HWND mode = sheet.pGetFilterButton(CFilterButton::eMode)->GetSafeHwnd();
+    HWND reset = sheet.pGetFilterButton(CFilterButton::eReset)->GetSafeHwnd();
+    for (int width : {700, 450}) {
+        ::ShowWindow(list, SW_SHOW);
+        ::SetWindowPos(sheet.GetSafeHwnd(), NULL, 0, 0, width, 300, SWP_NOMOVE | SWP_NOZORDER);
+        HWND bar = ::GetParent(mode);
+        CRect barClient, panelClient;
+        ::GetClientRect(bar, &barClient);
+        ::GetClientRect(panel, &panelClient);
+        EXPECT_EQ(width + 1, barClient.right) << width;   // the bar follows the grid's width
+        EXPECT_EQ(CPoint(barClient.right - 200, 4), RectIn(mode, bar).TopLeft()) << width;
+        EXPECT_EQ(CPoint(panelClient.right - 200, 76 - 28), RectIn(reset, panel).TopLeft()) << width;
+        EXPECT_FALSE(::IsWindowVisible(list)) << width;
+    }
+    sheet.SetFilterMode(FILTER_ADVANCED);   // the open panel's own height counts
+    CRect panelClient;
+    ::GetClientRect(panel, &panelClient);
+    EXPECT_EQ(CPoint(panelClient.right - 200, panelClient.Height() - 28), RectIn(reset, panel).TopLeft());
+}
+
+TEST_F(FilterBar, MouseMovesAreIgnoredWhileTheHistoryIsShown)
+{
+    HWND list = ::GetDlgItem(host, 1980);
+    LPARAM overCell = MAKELPARAM(sheet.iGetColWidthInPixels(1) + 10, 40);
+    ::ShowWindow(list, SW_SHOW);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_MOUSEMOVE, 0, overCell);
+    EXPECT_TRUE(Pumped(WM_SS_MOUSEMOVE).empty());
+    ::ShowWindow(list, SW_HIDE);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_MOUSEMOVE, 0, overCell);
+    EXPECT_EQ(1u, Pumped(WM_SS_MOUSEMOVE).size());
+}
+
+TEST_F(FilterBar, MouseReleaseLaysTheFilterColumnsOutAgain)
+{
+    HWND cell = sheet.pGetFilterCell(2)->GetSafeHwnd();
+    HWND panel = sheet.pGetFilterPanel()->GetSafeHwnd();
+    CRect placed = RectIn(cell, panel);
+    ::MoveWindow(cell, placed.left + 33, 0, 10, 10, FALSE);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(sheet.iGetColWidthInPixels(1) + 10, 40));
+    EXPECT_EQ(placed, RectIn(cell, panel));
+    EXPECT_EQ(sheet.iGetColWidthInPixels(1), placed.left);
+}
+
 TEST_F(FilterBar, ReturnInTheSearchBoxShowsWholeBookings)
 {
     Search("neil");
