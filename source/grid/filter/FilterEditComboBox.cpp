@@ -2,6 +2,8 @@
 #include "grid/filter/FilterComboBox.h"
 #include "grid/filter/FilterEditBox.h"
 #include "grid/sheet/QorSheet.h"
+#include <algorithm>
+#include "foundation/QvToolLib.h"
 
 BEGIN_MESSAGE_MAP(CFilterEditComboBox, CBitmapButton)
     ON_WM_LBUTTONDOWN()
@@ -13,6 +15,7 @@ END_MESSAGE_MAP()
 
 namespace {
 const char* const kOperators[] = {"=", "!=", "<", "<=", ">", ">="};
+const UINT kFaceClassic = 16014, kFaceThemed = 16017;
 }
 
 CFilterEditComboBox::CFilterEditComboBox(CWnd* pParent, int x, int y, int width, int height, CQorSheet* pSheet,
@@ -23,6 +26,7 @@ CFilterEditComboBox::CFilterEditComboBox(CWnd* pParent, int x, int y, int width,
 {
     Create("", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP | BS_LEFT | BS_OWNERDRAW, CRect(x, y, x + width, y + height),
            pParent, 1);
+    m_bitmap.Attach(::LoadBitmapA(GetQvToolDll(), MAKEINTRESOURCEA(pSheet->bFollowsTheme() ? kFaceThemed : kFaceClassic)));
 }
 
 CFilterEditComboBox::~CFilterEditComboBox()
@@ -177,14 +181,18 @@ HBRUSH CFilterEditComboBox::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     return (HBRUSH)::GetStockObject(WHITE_BRUSH);
 }
 
+// White, with the operator face (divider and list arrow) in the operator area.
 void CFilterEditComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
+    HDC dc = lpDrawItemStruct->hDC;
     CRect rect(lpDrawItemStruct->rcItem);
-    ::FillRect(lpDrawItemStruct->hDC, &rect, (HBRUSH)::GetStockObject(WHITE_BRUSH));
-    HPEN pen = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ old = ::SelectObject(lpDrawItemStruct->hDC, pen);
-    ::MoveToEx(lpDrawItemStruct->hDC, m_nOperatorWidth - 1, rect.top, NULL);
-    ::LineTo(lpDrawItemStruct->hDC, m_nOperatorWidth - 1, rect.bottom);
-    ::SelectObject(lpDrawItemStruct->hDC, old);
-    ::DeleteObject(pen);
+    ::FillRect(dc, &rect, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    BITMAP face;
+    if (m_bitmap.GetSafeHandle() == NULL || !m_bitmap.GetBitmap(&face))
+        return;
+    HDC memory = ::CreateCompatibleDC(dc);
+    HGDIOBJ old = ::SelectObject(memory, m_bitmap.GetSafeHandle());
+    ::BitBlt(dc, rect.left, rect.top, face.bmWidth, std::min<int>(face.bmHeight, rect.Height()), memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
 }

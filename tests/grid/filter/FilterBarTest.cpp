@@ -13,6 +13,7 @@
 #include "grid/filter/FilterComboBox.h"
 #include "grid/filter/FilterEditBox.h"
 #include "grid/filter/FilterEditComboBox.h"
+#include "foundation/QvToolLib.h"
 
 namespace {
 
@@ -150,6 +151,87 @@ TEST_F(FilterBar, MouseReleaseLaysTheFilterColumnsOutAgain)
     ::SendMessageA(sheet.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(sheet.iGetColWidthInPixels(1) + 10, 40));
     EXPECT_EQ(placed, RectIn(cell, panel));
     EXPECT_EQ(sheet.iGetColWidthInPixels(1), placed.left);
+}
+
+namespace {
+// The cell drawn by its own DrawItem into a white-initialised 24-bit picture of its size.
+struct CellPicture {
+    explicit CellPicture(CFilterEditComboBox* pCell)
+    {
+        CRect client;
+        pCell->GetClientRect(&client);
+        width = client.Width();
+        height = client.Height();
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+        dc = ::CreateCompatibleDC(NULL);
+        dib = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+        old = ::SelectObject(dc, dib);
+        ::PatBlt(dc, 0, 0, width, height, BLACKNESS);
+        DRAWITEMSTRUCT item = {ODT_BUTTON, 1, 0, ODA_DRAWENTIRE, 0, pCell->GetSafeHwnd(), dc, client, 0};
+        pCell->DrawItem(&item);
+    }
+    ~CellPicture()
+    {
+        ::SelectObject(dc, old);
+        ::DeleteObject(dib);
+        ::DeleteDC(dc);
+    }
+    COLORREF At(int x, int y) const { return ::GetPixel(dc, x, y); }
+    int width = 0, height = 0;
+    HDC dc = NULL;
+    HBITMAP dib = NULL;
+    HGDIOBJ old = NULL;
+    void* bits = NULL;
+};
+
+COLORREF FacePixel(UINT faceId, int x, int y)
+{
+    HBITMAP face = ::LoadBitmapA(GetQvToolDll(), MAKEINTRESOURCEA(faceId));
+    HDC dc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc, face);
+    COLORREF pixel = ::GetPixel(dc, x, y);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(face);
+    return pixel;
+}
+
+// The operator area shows the library's face bitmap pixel for pixel, the rest of the cell white.
+void ExpectFace(CFilterEditComboBox* pCell, UINT faceId)
+{
+    HBITMAP face = ::LoadBitmapA(GetQvToolDll(), MAKEINTRESOURCEA(faceId));
+    ASSERT_NE(nullptr, face) << faceId;
+    BITMAP size;
+    ::GetObject(face, sizeof size, &size);
+    EXPECT_EQ(39, size.bmWidth);
+    EXPECT_EQ(20, size.bmHeight);
+    HDC faceDc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(faceDc, face);
+    CellPicture picture(pCell);
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            COLORREF want = x < size.bmWidth && y < size.bmHeight ? ::GetPixel(faceDc, x, y) : RGB(255, 255, 255);
+            differing += picture.At(x, y) != want;
+            coloured += want != RGB(255, 255, 255);
+        }
+    EXPECT_EQ(0, differing) << faceId;
+    EXPECT_GT(coloured, 20) << faceId;   // divider and arrow
+    ::SelectObject(faceDc, old);
+    ::DeleteDC(faceDc);
+    ::DeleteObject(face);
+}
+}
+
+TEST_F(FilterBar, FilterCellsShowTheOperatorFaceOfTheLook)
+{
+    sheet.vSetColWidthInPixels(1, 150);
+    ExpectFace(sheet.pGetFilterCell(1), 16014);
+    EXPECT_NE(FacePixel(16014, 38, 5), FacePixel(16017, 38, 5));   // the looks' dividers differ
+    sheet.vSetLook(4);   // the look follows the theme service
+    sheet.CreateAdvFilter();
+    ExpectFace(sheet.pGetFilterCell(1), 16017);
 }
 
 TEST_F(FilterBar, ReturnInTheSearchBoxShowsWholeBookings)
