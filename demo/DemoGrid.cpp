@@ -11,7 +11,7 @@
 
 namespace {
 enum Column { ART = 1, ZAHL, BETRAG, DATUM, ZEIT, LISTE, HAKEN, WECHSEL, KNOPF, COLUMNS = KNOPF };
-const int kRows = 12;
+const int kRows = 300;
 
 LRESULT CALLBACK GridWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -68,9 +68,9 @@ void FillRows(CQorSheet& sheet)
         sheet.vSetStringData(ART, row, kinds[row % 6]);
         sheet.vSetLongData(ZAHL, row, row * 137);
         sheet.vSetDoubleData(BETRAG, row, row * 1234.5 - 2000);
-        sheet.vSetCDateData(DATUM, row, CDate(row, row % 12 + 1, 2026));
+        sheet.vSetCDateData(DATUM, row, CDate(row % 28 + 1, row % 12 + 1, 2026));
         QV_TIME time = {};
-        time.part.byHour = (BYTE)(7 + row);
+        time.part.byHour = (BYTE)(7 + row % 12);
         time.part.byMinute = (BYTE)(row * 5 % 60);
         sheet.vSetTimeData(ZEIT, row, time);
         sheet.vSetListData(LISTE, row, row % 3);
