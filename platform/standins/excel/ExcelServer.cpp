@@ -1,5 +1,6 @@
 // Class factory, module entry points and registration of the stand-in ("Excel.Application").
 #include "ExcelObjects.h"
+#include "StandinRecord.h"
 #include "StandinServer.h"
 #include <olectl.h>
 
@@ -11,8 +12,11 @@ const char kClsidText[] = "{3D7B2E91-5C4A-4F0E-8A6D-2E19C7B40F58}";
 const char kProgID[] = "Excel.Application";
 const char kVersionedProgID[] = "Excel.Application.12";
 
+// A process can ask for an application that cannot be started, as on a machine without it.
 HRESULT CreateApplication(REFIID riid, void** ppv)
 {
+    if (StandinSwitch("EXCEL_STANDIN_REFUSE"))
+        return REGDB_E_CLASSNOTREG;
     return StandinCreate<ExcelApplication>(riid, ppv);
 }
 

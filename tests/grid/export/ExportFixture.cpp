@@ -119,6 +119,7 @@ void ExportTest::TearDown()
 {
     SetEnvironmentVariableA("EXCEL_STANDIN_LOG", NULL);
     SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
+    ::SetEnvironmentVariableA("EXCEL_STANDIN_REFUSE", NULL);
     EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
     lock.reset();
     CoUninitialize();

@@ -110,7 +110,7 @@ TEST_F(ExportTest, ListViewToExcelFreezesBelowTheColumnTitles)
 
 TEST_F(ExportTest, ListViewToExcelWithoutExcel)
 {
-    ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
+    ::SetEnvironmentVariableA("EXCEL_STANDIN_REFUSE", "1");
     CListCtrl list;
     FillList(list, Parent());
     MessageBoxCatcher boxes(IDOK);

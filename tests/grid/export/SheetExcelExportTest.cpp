@@ -164,7 +164,7 @@ TEST_F(ExportTest, ExcelSortWithAutoFitLeavesTheSheetUnsorted)
 
 TEST_F(ExportTest, ExcelMissingIsReportedInGerman)
 {
-    ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
+    ::SetEnvironmentVariableA("EXCEL_STANDIN_REFUSE", "1");
     CQorSheet sheet;
     FillSample(sheet);
     MessageBoxCatcher boxes(IDOK);
