@@ -21,6 +21,7 @@ HRESULT CreateApplication(REFIID riid, void** ppv)
 }
 
 StandinClassFactory g_factory(CreateApplication);
+const StandinClass kClasses[] = {{&CLSID_ExcelStandin, &g_factory}};
 
 } // namespace
 
@@ -28,12 +29,7 @@ extern const StandinIdentity g_standinIdentity = {L"Excel", "EXCEL_STANDIN_LOG",
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
-    if (ppv == NULL)
-        return E_POINTER;
-    *ppv = NULL;
-    if (!IsEqualCLSID(clsid, CLSID_ExcelStandin))
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(riid, ppv);
+    return StandinClassObject(kClasses, 1, clsid, riid, ppv);
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()

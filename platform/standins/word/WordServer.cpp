@@ -17,6 +17,7 @@ HRESULT CreateApplication(REFIID riid, void** ppv)
 }
 
 StandinClassFactory g_factory(CreateApplication);
+const StandinClass kClasses[] = {{&CLSID_WordStandin, &g_factory}};
 
 } // namespace
 
@@ -24,12 +25,7 @@ extern const StandinIdentity g_standinIdentity = {L"Word", "WORD_STANDIN_LOG", L
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
-    if (ppv == NULL)
-        return E_POINTER;
-    *ppv = NULL;
-    if (!IsEqualCLSID(clsid, CLSID_WordStandin))
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(riid, ppv);
+    return StandinClassObject(kClasses, 1, clsid, riid, ppv);
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
