@@ -1,0 +1,126 @@
+// CVarSheet: one record as a row of the workbook (after InitExcel) or as a Row of the XML
+// document (after InitXML), in the visible columns' order.
+#include "grid/varsheet/VarSheet.h"
+#include "grid/export/ExcelDriver.h"
+#include "grid/export/ExportXml.h"
+#include "grid/export/VariantArray.h"
+
+namespace {
+
+const int kVarBufferSize = 1000;
+
+_variant_t Text(const char* text, const wchar_t*& xmlType)
+{
+    xmlType = L"string";
+    return _variant_t(text);
+}
+
+} // namespace
+
+_variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer, bool excel,
+                                  const wchar_t*& xmlType)
+{
+    bool zeroEmpty = (def.lFlags & VS_FLAG_ZERO_EMPTY) != 0;
+    switch (def.lType) {
+    case VS_TYPE_LONG:
+    case VS_TYPE_KTONR: {
+        long value = *reinterpret_cast<const long*>(buffer);
+        if (def.lType == VS_TYPE_KTONR && value == -1)
+            return Text("<div>", xmlType);
+        if (zeroEmpty && value == 0)
+            return Text("", xmlType);
+        xmlType = L"i4";
+        return _variant_t(value);
+    }
+    case VS_TYPE_NUMBER:
+    case VS_TYPE_AMOUNT: {
+        double value = *reinterpret_cast<const double*>(buffer);
+        if (zeroEmpty && value == 0.0)
+            return Text("", xmlType);
+        xmlType = L"r8";
+        return _variant_t(value);
+    }
+    case VS_TYPE_DATE: {
+        QV_DATE date = *reinterpret_cast<const QV_DATE*>(buffer);
+        if (date == 0)
+            return Text("", xmlType);
+        xmlType = L"datetime";
+        COleDateTime when(HIWORD(date), (date >> 8) & 0xFF, date & 0xFF, 0, 0, 0);
+        return _variant_t(when.m_dt, VT_DATE);
+    }
+    case VS_TYPE_BITMAP: return Text(*reinterpret_cast<const HBITMAP*>(buffer) ? "[X]" : "", xmlType);
+    case VS_TYPE_CHECK: return Text(*reinterpret_cast<const short*>(buffer) ? "X" : "", xmlType);
+    default: break;
+    }
+    if (!excel)
+        return Text(buffer, xmlType);
+    CString text = "'";
+    text += buffer;
+    return Text(text, xmlType);
+}
+
+short CVarSheet::FillExcelRow(long n, void* data, long size)
+{
+    if (m_excelSheet.m_lpDispatch == NULL)
+        return 1;
+    long count = (long)m_ColList.GetSize();
+    if (count == 0)
+        return 0;
+    try {
+        CVariantArray values(count);
+        char buffer[kVarBufferSize];
+        for (long p = 0; p < count; ++p) {
+            long k = m_ColList[p];
+            const VARSHEET_COLDEF* def = pDef(k);
+            memset(buffer, 0, sizeof buffer);
+            if (def == NULL || GetVar(data, size, buffer, k) != 0)
+                continue;
+            buffer[kVarBufferSize - 1] = 0;
+            const wchar_t* type = NULL;
+            values.Put(p, 0, ExportValue(*def, buffer, true, type));
+        }
+        CString cell;
+        cell.Format("A%ld", n + m_lHeaderRow);
+        Excel::Range start(m_excelSheet.GetRange(cell));
+        Excel::Range target(start.GetResize(1, count));
+        target.SetValue(values.Value());
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+        return 1;
+    }
+    return 0;
+}
+
+short CVarSheet::FillXMLRow(long, void* data, long size)
+{
+    if (!m_xmlDoc || !m_xmlRoot)
+        return 1;
+    try {
+        IXMLDOMNodePtr found;
+        m_xmlRoot->selectSingleNode(_bstr_t(L"Rows"), &found);
+        IXMLDOMElementPtr rows = found;
+        if (!rows)
+            rows = ExportXml::AppendElement(m_xmlDoc, m_xmlRoot, "Rows", NULL);
+        IXMLDOMElementPtr line = ExportXml::AppendElement(m_xmlDoc, rows, "Row", NULL);
+        char buffer[kVarBufferSize];
+        for (long p = 0; p < (long)m_ColList.GetSize(); ++p) {
+            long k = m_ColList[p];
+            const VARSHEET_COLDEF* def = pDef(k);
+            if (def == NULL)
+                continue;
+            const wchar_t* type = L"string";
+            _variant_t value(L"");
+            memset(buffer, 0, sizeof buffer);
+            if (GetVar(data, size, buffer, k) == 0) {
+                buffer[kVarBufferSize - 1] = 0;
+                value = ExportValue(*def, buffer, false, type);
+            }
+            ExportXml::AppendValue(m_xmlDoc, line, ExportXml::ColName(p + 1), type, value);
+        }
+    } catch (const _com_error& error) {
+        AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,162 @@
+// CVarSheet: filling, inserting, updating and deleting the rows of records.
+#include "grid/varsheet/VarSheet.h"
+#include "frames/bars/SummenBar.h"
+
+namespace {
+const long kMaxRows = 32767;
+const int kVarBufferSize = 1000;
+// Values of GetVar that stand for "no value".
+const long kNoLong = 1246576928;   // 0x4A4D4120
+const double kNoDouble = -9.123e19;
+const char kMaxRowsText[] = "\n\nDie maximale Zeilenanzahl wurde erreicht!";
+}
+
+bool CVarSheet::bRowAllowed(long row)
+{
+    if (bIsPaging() || row <= kMaxRows)
+        return true;
+    AfxMessageBox(kMaxRowsText, MB_OK);
+    return false;
+}
+
+short CVarSheet::FillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap)
+{
+    if (!bRowAllowed(row))
+        return -1;
+    char buffer[kVarBufferSize];
+    for (long col = 1; col <= lGetMaxCol(); ++col) {
+        long k = GetDefOfCol(col);
+        if (k < 0)
+            continue;
+        memset(buffer, 0, sizeof buffer);
+        if (GetVar(data, size, buffer, k) != 0)
+            continue;
+        buffer[kVarBufferSize - 1] = 0;
+        vSetCell(col, row, m_pColDef[k], buffer, hBitmap);
+    }
+    vSetRowUserData(row, rowValue);
+    if (select)
+        vSetCurSel(row, 0);
+    return 0;
+}
+
+// One cell from GetVar's buffer by the definition's type; a summed value goes into its field.
+void CVarSheet::vSetCell(long col, long row, const VARSHEET_COLDEF& def, const char* buffer, HBITMAP hRowBitmap)
+{
+    bool zeroEmpty = (def.lFlags & VS_FLAG_ZERO_EMPTY) != 0;
+    short align = (short)LOWORD(def.lAlign);
+    switch (def.lType) {
+    case VS_TYPE_LONG: {
+        long value = *reinterpret_cast<const long*>(buffer);
+        if ((zeroEmpty && value == 0) || value == kNoLong)
+            vSetMissing(col, row);
+        else
+            vSetLongData(col, row, value);
+        break;
+    }
+    case VS_TYPE_NUMBER:
+    case VS_TYPE_AMOUNT: {
+        double value = *reinterpret_cast<const double*>(buffer);
+        if ((zeroEmpty && value == 0.0) || value == kNoDouble)
+            vSetMissing(col, row);
+        else
+            vSetDoubleData(col, row, value);
+        break;
+    }
+    case VS_TYPE_DATE: {
+        QV_DATE date = *reinterpret_cast<const QV_DATE*>(buffer);
+        if (date == 0)
+            vSetMissing(col, row);
+        else
+            vSetCDateData(col, row, CDate(date));
+        break;
+    }
+    case VS_TYPE_KTONR: vSetKtoNrData(col, row, *reinterpret_cast<const long*>(buffer)); break;
+    case VS_TYPE_BITMAP: {
+        HBITMAP bitmap = *reinterpret_cast<const HBITMAP*>(buffer);
+        if (hRowBitmap)
+            vSetPushButton(col, row, 0, 0, hRowBitmap, align, align, 0);
+        else if (bitmap)
+            vSetPushButton(col, row, (WORD)def.lParam, 0, bitmap, align, align, 0);
+        else
+            vSetPushButton(col, row, 0, 0, NULL, SS_ALIGN_CENTER, SS_ALIGN_CENTER, 1);
+        break;
+    }
+    case VS_TYPE_CHECK: vSetCheckData(col, row, *reinterpret_cast<const short*>(buffer)); break;
+    case VS_TYPE_TEXT:
+    case VS_TYPE_TEXT2: vSetStringData(col, row, buffer); break;
+    default: break;
+    }
+    if (def.lType == VS_TYPE_LONG || def.lType == VS_TYPE_NUMBER || def.lType == VS_TYPE_AMOUNT)
+        vSumCell(col, row, 1);
+}
+
+short CVarSheet::ExtFillRow(eEXT_VAR_SHEET_TARGET target, long row, long rowValue, int select, void* data, long size,
+                            HBITMAP hBitmap)
+{
+    switch (target) {
+    case eVarSheetExcel: return FillExcelRow(row, data, size);
+    case eVarSheetXML: return FillXMLRow(row, data, size);
+    default: return FillRow(row, rowValue, select, data, size, hBitmap);
+    }
+}
+
+long CVarSheet::lFindRow(long rowValue)
+{
+    for (long row = 1; row <= lGetMaxRow(); ++row)
+        if (lGetRowUserData(row) == rowValue)
+            return row;
+    return 0;
+}
+
+long CVarSheet::SelectItemData(long rowValue, short flag)
+{
+    long row = lFindRow(rowValue);
+    if (row != 0)
+        vSetCurSel(row, flag);
+    return row;
+}
+
+void CVarSheet::vResortAndSelect(long rowValue, int select)
+{
+    if (!m_bNoSort && m_lLastSortCol >= 1 && m_lLastSortCol <= lGetMaxCol())
+        SortSheet(m_lLastSortCol);
+    if (select)
+        SelectItemData(rowValue, 0);
+}
+
+short CVarSheet::InsertRow(long rowValue, int select, void* data, long size)
+{
+    long row = lGetMaxRow() + 1;
+    if (!bRowAllowed(row))
+        return -1;
+    vSetMaxRow(row);
+    short result = FillRow(row, rowValue, 0, data, size, NULL);
+    if (result != -1)
+        vResortAndSelect(rowValue, select);
+    return result;
+}
+
+short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
+{
+    long row = lFindRow(rowValue);
+    if (row == 0)
+        return -1;
+    SubtractRow(row);
+    short result = FillRow(row, rowValue, 0, data, size, NULL);
+    if (result != -1)
+        vResortAndSelect(rowValue, select);
+    return result;
+}
+
+short CVarSheet::DeleteRow(long rowValue, int select)
+{
+    long row = lFindRow(rowValue);
+    if (row == 0)
+        return -1;
+    SubtractRow(row);
+    vDeleteRows(row, 1);
+    if (select && lGetMaxRow() >= 1)
+        vSetCurSel(row <= lGetMaxRow() ? row : lGetMaxRow(), 0);
+    return 0;
+}
