@@ -183,6 +183,7 @@ protected:
     // the operator: 1 or 0, 0 for an unreadable cell; -1 for any other kind.
     int iCompareValue(long col, long row, long kind, long op, long value, double dValue, QV_DATE date);
     long lLastSearchRow() const;
+    long lBeginSearch(long last);
     bool bRowMatchesSuchen(long row);
     // Quick find: the row to select for the typed text; 0 for none.
     long lQuickFindRow(long column, int type);

@@ -149,13 +149,9 @@ bool CVarSheet::bRowMatchesSuchen(long row)
            (b.lKind != 0 && CheckSuchDef(row, &m_Suchen.such[1]));
 }
 
-void CVarSheet::WeiterSuchen()
+// Wait cursor and drawing off; the current row, or row 1 selected when there is none.
+long CVarSheet::lBeginSearch(long last)
 {
-    if (m_Suchen.such[0].lKind == 0 && m_Suchen.such[1].lKind == 0)
-        return;
-    long last = lLastSearchRow();
-    if (last < 1)
-        return;
     BeginWaitCursor();
     SetRedraw(FALSE);
     long start = lGetCursorRow();
@@ -163,6 +159,17 @@ void CVarSheet::WeiterSuchen()
         start = 1;
         vSetCurSel(start, 0);
     }
+    return start;
+}
+
+void CVarSheet::WeiterSuchen()
+{
+    if (m_Suchen.such[0].lKind == 0 && m_Suchen.such[1].lKind == 0)
+        return;
+    long last = lLastSearchRow();
+    if (last < 1)
+        return;
+    long start = lBeginSearch(last);
     long row = start;
     do {
         row = row >= last ? 1 : row + 1;
@@ -185,13 +192,7 @@ void CVarSheet::Search(int fromSearchSheet)
     long last = lLastSearchRow();
     if (last < 1)
         return;
-    BeginWaitCursor();
-    SetRedraw(FALSE);
-    long start = lGetCursorRow();
-    if (start < 1 || start > last) {
-        start = 1;
-        vSetCurSel(start, 0);
-    }
+    long start = lBeginSearch(last);
     bool backward = m_lSearchDirection == 2;
     if (bIsPaging() && fromSearchSheet && backward) {
         // Pages every row in once, so that the backward search can step through them.
