@@ -1,0 +1,155 @@
+// Rows filled from records: cells by type, the no-value markers, the sum bar's totals, and
+// inserting, updating and deleting rows by their row value.
+#include "VarSheetHost.h"
+#include "MessageBoxCatcher.h"
+#include "controls/edit/QorFloatEdit.h"
+
+namespace {
+
+void ShowAll(CTestVarSheet& sheet)
+{
+    CWordArray all;
+    for (WORD k = 0; k < DEF_COUNT; ++k)
+        all.Add(k);
+    sheet.SetCols(&all);
+}
+
+} // namespace
+
+TEST_F(VarSheetTest, FillRowSetsEveryTypeAndLeavesNoValueMarkersEmpty)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    ShowAll(sheet);
+    HBITMAP bitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
+    m_records[0].bild = bitmap;
+    Fill(sheet, m_records);
+    struct Case {
+        long row;
+        long definition;
+        const char* text;
+    } cases[] = {
+        {1, DEF_NAME, "M\xfcller"},       {1, DEF_ORT, "Bonn"},           {1, DEF_MENGE, "12"},
+        {1, DEF_BETRAG, "100,50"},        {1, DEF_DATUM, "05.03.2024"},   {1, DEF_KONTO, "4711"},
+        {1, DEF_ERLEDIGT, "ja"},          {1, DEF_NOTIZ, "zu M\xfcller"}, {1, DEF_NR, "4711"},
+        {2, DEF_MENGE, "<missing>"},      {2, DEF_DATUM, "<missing>"},    {2, DEF_KONTO, "div."},
+        {2, DEF_ERLEDIGT, "nein"},        {4, DEF_MENGE, "<missing>"},    {4, DEF_BETRAG, "<missing>"},
+        {4, DEF_DATUM, "31.01.2025"},     {3, DEF_KONTO, "<missing>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, Text(sheet, c.definition + 1, c.row)) << c.row << "/" << c.definition;
+    for (long row = 1; row <= 5; ++row)
+        EXPECT_EQ(99 + row, sheet.lGetRowUserData(row));
+    // The record's bitmap as a push button with the definition's id; none on the others.
+    HBITMAP shown = NULL;
+    EXPECT_TRUE(sheet.bGetCellBitmap(DEF_BILD + 1, 1, shown));
+    EXPECT_EQ(bitmap, shown);
+    EXPECT_FALSE(sheet.bGetCellBitmap(DEF_BILD + 1, 2, shown));
+    ::DeleteObject(bitmap);
+}
+
+TEST_F(VarSheetTest, ARowBitmapGivenToFillRowIsShownWithoutButton)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    ShowAll(sheet);
+    HBITMAP rowBitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
+    sheet.vSetMaxRow(1);
+    ASSERT_EQ(0, sheet.FillRow(1, 5, 0, &m_records[1], sizeof(TestRecord), rowBitmap));
+    HBITMAP shown = NULL;
+    EXPECT_TRUE(sheet.bGetCellBitmap(DEF_BILD + 1, 1, shown));
+    EXPECT_EQ(rowBitmap, shown);
+    ::DeleteObject(rowBitmap);
+}
+
+TEST_F(VarSheetTest, SumBarTotalsLeaveOutMissingValues)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    ShowAll(sheet);
+    sheet.ApplyColumnChoice();
+    ASSERT_TRUE(m_frame->m_sums.GetField(DEF_MENGE) != NULL);
+    ASSERT_TRUE(m_frame->m_sums.GetField(DEF_BETRAG) != NULL);
+    EXPECT_TRUE(m_frame->m_sums.GetField(DEF_NAME) == NULL);
+    Fill(sheet, m_records);
+    EXPECT_DOUBLE_EQ(12 + 3 + 7, SumOf(DEF_MENGE));
+    EXPECT_DOUBLE_EQ(100.5 + 5.0 + 12.0 + 11.99, SumOf(DEF_BETRAG));
+}
+
+TEST_F(VarSheetTest, SumFieldsStandUnderTheirColumns)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    CQorFloatEdit* field = m_frame->m_sums.GetField(DEF_BETRAG);
+    ASSERT_TRUE(field != NULL);
+    CRect rect;
+    field->GetWindowRect(&rect);
+    m_frame->m_sums.ScreenToClient(&rect);
+    long x = sheet.iGetColWidthInPixels(0) + sheet.iGetColWidthInPixels(1);
+    EXPECT_EQ(x + 4, rect.left);
+    EXPECT_EQ(x + sheet.iGetColWidthInPixels(2) + 1, rect.right);
+}
+
+TEST_F(VarSheetTest, RowAboveTheLimitIsRefusedWithAMessage)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(-1, sheet.FillRow(32768, 1, 0, &m_records[0], sizeof(TestRecord), NULL));
+    ASSERT_EQ(1u, catcher.Count());
+    EXPECT_EQ("\n\nDie maximale Zeilenanzahl wurde erreicht!", catcher.Last().text);
+}
+
+TEST_F(VarSheetTest, InsertUpdateAndDeleteFollowTheSortAndSelectTheRow)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    sheet.vSetMaxRow(0);
+    for (size_t i = 0; i < m_records.size(); ++i)
+        ASSERT_EQ(0, sheet.InsertRow(100 + (long)i, 0, &m_records[i], sizeof(TestRecord)));
+    ASSERT_EQ(5, sheet.lGetMaxRow());
+    sheet.Sortieren(1);   // by name
+    EXPECT_EQ("Adler", Text(sheet, 1, 1));
+    EXPECT_EQ("Zander", Text(sheet, 1, 5));
+
+    // A new record lands by its name and is selected there.
+    TestRecord neu = {"Berger", "Trier", 1, 40.0, 0, 1, 0, NULL};
+    ASSERT_EQ(0, sheet.InsertRow(200, 1, &neu, sizeof neu));
+    EXPECT_EQ("Berger", Text(sheet, 1, 2));
+    EXPECT_EQ(2, sheet.lGetCurSel());
+    EXPECT_DOUBLE_EQ(100.5 + 5.0 + 12.0 + 11.99 + 40.0, SumOf(DEF_BETRAG));
+
+    // Renamed, it moves to the end and stays selected; its old amount leaves the total.
+    neu.name = "Zorn";
+    neu.betrag = 1.0;
+    ASSERT_EQ(0, sheet.UpdateRow(200, 1, &neu, sizeof neu));
+    EXPECT_EQ("Zorn", Text(sheet, 1, 6));
+    EXPECT_EQ(6, sheet.lGetCurSel());
+    EXPECT_DOUBLE_EQ(100.5 + 5.0 + 12.0 + 11.99 + 1.0, SumOf(DEF_BETRAG));
+    EXPECT_EQ(-1, sheet.UpdateRow(999, 1, &neu, sizeof neu));
+
+    // Deleting the last row selects the new last row.
+    ASSERT_EQ(0, sheet.DeleteRow(200, 1));
+    EXPECT_EQ(5, sheet.lGetMaxRow());
+    EXPECT_EQ(5, sheet.lGetCurSel());
+    EXPECT_DOUBLE_EQ(100.5 + 5.0 + 12.0 + 11.99, SumOf(DEF_BETRAG));
+    // Deleting a middle row selects the row that took its place.
+    long adler = sheet.SelectItemData(101, 0);
+    ASSERT_EQ(1, adler);
+    ASSERT_EQ(0, sheet.DeleteRow(101, 1));
+    EXPECT_EQ(1, sheet.lGetCurSel());
+    EXPECT_EQ(4, sheet.lGetMaxRow());
+    EXPECT_EQ(-1, sheet.DeleteRow(101, 1));
+    EXPECT_DOUBLE_EQ(100.5 + 12.0 + 11.99, SumOf(DEF_BETRAG));
+}
+
+TEST_F(VarSheetTest, SelectItemDataFindsTheFirstRowWithTheValue)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    Fill(sheet, m_records);
+    EXPECT_EQ(3, sheet.SelectItemData(102, 0));
+    EXPECT_EQ(3, sheet.lGetCurSel());
+    EXPECT_EQ(0, sheet.SelectItemData(4242, 0));
+    EXPECT_EQ(3, sheet.lGetCurSel());
+}
