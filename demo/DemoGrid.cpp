@@ -54,6 +54,7 @@ void FormatColumns(CQorSheet& sheet, short list, short cycle)
     sheet.vAllowEdit(HAKEN, -2, 1);
     sheet.vAllowEdit(WECHSEL, -2, 1);
     sheet.vSetColWidthInTenthChars(ART, 95);
+    sheet.vSetColWidthInTenthChars(BETRAG, 140);   // wide enough for the footer's total of all rows
     for (int col : {ZAHL, DATUM, ZEIT, HAKEN, WECHSEL, KNOPF})
         sheet.vSetColWidthInTenthChars(col, 62);
     sheet.vSetColWidthInTenthChars(0, 30);

@@ -5,6 +5,8 @@
 #include "grid/paint/SheetPlace.h"
 #include "QvUISettingsApi.h"
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 using SheetPlace::BitmapSize;
 using SheetPlace::PlaceBitmap;
@@ -49,6 +51,30 @@ int LineCount(const CString& text)
     for (int i = 0; i < text.GetLength(); ++i)
         lines += text[i] == '\n';
     return lines;
+}
+
+// Draws the text as DrawText does; a single line is placed as DrawText places it but drawn
+// with the advances that placed it: without them Wine draws some bold faces (Tahoma) wider
+// than it measures them, and a right-aligned sum ran past its cell.
+void DrawCellLine(HDC dc, const CString& text, const CRect& box, UINT format)
+{
+    const int length = text.GetLength();
+    if (!(format & DT_SINGLELINE) || length == 0) {
+        CRect rect = box;
+        ::DrawTextA(dc, text, length, &rect, format);
+        return;
+    }
+    std::vector<int> ends(length), advances(length);
+    int fit = 0;
+    SIZE extent = {};
+    ::GetTextExtentExPointA(dc, text, length, INT_MAX, &fit, ends.data(), &extent);
+    for (int i = 0; i < length; ++i)
+        advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+    const int x = (format & DT_RIGHT)    ? box.right - extent.cx
+                : (format & DT_CENTER)   ? (box.left + box.right - extent.cx) / 2
+                                         : box.left;
+    const int y = (format & DT_VCENTER) ? box.top + box.Height() / 2 - extent.cy / 2 : box.top;
+    ::ExtTextOutA(dc, x, y, 0, NULL, text, length, advances.data());
 }
 }
 
@@ -273,17 +299,14 @@ void CQorSheet::vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cel
     if (disabledButton) {
         COLORREF old = ::SetTextColor(dc, ::GetSysColor(COLOR_BTNHIGHLIGHT));
         CRect shifted = box;
-        ::DrawTextA(dc, shown.GetBuffer(0), shown.GetLength(), &shifted, format);
-        shown.ReleaseBuffer();
+        DrawCellLine(dc, shown, shifted, format);
         shifted.OffsetRect(-1, -1);
         ::SetTextColor(dc, ::GetSysColor(COLOR_BTNSHADOW));
-        ::DrawTextA(dc, shown.GetBuffer(0), shown.GetLength(), &shifted, format);
-        shown.ReleaseBuffer();
+        DrawCellLine(dc, shown, shifted, format);
         ::SetTextColor(dc, old);
     } else {
         COLORREF old = ::SetTextColor(dc, crCellText(cell, col, pos));
-        ::DrawTextA(dc, shown.GetBuffer(0), shown.GetLength(), &box, format);
-        shown.ReleaseBuffer();
+        DrawCellLine(dc, shown, box, format);
         ::SetTextColor(dc, old);
     }
     if (autoHeight) {

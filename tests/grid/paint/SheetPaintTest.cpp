@@ -385,6 +385,48 @@ TEST_F(SheetPaint, RightAlignedTextsKeepTheLastGlyphWhole)
     }
 }
 
+// A long sum in the theme's face made bold, right-aligned, ends inside its text box: drawn
+// without its measured advances, Wine drew Tahoma Bold wider than it measured it, and the
+// last digits ran under the grid line.
+TEST_F(SheetPaint, ALongBoldRightAlignedTextEndsInsideItsBox)
+{
+    sheet.vSetLook(4);
+    QGS_CELLFORMAT format = {};
+    sheet.vGetFormat(2, 1, &format);
+    LOGFONT lf = {};
+    ::GetObjectA(format.hFont, sizeof lf, &lf);
+    lf.lfWeight = FW_BOLD;
+    HFONT bold = ::CreateFontIndirectA(&lf);
+    sheet.vSetFont(2, 1, bold);
+    sheet.vSetDoubleFormat(2, 1, 2, SS_ALIGN_RIGHT);
+    sheet.vSetDoubleData(2, 1, 55131033.5);
+    sheet.vSetColor(2, 1, RGB(255, 255, 255), RGB(0, 0, 0));
+    Paint();
+    CString text;
+    sheet.bGetCellText(2, 1, text);
+    ASSERT_STREQ("55.131.033,50", text);
+    HGDIOBJ oldFont = ::SelectObject(canvas->dc(), bold);
+    SIZE extent = {};
+    ::GetTextExtentPoint32A(canvas->dc(), text, text.GetLength(), &extent);
+    ::SelectObject(canvas->dc(), oldFont);
+    const CRect cell = Cell(2, 1);
+    const COLORREF grid = Quorvel_UI_GetColor(8003) & 0xFFFFFF;
+    int first = -1, last = -1;
+    for (int x = cell.left; x < cell.right; ++x)
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+            const COLORREF c = canvas->at(x, y);
+            if (c != RGB(255, 255, 255) && c != grid) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_LE(last, cell.right - 4);
+    EXPECT_LE(last - first + 1, extent.cx);
+    sheet.vSetFont(2, 1, format.hFont);
+    ::DeleteObject(bold);
+}
+
 TEST_F(SheetPaint, ListBoxRowsTakeTheSelectionColoursOfTheLook)
 {
     sheet.m_iClickSelect = 3;
