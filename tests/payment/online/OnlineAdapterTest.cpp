@@ -2,6 +2,7 @@
 // stand-in's SQLite file.
 #include "OnlineFixture.h"
 #include "engine/online/OnlineSql.h"
+#include <algorithm>
 
 namespace {
 
@@ -144,6 +145,19 @@ struct BetragsFall {
     const char* gespeichert;
 };
 
+// The case as a test name: the sign written and the value, "Minus12_50".
+std::string FallName(const BetragsFall& fall)
+{
+    std::string name = std::string(fall.vorzeichen[0] == '-' ? "Minus" : "Plus") + fall.wert;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+void PrintTo(const BetragsFall& fall, std::ostream* os)
+{
+    *os << FallName(fall);
+}
+
 class OnlineAmount : public OnlineTest, public ::testing::WithParamInterface<BetragsFall> {};
 
 TEST_P(OnlineAmount, SignIsWrittenOnceAndStoredAsGiven)
@@ -172,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Betraege, OnlineAmount,
                          ::testing::Values(BetragsFall{-12.5, "12.50", "-", "-12.50"},
                                            BetragsFall{12.5, "12.50", "+", "12.50"},
                                            BetragsFall{-0.01, "0.01", "-", "-0.01"},
-                                           BetragsFall{-1234.56, "1234.56", "-", "-1234.56"}));
+                                           BetragsFall{-1234.56, "1234.56", "-", "-1234.56"}),
+                         [](const ::testing::TestParamInfo<BetragsFall>& info) { return FallName(info.param); });
 
 TEST_F(OnlineAdapter, TransactionDocumentCarriesSenderReceiverAndKeys)
 {
