@@ -44,9 +44,13 @@ bool DemoBankverbindung(bool interactive);
 // Registers a stand-in COM server lying next to the host (its DllRegisterServer).
 HRESULT DemoRegisterStandin(const char* dll);
 bool DemoFrames(bool interactive);
+// Shows the window and dispatches messages until it is destroyed.
+void DemoRunWindow(CWnd& wnd);
 bool DemoForms();
 // The grid exported to XML and through the Excel stand-in.
 bool DemoExport();
+// The configurable sheet: sorting, quick find and its layout in the profile.
+bool DemoVarSheet(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -70,6 +74,7 @@ void DemoGridSearchPicture();
 void DemoGridFilterPicture();
 void DemoGridEditPicture();
 void DemoGridListPicture();
+void DemoVarSheetPicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();

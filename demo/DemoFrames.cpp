@@ -207,12 +207,13 @@ BEGIN_MESSAGE_MAP(CDemoFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(kToolOpen, kToolPrint, OnUpdateTool)
 END_MESSAGE_MAP()
 
-// Shows the frame until it is closed.
-void RunFrame(CDemoFrame& frame)
+} // namespace
+
+void DemoRunWindow(CWnd& wnd)
 {
-    frame.ShowWindow(SW_SHOW);
-    frame.UpdateWindow();
-    HWND hWnd = frame.m_hWnd;
+    wnd.ShowWindow(SW_SHOW);
+    wnd.UpdateWindow();
+    HWND hWnd = wnd.m_hWnd;
     MSG msg;
     while (::IsWindow(hWnd) && ::GetMessageA(&msg, NULL, 0, 0) > 0) {
         ::TranslateMessage(&msg);
@@ -220,12 +221,10 @@ void RunFrame(CDemoFrame& frame)
     }
 }
 
-} // namespace
-
 void DemoFramesPicture()
 {
     CDemoFrame frame;
-    if (frame.Build()) RunFrame(frame);
+    if (frame.Build()) DemoRunWindow(frame);
 }
 
 bool DemoFrames(bool interactive)
@@ -241,7 +240,7 @@ bool DemoFrames(bool interactive)
     printf("  Summe: %s, Werkzeugleiste mit %d Kn\xF6pfen, Men\xFC \"Internet\" mit %d Eintr\xE4gen\n", total,
            frame.m_tools.GetCount(), frame.m_web.GetEntryCount());
     if (!interactive) frame.SetTimer(kAutoTimer, 300, NULL);
-    RunFrame(frame);
+    DemoRunWindow(frame);
     if (interactive) return true;
     printf("  Teiler von x=%d nach x=%d gezogen\n", frame.m_nSplitBefore, frame.m_nSplitAfter);
     return std::abs(frame.m_nSplitAfter - frame.m_nSplitBefore - 80) <= 1 && strcmp(total, "983,54") == 0;

@@ -39,6 +39,7 @@ const DemoPicture kPictures[] = {
     {"Tabelle_Filter", DemoGridFilterPicture},
     {"Tabelle_Bearbeiten", DemoGridEditPicture},
     {"Tabelle_Auswahlliste", DemoGridListPicture},
+    {"Konfigurierbare_Liste", DemoVarSheetPicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},

@@ -53,3 +53,15 @@
 #define IDC_DEMO_BV_SUCHE       1502
 #define IDC_DEMO_BV_BANK        1503
 #define IDC_DEMO_BV_KONTO       1504
+// The configurable sheet of the sample host: names and titles of its column definitions, and
+// the menu entries of its window.
+#define IDS_DEMO_VS_NR        27100
+#define IDS_DEMO_VS_NAME      27101
+#define IDS_DEMO_VS_ORT       27102
+#define IDS_DEMO_VS_BETRAG    27103
+#define IDS_DEMO_VS_DATUM     27104
+#define IDS_DEMO_VS_KONTO     27105
+#define IDS_DEMO_VS_ERLEDIGT  27106
+#define IDS_DEMO_VS_NOTIZ     27107
+#define ID_DEMO_VS_EINSTELLUNGEN 27150
+#define ID_DEMO_VS_SUCHEN        27151

@@ -1,0 +1,255 @@
+// The configurable sheet: fifty payments in a window with a sum bar under the amount column.
+// The columns come from the host's table of definitions; their choice, widths and sort column
+// are kept in the sample host's profile (section "Zahlungsliste", entries "Zahlungen_*"). A
+// header click sorts, typing finds a row. The walk-through sorts by the amount, finds a name
+// by typing, writes the layout and reads it back into a second sheet.
+#include "DemoApp.h"
+#include "../resources/Demo/resource.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "frames/bars/SummenBar.h"
+#include "grid/varsheet/VarSheet.h"
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum { VS_NR, VS_NAME, VS_ORT, VS_BETRAG, VS_DATUM, VS_KONTO, VS_ERLEDIGT, VS_NOTIZ, VS_COUNT };
+
+// name, title, parameter, width, stretch, type, alignment, flags
+VARSHEET_COLDEF g_definitions[VS_COUNT] = {
+    {IDS_DEMO_VS_NR, IDS_DEMO_VS_NR, 0, 6, 0, VS_TYPE_LONG, SS_ALIGN_RIGHT, VS_FLAG_ALWAYS},
+    {IDS_DEMO_VS_NAME, IDS_DEMO_VS_NAME, 40, 24, 0, VS_TYPE_TEXT, SS_ALIGN_LEFT, 0},
+    {IDS_DEMO_VS_ORT, IDS_DEMO_VS_ORT, 30, 14, 1, VS_TYPE_TEXT, SS_ALIGN_LEFT, 0},
+    {IDS_DEMO_VS_BETRAG, IDS_DEMO_VS_BETRAG, 2, 12, 0, VS_TYPE_AMOUNT, SS_ALIGN_RIGHT, VS_FLAG_SUM},
+    {IDS_DEMO_VS_DATUM, IDS_DEMO_VS_DATUM, 4, 11, 0, VS_TYPE_DATE, SS_ALIGN_CENTER, 0},
+    {IDS_DEMO_VS_KONTO, IDS_DEMO_VS_KONTO, 0, 11, 0, VS_TYPE_KTONR, SS_ALIGN_RIGHT, 0},
+    {IDS_DEMO_VS_ERLEDIGT, IDS_DEMO_VS_ERLEDIGT, 0, 8, 0, VS_TYPE_CHECK, SS_ALIGN_CENTER, VS_FLAG_NOSORT},
+    {IDS_DEMO_VS_NOTIZ, IDS_DEMO_VS_NOTIZ, 60, 20, 0, VS_TYPE_TEXT, SS_ALIGN_LEFT, VS_FLAG_NOFIND},
+};
+long g_defaultCols[] = {VS_NR, VS_NAME, VS_ORT, VS_BETRAG, VS_DATUM, VS_KONTO, VS_ERLEDIGT};
+const int kRecords = 50;
+
+struct Zahlung {
+    long nr;
+    char name[40];
+    const char* ort;
+    double betrag;
+    QV_DATE datum;
+    long konto;
+    short erledigt;
+    const char* notiz;
+};
+
+std::vector<Zahlung> Zahlungen()
+{
+    const char* names[] = {"Adler",   "Becker", "M\xfcller", "Schulz",  "Wagner",
+                           "Hoffmann", "Sch\xe4" "fer", "Koch", "Richter", "Klein"};
+    const char* forms[] = {"GmbH", "& S\xf6hne", "KG", "AG", "e.K."};
+    const char* places[] = {"Bonn", "K\xf6ln", "Aachen", "D\xfcsseldorf", "Essen", "M\xfcnster", "Trier"};
+    const char* notes[] = {"", "Skonto abziehen", "", "Teilzahlung"};
+    std::vector<Zahlung> list;
+    for (int i = 0; i < kRecords; ++i) {
+        Zahlung z = {};
+        z.nr = 1001 + i;
+        snprintf(z.name, sizeof z.name, "%s %s", names[i % 10], forms[(i / 10 + i) % 5]);
+        z.ort = places[i % 7];
+        z.betrag = (double)((i * 104729 + 1250) % 480000) / 100.0;
+        z.datum = (QV_DATE)(1 + i % 28) | ((QV_DATE)(1 + i % 12) << 8) | ((QV_DATE)2026 << 16);
+        z.konto = i % 9 == 4 ? -1 : 100000 + i * 4711;   // -1: several accounts ("div.")
+        z.erledigt = (short)(i % 3 == 0);
+        z.notiz = notes[i % 4];
+        list.push_back(z);
+    }
+    return list;
+}
+
+class CDemoVarSheet : public CVarSheet {
+public:
+    short GetVar(void* data, long size, void* out, long definition) override
+    {
+        if (data == NULL || size != (long)sizeof(Zahlung))
+            return 1;
+        const Zahlung& z = *static_cast<const Zahlung*>(data);
+        char* text = static_cast<char*>(out);
+        switch (definition) {
+        case VS_NR: *static_cast<long*>(out) = z.nr; break;
+        case VS_NAME: strcpy(text, z.name); break;
+        case VS_ORT: strcpy(text, z.ort); break;
+        case VS_BETRAG: *static_cast<double*>(out) = z.betrag; break;
+        case VS_DATUM: *static_cast<QV_DATE*>(out) = z.datum; break;
+        case VS_KONTO: *static_cast<long*>(out) = z.konto; break;
+        case VS_ERLEDIGT: *static_cast<short*>(out) = z.erledigt; break;
+        case VS_NOTIZ: strcpy(text, z.notiz); break;
+        default: return 1;
+        }
+        return 0;
+    }
+};
+
+class CVarSheetFrame : public CFrameWnd {
+public:
+    CDemoVarSheet m_sheet;
+    CSummenBar m_sums;
+    std::vector<Zahlung> m_rows;
+
+    BOOL Build()
+    {
+        if (!Create(NULL, "Zahlungsliste", WS_OVERLAPPEDWINDOW, CRect(30, 40, 930, 520)))
+            return FALSE;
+        SetMenu(BuildMenu());
+        if (!m_sums.Create(this))
+            return FALSE;
+        if (!m_sheet.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST))
+            return FALSE;
+        RecalcLayout();
+        m_sheet.vSetClickSelect(3);
+        m_sheet.m_strIniSection = "Zahlungsliste";
+        m_sheet.m_strIniName = "Zahlungen";
+        m_sheet.m_pDefaultCols = g_defaultCols;
+        m_sheet.m_nDefaultCols = (int)(sizeof g_defaultCols / sizeof g_defaultCols[0]);
+        m_sheet.SetSumBar(&m_sums);
+        m_sheet.SetColDef(g_definitions, VS_COUNT, 0, 1);
+        m_rows = Zahlungen();
+        m_sheet.vSetMaxRow(0);
+        for (const Zahlung& z : m_rows)
+            m_sheet.InsertRow(z.nr, 0, (void*)&z, sizeof z);
+        m_sheet.Sortieren(-1);
+        RecalcLayout();
+        return TRUE;
+    }
+
+    // The user clicks a column's header.
+    void ClickHeader(long col)
+    {
+        CRect header;
+        m_sheet.vGetCellRect(col, 0, header);
+        LPARAM at = MAKELPARAM(header.CenterPoint().x, header.CenterPoint().y);
+        m_sheet.SendMessage(WM_MOUSEMOVE, 0, at);
+        m_sheet.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        m_sheet.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+
+    void RecalcLayout(BOOL bNotify = TRUE) override
+    {
+        CFrameWnd::RecalcLayout(bNotify);
+        if (m_sheet.m_hWnd != NULL && m_sheet.GetColDef() != NULL)
+            m_sheet.SetSumBar();
+    }
+
+protected:
+    // "Liste": the sheet's settings and its criteria search. The entries stay grayed until
+    // the window handles their commands.
+    CMenu* BuildMenu()
+    {
+        CMenu menu, liste;
+        menu.CreateMenu();
+        liste.CreatePopupMenu();
+        liste.AppendMenu(MF_STRING | MF_GRAYED, ID_DEMO_VS_EINSTELLUNGEN, "Einstellungen...");
+        liste.AppendMenu(MF_STRING | MF_GRAYED, ID_DEMO_VS_SUCHEN, "Suchen...");
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)liste.Detach(), "Liste");
+        return CMenu::FromHandle(menu.Detach());
+    }
+
+    void OnClose() override
+    {
+        m_sheet.WriteINI();
+        CFrameWnd::OnClose();
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CVarSheetFrame, CFrameWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+std::string ColumnList(const CWordArray& list)
+{
+    std::string text;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        text += (i ? ", " : "") + std::to_string(list[i]);
+    return text;
+}
+
+double SumOfRows(CVarSheet& sheet, long col)
+{
+    double total = 0;
+    for (long row = 1; row <= sheet.lGetMaxRow(); ++row) {
+        double value = 0;
+        if (sheet.bGetDoubleData(col, row, value))
+            total += value;
+    }
+    return total;
+}
+
+} // namespace
+
+void DemoVarSheetPicture()
+{
+    CVarSheetFrame frame;
+    if (!frame.Build())
+        return;
+    frame.ShowWindow(SW_SHOW);
+    frame.ClickHeader(frame.m_sheet.GetColOfDef(VS_BETRAG));
+    DemoRunWindow(frame);
+}
+
+bool DemoVarSheet(bool interactive)
+{
+    printf("\nKonfigurierbare Liste:\n");
+    // The walk-through starts from the host's default columns.
+    theApp.WriteProfileStringA("Zahlungsliste", "Zahlungen_Spalten", NULL, QV_STORE_USER);
+    CVarSheetFrame frame;
+    if (!frame.Build()) {
+        printf("  Fenster konnte nicht erstellt werden\n");
+        return false;
+    }
+    frame.ShowWindow(SW_SHOW);
+    CDemoVarSheet& sheet = frame.m_sheet;
+    long betrag = sheet.GetColOfDef(VS_BETRAG);
+    frame.ClickHeader(betrag);
+    double first = 0, last = 0;
+    sheet.bGetDoubleData(betrag, 1, first);
+    sheet.bGetDoubleData(betrag, sheet.lGetMaxRow(), last);
+    double shown = -1;
+    frame.m_sums.GetField(VS_BETRAG)->GetValue(&shown, 0);
+    printf("  %ld Zeilen nach Betrag sortiert: %.2f bis %.2f, Summe %.2f (Zeilen: %.2f)\n", sheet.lGetMaxRow(), first,
+           last, shown, SumOfRows(sheet, betrag));
+    bool ok = sheet.GetSortIndex() == VS_BETRAG && first <= last && shown > 0 &&
+              std::abs(shown - SumOfRows(sheet, betrag)) < 0.005;
+
+    frame.ClickHeader(sheet.GetColOfDef(VS_NAME));
+    sheet.SetFocus();
+    for (const char* p = "m\xfc"; *p; ++p)
+        sheet.SendMessage(WM_CHAR, (BYTE)*p, 1);
+    CString found;
+    sheet.bGetCellText(sheet.GetColOfDef(VS_NAME), sheet.lGetCurSel(), found);
+    printf("  Schnellsuche \"m\xfc\" findet \"%s\"\n", (const char*)found);
+    ok = ok && strncmp(found, "M\xfcller ", 7) == 0;
+
+    if (interactive) {
+        DemoRunWindow(frame);
+        return ok;
+    }
+    // The user drops the date column; the layout is stored when the window closes.
+    CWordArray choice;
+    for (INT_PTR i = 0; i < sheet.GetColList()->GetSize(); ++i)
+        if (sheet.GetColList()->GetAt(i) != VS_DATUM)
+            choice.Add(sheet.GetColList()->GetAt(i));
+    sheet.SetCols(&choice);
+    std::string written = ColumnList(*sheet.GetColList());
+    frame.SendMessage(WM_CLOSE);
+
+    CVarSheetFrame again;
+    if (!again.Build())
+        return false;
+    std::string read = ColumnList(*again.m_sheet.GetColList());
+    printf("  Spalten gespeichert: %s, nach dem Neustart gelesen: %s, sortiert nach Definition %d\n",
+           written.c_str(), read.c_str(), (int)again.m_sheet.GetSortIndex());
+    ok = ok && written == read && again.m_sheet.GetSortIndex() == VS_NAME;
+    again.DestroyWindow();
+    return ok;
+}
