@@ -1,6 +1,9 @@
 // The sheet's columns from the definition table: the visible list, titles, cell formats,
 // widths, the stretch column and the definitions that are always present.
 #include "VarSheetHost.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "grid/sheet/SheetMessages.h"
+#include <cstring>
 
 namespace {
 
@@ -113,4 +116,49 @@ TEST_F(VarSheetTest, DefaultColumnsOfTheDerivedClassAreOnlyTakenWhenThereAreSome
     sheet.m_nDefaultCols = 0;
     sheet.SetDefaultCols();
     EXPECT_EQ(5, sheet.GetColList()->GetSize());
+}
+
+TEST_F(VarSheetTest, FontsGoToEveryCellAndTheWidthsFollowTheGridFont)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    LOGFONT lf = {};
+    lf.lfHeight = -24;
+    strcpy(lf.lfFaceName, "Tahoma");
+    HFONT big = ::CreateFontIndirectA(&lf);
+    long rowHeight = sheet.iGetRowHeightInPixels(1);
+    sheet.SetFonts(big, NULL);
+    EXPECT_EQ(big, sheet.GetGridFont());
+    QGS_CELLFORMAT format;
+    sheet.vGetFormat(2, 1, &format);
+    EXPECT_EQ(big, format.hFont);
+    EXPECT_GT(sheet.iGetRowHeightInPixels(1), rowHeight);
+    // Rebuilt columns measure "8" in the grid font.
+    sheet.SetCols(NULL);
+    HDC dc = ::GetDC(sheet.m_hWnd);
+    HGDIOBJ old = ::SelectObject(dc, big);
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(dc, "8", 1, &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(sheet.m_hWnd, dc);
+    EXPECT_EQ(14 * size.cx, sheet.iGetColWidthInPixels(1));
+    sheet.vGetFormat(1, 0, &format);
+    EXPECT_EQ(big, format.hFont);
+    sheet.DestroyWindow();
+    ::DeleteObject(big);
+}
+
+TEST_F(VarSheetTest, AChangedColumnWidthBecomesPartOfTheWidthList)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    sheet.vSetColWidthInPixels(2, 55);
+    sheet.SendMessage(WM_SS_COLWIDTHCHANGE, 2, 0);
+    ASSERT_EQ(5, sheet.GetColWidths()->GetSize());
+    EXPECT_EQ(55, sheet.GetColWidths()->GetAt(1));
+    // The amount's sum field moves with the column.
+    CRect rect;
+    m_frame->m_sums.GetField(DEF_BETRAG)->GetWindowRect(&rect);
+    m_frame->m_sums.ScreenToClient(&rect);
+    EXPECT_EQ(sheet.iGetColWidthInPixels(1) + 55 + 1, rect.right);
 }

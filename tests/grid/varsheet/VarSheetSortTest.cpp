@@ -1,5 +1,7 @@
 // Sorting by a column, by a header click and by the last sort, and quick find by typing.
 #include "VarSheetHost.h"
+#include "controls/tips/TipWnd.h"
+#include "grid/sheet/SheetMessages.h"
 
 namespace {
 
@@ -203,5 +205,57 @@ TEST_F(VarSheetTest, QuickFindOnDatesAndTheFocusLossForgetsTheText)
     EXPECT_EQ("05.03.2024", Text(sheet, 2, sheet.lGetCurSel()));
     sheet.SetFocus();
     m_frame->SetFocus();
+    EXPECT_EQ("", std::string(sheet.GetQuickFindText()));
+}
+
+TEST_F(VarSheetTest, TheTipShowsTheTypedTextAboveTheSortedColumnUntilThePause)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    CTipWnd tip;
+    ASSERT_EQ(1, tip.Init(1, NULL, -1, m_frame, FW_NORMAL));
+    sheet.m_pQuickFindTip = &tip;
+    Fill(sheet, m_records);
+    sheet.Sortieren(2);
+    sheet.SetFocus();
+    Type(sheet, "12");
+    EXPECT_EQ("12", std::string(tip.GetText()));
+    EXPECT_TRUE(tip.IsWindowVisible());
+    // Above the grid, from the sorted column's left edge.
+    CRect tipRect, sheetRect, header;
+    tip.GetWindowRect(&tipRect);
+    sheet.GetWindowRect(&sheetRect);
+    sheet.vGetCellRect(2, 0, header);
+    sheet.ClientToScreen(&header);
+    EXPECT_LE(tipRect.bottom, sheetRect.top);
+    EXPECT_EQ(header.left - 1, tipRect.left);
+    sheet.SendMessage(WM_TIMER, 1, 0);
+    EXPECT_FALSE(tip.IsWindowVisible());
+}
+
+namespace {
+WNDPROC s_frameProc = NULL;
+std::vector<SS_CELLNOTIFY> s_doubleClicks;
+
+LRESULT CALLBACK RecordDoubleClicks(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SS_DBLCLICKED && lParam != 0)
+        s_doubleClicks.push_back(*reinterpret_cast<const SS_CELLNOTIFY*>(lParam));
+    return ::CallWindowProcA(s_frameProc, hWnd, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(VarSheetTest, ReturnTellsTheParentLikeADoubleClickOnTheCurrentRow)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    Fill(sheet, m_records);
+    sheet.vSetCurSel(3, 0);
+    s_frameProc = (WNDPROC)::SetWindowLongPtrA(m_frame->m_hWnd, GWLP_WNDPROC, (LONG_PTR)RecordDoubleClicks);
+    sheet.SendMessage(WM_CHAR, VK_RETURN, 1);
+    ::SetWindowLongPtrA(m_frame->m_hWnd, GWLP_WNDPROC, (LONG_PTR)s_frameProc);
+    ASSERT_EQ(1u, s_doubleClicks.size());
+    EXPECT_EQ(sheet.lGetBaseCol(), s_doubleClicks[0].lCol);
+    EXPECT_EQ(3, s_doubleClicks[0].lRow);
     EXPECT_EQ("", std::string(sheet.GetQuickFindText()));
 }
