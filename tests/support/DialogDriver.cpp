@@ -38,7 +38,8 @@ DialogDriver::Action DialogDriver::AnswerBox()
 LRESULT CALLBACK DialogDriver::CbtProc(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && s_driver != nullptr && IsDialogBox(window) && !s_driver->m_seen.count(window)) {
+    if (code == HCBT_ACTIVATE && s_driver != nullptr && IsDialogBox(window) && !s_driver->m_seen.count(window) &&
+        !s_driver->m_ignored.count(window)) {
         s_driver->m_seen.insert(window);
         s_driver->m_pending.push_back(window);
         ::SetTimer(NULL, 0, 20, &DialogDriver::RunNext);

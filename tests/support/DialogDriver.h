@@ -20,6 +20,9 @@ public:
     DialogDriver& operator=(const DialogDriver&) = delete;
 
     size_t DialogsSeen() const { return m_seen.size(); }
+    // Leaves a dialog that is already open alone (a modeless owner activated again when a
+    // modal dialog closes): it takes no action and does not count as seen.
+    void Ignore(HWND dialog) { m_ignored.insert(dialog); }
     // Texts of the message boxes answered with AnswerBox.
     std::vector<std::string> boxTexts;
 
@@ -34,6 +37,7 @@ private:
     std::vector<Action> m_actions;
     size_t m_next = 0;
     std::set<HWND> m_seen;
+    std::set<HWND> m_ignored;
     std::vector<HWND> m_pending;
 };
 

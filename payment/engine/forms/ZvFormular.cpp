@@ -240,9 +240,12 @@ void CZvFormular::OnCancel()
     EndDialog(m_bGespeichert ? IDOK : IDCANCEL);
 }
 
+// The text file beside the form, or, while there is none yet (a form not saved), the text the
+// form holds, which saving the form writes.
 void CZvFormular::OnFreiText()
 {
     CZvText text(this);
+    text.m_strText = m_pFormular->m_strFreiText;
     text.LoadFromFile(m_strPfad);
     if (text.DoModal() == IDOK)
         m_pFormular->m_strFreiText = text.m_strText;

@@ -1,8 +1,10 @@
 // The form editor "Einrichten einer Formularvorlage": loading a form into its table and
-// fields, saving the table back into the form's own file, the field buttons, a new form.
+// fields, saving the table back into the form's own file, the field buttons, a new form,
+// opening and deleting form files, the test page and the free text.
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
 #include "DialogDriver.h"
+#include "FilePrinter.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "engine/forms/ZvFeldList.h"
@@ -22,6 +24,71 @@ void Schreibe(const std::string& pfad, const char* name, const char* freiText = 
     form.AddItem(ZVF_EMPF_NAME, "", 100.0, 200.0, 0, 1);
     ASSERT_TRUE(form.Save(pfad.c_str()));
 }
+
+// A form with one field of each given type, 3 cm apart downwards.
+void SchreibeFelder(const std::string& pfad, const char* name, std::initializer_list<int> typen)
+{
+    CZvFeldList form;
+    form.m_strName = name;
+    double y = 300.0;
+    for (int typ : typen) {
+        form.AddItem(typ, "", 200.0, y, 0, 1);
+        y += 300.0;
+    }
+    ASSERT_TRUE(form.Save(pfad.c_str()));
+}
+
+bool Existiert(const std::string& pfad)
+{
+    return ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The rows of the form-file dialog's list, by name.
+std::vector<std::string> Zeilen(HWND dialog)
+{
+    HWND liste = ::GetDlgItem(dialog, IDC_ZVK_FORMULARLISTE);
+    std::vector<std::string> namen;
+    for (int i = 0; i < ListView_GetItemCount(liste); ++i) {
+        char name[128] = {};
+        ListView_GetItemText(liste, i, 0, name, sizeof name);
+        namen.push_back(name);
+    }
+    return namen;
+}
+
+// Selects the form-file dialog's row of the named form, as a click on it does.
+void WaehleZeile(HWND dialog, const char* name)
+{
+    HWND liste = ::GetDlgItem(dialog, IDC_ZVK_FORMULARLISTE);
+    LVFINDINFOA suche = {};
+    suche.flags = LVFI_STRING;
+    suche.psz = name;
+    const int zeile = (int)::SendMessageA(liste, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&suche);
+    ListView_SetItemState(liste, zeile, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// An action for the form-file dialog: chooses the named form and presses the OK button.
+DialogDriver::Action Waehle(const char* name)
+{
+    return [name](HWND dialog) {
+        WaehleZeile(dialog, name);
+        Click(dialog, IDOK);
+    };
+}
+
+// A message box's caption and text, kept by the action that answers it.
+struct Meldung {
+    std::string titel;
+    std::string text;
+    DialogDriver::Action Antworte(int knopf)
+    {
+        return [this, knopf](HWND box) {
+            titel = WindowText(box);
+            text = ItemText(box, 0xFFFF);
+            Click(box, knopf);
+        };
+    }
+};
 
 std::string Zelle(CZvFormular& editor, long col, long row)
 {
@@ -207,4 +274,203 @@ TEST_F(FormularEditor, ClosingWithoutChangesOrSaveEndsWithCancel)
     DialogDriver driver({[](HWND dlg) { ::PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0); }});
     EXPECT_EQ(IDCANCEL, editor.DoModal());
     EXPECT_EQ(1u, driver.DialogsSeen());
+}
+
+// Öffnen: the form chosen in the form-file dialog replaces the edited one in the table and the
+// fields, and saving then writes the file it came from.
+TEST_F(FormularEditor, OeffnenLoadsTheChosenFormAndSavesBackIntoItsFile)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck");
+    SchreibeFelder(dir.File("druck01.frm"), "Lastschrift", {ZVF_DATUM});
+    Oeffne("Scheck");
+    std::vector<std::string> angeboten;
+    DialogDriver driver({[&](HWND dlg) {
+        angeboten = Zeilen(dlg);
+        Waehle("Lastschrift")(dlg);
+    }});
+    driver.Ignore(editor.GetSafeHwnd());
+    Befehl(ID_ZVK_FORMULAR_OEFFNEN);
+    EXPECT_EQ(1u, driver.DialogsSeen());
+    EXPECT_EQ(2u, angeboten.size());
+    ASSERT_EQ(1, editor.m_grid.lGetMaxRow());
+    EXPECT_EQ("Datum", Zelle(editor, 1, 1));
+    EXPECT_EQ("2,00", Zelle(editor, 2, 1));
+    EXPECT_EQ("3,00", Zelle(editor, 3, 1));
+    EXPECT_EQ("Lastschrift", Text(editor, IDC_ZVK_FORMULARNAME));
+    EXPECT_EQ("0,00", Text(editor, IDC_ZVK_RAND_LINKS));
+    EXPECT_EQ(dir.File("druck01.frm"), Text(editor, IDC_ZVK_FORMULARPFAD));
+    EXPECT_STREQ(editor.GetFormular()->m_strName, "Lastschrift");
+    EXPECT_FALSE(editor.m_bGeaendert);
+
+    editor.m_grid.vSetDoubleData(2, 1, 4.5);
+    MessageBoxCatcher boxes(IDNO);
+    Befehl(ID_ZVK_FORMULAR_SPEICHERN);
+    EXPECT_EQ(0u, boxes.Count());
+    CZvFeldList gelesen;
+    ASSERT_EQ(0, gelesen.Load(dir.File("druck01.frm").c_str()));
+    ASSERT_EQ(1, gelesen.GetCount());
+    EXPECT_DOUBLE_EQ(450.0, gelesen.GetItem(0)->m_dX);
+    ASSERT_EQ(0, gelesen.Load(dir.File("druck00.frm").c_str()));
+    EXPECT_EQ(2, gelesen.GetCount());
+}
+
+// Cancelling the form-file dialog changes nothing; a chosen form that cannot be read is
+// reported and the edited form stays.
+TEST_F(FormularEditor, OeffnenKeepsTheEditedFormOnCancelAndOnADamagedFile)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck");
+    // The head and name of a form, cut off before its fields.
+    dir.Dir().Write("druck01.frm", Bytes().Long(65450).Double(0).Double(0).Word(0).Str("Kaputt").Get());
+    Oeffne("Scheck");
+    Meldung meldung;
+    DialogDriver driver({[](HWND dlg) { Click(dlg, IDCANCEL); }, Waehle("Kaputt"), meldung.Antworte(IDOK)});
+    driver.Ignore(editor.GetSafeHwnd());
+    Befehl(ID_ZVK_FORMULAR_OEFFNEN);
+    EXPECT_EQ(1u, driver.DialogsSeen());
+    Befehl(ID_ZVK_FORMULAR_OEFFNEN);
+    EXPECT_EQ(3u, driver.DialogsSeen());
+    EXPECT_EQ("Die Formularvorlage konnte nicht ge\xF6" "ffnet werden!", meldung.text);
+    EXPECT_EQ("Zahlungsverkehr", meldung.titel);
+    EXPECT_EQ(2, editor.m_grid.lGetMaxRow());
+    EXPECT_EQ("Betrag", Zelle(editor, 1, 1));
+    EXPECT_EQ("Scheck", Text(editor, IDC_ZVK_FORMULARNAME));
+    EXPECT_EQ(dir.File("druck00.frm"), Text(editor, IDC_ZVK_FORMULARPFAD));
+    EXPECT_STREQ(editor.GetFormular()->m_strName, "Scheck");
+    EXPECT_EQ(2, editor.GetFormular()->GetCount());
+}
+
+// Löschen offers the other forms in delete mode, asks with the chosen file as caption and
+// deletes it after Yes only; its free-text file and the edited form stay.
+TEST_F(FormularEditor, LoeschenDeletesAnotherFormFileAfterYesOnly)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck");
+    Schreibe(dir.File("druck01.frm"), "Alt", "frei");
+    Oeffne("Scheck");
+    for (int antwort : {IDNO, IDYES}) {
+        std::vector<std::string> angeboten;
+        std::string knopf;
+        Meldung frage;
+        DialogDriver driver({[&](HWND dlg) {
+                                 angeboten = Zeilen(dlg);
+                                 knopf = ItemText(dlg, IDOK);
+                                 Waehle("Alt")(dlg);
+                             },
+                             frage.Antworte(antwort)});
+        driver.Ignore(editor.GetSafeHwnd());
+        Befehl(ID_ZVK_FORMULAR_LOESCHEN);
+        EXPECT_EQ(2u, driver.DialogsSeen()) << antwort;
+        EXPECT_EQ(std::vector<std::string>{"Alt"}, angeboten);
+        EXPECT_EQ("L\xF6schen", knopf);
+        EXPECT_EQ("Soll die Formulardatei wirklich gel\xF6scht werden?", frage.text);
+        EXPECT_STRCASEEQ(dir.File("druck01.frm").c_str(), frage.titel.c_str());
+        EXPECT_EQ(antwort == IDNO, Existiert(dir.File("druck01.frm"))) << antwort;
+    }
+    EXPECT_TRUE(Existiert(dir.File("druck01.frt")));
+    EXPECT_TRUE(Existiert(dir.File("druck00.frm")));
+    EXPECT_EQ(dir.File("druck00.frm"), Text(editor, IDC_ZVK_FORMULARPFAD));
+    EXPECT_EQ(2, editor.GetFormular()->GetCount());
+}
+
+// Drucken prints the table as it stands, filled with the sample order and sender, as one
+// page on the editor's printer; the focus returns to the table.
+TEST_F(FormularEditor, DruckenPrintsOneTestPageOfTheTableWithTheSampleOrder)
+{
+    std::string fehler;
+    ASSERT_TRUE(FilePrinter::Install(&fehler)) << fehler;
+    SchreibeFelder(dir.File("druck00.frm"), "Probe",
+                   {ZVF_EMPF_NAME, ZVF_BETRAG, ZVF_EMPF_IBAN, ZVF_VERWENDUNG1, ZVF_EMPF_STRASSE, ZVF_ABS_NAME,
+                    ZVF_ABS_ORT, ZVF_ABS_BLZ});
+    Oeffne("Probe");
+    editor.m_grid.vSetListData(1, 8, ZVF_ABS_IBAN_KONTO);   // changed in the table, not saved
+    TempDir ausgabe;
+    editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
+    editor.m_hDevMode = FilePrinter::DevMode();
+    ASSERT_TRUE(editor.m_hDevMode != NULL);
+    ::SetFocus(::GetDlgItem(editor.GetSafeHwnd(), IDC_ZVK_FORMULARNAME));
+    MessageBoxCatcher boxes(IDOK);
+    Befehl(ID_ZVK_FORMULAR_DRUCKEN);
+    ::GlobalFree(editor.m_hDevNames);
+    ::GlobalFree(editor.m_hDevMode);
+    editor.m_hDevNames = editor.m_hDevMode = NULL;
+    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+
+    const std::string ps = ausgabe.Read("probe.ps");
+    EXPECT_EQ(0u, ps.rfind("%!PS", 0));
+    EXPECT_NE(std::string::npos, ps.find("%%Pages: 1"));
+    EXPECT_EQ(std::string::npos, ps.find("%%Page: 2"));
+    EXPECT_NE(std::string::npos, ps.find("Probe"));
+    const CZvFeldList& form = *editor.GetFormular();
+    ASSERT_EQ(8, form.GetCount());
+    const char* erwartet[] = {"Name   des  Empf\xE4ngers", "12345,99", "FR1234567890123456789012345",
+                              "der  erste Verwendungszweck", "Stra\xDF" "e des Empf\xE4ngers", "Name des Absenders",
+                              "Wohnort des Absender ", "123456789012345"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_STREQ(erwartet[i], form.GetItem(i)->m_strText) << i;
+    EXPECT_EQ(editor.m_grid.GetSafeHwnd(), ::GetFocus());
+}
+
+TEST_F(FormularEditor, DruckenWithoutAPrinterSaysSo)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck");
+    Oeffne("Scheck");
+    MessageBoxCatcher boxes(IDOK);
+    Befehl(ID_ZVK_FORMULAR_DRUCKEN);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Es wurde kein Drucker f\xFCr die Formularausgabe ausgew\xE4hlt!", boxes.Last().text);
+}
+
+// The free-text button edits the text file beside the form: Speichern writes it and gives
+// the form the text, Abbrechen leaves both.
+TEST_F(FormularEditor, FreeTextButtonEditsTheTextFileBesideTheForm)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck", "alte Zeile");
+    Oeffne("Scheck");
+    std::string gezeigt;
+    DialogDriver driver({[&](HWND dlg) {
+                             gezeigt = ItemText(dlg, IDC_ZVK_FREITEXT);
+                             ::SetDlgItemTextA(dlg, IDC_ZVK_FREITEXT, "Zeile 1\r\nZeile 2");
+                             Click(dlg, IDOK);
+                         },
+                         [](HWND dlg) {
+                             ::SetDlgItemTextA(dlg, IDC_ZVK_FREITEXT, "verworfen");
+                             Click(dlg, IDCANCEL);
+                         }});
+    driver.Ignore(editor.GetSafeHwnd());
+    Befehl(IDC_ZVK_FREI_TEXT);
+    EXPECT_EQ("alte Zeile", gezeigt);
+    EXPECT_STREQ(editor.GetFormular()->m_strFreiText, "Zeile 1\r\nZeile 2");
+    const std::string gespeichert = Bytes().Str("Zeile 1\r\nZeile 2").Get();
+    EXPECT_EQ(gespeichert, ReadFileBytes(dir.File("druck00.frt")));
+    Befehl(IDC_ZVK_FREI_TEXT);
+    EXPECT_EQ(2u, driver.DialogsSeen());
+    EXPECT_STREQ(editor.GetFormular()->m_strFreiText, "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(gespeichert, ReadFileBytes(dir.File("druck00.frt")));
+}
+
+// A form without a file yet keeps its free text until it is saved: the dialog shows that text
+// again (Speichern then does not empty it), and saving the form writes it beside the form.
+TEST_F(FormularEditor, FreeTextOfAFormWithoutAFileIsShownAgainAndSavedWithTheForm)
+{
+    Oeffne("");
+    std::vector<std::string> gezeigt;
+    // The free-text dialog each time; any message box in between is answered.
+    DialogDriver::Action antworte = [&](HWND dlg) {
+        if (::GetDlgItem(dlg, IDC_ZVK_FREITEXT) == NULL) {
+            Click(dlg, IDOK);
+            return;
+        }
+        gezeigt.push_back(ItemText(dlg, IDC_ZVK_FREITEXT));
+        if (gezeigt.size() == 1)
+            ::SetDlgItemTextA(dlg, IDC_ZVK_FREITEXT, "Bitte sofort");
+        Click(dlg, IDOK);
+    };
+    DialogDriver driver({antworte, antworte, antworte, antworte});
+    driver.Ignore(editor.GetSafeHwnd());
+    Befehl(IDC_ZVK_FREI_TEXT);
+    Befehl(IDC_ZVK_FREI_TEXT);
+    EXPECT_EQ((std::vector<std::string>{"", "Bitte sofort"}), gezeigt);
+    EXPECT_STREQ(editor.GetFormular()->m_strFreiText, "Bitte sofort");
+    ::SetDlgItemTextA(editor.GetSafeHwnd(), IDC_ZVK_FORMULARNAME, "Neu");
+    Befehl(ID_ZVK_FORMULAR_SPEICHERN);
+    EXPECT_EQ(Bytes().Str("Bitte sofort").Get(), ReadFileBytes(dir.File("druck00.frt")));
 }
