@@ -171,6 +171,7 @@ protected:
     long lFindRow(long rowValue);
     // After a row changed: sorts again by the last sort column and selects the row.
     void vResortAndSelect(long rowValue, int select);
+    short nFillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap, bool replacing);
     void vSetCell(long column, long row, const VARSHEET_COLDEF& def, const char* buffer, HBITMAP hRowBitmap);
     // The grid column's value added to (sign 1) or taken out of (-1) its sum field.
     void vSumCell(long column, long row, int sign);

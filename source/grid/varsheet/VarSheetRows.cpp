@@ -21,6 +21,14 @@ bool CVarSheet::bRowAllowed(long row)
 
 short CVarSheet::FillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap)
 {
+    return nFillRow(row, rowValue, select, data, size, hBitmap, false);
+}
+
+// Replacing a row takes each rewritten value out of the sums first; a cell GetVar leaves
+// untouched keeps its value and its share of the sums.
+short CVarSheet::nFillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap,
+                          bool replacing)
+{
     if (!bRowAllowed(row))
         return -1;
     char buffer[kVarBufferSize];
@@ -32,6 +40,8 @@ short CVarSheet::FillRow(long row, long rowValue, int select, void* data, long s
         if (GetVar(data, size, buffer, k) != 0)
             continue;
         buffer[kVarBufferSize - 1] = 0;
+        if (replacing)
+            vSumCell(col, row, -1);
         vSetCell(col, row, m_pColDef[k], buffer, hBitmap);
     }
     vSetRowUserData(row, rowValue);
@@ -142,8 +152,7 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
     long row = lFindRow(rowValue);
     if (row == 0)
         return -1;
-    SubtractRow(row);
-    short result = FillRow(row, rowValue, 0, data, size, NULL);
+    short result = nFillRow(row, rowValue, 0, data, size, NULL, true);
     if (result != -1)
         vResortAndSelect(rowValue, select);
     return result;

@@ -45,7 +45,7 @@ short CTestVarSheet::GetVar(void* data, long size, void* out, long definition)
         strcpy(text, "Notiz (frei)");
         return 0;
     }
-    if (size != (long)sizeof(TestRecord))
+    if (size != (long)sizeof(TestRecord) || definition == m_lRefused)
         return 1;
     const TestRecord& r = *static_cast<const TestRecord*>(data);
     switch (definition) {

@@ -37,6 +37,8 @@ QV_DATE Packed(int day, int month, int year);
 class CTestVarSheet : public CVarSheet {
 public:
     short GetVar(void* data, long size, void* out, long definition) override;
+
+    long m_lRefused = -1;   // definition whose value GetVar refuses for records
 };
 
 class CVarSheetFrame : public CFrameWnd {

@@ -143,6 +143,24 @@ TEST_F(VarSheetTest, InsertUpdateAndDeleteFollowTheSortAndSelectTheRow)
     EXPECT_DOUBLE_EQ(100.5 + 12.0 + 11.99, SumOf(DEF_BETRAG));
 }
 
+TEST_F(VarSheetTest, AnUpdatedRowWhoseAmountGetVarRefusesKeepsItInTheTotal)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    ShowAll(sheet);
+    sheet.ApplyColumnChoice();
+    Fill(sheet, m_records);
+    double total = SumOf(DEF_BETRAG);
+    sheet.m_lRefused = DEF_BETRAG;
+    TestRecord neu = m_records[0];
+    neu.menge = 30;
+    ASSERT_EQ(0, sheet.UpdateRow(100, 0, &neu, sizeof neu));
+    long row = sheet.SelectItemData(100, 0);
+    EXPECT_EQ("100,50", Text(sheet, DEF_BETRAG + 1, row));
+    EXPECT_DOUBLE_EQ(total, SumOf(DEF_BETRAG));
+    EXPECT_DOUBLE_EQ(30 + 3 + 7, SumOf(DEF_MENGE));
+}
+
 TEST_F(VarSheetTest, SelectItemDataFindsTheFirstRowWithTheValue)
 {
     CTestVarSheet sheet;
