@@ -438,3 +438,49 @@ TEST(ModalDialogTest, ExceptionFromTheLoopLeavesNoDisabledOwner)
 }
 
 } // namespace
+
+namespace {
+
+// Reads the items the template's initial-item resource put into the boxes, before OnInitDialog.
+class CDlgInitDialog : public CDialog {
+public:
+    CDlgInitDialog() : CDialog(IDD_DLGINIT) {}
+    std::vector<std::string> m_atInit;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        char text[64];
+        for (int i = 0; i < (int)SendDlgItemMessage(IDC_INIT_COMBO, CB_GETCOUNT); ++i) {
+            SendDlgItemMessage(IDC_INIT_COMBO, CB_GETLBTEXT, i, (LPARAM)text);
+            m_atInit.push_back(std::string("combo:") + text);
+        }
+        for (int i = 0; i < (int)SendDlgItemMessage(IDC_INIT_LIST, LB_GETCOUNT); ++i) {
+            SendDlgItemMessage(IDC_INIT_LIST, LB_GETTEXT, i, (LPARAM)text);
+            m_atInit.push_back(std::string("list:") + text);
+        }
+        return CDialog::OnInitDialog();
+    }
+};
+
+TEST(DlgInitTest, TemplateItemsAreInTheBoxesBeforeOnInitDialog)
+{
+    CTestApp app;
+    CDlgInitDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DLGINIT));
+    EXPECT_EQ(dlg.m_atInit,
+              (std::vector<std::string>{"combo:Hochformat", "combo:Querformat", "list:Linie", "list:Ma\xDFstab"}));
+    dlg.DestroyWindow();
+}
+
+TEST(DlgInitTest, ATemplateWithoutItemsLeavesTheBoxesEmpty)
+{
+    CTestApp app;
+    CDialog dlg(IDD_SORTED);
+    ASSERT_TRUE(dlg.Create(IDD_SORTED));
+    EXPECT_EQ(0, (int)dlg.SendDlgItemMessage(IDC_SORTED_COMBO, CB_GETCOUNT));
+    EXPECT_EQ(0, (int)dlg.SendDlgItemMessage(IDC_SORTED_LIST, LB_GETCOUNT));
+    dlg.DestroyWindow();
+}
+
+} // namespace

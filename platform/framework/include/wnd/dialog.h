@@ -33,6 +33,13 @@ public:
     virtual BOOL OnInitDialog();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
+    // The initial items of the template's list and combo boxes: a resource of type
+    // RT_DLGINIT (240) with the template's name holds records of (WORD control id, WORD
+    // message, DWORD length, the item text with its NUL), ended by a control id of 0.
+    // Messages 0x0401/LB_ADDSTRING add to a list box, 0x0403/CB_ADDSTRING/0x1234 to a combo box.
+    BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
+    BOOL ExecuteDlgInit(LPVOID lpResource);
+
     LPCTSTR m_lpszTemplateName;
     UINT m_nIDHelp;
     HGLOBAL m_hDialogTemplate;

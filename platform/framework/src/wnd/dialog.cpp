@@ -34,6 +34,10 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         RECT rcBefore;
         ::GetWindowRect(hWnd, &rcBefore);
         DWORD dwStyleBefore = pDlg->GetStyle();
+        if (pDlg->m_lpDialogInit != NULL)
+            pDlg->ExecuteDlgInit(pDlg->m_lpDialogInit);
+        else if (pDlg->m_lpszTemplateName != NULL)
+            pDlg->ExecuteDlgInit(pDlg->m_lpszTemplateName);
         BOOL bResult = pDlg->OnInitDialog();
         CenterIfUnplaced(pDlg, rcBefore, dwStyleBefore);
         return bResult;
@@ -209,6 +213,37 @@ void CDialog::EndDialog(int nResult)
 {
     if (m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) EndModalLoop(nResult);
     ::EndDialog(m_hWnd, nResult);
+}
+
+BOOL CDialog::ExecuteDlgInit(LPCTSTR lpszResourceName)
+{
+    const LPCTSTR kDlgInit = MAKEINTRESOURCE(240);
+    HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, kDlgInit);
+    HRSRC hResource = ::FindResource(hInst, lpszResourceName, kDlgInit);
+    if (hResource == NULL) return TRUE;
+    HGLOBAL hData = ::LoadResource(hInst, hResource);
+    return hData != NULL ? ExecuteDlgInit(::LockResource(hData)) : FALSE;
+}
+
+BOOL CDialog::ExecuteDlgInit(LPVOID lpResource)
+{
+    const WORD kWin16ListAdd = 0x0401, kWin16ComboAdd = 0x0403, kComboAdd = 0x1234;
+    const BYTE* p = static_cast<const BYTE*>(lpResource);
+    if (p == NULL) return TRUE;
+    for (;;) {
+        WORD nIDC, nMsg;
+        DWORD dwLen;
+        memcpy(&nIDC, p, sizeof nIDC);
+        if (nIDC == 0) return TRUE;
+        memcpy(&nMsg, p + 2, sizeof nMsg);
+        memcpy(&dwLen, p + 4, sizeof dwLen);
+        const char* text = reinterpret_cast<const char*>(p + 8);
+        UINT message = 0;
+        if (nMsg == kWin16ListAdd || nMsg == LB_ADDSTRING) message = LB_ADDSTRING;
+        else if (nMsg == kWin16ComboAdd || nMsg == CB_ADDSTRING || nMsg == kComboAdd) message = CB_ADDSTRING;
+        if (message != 0 && ::SendDlgItemMessageA(m_hWnd, nIDC, message, 0, (LPARAM)text) < 0) return FALSE;
+        p += 8 + dwLen;
+    }
 }
 
 BOOL CDialog::OnInitDialog()
