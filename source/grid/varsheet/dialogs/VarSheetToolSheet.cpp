@@ -12,6 +12,8 @@ CVarSheetToolSheet::CVarSheetToolSheet(CWnd* parent) : CQvBarAssiSheet20(parent,
 {
     AddPage(&m_pageOne);
     SetFocusToCtrl(IDC_VSS_SHOWN, 0);
+    // The start focus is only placed when the pages are set up after the window exists.
+    InitSheetFirst();
     InitAllPages();
     SetNavigateFree(1);
 }
