@@ -57,6 +57,13 @@ public:
     virtual int ReadINI();
     virtual int WriteINI();
 
+    // ---- the settings and search dialogs (VarSheetDialogRun.cpp) -------------------------
+    // Runs the settings sheet; after a confirmation the columns and the sum bar are rebuilt.
+    // 1 when the user confirmed, 2 otherwise.
+    virtual int Einstellung();
+    // Runs the criteria search sheet; after a search button, searches in its direction.
+    virtual void Suchen();
+
     // 1: the column chooser offers the definition.
     virtual int IsColAvailable(short definition);
     // The visible list from m_pDefaultCols; nothing without default columns.
