@@ -3,6 +3,7 @@
 #include "DemoApp.h"
 #include "QvUISettingsApi.h"
 #include "controls/edit/QorEdit.h"
+#include "grid/sheet/QorSheet.h"
 
 #include <cstdio>
 
@@ -21,6 +22,7 @@ BOOL CDemoApp::InitInstance()
     Quorvel_UI_Init(NULL);
     // The window classes the host's dialog templates name.
     CQorEdit::RegisterControlClasses(AfxGetInstanceHandle());
+    CQorSheet::bRegisterControlClass(AfxGetInstanceHandle());
     DemoRegisterButtonClasses();
 
     if (const char* pictures = strstr(m_lpCmdLine, "/bilder ")) {

@@ -9,11 +9,11 @@
 #include "controls/edit/QorEdit.h"
 
 namespace {
-// The host registers the library's button classes before it opens a dialog that names them;
+// The host registers the library's button and grid classes before it opens a dialog that names them;
 // the check measures only the system's controls, so plain windows stand in for them here.
 void RegisterLibraryClassStandIns()
 {
-    for (const char* name : {"QorBmpBttn", "QorSelBtn", "QorCurBtn"}) {
+    for (const char* name : {"QorBmpBttn", "QorSelBtn", "QorCurBtn", "QorSheet"}) {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = DefWindowProcA;
         wc.hInstance = GetModuleHandleA(NULL);

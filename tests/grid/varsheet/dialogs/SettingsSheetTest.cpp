@@ -209,16 +209,17 @@ TEST_F(SettingsSheetTest, ReturnMovesToTheNextControl)
 
 // ---- print options ----------------------------------------------------------------------
 
-const char kSection[] = "VarSheetDruck";
-
 class PrintPageTest : public SettingsSheetTest {
 protected:
+    // A section of each test's own: the tests run in parallel processes on one registry.
+    PrintPageTest() : m_section(std::string("Druck_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
     void SetUp() override
     {
-        DeleteProfileSection(kSection);
+        DeleteProfileSection(m_section.c_str());
         Show({DEF_BETRAG});
     }
-    void TearDown() override { DeleteProfileSection(kSection); }
+    void TearDown() override { DeleteProfileSection(m_section.c_str()); }
+    std::string m_section;
     HWND Print() { return m_sheet.GetDruckPage().m_hWnd; }
     LOGFONTA SampleFont()
     {
@@ -239,10 +240,10 @@ protected:
 TEST_F(PrintPageTest, StoredValuesAreShownWithTheirSample)
 {
     CWinApp* app = AfxGetApp();
-    app->WriteProfileString(kSection, "DruckSchriftArt", "Courier New");
-    app->WriteProfileString(kSection, "DruckSchriftGroesse", "12");
-    app->WriteProfileString(kSection, "DruckQuerformat", "0");
-    m_sheet.ShowDruckOptionen(kSection);
+    app->WriteProfileString(m_section.c_str(), "DruckSchriftArt", "Courier New");
+    app->WriteProfileString(m_section.c_str(), "DruckSchriftGroesse", "12");
+    app->WriteProfileString(m_section.c_str(), "DruckQuerformat", "0");
+    m_sheet.ShowDruckOptionen(m_section.c_str());
     std::vector<std::string> orientations, fonts;
     std::string font, size, orientation;
     LOGFONTA sample = {};
@@ -267,7 +268,7 @@ TEST_F(PrintPageTest, StoredValuesAreShownWithTheirSample)
 
 TEST_F(PrintPageTest, WithoutStoredValuesTheDefaultsShow)
 {
-    m_sheet.ShowDruckOptionen(kSection);
+    m_sheet.ShowDruckOptionen(m_section.c_str());
     std::string font, size, orientation;
     Run({[&] {
         font = Text(Item(Print(), IDC_VSS_FONTNAME));
@@ -281,7 +282,7 @@ TEST_F(PrintPageTest, WithoutStoredValuesTheDefaultsShow)
 
 TEST_F(PrintPageTest, ChangesFollowTheSampleAndOkWritesThemToTheRegistry)
 {
-    m_sheet.ShowDruckOptionen(kSection);
+    m_sheet.ShowDruckOptionen(m_section.c_str());
     std::string chosenFace;
     std::vector<LONG> heights;
     std::string sampleFace;
@@ -308,27 +309,27 @@ TEST_F(PrintPageTest, ChangesFollowTheSampleAndOkWritesThemToTheRegistry)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(sampleFace, chosenFace);
     EXPECT_EQ(heights, std::vector<LONG>{-Pixels(20)});
-    EXPECT_EQ(ProfileValue(kSection, "DruckSchriftArt"), chosenFace);
-    EXPECT_EQ(ProfileValue(kSection, "DruckSchriftGroesse"), "20");
-    EXPECT_EQ(ProfileValue(kSection, "DruckQuerformat"), "0");
+    EXPECT_EQ(ProfileValue(m_section.c_str(), "DruckSchriftArt"), chosenFace);
+    EXPECT_EQ(ProfileValue(m_section.c_str(), "DruckSchriftGroesse"), "20");
+    EXPECT_EQ(ProfileValue(m_section.c_str(), "DruckQuerformat"), "0");
 }
 
 TEST_F(PrintPageTest, CancelWritesNothing)
 {
-    m_sheet.ShowDruckOptionen(kSection);
+    m_sheet.ShowDruckOptionen(m_section.c_str());
     INT_PTR result = Run({[&] {
         TypeInto(Print(), IDC_VSS_FONTSIZE, "14");
         ClickButton(m_sheet.m_hWnd, IDCANCEL);
     }});
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(ProfileValue(kSection, "DruckSchriftGroesse"), "<none>");
+    EXPECT_EQ(ProfileValue(m_section.c_str(), "DruckSchriftGroesse"), "<none>");
 }
 
 TEST_F(PrintPageTest, WithoutThePrintPageNothingIsWritten)
 {
     INT_PTR result = Run({[&] { ClickButton(m_sheet.m_hWnd, IDC_VSS_CLOSE); }});
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(ProfileValue(kSection, "DruckSchriftArt"), "<none>");
+    EXPECT_EQ(ProfileValue(m_section.c_str(), "DruckSchriftArt"), "<none>");
     EXPECT_EQ(m_sheet.GetPageCount(), 1);
 }
 
