@@ -152,9 +152,9 @@ CPoint CQvBarAssiSheet20::ReorderButtons()
     place(IDCANCEL, 10);
     if (!place(IDC_QV_CLOSE, 20))
         x -= 10;
-    if (::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_QV_FORWARD)))
+    if (IsShownByStyle(::GetDlgItem(m_hWnd, IDC_QV_FORWARD)))
         place(IDC_QV_FORWARD, 10);
-    if (::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_QV_BACK)))
+    if (IsShownByStyle(::GetDlgItem(m_hWnd, IDC_QV_BACK)))
         place(IDC_QV_BACK, 20);
     return CPoint(x, y);
 }

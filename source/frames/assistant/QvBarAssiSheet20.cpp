@@ -283,9 +283,9 @@ BOOL CQvBarAssiSheet20::OnInitDialog()
     for (HWND button : {back, forward}) {
         if (button == NULL)
             continue;
-        if ((m_dwAssiStyle & QVASSI_HIDENAVIGATION) && ::IsWindowVisible(button))
+        if ((m_dwAssiStyle & QVASSI_HIDENAVIGATION) && IsShownByStyle(button))
             ::ShowWindow(button, SW_HIDE);
-        if ((m_dwAssiStyle & QVASSI_SHOWNAVIGATION) && !::IsWindowVisible(button))
+        if ((m_dwAssiStyle & QVASSI_SHOWNAVIGATION) && !IsShownByStyle(button))
             ::ShowWindow(button, SW_SHOWNA);
     }
     if (m_dwAutoDesign & QVASSI_AD_REDESIGN) {
@@ -328,6 +328,11 @@ void CQvBarAssiSheet20::CreateSeparatorLine(const CRect& agendaRect)
 
 // Creates the agenda on the rectangle of 1030 and loads its view; false when the control
 // cannot be created or asked for its interface.
+bool CQvBarAssiSheet20::IsShownByStyle(HWND control)
+{
+    return control != NULL && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 bool CQvBarAssiSheet20::CreateAgenda(const CRect& agendaRect)
 {
     try {

@@ -127,5 +127,7 @@ private:
     void UpdateNavigationButtons();
     int NearestEnabled(int from, int direction) const;
     CRect ChildRect(int id) const;
+    // The control's own WS_VISIBLE bit: the layout runs before the sheet itself is shown.
+    static bool IsShownByStyle(HWND control);
     void Check(HRESULT hr) const;
 };

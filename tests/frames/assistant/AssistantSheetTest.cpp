@@ -328,3 +328,53 @@ TEST_F(AssistantSheetTest, HeaderBandColours)
 }
 
 } // namespace
+
+namespace {
+
+CRect ClientRectOf(HWND sheet, int id)
+{
+    CRect rect;
+    ::GetWindowRect(::GetDlgItem(sheet, id), &rect);
+    ::MapWindowPoints(NULL, sheet, (POINT*)&rect, 2);
+    return rect;
+}
+
+// The redesign runs while the sheet is still hidden: the buttons the template shows must be
+// laid out all the same.
+TEST_F(AssistantSheetTest, TheRedesignLaysTheButtonsOutInARowAtTheBottomRight)
+{
+    Build(IDD_ASSI_SHEET_981);
+    m_sheet->SetAutoDesign(QVASSI_AD_REDESIGN);
+    CRect client, cancel, close, forward, back;
+    Step([&](CTestAssiSheet& sheet) {
+        sheet.GetClientRect(&client);
+        cancel = ClientRectOf(sheet.m_hWnd, IDCANCEL);
+        close = ClientRectOf(sheet.m_hWnd, IDC_QV_CLOSE);
+        forward = ClientRectOf(sheet.m_hWnd, IDC_QV_FORWARD);
+        back = ClientRectOf(sheet.m_hWnd, IDC_QV_BACK);
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(cancel.right, client.right - 10);
+    EXPECT_EQ(cancel.bottom, client.bottom - 10);
+    EXPECT_EQ(close.right, cancel.left - 10);
+    EXPECT_EQ(forward.right, close.left - 20);
+    EXPECT_EQ(back.right, forward.left - 10);
+    for (const CRect& button : {close, forward, back})
+        EXPECT_EQ(button.bottom, cancel.bottom);
+}
+
+TEST_F(AssistantSheetTest, HiddenNavigationHidesBackAndForward)
+{
+    Build(IDD_ASSI_SHEET);
+    m_sheet->SetAssiStyle(QVASSI_HIDENAVIGATION);
+    bool backShown = true, forwardShown = true;
+    Step([&](CTestAssiSheet& sheet) {
+        backShown = ::IsWindowVisible(::GetDlgItem(sheet.m_hWnd, IDC_QV_BACK)) != FALSE;
+        forwardShown = ::IsWindowVisible(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD)) != FALSE;
+    });
+    m_sheet->DoModal();
+    EXPECT_FALSE(backShown);
+    EXPECT_FALSE(forwardShown);
+}
+
+} // namespace
