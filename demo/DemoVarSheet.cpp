@@ -8,6 +8,8 @@
 #include "controls/edit/QorFloatEdit.h"
 #include "frames/bars/SummenBar.h"
 #include "grid/varsheet/VarSheet.h"
+#include "grid/varsheet/dialogs/VSS_SuchenDlg.h"
+#include "grid/varsheet/dialogs/VarSheetToolSheet.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -113,12 +115,18 @@ public:
         m_sheet.SetSumBar(&m_sums);
         m_sheet.SetColDef(g_definitions, VS_COUNT, 0, 1);
         m_rows = Zahlungen();
+        FillRows();
+        RecalcLayout();
+        return TRUE;
+    }
+
+    // One row per payment into the sheet's current columns, sorted as last time.
+    void FillRows()
+    {
         m_sheet.vSetMaxRow(0);
         for (const Zahlung& z : m_rows)
             m_sheet.InsertRow(z.nr, 0, (void*)&z, sizeof z);
         m_sheet.Sortieren(-1);
-        RecalcLayout();
-        return TRUE;
     }
 
     // The user clicks a column's header.
@@ -140,17 +148,57 @@ public:
     }
 
 protected:
-    // "Liste": the sheet's settings and its criteria search. The entries stay grayed until
-    // the window handles their commands.
+    // "Liste": the sheet's settings (alone and with the print options), its criteria search
+    // and the simple search.
     CMenu* BuildMenu()
     {
         CMenu menu, liste;
         menu.CreateMenu();
         liste.CreatePopupMenu();
-        liste.AppendMenu(MF_STRING | MF_GRAYED, ID_DEMO_VS_EINSTELLUNGEN, "Einstellungen...");
-        liste.AppendMenu(MF_STRING | MF_GRAYED, ID_DEMO_VS_SUCHEN, "Suchen...");
+        liste.AppendMenu(MF_STRING, ID_DEMO_VS_EINSTELLUNGEN, "Einstellungen...");
+        liste.AppendMenu(MF_STRING, ID_DEMO_VS_DRUCK, "Druckeinstellungen...");
+        liste.AppendMenu(MF_SEPARATOR);
+        liste.AppendMenu(MF_STRING, ID_DEMO_VS_SUCHEN, "Suchen...");
+        liste.AppendMenu(MF_STRING, ID_DEMO_VS_EINFACH, "Einfache Suche...");
         menu.AppendMenu(MF_POPUP, (UINT_PTR)liste.Detach(), "Liste");
         return CMenu::FromHandle(menu.Detach());
+    }
+
+    // The columns changed: the rows are filled into the new columns.
+    void OnEinstellungen()
+    {
+        if (m_sheet.Einstellung() == 1)
+            FillRows();
+    }
+
+    // A settings sheet the host builds itself, with the print options of the list.
+    void OnDruckeinstellungen()
+    {
+        CVarSheetToolSheet sheet(this);
+        sheet.SetHideAgenda(1);
+        sheet.SetHideHeader(1);
+        sheet.UseSingleLineFrame();
+        sheet.SetMaxCol(VS_COUNT);
+        sheet.SetColDef(g_definitions);
+        sheet.SetCols(m_sheet.GetColList());
+        sheet.SetVarSheet(&m_sheet);
+        sheet.ShowDruckOptionen("Zahlungsliste");
+        if (sheet.DoModal() != 1)
+            return;
+        m_sheet.ApplyColumnChoice();
+        FillRows();
+    }
+
+    void OnSuchen() { m_sheet.Suchen(); }
+
+    void OnEinfacheSuche()
+    {
+        CVSS_SuchenDlg dialog(this);
+        dialog.m_pCols = m_sheet.GetColList();
+        dialog.m_pSuchen = m_sheet.GetSuchen();
+        dialog.m_pColDef = m_sheet.GetColDef();
+        if (dialog.DoModal() == IDOK)
+            m_sheet.WeiterSuchen();
     }
 
     void OnClose() override
@@ -164,7 +212,34 @@ protected:
 
 BEGIN_MESSAGE_MAP(CVarSheetFrame, CFrameWnd)
     ON_WM_CLOSE()
+    ON_COMMAND(ID_DEMO_VS_EINSTELLUNGEN, OnEinstellungen)
+    ON_COMMAND(ID_DEMO_VS_DRUCK, OnDruckeinstellungen)
+    ON_COMMAND(ID_DEMO_VS_SUCHEN, OnSuchen)
+    ON_COMMAND(ID_DEMO_VS_EINFACH, OnEinfacheSuche)
 END_MESSAGE_MAP()
+
+// Picture of a dialog the list's menu opens: the command runs it until the picture is taken.
+void PictureOfCommand(UINT command, void (*prepare)(CVarSheetFrame&) = NULL)
+{
+    CVarSheetFrame frame;
+    if (!frame.Build())
+        return;
+    if (prepare != NULL)
+        prepare(frame);
+    frame.ShowWindow(SW_SHOW);
+    frame.SendMessage(WM_COMMAND, command);
+    frame.DestroyWindow();
+}
+
+// Turns the settings sheet to its second page, the print options, once it shows.
+void CALLBACK ShowPrintPage(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND sheet = ::FindWindowA("#32770", "Listeneinstellungen");
+    if (sheet == NULL || !::IsWindowVisible(sheet))
+        return;
+    ::KillTimer(NULL, id);
+    ::SendMessageA(sheet, WM_COMMAND, IDC_QV_FORWARD, 0);
+}
 
 std::string ColumnList(const CWordArray& list)
 {
@@ -185,6 +260,39 @@ double SumOfRows(CVarSheet& sheet, long col)
     return total;
 }
 
+// Two criteria from an earlier search: Ort contains "K\xf6ln" and Betrag above 1000.
+void PrepareCriteria(CVarSheetFrame& frame)
+{
+    CVarSheet& sheet = frame.m_sheet;
+    CCritDef* ort = new CCritDef;
+    ort->lCol = sheet.GetColOfDef(VS_ORT);
+    ort->lKind = VS_TYPE_TEXT;
+    ort->lOp = VS_OP_CONTAINS;
+    ort->strText = "K\xf6ln";
+    sheet.GetSearchCrit()->Add(ort);
+    CCritDef* betrag = new CCritDef;
+    betrag->lCol = sheet.GetColOfDef(VS_BETRAG);
+    betrag->lKind = VS_TYPE_AMOUNT;
+    betrag->lOp = VS_OP_GREATER;
+    betrag->dValue = 1000.0;
+    betrag->lLink = 0;
+    sheet.GetSearchCrit()->Add(betrag);
+}
+
+// A simple search from earlier: Name contains "M\xfcller" or Betrag at least 2500.
+void PrepareSimpleSearch(CVarSheetFrame& frame)
+{
+    CVSSSuchen& such = *frame.m_sheet.GetSuchen();
+    such.such[0].lCol = frame.m_sheet.GetColOfDef(VS_NAME);
+    such.such[0].lKind = VS_TYPE_TEXT;
+    such.such[0].strText = "M\xfcller";
+    such.such[1].lCol = frame.m_sheet.GetColOfDef(VS_BETRAG);
+    such.such[1].lKind = VS_TYPE_AMOUNT;
+    such.such[1].lOp = VS_OP_GREATER_EQUAL;
+    such.such[1].dValue = 2500.0;
+    such.lLink = 1;
+}
+
 } // namespace
 
 void DemoVarSheetPicture()
@@ -195,6 +303,28 @@ void DemoVarSheetPicture()
     frame.ShowWindow(SW_SHOW);
     frame.ClickHeader(frame.m_sheet.GetColOfDef(VS_BETRAG));
     DemoRunWindow(frame);
+}
+
+void DemoVarSheetSuchenPicture()
+{
+    PictureOfCommand(ID_DEMO_VS_SUCHEN, PrepareCriteria);
+}
+
+void DemoVarSheetEinfacheSuchePicture()
+{
+    PictureOfCommand(ID_DEMO_VS_EINFACH, PrepareSimpleSearch);
+}
+
+void DemoVarSheetEinstellungenPicture()
+{
+    PictureOfCommand(ID_DEMO_VS_EINSTELLUNGEN);
+}
+
+void DemoVarSheetDruckPicture()
+{
+    UINT_PTR timer = ::SetTimer(NULL, 0, 20, ShowPrintPage);
+    PictureOfCommand(ID_DEMO_VS_DRUCK);
+    ::KillTimer(NULL, timer);
 }
 
 bool DemoVarSheet(bool interactive)
