@@ -94,8 +94,22 @@ const char* FilePrinter::Name()
     return kPrinter;
 }
 
+void FilePrinter::Reserve()
+{
+    // Owned by the waiting thread until it ends; a mutex left by an ending thread or process
+    // goes to the next waiter.
+    static const HANDLE reserved = [] {
+        HANDLE mutex = CreateMutexA(nullptr, FALSE, "QuorvelPrintersInUse");
+        if (mutex != nullptr)
+            WaitForSingleObject(mutex, 120000);
+        return mutex;
+    }();
+    (void)reserved;
+}
+
 bool FilePrinter::Install(std::string* error)
 {
+    Reserve();
     // Test processes run side by side: one installs, the others wait for it.
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "QuorvelFilePrinterInstall");
     WaitForSingleObject(mutex, 60000);

@@ -8,8 +8,18 @@
 class FilePrinter {
 public:
     static const char* Name();
-    // Installs the printer unless it is there; false with a reason when that fails.
+    // Installs the printer unless it is there; false with a reason when that fails. Reserves
+    // the printers first (below).
     static bool Install(std::string* error = nullptr);
+    // Wine's spooler and PostScript driver run inside each process and share the prefix's
+    // files: the driver opens a printer's PPD file exclusively while it reads it (at the
+    // printer's first use in a process, so a second process fails to create a device context
+    // or get a device mode then), and each process numbers its print jobs from 1 and spools
+    // them under the same file names (so jobs of two processes overwrite and delete each
+    // other's spool files). A process that prints therefore takes the prefix's printers for the
+    // rest of its life: the first call waits (at most two minutes) until no other process has
+    // them; they are free again when the process ends.
+    static void Reserve();
     // Moveable blocks (free with GlobalFree): device names with the driver "winspool", the
     // printer and `output` as the output; the printer's default device mode.
     static HGLOBAL DevNames(const std::string& output);

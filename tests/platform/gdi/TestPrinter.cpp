@@ -1,4 +1,5 @@
 #include "TestPrinter.h"
+#include "FilePrinter.h"
 #include <windows.h>
 #include <winspool.h>
 #include <string.h>
@@ -95,6 +96,7 @@ bool Install(const std::string& ppd)
 // Test processes run side by side: one installs while the others wait.
 bool Ready()
 {
+    FilePrinter::Reserve();
     HANDLE mutex = ::CreateMutexA(NULL, FALSE, "QvTestPrinterSetup");
     if (mutex != NULL) ::WaitForSingleObject(mutex, 30000);
     std::string ppd = PpdPath();
