@@ -94,8 +94,8 @@ DtaAuftrag Begrenzt(const DtaAuftrag& auftrag)
 
 CDtaDatei::CDtaDatei()
     : m_nFehler(0), m_nDateiFehler(0), m_nLand(LAND_DEUTSCHLAND), m_nWaehrung(BK_DEM), m_nUmlautErweitern(0),
-      m_nAbsNameErweitert(-1), m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_bASatz(false), m_bESatz(false),
-      m_bOffen(false)
+      m_nAbsNameErweitert(-1), m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_nGepuffert(0), m_bASatz(false),
+      m_bESatz(false), m_bOffen(false)
 {
     SetWaehrung(BK_UNGUELTIG);
     memset(m_satz, ' ', sizeof m_satz - 1);
@@ -162,7 +162,7 @@ void CDtaDatei::SchliesseDatei()
         m_bOffen = false;
         m_datei.Abort();
     }
-    m_puffer.clear();
+    m_nGepuffert = 0;
     if (!m_strTempPfad.IsEmpty()) {
         ::DeleteFileA(m_strTempPfad);
         m_strTempPfad.Empty();
@@ -192,7 +192,7 @@ bool CDtaDatei::OeffneTemporaer()
         return false;
     }
     m_bOffen = true;
-    m_puffer.reserve(PUFFER_GROESSE + 256);
+    m_puffer.resize(PUFFER_GROESSE);
     return true;
 }
 
@@ -296,17 +296,25 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& eingabe, const char* textKey)
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
     m_strCaption.SetString(auftrag.szName1, static_cast<int>(strlen(auftrag.szName1)));
-    short check = ZvkPruefeKonto(auftrag.szKonto, 0, m_nLand);
-    if (check != 0)
-        return Fehler(ZvkKontoFehler(check, -63, -61, -62));
-    if (CheckBLZ(auftrag.lBLZ, 0, m_nLand) != 0)
-        return Fehler(-60);
-    if (auftrag.szVerwendung[DTA_MAX_VERWENDUNG][0] != '\0')
-        return Fehler(DTA_ERR_ZU_VIELE_ZEILEN);
+    if (short fehler = PruefeAuftrag(auftrag))
+        return Fehler(fehler);
     if (!(IstOesterreich() ? BuildCSatzAT(auftrag) : BuildCSatz(auftrag, textKey)))
         return Fehler(m_nFehler);
     ++m_lAnzahl;
     return 1;
+}
+
+// The order's account, bank code and number of purpose lines; 0 or the error code.
+short CDtaDatei::PruefeAuftrag(const DtaAuftrag& auftrag) const
+{
+    short check = ZvkPruefeKonto(auftrag.szKonto, 0, m_nLand);
+    if (check != 0)
+        return ZvkKontoFehler(check, -63, -61, -62);
+    if (CheckBLZ(auftrag.lBLZ, 0, m_nLand) != 0)
+        return -60;
+    if (auftrag.szVerwendung[DTA_MAX_VERWENDUNG][0] != '\0')
+        return DTA_ERR_ZU_VIELE_ZEILEN;
+    return 0;
 }
 
 int CDtaDatei::WriteESatz()

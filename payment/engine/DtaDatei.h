@@ -3,7 +3,7 @@
 #include "framework.h"
 #include "remitto_export.h"
 #include "DtaSumme.h"
-#include <string>
+#include <vector>
 
 // Summary of a written file, handed back by CDtaDatei::Close.
 struct DtaBegleitzettel {
@@ -96,10 +96,12 @@ private:
     CDtaDatei& operator=(const CDtaDatei&) = delete;
 
     bool IstOesterreich() const;
+    bool UmlauteErweitern() const { return m_nUmlautErweitern == 1 || IstOesterreich(); }
     int SatzLaenge() const;
     void BeginneVorgang();
     CString Caption() const;
     short ReihenfolgeFehler() const;
+    short PruefeAuftrag(const DtaAuftrag& auftrag) const;
     int Fehler(short code);
     bool Dateifehler(LONG osFehler);
     bool OeffneTemporaer();
@@ -125,6 +127,15 @@ private:
     bool PutDatum(int position);
     bool PutZahl(int position, long wert, int breite);
     bool PutZiffern(int position, ULONGLONG wert, int breite);
+    // The fields written at a place in memory, the German C record straight into the buffer.
+    void FeldText(char* feld, const char* text, int laenge) const;
+    void FeldAbsName(char* feld);
+    int KontoBreite() const;
+    bool FeldKontoNr(char* feld, const char* text, bool summieren);
+    bool FeldBLZ(char* feld, long blz, int breite, bool summieren);
+    bool FeldBetrag(char* feld, double betrag, short waehrung, bool summieren);
+    bool FeldZiffern(char* feld, ULONGLONG wert, int breite);
+    char* Platz(UINT laenge);
     bool Schreibe(const char* daten, UINT laenge);
     bool LeerePuffer();
     bool WriteRecord();
@@ -155,7 +166,8 @@ private:
     CString m_strPfad;
     CString m_strTempPfad;
     CFile m_datei;
-    std::string m_puffer;    // records not yet in the file
+    std::vector<char> m_puffer;    // records not yet in the file: the first m_nGepuffert bytes
+    size_t m_nGepuffert;
     bool m_bASatz;
     bool m_bESatz;
     bool m_bOffen;

@@ -1,5 +1,6 @@
 // CDtaDatei: the field writers, the character set and the record output.
 #include "DtaDatei.h"
+#include "DtaFeld.h"
 #include "ZvkBetrag.h"
 #include "ZvkCodes.h"
 #include "foundation/cdate.h"
@@ -44,55 +45,23 @@ char DtaZeichen(unsigned char c)
     return ' ';
 }
 
-// Every character's DTAUS byte and, for umlauts and sharp s, its two-letter expansion;
-// worked out once, so a text is converted by looking up each character.
-struct Zeichentabelle {
-    char zeichen[256];
-    const char* erweitert[256];
+}
 
-    Zeichentabelle()
-    {
-        for (int c = 0; c < 256; ++c) {
-            erweitert[c] = NULL;
-            char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert[c]);
-            zeichen[c] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c));
-        }
-    }
-};
-
-const Zeichentabelle g_zeichen;
-
-// The decimal digits of the value, written backwards before `ende`; returns where they start.
-template <typename Zahl>
-char* Ziffern(Zahl wert, char* ende)
+DtaFeld::Zeichentabelle::Zeichentabelle()
 {
-    do {
-        *--ende = static_cast<char>('0' + wert % 10);
-        wert /= 10;
-    } while (wert != 0);
-    return ende;
+    for (int c = 0; c < 256; ++c) {
+        erweitert[c] = NULL;
+        char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert[c]);
+        zeichen[c] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c));
+    }
 }
 
-}
+const DtaFeld::Zeichentabelle DtaFeld::g_zeichen;
 
-// Converts the text into `ziel` until the text ends or `laenge` bytes are written; returns
-// the number written. Each source character gives at least one byte, so at most `laenge`
-// characters of the text are read.
+// The text converted into `ziel`, at most `laenge` bytes; returns the number written.
 int CDtaDatei::Konvertiere(const char* text, char* ziel, int laenge) const
 {
-    bool erweitern = m_nUmlautErweitern == 1 || IstOesterreich();
-    int n = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p && n < laenge; ++p) {
-        const char* zweiBuchstaben = g_zeichen.erweitert[*p];
-        if (zweiBuchstaben != NULL && erweitern) {
-            ziel[n++] = zweiBuchstaben[0];
-            if (n < laenge)
-                ziel[n++] = zweiBuchstaben[1];
-        } else {
-            ziel[n++] = g_zeichen.zeichen[*p];
-        }
-    }
-    return n;
+    return DtaFeld::Konvertiere(text, ziel, laenge, UmlauteErweitern());
 }
 
 CString CDtaDatei::ConvertText(const char* text) const
@@ -128,63 +97,75 @@ bool CDtaDatei::PutText(int position, const char* text, int laenge)
         laenge = DTA_TEXT_LAENGE;
     if (!Pruefe(position, laenge))
         return false;
-    int n = Konvertiere(text, m_satz + position, laenge);
-    memset(m_satz + position + n, ' ', laenge - n);
+    FeldText(m_satz + position, text, laenge);
     return true;
 }
 
-// The sender's name, as PutText would write it, converted once for all C records (again
-// only when the umlaut setting changed meanwhile).
+// The text converted and padded with blanks to `laenge` bytes.
+void CDtaDatei::FeldText(char* feld, const char* text, int laenge) const
+{
+    int n = Konvertiere(text, feld, laenge);
+    memset(feld + n, ' ', laenge - n);
+}
+
 bool CDtaDatei::PutAbsName(int position)
 {
     if (!Pruefe(position, DTA_TEXT_LAENGE))
         return false;
-    int erweitert = m_nUmlautErweitern == 1 || IstOesterreich() ? 1 : 0;
+    FeldAbsName(m_satz + position);
+    return true;
+}
+
+// The sender's name, as FeldText would write it, converted once for all C records (again
+// only when the umlaut setting changed meanwhile).
+void CDtaDatei::FeldAbsName(char* feld)
+{
+    int erweitert = UmlauteErweitern() ? 1 : 0;
     if (m_nAbsNameErweitert != erweitert) {
-        int n = Konvertiere(m_strAbsName, m_absNameFeld, DTA_TEXT_LAENGE);
-        memset(m_absNameFeld + n, ' ', DTA_TEXT_LAENGE - n);
+        FeldText(m_absNameFeld, m_strAbsName, DTA_TEXT_LAENGE);
         m_nAbsNameErweitert = erweitert;
     }
-    memcpy(m_satz + position, m_absNameFeld, DTA_TEXT_LAENGE);
-    return true;
+    memcpy(feld, m_absNameFeld, DTA_TEXT_LAENGE);
+}
+
+int CDtaDatei::KontoBreite() const
+{
+    return IstOesterreich() ? 11 : 10;
 }
 
 bool CDtaDatei::PutKontoNr(int position, const char* text, bool summieren)
 {
-    int breite = IstOesterreich() ? 11 : 10;
-    if (!Pruefe(position, breite))
-        return false;
-    char ziffern[12] = "";
-    int anzahl = 0;
-    for (const char* p = text; *p; ++p) {
-        if (*p == ' ')
-            continue;
-        if (*p < '0' || *p > '9') {
-            m_nFehler = -62;
-            return false;
-        }
-        if (anzahl < breite)
-            ziffern[anzahl++] = *p;
-    }
-    if (anzahl == 0) {
-        m_nFehler = -61;
-        return false;
-    }
+    return Pruefe(position, KontoBreite()) && FeldKontoNr(m_satz + position, text, summieren);
+}
+
+bool CDtaDatei::FeldKontoNr(char* ziel, const char* text, bool summieren)
+{
+    int breite = KontoBreite();
     char feld[12];
-    memset(feld, '0', breite);
-    memcpy(feld + breite - anzahl, ziffern, anzahl);
+    int anzahl = DtaFeld::KontoNr(feld, text, breite);
+    if (anzahl <= 0) {
+        m_nFehler = anzahl < 0 ? -62 : -61;
+        return false;
+    }
     feld[breite] = '\0';
     if (summieren && !m_summeKonto.AddKontoNr(feld, m_nLand)) {
         m_nFehler = DTA_ERR_UEBERLAUF_KONTO;
         return false;
     }
-    memcpy(m_satz + position, feld, breite);
+    memcpy(ziel, feld, breite);
     return true;
 }
 
 bool CDtaDatei::PutBLZ(int position, long blz, int breite, bool summieren)
 {
-    if (!PutZiffern(position, static_cast<ULONGLONG>(blz < 0 ? 0 : blz), IstOesterreich() ? breite : 8))
+    if (!IstOesterreich())
+        breite = 8;
+    return Pruefe(position, breite) && FeldBLZ(m_satz + position, blz, breite, summieren);
+}
+
+bool CDtaDatei::FeldBLZ(char* feld, long blz, int breite, bool summieren)
+{
+    if (!FeldZiffern(feld, static_cast<ULONGLONG>(blz < 0 ? 0 : blz), breite))
         return false;
     if (summieren && !m_summeBLZ.Add(blz, m_nLand)) {
         m_nFehler = DTA_ERR_UEBERLAUF_BLZ;
@@ -193,9 +174,14 @@ bool CDtaDatei::PutBLZ(int position, long blz, int breite, bool summieren)
     return true;
 }
 
-// The amount is rounded to cents once, as the list rounds it; what is written and summed is
-// exactly the rounded amount.
 bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summieren)
+{
+    return Pruefe(position, 11) && FeldBetrag(m_satz + position, betrag, waehrung, summieren);
+}
+
+// The amount is rounded to cents once, as the list rounds it; what is written and summed is
+// exactly the rounded amount, in 11 digits.
+bool CDtaDatei::FeldBetrag(char* feld, double betrag, short waehrung, bool summieren)
 {
     double grenze = IstOesterreich() ? 100000000.0 : 10000000.0;
     double gerundet = RundeBetrag(betrag);
@@ -206,7 +192,7 @@ bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summ
     // The rounded amount times 100 lies within a thousandth of a whole number of cents, so
     // adding a half and cutting gives that number, as rounding to the nearest would.
     ULONGLONG ganz = static_cast<ULONGLONG>(gerundet * 100.0 + 0.5);
-    if (!PutZiffern(position, ganz, 11))
+    if (!FeldZiffern(feld, ganz, 11))
         return false;
     CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;
     if (summieren && !summe.Add(static_cast<LONGLONG>(ganz), m_nLand)) {
@@ -238,40 +224,50 @@ bool CDtaDatei::PutZahl(int position, long wert, int breite)
 
 bool CDtaDatei::PutZiffern(int position, ULONGLONG wert, int breite)
 {
-    if (!Pruefe(position, breite))
-        return false;
-    char text[24];
-    char* ende = text + sizeof text;
-    // Most values fit 32 bits, whose division is far cheaper than that of 64.
-    char* anfang = wert <= 0xFFFFFFFFULL ? Ziffern(static_cast<unsigned long>(wert), ende) : Ziffern(wert, ende);
-    int laenge = static_cast<int>(ende - anfang);
-    if (laenge > breite) {
+    return Pruefe(position, breite) && FeldZiffern(m_satz + position, wert, breite);
+}
+
+bool CDtaDatei::FeldZiffern(char* feld, ULONGLONG wert, int breite)
+{
+    if (!DtaFeld::Zahl(feld, wert, breite)) {
         m_nFehler = DTA_ERR_UNGUELTIGER_WERT;
         return false;
     }
-    memset(m_satz + position, '0', breite - laenge);
-    memcpy(m_satz + position + breite - laenge, anfang, laenge);
     return true;
 }
 
-// Records are collected and written in large blocks.
+// Records are collected and written in large blocks. Room for `laenge` more bytes at the end
+// of the buffer, which is first written out when they do not fit; NULL when writing failed.
+char* CDtaDatei::Platz(UINT laenge)
+{
+    if (m_nGepuffert + laenge > m_puffer.size() && !LeerePuffer())
+        return NULL;
+    if (laenge > m_puffer.size())
+        m_puffer.resize(laenge);
+    return m_puffer.data() + m_nGepuffert;
+}
+
 bool CDtaDatei::Schreibe(const char* daten, UINT laenge)
 {
-    m_puffer.append(daten, laenge);
-    return m_puffer.size() < static_cast<size_t>(PUFFER_GROESSE) || LeerePuffer();
+    char* ziel = Platz(laenge);
+    if (ziel == NULL)
+        return false;
+    memcpy(ziel, daten, laenge);
+    m_nGepuffert += laenge;
+    return true;
 }
 
 bool CDtaDatei::LeerePuffer()
 {
     try {
-        m_datei.Write(m_puffer.data(), static_cast<UINT>(m_puffer.size()));
+        m_datei.Write(m_puffer.data(), static_cast<UINT>(m_nGepuffert));
     } catch (CFileException* e) {
         m_nDateiFehler = static_cast<short>(e->m_cause);
         e->Delete();
         m_nFehler = DTA_ERR_DATEI;
         return false;
     }
-    m_puffer.clear();
+    m_nGepuffert = 0;
     return true;
 }
 

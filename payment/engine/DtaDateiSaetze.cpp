@@ -33,35 +33,54 @@ bool CDtaDatei::BuildASatz()
            && PutKonstante(127, waehrung) && WriteRecord();
 }
 
+// The record and its extension blocks are formatted straight into the output buffer; they
+// count as written only when all of it succeeded.
 bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
 {
     Erweiterung erweiterungen[DTA_MAX_VERWENDUNG];
     int anzahl = SammleErweiterungen(auftrag, erweiterungen);
+    // Two extensions fit into the second block, four into each further one.
+    int bloecke = anzahl <= 2 ? 2 : 2 + (anzahl - 2 + 3) / 4;
+    UINT laenge = 128 * bloecke;
+    char* satz = Platz(laenge);
+    if (satz == NULL)
+        return false;
+    memset(satz, ' ', laenge);
     bool eur = auftrag.nWaehrung == BK_EUR;
     const char* schluessel = textKey && *textKey ? textKey : "51000";
-    const char* nullBetrag = "00000000000";
-    bool ok = PutZahl(0, 187 + ERWEITERUNG_BREITE * anzahl, 4) && PutKonstante(4, "C")
-              && PutBLZ(5, m_lAbsBLZ, 8, false) && PutBLZ(13, auftrag.lBLZ, 8, true)
-              && PutKontoNr(21, auftrag.szKonto, true) && PutKonstante(31, "0000000000000")
-              && PutText(44, schluessel, 5)
-              && (eur ? PutKonstante(50, nullBetrag) : PutBetrag(50, auftrag.dBetrag, auftrag.nWaehrung, true))
-              && PutBLZ(61, m_lAbsBLZ, 8, false) && PutKontoNr(69, m_strAbsKonto, false)
-              && (eur ? PutBetrag(79, auftrag.dBetrag, auftrag.nWaehrung, true) : PutKonstante(79, nullBetrag))
-              && PutText(93, auftrag.szName1, DTA_TEXT_LAENGE) && WriteRecord();
-    ok = ok && PutAbsName(0) && PutText(27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE)
-         && (!eur || PutKonstante(54, "1")) && PutZahl(57, anzahl, 2);
-    // Two extensions fit into the second block, four into each further one.
-    int position = 59;
-    for (int i = 0; ok && i < anzahl; ++i) {
-        if (i == 2 || (i > 2 && (i - 2) % 4 == 0)) {
-            ok = WriteRecord();
-            position = 0;
-        }
-        ok = ok && PutKonstante(position, erweiterungen[i].typ)
-             && PutText(position + 2, erweiterungen[i].text, DTA_TEXT_LAENGE);
-        position += ERWEITERUNG_BREITE;
+    const char nullBetrag[] = "00000000000";
+    if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4) && FeldBLZ(satz + 5, m_lAbsBLZ, 8, false)
+          && FeldBLZ(satz + 13, auftrag.lBLZ, 8, true) && FeldKontoNr(satz + 21, auftrag.szKonto, true)))
+        return false;
+    satz[4] = 'C';
+    memcpy(satz + 31, "0000000000000", 13);
+    FeldText(satz + 44, schluessel, 5);
+    if (eur)
+        memcpy(satz + 50, nullBetrag, 11);
+    else if (!FeldBetrag(satz + 50, auftrag.dBetrag, auftrag.nWaehrung, true))
+        return false;
+    if (!(FeldBLZ(satz + 61, m_lAbsBLZ, 8, false) && FeldKontoNr(satz + 69, m_strAbsKonto, false)))
+        return false;
+    if (!eur)
+        memcpy(satz + 79, nullBetrag, 11);
+    else if (!FeldBetrag(satz + 79, auftrag.dBetrag, auftrag.nWaehrung, true))
+        return false;
+    FeldText(satz + 93, auftrag.szName1, DTA_TEXT_LAENGE);
+
+    char* folge = satz + 128;
+    FeldAbsName(folge);
+    FeldText(folge + 27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE);
+    if (eur)
+        folge[54] = '1';
+    FeldZiffern(folge + 57, anzahl, 2);
+    for (int i = 0; i < anzahl; ++i) {
+        char* teil = i < 2 ? folge + 59 + ERWEITERUNG_BREITE * i
+                           : folge + 128 * (1 + (i - 2) / 4) + ERWEITERUNG_BREITE * ((i - 2) % 4);
+        memcpy(teil, erweiterungen[i].typ, 2);
+        FeldText(teil + 2, erweiterungen[i].text, DTA_TEXT_LAENGE);
     }
-    return ok && WriteRecord();
+    m_nGepuffert += laenge;
+    return true;
 }
 
 bool CDtaDatei::FormatSumme(const CDtaSumme& summe, int breite, short fehler, CString& text)

@@ -128,7 +128,33 @@ int CZahlungsListe::HaengeAn(CZahlungsSatz* kopie)
 
 CZahlungsSatz* CZahlungsListe::GetNextZahlung(POSITION& pos) const
 {
+    LiesVoraus(pos);
     return static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
+}
+
+// A walk through the list reads orders and texts spread over the heap, after a sort in no
+// order of their addresses. So that they are in the cache when their turn comes, each step
+// asks the processor to fetch the entry VORAUS_EINTRAG places ahead, the order VORAUS_SATZ
+// places ahead and the texts of the order VORAUS_TEXTE places ahead, each of which was fetched
+// in an earlier step. Only what the list holds at this moment is read, so the walk stays safe
+// while the list changes. (The prefetch instructions came with SSE, which every processor the
+// module runs on has.)
+__attribute__((target("sse"))) void CZahlungsListe::LiesVoraus(POSITION pos) const
+{
+    POSITION p = pos;
+    for (int schritt = 0; p != NULL && schritt < VORAUS_EINTRAG; ++schritt) {
+        const CZahlungsSatz* satz = static_cast<const CZahlungsSatz*>(m_zahlungen.GetNext(p));
+        if (schritt == VORAUS_TEXTE) {
+            for (const CString* text : {&satz->m_strName1, &satz->m_strName2, &satz->m_strVerwendung1,
+                                        &satz->m_strVerwendung2, &satz->m_strKonto, &satz->m_strTextKey})
+                __builtin_prefetch(text->GetString() - sizeof(int) * 3);
+        } else if (schritt == VORAUS_SATZ) {
+            for (size_t versatz = 0; versatz < sizeof(CZahlungsSatz); versatz += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(satz) + versatz);
+        }
+    }
+    if (p != NULL)
+        __builtin_prefetch(p);
 }
 
 int CZahlungsListe::LoescheZahlung(POSITION pos)

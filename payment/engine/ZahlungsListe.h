@@ -87,6 +87,9 @@ private:
     CZahlungsListe(const CZahlungsListe&) = delete;
     CZahlungsListe& operator=(const CZahlungsListe&) = delete;
 
+    enum { VORAUS_TEXTE = 4, VORAUS_SATZ = 8, VORAUS_EINTRAG = 12 };
+
     bool Nimmt(CZahlungsSatz* satz) const;
+    void LiesVoraus(POSITION pos) const;
     void ErsetzeReihenfolge(const std::vector<CZahlungsSatz*>& reihenfolge);
 };

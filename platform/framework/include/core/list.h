@@ -1,6 +1,9 @@
 #pragma once
-// CList: a doubly linked list; a POSITION is the address of a node.
+// CList: a doubly linked list; a POSITION is the address of a node. Nodes are taken from
+// blocks of nBlockSize nodes, which the list keeps until it is empty again, so that a list
+// costs one allocation per block instead of one per element and its nodes lie together.
 #include "colltraits.h"
+#include <new>
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CList : public CObject
@@ -14,9 +17,10 @@ protected:
     };
 
 public:
-    explicit CList(INT_PTR nBlockSize = 10) : m_pNodeHead(NULL), m_pNodeTail(NULL), m_nCount(0)
+    explicit CList(INT_PTR nBlockSize = 10)
+        : m_pNodeHead(NULL), m_pNodeTail(NULL), m_nCount(0), m_pNodeFree(NULL), m_pBlocks(NULL),
+          m_nBlockSize(nBlockSize > 0 ? nBlockSize : 10)
     {
-        UNUSED(nBlockSize);
     }
     virtual ~CList() { RemoveAll(); }
 
@@ -57,22 +61,77 @@ public:
 
 protected:
     static CNode* Node(POSITION pos) { ASSERT(pos != NULL); return (CNode*)pos; }
+    CNode* NewNode(CNode* pNext, CNode* pPrev, ARG_TYPE newElement);
+    void FreeNode(CNode* pNode);
+    void FreeBlocks();
+
+    // A block: the address of the next block, then the nodes.
+    struct CBlock
+    {
+        CBlock* pNext;
+    };
+    static size_t BlockHeader() { return (sizeof(CBlock) + alignof(CNode) - 1) / alignof(CNode) * alignof(CNode); }
 
     CNode* m_pNodeHead;
     CNode* m_pNodeTail;
     INT_PTR m_nCount;
+    CNode* m_pNodeFree;     // unused nodes, chained through pNext
+    CBlock* m_pBlocks;
+    INT_PTR m_nBlockSize;
 };
+
+// A node of a new block, or of the unused ones; the element is copied into it.
+template <class TYPE, class ARG_TYPE>
+typename CList<TYPE, ARG_TYPE>::CNode* CList<TYPE, ARG_TYPE>::NewNode(CNode* pNext, CNode* pPrev, ARG_TYPE newElement)
+{
+    if (m_pNodeFree == NULL) {
+        CBlock* pBlock = (CBlock*)::operator new(BlockHeader() + m_nBlockSize * sizeof(CNode));
+        pBlock->pNext = m_pBlocks;
+        m_pBlocks = pBlock;
+        CNode* pFirst = (CNode*)((BYTE*)pBlock + BlockHeader());
+        // chained so that the nodes are taken in the order of their addresses
+        for (INT_PTR i = m_nBlockSize - 1; i >= 0; --i) {
+            pFirst[i].pNext = m_pNodeFree;
+            m_pNodeFree = &pFirst[i];
+        }
+    }
+    CNode* pNode = m_pNodeFree;
+    CNode* pFreeNext = pNode->pNext;
+    ::new ((void*)pNode) CNode{pNext, pPrev, newElement};
+    m_pNodeFree = pFreeNext;
+    return pNode;
+}
+
+template <class TYPE, class ARG_TYPE>
+void CList<TYPE, ARG_TYPE>::FreeNode(CNode* pNode)
+{
+    pNode->~CNode();
+    pNode->pNext = m_pNodeFree;
+    m_pNodeFree = pNode;
+}
+
+template <class TYPE, class ARG_TYPE>
+void CList<TYPE, ARG_TYPE>::FreeBlocks()
+{
+    while (m_pBlocks) {
+        CBlock* pNext = m_pBlocks->pNext;
+        ::operator delete(m_pBlocks);
+        m_pBlocks = pNext;
+    }
+    m_pNodeFree = NULL;
+}
 
 template <class TYPE, class ARG_TYPE>
 void CList<TYPE, ARG_TYPE>::RemoveAll()
 {
     while (m_pNodeHead) {
         CNode* pNext = m_pNodeHead->pNext;
-        delete m_pNodeHead;
+        m_pNodeHead->~CNode();
         m_pNodeHead = pNext;
     }
     m_pNodeTail = NULL;
     m_nCount = 0;
+    FreeBlocks();
 }
 
 template <class TYPE, class ARG_TYPE>
@@ -116,8 +175,9 @@ void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
     CNode* pOld = Node(position);
     (pOld->pPrev ? pOld->pPrev->pNext : m_pNodeHead) = pOld->pNext;
     (pOld->pNext ? pOld->pNext->pPrev : m_pNodeTail) = pOld->pPrev;
-    delete pOld;
-    --m_nCount;
+    FreeNode(pOld);
+    if (--m_nCount == 0)
+        FreeBlocks();
 }
 
 // A NULL position inserts at the head (InsertBefore) or the tail (InsertAfter).
@@ -127,7 +187,7 @@ POSITION CList<TYPE, ARG_TYPE>::InsertBefore(POSITION position, ARG_TYPE newElem
     CNode* pOld = (CNode*)position;
     if (pOld == NULL)
         pOld = m_pNodeHead;
-    CNode* pNew = new CNode{pOld, pOld ? pOld->pPrev : m_pNodeTail, newElement};
+    CNode* pNew = NewNode(pOld, pOld ? pOld->pPrev : m_pNodeTail, newElement);
     (pNew->pPrev ? pNew->pPrev->pNext : m_pNodeHead) = pNew;
     (pNew->pNext ? pNew->pNext->pPrev : m_pNodeTail) = pNew;
     ++m_nCount;
@@ -140,7 +200,7 @@ POSITION CList<TYPE, ARG_TYPE>::InsertAfter(POSITION position, ARG_TYPE newEleme
     CNode* pOld = (CNode*)position;
     if (pOld == NULL)
         pOld = m_pNodeTail;
-    CNode* pNew = new CNode{pOld ? pOld->pNext : m_pNodeHead, pOld, newElement};
+    CNode* pNew = NewNode(pOld ? pOld->pNext : m_pNodeHead, pOld, newElement);
     (pNew->pPrev ? pNew->pPrev->pNext : m_pNodeHead) = pNew;
     (pNew->pNext ? pNew->pNext->pPrev : m_pNodeTail) = pNew;
     ++m_nCount;
