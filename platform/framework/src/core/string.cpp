@@ -1,5 +1,6 @@
 // CString: storage, assignment, concatenation and the search and edit members.
 #include "core/core.h"
+#include "string_pool.h"
 #include <algorithm>
 #include <utility>
 
@@ -29,16 +30,20 @@ struct
 inline LPTSTR NilString() { return g_nil.chNil; }
 inline CStringData* DataOf(LPTSTR p) { return ((CStringData*)p) - 1; }
 
+// A block of at least nCapacity characters; it takes all the room its pool size gives.
 LPTSTR NewBlock(int nCapacity, LONG nRefs)
 {
-    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nCapacity + 1);
+    size_t nBytes = AfxTextBlockSize(sizeof(CStringData) + (size_t)nCapacity + 1);
+    CStringData* pData = (CStringData*)AfxAllocTextBlock(nBytes);
     if (pData == NULL)
         AfxThrowMemoryException();
     pData->nRefs = nRefs;
-    pData->nAllocLength = nCapacity;
+    pData->nAllocLength = (int)(nBytes - sizeof(CStringData) - 1);
     pData->nDataLength = 0;
     LPTSTR p = (LPTSTR)(pData + 1);
     p[0] = '\0';
+    // ReleaseBuffer(-1) after a text that fills the room asked for stops here, not in the rest
+    p[nCapacity] = '\0';
     return p;
 }
 
@@ -49,7 +54,7 @@ void ReleaseBlock(LPTSTR p)
         return;
     CStringData* pData = DataOf(p);
     if (pData->nRefs <= 1 || InterlockedDecrement(&pData->nRefs) == 0)
-        free(pData);
+        AfxFreeTextBlock(pData, sizeof(CStringData) + pData->nAllocLength + 1);
 }
 
 const char kWhitespace[] = " \t\n\v\f\r";
