@@ -191,7 +191,9 @@ bool CDtaDatei::FeldBetrag(char* feld, double betrag, short waehrung, bool summi
     }
     // The rounded amount times 100 lies within a thousandth of a whole number of cents, so
     // adding a half and cutting gives that number, as rounding to the nearest would.
-    ULONGLONG ganz = static_cast<ULONGLONG>(gerundet * 100.0 + 0.5);
+    // (Below 2^31 the conversion of 32 bits gives the same, without a call.)
+    double cent = gerundet * 100.0 + 0.5;
+    ULONGLONG ganz = cent < 2147483648.0 ? static_cast<ULONGLONG>(static_cast<long>(cent)) : static_cast<ULONGLONG>(cent);
     if (!FeldZiffern(feld, ganz, 11))
         return false;
     CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;

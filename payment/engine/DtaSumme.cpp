@@ -45,6 +45,9 @@ int CDtaSumme::AddTeile(long high, long low, short land)
 
 int CDtaSumme::Add(LONGLONG wert, short land)
 {
+    // Amounts and bank codes stay below a thousand million: no division of 64 bits for them.
+    if (wert >= 0 && wert < TEIL)
+        return AddTeile(0, static_cast<long>(wert), land);
     if (wert < 0 || wert / TEIL > HighLimit(land)) {
         m_bOverflow = true;
         return 0;

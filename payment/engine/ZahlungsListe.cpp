@@ -144,6 +144,8 @@ __attribute__((target("sse"))) void CZahlungsListe::LiesVoraus(POSITION pos) con
     POSITION p = pos;
     for (int schritt = 0; p != NULL && schritt < VORAUS_EINTRAG; ++schritt) {
         const CZahlungsSatz* satz = static_cast<const CZahlungsSatz*>(m_zahlungen.GetNext(p));
+        if (satz == NULL)
+            continue;
         if (schritt == VORAUS_TEXTE) {
             for (const CString* text : {&satz->m_strName1, &satz->m_strName2, &satz->m_strVerwendung1,
                                         &satz->m_strVerwendung2, &satz->m_strKonto, &satz->m_strTextKey})

@@ -145,6 +145,45 @@ TEST(ZahlungsListe, DeletingOrders)
     EXPECT_EQ(0, liste.GetCount());
 }
 
+// A walk reads the orders a few places ahead: deleting the order just handed out, deleting
+// all that follow, and entries a host put into the list itself keep the walk intact.
+TEST(ZahlungsListe, WalkThroughAListThatChangesOnTheWay)
+{
+    CZahlungsListe liste(ZA_UEBERWEISUNG);
+    std::vector<std::string> alle;
+    for (int i = 0; i < 40; ++i) {
+        alle.push_back("Empf\xE4nger " + std::to_string(i));
+        CZahlungsSatz satz = Auftrag(alle.back().c_str(), i + 1);
+        liste.InsertZahlung(&satz);
+    }
+    std::vector<std::string> gesehen;
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        POSITION aktuell = pos;
+        CZahlungsSatz* satz = liste.GetNextZahlung(pos);
+        gesehen.push_back(std::string(satz->m_strName1));
+        if (gesehen.size() % 2 == 0)
+            liste.LoescheZahlung(aktuell);
+        if (gesehen.size() == 30) {
+            // everything after this order goes
+            while (pos != NULL) {
+                POSITION weg = pos;
+                liste.GetNextZahlung(pos);
+                liste.LoescheZahlung(weg);
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>(alle.begin(), alle.begin() + 30), gesehen);
+    ASSERT_EQ(15, liste.GetCount());
+
+    POSITION mitte = liste.m_zahlungen.FindIndex(7);
+    liste.m_zahlungen.InsertAfter(mitte, static_cast<CObject*>(NULL));
+    int leer = 0, auftraege = 0;
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;)
+        (liste.GetNextZahlung(pos) == NULL ? leer : auftraege)++;
+    EXPECT_EQ(1, leer);
+    EXPECT_EQ(15, auftraege);
+}
+
 CZahlungsListe* Liste(const std::vector<std::pair<const char*, double>>& auftraege, short sortierung)
 {
     CZahlungsListe* liste = new CZahlungsListe(ZA_UEBERWEISUNG);

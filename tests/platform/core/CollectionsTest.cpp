@@ -30,7 +30,80 @@ std::vector<std::string> WalkBack(const CStringList& list)
     return out;
 }
 
+// An element that counts the live copies of itself, to see that a list constructs and
+// destroys each element exactly once although its nodes live in blocks.
+struct Counted
+{
+    static int s_live;
+    int value;
+    Counted(int v = 0) : value(v) { ++s_live; }
+    Counted(const Counted& other) : value(other.value) { ++s_live; }
+    Counted& operator=(const Counted& other) = default;
+    ~Counted() { --s_live; }
+};
+
+int Counted::s_live = 0;
+
+std::vector<int> Values(const CList<Counted, const Counted&>& list)
+{
+    std::vector<int> out;
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        out.push_back(list.GetNext(pos).value);
+    return out;
+}
+
 } // namespace
+
+TEST(CollectionsTest, ListNodesFromBlocksHoldEachElementOnce)
+{
+    {
+        // blocks of three nodes: ten elements take four blocks, freed nodes are taken again
+        CList<Counted, const Counted&> list(3);
+        std::vector<POSITION> positions;
+        for (int i = 0; i < 10; ++i)
+            positions.push_back(list.AddTail(Counted(i)));
+        EXPECT_EQ(10, Counted::s_live);
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), Values(list));
+        list.RemoveAt(positions[4]);
+        list.RemoveAt(positions[0]);
+        EXPECT_EQ(9, list.RemoveTail().value);
+        EXPECT_EQ(7, Counted::s_live);
+        list.AddHead(Counted(20));
+        list.InsertAfter(positions[5], Counted(21));
+        list.AddTail(Counted(22));
+        EXPECT_EQ(10, Counted::s_live);
+        EXPECT_EQ((std::vector<int>{20, 1, 2, 3, 5, 21, 6, 7, 8, 22}), Values(list));
+        // emptied one by one, the list starts again from nothing
+        while (!list.IsEmpty())
+            list.RemoveHead();
+        EXPECT_EQ(0, Counted::s_live);
+        for (int i = 0; i < 5; ++i)
+            list.AddHead(Counted(i));
+        EXPECT_EQ((std::vector<int>{4, 3, 2, 1, 0}), Values(list));
+        list.RemoveAll();
+        EXPECT_EQ(0, Counted::s_live);
+        EXPECT_EQ(NULL, list.GetHeadPosition());
+        list.AddTail(Counted(30));
+        list.AddTail(Counted(31));
+        EXPECT_EQ((std::vector<int>{30, 31}), Values(list));
+    }
+    EXPECT_EQ(0, Counted::s_live);
+
+    // a large list of texts: every text arrives and leaves intact
+    CStringList texts(10);
+    for (int i = 0; i < 1000; ++i) {
+        CString text;
+        text.Format("Text %d", i);
+        texts.AddTail(text);
+    }
+    int i = 0;
+    for (POSITION pos = texts.GetHeadPosition(); pos != NULL; ++i) {
+        CString expected;
+        expected.Format("Text %d", i);
+        ASSERT_STREQ(expected, texts.GetNext(pos));
+    }
+    EXPECT_EQ(1000, i);
+}
 
 TEST(CollectionsTest, ArraySetSizeHonoursGrowBy)
 {
