@@ -4,6 +4,7 @@
 #include "ZvkFehler.h"
 #include "ZvkResource.h"
 #include "foundation/wtools.h"
+#include "core/fixedalloc.h"
 #include <cmath>
 #include <utility>
 
@@ -81,6 +82,52 @@ short MapCheck(short check, const short (&codes)[N][2])
 }
 
 const char gOnlineVerboteneZeichen[] = "!\"#'();<=>?@[\\]^_{|}~`\xA7";
+
+namespace {
+
+// Each block starts with a word that tells where it came from, so that it goes back there
+// whichever way it is freed; the object follows, aligned for doubles.
+const size_t KOPF = 8;
+const size_t AUS_DEM_SPEICHER = 1;
+const size_t VOM_HEAP = 2;
+
+CFixedAlloc g_auftragsSpeicher(KOPF + sizeof(CZahlungsSatz));
+
+}
+
+void* CZahlungsSatz::operator new(size_t groesse)
+{
+    void* p = operator new(groesse, std::nothrow);
+    if (p == NULL)
+        throw std::bad_alloc();
+    return p;
+}
+
+void* CZahlungsSatz::operator new(size_t groesse, const std::nothrow_t&) noexcept
+{
+    bool eigen = groesse == sizeof(CZahlungsSatz);
+    size_t* block = static_cast<size_t*>(eigen ? g_auftragsSpeicher.Alloc() : ::operator new(KOPF + groesse, std::nothrow));
+    if (block == NULL)
+        return NULL;
+    *block = eigen ? AUS_DEM_SPEICHER : VOM_HEAP;
+    return reinterpret_cast<char*>(block) + KOPF;
+}
+
+void CZahlungsSatz::operator delete(void* p) noexcept
+{
+    if (p == NULL)
+        return;
+    size_t* block = reinterpret_cast<size_t*>(static_cast<char*>(p) - KOPF);
+    if (*block == AUS_DEM_SPEICHER)
+        g_auftragsSpeicher.Free(block);
+    else
+        ::operator delete(block);
+}
+
+void CZahlungsSatz::operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    operator delete(p);
+}
 
 CZahlungsSatz::CZahlungsSatz() : m_cArt(ZA_KEINE)
 {

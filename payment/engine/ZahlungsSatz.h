@@ -4,6 +4,7 @@
 #include "foundation/cdate.h"
 #include "remitto_export.h"
 #include "ZvkCodes.h"
+#include <new>
 
 // Insert modes of an order (Einfuegemodus).
 enum {
@@ -26,6 +27,13 @@ public:
 
     void Init(short land);
     CZahlungsSatz& operator=(const CZahlungsSatz& other);
+
+    // Orders are made and freed in great numbers (every insertion copies one): they take their
+    // memory from a fixed-size allocator of their own; objects of derived classes from the heap.
+    static void* operator new(size_t groesse);
+    static void* operator new(size_t groesse, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
     int SetSatz(CString name1, CString name2, CString konto, CString bank, long blz, double betrag,
                 short waehrung, CString verwendung1, CString verwendung2, CString textKey);

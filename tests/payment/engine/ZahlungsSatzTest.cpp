@@ -4,6 +4,8 @@
 #include "foundation/wtools.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -289,4 +291,52 @@ TEST(ZahlungsSatz, OrderTextsOfHugeAmounts)
     }
 }
 
+}
+
+namespace {
+
+// A host's order with fields of its own: larger than an order, so it comes from the heap.
+class HostAuftrag : public CZahlungsSatz {
+public:
+    static int s_geloescht;
+    HostAuftrag() : m_extra(7.5) { m_strName1 = "Host"; }
+    ~HostAuftrag() override { ++s_geloescht; }
+    double m_extra;
+    char m_puffer[64] = {};
+};
+
+int HostAuftrag::s_geloescht = 0;
+
+}
+
+// Orders made every way a host makes them, and orders of a derived class, keep their fields
+// and are freed through a pointer to the order.
+TEST(ZahlungsSatz, OrdersAndDerivedOrdersAreMadeAndFreedEveryWay)
+{
+    std::vector<CZahlungsSatz*> auftraege;
+    for (int i = 0; i < 3000; ++i) {
+        CZahlungsSatz* satz = i % 3 == 0 ? new (std::nothrow) CZahlungsSatz(ZA_DTA, LAND_DEUTSCHLAND)
+                              : i % 3 == 1 ? new CZahlungsSatz(ZA_DTA, LAND_DEUTSCHLAND)
+                                           : new HostAuftrag;
+        ASSERT_NE(nullptr, satz);
+        satz->m_lHost1 = i;
+        satz->SetBetrag(i + 0.5, BK_EUR);
+        auftraege.push_back(satz);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(i, auftraege[i]->m_lHost1);
+        ASSERT_DOUBLE_EQ(i + 0.5, auftraege[i]->GetBetrag());
+        if (i % 3 == 2) {
+            EXPECT_STREQ("Host", auftraege[i]->m_strName1);
+            EXPECT_DOUBLE_EQ(7.5, static_cast<HostAuftrag*>(auftraege[i])->m_extra);
+        }
+    }
+    HostAuftrag::s_geloescht = 0;
+    for (CZahlungsSatz* satz : auftraege)
+        delete satz;
+    EXPECT_EQ(1000, HostAuftrag::s_geloescht);
+    // freed memory serves new orders
+    std::unique_ptr<CZahlungsSatz> neu(new CZahlungsSatz);
+    EXPECT_EQ(0, neu->m_lHost1);
+    EXPECT_EQ(BK_UNGUELTIG, neu->GetBetragKennung());
 }

@@ -1,8 +1,11 @@
 // CString text blocks of every length around the pool sizes: built at once, grown character by
 // character and through buffers, freed and taken again, and across threads; no text ever
-// reaches another.
+// reaches another. The fixed-size allocator beneath them.
 #include <gtest/gtest.h>
 #include "core/core.h"
+#include "core/fixedalloc.h"
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -103,4 +106,28 @@ TEST(StringPoolTest, TextsMadeAndFreedOnManyThreads)
             vonEinemThread = vonEinemThread || Muster(static_cast<int>(text.size()), t) == text;
         EXPECT_TRUE(vonEinemThread) << text;
     }
+}
+
+TEST(FixedAllocTest, BlocksAreAlignedApartAndTakenAgain)
+{
+    static CFixedAlloc speicher(13);
+    EXPECT_EQ(16u, speicher.GetBlockSize());
+    // more blocks than one chunk holds: each is aligned for doubles and keeps what it holds
+    std::vector<unsigned char*> bloecke;
+    for (int i = 0; i < 10000; ++i) {
+        unsigned char* p = static_cast<unsigned char*>(speicher.Alloc());
+        ASSERT_NE(nullptr, p);
+        ASSERT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 8);
+        memset(p, i & 0xFF, 16);
+        bloecke.push_back(p);
+    }
+    for (int i = 0; i < 10000; ++i)
+        for (int k = 0; k < 16; ++k)
+            ASSERT_EQ(i & 0xFF, bloecke[i][k]) << i;
+    speicher.Free(bloecke[500]);
+    speicher.Free(bloecke[20]);
+    EXPECT_EQ(bloecke[20], speicher.Alloc());
+    EXPECT_EQ(bloecke[500], speicher.Alloc());
+    for (unsigned char* p : bloecke)
+        speicher.Free(p);
 }

@@ -1,9 +1,6 @@
 #pragma once
 // Memory of the text blocks of CString. Most texts are short: blocks of up to 256 bytes come
-// from pools of four fixed sizes, each a list of returned blocks and 64 KiB chunks cut in
-// order, kept for the life of the process (a returned block serves the next text of its size).
-// Taking or returning such a block is a few instructions under the pool's own lock, where the
-// heap would search and split its free blocks. Larger blocks come from the heap.
+// from four CFixedAlloc pools (32, 64, 128 and 256 bytes), larger ones from the heap.
 #include <cstddef>
 
 // The size a block of at least nBytes is given: the pool size that holds it, or nBytes.
