@@ -53,6 +53,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoForms() && ok;
     ok = DemoExport() && ok;
     ok = DemoVarSheet(m_bInteractive) && ok;
+    ok = DemoDragDrop(m_bInteractive) && ok;
     m_nResult = ok ? 0 : 1;
     printf("\n%s\n", ok ? "Alle Schritte erfolgreich." : "Mindestens ein Schritt ist fehlgeschlagen.");
     return FALSE; // no message loop: the walk-through is done

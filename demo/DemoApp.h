@@ -51,6 +51,8 @@ bool DemoForms();
 bool DemoExport();
 // The configurable sheet: sorting, quick find and its layout in the profile.
 bool DemoVarSheet(bool interactive);
+// Drag and drop from a list of payees onto the drop-target sheet.
+bool DemoDragDrop(bool interactive);
 
 // Picture mode: shows each dialog until tools/screenshots.sh has captured it.
 bool DemoPictures(const char* folder);
@@ -79,6 +81,7 @@ void DemoVarSheetEinstellungenPicture();
 void DemoVarSheetDruckPicture();
 void DemoVarSheetSuchenPicture();
 void DemoVarSheetEinfacheSuchePicture();
+void DemoDragDropPicture();
 void DemoCriticalPicture();
 void DemoAboutPicture();
 void DemoRemoteSupportPicture();

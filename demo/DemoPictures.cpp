@@ -44,6 +44,7 @@ const DemoPicture kPictures[] = {
     {"Liste_Druckoptionen", DemoVarSheetDruckPicture},
     {"Liste_Suchen_Kriterien", DemoVarSheetSuchenPicture},
     {"Liste_Suchen_einfach", DemoVarSheetEinfacheSuchePicture},
+    {"Ziehen_und_Ablegen", DemoDragDropPicture},
     {"Schwellenwerte", DemoCriticalPicture},
     {"Info", DemoAboutPicture},
     {"Fernwartung_Hinweis", DemoRemoteSupportPicture},
