@@ -23,7 +23,7 @@ const char* const kPayees[] = {
     "Krankenkasse S\xfc" "d; 1.024,18",
 };
 const int kPayeeCount = (int)(sizeof kPayees / sizeof kPayees[0]);
-enum { COL_NAME = 1, COL_BETRAG = 2, kRows = 10 };
+enum { COL_NAME = 1, COL_BETRAG = 2, kRows = 8 };
 const DROPEFFECT kOffered = DROPEFFECT_COPY | DROPEFFECT_LINK;
 
 // OLE for the step's lifetime: the drop target registers itself only on an OLE thread.
@@ -62,9 +62,13 @@ public:
         vSetStringData(COL_BETRAG, 0, "Betrag");
         vSetStringFormat(COL_NAME, -2, 40, SS_ALIGN_LEFT);
         vSetDoubleFormat(COL_BETRAG, -2, 2, SS_ALIGN_RIGHT);
-        vSetColWidthInTenthChars(0, 30);
-        vSetColWidthInTenthChars(COL_NAME, 260);
-        vSetColWidthInTenthChars(COL_BETRAG, 120);
+        // The payee takes what the row number and the amount leave of the width.
+        CRect client;
+        GetClientRect(client);
+        const short number = 32, amount = 110;
+        vSetColWidthInPixels(0, number);
+        vSetColWidthInPixels(COL_BETRAG, amount);
+        vSetColWidthInPixels(COL_NAME, (short)(client.Width() - number - amount - 2));
         vAutoLineNumbers(1);
         vSetClickSelect(3);
     }
