@@ -100,6 +100,17 @@ TEST_F(VarSheetTest, RowAboveTheLimitIsRefusedWithAMessage)
     EXPECT_EQ("\n\nDie maximale Zeilenanzahl wurde erreicht!", catcher.Last().text);
 }
 
+TEST_F(VarSheetTest, ARowInsertedBeyondTheLimitLeavesNoEmptyRowBehind)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    sheet.vSetMaxRow(32767);
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(-1, sheet.InsertRow(1, 1, &m_records[0], sizeof(TestRecord)));
+    EXPECT_EQ(1u, catcher.Count());
+    EXPECT_EQ(32767, sheet.lGetMaxRow());
+}
+
 TEST_F(VarSheetTest, InsertUpdateAndDeleteFollowTheSortAndSelectTheRow)
 {
     CTestVarSheet sheet;
