@@ -94,8 +94,8 @@ DtaAuftrag Begrenzt(const DtaAuftrag& auftrag)
 
 CDtaDatei::CDtaDatei()
     : m_nFehler(0), m_nDateiFehler(0), m_nLand(LAND_DEUTSCHLAND), m_nWaehrung(BK_DEM), m_nUmlautErweitern(0),
-      m_nAbsNameErweitert(-1), m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0), m_nGepuffert(0), m_bASatz(false),
-      m_bESatz(false), m_bOffen(false)
+      m_nAbsNameErweitert(-1), m_bAbsenderFelder(false), m_lAbsBLZ(0), m_nLastschrift(0), m_lAnzahl(0),
+      m_nGepuffert(0), m_bASatz(false), m_bESatz(false), m_bOffen(false)
 {
     SetWaehrung(BK_UNGUELTIG);
     memset(m_satz, ' ', sizeof m_satz - 1);
@@ -265,6 +265,7 @@ int CDtaDatei::WriteASatz(CString name, CString konto, long blz)
         return Fehler(-51);
     m_strAbsName = name;
     m_nAbsNameErweitert = -1;
+    m_bAbsenderFelder = false;
     m_strAbsKonto = konto;
     m_lAbsBLZ = blz;
     if (!(IstOesterreich() ? BuildASatzAT() : BuildASatz()))

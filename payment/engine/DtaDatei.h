@@ -111,6 +111,7 @@ private:
     bool BuildASatz();
     bool BuildASatzAT();
     bool BuildCSatz(const DtaAuftrag& auftrag, const char* textKey);
+    void AbsenderFelder(char* satz);
     bool BuildCSatzAT(const DtaAuftrag& auftrag);
     bool BuildESatz();
     bool BuildESatzAT();
@@ -150,6 +151,8 @@ private:
     CString m_strAbsName;
     char m_absNameFeld[DTA_TEXT_LAENGE];    // the sender's name converted for the C records
     int m_nAbsNameErweitert;                // umlauts expanded in it (1) or not (0); -1 not yet converted
+    char m_absenderFelder[8 + 18];          // the sender's bank code, bank code and account as a C record has them
+    bool m_bAbsenderFelder;                 // m_absenderFelder formatted
     CString m_strAbsKonto;
     long m_lAbsBLZ;
     short m_nLastschrift;

@@ -50,9 +50,11 @@ char DtaZeichen(unsigned char c)
 DtaFeld::Zeichentabelle::Zeichentabelle()
 {
     for (int c = 0; c < 256; ++c) {
-        erweitert[c] = NULL;
-        char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert[c]);
-        zeichen[c] = umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c));
+        const char* erweitert = NULL;
+        char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert);
+        Zeichen einfach = {{umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c)), ' '}, 1};
+        zeichen[0][c] = einfach;
+        zeichen[1][c] = erweitert ? Zeichen{{erweitert[0], erweitert[1]}, 2} : einfach;
     }
 }
 
@@ -148,7 +150,7 @@ bool CDtaDatei::FeldKontoNr(char* ziel, const char* text, bool summieren)
         return false;
     }
     feld[breite] = '\0';
-    if (summieren && !m_summeKonto.AddKontoNr(feld, m_nLand)) {
+    if (summieren && !m_summeKonto.AddKontoNr(feld, breite, m_nLand)) {
         m_nFehler = DTA_ERR_UEBERLAUF_KONTO;
         return false;
     }

@@ -1,5 +1,6 @@
 // CDtaDatei: the German and Austrian records.
 #include "DtaDatei.h"
+#include "DtaFeld.h"
 #include "ZvkCodes.h"
 
 namespace {
@@ -34,7 +35,8 @@ bool CDtaDatei::BuildASatz()
 }
 
 // The record and its extension blocks are formatted straight into the output buffer; they
-// count as written only when all of it succeeded.
+// count as written only when all of it succeeded. The buffer is first filled with blanks, so
+// texts are converted into it without padding.
 bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
 {
     Erweiterung erweiterungen[DTA_MAX_VERWENDUNG];
@@ -47,29 +49,32 @@ bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
         return false;
     memset(satz, ' ', laenge);
     bool eur = auftrag.nWaehrung == BK_EUR;
+    bool absender = m_bAbsenderFelder;
+    bool erweitern = UmlauteErweitern();
     const char* schluessel = textKey && *textKey ? textKey : "51000";
     const char nullBetrag[] = "00000000000";
-    if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4) && FeldBLZ(satz + 5, m_lAbsBLZ, 8, false)
+    if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4) && (absender || FeldBLZ(satz + 5, m_lAbsBLZ, 8, false))
           && FeldBLZ(satz + 13, auftrag.lBLZ, 8, true) && FeldKontoNr(satz + 21, auftrag.szKonto, true)))
         return false;
     satz[4] = 'C';
     memcpy(satz + 31, "0000000000000", 13);
-    FeldText(satz + 44, schluessel, 5);
+    DtaFeld::Konvertiere(schluessel, satz + 44, 5, erweitern);
     if (eur)
         memcpy(satz + 50, nullBetrag, 11);
     else if (!FeldBetrag(satz + 50, auftrag.dBetrag, auftrag.nWaehrung, true))
         return false;
-    if (!(FeldBLZ(satz + 61, m_lAbsBLZ, 8, false) && FeldKontoNr(satz + 69, m_strAbsKonto, false)))
+    if (!(absender || (FeldBLZ(satz + 61, m_lAbsBLZ, 8, false) && FeldKontoNr(satz + 69, m_strAbsKonto, false))))
         return false;
     if (!eur)
         memcpy(satz + 79, nullBetrag, 11);
     else if (!FeldBetrag(satz + 79, auftrag.dBetrag, auftrag.nWaehrung, true))
         return false;
-    FeldText(satz + 93, auftrag.szName1, DTA_TEXT_LAENGE);
+    DtaFeld::Konvertiere(auftrag.szName1, satz + 93, DTA_TEXT_LAENGE, erweitern);
+    AbsenderFelder(satz);
 
     char* folge = satz + 128;
     FeldAbsName(folge);
-    FeldText(folge + 27, auftrag.szVerwendung[0], DTA_TEXT_LAENGE);
+    DtaFeld::Konvertiere(auftrag.szVerwendung[0], folge + 27, DTA_TEXT_LAENGE, erweitern);
     if (eur)
         folge[54] = '1';
     FeldZiffern(folge + 57, anzahl, 2);
@@ -77,10 +82,24 @@ bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
         char* teil = i < 2 ? folge + 59 + ERWEITERUNG_BREITE * i
                            : folge + 128 * (1 + (i - 2) / 4) + ERWEITERUNG_BREITE * ((i - 2) % 4);
         memcpy(teil, erweiterungen[i].typ, 2);
-        FeldText(teil + 2, erweiterungen[i].text, DTA_TEXT_LAENGE);
+        DtaFeld::Konvertiere(erweiterungen[i].text, teil + 2, DTA_TEXT_LAENGE, erweitern);
     }
     m_nGepuffert += laenge;
     return true;
+}
+
+// The sender's bank code (twice) and account in a C record are the same in every record of
+// the file: formatted with the first one, copied into the others.
+void CDtaDatei::AbsenderFelder(char* satz)
+{
+    if (m_bAbsenderFelder) {
+        memcpy(satz + 5, m_absenderFelder, 8);
+        memcpy(satz + 61, m_absenderFelder + 8, 18);
+    } else {
+        memcpy(m_absenderFelder, satz + 5, 8);
+        memcpy(m_absenderFelder + 8, satz + 61, 18);
+        m_bAbsenderFelder = true;
+    }
 }
 
 bool CDtaDatei::FormatSumme(const CDtaSumme& summe, int breite, short fehler, CString& text)

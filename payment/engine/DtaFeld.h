@@ -5,10 +5,17 @@
 
 namespace DtaFeld {
 
-// Every character's DTAUS byte and, for umlauts and sharp s, its two-letter expansion.
+// A character's bytes in a DTAUS text: one, or two for an expanded umlaut or sharp s. The
+// second byte of a one-byte character is a blank.
+struct Zeichen {
+    char bytes[2];
+    unsigned char laenge;
+};
+
+// Every character as DTAUS writes it: [0] with umlauts as one byte, [1] with umlauts and sharp
+// s expanded to two letters.
 struct Zeichentabelle {
-    char zeichen[256];
-    const char* erweitert[256];
+    Zeichen zeichen[2][256];
 
     Zeichentabelle();
 };
@@ -26,7 +33,17 @@ inline char* Ziffern(Zahl wert, char* ende)
     return ende;
 }
 
-// The value right-aligned in `breite` digits, padded with zeros; false when it has more digits.
+// The `anzahl` digits right-aligned in `breite` bytes of the field, padded with zeros in front.
+// (A loop of its own: these fields are a few bytes long, far shorter than a call of memset and
+// memcpy costs.)
+inline void RechtsBuendig(char* feld, int breite, const char* ziffern, int anzahl)
+{
+    for (int i = breite; i-- > 0;)
+        feld[i] = anzahl > 0 ? ziffern[--anzahl] : '0';
+}
+
+// The value right-aligned in `breite` digits, padded with zeros; false when it has more digits
+// (the field is then left as it was).
 inline bool Zahl(char* feld, ULONGLONG wert, int breite)
 {
     char text[24];
@@ -36,27 +53,29 @@ inline bool Zahl(char* feld, ULONGLONG wert, int breite)
     int laenge = static_cast<int>(ende - anfang);
     if (laenge > breite)
         return false;
-    memset(feld, '0', breite - laenge);
-    memcpy(feld + breite - laenge, anfang, laenge);
+    RechtsBuendig(feld, breite, anfang, laenge);
     return true;
 }
 
 // Converts the text into `ziel` until the text ends or `laenge` bytes are written; returns
 // the number written. Each source character gives at least one byte, so at most `laenge`
-// characters of the text are read.
+// characters of the text are read. The byte after the last one written may be set to a
+// blank if it lies within `laenge`.
 inline int Konvertiere(const char* text, char* ziel, int laenge, bool erweitern)
 {
+    const Zeichen* tabelle = g_zeichen.zeichen[erweitern ? 1 : 0];
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     int n = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p && n < laenge; ++p) {
-        const char* zweiBuchstaben = g_zeichen.erweitert[*p];
-        if (zweiBuchstaben != NULL && erweitern) {
-            ziel[n++] = zweiBuchstaben[0];
-            if (n < laenge)
-                ziel[n++] = zweiBuchstaben[1];
-        } else {
-            ziel[n++] = g_zeichen.zeichen[*p];
-        }
+    // While two bytes fit, both bytes of a character are stored without asking for its length.
+    for (; n + 1 < laenge && *p; ++p) {
+        const Zeichen& z = tabelle[*p];
+        ziel[n] = z.bytes[0];
+        ziel[n + 1] = z.bytes[1];
+        n += z.laenge;
     }
+    // The field's last byte takes the first byte of one more character.
+    if (n < laenge && *p)
+        ziel[n++] = tabelle[*p].bytes[0];
     return n;
 }
 
@@ -75,8 +94,7 @@ inline int KontoNr(char* feld, const char* text, int breite)
         if (anzahl < breite)
             ziffern[anzahl++] = *p;
     }
-    memset(feld, '0', breite - anzahl);
-    memcpy(feld + breite - anzahl, ziffern, anzahl);
+    RechtsBuendig(feld, breite, ziffern, anzahl);
     return anzahl;
 }
 

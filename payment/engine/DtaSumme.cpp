@@ -64,16 +64,19 @@ int CDtaSumme::Add(const CDtaSumme& summe, short land)
 
 int CDtaSumme::AddKontoNr(const char* ziffern, short land)
 {
-    int laenge = static_cast<int>(strlen(ziffern));
+    return AddKontoNr(ziffern, static_cast<int>(strlen(ziffern)), land);
+}
+
+int CDtaSumme::AddKontoNr(const char* ziffern, int laenge, short land)
+{
     int maxLaenge = ZvkNormLand(land) == LAND_OESTERREICH ? 11 : 10;
     if (laenge > maxLaenge) {
         m_bOverflow = true;
         return 0;
     }
+    // The digits above the nine of the low part: at most two.
     int highLaenge = laenge > 9 ? laenge - 9 : 0;
-    char high[4] = "";
-    memcpy(high, ziffern, highLaenge);
-    high[highLaenge] = '\0';
+    char high[3] = {highLaenge > 0 ? ziffern[0] : '\0', highLaenge > 1 ? ziffern[1] : '\0', '\0'};
     return AddTeile(Zahl(high), Zahl(ziffern + highLaenge), land);
 }
 

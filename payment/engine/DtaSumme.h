@@ -13,6 +13,8 @@ public:
     int Add(const CDtaSumme& summe, short land);
     // Adds an account number given as digits (at most 10, land 151: 11).
     int AddKontoNr(const char* ziffern, short land);
+    // The same for a text of `laenge` characters.
+    int AddKontoNr(const char* ziffern, int laenge, short land);
     // Writes the sum zero-padded in width characters (at least 10) plus a terminating zero;
     // 0 when the digits do not fit.
     int Format(char* buffer, int breite) const;

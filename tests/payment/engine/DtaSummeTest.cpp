@@ -1,6 +1,7 @@
 // Control sums of DTAUS files: two-part arithmetic, limits and formatting.
 #include "engine/DtaSumme.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,6 +35,32 @@ TEST(DtaSumme, AccountNumbersSplitTheirLeadingDigits)
     EXPECT_EQ(1, at.AddKontoNr("98765432101", 151));
     EXPECT_EQ(1, at.AddKontoNr("123", 151));
     EXPECT_EQ("00098765432224", Text(at, 14));
+}
+
+// With its length given, an account number adds what it adds without: high digits of every count.
+TEST(DtaSumme, AccountNumbersWithTheirLengthAddTheSame)
+{
+    const struct {
+        const char* ziffern;
+        short land;
+    } faelle[] = {{"0000000123", 0}, {"9999999999", 0}, {"1000000000", 0}, {"12345678901", 151},
+                  {"98765432101", 151}, {"00000000001", 151}, {"123456789012", 151}, {"12345678901", 0}};
+    for (const auto& fall : faelle) {
+        CDtaSumme ohne;
+        CDtaSumme mit;
+        for (int i = 0; i < 3; ++i) {
+            int laenge = static_cast<int>(strlen(fall.ziffern));
+            EXPECT_EQ(ohne.AddKontoNr(fall.ziffern, fall.land), mit.AddKontoNr(fall.ziffern, laenge, fall.land))
+                << fall.ziffern;
+        }
+        EXPECT_EQ(ohne.m_lHigh, mit.m_lHigh) << fall.ziffern;
+        EXPECT_EQ(ohne.m_lLow, mit.m_lLow) << fall.ziffern;
+        EXPECT_EQ(ohne.IsOverflow(), mit.IsOverflow()) << fall.ziffern;
+    }
+    CDtaSumme at;
+    EXPECT_EQ(1, at.AddKontoNr("98765432101", 11, 151));
+    EXPECT_EQ(98, at.m_lHigh);
+    EXPECT_EQ(765432101, at.m_lLow);
 }
 
 TEST(DtaSumme, RefusesTooLongAccountNumbers)
