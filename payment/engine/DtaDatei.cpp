@@ -185,14 +185,34 @@ bool CDtaDatei::OeffneTemporaer()
     if (!::GetTempFileNameA(verzeichnis, "DTA", 0, name))
         return Dateifehler(static_cast<LONG>(::GetLastError()));
     m_strTempPfad = name;
+    // GetTempFileName made the file, empty, and it is opened as it is: a file cut to nothing
+    // is written out by the file system as soon as it is closed, ahead of its time.
     CFileException fehler;
-    if (!m_datei.Open(m_strTempPfad, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &fehler)) {
+    UINT modus = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareExclusive;
+    if (!m_datei.Open(m_strTempPfad, modus, &fehler)) {
         m_nDateiFehler = static_cast<short>(fehler.m_cause);
         m_nFehler = DTA_ERR_DATEI;
         return false;
     }
     m_bOffen = true;
+    if (!Leere())
+        return false;
     m_puffer.resize(PUFFER_GROESSE);
+    return true;
+}
+
+// Empties the open temporary file should anything have written into it meanwhile.
+bool CDtaDatei::Leere()
+{
+    try {
+        if (m_datei.GetLength() != 0)
+            m_datei.SetLength(0);
+    } catch (CFileException* e) {
+        m_nDateiFehler = static_cast<short>(e->m_cause);
+        e->Delete();
+        m_nFehler = DTA_ERR_DATEI;
+        return false;
+    }
     return true;
 }
 

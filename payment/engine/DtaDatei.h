@@ -105,6 +105,7 @@ private:
     int Fehler(short code);
     bool Dateifehler(LONG osFehler);
     bool OeffneTemporaer();
+    bool Leere();
     bool Ersetze();
     void SchliesseDatei();
 
