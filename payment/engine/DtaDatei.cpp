@@ -98,6 +98,7 @@ CDtaDatei::CDtaDatei()
       m_nGepuffert(0), m_bASatz(false), m_bESatz(false), m_bOffen(false)
 {
     SetWaehrung(BK_UNGUELTIG);
+    m_szAuftragName[0] = '\0';
     memset(m_satz, ' ', sizeof m_satz - 1);
     m_satz[sizeof m_satz - 1] = '\0';
 }
@@ -140,12 +141,18 @@ int CDtaDatei::SatzLaenge() const
 // text keeps its memory for the names that follow).
 void CDtaDatei::BeginneVorgang()
 {
-    m_strCaption.Truncate(0);
+    if (!m_strCaption.IsEmpty())
+        m_strCaption.Truncate(0);
+    m_szAuftragName[0] = '\0';
 }
 
+// The caption of a message: the name of the header or of the order being written, else the
+// writer's own.
 CString CDtaDatei::Caption() const
 {
-    return m_strCaption.IsEmpty() ? ZvkString(IDS_DTA_CAPTION) : m_strCaption;
+    if (!m_strCaption.IsEmpty())
+        return m_strCaption;
+    return m_szAuftragName[0] != '\0' ? CString(m_szAuftragName) : ZvkString(IDS_DTA_CAPTION);
 }
 
 int CDtaDatei::Fehler(short code)
@@ -316,7 +323,7 @@ int CDtaDatei::WriteCSatz(const DtaAuftrag& eingabe, const char* textKey)
     const DtaAuftrag& auftrag = IstBegrenzt(eingabe) ? eingabe : (kopie = Begrenzt(eingabe));
     if (auftrag.szName1[0] == '\0')
         return Fehler(-59);
-    m_strCaption.SetString(auftrag.szName1, static_cast<int>(strlen(auftrag.szName1)));
+    memcpy(m_szAuftragName, auftrag.szName1, sizeof m_szAuftragName);
     if (short fehler = PruefeAuftrag(auftrag))
         return Fehler(fehler);
     if (!(IstOesterreich() ? BuildCSatzAT(auftrag) : BuildCSatz(auftrag, textKey)))

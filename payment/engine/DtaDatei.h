@@ -158,6 +158,7 @@ private:
     long m_lAbsBLZ;
     short m_nLastschrift;
     CString m_strCaption;
+    char m_szAuftragName[DTA_TEXT_LAENGE + 1];    // the order being written, for the caption when m_strCaption is empty
     long m_lAnzahl;
     CDtaSumme m_summeDM;
     CDtaSumme m_summeEUR;

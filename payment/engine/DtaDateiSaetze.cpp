@@ -53,8 +53,9 @@ bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
     bool erweitern = UmlauteErweitern();
     const char* schluessel = textKey && *textKey ? textKey : "51000";
     const char nullBetrag[] = "00000000000";
-    if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4) && (absender || FeldBLZ(satz + 5, m_lAbsBLZ, 8, false))
-          && FeldBLZ(satz + 13, auftrag.lBLZ, 8, true) && FeldKontoNr(satz + 21, auftrag.szKonto, true)))
+    if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4)
+          && (absender || FeldBLZ(satz + 5, m_lAbsBLZ, 8, false)) && FeldBLZ(satz + 13, auftrag.lBLZ, 8, true)
+          && FeldKontoNr(satz + 21, auftrag.szKonto, true)))
         return false;
     satz[4] = 'C';
     memcpy(satz + 31, "0000000000000", 13);
