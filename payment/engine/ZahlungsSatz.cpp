@@ -39,28 +39,26 @@ CString LongText(long value)
 
 // Today, for new orders, the EU limit and the money line. The clock's date is asked once and
 // kept until the next local midnight, at most a minute; a date pinned with CDate::SetAktDatum
-// applies at once.
+// applies at once. The date and the tick count until which it holds, in units of 1024 ms, share
+// one word, so that readers need no lock (a race only asks the clock twice).
 CDate Heute()
 {
     if (CDate::s_bAktTag != 0 && CDate::s_bAktMonat != 0 && CDate::s_uiAktJahr != 0)
         return CDate::AktDatum();
-    static SRWLOCK s_sperre = SRWLOCK_INIT;
-    static CDate s_heute;
-    static ULONGLONG s_gueltigBis = 0;
+    static ULONGLONG s_heute = 0;    // low half the date, high half the unit it holds until
     ULONGLONG jetzt = ::GetTickCount64();
-    ::AcquireSRWLockExclusive(&s_sperre);
-    if (jetzt >= s_gueltigBis) {
-        s_heute = CDate::AktDatum();
-        SYSTEMTIME zeit;
-        ::GetLocalTime(&zeit);
-        ULONGLONG bisMitternacht =
-            ((23 - zeit.wHour) * 3600ULL + (59 - zeit.wMinute) * 60ULL + (59 - zeit.wSecond)) * 1000ULL
-            + (1000 - zeit.wMilliseconds);
-        s_gueltigBis = jetzt + (bisMitternacht < 60000 ? bisMitternacht : 60000);
-    }
-    CDate heute = s_heute;
-    ::ReleaseSRWLockExclusive(&s_sperre);
-    return heute;
+    ULONGLONG heute = __atomic_load_n(&s_heute, __ATOMIC_ACQUIRE);
+    if ((jetzt >> 10) < (heute >> 32))
+        return CDate(static_cast<QV_DATE>(heute));
+    CDate datum = CDate::AktDatum();
+    SYSTEMTIME zeit;
+    ::GetLocalTime(&zeit);
+    ULONGLONG bisMitternacht =
+        ((23 - zeit.wHour) * 3600ULL + (59 - zeit.wMinute) * 60ULL + (59 - zeit.wSecond)) * 1000ULL
+        + (1000 - zeit.wMilliseconds);
+    ULONGLONG bis = (jetzt + (bisMitternacht < 60000 ? bisMitternacht : 60000)) >> 10;
+    __atomic_store_n(&s_heute, (bis << 32) | static_cast<QV_DATE>(datum), __ATOMIC_RELEASE);
+    return datum;
 }
 
 // The EU amount limit rises on 1 January 2006.
@@ -129,125 +127,45 @@ void CZahlungsSatz::operator delete(void* p, const std::nothrow_t&) noexcept
     operator delete(p);
 }
 
-CZahlungsSatz::CZahlungsSatz() : m_cArt(ZA_KEINE)
+CZahlungsSatz::CZahlungsSatz()
 {
-    Init(LAND_DEUTSCHLAND);
+    Datiere(LAND_DEUTSCHLAND);
 }
 
-CZahlungsSatz::CZahlungsSatz(char art, short land) : m_cArt(art)
+CZahlungsSatz::CZahlungsSatz(char art, short land)
 {
-    Init(land);
+    m_cArt = art;
+    Datiere(land);
 }
 
-CZahlungsSatz::CZahlungsSatz(const CZahlungsSatz& other) : CObject()
+CZahlungsSatz::CZahlungsSatz(const CZahlungsSatz& other) : CObject(), ZahlungsSatzDaten(other)
 {
-    *this = other;
 }
 
 CZahlungsSatz::~CZahlungsSatz()
 {
 }
 
+// Everything but the kind as a new order has it.
 void CZahlungsSatz::Init(short land)
 {
-    m_nLand = ZvkNormLand(land);
-    m_nCheckFlag = 0;
-    m_strWaehrung.Empty();
-    m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
-    m_lReady = 1;
-    m_nStatus = ZVK_STATUS_OFFEN;
-    m_nFehler = 0;
-    m_cArtBezahlt = 0;
-    m_lHost1 = m_lHost2 = m_lHost3 = m_lHost4 = 0;
-    m_strKonto.Empty();
-    m_strPLZ.Empty();
-    m_strOrt.Empty();
-    m_strStrasse.Empty();
-    m_strBank.Empty();
-    m_strTextKey.Empty();
-    m_strHost1.Empty();
-    m_strHost2.Empty();
-    m_strHost3.Empty();
-    m_strName1.Empty();
-    m_strName2.Empty();
-    m_strVerwendung1.Empty();
-    m_strVerwendung2.Empty();
-    m_strHostText.Empty();
-    m_nWaehrung = BK_UNGUELTIG;
-    m_dBetrag = 0;
-    m_lBLZ = 0;
-    m_lSammelKey = 0;
-    m_lSammelFlag = 0;
-    m_lHost5 = 0;
-    m_datAuftrag = Heute();
-    m_datHost = m_datAuftrag;
-    m_datFaellig = CDate();
-    m_strLfdNummer.Empty();
-    m_lHostNr = -1;
-    m_lOnlineTxnId = -1;
-    m_dAbzug = 0;
-    m_dHostBetrag = 0;
-    m_cLastschrift = 0;
-    m_bActive = 1;
-    m_bHostFlag = 1;
-    m_strHashId.Empty();
-    m_strIBAN.Empty();
-    m_strBIC.Empty();
-    m_strKundenLiefNr.Empty();
+    char art = m_cArt;
+    ZahlungsSatzDaten::operator=(ZahlungsSatzDaten());
+    m_cArt = art;
+    Datiere(land);
 }
 
-CZahlungsSatz& CZahlungsSatz::operator=(const CZahlungsSatz& o)
+// The land, and today as the order's date.
+void CZahlungsSatz::Datiere(short land)
 {
-    if (this == &o)
-        return *this;
-    m_cArt = o.m_cArt;
-    m_cArtBezahlt = o.m_cArtBezahlt;
-    m_nFehler = o.m_nFehler;
-    m_nStatus = o.m_nStatus;
-    m_lSammelKey = o.m_lSammelKey;
-    m_lSammelFlag = o.m_lSammelFlag;
-    m_lBLZ = o.m_lBLZ;
-    m_strKonto = o.m_strKonto;
-    m_strPLZ = o.m_strPLZ;
-    m_strOrt = o.m_strOrt;
-    m_strStrasse = o.m_strStrasse;
-    m_strBank = o.m_strBank;
-    m_strTextKey = o.m_strTextKey;
-    m_lHost1 = o.m_lHost1;
-    m_lHost2 = o.m_lHost2;
-    m_lHost3 = o.m_lHost3;
-    m_lHost4 = o.m_lHost4;
-    m_strHost1 = o.m_strHost1;
-    m_strHost2 = o.m_strHost2;
-    m_strHost3 = o.m_strHost3;
-    m_lHost5 = o.m_lHost5;
-    m_strName1 = o.m_strName1;
-    m_strName2 = o.m_strName2;
-    m_strVerwendung1 = o.m_strVerwendung1;
-    m_strVerwendung2 = o.m_strVerwendung2;
-    m_datAuftrag = o.m_datAuftrag;
-    m_datHost = o.m_datHost;
-    m_lHostNr = o.m_lHostNr;
-    m_strHostText = o.m_strHostText;
-    m_datFaellig = o.m_datFaellig;
-    m_dAbzug = o.m_dAbzug;
-    m_dHostBetrag = o.m_dHostBetrag;
-    m_lOnlineTxnId = o.m_lOnlineTxnId;
-    m_bEinfuegemodus = o.m_bEinfuegemodus;
-    m_bHostFlag = o.m_bHostFlag;
-    m_strIBAN = o.m_strIBAN;
-    m_strBIC = o.m_strBIC;
-    m_dBetrag = o.m_dBetrag;
-    m_nWaehrung = o.m_nWaehrung;
-    m_strLfdNummer = o.m_strLfdNummer;
-    m_nLand = o.m_nLand;
-    m_nCheckFlag = o.m_nCheckFlag;
-    m_strWaehrung = o.m_strWaehrung;
-    m_lReady = o.m_lReady;
-    m_cLastschrift = o.m_cLastschrift;
-    m_bActive = o.m_bActive;
-    m_strHashId = o.m_strHashId;
-    m_strKundenLiefNr = o.m_strKundenLiefNr;
+    m_nLand = ZvkNormLand(land);
+    m_datAuftrag = Heute();
+    m_datHost = m_datAuftrag;
+}
+
+CZahlungsSatz& CZahlungsSatz::operator=(const CZahlungsSatz& other)
+{
+    ZahlungsSatzDaten::operator=(other);
     return *this;
 }
 

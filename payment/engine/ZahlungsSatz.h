@@ -17,7 +17,59 @@ enum {
 // State of an order.
 enum { ZVK_STATUS_OFFEN = 0, ZVK_STATUS_BEZAHLT = 1, ZVK_STATUS_FEHLER = 2 };
 
-class REMITTO_API CZahlungsSatz : public CObject {
+// The data of one payment order, as a new order has it (the order date is set by the order).
+struct ZahlungsSatzDaten {
+    char m_cArt = ZA_KEINE;             // ZahlungsArt
+    char m_cArtBezahlt = 0;             // kind the order was executed with
+    short m_nFehler = 0;
+    short m_nStatus = ZVK_STATUS_OFFEN;
+    long m_lSammelKey = 0;
+    long m_lSammelFlag = 0;
+    long m_lBLZ = 0;
+    CString m_strKonto;
+    CString m_strPLZ;
+    CString m_strOrt;
+    CString m_strStrasse;
+    CString m_strBank;
+    CString m_strTextKey;
+    long m_lHost1 = 0;                  // written twice at the end of GetOnlineString
+    long m_lHost2 = 0;
+    long m_lHost3 = 0;                  // "PK-Nr" of the payment proposal
+    long m_lHost4 = 0;
+    CString m_strHost1;
+    CString m_strHost2;                 // second to last field of GetMoneyString
+    CString m_strHost3;                 // last field of GetMoneyString
+    long m_lHost5 = 0;
+    CString m_strName1;
+    CString m_strName2;
+    CString m_strVerwendung1;
+    CString m_strVerwendung2;
+    CDate m_datAuftrag;
+    CDate m_datHost;
+    long m_lHostNr = -1;
+    CString m_strHostText;
+    CDate m_datFaellig;
+    double m_dAbzug = 0;                // amount before deduction minus the payment
+    double m_dHostBetrag = 0;
+    long m_lOnlineTxnId = -1;
+    BYTE m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
+    BYTE m_bHostFlag = 1;
+    CString m_strIBAN;
+    CString m_strBIC;
+    double m_dBetrag = 0;
+    short m_nWaehrung = BK_UNGUELTIG;   // BetragKennung
+    CString m_strLfdNummer;
+    short m_nLand = LAND_DEUTSCHLAND;   // LandCode
+    int m_nCheckFlag = 0;               // CheckFlag
+    CString m_strWaehrung;
+    long m_lReady = 1;
+    char m_cLastschrift = 0;
+    BYTE m_bActive = 1;
+    CString m_strHashId;
+    CString m_strKundenLiefNr;
+};
+
+class REMITTO_API CZahlungsSatz : public CObject, public ZahlungsSatzDaten {
     DECLARE_DYNAMIC(CZahlungsSatz)
 public:
     CZahlungsSatz();
@@ -78,56 +130,8 @@ public:
     CString GetMoneyString() const;
     CString GetOnlineString() const;
 
-    char m_cArt;                // ZahlungsArt
-    char m_cArtBezahlt;         // kind the order was executed with
-    short m_nFehler;
-    short m_nStatus;
-    long m_lSammelKey;
-    long m_lSammelFlag;
-    long m_lBLZ;
-    CString m_strKonto;
-    CString m_strPLZ;
-    CString m_strOrt;
-    CString m_strStrasse;
-    CString m_strBank;
-    CString m_strTextKey;
-    long m_lHost1;              // written twice at the end of GetOnlineString
-    long m_lHost2;
-    long m_lHost3;              // "PK-Nr" of the payment proposal
-    long m_lHost4;
-    CString m_strHost1;
-    CString m_strHost2;         // second to last field of GetMoneyString
-    CString m_strHost3;         // last field of GetMoneyString
-    long m_lHost5;
-    CString m_strName1;
-    CString m_strName2;
-    CString m_strVerwendung1;
-    CString m_strVerwendung2;
-    CDate m_datAuftrag;
-    CDate m_datHost;
-    long m_lHostNr;
-    CString m_strHostText;
-    CDate m_datFaellig;
-    double m_dAbzug;            // amount before deduction minus the payment
-    double m_dHostBetrag;
-    long m_lOnlineTxnId;
-    BYTE m_bEinfuegemodus;
-    BYTE m_bHostFlag;
-    CString m_strIBAN;
-    CString m_strBIC;
-    double m_dBetrag;
-    short m_nWaehrung;          // BetragKennung
-    CString m_strLfdNummer;
-    short m_nLand;              // LandCode
-    int m_nCheckFlag;           // CheckFlag
-    CString m_strWaehrung;
-    long m_lReady;
-    char m_cLastschrift;
-    BYTE m_bActive;
-    CString m_strHashId;
-    CString m_strKundenLiefNr;
-
 private:
+    void Datiere(short land);
     short Fehler(short code);
     short CheckEUBankVerbindung();
     short CheckBetragsGrenze() const;

@@ -15,6 +15,140 @@ protected:
     AktDatumFixiert m_heute{24, 12, 2012};
 };
 
+// Every field as a new order of the kind and land has it on 24.12.2012.
+void ErwarteNeu(const CZahlungsSatz& satz, char art, short land)
+{
+    EXPECT_EQ(art, satz.m_cArt);
+    EXPECT_EQ(land, satz.m_nLand);
+    EXPECT_EQ(0, satz.m_cArtBezahlt);
+    EXPECT_EQ(0, satz.m_nFehler);
+    EXPECT_EQ(ZVK_STATUS_OFFEN, satz.m_nStatus);
+    EXPECT_EQ(0, satz.m_lSammelKey);
+    EXPECT_EQ(0, satz.m_lSammelFlag);
+    EXPECT_EQ(0, satz.m_lBLZ);
+    for (const CString* text : {&satz.m_strKonto, &satz.m_strPLZ, &satz.m_strOrt, &satz.m_strStrasse, &satz.m_strBank,
+                                &satz.m_strTextKey, &satz.m_strHost1, &satz.m_strHost2, &satz.m_strHost3,
+                                &satz.m_strName1, &satz.m_strName2, &satz.m_strVerwendung1, &satz.m_strVerwendung2,
+                                &satz.m_strHostText, &satz.m_strIBAN, &satz.m_strBIC, &satz.m_strLfdNummer,
+                                &satz.m_strWaehrung, &satz.m_strHashId, &satz.m_strKundenLiefNr})
+        EXPECT_TRUE(text->IsEmpty()) << text->GetString();
+    EXPECT_EQ(0, satz.m_lHost1);
+    EXPECT_EQ(0, satz.m_lHost2);
+    EXPECT_EQ(0, satz.m_lHost3);
+    EXPECT_EQ(0, satz.m_lHost4);
+    EXPECT_EQ(0, satz.m_lHost5);
+    EXPECT_TRUE(satz.m_datAuftrag == CDate(24, 12, 2012));
+    EXPECT_TRUE(satz.m_datHost == CDate(24, 12, 2012));
+    EXPECT_TRUE(satz.m_datFaellig == CDate());
+    EXPECT_EQ(-1, satz.m_lHostNr);
+    EXPECT_EQ(0, satz.m_dAbzug);
+    EXPECT_EQ(0, satz.m_dHostBetrag);
+    EXPECT_EQ(-1, satz.m_lOnlineTxnId);
+    EXPECT_EQ(ZVK_EINFUEGEN_NORMAL, satz.m_bEinfuegemodus);
+    EXPECT_EQ(1, satz.m_bHostFlag);
+    EXPECT_EQ(0, satz.GetBetrag());
+    EXPECT_EQ(BK_UNGUELTIG, satz.GetBetragKennung());
+    EXPECT_EQ(0, satz.m_nCheckFlag);
+    EXPECT_EQ(1, satz.m_lReady);
+    EXPECT_FALSE(satz.IsLastschrift());
+    EXPECT_TRUE(satz.IsZSatzActive());
+}
+
+// An order with every field set to a value of its own.
+void Fuelle(CZahlungsSatz& quelle)
+{
+    quelle.SetSatz("N1", "N2", "K", "B", 12345, 9.99, BK_ATS, "V1", "V2", "53000");
+    quelle.SetBankEU("IBAN", "BIC");
+    quelle.m_cArtBezahlt = 50;
+    quelle.m_nFehler = -59;
+    quelle.m_nStatus = 2;
+    quelle.MarkAsSammelTeil(4);
+    quelle.m_lSammelFlag = 0;
+    quelle.m_strPLZ = "1010";
+    quelle.m_strOrt = "Wien";
+    quelle.m_strStrasse = "Ring 1";
+    quelle.m_lHost1 = 1;
+    quelle.m_lHost2 = 2;
+    quelle.m_lHost3 = 3;
+    quelle.m_lHost4 = 4;
+    quelle.m_lHost5 = 5;
+    quelle.m_strHost1 = "h1";
+    quelle.m_strHost2 = "h2";
+    quelle.m_strHost3 = "h3";
+    quelle.m_datAuftrag = CDate(1, 2, 2003);
+    quelle.m_datHost = CDate(2, 3, 2004);
+    quelle.m_datFaellig = CDate(3, 4, 2005);
+    quelle.m_lHostNr = 6;
+    quelle.m_strHostText = "ht";
+    quelle.m_dAbzug = 1.5;
+    quelle.m_dHostBetrag = 2.5;
+    quelle.m_lOnlineTxnId = 7;
+    quelle.m_bEinfuegemodus = 3;
+    quelle.m_bHostFlag = 0;
+    quelle.SetLfdNummer("8");
+    quelle.SetCheckFlag(0x21);
+    quelle.m_lReady = 0;
+    quelle.MarkAsLastschrift(1);
+    quelle.ActivateZSatz(false);
+    quelle.SetHashId("hash");
+    CString nummer = "kl";
+    quelle.SetKundenLiefNr(nummer);
+
+}
+
+// The fields Fuelle set.
+void ErwarteGefuellt(const CZahlungsSatz& kopie)
+{
+    EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, kopie.m_cArt);
+    EXPECT_EQ(50, kopie.m_cArtBezahlt);
+    EXPECT_EQ(-59, kopie.m_nFehler);
+    EXPECT_EQ(2, kopie.m_nStatus);
+    EXPECT_EQ(4, kopie.m_lSammelKey);
+    EXPECT_EQ(12345, kopie.m_lBLZ);
+    EXPECT_STREQ("K", kopie.m_strKonto);
+    EXPECT_STREQ("1010", kopie.m_strPLZ);
+    EXPECT_STREQ("Wien", kopie.m_strOrt);
+    EXPECT_STREQ("Ring 1", kopie.m_strStrasse);
+    EXPECT_STREQ("B", kopie.m_strBank);
+    EXPECT_STREQ("53000", kopie.m_strTextKey);
+    EXPECT_EQ(1, kopie.m_lHost1);
+    EXPECT_EQ(2, kopie.m_lHost2);
+    EXPECT_EQ(3, kopie.m_lHost3);
+    EXPECT_EQ(4, kopie.m_lHost4);
+    EXPECT_EQ(5, kopie.m_lHost5);
+    EXPECT_STREQ("h1", kopie.m_strHost1);
+    EXPECT_STREQ("h2", kopie.m_strHost2);
+    EXPECT_STREQ("h3", kopie.m_strHost3);
+    EXPECT_STREQ("N1", kopie.m_strName1);
+    EXPECT_STREQ("N2", kopie.m_strName2);
+    EXPECT_STREQ("V1", kopie.m_strVerwendung1);
+    EXPECT_STREQ("V2", kopie.m_strVerwendung2);
+    EXPECT_TRUE(kopie.m_datAuftrag == CDate(1, 2, 2003));
+    EXPECT_TRUE(kopie.m_datHost == CDate(2, 3, 2004));
+    EXPECT_TRUE(kopie.m_datFaellig == CDate(3, 4, 2005));
+    EXPECT_EQ(6, kopie.m_lHostNr);
+    EXPECT_STREQ("ht", kopie.m_strHostText);
+    EXPECT_EQ(1.5, kopie.m_dAbzug);
+    EXPECT_EQ(2.5, kopie.m_dHostBetrag);
+    EXPECT_EQ(7, kopie.m_lOnlineTxnId);
+    EXPECT_EQ(3, kopie.m_bEinfuegemodus);
+    EXPECT_EQ(0, kopie.m_bHostFlag);
+    EXPECT_STREQ("IBAN", kopie.m_strIBAN);
+    EXPECT_STREQ("BIC", kopie.m_strBIC);
+    EXPECT_DOUBLE_EQ(9.99, kopie.GetBetrag());
+    EXPECT_EQ(BK_ATS, kopie.GetBetragKennung());
+    EXPECT_STREQ("8", kopie.m_strLfdNummer);
+    EXPECT_EQ(151, kopie.m_nLand);
+    EXPECT_EQ(0x21, kopie.m_nCheckFlag);
+    EXPECT_STREQ("S", kopie.m_strWaehrung);
+    EXPECT_EQ(0, kopie.m_lReady);
+    EXPECT_TRUE(kopie.IsLastschrift());
+    EXPECT_FALSE(kopie.IsZSatzActive());
+    EXPECT_STREQ("hash", kopie.m_strHashId);
+    EXPECT_STREQ("kl", kopie.GetKundenLiefNr());
+
+}
+
 TEST_F(ZahlungsSatzTest, InitialValues)
 {
     CZahlungsSatz satz(ZA_DTA, 151);
@@ -35,6 +169,8 @@ TEST_F(ZahlungsSatzTest, InitialValues)
     CZahlungsSatz leer;
     EXPECT_EQ(ZA_KEINE, leer.m_cArt);
     EXPECT_EQ(0, leer.m_nLand);
+    ErwarteNeu(satz, ZA_DTA, 151);
+    ErwarteNeu(leer, ZA_KEINE, 0);
 }
 
 TEST_F(ZahlungsSatzTest, InitKeepsTheKindAndClearsTheRest)
@@ -50,6 +186,11 @@ TEST_F(ZahlungsSatzTest, InitKeepsTheKindAndClearsTheRest)
     EXPECT_EQ(0, satz.m_lBLZ);
     EXPECT_EQ(0, satz.m_nStatus);
     EXPECT_FALSE(satz.IsLastschrift());
+
+    CZahlungsSatz voll(ZA_ONLINE_UEBERWEISUNG, 151);
+    Fuelle(voll);
+    voll.Init(LAND_OESTERREICH);
+    ErwarteNeu(voll, ZA_ONLINE_UEBERWEISUNG, LAND_OESTERREICH);
 }
 
 TEST_F(ZahlungsSatzTest, SetBetragRoundsAndNormalisesTheCurrency)
@@ -98,92 +239,14 @@ TEST_F(ZahlungsSatzTest, SettersStoreTheirFields)
 TEST_F(ZahlungsSatzTest, CopyTakesEveryField)
 {
     CZahlungsSatz quelle(ZA_ONLINE_UEBERWEISUNG, 151);
-    quelle.SetSatz("N1", "N2", "K", "B", 12345, 9.99, BK_ATS, "V1", "V2", "53000");
-    quelle.SetBankEU("IBAN", "BIC");
-    quelle.m_cArtBezahlt = 50;
-    quelle.m_nFehler = -59;
-    quelle.m_nStatus = 2;
-    quelle.MarkAsSammelTeil(4);
-    quelle.m_lSammelFlag = 0;
-    quelle.m_strPLZ = "1010";
-    quelle.m_strOrt = "Wien";
-    quelle.m_strStrasse = "Ring 1";
-    quelle.m_lHost1 = 1;
-    quelle.m_lHost2 = 2;
-    quelle.m_lHost3 = 3;
-    quelle.m_lHost4 = 4;
-    quelle.m_lHost5 = 5;
-    quelle.m_strHost1 = "h1";
-    quelle.m_strHost2 = "h2";
-    quelle.m_strHost3 = "h3";
-    quelle.m_datAuftrag = CDate(1, 2, 2003);
-    quelle.m_datHost = CDate(2, 3, 2004);
-    quelle.m_datFaellig = CDate(3, 4, 2005);
-    quelle.m_lHostNr = 6;
-    quelle.m_strHostText = "ht";
-    quelle.m_dAbzug = 1.5;
-    quelle.m_dHostBetrag = 2.5;
-    quelle.m_lOnlineTxnId = 7;
-    quelle.m_bEinfuegemodus = 3;
-    quelle.m_bHostFlag = 0;
-    quelle.SetLfdNummer("8");
-    quelle.SetCheckFlag(0x21);
-    quelle.m_lReady = 0;
-    quelle.MarkAsLastschrift(1);
-    quelle.ActivateZSatz(false);
-    quelle.SetHashId("hash");
-    CString nummer = "kl";
-    quelle.SetKundenLiefNr(nummer);
-
+    Fuelle(quelle);
     CZahlungsSatz kopie;
     kopie = quelle;
-    EXPECT_EQ(quelle.m_cArt, kopie.m_cArt);
-    EXPECT_EQ(50, kopie.m_cArtBezahlt);
-    EXPECT_EQ(-59, kopie.m_nFehler);
-    EXPECT_EQ(2, kopie.m_nStatus);
-    EXPECT_EQ(4, kopie.m_lSammelKey);
-    EXPECT_EQ(12345, kopie.m_lBLZ);
-    EXPECT_STREQ("K", kopie.m_strKonto);
-    EXPECT_STREQ("1010", kopie.m_strPLZ);
-    EXPECT_STREQ("Wien", kopie.m_strOrt);
-    EXPECT_STREQ("Ring 1", kopie.m_strStrasse);
-    EXPECT_STREQ("B", kopie.m_strBank);
-    EXPECT_STREQ("53000", kopie.m_strTextKey);
-    EXPECT_EQ(1, kopie.m_lHost1);
-    EXPECT_EQ(2, kopie.m_lHost2);
-    EXPECT_EQ(3, kopie.m_lHost3);
-    EXPECT_EQ(4, kopie.m_lHost4);
-    EXPECT_EQ(5, kopie.m_lHost5);
-    EXPECT_STREQ("h1", kopie.m_strHost1);
-    EXPECT_STREQ("h2", kopie.m_strHost2);
-    EXPECT_STREQ("h3", kopie.m_strHost3);
-    EXPECT_STREQ("N1", kopie.m_strName1);
-    EXPECT_STREQ("N2", kopie.m_strName2);
-    EXPECT_STREQ("V1", kopie.m_strVerwendung1);
-    EXPECT_STREQ("V2", kopie.m_strVerwendung2);
-    EXPECT_TRUE(kopie.m_datAuftrag == CDate(1, 2, 2003));
-    EXPECT_TRUE(kopie.m_datHost == CDate(2, 3, 2004));
-    EXPECT_TRUE(kopie.m_datFaellig == CDate(3, 4, 2005));
-    EXPECT_EQ(6, kopie.m_lHostNr);
-    EXPECT_STREQ("ht", kopie.m_strHostText);
-    EXPECT_EQ(1.5, kopie.m_dAbzug);
-    EXPECT_EQ(2.5, kopie.m_dHostBetrag);
-    EXPECT_EQ(7, kopie.m_lOnlineTxnId);
-    EXPECT_EQ(3, kopie.m_bEinfuegemodus);
-    EXPECT_EQ(0, kopie.m_bHostFlag);
-    EXPECT_STREQ("IBAN", kopie.m_strIBAN);
-    EXPECT_STREQ("BIC", kopie.m_strBIC);
-    EXPECT_DOUBLE_EQ(9.99, kopie.GetBetrag());
-    EXPECT_EQ(BK_ATS, kopie.GetBetragKennung());
-    EXPECT_STREQ("8", kopie.m_strLfdNummer);
-    EXPECT_EQ(151, kopie.m_nLand);
-    EXPECT_EQ(0x21, kopie.m_nCheckFlag);
-    EXPECT_STREQ("S", kopie.m_strWaehrung);
-    EXPECT_EQ(0, kopie.m_lReady);
-    EXPECT_TRUE(kopie.IsLastschrift());
-    EXPECT_FALSE(kopie.IsZSatzActive());
-    EXPECT_STREQ("hash", kopie.m_strHashId);
-    EXPECT_STREQ("kl", kopie.GetKundenLiefNr());
+    ErwarteGefuellt(kopie);
+    ErwarteGefuellt(CZahlungsSatz(quelle));
+    std::unique_ptr<CZahlungsSatz> neu(new CZahlungsSatz(quelle));
+    ErwarteGefuellt(*neu);
+    ErwarteGefuellt(quelle);
 
     kopie = kopie;
     EXPECT_STREQ("N1", kopie.m_strName1);
