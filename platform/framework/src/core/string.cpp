@@ -59,6 +59,26 @@ void ReleaseBlock(LPTSTR p)
 
 const char kWhitespace[] = " \t\n\v\f\r";
 
+// Copies nLength bytes between blocks that do not overlap. Most texts are short, and a call of
+// the runtime's memcpy costs more than copying them: up to 64 bytes are copied in words, the
+// last word overlapping the one before it.
+inline void CopyText(LPTSTR pDest, LPCSTR pSrc, int nLength)
+{
+    if (nLength > 64) {
+        memcpy(pDest, pSrc, nLength);
+    } else if (nLength >= 8) {
+        for (int i = 0; i < nLength - 8; i += 8)
+            __builtin_memcpy(pDest + i, pSrc + i, 8);
+        __builtin_memcpy(pDest + nLength - 8, pSrc + nLength - 8, 8);
+    } else if (nLength >= 4) {
+        __builtin_memcpy(pDest, pSrc, 4);
+        __builtin_memcpy(pDest + nLength - 4, pSrc + nLength - 4, 4);
+    } else {
+        for (int i = 0; i < nLength; ++i)
+            pDest[i] = pSrc[i];
+    }
+}
+
 } // namespace
 
 CString::CString() : m_pchData(NilString()) {}
@@ -184,7 +204,7 @@ void CString::Assign(LPCSTR pch, int nLength)
     } else {
         // pch may point into the old block: copy before letting it go
         LPTSTR pOld = SwapInNewBlock(nLength);
-        memcpy(m_pchData, pch, nLength);
+        CopyText(m_pchData, pch, nLength);
         ReleaseBlock(pOld);
     }
     SetLength(nLength);
