@@ -1,7 +1,7 @@
 // CDtaDatei: the field writers, the character set and the record output.
 #include "DtaDatei.h"
 #include "DtaFeld.h"
-#include "ZvkBetrag.h"
+#include "ZvkCent.h"
 #include "ZvkCodes.h"
 #include "foundation/cdate.h"
 #include <cmath>
@@ -52,13 +52,41 @@ DtaFeld::Zeichentabelle::Zeichentabelle()
     for (int c = 0; c < 256; ++c) {
         const char* erweitert = NULL;
         char umlaut = Umlaut(static_cast<unsigned char>(c), &erweitert);
-        Zeichen einfach = {{umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c)), ' '}, 1};
-        zeichen[0][c] = einfach;
-        zeichen[1][c] = erweitert ? Zeichen{{erweitert[0], erweitert[1]}, 2} : einfach;
+        unsigned char byte = static_cast<unsigned char>(umlaut ? umlaut : DtaZeichen(static_cast<unsigned char>(c)));
+        einfach[0][c] = byte;
+        einfach[1][c] = erweitert ? 0 : byte;
+        doppelt[c][0] = erweitert ? erweitert[0] : ' ';
+        doppelt[c][1] = erweitert ? erweitert[1] : ' ';
+    }
+    for (int paar = 0; paar < 100; ++paar) {
+        ziffernpaare[paar][0] = static_cast<char>('0' + paar / 10);
+        ziffernpaare[paar][1] = static_cast<char>('0' + paar % 10);
     }
 }
 
 const DtaFeld::Zeichentabelle DtaFeld::g_zeichen;
+
+// A function of its own, not inlined: within a record's formatting the loop ran short of
+// registers. Most characters are written as one byte; that path comes first.
+int DtaFeld::Konvertiere(const char* text, char* ziel, int laenge, bool erweitern)
+{
+    const unsigned char* einfach = g_zeichen.einfach[erweitern ? 1 : 0];
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    char* z = ziel;
+    char* ende = ziel + laenge;
+    while (z < ende && *p != 0) {
+        unsigned char c = *p++;
+        unsigned char byte = einfach[c];
+        if (__builtin_expect(byte != 0, 1)) {
+            *z++ = static_cast<char>(byte);
+            continue;
+        }
+        *z++ = g_zeichen.doppelt[c][0];
+        if (z < ende)
+            *z++ = g_zeichen.doppelt[c][1];
+    }
+    return static_cast<int>(z - ziel);
+}
 
 // The text converted into `ziel`, at most `laenge` bytes; returns the number written.
 int CDtaDatei::Konvertiere(const char* text, char* ziel, int laenge) const
@@ -186,16 +214,12 @@ bool CDtaDatei::PutBetrag(int position, double betrag, short waehrung, bool summ
 bool CDtaDatei::FeldBetrag(char* feld, double betrag, short waehrung, bool summieren)
 {
     double grenze = IstOesterreich() ? 100000000.0 : 10000000.0;
-    double gerundet = RundeBetrag(betrag);
-    if (!(gerundet > 0 && gerundet < grenze)) {
+    double cent = GanzeCent(betrag);
+    if (!(betrag > 0 && cent > 0 && cent < grenze * 100.0)) {
         m_nFehler = -68;
         return false;
     }
-    // The rounded amount times 100 lies within a thousandth of a whole number of cents, so
-    // adding a half and cutting gives that number, as rounding to the nearest would.
-    // (Below 2^31 the conversion of 32 bits gives the same, without a call.)
-    double cent = gerundet * 100.0 + 0.5;
-    ULONGLONG ganz = cent < 2147483648.0 ? static_cast<ULONGLONG>(static_cast<long>(cent)) : static_cast<ULONGLONG>(cent);
+    ULONGLONG ganz = cent < 2147483648.0 ? static_cast<ULONGLONG>(GanzerTeil(cent)) : static_cast<ULONGLONG>(cent);
     if (!FeldZiffern(feld, ganz, 11))
         return false;
     CDtaSumme& summe = waehrung == BK_EUR ? m_summeEUR : m_summeDM;

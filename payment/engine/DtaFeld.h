@@ -5,17 +5,14 @@
 
 namespace DtaFeld {
 
-// A character's bytes in a DTAUS text: one, or two for an expanded umlaut or sharp s. The
-// second byte of a one-byte character is a blank.
-struct Zeichen {
-    char bytes[2];
-    unsigned char laenge;
-};
-
-// Every character as DTAUS writes it: [0] with umlauts as one byte, [1] with umlauts and sharp
-// s expanded to two letters.
+// Every character as DTAUS writes it, [0] with umlauts as one byte, [1] with umlauts and sharp
+// s expanded to two letters: `einfach` holds the byte of a character written as one byte and 0
+// for a character written as two letters, which `doppelt` holds.
 struct Zeichentabelle {
-    Zeichen zeichen[2][256];
+    unsigned char einfach[2][256];
+    char doppelt[256][2];
+    // "00" to "99"
+    char ziffernpaare[100][2];
 
     Zeichentabelle();
 };
@@ -43,41 +40,47 @@ inline void RechtsBuendig(char* feld, int breite, const char* ziffern, int anzah
 }
 
 // The value right-aligned in `breite` digits, padded with zeros; false when it has more digits
-// (the field is then left as it was).
+// (the field is then left as it was). Values of 32 bits, which all amounts and bank codes are,
+// are written straight into the field two digits at a time.
 inline bool Zahl(char* feld, ULONGLONG wert, int breite)
 {
-    char text[24];
-    char* ende = text + sizeof text;
-    // Most values fit 32 bits, whose division is far cheaper than that of 64.
-    char* anfang = wert <= 0xFFFFFFFFULL ? Ziffern(static_cast<unsigned long>(wert), ende) : Ziffern(wert, ende);
-    int laenge = static_cast<int>(ende - anfang);
-    if (laenge > breite)
-        return false;
-    RechtsBuendig(feld, breite, anfang, laenge);
+    if (wert > 0xFFFFFFFFULL) {
+        char text[24];
+        char* ende = text + sizeof text;
+        char* anfang = Ziffern(wert, ende);
+        int laenge = static_cast<int>(ende - anfang);
+        if (laenge > breite)
+            return false;
+        RechtsBuendig(feld, breite, anfang, laenge);
+        return true;
+    }
+    unsigned long rest = static_cast<unsigned long>(wert);
+    if (breite < 10) {
+        // (no digit fits a field of none)
+        static const unsigned long GRENZE[10] = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                                 1000000000};
+        if (breite < 0 || rest >= GRENZE[breite])
+            return false;
+    }
+    int i = breite;
+    for (; rest >= 10; i -= 2) {
+        unsigned long paar = rest % 100;
+        rest /= 100;
+        feld[i - 2] = g_zeichen.ziffernpaare[paar][0];
+        feld[i - 1] = g_zeichen.ziffernpaare[paar][1];
+    }
+    if (i > 0)
+        feld[--i] = static_cast<char>('0' + rest);
+    while (i > 0)
+        feld[--i] = '0';
     return true;
 }
 
 // Converts the text into `ziel` until the text ends or `laenge` bytes are written; returns
 // the number written. Each source character gives at least one byte, so at most `laenge`
-// characters of the text are read. The byte after the last one written may be set to a
-// blank if it lies within `laenge`.
-inline int Konvertiere(const char* text, char* ziel, int laenge, bool erweitern)
-{
-    const Zeichen* tabelle = g_zeichen.zeichen[erweitern ? 1 : 0];
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    int n = 0;
-    // While two bytes fit, both bytes of a character are stored without asking for its length.
-    for (; n + 1 < laenge && *p; ++p) {
-        const Zeichen& z = tabelle[*p];
-        ziel[n] = z.bytes[0];
-        ziel[n + 1] = z.bytes[1];
-        n += z.laenge;
-    }
-    // The field's last byte takes the first byte of one more character.
-    if (n < laenge && *p)
-        ziel[n++] = tabelle[*p].bytes[0];
-    return n;
-}
+// characters of the text are read; a two-byte character in the field's last byte leaves its
+// first byte there.
+int Konvertiere(const char* text, char* ziel, int laenge, bool erweitern);
 
 // The digits of an account number without its blanks, right-aligned in `breite` digits and
 // padded with zeros (only the first `breite` digits are taken); the number of digits found,

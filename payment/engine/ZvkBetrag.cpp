@@ -1,23 +1,29 @@
 #include "ZvkBetrag.h"
 #include "ZvkCodes.h"
 #include "ZvkResource.h"
+#include "ZvkCent.h"
 #include "../../resources/Remitto/resource.h"
 #include <math.h>
 #include <stdlib.h>
 #include <stdio.h>
 #include <string.h>
 
-double RundeBetrag(double betrag)
+double GanzeCent(double betrag)
 {
     double cents = fabs(betrag) * 100.0;
     double whole;
     if (cents <= 2147483647.0)
-        whole = static_cast<double>(static_cast<long>(cents));
+        whole = static_cast<double>(GanzerTeil(cents));
     else
         modf(cents, &whole);
     if ((cents - whole) * 10.0 >= 5.0)
         whole += 1.0;
-    double result = whole / 100.0;
+    return whole;
+}
+
+double RundeBetrag(double betrag)
+{
+    double result = GanzeCent(betrag) / 100.0;
     return betrag < 0 ? -result : result;
 }
 

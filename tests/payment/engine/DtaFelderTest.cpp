@@ -7,6 +7,7 @@
 #include "engine/ZvkBetrag.h"
 #include "engine/ZvkCodes.h"
 #include <gtest/gtest.h>
+#include <float.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -142,6 +143,42 @@ TEST(DtaBetrag, AmountsAreWrittenInWholeCentsAsRoundedBefore)
         for (size_t i = 0; i < fall.betraege.size(); ++i)
             EXPECT_EQ(BisherigeCent(fall.betraege[i]), datei.substr(fall.erster + i * fall.abstand + fall.position, 11))
                 << fall.land << " " << fall.betraege[i];
+    }
+}
+
+// The whole cents as amounts were first rounded: the cents cut by a cast, a half cent rounded up.
+std::string CentWieBisher(double betrag)
+{
+    double cents = std::fabs(betrag) * 100.0;
+    double ganz = static_cast<double>(static_cast<long>(cents));
+    if ((cents - ganz) * 10.0 >= 5.0)
+        ganz += 1.0;
+    char text[16];
+    snprintf(text, sizeof text, "%011ld", static_cast<long>(ganz));
+    return text;
+}
+
+// A host may run with any rounding mode of the processor set: the cents written are those the
+// first rounding gave in that mode.
+TEST(DtaBetrag, AmountsAreWrittenAsFirstRoundedInEveryRoundingModeOfTheProcessor)
+{
+    const double betraege[] = {0.01, 0.29, 0.57, 1.005, 2.675, 0.1 + 0.2, 8.2, 19.995, 0.283, 1234567.891, 9999999.99};
+    AktDatumFixiert heute(1, 2, 2013);
+    MessageBoxCatcher boxes;
+    unsigned vorher = _controlfp(0, 0);
+    for (unsigned modus : {_RC_NEAR, _RC_UP, _RC_DOWN, _RC_CHOP}) {
+        Lauf lauf;
+        Beginne(lauf, LAND_DEUTSCHLAND);
+        _controlfp(modus, _MCW_RC);
+        std::vector<std::string> erwartet;
+        for (double betrag : betraege) {
+            erwartet.push_back(CentWieBisher(betrag));
+            ASSERT_EQ(1, lauf.datei.WriteCSatz(MakeAuftrag("A", "", "1", 37050198, betrag, BK_EUR, "R"), "51000"));
+        }
+        _controlfp(vorher, _MCW_RC);
+        std::string datei = Beende(lauf);
+        for (size_t i = 0; i < erwartet.size(); ++i)
+            EXPECT_EQ(erwartet[i], datei.substr(128 + i * 256 + 79, 11)) << modus << " " << betraege[i];
     }
 }
 

@@ -1,8 +1,10 @@
 // Money helpers: rounding to cents, formatting, currency names, cheque numbers, amounts in words.
 #include "engine/ZvkBetrag.h"
 #include <gtest/gtest.h>
+#include <float.h>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,52 @@ TEST(RundeBetrag, RoundsHalfCentsAwayFromZero)
     };
     for (const auto& fall : faelle)
         EXPECT_DOUBLE_EQ(fall.erwartet, RundeBetrag(fall.wert)) << fall.wert;
+}
+
+// The rounding as it was written first: the whole cents taken by a cast.
+double RundeBetragWieBisher(double betrag)
+{
+    double cents = fabs(betrag) * 100.0;
+    double whole;
+    if (cents <= 2147483647.0)
+        whole = static_cast<double>(static_cast<long>(cents));
+    else
+        modf(cents, &whole);
+    if ((cents - whole) * 10.0 >= 5.0)
+        whole += 1.0;
+    double result = whole / 100.0;
+    return betrag < 0 ? -result : result;
+}
+
+// A host may run with any rounding mode of the processor set; cents come out the same.
+TEST(RundeBetrag, GivesTheSameCentsInEveryRoundingModeOfTheProcessor)
+{
+    std::vector<double> werte;
+    for (int tausendstel = 0; tausendstel <= 200000; ++tausendstel)
+        werte.push_back(tausendstel / 1000.0);
+    for (double cent : {1.0, 99.0, 12345.0, 2147483646.0, 2147483647.0})
+        for (double nahe : {std::nextafter(cent, 0.0), cent, std::nextafter(cent, 1e12)})
+            werte.push_back(nahe / 100.0);
+    for (double w : {1.005, 2.675, 0.285, 8.2, 21474836.465, 21474836.475, 9999999.995})
+        werte.push_back(w);
+    const struct {
+        unsigned modus;
+        const char* name;
+    } modi[] = {{_RC_NEAR, "naechster"}, {_RC_UP, "auf"}, {_RC_DOWN, "ab"}, {_RC_CHOP, "abschneiden"}};
+    unsigned vorher = _controlfp(0, 0);
+    for (const auto& modus : modi) {
+        _controlfp(modus.modus, _MCW_RC);
+        int abweichungen = 0;
+        for (double w : werte) {
+            double erwartet = RundeBetragWieBisher(w);
+            double gerundet = RundeBetrag(w);
+            double negativ = RundeBetrag(-w);
+            if ((gerundet != erwartet || negativ != -erwartet) && abweichungen++ < 5)
+                ADD_FAILURE() << modus.name << " " << w << ": " << gerundet << " statt " << erwartet;
+        }
+        EXPECT_EQ(0, abweichungen) << modus.name;
+    }
+    _controlfp(vorher, _MCW_RC);
 }
 
 TEST(FormatBetrag, GroupsThousandsAndUsesDecimalComma)
