@@ -217,6 +217,9 @@ int main(int argc, char** argv)
     ::GetTempPathA(sizeof temp, temp);
     CString verzeichnis = CString(temp) + "QvPaymentBench";
     ::CreateDirectoryA(verzeichnis, NULL);
+    // Files a broken-off run left behind: the writer would ask whether to overwrite them.
+    ::DeleteFileA(verzeichnis + "\\DTAUS1");
+    ::DeleteFileA(verzeichnis + "\\GRENZE");
     printf("Zahlungsverkehr: Geschwindigkeit (Verzeichnis %s)\n", (const char*)verzeichnis);
     bool ok = true;
     for (int anzahl : groessen)
