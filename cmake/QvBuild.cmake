@@ -63,7 +63,7 @@ function(qv_add_library name)
   endif()
   target_link_libraries(${name} PUBLIC ${A_LIBS} ${QV_SYSTEM_LIBS})
   # Processor faults in every project library can be turned into C++ exceptions for threads
-  # that ask (foundation/QvSeTranslation): only code built so can unwind from a faulting instruction.
+  # that ask (foundation/trace/QvSeTranslation): only code built so can unwind from a faulting instruction.
   target_compile_options(${name} PRIVATE -fnon-call-exceptions)
   target_compile_definitions(${name} PRIVATE QV_NON_CALL_EXCEPTIONS)
   if(A_DEF)

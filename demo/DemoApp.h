@@ -1,7 +1,7 @@
 #pragma once
 // The sample host's application object.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 class CDemoApp : public CQVAppBase {
 public:

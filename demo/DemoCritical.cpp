@@ -3,8 +3,8 @@
 // threshold by itself and confirms; the step then reads both values back from the registry.
 #include "DemoApp.h"
 #include "controls/edit/QorFloatEdit.h"
-#include "foundation/Critical.h"
-#include "foundation/QvProfileItem.h"
+#include "frames/dialogs/Critical.h"
+#include "foundation/profile/QvProfileItem.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // Step 2: dates, amounts and a setting written and read back through the application base.
 #include "DemoApp.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // splitter with mouse messages, checks that the panes followed, and closes.
 #include "DemoApp.h"
 #include "../resources/Demo/resource.h"
-#include "foundation/QvWeb.h"
+#include "foundation/shell/QvWeb.h"
 #include "frames/bars/QvStatusBar.h"
 #include "frames/bars/QvToolBar.h"
 #include "frames/bars/SummenBar.h"

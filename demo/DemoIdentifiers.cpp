@@ -1,7 +1,7 @@
 // Step 4: IBAN and BIC checks.
 #include "DemoApp.h"
-#include "foundation/InputBIC.h"
-#include "foundation/InputIBAN.h"
+#include "foundation/identifiers/InputBIC.h"
+#include "foundation/identifiers/InputIBAN.h"
 
 #include <cstdio>
 

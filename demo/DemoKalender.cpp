@@ -3,7 +3,7 @@
 
 #include "controls/calendar/KalenderDlg.h"
 #include "controls/edit/QorDateCombo.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 void RegisterYearField()

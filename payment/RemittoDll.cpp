@@ -2,7 +2,7 @@
 // the host's resource chain while it is loaded.
 #include "framework.h"
 #include "engine/ZvkResource.h"
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvSeTranslation.h"
 
 namespace {
 

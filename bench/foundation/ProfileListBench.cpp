@@ -1,7 +1,7 @@
 // Time of the application base's number-list calls for lists of growing length, read from and
 // written to the current user's registry.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 #include <stdio.h>
 

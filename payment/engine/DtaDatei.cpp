@@ -4,7 +4,7 @@
 #include "ZvkCodes.h"
 #include "ZvkFehler.h"
 #include "ZvkResource.h"
-#include "foundation/QvFileTools.h"
+#include "foundation/files/QvFileTools.h"
 #include "../../resources/Remitto/resource.h"
 
 namespace {

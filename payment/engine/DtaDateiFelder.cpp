@@ -3,7 +3,7 @@
 #include "DtaFeld.h"
 #include "ZvkCent.h"
 #include "ZvkCodes.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include <cmath>
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // An account as the StarMoney functions see it.
 #include "framework.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "remitto_export.h"
 
 // Property bits of an account.

@@ -1,7 +1,7 @@
 #pragma once
 // A list of payment orders with the sender's bank connection.
 #include "framework.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "remitto_export.h"
 #include "ZvkCodes.h"
 #include <vector>

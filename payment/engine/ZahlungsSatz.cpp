@@ -3,7 +3,7 @@
 #include "ZvkCheck.h"
 #include "ZvkFehler.h"
 #include "ZvkResource.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 #include "core/fixedalloc.h"
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // One payment order.
 #include "framework.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "remitto_export.h"
 #include "ZvkCodes.h"
 #include <new>

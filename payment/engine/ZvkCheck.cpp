@@ -1,7 +1,7 @@
 #include "ZvkCheck.h"
 #include "ZvkCodes.h"
-#include "foundation/InputIBAN.h"
-#include "foundation/InputBIC.h"
+#include "foundation/identifiers/InputIBAN.h"
+#include "foundation/identifiers/InputBIC.h"
 
 short CheckKontoNummer(CString konto, int checkFlag, short land)
 {

@@ -1,6 +1,6 @@
 #include "ZvkEinstellungen.h"
 #include "AppClassRef.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 int ZvkProfileInt(const char* section, const char* key, int standard, int store)
 {

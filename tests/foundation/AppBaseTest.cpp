@@ -6,10 +6,10 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
-#include "foundation/QvModuleInfo.h"
-#include "foundation/QvScopeLocale.h"
-#include "foundation/QvToolLib.h"
-#include "foundation/wtools.h"
+#include "foundation/app/QvModuleInfo.h"
+#include "foundation/util/QvScopeLocale.h"
+#include "foundation/app/QvToolLib.h"
+#include "foundation/util/wtools.h"
 
 namespace {
 

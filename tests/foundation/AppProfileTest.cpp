@@ -5,7 +5,7 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
-#include "foundation/QvProfileItem.h"
+#include "foundation/profile/QvProfileItem.h"
 
 namespace {
 

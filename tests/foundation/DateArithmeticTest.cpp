@@ -2,7 +2,7 @@
 // month and year steps, comparisons.
 #include <gtest/gtest.h>
 
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 namespace {
 

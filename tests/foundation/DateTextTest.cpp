@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 namespace {
 

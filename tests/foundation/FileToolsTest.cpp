@@ -4,7 +4,7 @@
 #include "FoundationHost.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
-#include "foundation/QvFileTools.h"
+#include "foundation/files/QvFileTools.h"
 
 TEST(FileTools, DirectoryAndFileExistence)
 {

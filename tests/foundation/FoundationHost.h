@@ -4,7 +4,7 @@
 // bitmap "QORPALETTE", a version resource 11.0.0.28).
 #include "framework.h"
 #include "MessageBoxCatcher.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 #include <string>
 #include <vector>

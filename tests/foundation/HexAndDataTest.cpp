@@ -1,7 +1,7 @@
 // Hexadecimal conversion and byte comparison.
 #include <gtest/gtest.h>
 
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 
 TEST(Hex, BinToAscii)
 {

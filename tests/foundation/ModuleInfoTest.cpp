@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
-#include "foundation/QvModuleInfo.h"
+#include "foundation/app/QvModuleInfo.h"
 
 extern "C" __declspec(dllimport) int VersionFixtureMarker();
 

@@ -6,8 +6,8 @@
 
 #include "FoundationHost.h"
 #include "MessageBoxCatcher.h"
-#include "foundation/QvToolLib.h"
-#include "foundation/wtools.h"
+#include "foundation/app/QvToolLib.h"
+#include "foundation/util/wtools.h"
 
 TEST(Names, Months)
 {

@@ -1,7 +1,7 @@
 // Number texts grouped with the German [intl] separators ("." thousands, "," decimal).
 #include <gtest/gtest.h>
 
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 
 TEST(NumberFormat, GermanSeparatorsAreConfigured)
 {

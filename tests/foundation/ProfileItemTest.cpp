@@ -5,9 +5,9 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
-#include "foundation/QvProfile.h"
-#include "foundation/QvProfileBin.h"
-#include "foundation/QvProfileExplorer.h"
+#include "foundation/profile/QvProfile.h"
+#include "foundation/profile/QvProfileBin.h"
+#include "foundation/profile/QvProfileExplorer.h"
 
 namespace {
 

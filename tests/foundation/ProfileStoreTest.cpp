@@ -8,7 +8,7 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
-#include "foundation/QvProfile.h"
+#include "foundation/profile/QvProfile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "FoundationHost.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
-#include "foundation/QvModuleInfo.h"
-#include "foundation/QvWeb.h"
+#include "foundation/app/QvModuleInfo.h"
+#include "foundation/shell/QvWeb.h"
 
 #include <fstream>
 #include <sstream>

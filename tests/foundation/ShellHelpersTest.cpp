@@ -3,8 +3,8 @@
 
 #include "FoundationHost.h"
 #include "MessageBoxCatcher.h"
-#include "foundation/QvStatus.h"
-#include "foundation/wtools.h"
+#include "foundation/app/QvStatus.h"
+#include "foundation/util/wtools.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ZvText.h"
 #include "../AppClassRef.h"
 #include "../ZvkResource.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "../../../resources/Remitto/resource.h"
 #include <set>
 

@@ -2,7 +2,7 @@
 #include "ZvFeldList.h"
 #include "../ZahlungsSatz.h"
 #include "../ZvkBetrag.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include <string>
 
 namespace {

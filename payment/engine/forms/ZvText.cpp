@@ -1,5 +1,5 @@
 #include "ZvText.h"
-#include "foundation/QvPathSpec.h"
+#include "foundation/files/QvPathSpec.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
 

@@ -6,7 +6,7 @@
 #include "../resources/QvTool/calendar_ids.h"
 #include "controls/edit/QorDateCombo.h"
 #include "controls/edit/QorIntEdit.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 
 CDate CKalenderDlg::m_dateMin(1, 1, 1900);
 CDate CKalenderDlg::m_dateMax(31, 12, 2999);

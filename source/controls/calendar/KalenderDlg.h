@@ -8,8 +8,8 @@
 // the outcome to its owner (CKalenderDropDownOwner) once, then deletes itself.
 #include "framework.h"
 #include "qvtool_export.h"
-#include "foundation/Dialog3d.h"
-#include "foundation/cdate.h"
+#include "foundation/dialog/Dialog3d.h"
+#include "foundation/dates/cdate.h"
 
 // Day and week buttons: the dialog paints them; arrows and page keys become commands.
 class QVTOOL_API CKalenderButton : public CButton {

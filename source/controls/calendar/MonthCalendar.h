@@ -7,7 +7,7 @@
 #include "framework.h"
 #include <commctrl.h>
 #include "qvtool_export.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "controls/XThemeHelper.h"
 
 // Posted to the calendar itself when its frame style changed: place the month again.

@@ -4,7 +4,7 @@
 // separators, Up and Down on the part under the caret, F3 (today), F4 and Alt+Down (the
 // drop-down calendar), the paste check and the correction when the focus leaves.
 #include "controls/edit/QorEdit.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "controls/XThemeHelper.h"
 
 class QVTOOL_API CQorDateBase : public CQorEdit {

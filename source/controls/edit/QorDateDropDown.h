@@ -1,7 +1,7 @@
 #pragma once
 // The month calendar that the date edits drop below themselves, and its own message loop.
 #include <windows.h>
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 class CMonthCalendar;
 

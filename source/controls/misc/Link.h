@@ -1,13 +1,8 @@
 #pragma once
 // Quorvel::UI::CLink: a notifying static control shown as a hyperlink (blue, 8 points,
 // underlined while its owner says the mouse is over it) that opens its target with the shell
-// when clicked. OpenLink opens a file, folder or web address and explains a failure.
-#include "framework.h"
-#include "qvtool_export.h"
-
-// 1 when the shell opened the target; 0 for NULL or an empty target, and after a failure,
-// which is explained in a message box owned by the foreground window.
-QVTOOL_API int OpenLink(const char* pszTarget);
+// when clicked (through OpenLink).
+#include "foundation/shell/OpenLink.h"
 
 namespace Quorvel {
 namespace UI {

@@ -1,6 +1,6 @@
 // The caller-driven progress box.
 #include "controls/progress/ProgressBox.h"
-#include "foundation/ddx.h"
+#include "foundation/dialog/ddx.h"
 
 #include <windowsx.h>
 #include "../../../resources/QvTool/progress_ids.h"

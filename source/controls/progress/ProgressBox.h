@@ -1,7 +1,7 @@
 #pragma once
 // CProgressBox: a modeless box with a text, a bar, optional values and Cancel, driven by the
 // caller's loop: Initialize, ProgressPos once per step until it answers 2, then destroy.
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "controls/progress/ProgressBar.h"
 #include "controls/progress/ProgressIcon.h"
 

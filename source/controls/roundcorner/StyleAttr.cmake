@@ -53,7 +53,7 @@ list(FILTER antlr_sources EXCLUDE REGEX "/dll\\.cpp$")
 add_library(antlr2 STATIC ${antlr_sources})
 target_include_directories(antlr2 SYSTEM PUBLIC ${antlr_cpp})
 target_compile_definitions(antlr2 PRIVATE "ANTLR_API=__declspec(dllexport)")
-# Built into QvTool, so as QvTool is: faults in it can be translated (foundation/QvSeTranslation).
+# Built into QvTool, so as QvTool is: faults in it can be translated (foundation/trace/QvSeTranslation).
 target_compile_options(antlr2 PRIVATE -w -fnon-call-exceptions)
 
 # The generated lexer and parser.

@@ -3,7 +3,7 @@
 // keeps the tip with the dialog when the dialog moves, hides or loses activation.
 #include "framework.h"
 #include "qvtool_export.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "controls/tips/TipWnd.h"
 
 class QVTOOL_API CTipDlg : public CDialog3d {

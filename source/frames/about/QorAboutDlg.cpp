@@ -2,9 +2,9 @@
 #include "frames/about/QorAboutDlg.h"
 #include "frames/about/QvAboutBoxHelper.h"
 #include "controls/menus/TrackMenu.h"
-#include "foundation/QvProfileExplorer.h"
-#include "foundation/QvProfileItem.h"
-#include "foundation/wtools.h"
+#include "foundation/profile/QvProfileExplorer.h"
+#include "foundation/profile/QvProfileItem.h"
+#include "foundation/util/wtools.h"
 #include "../../../resources/QvTool/about_ids.h"
 
 #include <shlwapi.h>

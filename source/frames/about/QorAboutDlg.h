@@ -3,7 +3,7 @@
 // the legal warning, the operating system, the data and program directories as links, the
 // host's programs with their versions, and buttons that start the system information tool
 // and the event viewer. Hosts set the values, add their programs and run it modally.
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "controls/misc/Link.h"
 #include "controls/misc/QvStatic.h"
 

@@ -1,5 +1,5 @@
 #include "frames/bars/QvToolBar.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 IMPLEMENT_DYNCREATE(CQvToolBar, CToolBar)
 

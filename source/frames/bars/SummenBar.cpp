@@ -1,7 +1,7 @@
 #include "frames/bars/SummenBar.h"
 #include "controls/buttons/BmpTextButton.h"
 #include "controls/edit/QorFloatEdit.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 
 IMPLEMENT_DYNAMIC(CSummenBar, CQvStatusBar)
 

@@ -4,7 +4,7 @@
 // pending messages) and stops once the user pressed Cancel. The dialog appears after a show
 // delay, may disappear after a show time, and keeps its owner disabled while it runs: only
 // its Cancel button takes mouse input.
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 
 class QVTOOL_API CBaseProgressDlg : public CDialog3d {
     DECLARE_DYNAMIC(CBaseProgressDlg)

@@ -3,7 +3,7 @@
 #include "QV_AssistentSheet.h"
 #include "DialogTemplateInfo.h"
 #include "WizardWindows.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 
 IMPLEMENT_DYNAMIC(CQV_AssistentPage, CDialog)
 

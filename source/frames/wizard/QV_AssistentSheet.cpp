@@ -3,7 +3,7 @@
 #include "QV_AssistentPage.h"
 #include "DialogTemplateInfo.h"
 #include "WizardWindows.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "../resources/QvTool/resource.h"
 
 IMPLEMENT_DYNAMIC(CQV_AssistentSheet, CDialog)

@@ -6,7 +6,7 @@
 // its colours from the host through UWM_HOST_PALETTE. The caller owns the page objects.
 #include "framework.h"
 #include "qvtool_export.h"
-#include "controls/QVFonts.h"
+#include "foundation/dialog/QVFonts.h"
 #include "frames/wizard/QV_Tab.h"
 
 #include <vector>

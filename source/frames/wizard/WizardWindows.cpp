@@ -1,6 +1,6 @@
 // Small window queries shared by the wizard sheet and its pages.
 #include "WizardWindows.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 
 namespace WizardWindows {
 

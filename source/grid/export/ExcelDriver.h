@@ -2,7 +2,7 @@
 // Late-bound drivers for the spreadsheet program's automation objects that the exports use:
 // members are found by name (GetIDsOfNames), so no type library is needed at build time.
 // Failures arrive as COleException or COleDispatchException.
-#include "foundation/LateDispatch.h"
+#include "foundation/word/LateDispatch.h"
 
 namespace Excel {
 

@@ -1,7 +1,7 @@
 // CQorSheet: the optimal width of a column: its widest text in the cells' own fonts.
 #include "grid/sheet/QorSheet.h"
 #include "grid/paint/SheetPlace.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 // Room left and right of the text.

@@ -3,7 +3,7 @@
 #include "grid/filter/FilterEditBox.h"
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 BEGIN_MESSAGE_MAP(CFilterEditComboBox, CBitmapButton)
     ON_WM_LBUTTONDOWN()

@@ -1,5 +1,5 @@
 #include "grid/filter/FilterValues.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include <cmath>
 #include <cstdlib>
 

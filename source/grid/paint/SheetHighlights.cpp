@@ -1,7 +1,7 @@
 // CQorSheet: the selection and cursor highlights, drawn by inversion so that drawing them
 // twice removes them; toggled column and row marks; cursors and the mouse leaving the grid.
 #include "grid/sheet/QorSheet.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,6 @@
 // CQorSheet: the library's bitmaps of the grid, loaded once per grid.
 #include "grid/sheet/QorSheet.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 enum {

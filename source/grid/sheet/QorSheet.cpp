@@ -4,7 +4,7 @@
 #include "grid/sheet/SheetClass.h"
 #include "grid/sheet/SheetMessages.h"
 #include "controls/roundcorner/QvRoundCorner.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 #include <cstring>
 
 namespace {

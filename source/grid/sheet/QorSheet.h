@@ -19,7 +19,7 @@
 #include <vector>
 #include "framework.h"
 #include "qvtool_export.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "controls/edit/QorTimeEdit.h"
 #include "grid/store/CellStore.h"
 #include "grid/store/LabelLists.h"

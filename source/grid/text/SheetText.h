@@ -3,7 +3,7 @@
 // (decimal, thousands, date, time) as WIN.INI [intl] gives them.
 #include "framework.h"
 #include "qvtool_export.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 struct QVTOOL_API SheetSeparators {
     char cDecimal;

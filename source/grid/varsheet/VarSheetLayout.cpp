@@ -2,7 +2,7 @@
 // written and read in the current user's store, so that a user's choice comes back even when
 // the application's default store is the machine; the sort entries use the default store.
 #include "grid/varsheet/VarSheet.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CVarSheet: sorting by a column and by a header click.
 #include "grid/varsheet/VarSheet.h"
-#include "foundation/QvStatus.h"
+#include "foundation/app/QvStatus.h"
 
 namespace {
 const char kSortingText[] = "Liste wird neu sortiert...";

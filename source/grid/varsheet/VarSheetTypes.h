@@ -1,7 +1,7 @@
 #pragma once
 // The records shared by the configurable sheet and its dialogs: the host's column definitions,
 // the two conditions of the simple search and one criterion of the criteria search.
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "qvtool_export.h"
 
 // Value types of a column definition.

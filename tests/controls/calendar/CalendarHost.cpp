@@ -1,7 +1,7 @@
 #include "CalendarHost.h"
 #include <gtest/gtest.h>
 #include "FrameworkHost.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 namespace {
 std::vector<RecordedNotify> g_notes;

@@ -8,7 +8,7 @@
 #include "controls/calendar/KalenderDlg.h"
 #include "controls/edit/QorEdit.h"
 #include "controls/edit/QorIntEdit.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 // Runs steps one after the other from a thread timer, so that the dialog's own loop

@@ -8,7 +8,7 @@
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateCombo.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 #include "../../../resources/QvTool/resource.h"
 
 using KeyTyper::PressKey;

@@ -1,6 +1,6 @@
 // Test host of the progress controls: an application object on the application base.
 #include "FrameworkHost.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "TipsHost.h"
 #include <gtest/gtest.h>
 #include "FrameworkHost.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 namespace {
 CQVAppBase theApp;

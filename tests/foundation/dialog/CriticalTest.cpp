@@ -4,7 +4,7 @@
 #include "KeyTyper.h"
 #include "resource.h"
 #include "controls/edit/QorEdit.h"
-#include "foundation/Critical.h"
+#include "frames/dialogs/Critical.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "DialogHost.h"
 #include "MessageBoxCatcher.h"
 #include "TestDialog.h"
-#include "foundation/ddx.h"
+#include "foundation/dialog/ddx.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Test host of the base dialog.
 #include "DialogHost.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 
 #include <gtest/gtest.h>
 #include "FrameworkHost.h"

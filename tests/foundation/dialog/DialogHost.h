@@ -3,7 +3,7 @@
 // main window that answers UWM_HOST_PALETTE and records what it is sent, and registry and
 // INI readers for checks.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // CQVFonts: the four dialog fonts, their LOGFONTs and their lifetime.
-#include "controls/QVFonts.h"
+#include "foundation/dialog/QVFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A CDialog3d as a host derives it: counts its save and clean-up calls and, when shown
 // modally, runs a test step from inside its own modal loop.
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "FilesHost.h"
 #include "TempDir.h"
-#include "foundation/QvDirSpec.h"
+#include "foundation/files/QvDirSpec.h"
 
 #include <string>
 

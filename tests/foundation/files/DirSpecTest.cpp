@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FilesHost.h"
-#include "foundation/QvDirSpec.h"
+#include "foundation/files/QvDirSpec.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FilesHost.h"
-#include "foundation/QvFileSpec.h"
+#include "foundation/files/QvFileSpec.h"
 
 #include <string>
 

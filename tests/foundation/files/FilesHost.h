@@ -2,7 +2,7 @@
 // Test host of the file, directory and path tests: an application object with a main window,
 // the host's code of the copy status dialog, and small file helpers.
 #include "framework.h"
-#include "foundation/QvCopyStatusDialog.h"
+#include "foundation/files/QvCopyStatusDialog.h"
 
 #include <functional>
 #include <string>

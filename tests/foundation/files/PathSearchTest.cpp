@@ -3,8 +3,8 @@
 
 #include "FilesHost.h"
 #include "TempDir.h"
-#include "foundation/QvFileList.h"
-#include "foundation/QvPathSpec.h"
+#include "foundation/files/QvFileList.h"
+#include "foundation/files/QvPathSpec.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "FilesHost.h"
 #include "TempDir.h"
-#include "foundation/QvPathSpec.h"
+#include "foundation/files/QvPathSpec.h"
 
 #include <memory>
 #include <string>

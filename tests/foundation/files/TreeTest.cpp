@@ -5,7 +5,7 @@
 #include "FilesHost.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
-#include "foundation/QvDirSpec.h"
+#include "foundation/files/QvDirSpec.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/InputBIC.h"
+#include "foundation/identifiers/InputBIC.h"
 
 namespace {
 

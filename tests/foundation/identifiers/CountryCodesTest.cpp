@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "foundation/CountryCodes.h"
-#include "foundation/InputBIC.h"
-#include "foundation/InputIBAN.h"
+#include "foundation/identifiers/CountryCodes.h"
+#include "foundation/identifiers/InputBIC.h"
+#include "foundation/identifiers/InputIBAN.h"
 #include "TempDir.h"
 #include <string>
 #include <thread>

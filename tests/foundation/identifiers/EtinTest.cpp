@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/eTINcalc.h"
+#include "foundation/identifiers/eTINcalc.h"
 #include <mbctype.h>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/InputIBAN.h"
+#include "foundation/identifiers/InputIBAN.h"
 #include <string>
 
 namespace {

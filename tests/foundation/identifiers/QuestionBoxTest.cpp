@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "foundation/InputBIC.h"
-#include "foundation/InputIBAN.h"
+#include "foundation/identifiers/InputBIC.h"
+#include "foundation/identifiers/InputIBAN.h"
 #include "MessageBoxCatcher.h"
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 // The application base's exception handling: installation and the error reports.
-#include "foundation/QvAppExceptionHandling.h"
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvAppExceptionHandling.h"
+#include "foundation/trace/QvSeTranslation.h"
 
 #include "LogHost.h"
 #include "MessageBoxCatcher.h"

@@ -1,7 +1,7 @@
 // Exceptions that escape a window's message handler reach the application base's reports;
 // WM_CREATE and WM_PAINT keep the framework's handling.
 // This file is built with -fnon-call-exceptions, as code whose faults are translated must be.
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvSeTranslation.h"
 
 #include "LogHost.h"
 #include "MessageBoxCatcher.h"

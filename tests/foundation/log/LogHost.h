@@ -2,7 +2,7 @@
 // The test host of the log, trace and exception tests: an application object derived from
 // CQVAppBase, and child runs of this executable for cases that end their process.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The log writer: line format, appending, sharing and the directory path helper.
-#include "foundation/QvLogger.h"
+#include "foundation/trace/QvLogger.h"
 
 #include "TempDir.h"
 

@@ -1,8 +1,8 @@
 // Faults nobody translates end the process through the unhandled-exception filter, which
 // reports them through the application base. Each case runs in a child process.
 // This file is built with -fnon-call-exceptions.
-#include "foundation/QvAppExceptionHandling.h"
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvAppExceptionHandling.h"
+#include "foundation/trace/QvSeTranslation.h"
 
 #include "LogHost.h"
 #include "TempDir.h"

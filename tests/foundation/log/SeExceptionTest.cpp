@@ -1,5 +1,5 @@
 // CQVSeException built from given exception records: texts, dump, registers and trace.
-#include "foundation/QvSeException.h"
+#include "foundation/trace/QvSeException.h"
 
 #include "MessageBoxCatcher.h"
 

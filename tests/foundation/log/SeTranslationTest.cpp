@@ -1,8 +1,8 @@
 // Processor exceptions on a thread that asked for translation arrive as CQVSeException.
 // This file is built with -fnon-call-exceptions, as code whose faults are translated must be.
 #include "UISettingsInternal.h"
-#include "foundation/QvSeException.h"
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvSeException.h"
+#include "foundation/trace/QvSeTranslation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The receiver target: named shared-memory blocks announced to the viewer's window.
-#include "foundation/ExtTraceData.h"
+#include "foundation/trace/ExtTraceData.h"
 
 #include "TraceOutputs.h"
 

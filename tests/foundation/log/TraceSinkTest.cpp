@@ -1,6 +1,6 @@
 // The trace sinks: clipboard text, debugger output, trace file, receiver window and formats.
-#include "foundation/ExtTraceClipboardData.h"
-#include "foundation/ExtTraceData.h"
+#include "foundation/trace/ExtTraceClipboardData.h"
+#include "foundation/trace/ExtTraceData.h"
 
 #include "TempDir.h"
 #include "TraceOutputs.h"

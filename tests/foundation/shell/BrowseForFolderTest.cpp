@@ -1,6 +1,6 @@
 // CBrowseForFolder and CSBDestination against the shell's folder browser.
 #include "ShellHost.h"
-#include "foundation/BrowseForFolder.h"
+#include "foundation/shell/BrowseForFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CDlgDir driven with real messages: name typed, "Erstellen" or "Abbrechen" pressed.
 #include "ShellHost.h"
 #include "TempDir.h"
-#include "foundation/DlgDir.h"
+#include "foundation/shell/DlgDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CQVFolderDialog: the Explorer-style dialog reduced to a folder choice.
 #include "ShellHost.h"
 #include "TempDir.h"
-#include "foundation/QVFolderDialog.h"
+#include "foundation/shell/QVFolderDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CPackGo: state file values and log lines read back from real files.
 #include "ShellHost.h"
 #include "TempDir.h"
-#include "foundation/QvPackGo.h"
+#include "foundation/app/QvPackGo.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,8 +1,8 @@
 // SelectDirectory and SelectOrCreateDirectory: the "DIRSEL" dialog driven with real messages.
 #include "ShellHost.h"
 #include "TempDir.h"
-#include "foundation/QvFileDialogDir.h"
-#include "foundation/QvPackGo.h"
+#include "foundation/files/QvFileDialogDir.h"
+#include "foundation/app/QvPackGo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Test host of the folder choosers and the mobile mode: an application object derived from
 // CQVAppBase, and a driver that answers the modal dialogs of this thread in turn.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "DialogDriver.h"
 
 #include <functional>

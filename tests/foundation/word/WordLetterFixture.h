@@ -5,7 +5,7 @@
 #include "StandinRegistration.h"
 #include "TempDir.h"
 #include <memory>
-#include "foundation/BriefAn.h"
+#include "foundation/word/BriefAn.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <windows.h>

@@ -3,7 +3,7 @@
 // written and removed by the tests, and copies of the RecordArgs program placed where the code
 // under test is told to find its programs, which record how they were started.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "DialogDriver.h"
 #include "TempDir.h"
 

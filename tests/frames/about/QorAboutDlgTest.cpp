@@ -6,7 +6,7 @@
 #include "frames/about/DialogDarodidav.h"
 #include "frames/about/QorAboutDlg.h"
 #include "frames/about/QvAboutBoxHelper.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 #include "controls/misc/Link.h"
 #include "MenuDriver.h"
 #include "../../../resources/QvTool/about_ids.h"

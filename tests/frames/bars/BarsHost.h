@@ -3,7 +3,7 @@
 // a frame window carries the bars under test.
 #include <gtest/gtest.h>
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "PixelCanvas.h"
 
 class CBarsTestApp : public CQVAppBase {};

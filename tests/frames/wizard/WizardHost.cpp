@@ -1,7 +1,7 @@
 // Test host of the wizard sheets.
 #include "WizardHost.h"
 #include "FrameworkHost.h"
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "resource.h"
 
 #include <algorithm>

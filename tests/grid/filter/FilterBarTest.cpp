@@ -13,7 +13,7 @@
 #include "grid/filter/FilterComboBox.h"
 #include "grid/filter/FilterEditBox.h"
 #include "grid/filter/FilterEditComboBox.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 

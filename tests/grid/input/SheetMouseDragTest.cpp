@@ -2,7 +2,7 @@
 // resizing columns and rows by their header borders with the resize cursors, fitting a column
 // by a double click on its border, and the wheel.
 #include "MouseInput.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 
 namespace {
 // Lets the grid's timers run for the given time, dispatching what arrives.

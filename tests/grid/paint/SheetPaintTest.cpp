@@ -5,7 +5,7 @@
 #include "../GridTestHost.h"
 #include "PixelCanvas.h"
 #include "QvUISettingsApi.h"
-#include "foundation/QvToolLib.h"
+#include "foundation/app/QvToolLib.h"
 #include <cstdlib>
 
 namespace {

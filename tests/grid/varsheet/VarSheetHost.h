@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "frames/bars/SummenBar.h"
 #include "grid/varsheet/VarSheet.h"
 

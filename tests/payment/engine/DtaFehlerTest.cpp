@@ -2,7 +2,7 @@
 #include "PaymentTestSupport.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
-#include "foundation/QvFileTools.h"
+#include "foundation/files/QvFileTools.h"
 #include "engine/ZvkCodes.h"
 #include <gtest/gtest.h>
 

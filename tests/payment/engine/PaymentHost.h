@@ -1,7 +1,7 @@
 #pragma once
 // The payment tests' application object; its settings profile is a key of its own per process.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 class CPaymentTestApp : public CQVAppBase {
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the payment engine tests.
 #include "framework.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "engine/DtaDatei.h"
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // A processor fault inside the payment module reaches a thread that asked for translation as
 // the tools library's exception, as one inside the tools library does.
 #include "engine/ZahlungsListe.h"
-#include "foundation/QvSeException.h"
-#include "foundation/QvSeTranslation.h"
+#include "foundation/trace/QvSeException.h"
+#include "foundation/trace/QvSeTranslation.h"
 #include <gtest/gtest.h>
 
 using namespace Quorvel::Common::Exception;

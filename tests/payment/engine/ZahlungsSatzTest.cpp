@@ -1,7 +1,7 @@
 // The payment order: initial values, setters, copies, text keys and its text forms.
 #include "PaymentTestSupport.h"
 #include "engine/ZahlungsSatz.h"
-#include "foundation/wtools.h"
+#include "foundation/util/wtools.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>

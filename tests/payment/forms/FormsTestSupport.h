@@ -2,7 +2,7 @@
 // Helpers of the print-form tests: the host's application object, little-endian byte
 // building for hand-made form files, and a form directory of its own per test.
 #include "framework.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 #include "TempDir.h"
 #include <string>
 

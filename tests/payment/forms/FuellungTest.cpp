@@ -3,7 +3,7 @@
 #include "FormsTestSupport.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/ZahlungsSatz.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 
 namespace {
 

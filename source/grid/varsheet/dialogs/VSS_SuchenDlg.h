@@ -3,7 +3,7 @@
 // operator and a value of the column's kind), their link and the direction. The host sets the
 // visible list, the sheet's search record and the definition table before DoModal; a search
 // button writes the record and ends the dialog with IDOK.
-#include "foundation/Dialog3d.h"
+#include "foundation/dialog/Dialog3d.h"
 #include "grid/varsheet/VarSheetTypes.h"
 
 class QVTOOL_API CVSS_SuchenDlg : public CDialog3d {

@@ -1,0 +1,179 @@
+// CQVAppBase profile calls for lists: 16- and 32-bit number lists in one text value, and the
+// entries of list and combo boxes as numbered values.
+#include "foundation/app/QVAPPBAS.h"
+#include "foundation/profile/QvProfileItem.h"
+
+#include <vector>
+
+namespace {
+
+// The values after the commas of text, at most limit of them; the walk stops at a comma that
+// ends the text. Each value is read where it starts, so a long list is read in one pass.
+std::vector<long> ListValues(const char* text, long limit)
+{
+    std::vector<long> values;
+    for (const char* comma = strchr(text, ','); comma != NULL && comma[1] != '\0' && (long)values.size() < limit;
+         comma = strchr(comma + 1, ','))
+        values.push_back(atol(comma + 1));
+    return values;
+}
+
+// Reads "count, v1, v2, ..." into list; see GetProfileWordArray. The count is checked against
+// the caller's maximum and the values the text really holds before the list is sized; when
+// the values do not fill the count the list stays empty and the result is 0.
+template <class ARRAY>
+int ParseNumberList(const CString& text, ARRAY& list, int maxCount)
+{
+    list.RemoveAll();
+    if (text.Find(',') < 0)
+        return 1;
+    long count = atol(text);
+    if (maxCount > 0 && maxCount < count)
+        count = maxCount;
+    if (count <= 0)
+        return 0;
+    std::vector<long> values = ListValues(text, count);
+    if ((long)values.size() < count)
+        return 0;
+    try {
+        list.SetSize(count);
+    } catch (CException* e) {
+        e->Delete();
+        list.RemoveAll();
+        return 0;
+    }
+    for (long i = 0; i < count; i++)
+        list[i] = values[i];
+    return 1;
+}
+
+// "count, v1, v2, ..." with the element format given.
+template <class ARRAY>
+CString NumberListText(const ARRAY& list, const char* elementFormat)
+{
+    CString text;
+    text.Format("%d", (int)list.GetSize());
+    for (INT_PTR i = 0; i < list.GetSize(); i++)
+        text.AppendFormat(elementFormat, list[i]);
+    return text;
+}
+
+CString NumberedEntry(const char* prefix, int number)
+{
+    CString entry;
+    entry.Format("%s%d", prefix ? prefix : "", number);
+    return entry;
+}
+
+CString WindowText(HWND hwnd)
+{
+    int length = ::GetWindowTextLengthA(hwnd);
+    CString text;
+    ::GetWindowTextA(hwnd, text.GetBufferSetLength(length), length + 1);
+    text.ReleaseBuffer();
+    return text;
+}
+
+CString BoxEntry(HWND box, int isCombo, int index)
+{
+    int length = (int)::SendMessageA(box, isCombo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    if (length <= 0)
+        return CString();
+    CString text;
+    ::SendMessageA(box, isCombo ? CB_GETLBTEXT : LB_GETTEXT, index, (LPARAM)text.GetBufferSetLength(length));
+    text.ReleaseBuffer();
+    return text;
+}
+
+} // namespace
+
+int CQVAppBase::GetProfileWordArray(const char* section, const char* entry, CWordArray& list, int maxCount, int store)
+{
+    CString text = GetProfileStringA(section, entry, "", store);
+    if (text.IsEmpty())
+        return 0;
+    return ParseNumberList(text, list, maxCount);
+}
+
+// An empty list is written as "0" so that it reads back empty.
+int CQVAppBase::WriteProfileWordArray(const char* section, const char* entry, CWordArray& list, int store)
+{
+    return WriteProfileStringA(section, entry, NumberListText(list, ", %d"), store);
+}
+
+int CQVAppBase::GetProfileDWordArray(const char* section, const char* entry, CDWordArray& list, int maxCount,
+                                     int store)
+{
+    CString text = GetProfileStringA(section, entry, "", store);
+    if (text.IsEmpty())
+        return 0;
+    return ParseNumberList(text, list, maxCount);
+}
+
+int CQVAppBase::WriteProfileDWordArray(const char* section, const char* entry, CDWordArray& list, int store)
+{
+    return WriteProfileStringA(section, entry, NumberListText(list, ", %ld"), store);
+}
+
+int CQVAppBase::GetProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount,
+                               int selectFirst, int)
+{
+    if (box == NULL)
+        return 0;
+    HWND hwnd = box->GetSafeHwnd();
+    CString first;
+    int read = 0;
+    for (int n = 1; maxCount == -1 || n <= maxCount; n++) {
+        CString text = GetProfileStringA(section, NumberedEntry(prefix, n), NULL, QV_STORE_DEFAULT);
+        if (text.IsEmpty())
+            break;
+        ::SendMessageA(hwnd, isCombo ? CB_ADDSTRING : LB_ADDSTRING, 0, (LPARAM)(const char*)text);
+        if (read++ == 0)
+            first = text;
+    }
+    if (selectFirst && read > 0)
+        ::SendMessageA(hwnd, isCombo ? CB_SELECTSTRING : LB_SELECTSTRING, (WPARAM)-1, (LPARAM)(const char*)first);
+    return read;
+}
+
+// Writes the box's entries as prefix1, prefix2, ... and removes the entries a longer list
+// left behind, so that the list reads back as written.
+int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount,
+                                 int store)
+{
+    if (box == NULL)
+        return 0;
+    HWND hwnd = box->GetSafeHwnd();
+    int written = 0;
+    CString editText;
+    if (isCombo) {
+        editText = WindowText(hwnd);
+        if (!editText.IsEmpty())
+            WriteProfileStringA(section, NumberedEntry(prefix, ++written), editText, store);
+    }
+    int count = (int)::SendMessageA(hwnd, isCombo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count && (maxCount == -1 || written < maxCount); i++) {
+        CString text = BoxEntry(hwnd, isCombo, i);
+        if (text.IsEmpty() || (isCombo && text == editText))
+            continue;
+        WriteProfileStringA(section, NumberedEntry(prefix, ++written), text, store);
+    }
+    RemoveNumberedEntries(section, prefix, written + 1, store);
+    return written;
+}
+
+// Removes prefix<first>, prefix<first+1>, ... up to the first entry that is not stored.
+void CQVAppBase::RemoveNumberedEntries(const char* section, const char* prefix, int first, int store)
+{
+    for (int n = first;; n++) {
+        CString entry = NumberedEntry(prefix, n);
+        if (GetProfileStringA(section, entry, NULL, store).IsEmpty())
+            return;
+        if (HasRegistryKey()) {
+            CQvProfileItem item(ItemPath(section, entry, store), 0);
+            item.Delete(0);
+        } else {
+            CWinApp::WriteProfileStringA(section, entry, NULL);
+        }
+    }
+}

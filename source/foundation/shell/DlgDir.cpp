@@ -1,0 +1,59 @@
+// CDlgDir: the dialog "Erstellen eines neuen Ordners".
+#include "foundation/shell/DlgDir.h"
+#include "foundation/files/QvDirSpec.h"
+#include "../../../resources/QvTool/choosers_ids.h"
+
+CDlgDir::CDlgDir(CWnd* parent) : CDialog3d(IDD_QV_NEWFOLDER, parent) {}
+
+void CDlgDir::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog3d::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_QV_NEWFOLDER_NAME, m_strName);
+}
+
+BOOL CDlgDir::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_strStartDir.IsEmpty() || m_strStartDir[m_strStartDir.GetLength() - 1] != '\\')
+        m_strStartDir += '\\';
+    UpdateData(FALSE);
+    CString prompt;
+    prompt.Format("Bitte geben Sie den Namen des Ordners ein,den Sie im aktuellen Verzeichnis erstellen wollen"
+                  "\n\n%s...\n\n",
+        (LPCSTR)m_strStartDir);
+    SetDlgItemText(IDC_QV_NEWFOLDER_TEXT, prompt);
+    return TRUE;
+}
+
+void CDlgDir::Refuse(const char* format, const CString& subject)
+{
+    CString message;
+    message.Format(format, (LPCSTR)subject);
+    AfxMessageBox(message, MB_OK);
+    EndDialog(IDCANCEL);
+}
+
+void CDlgDir::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (!m_strName.IsEmpty() && m_strName[0] == '\\') {
+        Refuse("Der Ordner <%s> kann nur relativ zum Ausgangsordner angelegt werden!", m_strName);
+        return;
+    }
+    CString fullPath = m_strStartDir + m_strName;
+    CQVDirSpec directory;
+    if (!directory.SetDirectory(fullPath)) {
+        Refuse("Kein regul\xE4rer Ausdruck <%s> f\xFCr einen Ordner!", fullPath);
+        return;
+    }
+    if (directory.Exists()) {
+        Refuse("Der Ordner <%s> existiert bereits!", fullPath);
+        return;
+    }
+    if (!directory.DoMakeNew()) {
+        Refuse("Der Ordner <%s> konnte nicht erstellt werden!", fullPath);
+        return;
+    }
+    EndDialog(IDOK);
+}
