@@ -8,11 +8,16 @@ set(QV_SYSTEM_LIBS user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32
 function(qv_copy_runtime_dlls)
   set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   file(MAKE_DIRECTORY ${out})
-  foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(gcc_runtime libgcc_s_seh-1.dll)
+  else()
+    set(gcc_runtime libgcc_s_dw2-1.dll)
+  endif()
+  foreach(dll ${gcc_runtime} libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT EXISTS "${path}")
-      find_file(path_${dll} ${dll} PATHS /usr/i686-w64-mingw32/lib /usr/lib/gcc/i686-w64-mingw32/12-posix NO_DEFAULT_PATH)
+      find_file(path_${dll} ${dll} PATHS /usr/${TOOLCHAIN_PREFIX}/lib /usr/lib/gcc/${TOOLCHAIN_PREFIX}/12-posix NO_DEFAULT_PATH)
       set(path ${path_${dll}})
     endif()
     if(NOT EXISTS "${path}")
@@ -46,11 +51,31 @@ function(qv_track_resource_includes rc)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${deps}")
 endfunction()
 
+# qv_def_file(<out-var> <def>)
+# The module-definition file a DLL links with. The files name the 32-bit stdcall symbols
+# (Name@4); a 64-bit build has no decorations, so it links with a copy that has them removed.
+function(qv_def_file out def)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(${out} ${def} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+  file(READ ${def} text)
+  string(REGEX REPLACE "@[0-9]+" "" text "${text}")
+  get_filename_component(name ${def} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/undecorated/${name})
+  file(WRITE ${copy} "${text}")
+  set(${out} ${copy} PARENT_SCOPE)
+endfunction()
+
 # qv_add_library(<name> SOURCES_GLOB <globs...> [RC <file>] [DEF <file>] [DEFINE <macro>] [LIBS <targets...>])
 # A project DLL built from every file the globs match, so new files need no edit here.
 function(qv_add_library name)
   cmake_parse_arguments(A "" "RC;DEF;DEFINE" "SOURCES_GLOB;LIBS;INCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_SOURCES_GLOB})
+  if(A_DEF)
+    qv_def_file(A_DEF ${A_DEF})
+  endif()
   add_library(${name} SHARED ${srcs} ${A_RC} ${A_DEF})
   if(A_RC)
     qv_track_resource_includes(${A_RC})
@@ -89,11 +114,12 @@ function(qv_test_precompile_headers name libs)
   endif()
 endfunction()
 
-# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN])
+# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN] [PER_TEST])
 # (fixture sources live in <dir>/fixtures/, built by <dir>/fixtures.cmake)
-# One GoogleTest executable from every .cpp and .rc in <dir>; each test runs in its own Wine process.
+# One GoogleTest executable from every .cpp and .rc in <dir>, run as a few shards; with
+# PER_TEST each test runs in a process of its own (tests of what a process does first).
 function(qv_add_test_dir name dir)
-  cmake_parse_arguments(T "OWN_MAIN" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;PER_TEST" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
   if(NOT srcs)
     return()
@@ -112,11 +138,30 @@ function(qv_add_test_dir name dir)
     target_link_libraries(${name} PRIVATE gtest_main)
   endif()
   qv_test_precompile_headers(${name} "${T_LIBS}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-    # Four tests run per core and share one wineserver: a test that opens hundreds of windows
-    # can take minutes on a loaded two-core machine.
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
+  if(T_PER_TEST)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
+  else()
+    qv_add_test_shards(${name} ${dir})
+  endif()
+endfunction()
+
+# Each test executable runs as QV_TEST_SHARDS Wine processes (GoogleTest's sharding), each
+# running its share of the tests in order. Starting a Wine process that loads the project's
+# DLLs costs far more than most tests, and one process per test made the suite many times
+# slower; a few shards per executable still keep every core busy.
+set(QV_TEST_SHARDS 4 CACHE STRING "Processes per test executable")
+function(qv_add_test_shards name dir)
+  math(EXPR last "${QV_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}/${shard} COMMAND ${name}
+             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    # A shard of a test executable that opens hundreds of windows can take minutes on a
+    # loaded two-core machine.
+    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "QV_TEST_DATA=${dir};GTEST_TOTAL_SHARDS=${QV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

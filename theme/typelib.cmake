@@ -1,7 +1,12 @@
 # The type library of the COM classes: UISettings.idl compiled with widl at build time.
 # The generated header serves the sources (and the tests through the public include
 # folder); the .tlb is embedded by QvUISettings.rc as the TYPELIB resource.
-find_program(QV_WIDL i686-w64-mingw32-widl REQUIRED)
+find_program(QV_WIDL ${TOOLCHAIN_PREFIX}-widl REQUIRED)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(qv_widl_target --win64)
+else()
+  set(qv_widl_target --win32)
+endif()
 find_path(QV_WIDL_IDL_DIR oaidl.idl
   PATHS /usr/include/wine/wine/windows /usr/include/wine/windows
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -17,7 +22,7 @@ set(qv_typelib_idl ${CMAKE_CURRENT_SOURCE_DIR}/UISettings.idl)
 add_custom_command(
   OUTPUT ${qv_typelib_header} ${qv_typelib_tlb}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${qv_typelib_dir}
-  COMMAND ${QV_WIDL} --win32 -I${QV_WIDL_IDL_DIR} -L${QV_STDOLE2_DIR}
+  COMMAND ${QV_WIDL} ${qv_widl_target} -I${QV_WIDL_IDL_DIR} -L${QV_STDOLE2_DIR}
           -h -H ${qv_typelib_header} -t -T ${qv_typelib_tlb} ${qv_typelib_idl}
   DEPENDS ${qv_typelib_idl}
   COMMENT "Compiling the UISettings type library"

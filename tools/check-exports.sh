@@ -2,7 +2,7 @@
 # check-exports.sh <dll> <name>...: fails unless the DLL's export table lists every name undecorated.
 set -u
 dll=$1; shift
-table=$(i686-w64-mingw32-objdump -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p')
+table=$(objdump -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p')
 rc=0
 for name in "$@"; do
   if ! grep -qE "\] ${name}\$" <<<"$table"; then

@@ -10,7 +10,7 @@ need_root() {
   fi
 }
 
-WITH_RECOMMENDS=(wine wine64 wine32:i386 g++-mingw-w64-i686 xvfb)
+WITH_RECOMMENDS=(wine wine64 wine32:i386 g++-mingw-w64-i686 g++-mingw-w64-x86-64 xvfb)
 NO_RECOMMENDS=(mingw-w64-tools libwine-dev cmake ninja-build googletest locales
   fonts-liberation fonts-dejavu-core fonts-wine x11-apps x11-utils imagemagick ghostscript gdb
   tcl dpkg-dev patch gcc make xz-utils antlr default-jre-headless libktoblzcheck1v5)

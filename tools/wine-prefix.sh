@@ -5,7 +5,7 @@ set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine-env.sh"
 : "${WINEPREFIX:?WINEPREFIX not set}"
-stamp=$(cat "$here/wine-prefix.sh" "$here/wine-prefix.reg" | md5sum | cut -d' ' -f1)
+stamp=$({ cat "$here/wine-prefix.sh" "$here/wine-prefix.reg"; echo "$WINEARCH"; } | md5sum | cut -d' ' -f1)
 ready() { [ "$(cat "$WINEPREFIX/.qv-ready" 2>/dev/null)" = "$stamp" ]; }
 ready && exit 0
 

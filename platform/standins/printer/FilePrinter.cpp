@@ -52,7 +52,11 @@ bool AddDriver(const std::string& ppd, std::string* error)
     DRIVER_INFO_3A di = {};
     di.cVersion = 3;
     di.pName = const_cast<char*>(kDriver);
+#ifdef _WIN64
+    di.pEnvironment = const_cast<char*>("Windows x64");
+#else
     di.pEnvironment = const_cast<char*>("Windows NT x86");
+#endif
     di.pDriverPath = const_cast<char*>("wineps.drv");
     di.pDataFile = const_cast<char*>(ppd.c_str());
     di.pConfigFile = const_cast<char*>("wineps.drv");

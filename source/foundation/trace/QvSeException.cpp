@@ -109,6 +109,35 @@ void CQVSeException::CopyPointers(const EXCEPTION_POINTERS* pointers)
     m_pSePointers = &m_pointers;
 }
 
+#ifdef _WIN64
+// 64-bit code keeps no frame-pointer chain: each step unwinds the context by the unwind data of
+// the function it is in (a function without any is a leaf, its return address on top of the
+// stack). The trace keeps the addresses' low 32 bits.
+void CQVSeException::FillTrace()
+{
+    CONTEXT context = m_context;
+    bool walking = true;
+    for (DWORD& entry : m_dwTrace) {
+        if (walking) {
+            DWORD64 imageBase = 0;
+            PRUNTIME_FUNCTION function = ::RtlLookupFunctionEntry(context.Rip, &imageBase, NULL);
+            if (function != NULL) {
+                PVOID handlerData = NULL;
+                DWORD64 establisher = 0;
+                ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context, &handlerData,
+                                   &establisher, NULL);
+            } else if (IsReadable((const void*)context.Rsp, sizeof(DWORD64))) {
+                context.Rip = *(const DWORD64*)context.Rsp;
+                context.Rsp += sizeof(DWORD64);
+            } else {
+                context.Rip = 0;
+            }
+            walking = context.Rip != 0;
+        }
+        entry = walking ? (DWORD)context.Rip : 0;
+    }
+}
+#else
 void CQVSeException::FillTrace()
 {
     DWORD frame = m_context.Ebp;
@@ -122,6 +151,7 @@ void CQVSeException::FillTrace()
         }
     }
 }
+#endif
 
 int CQVSeException::GetErrorMessage(CString& text, UINT* helpContext) const
 {
@@ -173,6 +203,15 @@ void CQVSeException::FormatDump(CString& text) const
 void CQVSeException::FormatRegs(CString& text) const
 {
     const CONTEXT& c = m_context;
+#ifdef _WIN64
+    text.Format("Registers      : RAX=%.16llx CS=%.4x RIP=%.16llx EFLGS=%.8x\r\n"
+                "               : RBX=%.16llx SS=%.4x RSP=%.16llx RBP=%.16llx\r\n"
+                "               : RCX=%.16llx DS=%.4x RSI=%.16llx FS=%.4x\r\n"
+                "               : RDX=%.16llx ES=%.4x RDI=%.16llx GS=%.4x\r\n",
+                c.Rax, (unsigned)c.SegCs, c.Rip, (unsigned)c.EFlags, c.Rbx, (unsigned)c.SegSs, c.Rsp, c.Rbp,
+                c.Rcx, (unsigned)c.SegDs, c.Rsi, (unsigned)c.SegFs, c.Rdx, (unsigned)c.SegEs, c.Rdi,
+                (unsigned)c.SegGs);
+#else
     text.Format("Registers      : EAX=%.8x CS=%.4x EIP=%.8x EFLGS=%.8x\r\n"
                 "               : EBX=%.8x SS=%.4x ESP=%.8x EBP=%.8x\r\n"
                 "               : ECX=%.8x DS=%.4x ESI=%.8x FS=%.4x\r\n"
@@ -181,6 +220,7 @@ void CQVSeException::FormatRegs(CString& text) const
                 (unsigned)c.SegSs, (unsigned)c.Esp, (unsigned)c.Ebp, (unsigned)c.Ecx, (unsigned)c.SegDs,
                 (unsigned)c.Esi, (unsigned)c.SegFs, (unsigned)c.Edx, (unsigned)c.SegEs, (unsigned)c.Edi,
                 (unsigned)c.SegGs);
+#endif
 }
 
 void CQVSeException::FormatStack(CString& text) const

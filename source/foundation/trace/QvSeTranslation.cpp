@@ -93,9 +93,15 @@ LONG CALLBACK SeVectoredHandler(EXCEPTION_POINTERS* pointers)
     state->redirected = true;
     // The return address points into the faulting instruction, so the unwinder finds that
     // instruction's frame and handler.
+#ifdef _WIN64
+    context.Rsp -= sizeof(DWORD64);
+    *(DWORD64*)context.Rsp = context.Rip + 1;
+    context.Rip = (DWORD64)&QvSeRaiseThunk;
+#else
     context.Esp -= sizeof(DWORD);
     *(DWORD*)context.Esp = context.Eip + 1;
     context.Eip = (DWORD)(DWORD_PTR)&QvSeRaiseThunk;
+#endif
     return EXCEPTION_CONTINUE_EXECUTION;
 }
 

@@ -47,6 +47,13 @@ void QVSeTranslator(UINT code, EXCEPTION_POINTERS* pointers)
 // the exception's code.
 LONG WINAPI QVUnhandledSeTranslator(EXCEPTION_POINTERS* pointers)
 {
+    // 64-bit code throws C++ exceptions as system exceptions of this code; one that nobody
+    // catches goes on, so the runtime calls std::terminate (which reports a translated fault).
+    const DWORD cppException = 0x20474343;
+    const EXCEPTION_RECORD* record = pointers != NULL ? pointers->ExceptionRecord : NULL;
+    if (record != NULL && record->ExceptionCode == cppException &&
+        (record->ExceptionFlags & EXCEPTION_NONCONTINUABLE) == 0)
+        return EXCEPTION_CONTINUE_EXECUTION;
     try {
         CQVSeException* e = new CQVSeException(0, pointers);
         CWinApp* app = AfxGetApp();

@@ -44,10 +44,10 @@ IXMLDOMDocument2Ptr NewDocument()
 {
     CLSID clsid;
     if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument.3.0", &clsid)))
-        return NULL;
+        return IXMLDOMDocument2Ptr();
     IXMLDOMDocument2Ptr doc;
     if (FAILED(doc.CreateInstance(clsid, NULL, CLSCTX_ALL)))
-        return NULL;
+        return IXMLDOMDocument2Ptr();
     return doc;
 }
 

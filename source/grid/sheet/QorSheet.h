@@ -157,10 +157,10 @@ public:
     void vEnablePushButton(long col, long row, short enable);
 
     // ---- user values, maps and options (grid/store/SheetUserData.cpp) ------------------
-    void vSetColUserData(long col, long value);
-    long lGetColUserData(long col);
-    void vSetRowUserData(long row, long value);
-    long lGetRowUserData(long row);
+    void vSetColUserData(long col, LONG_PTR value);
+    LONG_PTR lGetColUserData(long col);
+    void vSetRowUserData(long row, LONG_PTR value);
+    LONG_PTR lGetRowUserData(long row);
     void vSetColMap(QORSHEET_COLMAP* pMap) { m_pColMap = pMap; }
     void vSetColIndex(CWordArray* pIndex);
     void vUseSendMessageOnEditClose(short on) { m_bUseSendMessageOnEditClose = on; }

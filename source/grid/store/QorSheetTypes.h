@@ -45,7 +45,7 @@ struct QGS_COLROWDATA {
     long lPixels;            // size in pixels; -1: tenths
     long lBegin;             // computed: pixel offset from the table origin
     long lScreenBegin;       // computed: pixel offset of the record's screen position
-    long lUserData;          // the caller's value
+    LONG_PTR lUserData;      // the caller's value (wide enough for a pointer)
     short bSelected;         // selection mark (column or row selection mode)
     short bHidden;           // hidden: size 0
     short bRightJustifySort; // columns: texts compared right-justified when sorting

@@ -1,21 +1,21 @@
 // CQorSheet: the caller's values per column and per row, and the column index.
 #include "grid/sheet/QorSheet.h"
 
-void CQorSheet::vSetColUserData(long col, long value)
+void CQorSheet::vSetColUserData(long col, LONG_PTR value)
 {
     Range cols = ColRange(col);
     for (long c = cols.first; c <= cols.last; ++c)
         m_colData[c].lUserData = value;
 }
 
-long CQorSheet::lGetColUserData(long col)
+LONG_PTR CQorSheet::lGetColUserData(long col)
 {
     return m_colData[col].lUserData;
 }
 
 // In paging mode a single row is addressed by its absolute number and kept only while it lies
 // in the window: a row outside it is neither paged in nor stored.
-void CQorSheet::vSetRowUserData(long row, long value)
+void CQorSheet::vSetRowUserData(long row, LONG_PTR value)
 {
     if (m_bPaging && row > lFrozenRows() && (row - m_lWindowOffset < 1 || row - m_lWindowOffset > m_lMaxRow))
         return;
@@ -24,7 +24,7 @@ void CQorSheet::vSetRowUserData(long row, long value)
         m_rowData[r].lUserData = value;
 }
 
-long CQorSheet::lGetRowUserData(long row)
+LONG_PTR CQorSheet::lGetRowUserData(long row)
 {
     long pos = row - (m_bPaging ? m_lWindowOffset : 0);
     if (pos < 0 || pos > m_lAllocRows)

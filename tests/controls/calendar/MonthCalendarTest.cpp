@@ -47,10 +47,13 @@ const UINT kSelect = (UINT)MCN_SELECT;
 
 TEST(MonthCalendarLayout, NotificationRecordHasTheCommonControlLayout)
 {
-    // Receivers read the record as the common control writes it (32-bit: 12 + 16 + 16 bytes).
-    EXPECT_EQ(44u, sizeof(NMSELCHANGE));
-    EXPECT_EQ(12u, offsetof(NMSELCHANGE, stSelStart));
-    EXPECT_EQ(28u, offsetof(NMSELCHANGE, stSelEnd));
+    // Receivers read the record as the common control writes it: the header (12 bytes, 24 in
+    // 64-bit code) and two SYSTEMTIMEs of 16 bytes.
+    const size_t header = sizeof(NMHDR);
+    EXPECT_EQ(sizeof(void*) == 8 ? 24u : 12u, header);
+    EXPECT_EQ(header + 32, sizeof(NMSELCHANGE));
+    EXPECT_EQ(header, offsetof(NMSELCHANGE, stSelStart));
+    EXPECT_EQ(header + 16, offsetof(NMSELCHANGE, stSelEnd));
     EXPECT_EQ((UINT)-749, kSelChange);
     EXPECT_EQ((UINT)-746, kSelect);
 }

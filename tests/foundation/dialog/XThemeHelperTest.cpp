@@ -3,6 +3,7 @@
 // "uxfake_test.exe", that sits next to a stand-in and for which Wine prefers the native
 // UXTHEME.DLL, so that the helper's load by name finds the stand-in.
 #include "controls/XThemeHelper.h"
+#include "TestSharding.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -79,6 +80,7 @@ protected:
         HANDLE out = ::CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, NULL);
         ASSERT_NE(out, INVALID_HANDLE_VALUE);
         PreferNativeUxTheme("uxfake_test.exe");
+        ForgetTestSharding();
         std::string path = Env("PATH");
         ::SetEnvironmentVariableA("PATH", (bin + ";" + path).c_str());
         ::SetEnvironmentVariableA("QV_UXFAKE", kind);

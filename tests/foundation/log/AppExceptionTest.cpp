@@ -2,6 +2,7 @@
 #include "foundation/trace/QvAppExceptionHandling.h"
 #include "foundation/trace/QvSeTranslation.h"
 
+#include "ContextRegisters.h"
 #include "LogHost.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
@@ -88,7 +89,7 @@ TEST_F(AppExceptionTest, AProcessorExceptionReportCarriesHostVersionAndDetails)
     CONTEXT context = {};
     record.ExceptionCode = 0xC0000094;
     record.ExceptionAddress = (PVOID)0x00402000;
-    context.Eip = 0x00402000;
+    context.QV_REG(ip) = 0x00402000;
     EXCEPTION_POINTERS pointers = {&record, &context};
     CQVSeException e(0xC0000094, &pointers);
 

@@ -5,6 +5,7 @@
 
 #include "LogHost.h"
 #include "MessageBoxCatcher.h"
+#include "ContextRegisters.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +96,10 @@ void ExpectSeReport(const std::string& text, const char* code, const char* acces
     const std::string address = text.substr(head.size(), 8);
     EXPECT_TRUE(IsInThisExe(strtoul(address.c_str(), NULL, 16))) << address;
     const std::string middle = std::string("\r\nAccess Type    : ") + access +
-                               "\r\nAccess Address : 00000000\r\n\nRegisters      : EAX=";
+                               "\r\nAccess Address : 00000000\r\n\nRegisters      : " QV_REG_NAME("AX") "=";
     EXPECT_EQ(text.compare(head.size() + 8, middle.size(), middle), 0) << text;
-    EXPECT_NE(text.find(" EIP=" + address + " "), std::string::npos) << text;
+    // The register holds the whole address; the lines above show its low 32 bits.
+    EXPECT_NE(text.find(address + " EFLGS="), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n\nStack Trace    : "), std::string::npos) << text;
     ASSERT_GE(text.size(), strlen(SE_TAIL));
     EXPECT_EQ(text.substr(text.size() - strlen(SE_TAIL)), SE_TAIL);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include "FrameworkHost.h"
+#include "TestSharding.h"
 
 #include <map>
 #include <vector>
@@ -75,6 +76,7 @@ std::string WindowText(HWND window)
 // The environment block of this process with the child's variables added.
 std::vector<char> ChildEnvironment(const char* routine, const std::string& extra)
 {
+    ForgetTestSharding();
     std::vector<char> block;
     char* current = ::GetEnvironmentStringsA();
     for (const char* entry = current; *entry != '\0'; entry += strlen(entry) + 1)

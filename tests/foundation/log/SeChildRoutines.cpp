@@ -6,6 +6,7 @@
 
 #include "LogHost.h"
 #include "TempDir.h"
+#include "ContextRegisters.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ void ExpectReportBox(const ChildRun& run)
 {
     EXPECT_EQ(run.boxCaption, "Fehlermeldung");
     EXPECT_EQ(run.boxText.find(ReportHead()), 0u) << run.boxText;
-    EXPECT_NE(run.boxText.find("Access Type    : write\r\nAccess Address : 00000000\r\n\nRegisters      : EAX="),
+    EXPECT_NE(run.boxText.find("Access Type    : write\r\nAccess Address : 00000000\r\n\nRegisters      : " QV_REG_NAME("AX") "="),
               std::string::npos)
         << run.boxText;
     EXPECT_NE(run.boxText.find("\nStack Trace    : "), std::string::npos);

@@ -1,6 +1,7 @@
 // CQVSeException built from given exception records: texts, dump, registers and trace.
 #include "foundation/trace/QvSeException.h"
 
+#include "ContextRegisters.h"
 #include "MessageBoxCatcher.h"
 
 #include <gtest/gtest.h>
@@ -116,28 +117,43 @@ TEST(SeException, RegistersComeFromTheContext)
 {
     SeFixture fault(0xC0000094);
     CONTEXT& c = fault.context;
-    c.Eax = 0x11111111, c.Ebx = 0x22222222, c.Ecx = 0x33333333, c.Edx = 0x44444444;
-    c.Esi = 0x55555555, c.Edi = 0x66666666, c.Ebp = 0x0012FF00, c.Esp = 0x0012FE00;
-    c.Eip = 0x00401234, c.EFlags = 0x00010246;
+    c.QV_REG(ax) = 0x11111111, c.QV_REG(bx) = 0x22222222, c.QV_REG(cx) = 0x33333333, c.QV_REG(dx) = 0x44444444;
+    c.QV_REG(si) = 0x55555555, c.QV_REG(di) = 0x66666666, c.QV_REG(bp) = 0x0012FF00, c.QV_REG(sp) = 0x0012FE00;
+    c.QV_REG(ip) = 0x00401234, c.EFlags = 0x00010246;
     c.SegCs = 0x1B, c.SegSs = 0x23, c.SegDs = 0x23, c.SegEs = 0x23, c.SegFs = 0x3B, c.SegGs = 0x0;
     CQVSeException e(0xC0000094, &fault.pointers);
     CString regs;
     e.FormatRegs(regs);
+#ifdef _WIN64
+    EXPECT_EQ(std::string(regs),
+              "Registers      : RAX=0000000011111111 CS=001b RIP=0000000000401234 EFLGS=00010246\r\n"
+              "               : RBX=0000000022222222 SS=0023 RSP=000000000012fe00 RBP=000000000012ff00\r\n"
+              "               : RCX=0000000033333333 DS=0023 RSI=0000000055555555 FS=003b\r\n"
+              "               : RDX=0000000044444444 ES=0023 RDI=0000000066666666 GS=0000\r\n");
+#else
     EXPECT_EQ(std::string(regs), "Registers      : EAX=11111111 CS=001b EIP=00401234 EFLGS=00010246\r\n"
                                  "               : EBX=22222222 SS=0023 ESP=0012fe00 EBP=0012ff00\r\n"
                                  "               : ECX=33333333 DS=0023 ESI=55555555 FS=003b\r\n"
                                  "               : EDX=44444444 ES=0023 EDI=66666666 GS=0000\r\n");
+#endif
 }
 
-TEST(SeException, TraceFollowsTheFramePointerChain)
+TEST(SeException, TraceFollowsTheCallChain)
 {
-    // Three frames: each holds the saved frame pointer and then the return address.
-    DWORD frames[6] = {};
-    frames[0] = (DWORD)(DWORD_PTR)&frames[2], frames[1] = 0x00401111;
-    frames[2] = (DWORD)(DWORD_PTR)&frames[4], frames[3] = 0x00402222;
-    frames[4] = 0, frames[5] = 0x00403333; // the last frame: its return address is not taken
     SeFixture fault(0xC0000005, 1, 0);
-    fault.context.Ebp = (DWORD)(DWORD_PTR)frames;
+#ifdef _WIN64
+    // Addresses outside every module have no unwind data: each is left like a leaf function,
+    // through the return address on top of the stack.
+    DWORD_PTR returns[3] = {0x00401111, 0x00402222, 0};
+    fault.context.Rsp = (DWORD_PTR)returns;
+#else
+    // Three frames: each holds the saved frame pointer and then the return address.
+    DWORD_PTR frames[6] = {};
+    frames[0] = (DWORD_PTR)&frames[2], frames[1] = 0x00401111;
+    frames[2] = (DWORD_PTR)&frames[4], frames[3] = 0x00402222;
+    frames[4] = 0, frames[5] = 0x00403333; // the last frame: its return address is not taken
+    fault.context.Ebp = (DWORD_PTR)frames;
+#endif
     CQVSeException e(0xC0000005, &fault.pointers);
     e.FillTrace();
     CString stack;
@@ -164,7 +180,7 @@ TEST(SeException, TraceFollowsTheFramePointerChain)
 TEST(SeException, AnUnreadableFramePointerGivesAnEmptyTrace)
 {
     SeFixture fault(0xC0000005, 1, 0);
-    fault.context.Ebp = 0x10;
+    fault.context.QV_REG(bp) = 0x10;
     CQVSeException e(0xC0000005, &fault.pointers);
     e.FillTrace();
     CString stack;
@@ -178,7 +194,7 @@ TEST(SeException, KeepsItsOwnCopyOfRecordAndContext)
     CQVSeException* e = NULL;
     {
         SeFixture fault(0xC0000005, 1, 0x20);
-        fault.context.Eax = 0xABCD;
+        fault.context.QV_REG(ax) = 0xABCD;
         e = new CQVSeException(0xC0000005, &fault.pointers);
         memset(&fault, 0xCC, sizeof(fault));
     }
@@ -186,7 +202,7 @@ TEST(SeException, KeepsItsOwnCopyOfRecordAndContext)
     EXPECT_STREQ(e->GetRuntimeClass()->m_lpszClassName, "CQVSeException");
     ASSERT_NE(e->GetSePointers(), (EXCEPTION_POINTERS*)NULL);
     EXPECT_EQ(e->GetSePointers()->ExceptionRecord->ExceptionInformation[1], 0x20u);
-    EXPECT_EQ(e->GetSePointers()->ContextRecord->Eax, 0xABCDu);
+    EXPECT_EQ(e->GetSePointers()->ContextRecord->QV_REG(ax), 0xABCDu);
     EXPECT_EQ(e->GetExceptionAddress(), (void*)(DWORD_PTR)FAULT_ADDRESS);
     e->Delete();
 

@@ -4,6 +4,8 @@
 #include "foundation/trace/QvSeException.h"
 #include "foundation/trace/QvSeTranslation.h"
 
+#include "ContextRegisters.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,7 +108,7 @@ TEST_F(SeTranslationTest, FaultsArriveWithCodeAddressAndTrace)
         DWORD address = (DWORD)(DWORD_PTR)e->GetExceptionAddress();
         EXPECT_TRUE(IsInThisExe(address));
         ASSERT_NE(e->GetSePointers(), (EXCEPTION_POINTERS*)NULL);
-        EXPECT_EQ(e->GetSePointers()->ContextRecord->Eip, address);
+        EXPECT_EQ((DWORD)e->GetSePointers()->ContextRecord->QV_REG(ip), address);
 
         CString text;
         EXPECT_EQ(e->GetErrorMessage(text), 1);

@@ -64,7 +64,7 @@ TEST_F(QvAutoSizingTest, EdgesFollowTheirShareOfTheSizeChange)
     for (const Case& c : cases) {
         CQvAutoSizing sizing;
         sizing.AddControl(IDC_AS_LIST, c.factors);
-        sizing.Init(&m_dialog, "", "", NULL, 0);
+        sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
         CRect start = ControlRect(IDC_AS_LIST);
         ASSERT_EQ(0, sizing.OnSize(SIZE_RESTORED, client.right + c.dx, client.bottom + c.dy));
         CRect now = ControlRect(IDC_AS_LIST);
@@ -80,7 +80,7 @@ TEST_F(QvAutoSizingTest, EdgesFollowTheirShareOfTheSizeChange)
 TEST_F(QvAutoSizingTest, NothingRegisteredAnswersMinusTwo)
 {
     CQvAutoSizing sizing;
-    sizing.Init(&m_dialog, "", "", NULL, 0);
+    sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
     EXPECT_EQ(-2, sizing.OnSize(SIZE_RESTORED, 500, 400));
 }
 
@@ -149,7 +149,7 @@ TEST_F(QvAutoSizingTest, DraggingBelowTheMinimumKeepsTheOppositeEdge)
 {
     CQvAutoSizing sizing;
     sizing.AddControl(IDC_AS_LIST, CRect(0, 0, 1000, 1000));
-    sizing.Init(&m_dialog, "", "", NULL, 0);
+    sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
     CRect window;
     m_dialog.GetWindowRect(&window);
     int minWidth = window.Width() - 10, minHeight = window.Height() - 10;
@@ -185,7 +185,7 @@ TEST_F(QvAutoSizingTest, PositionIsRememberedInTheProfileAndRestoredOnlyOnScreen
     {
         RememberingSizing sizing;
         sizing.SetRegEntry(kEntry);
-        sizing.Init(&m_dialog, "", "", NULL, 0);
+        sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
         m_dialog.SetWindowPos(NULL, 40, 30, 420, 260, SWP_NOZORDER);
         sizing.OnDestroy();
         EXPECT_FALSE(sizing.GetDialogActive());
@@ -195,7 +195,7 @@ TEST_F(QvAutoSizingTest, PositionIsRememberedInTheProfileAndRestoredOnlyOnScreen
     {
         RememberingSizing sizing;
         sizing.SetRegEntry(kEntry);
-        sizing.Init(&m_dialog, "", "", NULL, 0);
+        sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
         CRect rc;
         m_dialog.GetWindowRect(&rc);
         EXPECT_EQ(CRect(40, 30, 460, 290), rc);
@@ -205,7 +205,7 @@ TEST_F(QvAutoSizingTest, PositionIsRememberedInTheProfileAndRestoredOnlyOnScreen
     {
         RememberingSizing sizing;
         sizing.SetRegEntry(kEntry);
-        sizing.Init(&m_dialog, "", "", NULL, 0);
+        sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
         CRect rc;
         m_dialog.GetWindowRect(&rc);
         EXPECT_EQ(CRect(0, 0, 300, 200), rc) << "a position off the screen is not applied";

@@ -167,7 +167,7 @@ IXMLDOMDocument2Ptr ExportTest::Workbook() const
     VARIANT_BOOL ok = VARIANT_FALSE;
     doc->load(_variant_t(dir.File("mappe.xml").c_str()), &ok);
     if (!ok)
-        return NULL;
+        return IXMLDOMDocument2Ptr();
     doc->setProperty(_bstr_t(L"SelectionLanguage"), _variant_t(L"XPath"));
     doc->setProperty(_bstr_t(L"SelectionNamespaces"),
                      _variant_t(L"xmlns:ss='urn:schemas-microsoft-com:office:spreadsheet' "

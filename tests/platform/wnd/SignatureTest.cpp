@@ -109,7 +109,7 @@ protected:
     }
     void OnMenuSelect(UINT nItem, UINT nFlags, HMENU hMenu) override
     {
-        Record("menuselect %u %x %p", nItem, nFlags, (void*)hMenu);
+        Record("menuselect %u %x %lx", nItem, nFlags, (unsigned long)(UINT_PTR)hMenu);
     }
     LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) override
     {
@@ -199,7 +199,7 @@ TEST_F(SignatureTest, ResultsAndScalarArguments)
         {WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(3, 4), "rdbl 2 3 4", 0},
         {WM_SHOWWINDOW, TRUE, SW_PARENTOPENING, "show 1 3", 0},
         {WM_ENABLE, FALSE, 0, "enable 0", 0},
-        {WM_MENUSELECT, MAKEWPARAM(12, MF_POPUP), 0, "menuselect 12 10 00000000", 0},
+        {WM_MENUSELECT, MAKEWPARAM(12, MF_POPUP), 0, "menuselect 12 10 0", 0},
         {WM_SYSCOMMAND, SC_CLOSE, 99, "syscommand f060 99", 0},
         {WM_SETTINGCHANGE, 5, (LPARAM) "intl", "setting 5 intl", 0},
         {WM_NCMOUSELEAVE, 0, 0, "ncleave", 0},

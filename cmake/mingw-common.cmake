@@ -1,0 +1,16 @@
+# The part of the cross toolchain both architectures share (included by mingw-i686.cmake and
+# mingw-x86_64.cmake after they set CMAKE_SYSTEM_PROCESSOR and TOOLCHAIN_PREFIX).
+set(CMAKE_SYSTEM_NAME Windows)
+
+set(CMAKE_C_COMPILER   ${TOOLCHAIN_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER  ${TOOLCHAIN_PREFIX}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+set(CMAKE_RC_FLAGS_INIT "-c 65001")
+set(CMAKE_C_FLAGS_DEBUG_INIT "-g -gdwarf-4")
+set(CMAKE_CXX_FLAGS_DEBUG_INIT "-g -gdwarf-4")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh)
