@@ -89,6 +89,10 @@ public:
     virtual BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     virtual BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
 
+    // Reads the system's default printer anew (with bForceDefaults, or when none was read yet)
+    // into m_hDevMode and m_hDevNames.
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+
     LPCTSTR m_pszAppName;
     LPCTSTR m_pszRegistryKey;
     LPCTSTR m_pszProfileName;
