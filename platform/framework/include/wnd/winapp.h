@@ -122,6 +122,13 @@ FW_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTST
 FW_API CWinThread* AFXAPI AfxGetThread();
 FW_API CWnd* AFXAPI AfxGetMainWnd();
 
+// Deletes the object at the calling thread's next idle time, with the temporary wrappers, or
+// when the thread ends: for a window object whose window ended itself while its caller may
+// still call the object until it returns to the message loop. AfxCancelDeleteAtIdle takes
+// an object back out (its destructor must, when it is deleted otherwise).
+FW_API void AFXAPI AfxDeleteAtIdle(CObject* pObject);
+FW_API void AFXAPI AfxCancelDeleteAtIdle(CObject* pObject);
+
 // Registers (once) a window class for the given styles and returns its generated name.
 FW_API LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,
                                           HICON hIcon = 0);
