@@ -122,28 +122,11 @@ int CZahlungsVerkehr::BezahlePerOnline()
     return ergebnis;
 }
 
-namespace {
-
-// Gives the adapter the program id of the transaction database from the host's own profile and
-// writes back an id the adapter found.
-void UebernehmeProgrammId(COnlineAdapter& adapter)
-{
-    CWinApp* app = AfxGetApp();
-    if (app == NULL)
-        return;
-    long id = static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1));
-    long neu = adapter.SetProgramID(id, app->m_pszAppName);
-    if (neu != id)
-        app->WriteProfileInt("ONLINEMODUL", "ProgramID", static_cast<int>(neu));
-}
-
-}
-
 int CZahlungsVerkehr::BezahleOnlineAdapter()
 {
     COnlineAdapter adapter(this);
     adapter.SetTxnDeleteState(m_bTxnLoeschen);
-    UebernehmeProgrammId(adapter);
+    adapter.UebernehmeProgrammId();
     return adapter.Bezahle() == 0 ? 1 : 0;
 }
 
@@ -152,6 +135,6 @@ int CZahlungsVerkehr::GetStatements()
     if (!MeldeAbsenderFehler(false))
         return 0;
     COnlineAdapter adapter(this);
-    UebernehmeProgrammId(adapter);
+    adapter.UebernehmeProgrammId();
     return adapter.GetStatements() == 0 ? 1 : 0;
 }

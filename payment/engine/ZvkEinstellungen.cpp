@@ -19,3 +19,21 @@ void ZvkWriteProfileInt(const char* section, const char* key, int value, int sto
     if (CQVAppBase* app = CAppClassRef::Get())
         app->WriteProfileInt(section, key, value, store);
 }
+
+void ZvkWriteProfileString(const char* section, const char* key, const char* value, int store)
+{
+    if (CQVAppBase* app = CAppClassRef::Get())
+        app->WriteProfileStringA(section, key, value, store);
+}
+
+CDate ZvkProfileDate(const char* section, const char* key, const CDate& standard, int store)
+{
+    CQVAppBase* app = CAppClassRef::Get();
+    return app ? app->GetProfileDate(section, key, standard, store) : standard;
+}
+
+void ZvkWriteProfileDate(const char* section, const char* key, const CDate& value, int store)
+{
+    if (CQVAppBase* app = CAppClassRef::Get())
+        app->WriteProfileDate(section, key, value, store);
+}

@@ -3,7 +3,9 @@
 // and items replaced in a profile.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "FoundationHost.h"
@@ -74,6 +76,12 @@ struct IniWriter {
     std::function<std::string()> read;
     std::function<std::string()> stored;
 };
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 } // namespace
 
@@ -151,6 +159,67 @@ TEST_F(ProfileStoreTest, IniValuesComeBackAsWrittenOrTheWriteFails)
             EXPECT_EQ(writer.write(c.value.c_str()), 0) << writer.name << ": '" << c.value.substr(0, 40) << "'";
             EXPECT_EQ(::GetLastError(), c.error) << writer.name << ": '" << c.value.substr(0, 40) << "'";
             EXPECT_EQ(writer.stored(), "alt") << writer.name << ": a refused value leaves the stored one";
+        }
+    }
+}
+
+// A name that the INI file would read back as another entry (or as none) is refused on every
+// way to an INI file, and the file stays as it was.
+TEST_F(ProfileStoreTest, IniNamesWithLineEndsOrEqualSignsAreRefusedAndWriteNothing)
+{
+    theApp.m_strGlobalIniDir = m_dir.Path().c_str();
+    const std::string framework = m_dir.File("host.ini");
+    theApp.UseIniProfile(framework);
+    struct Store {
+        const char* name;
+        std::function<int(const std::string& section, const std::string& key)> write;
+        std::string file;
+    };
+    const Store stores[] = {
+        { "application before SetProfileName",
+          [](const std::string& section, const std::string& key) {
+              return theApp.WriteProfileStringA(section.c_str(), key.c_str(), "danach", 0);
+          },
+          framework },
+        { "global INI file",
+          [](const std::string& section, const std::string& key) {
+              return theApp.WriteGlobalString("global.ini", section.c_str(), key.c_str(), "danach");
+          },
+          m_dir.File("global.ini") },
+        { "application, number",
+          [](const std::string& section, const std::string& key) {
+              return theApp.WriteProfileInt(section.c_str(), key.c_str(), 7, 0);
+          },
+          framework },
+        { "global INI file, number",
+          [](const std::string& section, const std::string& key) {
+              return theApp.WriteGlobalLong("global.ini", section.c_str(), key.c_str(), 7);
+          },
+          m_dir.File("global.ini") },
+        { "item",
+          [&](const std::string& section, const std::string& key) {
+              CQvProfile profile(m_ini.c_str());
+              CQvProfileStrBase* item = static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(
+                  RUNTIME_CLASS(CQvProfileString), ("INI\\" + section + "\\" + key).c_str(), NULL, 0));
+              *item = "danach";
+              return item->Save();
+          },
+          m_ini },
+    };
+    const struct {
+        std::string section, key;
+    } names[] = {
+        { "Nachbar", "x\nE5" }, { "Nachbar", "x\r\nE5" }, { "Nachbar", "E5\r" }, { "Nachbar", "E6=y" },
+        { "Nachbar", "=" }, { "Nachbar", "" }, { "Nach\nbar", "E7" }, { "Nach=bar", "E8" }, { "", "E9" },
+    };
+    for (const Store& store : stores) {
+        ASSERT_NE(store.write("Nachbar", "E1"), 0) << store.name;
+        const std::string before = ReadFile(store.file);
+        for (const auto& n : names) {
+            ::SetLastError(0);
+            EXPECT_EQ(store.write(n.section, n.key), 0) << store.name << ": [" << n.section << "] " << n.key;
+            EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << store.name << ": " << n.key;
+            EXPECT_EQ(ReadFile(store.file), before) << store.name << ": [" << n.section << "] " << n.key;
         }
     }
 }

@@ -428,6 +428,19 @@ TEST_F(QvWebTest, AccessProgramCheckedThroughWinIniAndTheUsersAnswer)
     EXPECT_NE(std::string::npos, catcher.Last().text.find("bereits gestartet"));
     decoder.DestroyWindow();
 
+    // A quit request that arrives while the started program is awaited ends the wait and is
+    // handed on to the caller's loop.
+    ::WriteProfileStringA("T-Online-Decoder", "path", (ProgramFolder() + "\\RecordArgs.exe").c_str());
+    ::PostQuitMessage(7);
+    const DWORD begun = ::GetTickCount();
+    EXPECT_EQ(-1, CQvWeb::StartupInternet()) << "no browser";
+    EXPECT_LT(::GetTickCount() - begun, 60000u);
+    MSG msg = {};
+    EXPECT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(7u, msg.wParam);
+    EXPECT_EQ(0, CQvWeb::s_fInStartupInternet);
+    EXPECT_EQ(3u, catcher.Count());
+
     CQvWeb::s_fInStartupInternet = 1;
     EXPECT_EQ(-3, CQvWeb::StartupInternet());
     ASSERT_EQ(4u, catcher.Count());

@@ -182,6 +182,17 @@ long COnlineAdapter::SetProgramID(long id, const char* name)
     return m_lProgramId;
 }
 
+void COnlineAdapter::UebernehmeProgrammId()
+{
+    CWinApp* app = AfxGetApp();
+    if (app == NULL)
+        return;
+    long id = static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1));
+    long neu = SetProgramID(id, app->m_pszAppName);
+    if (neu != id)
+        app->WriteProfileInt("ONLINEMODUL", "ProgramID", static_cast<int>(neu));
+}
+
 long COnlineAdapter::GetProgramID()
 {
     if (m_lProgramId >= 0)

@@ -29,6 +29,9 @@ public:
 
     long SetProgramID(long id, const char* name);
     long GetProgramID();
+    // Registers the program with the id of the host's profile (section "ONLINEMODUL", value
+    // "ProgramID", default -1) and writes back an id the database assigned.
+    void UebernehmeProgrammId();
     BOOL SetSingleTransactionMode(bool on);
 
     // The TRANSACTIONS document of a WHERE text; empty without database.

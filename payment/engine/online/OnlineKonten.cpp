@@ -41,16 +41,35 @@ bool KontoPasst(const std::vector<CString>& nummern, CString konto)
     return false;
 }
 
+const char kKonto[] =
+    "<KONTO><NUMMER/><BLZ/><CURRENCY/><ID/><ONLINE/><FK_KEY_DOWN/><FK_KEY_UP/><BEZEICHNUNG/><CONTACTNAME/>"
+    "<CONTACTTYPE/><NAME/><NAMEEX/><BANKNAME/><CITY/><STREET/><CITYCODE/><COUNTRYCODE/><DATE_LASTDOWNLOAD><DATE "
+    "DAY='' MONTH='' YEAR=''/></DATE_LASTDOWNLOAD><DATE><DATE DAY='' MONTH='' YEAR=''/></DATE></KONTO>";
+
 } // namespace
 
-bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz)
+CString OnlineKontoDokument(const CString& konto, long blz, const char* waehrung)
+{
+    CString bankleitzahl;
+    bankleitzahl.Format("%ld", blz);
+    IXMLDOMDocument2Ptr doc = OnlineDokument(_bstr_t(kKonto));
+    OnlineSetzeText(doc, "KONTO/NUMMER", konto);
+    OnlineSetzeText(doc, "KONTO/BLZ", bankleitzahl);
+    OnlineSetzeText(doc, "KONTO/CURRENCY", waehrung);
+    return CString((const char*)_bstr_t(OnlineXmlText(doc), false));
+}
+
+bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz, bool* lesbar)
 {
     IXMLDOMDocument2Ptr doc;
     try {
         doc = OnlineDokument(_bstr_t((const char*)konten));
     } catch (const _com_error&) {
-        return true;
     }
+    if (lesbar != NULL)
+        *lesbar = doc;
+    if (!doc)
+        return false;
     try {
         CString bankleitzahl;
         bankleitzahl.Format("%ld", blz);

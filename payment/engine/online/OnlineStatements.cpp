@@ -2,6 +2,7 @@
 #include "OnlineAdapter.h"
 #include "OnlineAnzeige.h"
 #include "OnlineEinstellungen.h"
+#include "OnlineKonten.h"
 #include "OnlineSql.h"
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
@@ -14,11 +15,6 @@ const char kAuszug[] =
     "<STATEMENT><TRANSACTION_ID/><ACCOUNT><FK_ID/><ACCOUNTID CURRENCY=''/><FI/></ACCOUNT><DATE_FROM><DATE DAY='' "
     "MONTH='' YEAR=''/></DATE_FROM><DATE_TO><DATE DAY='' MONTH='' YEAR=''/></DATE_TO><PROGRAM/>"
     "<EXTERNAL_TRANSACTION_KEY/></STATEMENT>";
-
-const char kKonto[] =
-    "<KONTO><NUMMER/><BLZ/><CURRENCY/><ID/><ONLINE/><FK_KEY_DOWN/><FK_KEY_UP/><BEZEICHNUNG/><CONTACTNAME/>"
-    "<CONTACTTYPE/><NAME/><NAMEEX/><BANKNAME/><CITY/><STREET/><CITYCODE/><COUNTRYCODE/><DATE_LASTDOWNLOAD><DATE "
-    "DAY='' MONTH='' YEAR=''/></DATE_LASTDOWNLOAD><DATE><DATE DAY='' MONTH='' YEAR=''/></DATE></KONTO>";
 
 CString Zahl(long zahl)
 {
@@ -39,11 +35,8 @@ void SetzeDatum(IXMLDOMNode* doc, const char* pfad, const CDate& datum)
 // Gives the database's record of the sender account the sender's name.
 void COnlineAdapter::AktualisiereKontoName()
 {
-    IXMLDOMDocument2Ptr konto = OnlineDokument(_bstr_t(kKonto));
-    OnlineSetzeText(konto, "KONTO/NUMMER", m_pZahlungsVerkehr->m_strAbsKonto);
-    OnlineSetzeText(konto, "KONTO/BLZ", Zahl(m_pZahlungsVerkehr->m_lAbsBLZ));
-    OnlineSetzeText(konto, "KONTO/CURRENCY", "EUR");
-    CString konten = SelectAccount(CString((const char*)_bstr_t(OnlineXmlText(konto), false)), false);
+    CString konten =
+        SelectAccount(OnlineKontoDokument(m_pZahlungsVerkehr->m_strAbsKonto, m_pZahlungsVerkehr->m_lAbsBLZ, "EUR"), false);
     if (konten.IsEmpty() || konten == "<KONTEN/>")
         return;
     IXMLDOMDocument2Ptr doc = OnlineDokument(_bstr_t((const char*)konten));

@@ -11,13 +11,6 @@ const AccountsMember kMembers[] = {
     {L"BankCode", kBankCode}, {L"AccountNumber", kAccountNumber}, {L"Currency", kCurrency}, {L"Run", kRun}};
 const wchar_t kSource[] = L"Morvane";
 
-std::wstring Setting(const wchar_t* name)
-{
-    wchar_t value[256];
-    DWORD length = GetEnvironmentVariableW(name, value, 256);
-    return length > 0 && length < 256 ? std::wstring(value, length) : std::wstring();
-}
-
 } // namespace
 
 AccountManager::AccountManager() : AccountsObject(AccountsMembers{kMembers, sizeof(kMembers) / sizeof(kMembers[0])})
@@ -121,7 +114,7 @@ HRESULT AccountManager::Get(const wchar_t* name, const std::wstring& member, BST
 
 bool AccountManager::Pick()
 {
-    std::wstring pick = Setting(L"MORVANE_STANDIN_PICK");
+    std::wstring pick = AccountsSetting(L"MORVANE_STANDIN_PICK");
     size_t slash = pick.find(L'/');
     if (slash != std::wstring::npos) {
         m_bankCode = pick.substr(0, slash);
@@ -144,7 +137,7 @@ STDMETHODIMP AccountManager::Run(long* success)
     try {
         bool given = !m_bankCode.empty() && !m_account.empty();
         bool none = m_bankCode.empty() && m_account.empty();
-        if (Setting(L"MORVANE_STANDIN_RUN") != L"abbrechen" && (given || (none && Pick()))) {
+        if (AccountsSetting(L"MORVANE_STANDIN_RUN") != L"abbrechen" && (given || (none && Pick()))) {
             AddOnlineAccount(OnlineAccount{m_bankCode, m_account});
             *success = 1;
         }

@@ -67,3 +67,10 @@ void AccountsRecord(const std::wstring& line)
 {
     StandinRecord("ACCOUNTS_STANDIN_LOG", line);
 }
+
+std::wstring AccountsSetting(const wchar_t* name)
+{
+    wchar_t value[256];
+    DWORD length = GetEnvironmentVariableW(name, value, 256);
+    return length > 0 && length < 256 ? std::wstring(value, length) : std::wstring();
+}

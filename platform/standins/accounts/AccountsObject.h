@@ -78,3 +78,5 @@ HRESULT AccountsTextArgument(const DISPPARAMS* params, BSTR* text);
 void AccountsReturnText(VARIANT* result, BSTR text);
 // Appends a line to the call record (ACCOUNTS_STANDIN_LOG).
 void AccountsRecord(const std::wstring& line);
+// An environment variable that steers the stand-ins; empty when missing.
+std::wstring AccountsSetting(const wchar_t* name);

@@ -37,6 +37,12 @@ STDMETHODIMP TxnProcessing::GetOnlineAccounts(BSTR* accounts)
         return E_POINTER;
     *accounts = NULL;
     try {
+        std::wstring answer = AccountsSetting(L"TXNPROCESSING_STANDIN_ANSWER");
+        if (!answer.empty()) {
+            *accounts = SysAllocString(answer.c_str());
+            AccountsRecord(L"QorTxnProcessing2 GetOnlineAccounts = " + answer);
+            return S_OK;
+        }
         std::vector<OnlineAccount> listed = ReadOnlineAccounts();
         std::wstring document = OnlineAccountsDocument(listed);
         *accounts = SysAllocStringLen(document.data(), (UINT)document.size());

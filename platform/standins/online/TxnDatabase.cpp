@@ -19,6 +19,14 @@ double StrictAmount(const std::string& text)
     return value;
 }
 
+void BindeWennDa(TxnQuery& query, int index, bool da, const std::string& text)
+{
+    if (da)
+        query.Bind(index, text);
+    else
+        query.BindNull(index);
+}
+
 void RequiredOut(const void* out)
 {
     if (out == NULL)
@@ -275,32 +283,87 @@ HRESULT TxnDatabase::FindAccount(BSTR kontoDocument, long* id)
     });
 }
 
+namespace {
+
+// The account's online state, contact type and last download ("day.month.year") as the
+// elements of its KONTO; each only once it was set (UpdateAccount).
+std::string KontoVorlage(const TxnQuery& query)
+{
+    std::string xml = "<KONTEN><KONTO><ID/><NUMMER/><BLZ/><CURRENCY/><NAME/>";
+    if (!query.IsNull(4))
+        xml += "<ONLINE/>";
+    if (!query.IsNull(5))
+        xml += "<CONTACTTYPE/>";
+    if (!query.IsNull(6))
+        xml += "<DATE_LASTDOWNLOAD><DATE DAY='' MONTH='' YEAR=''/></DATE_LASTDOWNLOAD>";
+    return xml + "</KONTO></KONTEN>";
+}
+
+void SetzeLetztenAbruf(StandinXml& doc, const std::string& datum)
+{
+    size_t punkt1 = datum.find('.');
+    size_t punkt2 = punkt1 == std::string::npos ? punkt1 : datum.find('.', punkt1 + 1);
+    if (punkt2 == std::string::npos)
+        return;
+    const wchar_t* pfad = L"KONTEN/KONTO/DATE_LASTDOWNLOAD/DATE";
+    doc.SetAttribute(pfad, L"DAY", datum.substr(0, punkt1));
+    doc.SetAttribute(pfad, L"MONTH", datum.substr(punkt1 + 1, punkt2 - punkt1 - 1));
+    doc.SetAttribute(pfad, L"YEAR", datum.substr(punkt2 + 1));
+}
+
+// The last download of a KONTEN document as "day.month.year"; empty when it has none.
+std::string LetzterAbruf(const StandinXml& doc)
+{
+    const wchar_t* pfad = L"KONTEN/KONTO/DATE_LASTDOWNLOAD/DATE";
+    if (!doc.Has(pfad))
+        return std::string();
+    return doc.Attribute(pfad, L"DAY") + "." + doc.Attribute(pfad, L"MONTH") + "." + doc.Attribute(pfad, L"YEAR");
+}
+
+} // namespace
+
 HRESULT TxnDatabase::GetAccount(long id, BSTR* kontenDocument)
 {
     return Run("GetAccount(" + std::to_string(id) + ")", [&]() -> HRESULT {
         RequiredOut(kontenDocument);
         *kontenDocument = NULL;
-        TxnQuery query(m_store, "SELECT Number, BankCode, Currency, Name FROM T_Account WHERE AccountId = ?1");
+        TxnQuery query(m_store, "SELECT Number, BankCode, Currency, Name, Online, ContactType, LastDownload"
+                                " FROM T_Account WHERE AccountId = ?1");
         query.Bind(1, (long long)id);
         if (!query.Step())
             return S_FALSE;
-        StandinXml doc("<KONTEN><KONTO><ID/><NUMMER/><BLZ/><CURRENCY/><NAME/></KONTO></KONTEN>");
+        StandinXml doc(KontoVorlage(query));
         doc.SetText(L"KONTEN/KONTO/ID", std::to_string(id));
         doc.SetText(L"KONTEN/KONTO/NUMMER", query.Text(0));
         doc.SetText(L"KONTEN/KONTO/BLZ", query.Text(1));
         doc.SetText(L"KONTEN/KONTO/CURRENCY", query.Text(2));
         doc.SetText(L"KONTEN/KONTO/NAME", query.Text(3));
+        if (!query.IsNull(4))
+            doc.SetText(L"KONTEN/KONTO/ONLINE", query.Text(4));
+        if (!query.IsNull(5))
+            doc.SetText(L"KONTEN/KONTO/CONTACTTYPE", query.Text(5));
+        if (!query.IsNull(6))
+            SetzeLetztenAbruf(doc, query.Text(6));
         *kontenDocument = NewBstr(doc.Xml());
         return S_OK;
     });
 }
 
+// Stores the name and, where the document has them, the online state, the contact type and
+// the last download.
 HRESULT TxnDatabase::UpdateAccount(long id, BSTR kontenDocument)
 {
     return Run("UpdateAccount(" + std::to_string(id) + ")", [&]() -> HRESULT {
         StandinXml doc(Utf8(kontenDocument));
-        TxnQuery query(m_store, "UPDATE T_Account SET Name = ?1 WHERE AccountId = ?2");
-        query.Bind(1, doc.Text(L"KONTEN/KONTO/NAME")).Bind(2, (long long)id).Step();
+        TxnQuery query(m_store, "UPDATE T_Account SET Name = ?1, Online = COALESCE(?3, Online),"
+                                " ContactType = COALESCE(?4, ContactType), LastDownload = COALESCE(?5, LastDownload)"
+                                " WHERE AccountId = ?2");
+        query.Bind(1, doc.Text(L"KONTEN/KONTO/NAME")).Bind(2, (long long)id);
+        BindeWennDa(query, 3, doc.Has(L"KONTEN/KONTO/ONLINE"), doc.Text(L"KONTEN/KONTO/ONLINE"));
+        BindeWennDa(query, 4, doc.Has(L"KONTEN/KONTO/CONTACTTYPE"), doc.Text(L"KONTEN/KONTO/CONTACTTYPE"));
+        std::string abruf = LetzterAbruf(doc);
+        BindeWennDa(query, 5, !abruf.empty(), abruf);
+        query.Step();
         if (m_store.Changes() == 0)
             Fail("Konto " + std::to_string(id) + " nicht gefunden");
         return S_OK;

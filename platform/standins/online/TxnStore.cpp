@@ -5,7 +5,7 @@ namespace {
 const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS T_ProgramID (ProgramID INTEGER PRIMARY KEY, ProgramName TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS T_Account (AccountId INTEGER PRIMARY KEY AUTOINCREMENT, Number TEXT NOT NULL,"
-    " BankCode TEXT NOT NULL, Currency TEXT, Name TEXT);"
+    " BankCode TEXT NOT NULL, Currency TEXT, Name TEXT, Online TEXT, ContactType TEXT, LastDownload TEXT);"
     "CREATE TABLE IF NOT EXISTS T_Transaction (TxnId INTEGER PRIMARY KEY AUTOINCREMENT,"
     " ReferenceProgram INTEGER, A_NameEx TEXT, A_Name TEXT, StateOfExecution INTEGER, DBState INTEGER DEFAULT 1,"
     " fk_A_Account INTEGER, B_Name TEXT, B_AccountId TEXT, B_BankCode TEXT, Amount REAL, Currency TEXT,"
@@ -103,9 +103,20 @@ void TxnStore::Open(const std::string& path)
     sqlite3_busy_timeout(m_db, 5000);
     try {
         Execute(kSchema);
+        ErgaenzeKontoSpalten();
     } catch (...) {
         Close();
         throw;
+    }
+}
+
+// A file made before the accounts kept their online state gains the columns; a column that is
+// there already makes ALTER fail, which is what is wanted.
+void TxnStore::ErgaenzeKontoSpalten()
+{
+    for (const char* spalte : {"Online", "ContactType", "LastDownload"}) {
+        std::string sql = std::string("ALTER TABLE T_Account ADD COLUMN ") + spalte + " TEXT";
+        sqlite3_exec(m_db, sql.c_str(), NULL, NULL, NULL);
     }
 }
 

@@ -49,5 +49,7 @@ private:
     TxnStore(const TxnStore&) = delete;
     TxnStore& operator=(const TxnStore&) = delete;
 
+    void ErgaenzeKontoSpalten();
+
     sqlite3* m_db;
 };

@@ -12,7 +12,70 @@ const DWORD kStandardColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x00
                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 const UINT kPaletteIndices = 1;
 const DWORD kMaxPaletteEntries = 256;
+
+bool IsKnownCompression(DWORD compression, unsigned bits)
+{
+    switch (compression) {
+    case BI_RGB:
+        return true;
+    case BI_BITFIELDS:
+        return bits == 16 || bits == 32;
+    case BI_RLE8:
+        return bits == 8;
+    case BI_RLE4:
+        return bits == 4;
+    default:
+        return false;
+    }
+}
+
+unsigned long long CoreBlockSize(const BITMAPCOREHEADER* core)
+{
+    if (!IsKnownBitCount(core->bcBitCount) || core->bcWidth == 0 || core->bcHeight == 0)
+        return 0;
+    return kCoreHeaderSize + ImpliedColours(core->bcBitCount) * sizeof(RGBTRIPLE) +
+           ImageSize(core->bcWidth, core->bcHeight, core->bcBitCount);
+}
+
+// The bytes a block with this information header needs; 0 when the header is not usable.
+unsigned long long InfoBlockSize(const BITMAPINFOHEADER* info)
+{
+    const unsigned bits = info->biBitCount;
+    if (info->biSize > kLargestHeader || !IsKnownBitCount(bits) || !IsKnownCompression(info->biCompression, bits) ||
+        info->biWidth <= 0 || info->biHeight == 0)
+        return 0;
+    const unsigned long long colours = info->biClrUsed != 0 ? info->biClrUsed : ImpliedColours(bits);
+    if (!ColourCountFits(bits, colours))
+        return 0;
+    const unsigned long long image =
+        IsRunLength(info->biCompression) ? info->biSizeImage : ImageSize(info->biWidth, info->biHeight, bits);
+    return info->biSize + MaskBytes((const char*)info) + colours * sizeof(RGBQUAD) + image;
+}
+
+// Whether the block holds a whole DIB (see QvDib::IsSoundBlock).
+bool IsSoundHandle(HDIB dib)
+{
+    const char* data = (const char*)::GlobalLock(dib);
+    bool sound = IsSoundBlock(data, data != NULL ? ::GlobalSize(dib) : 0);
+    if (data != NULL)
+        ::GlobalUnlock(dib);
+    return sound;
+}
 } // namespace
+
+bool QvDib::IsSoundBlock(const char* data, unsigned long long size)
+{
+    if (data == NULL || size < sizeof(DWORD))
+        return false;
+    const DWORD headerSize = HeaderSize(data);
+    if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
+        return false;
+    if (size < headerSize)
+        return false;
+    unsigned long long needed = headerSize == kCoreHeaderSize ? CoreBlockSize((const BITMAPCOREHEADER*)data)
+                                                              : InfoBlockSize((const BITMAPINFOHEADER*)data);
+    return needed != 0 && needed <= size;
+}
 
 IMPLEMENT_SERIAL(CQVDIB, CObject, 1)
 
@@ -22,7 +85,7 @@ CQVDIB::CQVDIB() : m_hDIB(NULL), m_pPalette(NULL), m_nWidth(0), m_nHeight(0)
 
 CQVDIB::CQVDIB(HDIB dib) : m_hDIB(NULL), m_pPalette(NULL), m_nWidth(0), m_nHeight(0)
 {
-    if (dib == NULL)
+    if (dib == NULL || !IsSoundHandle(dib))
         return;
     m_hDIB = CopyHandle(dib, 0);
     InitPalette(NULL);
@@ -43,10 +106,10 @@ CQVDIB::~CQVDIB()
 
 const CQVDIB& CQVDIB::operator=(HDIB dib)
 {
-    if (dib == NULL || dib == m_hDIB)
+    if (dib == NULL || dib == m_hDIB || !IsSoundHandle(dib))
         return *this;
     const char* header = (const char*)::GlobalLock(dib);
-    bool info = header != NULL && IsInfoHeader(header);
+    bool info = IsInfoHeader(header);
     ::GlobalUnlock(dib);
     if (!info)
         return *this;
@@ -167,7 +230,7 @@ char* CQVDIB::FindDIBBits(char* header)
 {
     if (header == NULL)
         return NULL;
-    return header + *(DWORD*)header + GetPaletteSize(header);
+    return header + ColourTableOffset(header) + GetPaletteSize(header);
 }
 
 // --- New images and colour tables ---------------------------------------------------------
@@ -234,7 +297,7 @@ int CQVDIB::CreateDIBPalette(BITMAPINFO* info, CPalette* palette)
     if (count == 0 || palette == NULL)
         return 0;
     bool quads = IsInfoHeader((char*)info);
-    const BYTE* table = (const BYTE*)info + *(DWORD*)info;
+    const BYTE* table = (const BYTE*)info + ColourTableOffset((const char*)info);
     const size_t step = quads ? sizeof(RGBQUAD) : sizeof(RGBTRIPLE);
     LOGPALETTE* log = (LOGPALETTE*)new BYTE[sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)];
     log->palVersion = 0x300;
@@ -281,13 +344,13 @@ int CQVDIB::SetPaletteUsage(CPalette* palette, UINT usage)
     if (count == 3 && info->biCompression == BI_BITFIELDS)
         count = 0;
     if (usage == kPaletteIndices) {
-        WORD* indices = (WORD*)(header + info->biSize);
+        WORD* indices = (WORD*)(header + ColourTableOffset(header));
         for (DWORD i = 0; i < count; ++i)
             indices[i] = (WORD)i;
     } else {
         PALETTEENTRY entries[kMaxPaletteEntries] = {};
         UINT taken = ::GetPaletteEntries(source, 0, count < kMaxPaletteEntries ? count : kMaxPaletteEntries, entries);
-        RGBQUAD* table = (RGBQUAD*)(header + info->biSize);
+        RGBQUAD* table = (RGBQUAD*)(header + ColourTableOffset(header));
         for (UINT i = 0; i < taken; ++i) {
             table[i].rgbBlue = entries[i].peBlue;
             table[i].rgbGreen = entries[i].peGreen;
@@ -305,7 +368,7 @@ int CQVDIB::GetMonoColors(DWORD& colour0, DWORD& colour1, char* header)
     char* at = header != NULL ? header : own;
     int result = 0;
     if (at != NULL && GetNumBitsPerPixel(at) == 1) {
-        const DWORD* table = (const DWORD*)(at + kInfoHeaderSize);
+        const DWORD* table = (const DWORD*)(at + ColourTableOffset(at));
         colour0 = table[0];
         colour1 = table[1];
         result = 1;
@@ -320,7 +383,7 @@ void CQVDIB::SetMonoColors(DWORD colour0, DWORD colour1, char* header)
     char* own = header == NULL ? Lock() : NULL;
     char* at = header != NULL ? header : own;
     if (at != NULL && GetNumBitsPerPixel(at) == 1) {
-        DWORD* table = (DWORD*)(at + kInfoHeaderSize);
+        DWORD* table = (DWORD*)(at + ColourTableOffset(at));
         table[0] = colour0;
         table[1] = colour1;
     }

@@ -101,6 +101,7 @@ private:
     static const UINT kChunk = 16384;
 
     HDIB Detach();
+    HDIB ResizedBlock(char* header, unsigned long long blockSize, DWORD width, DWORD height);
     static BYTE DitherLevel(BYTE value, BYTE threshold);
     // Takes block as the image: releases the previous one and its palette.
     void Take(HDIB block);

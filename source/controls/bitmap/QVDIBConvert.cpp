@@ -3,7 +3,10 @@
 #include "controls/bitmap/QVDIB.h"
 #include "controls/bitmap/QVDIBFormat.h"
 
+#include <limits.h>
 #include <string.h>
+
+#include <algorithm>
 #include <vector>
 
 using namespace QvDib;
@@ -281,53 +284,63 @@ int CQVDIB::Capture(RECT* rect)
 
 int CQVDIB::ResizeDIB(DWORD width, DWORD height)
 {
-    BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)Lock();
-    if (info == NULL)
+    char* header = Lock();
+    if (header == NULL)
         return 0;
-    const int bytesPerPixel = info->biBitCount / 8;
-    if (bytesPerPixel < 1 || info->biSize != kInfoHeaderSize) {
-        Unlock();
+    HDIB block = ResizedBlock(header, ::GlobalSize(m_hDIB), width, height);
+    Unlock();
+    if (block == NULL)
         return 0;
-    }
-    DWORD colours = info->biClrUsed != 0 ? info->biClrUsed : (info->biBitCount == 8 ? 256 : 0);
-    if (info->biCompression == BI_BITFIELDS)
-        colours = 3;
-    const DWORD table = colours * sizeof(RGBQUAD);
+    ::GlobalFree(m_hDIB);
+    m_hDIB = block;
+    return 1;
+}
+
+// The image of header (a block of blockSize bytes) resized to width x height in a new block;
+// null for images of fewer than 8 bits, compressed ones, sizes that do not fit the block or
+// results too large for a block.
+HDIB CQVDIB::ResizedBlock(char* header, unsigned long long blockSize, DWORD width, DWORD height)
+{
+    BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)header;
+    const int bytesPerPixel = IsInfoHeader(header) ? info->biBitCount / 8 : 0;
+    if (bytesPerPixel < 1 || IsRunLength(info->biCompression) || width > (DWORD)LONG_MAX ||
+        height > (DWORD)LONG_MAX)
+        return NULL;
+    const DWORD prefix = (DWORD)(FindDIBBits(header) - header);
     const long oldWidth = info->biWidth;
     const long oldHeight = info->biHeight < 0 ? -info->biHeight : info->biHeight;
-    const DWORD oldRow = (DWORD)RowSize(oldWidth, info->biBitCount);
-    const DWORD newRow = (width * bytesPerPixel + 3) / 4 * 4;
-    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kInfoHeaderSize + table + newRow * height);
-    if (block == NULL) {
-        Unlock();
-        return 0;
-    }
+    const unsigned long long oldRow = RowSize(oldWidth, info->biBitCount);
+    const unsigned long long newRow = ((unsigned long long)width * bytesPerPixel + 3) / 4 * 4;
+    const unsigned long long newImage = newRow * height;
+    if (prefix + oldRow * oldHeight > blockSize || newImage > 0xFFFFFFFFull || prefix + newImage > (SIZE_T)-1)
+        return NULL;
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, (SIZE_T)(prefix + newImage));
+    if (block == NULL)
+        return NULL;
     BYTE* target = (BYTE*)::GlobalLock(block);
-    memcpy(target, info, kInfoHeaderSize + table);
+    memcpy(target, header, prefix);
     BITMAPINFOHEADER* newInfo = (BITMAPINFOHEADER*)target;
     newInfo->biWidth = (LONG)width;
     newInfo->biHeight = (LONG)height;
-    newInfo->biSizeImage = newRow * height;
-    const BYTE* source = (const BYTE*)info + kInfoHeaderSize + table;
-    BYTE* out = target + kInfoHeaderSize + table;
+    newInfo->biSizeImage = (DWORD)newImage;
+    const BYTE* source = (const BYTE*)header + prefix;
+    BYTE* out = target + prefix;
     const std::vector<int> columns = CopyCounts(oldWidth, (long)width);
     const std::vector<int> rows = CopyCounts(oldHeight, (long)height);
-    std::vector<BYTE> row(newRow);
+    std::vector<BYTE> row((size_t)newRow);
     for (long y = 0; y < oldHeight; ++y) {
         if (rows[y] <= 0)
             continue;
         std::fill(row.begin(), row.end(), 0);
         BYTE* at = row.data();
+        const BYTE* sourceRow = source + y * oldRow;
         for (long x = 0; x < oldWidth; ++x) {
             for (int c = 0; c < columns[x]; ++c, at += bytesPerPixel)
-                memcpy(at, source + y * oldRow + x * bytesPerPixel, bytesPerPixel);
+                memcpy(at, sourceRow + x * bytesPerPixel, bytesPerPixel);
         }
         for (int r = 0; r < rows[y]; ++r, out += newRow)
-            memcpy(out, row.data(), newRow);
+            memcpy(out, row.data(), (size_t)newRow);
     }
     ::GlobalUnlock(block);
-    Unlock();
-    ::GlobalFree(m_hDIB);
-    m_hDIB = block;
-    return 1;
+    return block;
 }

@@ -13,8 +13,6 @@ using namespace QvDib;
 namespace {
 
 const UINT kArchiveBuffer = 4096;
-const DWORD kLargestHeader = sizeof(BITMAPV5HEADER);
-const DWORD kMostColours = 256;
 
 #pragma pack(push, 2)
 struct FileHeader {
@@ -26,16 +24,6 @@ struct FileHeader {
 };
 #pragma pack(pop)
 static_assert(sizeof(FileHeader) == kFileHeaderSize, "bitmap file header is 14 bytes");
-
-bool IsRunLength(DWORD compression)
-{
-    return compression == BI_RLE8 || compression == BI_RLE4;
-}
-
-bool IsKnownBitCount(WORD bits)
-{
-    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
 
 // Bytes the archive's file holds at most; 0 when it has no file.
 unsigned long long StoredLength(CArchive& ar)
@@ -86,7 +74,9 @@ BITMAPINFOHEADER* CQVDIB::ReadBitmapInfo(CArchive& ar)
     DWORD headerSize = 0;
     if (ar.Read(&headerSize, sizeof(headerSize)) != sizeof(headerSize))
         return RefuseInfo("Die Bitmap-Datei endet vor dem Bitmap-Kopf.");
-    BITMAPINFOHEADER header = {};
+    // The header as read; an OS/2 header becomes a 40-byte header, larger ones stay whole.
+    BYTE headerBytes[kLargestHeader] = {};
+    BITMAPINFOHEADER& header = *(BITMAPINFOHEADER*)headerBytes;
     bool core = headerSize == kCoreHeaderSize;
     if (core) {
         WORD fields[4] = {};
@@ -99,18 +89,17 @@ BITMAPINFOHEADER* CQVDIB::ReadBitmapInfo(CArchive& ar)
     } else {
         if (headerSize < kInfoHeaderSize || headerSize > kLargestHeader)
             return RefuseInfo("Der Bitmap-Kopf hat eine ung\xFCltige Gr\xF6\xDF" "e.");
-        BYTE rest[kLargestHeader] = {};
         DWORD restSize = headerSize - sizeof(DWORD);
-        if (ar.Read(rest, restSize) != restSize)
+        if (ar.Read(headerBytes + sizeof(DWORD), restSize) != restSize)
             return RefuseInfo("Die Bitmap-Datei endet im Bitmap-Kopf.");
-        memcpy((BYTE*)&header + sizeof(DWORD), rest, kInfoHeaderSize - sizeof(DWORD));
     }
-    // The block always holds a 40-byte header: the colour table follows it directly.
-    header.biSize = kInfoHeaderSize;
+    header.biSize = core ? kInfoHeaderSize : headerSize;
     if (!IsKnownBitCount(header.biBitCount) || header.biWidth <= 0 || header.biHeight == 0)
         return RefuseInfo("Der Bitmap-Kopf nennt ung\xFCltige Ma\xDF" "e oder Farbtiefe.");
+    if (header.biCompression == BI_BITFIELDS && header.biBitCount != 16 && header.biBitCount != 32)
+        return RefuseInfo("Der Bitmap-Kopf nennt ung\xFCltige Ma\xDF" "e oder Farbtiefe.");
     DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : ImpliedColours(header.biBitCount);
-    if (colours > kMostColours || (header.biBitCount <= 8 && colours > ImpliedColours(header.biBitCount)))
+    if (!ColourCountFits(header.biBitCount, colours))
         return RefuseInfo("Die Farbtabelle der Bitmap ist zu gro\xDF.");
     if (header.biBitCount <= 8)
         header.biClrUsed = colours;
@@ -120,19 +109,21 @@ BITMAPINFOHEADER* CQVDIB::ReadBitmapInfo(CArchive& ar)
             return RefuseInfo("Die Bildgr\xF6\xDF" "e im Bitmap-Kopf passt nicht zu den Ma\xDF" "en.");
         header.biSizeImage = (DWORD)computed;
     }
+    const DWORD masks = MaskBytes((const char*)&header);
     const DWORD tableBytes = colours * (core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
-    const unsigned long long needed = kFileHeaderSize + headerSize + tableBytes + (unsigned long long)header.biSizeImage;
+    const unsigned long long needed =
+        kFileHeaderSize + headerSize + masks + tableBytes + (unsigned long long)header.biSizeImage;
     if (computed > 0xFFFFFFFFull || (stored != 0 && needed > stored))
         return RefuseInfo("Die Bitmap-Datei ist k\xFCrzer, als ihr Kopf angibt.");
 
-    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kInfoHeaderSize + colours * sizeof(RGBQUAD) +
-                                                                  header.biSizeImage);
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT,
+                               header.biSize + masks + colours * sizeof(RGBQUAD) + header.biSizeImage);
     if (block == NULL)
         return RefuseInfo("F\xFCr die Bitmap ist nicht genug Speicher frei.");
     BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)::GlobalLock(block);
-    *info = header;
-    RGBQUAD* table = (RGBQUAD*)(info + 1);
-    bool complete = true;
+    memcpy(info, headerBytes, header.biSize);
+    bool complete = ar.Read((BYTE*)info + header.biSize, masks) == masks;
+    RGBQUAD* table = (RGBQUAD*)((BYTE*)info + ColourTableOffset((const char*)info));
     for (DWORD i = 0; i < colours && complete; ++i) {
         if (core) {
             RGBTRIPLE triple;
@@ -162,7 +153,7 @@ int CQVDIB::Read(CArchive& ar)
     if (info == NULL)
         return 0;
     HDIB block = ::GlobalHandle(info);
-    char* bits = (char*)info + kInfoHeaderSize + info->biClrUsed * sizeof(RGBQUAD);
+    char* bits = FindDIBBits((char*)info);
     const DWORD imageSize = info->biSizeImage;
     const LONG width = info->biWidth;
     const LONG height = info->biHeight;
@@ -184,15 +175,15 @@ int CQVDIB::Write(CArchive& ar)
     BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)Lock();
     if (info == NULL)
         return 0;
-    if (info->biSize != kInfoHeaderSize) {
+    if (!IsInfoHeader((char*)info)) {
         Unlock();
         return 0;
     }
     if (!IsRunLength(info->biCompression))
         info->biSizeImage = (DWORD)ImageSize(info->biWidth, info->biHeight, info->biBitCount);
-    const DWORD table = GetPaletteSize((char*)info);
-    const DWORD blockBytes = kInfoHeaderSize + table + info->biSizeImage;
-    FileHeader file = {kBitmapFileType, kFileHeaderSize + blockBytes, 0, 0, kFileHeaderSize + kInfoHeaderSize + table};
+    const DWORD pixels = (DWORD)(FindDIBBits((char*)info) - (char*)info);
+    const DWORD blockBytes = pixels + info->biSizeImage;
+    FileHeader file = {kBitmapFileType, kFileHeaderSize + blockBytes, 0, 0, kFileHeaderSize + pixels};
     try {
         ar.Write(&file, sizeof(file));
         WriteHuge(ar, info, blockBytes);

@@ -6,12 +6,46 @@ namespace QvDib {
 
 const DWORD kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 const DWORD kCoreHeaderSize = sizeof(BITMAPCOREHEADER);
+const DWORD kLargestHeader = sizeof(BITMAPV5HEADER);
+const DWORD kMaskBytes = 3 * sizeof(DWORD);
+const DWORD kMostColours = 256;
 const WORD kBitmapFileType = 0x4D42;  // "BM"
 const DWORD kFileHeaderSize = 14;
 
+inline DWORD HeaderSize(const char* header)
+{
+    return *reinterpret_cast<const DWORD*>(header);
+}
+
+// Every header but the 12-byte core header is an information header: 40 bytes, or a
+// version 4 or 5 header that begins like one.
 inline bool IsInfoHeader(const char* header)
 {
-    return *reinterpret_cast<const DWORD*>(header) == kInfoHeaderSize;
+    return HeaderSize(header) >= kInfoHeaderSize;
+}
+
+// The three colour masks of a BI_BITFIELDS image follow a 40-byte header; larger headers
+// hold them inside.
+inline DWORD MaskBytes(const char* header)
+{
+    const BITMAPINFOHEADER* info = reinterpret_cast<const BITMAPINFOHEADER*>(header);
+    return info->biSize == kInfoHeaderSize && info->biCompression == BI_BITFIELDS ? kMaskBytes : 0;
+}
+
+// Where the colour table begins: after the header and the masks that follow it.
+inline DWORD ColourTableOffset(const char* header)
+{
+    return HeaderSize(header) + (IsInfoHeader(header) ? MaskBytes(header) : 0);
+}
+
+inline bool IsRunLength(DWORD compression)
+{
+    return compression == BI_RLE8 || compression == BI_RLE4;
+}
+
+inline bool IsKnownBitCount(unsigned bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
 // Bytes of one pixel row, padded to 32 bits.
@@ -32,5 +66,17 @@ inline DWORD ImpliedColours(unsigned bits)
 {
     return bits <= 8 ? (1u << bits) : 0;
 }
+
+// A colour table of at most 256 entries, and no more than the bit count can index.
+inline bool ColourCountFits(unsigned bits, unsigned long long colours)
+{
+    return colours <= kMostColours && (bits > 8 || colours <= ImpliedColours(bits));
+}
+
+// Whether the size bytes at data hold a whole packed DIB as its header describes it: a known
+// header, bit count and compression, a colour table that fits the bit count, and the masks,
+// colour table and pixels inside the block. Blocks from the clipboard or another process are
+// checked so before anything reads them.
+bool IsSoundBlock(const char* data, unsigned long long size);
 
 } // namespace QvDib

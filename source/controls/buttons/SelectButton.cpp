@@ -27,6 +27,7 @@ WNDPROC CSelectButton::pfnSuper = NULL;
 namespace {
 const long kSeparatorValue = 2151;
 const long kSubMenuValue = 2152;
+const char kMoreText[] = ".....";
 
 bool IsPopupEntry(const CSelItem* pItem)
 {
@@ -115,7 +116,7 @@ void CSelectButton::SetSelItemList(CObList* pList, int bForce, int bSelectFirst)
             POSITION pos = pList->GetHeadPosition();
             for (int i = 0; i < eMaxEntries; ++i)
                 m_pOwnList->AddTail(pList->GetNext(pos));
-            m_pMoreItem = new CSelItem(eMaxEntries, ".....", NULL);
+            m_pMoreItem = new CSelItem(eMaxEntries, kMoreText, NULL);
             m_pOwnList->AddTail(m_pMoreItem);
             m_pList = m_pOwnList;
         }
@@ -131,36 +132,49 @@ void CSelectButton::SetSelItemList(CObList* pList, int bForce, int bSelectFirst)
         KillAmpersand(text);
         if (!IsPopupEntry(pItem))
             m_popup.AppendMenuA((UINT)pItem->m_lValue, text, pItem->m_pBitmap);
+        else if (pItem == m_pMoreItem)
+            m_popup.AppendMenuA(ePopupFirstId + eMaxEntries, text, NULL);  // outside the choices' range
         else
             m_popup.AppendMenuA(nID++, text, (m_dwStyle & eStylePopupBitmaps) ? pItem->m_pBitmap : NULL);
     }
 }
 
-// The first entry the parent accepts (each is offered once), or the head entry when the
-// parent is not asked. Nothing is selected when every entry is refused.
+// The first choice the parent accepts (each is offered once), or the first choice when the
+// parent is not asked. Nothing is selected when every choice is refused.
 void CSelectButton::SelectFirstAccepted()
 {
-    POSITION chosen = m_pList->GetHeadPosition();
-    if (m_hWnd != NULL && GetParent() != NULL && (m_dwMode & eModeAskParent)) {
-        for (; chosen != NULL; m_pList->GetNext(chosen)) {
-            if (AskParent(static_cast<CSelItem*>(m_pList->GetAt(chosen))->m_lValue) == 0)
-                break;
+    const std::vector<POSITION> choices = Choices();
+    bool ask = m_hWnd != NULL && GetParent() != NULL && (m_dwMode & eModeAskParent);
+    for (POSITION pos : choices) {
+        if (!ask || AskParent(static_cast<CSelItem*>(m_pList->GetAt(pos))->m_lValue) == 0) {
+            SetItem(pos);
+            return;
         }
     }
-    if (chosen != NULL)
-        SetItem(chosen);
+}
+
+bool CSelectButton::IsChoice(const CSelItem* pItem) const
+{
+    return IsPopupEntry(pItem) && pItem != m_pMoreItem;
+}
+
+std::vector<POSITION> CSelectButton::Choices() const
+{
+    std::vector<POSITION> choices;
+    if (m_pList == NULL)
+        return choices;
+    for (POSITION pos = m_pList->GetHeadPosition(); pos != NULL;) {
+        POSITION at = pos;
+        if (IsChoice(static_cast<CSelItem*>(m_pList->GetNext(pos))))
+            choices.push_back(at);
+    }
+    return choices;
 }
 
 POSITION CSelectButton::PopupEntryPosition(int n) const
 {
-    if (m_pList == NULL || n < 0)
-        return NULL;
-    for (POSITION pos = m_pList->GetHeadPosition(); pos != NULL;) {
-        POSITION at = pos;
-        if (IsPopupEntry(static_cast<CSelItem*>(m_pList->GetNext(pos))) && n-- == 0)
-            return at;
-    }
-    return NULL;
+    const std::vector<POSITION> choices = Choices();
+    return n >= 0 && n < (int)choices.size() ? choices[n] : NULL;
 }
 
 void CSelectButton::KillAmpersand(CString& strText)
@@ -259,31 +273,42 @@ int CSelectButton::SetParam(long lValue)
     return 0;
 }
 
+// Steps over the choices only: separators, sub-menus and "....." are never selected.
 int CSelectButton::SetNext(int n, int bWrap)
 {
     if (m_pList == NULL || m_posCurrent == NULL)
         return 0;
-    int nCount = (int)m_pList->GetCount();
+    if (n == 0)
+        return SetItem(m_posCurrent);
+    const std::vector<POSITION> choices = Choices();
+    const int nCount = (int)choices.size();
+    if (nCount == 0)
+        return 0;
+    // The current entry's place among the choices; one that is none stands before the next.
     int nIndex = 0;
-    for (POSITION pos = m_pList->GetHeadPosition(); pos != m_posCurrent; m_pList->GetNext(pos))
-        ++nIndex;
-    int nTarget = nIndex + n;
+    for (POSITION pos = m_pList->GetHeadPosition(); pos != m_posCurrent;) {
+        if (IsChoice(static_cast<CSelItem*>(m_pList->GetNext(pos))))
+            ++nIndex;
+    }
+    int nTarget = nIndex + n - (!IsChoice(Current()) && n > 0 ? 1 : 0);
     if (nTarget < 0 || nTarget >= nCount) {
         if (!bWrap)
             return 0;
         nTarget = ((nTarget % nCount) + nCount) % nCount;
     }
-    return SetItem(m_pList->FindIndex(nTarget));
+    return SetItem(choices[nTarget]);
 }
 
 int CSelectButton::SetFirst()
 {
-    return m_pList != NULL && !m_pList->IsEmpty() ? SetItem(m_pList->GetHeadPosition()) : 0;
+    const std::vector<POSITION> choices = Choices();
+    return choices.empty() ? 0 : SetItem(choices.front());
 }
 
 int CSelectButton::SetLast()
 {
-    return m_pList != NULL && !m_pList->IsEmpty() ? SetItem(m_pList->GetTailPosition()) : 0;
+    const std::vector<POSITION> choices = Choices();
+    return choices.empty() ? 0 : SetItem(choices.back());
 }
 
 long CSelectButton::GetParam()

@@ -9,6 +9,8 @@
 #include "controls/menus/Popup.h"
 #include "controls/tips/HoverTip.h"
 
+#include <vector>
+
 // To the parent, wParam = the button's control id, lParam = the value of the entry concerned.
 #define UWM_SELBTN_SELCHANGED (WM_USER + 515)
 #define UWM_SELBTN_SELCHANGING (WM_USER + 516) // non-zero answer refuses
@@ -136,7 +138,10 @@ private:
     enum { eTimerHover = 1, eTimerPopup = 2 };
 
     CSelItem* Current() const;
+    // The n-th choice: an entry other than a separator, a sub-menu or the "....." entry.
     POSITION PopupEntryPosition(int n) const;
+    bool IsChoice(const CSelItem* pItem) const;
+    std::vector<POSITION> Choices() const;
     void SelectFirstAccepted();
     void ParseOptions(const CString& strOptions);
     void SetEntryText(const CSelItem* pItem);

@@ -26,7 +26,7 @@ void CSelectButton::PreparePopup()
     UINT nID = ePopupFirstId;
     for (POSITION pos = m_pList->GetHeadPosition(); pos != NULL;) {
         CSelItem* pItem = static_cast<CSelItem*>(m_pList->GetNext(pos));
-        if (pItem->m_lValue == 2151 || pItem->m_lValue == 2152)
+        if (!IsChoice(pItem))
             continue;
         bool bRefused = bAsk && AskParent(pItem->m_lValue) != 0;
         m_popup.EnableMenuItem(nID, MF_BYCOMMAND | (bRefused ? (MF_DISABLED | MF_GRAYED) : MF_ENABLED));
@@ -140,7 +140,7 @@ void CSelectButton::OnInitMenu(CMenu* pMenu)
     UINT nPosition = 0;
     for (POSITION pos = m_pList->GetHeadPosition(); pos != NULL; ++nPosition) {
         CSelItem* pItem = static_cast<CSelItem*>(m_pList->GetNext(pos));
-        bool bCheck = pCurrent != NULL && pItem->m_lValue == pCurrent->m_lValue;
+        bool bCheck = pCurrent != NULL && IsChoice(pItem) && pItem->m_lValue == pCurrent->m_lValue;
         m_popup.CheckMenuItem(nPosition, MF_BYPOSITION | (bCheck ? MF_CHECKED : MF_UNCHECKED));
     }
 }

@@ -3,6 +3,8 @@
 #include "controls/memo/MemoDlg.h"
 #include "controls/memo/MemoIds.h"
 
+#include <commctrl.h>
+
 BEGIN_MESSAGE_MAP(CMemoEdit, CEdit)
     ON_WM_GETDLGCODE()
     ON_WM_CHAR()
@@ -56,23 +58,28 @@ CMemoButton::~CMemoButton()
 {
 }
 
-void CMemoButton::ShowHelp()
+void CMemoButton::Pressed(HWND button, const CString& help, bool right)
 {
-    if (CWnd* pParent = GetParent())
-        pParent->SetDlgItemText(IDC_QV_MEMO_STATUS, m_strHelp);
+    if (HWND parent = ::GetParent(button))
+        ::SetDlgItemTextA(parent, IDC_QV_MEMO_STATUS, help);
+    if (right)
+        ::SetCapture(button);
 }
 
-void CMemoButton::FocusMemo()
+void CMemoButton::Released(HWND button, bool right)
 {
-    CWnd* pParent = m_hWnd != NULL && ::IsWindow(m_hWnd) ? GetParent() : NULL;
-    CWnd* pMemo = pParent != NULL ? pParent->GetDlgItem(IDC_QV_MEMO_EDIT) : NULL;
-    if (pMemo != NULL)
-        pMemo->SetFocus();
+    if (right && ::GetCapture() == button)
+        ::ReleaseCapture();
+    // The command may have closed the dialog.
+    HWND parent = ::IsWindow(button) ? ::GetParent(button) : NULL;
+    HWND memo = parent != NULL ? ::GetDlgItem(parent, IDC_QV_MEMO_EDIT) : NULL;
+    if (memo != NULL)
+        ::SetFocus(memo);
 }
 
 void CMemoButton::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    ShowHelp();
+    Pressed(m_hWnd, m_strHelp, false);
     CBmpTextButton::OnLButtonDown(nFlags, point);
 }
 
@@ -80,20 +87,46 @@ void CMemoButton::OnLButtonUp(UINT nFlags, CPoint point)
 {
     HWND hSelf = m_hWnd;
     CBmpTextButton::OnLButtonUp(nFlags, point);
-    // The command may have closed the dialog.
-    if (::IsWindow(hSelf))
-        FocusMemo();
+    Released(hSelf, false);
 }
 
 void CMemoButton::OnRButtonDown(UINT, CPoint)
 {
-    ShowHelp();
-    SetCapture();
+    Pressed(m_hWnd, m_strHelp, true);
 }
 
 void CMemoButton::OnRButtonUp(UINT, CPoint)
 {
-    if (GetCapture() == this)
-        ::ReleaseCapture();
-    FocusMemo();
+    Released(m_hWnd, true);
+}
+
+bool CMemoButton::AddBehaviourTo(HWND button)
+{
+    return button != NULL && ::SetWindowSubclass(button, BehaviourProc, 0, (DWORD_PTR)this) != FALSE;
+}
+
+LRESULT CALLBACK CMemoButton::BehaviourProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data)
+{
+    const CMemoButton* self = reinterpret_cast<const CMemoButton*>(data);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        Pressed(hWnd, self->m_strHelp, false);
+        break;
+    case WM_LBUTTONUP: {
+        LRESULT result = ::DefSubclassProc(hWnd, message, wParam, lParam);
+        Released(hWnd, false);
+        return result;
+    }
+    case WM_RBUTTONDOWN:
+        Pressed(hWnd, self->m_strHelp, true);
+        return 0;
+    case WM_RBUTTONUP:
+        Released(hWnd, true);
+        return 0;
+    case WM_NCDESTROY:
+        ::RemoveWindowSubclass(hWnd, BehaviourProc, id);
+        break;
+    }
+    return ::DefSubclassProc(hWnd, message, wParam, lParam);
 }

@@ -25,6 +25,10 @@ public:
 
     void SetHelpText(const CString& text) { m_strHelp = text; }
     const CString& GetHelpText() const { return m_strHelp; }
+    // Gives a button that has an object of its own (one the bitmap button's window class
+    // made) the memo button's behaviour with this object's help text, through a subclass
+    // procedure of the window; the button's own object keeps drawing and clicking it.
+    bool AddBehaviourTo(HWND button);
 
 protected:
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
@@ -35,8 +39,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowHelp();
-    void FocusMemo();
+    // A press shows the help text (a right press also captures the mouse); a release hands
+    // the focus back to the memo edit.
+    static void Pressed(HWND button, const CString& help, bool right);
+    static void Released(HWND button, bool right);
+    static LRESULT CALLBACK BehaviourProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                          DWORD_PTR data);
 
     CString m_strHelp;
 };

@@ -89,13 +89,16 @@ BOOL CMemoDlg::OnInitDialog()
 void CMemoDlg::SetUpButtons()
 {
     for (int i = 0; i < eButtonCount; ++i) {
-        // A button the host's template made through the bitmap button's window class keeps
-        // its own object and works without a help text.
-        if (!m_buttons[i].SubclassDlgItem(kButtons[i].id, this))
-            continue;
         CString help;
         help.LoadString(kButtons[i].help);
         m_buttons[i].SetHelpText(help);
+        // A button the host's template made through the bitmap button's window class keeps
+        // the object the class attached; it gets the memo button's behaviour added.
+        HWND button = ::GetDlgItem(m_hWnd, kButtons[i].id);
+        if (button != NULL && CWnd::FromHandlePermanent(button) != NULL)
+            m_buttons[i].AddBehaviourTo(button);
+        else
+            m_buttons[i].SubclassDlgItem(kButtons[i].id, this);
     }
 }
 

@@ -88,13 +88,13 @@ short CProgressBox::ProgressPos(double value)
 void CProgressBox::AdvanceBar()
 {
     m_nCurrent = (short)(m_nCurrent + m_nStep);
-    if (m_nMin == m_nMax) {
+    if (m_nMax <= m_nMin) {
         // An empty range has nothing to divide: empty until a step reaches its end, then full.
         m_bar.SetPosition(m_nCurrent >= m_nMax ? 1 : 0);
         return;
     }
     if (m_nCurrent >= m_nMin && m_nCurrent <= m_nMax)
-        m_bar.SetPosition((UINT)m_nCurrent);
+        m_bar.SetPosition((UINT)(m_nCurrent - m_nMin));
 }
 
 void CProgressBox::ShowMinMax(double min, double max)
@@ -151,9 +151,10 @@ void CProgressBox::SetUpBar()
         GetDlgItem(IDC_QV_PROGRESS_TEXT)->MoveWindow(text.left, text.top, text.Width(), values.top - text.top);
         return;
     }
-    bool empty = m_nMin == m_nMax;
-    m_bar.SetRange(0, empty ? 1 : (UINT)m_nMax);
-    m_bar.SetPosition(empty ? 0 : (UINT)m_nMin);
+    bool empty = m_nMax <= m_nMin;
+    // The bar counts from the minimum: it shows (count - min) / (max - min).
+    m_bar.SetRange(0, empty ? 1 : (UINT)(m_nMax - m_nMin));
+    m_bar.SetPosition(0);
     m_bar.DisplayPercentage((m_nOptions & Percentage) != 0);
 }
 

@@ -73,7 +73,8 @@ void CQvRoundCorner::AddTitleButton(UINT id, HBITMAP normal, HBITMAP hot, CWnd* 
     button->bHover = 0;
     button->nId = id;
     button->nWidth = BitmapSize(normal).cx;
-    button->pTarget = target ? target : GetParent();
+    // A parent without an object of its own comes as a temporary object, freed at idle time.
+    button->hTarget = target != NULL ? target->GetSafeHwnd() : ::GetParent(m_hWnd);
     m_buttons.push_back(button);
 }
 
@@ -186,8 +187,8 @@ void CQvRoundCorner::OnMouseLeave()
 void CQvRoundCorner::OnLButtonDown(UINT, CPoint point)
 {
     TitleButton* button = ButtonAt(point.x);
-    if (button && button->nId != 0 && button->pTarget)
-        ::PostMessage(button->pTarget->GetSafeHwnd(), WM_SS_TITLEBUTTON, 0, (LPARAM)button->nId);
+    if (button && button->nId != 0 && button->hTarget != NULL)
+        ::PostMessage(button->hTarget, WM_SS_TITLEBUTTON, 0, (LPARAM)button->nId);
 }
 
 LRESULT CQvRoundCorner::OnUpdateUIState(WPARAM, LPARAM)

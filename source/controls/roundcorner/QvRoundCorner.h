@@ -23,8 +23,9 @@ public:
     // Applies the attributes named in the text (ANSI code page); the others keep their values.
     void SetAttributes(CString attributes);
     // Appends a button left of the existing ones. The bitmaps stay the caller's; magenta pixels
-    // are transparent. A null target means the frame's parent at the time of the call; a
-    // button with id 0 shows hover feedback but posts nothing.
+    // are transparent. A null target means the frame's parent at the time of the call; the
+    // button keeps the target's window handle. A button with id 0 shows hover feedback but
+    // posts nothing.
     void AddTitleButton(UINT id, HBITMAP normal, HBITMAP hot, CWnd* target);
 
     // Registers the window class "QvRoundCorner" (default window procedure, menu-coloured
@@ -44,7 +45,7 @@ protected:
         BYTE bHover;
         UINT nId;
         int nWidth;
-        CWnd* pTarget;
+        HWND hTarget;
     };
 
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,34 +1,29 @@
 #include "controls/roundcorner/RoundCornerStyle.h"
 
-#include <objidl.h>
-#include <gdiplus.h>
 #include <mutex>
+#include "controls/misc/GdiPlusSession.h"
 
 namespace {
-// GDI+ runs while records exist: the first record starts it, the last one ends that start-up.
-// Start-up and shut-down are paired on the record's own token, so ending it never takes GDI+
-// away from another user in the process.
+// GDI+ runs while records exist: the first record takes a session of the process's shared
+// GDI+ start-up, the last one ends it.
 std::mutex g_lock;
 int g_nRecords = 0;
-ULONG_PTR g_gdiplusToken = 0;
-bool g_bStarted = false;
+CGdiPlusSession* g_pSession = NULL;
 }
 
 CRoundCornerStyle::CRoundCornerStyle()
 {
     std::lock_guard<std::mutex> hold(g_lock);
-    if (g_nRecords++ == 0) {
-        Gdiplus::GdiplusStartupInput input;
-        g_bStarted = Gdiplus::GdiplusStartup(&g_gdiplusToken, &input, NULL) == Gdiplus::Ok;
-    }
+    if (g_nRecords++ == 0)
+        g_pSession = new CGdiPlusSession(true);
 }
 
 CRoundCornerStyle::~CRoundCornerStyle()
 {
     std::lock_guard<std::mutex> hold(g_lock);
-    if (--g_nRecords == 0 && g_bStarted) {
-        Gdiplus::GdiplusShutdown(g_gdiplusToken);
-        g_bStarted = false;
+    if (--g_nRecords == 0) {
+        delete g_pSession;
+        g_pSession = NULL;
     }
 }
 

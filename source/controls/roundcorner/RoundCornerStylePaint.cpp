@@ -25,6 +25,13 @@ void FitToHeight(int& upper, int& lower, int height)
     }
 }
 
+// No radius is larger than the height: so the scaling below and the arcs' boxes stay inside
+// the range of int however large the attributes made them.
+int ClampRadius(int radius, int height)
+{
+    return std::max(0, std::min(radius, height));
+}
+
 Outline MakeOutline(const CRoundCornerStyle& style, const RECT& r)
 {
     const int right = r.right - 1, bottom = r.bottom - 1;
@@ -33,11 +40,11 @@ Outline MakeOutline(const CRoundCornerStyle& style, const RECT& r)
     o.y0 = std::min<int>(r.top, bottom);
     o.x1 = std::max<int>(r.left, right);
     o.y1 = std::max<int>(r.top, bottom);
-    o.tl = style.m_nRadiusTopLeft;
-    o.tr = style.m_nRadiusTopRight;
-    o.bl = style.m_nRadiusBottomLeft;
-    o.br = style.m_nRadiusBottomRight;
     const int h = o.y1 - o.y0;
+    o.tl = ClampRadius(style.m_nRadiusTopLeft, h);
+    o.tr = ClampRadius(style.m_nRadiusTopRight, h);
+    o.bl = ClampRadius(style.m_nRadiusBottomLeft, h);
+    o.br = ClampRadius(style.m_nRadiusBottomRight, h);
     FitToHeight(o.tl, o.bl, h);
     FitToHeight(o.tr, o.br, h);
     return o;

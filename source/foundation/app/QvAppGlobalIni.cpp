@@ -29,7 +29,7 @@ int CQVAppBase::WriteGlobalLong(const char* file, const char* section, const cha
 {
     char text[kLongTextSize];
     snprintf(text, sizeof(text), "%ld", value);
-    return ::WritePrivateProfileStringA(section, key, text, GlobalIniFile(file));
+    return QvWriteIniText(section, key, text, GlobalIniFile(file));
 }
 
 CString CQVAppBase::GetGlobalString(const char* file, const char* section, const char* key, const char* defaultValue)

@@ -51,7 +51,7 @@ UINT CQVAppBase::GetProfileIntA(const char* section, const char* entry, int defa
 int CQVAppBase::WriteProfileInt(const char* section, const char* entry, int value, int store)
 {
     if (!HasRegistryKey())
-        return CWinApp::WriteProfileInt(section, entry, value);
+        return QvWriteIniText(section, entry, LongText(value), m_pszProfileName);
     CQvProfileInt item(ItemPath(section, entry, store), 0, 0);
     item = (long)value;
     return item.Save();

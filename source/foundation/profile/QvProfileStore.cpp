@@ -1,6 +1,8 @@
 // INI and registry access of the settings profile, without limits on text or name lengths.
 #include "foundation/profile/QvProfileStore.h"
 
+#include <string.h>
+
 namespace {
 
 const DWORD kFirstBufferSize = 256;
@@ -44,6 +46,12 @@ bool NeedsQuotes(const CString& value)
     return length >= 2 && IsQuote(value[0]) && value[length - 1] == value[0];
 }
 
+// A section or key name the INI file holds as it stands: not empty, without a line end or "=".
+bool IsIniName(const char* name)
+{
+    return name != NULL && *name != '\0' && strpbrk(name, "\r\n=") == NULL;
+}
+
 } // namespace
 
 CString QvReadIniText(const char* section, const char* key, const char* defaultText, const char* file)
@@ -62,6 +70,11 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file)
 
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file)
 {
+    // A null key (removing the whole section) is the only name that may be missing.
+    if (!IsIniName(section) || (key != NULL && !IsIniName(key))) {
+        ::SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
     if (value == NULL)
         return ::WritePrivateProfileStringA(section, key, NULL, file);
     CString stored(value);

@@ -18,7 +18,9 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // Writes value so that QvReadIniText gives it back unchanged: a value with blanks at either
 // end, or enclosed in a pair of quotes, is stored in quotes. A value with a line end or longer
 // than QV_INI_MAX_TEXT cannot be kept: nothing is written, the result is 0 and GetLastError
-// gives ERROR_INVALID_DATA or ERROR_BAD_LENGTH. A null value removes the key.
+// gives ERROR_INVALID_DATA or ERROR_BAD_LENGTH. A null value removes the key. A section or key
+// name that is empty or has a line end or "=" would write another entry than the one named:
+// nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME.
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
 
 // Walks the value names (values != 0) or subkey names of key; false after the last one.

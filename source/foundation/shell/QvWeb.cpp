@@ -41,7 +41,7 @@ int UsesAccessProgram(const CString& program)
 
 // Waits for a browser window after the access program was started: ends at the second
 // check after one was seen (a check without browser starts the count again). 1 when a
-// browser was seen at the last check.
+// browser was seen at the last check; -1 without one, or when a quit request ends the wait.
 int WaitForBrowser()
 {
     DWORD start = ::GetTickCount();
@@ -55,11 +55,15 @@ int WaitForBrowser()
             nSeen = bSeenLast ? nSeen + 1 : 0;
         }
         MSG msg;
-        if (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::Sleep(10);
+        } else if (msg.message == WM_QUIT) {
+            // The quit request belongs to the caller's loop: hand it on and stop waiting.
+            ::PostQuitMessage((int)msg.wParam);
+            return -1;
+        } else {
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
-        } else {
-            ::Sleep(10);
         }
     }
     return bSeenLast ? 1 : -1;

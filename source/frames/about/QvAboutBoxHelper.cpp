@@ -93,9 +93,6 @@ CString CQvAboutBoxHelper::QuoteProgramPath(const CString& path)
     trimmed.Trim();
     if (trimmed.IsEmpty() || trimmed[0] == '"' || trimmed.Find(' ') < 0)
         return trimmed;
-    DWORD attributes = ::GetFileAttributesA(trimmed);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return trimmed;
     return "\"" + trimmed + "\"";
 }
 

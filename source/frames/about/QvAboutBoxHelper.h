@@ -23,8 +23,8 @@ public:
     static CString GetHeaderTitle(const CString& appName, const CString& hklmKey, bool longForm);
     static std::string GetMachineOS();
 
-    // The program path in quotes when it names an existing file and is not quoted yet, so that
-    // a path with blanks is not split into a shorter program and arguments; else as given.
+    // The program path (trimmed) in quotes when it has blanks and is not quoted yet, so that it
+    // is never split into a shorter program and arguments, whether the file exists or not.
     static CString QuoteProgramPath(const CString& path);
     // ShellExecute "open" of the program with the parameters; an empty path starts nothing.
     static void OpenProgram(const CString& path, const char* parameters);

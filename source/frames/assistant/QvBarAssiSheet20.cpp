@@ -1,6 +1,7 @@
 // The assistant sheet: agenda, layout, navigation through the agenda and the Return key.
 #include "QvBarAssiSheet20.h"
 #include "QvBarAssiPage20.h"
+#include "controls/buttons/BmpTextButton.h"
 #include "frames/errorbox/QvComError.h"
 #include "frames/wizard/DialogTemplateInfo.h"
 
@@ -64,10 +65,7 @@ void CQvBarAssiSheet20::CommonConstruct()
     m_bHideImages = false;
     SetTitelArt(0);
     AddPageCntToTitel(0);
-    m_gdiplusToken = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, NULL) != Gdiplus::Ok)
-        m_gdiplusToken = 0;
+    m_pGdiPlus = new CGdiPlusSessionPtr(true);
 }
 
 CQvBarAssiSheet20::~CQvBarAssiSheet20()
@@ -75,8 +73,7 @@ CQvBarAssiSheet20::~CQvBarAssiSheet20()
     m_agendaWnd.DestroyControl();
     if (m_pAgenda != NULL)
         m_pAgenda->Release();
-    if (m_gdiplusToken != 0)
-        Gdiplus::GdiplusShutdown(m_gdiplusToken);
+    delete m_pGdiPlus;
 }
 
 void CQvBarAssiSheet20::SetStyleBefore(DWORD bit, int on)
@@ -277,8 +274,21 @@ int CQvBarAssiSheet20::RefreshAgenda(CQvBarAssiPage20* page)
 
 // ---- set-up ------------------------------------------------------------------------------------
 
+// A Help button of the bitmap button's window class draws without the visual style.
+void CQvBarAssiSheet20::PlainHelpButton()
+{
+    HWND help = ::GetDlgItem(m_hWnd, IDC_QV_HELP);
+    char className[32] = "";
+    if (help == NULL || !::GetClassNameA(help, className, sizeof(className)) ||
+        lstrcmpiA(className, "QorBmpBttn") != 0)
+        return;
+    if (CBmpTextButton* button = dynamic_cast<CBmpTextButton*>(CWnd::FromHandlePermanent(help)))
+        button->SetUseTheme(0);
+}
+
 BOOL CQvBarAssiSheet20::OnInitDialog()
 {
+    PlainHelpButton();
     HWND back = ::GetDlgItem(m_hWnd, IDC_QV_BACK), forward = ::GetDlgItem(m_hWnd, IDC_QV_FORWARD);
     for (HWND button : {back, forward}) {
         if (button == NULL)

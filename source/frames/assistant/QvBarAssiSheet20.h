@@ -4,6 +4,7 @@
 // showing the page's title and subtitle, an optional separator line above the buttons, a
 // self-sizing layout and a fixed button row. The derived sheet saves in OnSpeichern.
 #include "frames/wizard/QV_AssistentSheet.h"
+#include "controls/misc/GdiPlusSession.h"
 #include "QvAgenda.h"
 #include "QvAgendaSite.h"
 
@@ -116,11 +117,12 @@ protected:
     bool m_bAgendaLoaded;
     CWnd m_line;
     bool m_bHideImages;
-    ULONG_PTR m_gdiplusToken; // GDI+ for the header band, from construction to destruction
+    CGdiPlusSessionPtr* m_pGdiPlus; // GDI+ for the header band, from construction to destruction
 
 private:
     void CommonConstruct();
     void SetStyleBefore(DWORD bit, int on);
+    void PlainHelpButton();
     void CreateSeparatorLine(const CRect& agendaRect);
     bool CreateAgenda(const CRect& agendaRect);
     void AddAgendaItem(CQvBarAssiPage20* page);

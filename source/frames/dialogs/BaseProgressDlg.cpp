@@ -16,17 +16,14 @@ bool IsMouseMessage(UINT message)
 
 CBaseProgressDlg::CBaseProgressDlg(CWnd* pParent)
     : CDialog3d(0, pParent), m_pOwner(pParent), m_dwStyle(0), m_nProgress(0), m_bCancelled(0), m_bModal(0),
-      m_hWndFocus(NULL), m_nShowDelay(-1), m_nShowTime(-1), m_nAnimationInterval(200), m_nTimer(0),
-      m_pPumpGuard(NULL)
+      m_hWndFocus(NULL), m_nShowDelay(-1), m_nShowTime(-1), m_nAnimationInterval(200), m_nTimer(0), m_bEnded(0)
 {
 }
 
 CBaseProgressDlg::~CBaseProgressDlg()
 {
-    for (PumpGuard* guard = m_pPumpGuard; guard != NULL; guard = guard->outer) {
-        guard->deleted = true;
-        guard->cancelled = m_bCancelled;
-    }
+    if (m_bEnded)
+        AfxCancelDeleteAtIdle(this);
 }
 
 CWnd* CBaseProgressDlg::Owner() const
@@ -126,21 +123,17 @@ bool CBaseProgressDlg::ForwardToCancel(const MSG& msg)
 
 int CBaseProgressDlg::IsCancelled()
 {
-    PumpGuard guard = {false, m_bCancelled, m_pPumpGuard};
-    m_pPumpGuard = &guard;
     CWinThread* thread = AfxGetThread();
     MSG msg;
-    while (!guard.deleted && ::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) {
+    while (!m_bEnded && ::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) {
         if (ForwardToCancel(msg)) continue;
         if (thread == NULL || !thread->PumpMessage()) {
             ::PostQuitMessage((int)msg.wParam);
             break;
         }
     }
-    // The dialog may have deleted itself while the messages were handled.
-    if (guard.deleted) return guard.cancelled;
-    m_pPumpGuard = guard.outer;
-    return m_bCancelled;
+    // The caller's loop ends when the dialog ended itself meanwhile.
+    return m_bEnded ? 1 : m_bCancelled;
 }
 
 BOOL CBaseProgressDlg::DestroyWindow()
@@ -178,10 +171,11 @@ void CBaseProgressDlg::OnTimer(UINT_PTR nIDEvent)
     } else if (nIDEvent == TimerShowTime) {
         ShowWindow(SW_HIDE);
         if (m_dwStyle & StyleSelfDelete) {
-            // The window's PostNcDestroy deletes the object once the window is gone; nothing
-            // here may touch the object after DestroyWindow.
-            m_bAutoDelete = TRUE;
+            // The caller may be pumping inside IsCancelled and call the object again when
+            // that returns: the object goes when the thread is idle again.
+            m_bEnded = 1;
             DestroyWindow();
+            AfxDeleteAtIdle(this);
         }
     }
 }

@@ -17,7 +17,7 @@ public:
         StylePicture = 0x08,     // show the picture 105, the texts right of it
         StyleCenter = 0x10,      // centre on the application's main window after each layout
         StyleAnimated = 0x20,    // animated bitmap strip of 7 columns
-        StyleSelfDelete = 0x40,  // destroy and delete itself when the show time ends
+        StyleSelfDelete = 0x40,  // end itself when the show time ends; deleted at idle time
     };
     enum { TimerDelay = 1, TimerShowTime = 2 };
 
@@ -30,7 +30,8 @@ public:
     virtual void ResetProgress();
     virtual void IncrementProgress(int step);
     virtual void SetDlgStyle(DWORD style);
-    // Pumps the pending messages, then returns whether Cancel was pressed.
+    // Pumps the pending messages, then returns whether Cancel was pressed; 1 once a dialog of
+    // style 0x40 ended itself (the object stays until the thread's next idle time).
     virtual int IsCancelled();
     virtual BOOL DestroyWindow();
 
@@ -61,17 +62,10 @@ protected:
     int m_nShowTime;
     int m_nAnimationInterval;
     int m_nTimer;
+    int m_bEnded;   // a self-deleting dialog ended and waits for its deletion at idle time
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Set while IsCancelled pumps, so that a deletion during the pump is noticed.
-    struct PumpGuard {
-        bool deleted;
-        int cancelled;
-        PumpGuard* outer;
-    };
     bool ForwardToCancel(const MSG& msg);
-
-    PumpGuard* m_pPumpGuard;
 };

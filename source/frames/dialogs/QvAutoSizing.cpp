@@ -89,7 +89,7 @@ int CQvAutoSizing::LoadSettings(IXMLDOMDocumentPtr doc, const CString& dialogNam
             if (!ReadFactor(element, L"left", left) || !ReadFactor(element, L"right", right) ||
                 !ReadFactor(element, L"top", top) || !ReadFactor(element, L"bottom", bottom))
                 continue; // a factor that is no number is refused with its control
-            m_factors[(int)id] = CRect(left, top, right, bottom);
+            Register((int)id, CRect(left, top, right, bottom));
         }
     } catch (...) {
         return -3;
@@ -114,7 +114,42 @@ int CQvAutoSizing::LoadSettings(const CString& layoutFile, const CString& dialog
 
 bool CQvAutoSizing::AddControl(int nID, CRect factors)
 {
+    return Register(nID, factors);
+}
+
+// Records the factors; once the start is captured, the control's start rectangle too, so that
+// a control added later keeps its place. False when it comes late and does not exist.
+bool CQvAutoSizing::Register(int nID, const CRect& factors)
+{
     m_factors[nID] = factors;
+    if (!m_bStartCaptured)
+        return true;
+    CRect rc;
+    if (!StartRect(nID, rc)) {
+        m_factors.erase(nID);
+        m_start.erase(nID);
+        return false;
+    }
+    m_start[nID] = rc;
+    return true;
+}
+
+// The rectangle at which the control would stand at the start size: where it is now, less
+// what its factors add for the size change the last OnSize laid out.
+bool CQvAutoSizing::StartRect(int nID, CRect& rc)
+{
+    if (!GetSize(nID, rc)) {
+        CWnd* control = m_pWnd->GetDlgItem(nID);
+        if (control == NULL)
+            return false;
+        control->GetWindowRect(&rc);
+        m_pWnd->ScreenToClient(&rc);
+    }
+    const CRect& f = m_factors[nID];
+    rc.left -= f.left * m_nLastDx / 1000;
+    rc.top -= f.top * m_nLastDy / 1000;
+    rc.right -= f.right * m_nLastDx / 1000;
+    rc.bottom -= f.bottom * m_nLastDy / 1000;
     return true;
 }
 
@@ -170,14 +205,9 @@ void CQvAutoSizing::AshureOrgPosition()
     m_start.clear();
     for (std::map<int, CRect>::iterator it = m_factors.begin(); it != m_factors.end();) {
         CRect rc;
-        if (!GetSize(it->first, rc)) {
-            CWnd* control = m_pWnd->GetDlgItem(it->first);
-            if (control == NULL) {
-                it = m_factors.erase(it);
-                continue;
-            }
-            control->GetWindowRect(&rc);
-            m_pWnd->ScreenToClient(&rc);
+        if (!StartRect(it->first, rc)) {
+            it = m_factors.erase(it);
+            continue;
         }
         m_start[it->first] = rc;
         ++it;
@@ -210,9 +240,10 @@ int CQvAutoSizing::OnSize(UINT, int cx, int cy)
         m_pWnd->Invalidate();
         return m_factors.empty() ? -2 : 0;
     }
-    if (m_factors.empty()) return -2;
+    // Remembered also without controls, for controls added later.
     m_nLastDx = cx - m_rcStartClient.right;
     m_nLastDy = cy - m_rcStartClient.bottom;
+    if (m_factors.empty()) return -2;
     for (std::map<int, CRect>::iterator it = m_factors.begin(); it != m_factors.end(); ++it)
         PlaceControl(it->first);
     return 0;

@@ -44,6 +44,8 @@ protected:
     virtual bool GetSize(int nID, CRect& rect);
     virtual bool SetSize(int nID, const CRect& rect);
     void AshureOrgPosition();
+    bool Register(int nID, const CRect& factors);
+    bool StartRect(int nID, CRect& rc);
     void PlaceControl(int nID);
     void SavePos();
     void RestorePos();

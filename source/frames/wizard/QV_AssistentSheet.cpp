@@ -443,8 +443,10 @@ LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
 {
     UNUSED(unused);
     int previous = m_nCurPage;
-    if (!SetActivePage((int)newIndex, 1))
+    if (!SetActivePage((int)newIndex, 1)) {
         SetActivePage(previous, 1);
+        m_tab.SetShownTab(previous);
+    }
     return 0;
 }
 
@@ -912,9 +914,11 @@ int CQV_AssistentSheet::IsHelpEnabled()
     CWinApp* app = AfxGetApp();
     if (app == NULL)
         return 0;
-    if (app->m_pMainWnd != NULL && app->m_pMainWnd->OnCmdMsg(IDC_QV_HELP, CN_COMMAND, NULL, NULL))
+    // With handler information the command is looked up, not run.
+    AFX_CMDHANDLERINFO info = {};
+    if (app->m_pMainWnd != NULL && app->m_pMainWnd->OnCmdMsg(IDC_QV_HELP, CN_COMMAND, NULL, &info))
         return 1;
-    return app->OnCmdMsg(IDC_QV_HELP, CN_COMMAND, NULL, NULL) ? 1 : 0;
+    return app->OnCmdMsg(IDC_QV_HELP, CN_COMMAND, NULL, &info) ? 1 : 0;
 }
 
 // ---- buttons --------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 
 CQV_Tab::CQV_Tab()
     : m_nArrowWidth(0), m_nArrowHeight(0), m_rectScroll(0, 0, 0, 0), m_nSelected(0), m_nFirstTab(0),
-      m_nHeld(eNone), m_bReleased(0)
+      m_nHeld(eNone), m_bReleased(0), m_nChangingTo(-1)
 {
     for (int i = 0; i < 5; ++i)
         m_bitmaps[i] = LoadStripBitmap(kBitmapNames[i]);
@@ -204,12 +204,30 @@ int CQV_Tab::SetCurSel(int index)
         return 0;
     if (parent->SendMessage(UWM_TAB_CHANGING, m_nSelected, index) != 0)
         return 0;
+    m_nChangingTo = index;
     parent->SendMessage(UWM_TAB_CHANGED, index, 0);
+    const int shown = m_nChangingTo;
+    m_nChangingTo = -1;
+    Select(shown);
+    return shown == index ? 1 : 0;
+}
+
+void CQV_Tab::SetShownTab(int index)
+{
+    if (m_nChangingTo >= 0)
+        m_nChangingTo = index;
+    else
+        Select(index);
+}
+
+void CQV_Tab::Select(int index)
+{
+    if (index == m_nSelected || GetTabItem(index) == NULL)
+        return;
     InvalidateTab(m_nSelected, 1);
     InvalidateTab(index, 1);
     m_nSelected = index;
     ScrollIntoView(index);
-    return 1;
 }
 
 int CQV_Tab::GetDesiredHeight()

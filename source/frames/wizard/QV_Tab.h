@@ -39,6 +39,9 @@ public:
     void EnableTab(int index);
     void ShowTab(int index, int show);
     int SetCurSel(int index);
+    // Marks the tab of the page the parent shows. Called while the parent handles
+    // UWM_TAB_CHANGED, when it could not show the chosen page and went back to another.
+    void SetShownTab(int index);
 
     int GetCurSel() const { return m_nSelected; }
     int GetItemCount() const { return (int)m_items.GetSize(); }
@@ -99,4 +102,7 @@ protected:
 private:
     CQV_TabItem* Item(int index) const { return static_cast<CQV_TabItem*>(m_items[index]); }
     int LastFullyShown() const;
+    void Select(int index);
+
+    int m_nChangingTo;   // the tab chosen while UWM_TAB_CHANGED is handled, else -1
 };

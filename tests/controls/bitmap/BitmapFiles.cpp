@@ -84,3 +84,40 @@ std::string CoreBitmapFile(int width, int height, int bits)
     }
     return bytes + Pixels(width, height, bits, 3);
 }
+
+std::string MaskedBitmapFile(int headerSize, int bits, const DWORD masks[3], const std::vector<DWORD>& pixels)
+{
+    const bool bitfields = masks[0] != 0;
+    const DWORD afterHeader = headerSize == 40 && bitfields ? 12 : 0;
+    std::string row;
+    for (DWORD pixel : pixels)
+        Append(row, pixel, bits / 8);
+    row.resize(RowBytes((int)pixels.size(), bits), '\0');
+    const DWORD offset = 14 + headerSize + afterHeader;
+    std::string bytes = "BM";
+    Append(bytes, offset + (DWORD)row.size(), 4);
+    Append(bytes, 0, 4);
+    Append(bytes, offset, 4);
+    Append(bytes, headerSize, 4);
+    Append(bytes, (DWORD)pixels.size(), 4);
+    Append(bytes, 1, 4);
+    Append(bytes, 1, 2);
+    Append(bytes, bits, 2);
+    Append(bytes, bitfields ? BI_BITFIELDS : BI_RGB, 4);
+    Append(bytes, (DWORD)row.size(), 4);
+    Append(bytes, 2835, 4);
+    Append(bytes, 2835, 4);
+    Append(bytes, 0, 4);
+    Append(bytes, 0, 4);
+    if (headerSize > 40) {
+        for (int i = 0; i < 3; ++i)
+            Append(bytes, masks[i], 4);
+        Append(bytes, 0, 4);                   // alpha mask
+        Append(bytes, 0x73524742, 4);          // colour space "sRGB"
+        bytes.append(headerSize - 60, '\0');  // end points, gamma and the version 5 fields
+    } else if (bitfields) {
+        for (int i = 0; i < 3; ++i)
+            Append(bytes, masks[i], 4);
+    }
+    return bytes + row;
+}

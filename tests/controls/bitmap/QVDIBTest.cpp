@@ -3,6 +3,7 @@
 // writing, resizing, the halftone dither of a known image, painting and conversions.
 #include "controls/bitmap/QVDIB.h"
 #include "BitmapFiles.h"
+#include "PixelCanvas.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,150 @@ TEST(QVDIB, ResizeRepeatsAndDropsColumnsByTheErrorDistribution)
     ASSERT_TRUE(mono.CreateEmptyDIB(1, 8, 8));
     EXPECT_FALSE(mono.ResizeDIB(4, 4));
 }
+
+struct TooLarge {
+    const char* name;
+    WORD bits;
+    DWORD width, height;
+};
+
+class DibResizeRefused : public ::testing::TestWithParam<TooLarge> {};
+
+TEST_P(DibResizeRefused, LeavesTheImageAsItWas)
+{
+    CQVDIB dib;
+    ASSERT_TRUE(dib.CreateEmptyDIB(GetParam().bits, 1, 1));
+    const std::string before = BlockBytes(dib.GetHandle());
+    EXPECT_FALSE(dib.ResizeDIB(GetParam().width, GetParam().height));
+    EXPECT_EQ(BlockBytes(dib.GetHandle()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DibResizeRefused,
+    ::testing::Values(TooLarge{"image_size_wraps_in_32_bits", 24, 65536, 21846},
+                      TooLarge{"row_of_four_gigabytes", 24, 0x55555556, 1},
+                      TooLarge{"width_beyond_a_long", 8, 0x80000000u, 1},
+                      TooLarge{"height_beyond_a_long", 8, 4, 0x80000000u}),
+    [](const ::testing::TestParamInfo<TooLarge>& info) { return std::string(info.param.name); });
+
+// A packed 8-bit RLE image block: 4 x 2 pixels, 256 grey colours.
+HDIB RunLengthBlock()
+{
+    const BYTE runs[] = {4, 7, 0, 0, 4, 9, 0, 1};
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + 1024 + sizeof(runs));
+    BITMAPINFOHEADER* header = (BITMAPINFOHEADER*)::GlobalLock(block);
+    header->biSize = 40;
+    header->biWidth = 4;
+    header->biHeight = 2;
+    header->biPlanes = 1;
+    header->biBitCount = 8;
+    header->biCompression = BI_RLE8;
+    header->biSizeImage = sizeof(runs);
+    memcpy((BYTE*)header + 40 + 1024, runs, sizeof(runs));
+    ::GlobalUnlock(block);
+    return block;
+}
+
+TEST(QVDIB, ResizeRefusesACompressedImage)
+{
+    HDIB block = RunLengthBlock();
+    CQVDIB dib(block);
+    ::GlobalFree(block);
+    ASSERT_FALSE(dib.IsEmpty());
+    const std::string before = BlockBytes(dib.GetHandle());
+    EXPECT_FALSE(dib.ResizeDIB(8, 4));
+    EXPECT_EQ(BlockBytes(dib.GetHandle()), before);
+}
+
+struct MaskedCase {
+    const char* name;
+    int headerSize;
+    int bits;
+    DWORD masks[3];
+    std::vector<DWORD> pixels;
+};
+
+class DibMaskedFile : public ::testing::TestWithParam<MaskedCase> {};
+
+// Masks and the larger headers stay as read: the pixels paint in their colours and the file
+// is written back byte for byte.
+TEST_P(DibMaskedFile, KeepsMasksAndHeaderAndPaintsThePixels)
+{
+    const MaskedCase& c = GetParam();
+    TempDir dir;
+    const std::string original = MaskedBitmapFile(c.headerSize, c.bits, c.masks, c.pixels);
+    dir.Write("ein.bmp", original);
+    CQVDIB dib;
+    ASSERT_TRUE(dib.Read(dir.File("ein.bmp").c_str())) << (const char*)dib.GetReadError();
+    EXPECT_EQ(HeaderOf(dib).biSize, (DWORD)c.headerSize);
+
+    PixelCanvas canvas(3, 1, RGB(1, 2, 3));
+    CRect all(0, 0, 3, 1);
+    EXPECT_TRUE(dib.Paint(CDC::FromHandle(canvas.dc()), all, all));
+    EXPECT_EQ(canvas.at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.at(1, 0), RGB(0, 255, 0));
+    EXPECT_EQ(canvas.at(2, 0), RGB(0, 0, 255));
+
+    ASSERT_TRUE(dib.Write(dir.File("aus.bmp").c_str()));
+    EXPECT_EQ(dir.Read("aus.bmp"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DibMaskedFile,
+    ::testing::Values(
+        MaskedCase{"header_40_bits_16_masks_565", 40, 16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F}},
+        MaskedCase{"header_40_bits_32_masks_red_low", 40, 32, {0x0000FF, 0x00FF00, 0xFF0000}, {0x0000FF, 0x00FF00, 0xFF0000}},
+        MaskedCase{"header_108_bits_16_masks_565", 108, 16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F}},
+        MaskedCase{"header_124_bits_32_plain", 124, 32, {0, 0, 0}, {0xFF0000, 0x00FF00, 0x0000FF}}),
+    [](const ::testing::TestParamInfo<MaskedCase>& info) { return std::string(info.param.name); });
+
+// A block as another process may hand it over: an 8-bit image of 4 x 4 pixels with a
+// full colour table; the case then changes one field.
+struct HandedBlock {
+    const char* name;
+    size_t offset;   // of the changed field in the block; 0: none
+    DWORD value;
+    SIZE_T size;     // bytes of the block; 0: as the image needs
+    bool sound;
+};
+
+class DibHandedBlock : public ::testing::TestWithParam<HandedBlock> {};
+
+TEST_P(DibHandedBlock, IsTakenOnlyWhenEveryCountFitsTheBlock)
+{
+    const HandedBlock& c = GetParam();
+    const SIZE_T needed = 40 + 1024 + 16;
+    HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, c.size != 0 ? c.size : needed);
+    BYTE* data = (BYTE*)::GlobalLock(block);
+    BITMAPINFOHEADER header = {40, 4, 4, 1, 8, BI_RGB, 16, 0, 0, 256, 0};
+    memcpy(data, &header, sizeof(header));
+    if (c.offset != 0)
+        memcpy(data + c.offset, &c.value, sizeof(c.value));
+    ::GlobalUnlock(block);
+
+    CQVDIB constructed(block);
+    EXPECT_EQ(constructed.IsEmpty(), !c.sound);
+    CQVDIB assigned;
+    assigned = block;
+    EXPECT_EQ(assigned.IsEmpty(), !c.sound);
+    EXPECT_EQ(assigned.GetPalette() != NULL, c.sound);
+    ::GlobalFree(block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DibHandedBlock,
+    ::testing::Values(HandedBlock{"whole", 0, 0, 0, true},
+                      HandedBlock{"colours_60000", 32, 60000, 0, false},
+                      HandedBlock{"colours_257", 32, 257, 0, false},
+                      HandedBlock{"colours_2_in_a_small_block", 32, 2, 40 + 8 + 16, true},
+                      HandedBlock{"cut_in_the_pixels", 0, 0, 40 + 1024 + 15, false},
+                      HandedBlock{"cut_in_the_header", 0, 0, 30, false},
+                      HandedBlock{"header_size_200", 0, 200, 0, false},
+                      HandedBlock{"header_size_16", 0, 16, 0, false},
+                      HandedBlock{"width_huge", 4, 0x7FFFFFFF, 0, false},
+                      HandedBlock{"bit_count_7", 14, 7, 0, false},
+                      HandedBlock{"compressed_as_jpeg", 16, BI_JPEG, 0, false}),
+    [](const ::testing::TestParamInfo<HandedBlock>& info) { return std::string(info.param.name); });
 
 // The dither with a palette laid out like the exported halftone palette.
 class CDitherProbe : public CQVDIB {

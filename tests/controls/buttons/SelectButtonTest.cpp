@@ -280,6 +280,60 @@ TEST_F(SelectFixture, SeparatorsAndSubMenusAreNotCountedAsChoices)
     EXPECT_EQ(2, button.GetParam());
 }
 
+TEST_F(SelectFixture, ClicksStepOverSeparatorsAndSubMenus)
+{
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 3000, "Innen");
+    CSelItem sepFirst(2151, "", nullptr), a(1, "Eins", nullptr), sep(2151, "", nullptr),
+        more(2152, "Mehr", reinterpret_cast<CBitmap*>(sub.Detach())), b(2, "Zwei", nullptr), sepLast(2151, "", nullptr);
+    CObList list;
+    for (CSelItem* item : {&sepFirst, &a, &sep, &more, &b, &sepLast})
+        list.AddTail(item);
+    CSelectButton button;
+    Make(button, "x");
+    button.SetSelItemList(&list, 0, 1);
+    EXPECT_EQ(1, button.GetParam()) << "the first choice, not the separator";
+    const long expected[] = {2, 1, 2};
+    for (long value : expected) {
+        parent.Clear();
+        ClickMain(button);
+        EXPECT_EQ(value, button.GetParam());
+        EXPECT_EQ((std::vector<LPARAM>{value}), Values(UWM_SELBTN_CLICKED));
+    }
+    EXPECT_EQ(1, button.SetLast());
+    EXPECT_EQ(2, button.GetParam());
+    EXPECT_EQ(0, button.SetNext(1, 0));
+    EXPECT_EQ(1, button.SetFirst());
+    EXPECT_EQ(1, button.GetParam());
+}
+
+TEST_F(SelectFixture, TheMoreEntryStaysOutsideTheChoicesWhenSeparatorsComeFirst)
+{
+    std::vector<std::unique_ptr<CSelItem>> items;
+    CObList list;
+    for (long i = 0; i < 200; ++i) {
+        items.push_back(std::make_unique<CSelItem>(i == 5 ? 2151 : i + 1000, CString("Eintrag"), nullptr));
+        list.AddTail(items.back().get());
+    }
+    CSelectButton button;
+    Make(button, "x");
+    button.SetSelItemList(&list, 0, 1);
+    CPopup& popup = button.GetPopup();
+    ASSERT_NE(nullptr, popup.GetMenuItemData(2150));
+    EXPECT_STREQ(".....", (const char*)popup.GetMenuItemData(2150)->strText);
+    parent.Clear();
+    button.SendMessage(WM_COMMAND, 2149, 0);  // 149 choices: 2000 ... 2148
+    EXPECT_EQ(1000, button.GetParam());
+    EXPECT_TRUE(parent.messages.empty());
+    button.SendMessage(WM_COMMAND, 2148, 0);
+    EXPECT_EQ(1149, button.GetParam());
+    parent.Clear();
+    ClickMain(button);
+    EXPECT_EQ(1000, button.GetParam()) << "from the last choice back to the first";
+    EXPECT_EQ((std::vector<LPARAM>{1000}), Values(UWM_SELBTN_SELCHANGED));
+}
+
 TEST_F(SelectFixture, EnterOpensThePopupThroughPreTranslate)
 {
     CSelectButton button;

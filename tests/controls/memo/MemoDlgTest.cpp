@@ -4,7 +4,9 @@
 // the status line, the Tab key and the layout.
 #include "MemoHost.h"
 #include "controls/memo/Memo.h"
+#include "controls/memo/MemoDlg.h"
 #include "controls/memo/MemoIds.h"
+#include "MemoTestIds.h"
 #include "KeyTyper.h"
 
 #include <string>
@@ -347,6 +349,53 @@ TEST_F(MemoTest, ALeftButtonPressShowsTheHelpAndTheReleaseReturnsToTheMemo)
         EXPECT_EQ(released[i], HostText(IDS_QV_MEMO_STATUS)) << kHelp[i].id;
         EXPECT_TRUE(focusBack[i]) << kHelp[i].id;
     }
+}
+
+// The memo on a template whose buttons the bitmap button's window class made.
+class CClassButtonMemo : public CMemoDlg {
+public:
+    CClassButtonMemo() { m_lpszTemplateName = MAKEINTRESOURCE(IDD_MEMO_CLASS_BUTTONS); }
+};
+
+TEST_F(MemoTest, ButtonsOfTheBitmapButtonClassShowTheirHelpAndReturnTheFocus)
+{
+    ASSERT_TRUE(CBmpTextButton::RegisterBmpBttnClass(::GetModuleHandleA(NULL)));
+    std::vector<std::string> shown;
+    std::vector<bool> classObject, captured, focusBack;
+    std::string pressed, released;
+    bool leftFocusBack = false;
+    DialogDriver driver({[&](HWND dialog) {
+        HWND memo = Memo(dialog);
+        for (const HelpCase& c : kHelp) {
+            HWND button = ::GetDlgItem(dialog, c.id);
+            classObject.push_back(dynamic_cast<CBmpTextButton*>(CWnd::FromHandlePermanent(button)) != NULL);
+            ::SendMessageA(button, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4));
+            shown.push_back(ItemText(dialog, IDC_QV_MEMO_STATUS));
+            captured.push_back(::GetCapture() == button);
+            ::SendMessageA(button, WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+            focusBack.push_back(::GetFocus() == memo && ::GetCapture() == NULL);
+        }
+        HWND copy = ::GetDlgItem(dialog, IDC_QV_MEMO_COPY);
+        ::SetFocus(copy);
+        ::SendMessageA(copy, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        pressed = ItemText(dialog, IDC_QV_MEMO_STATUS);
+        ::SendMessageA(copy, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        released = ItemText(dialog, IDC_QV_MEMO_STATUS);
+        leftFocusBack = ::GetFocus() == memo;
+        Click(dialog, IDC_QV_MEMO_CLOSE);
+    }});
+    CClassButtonMemo dialog;
+    dialog.DoModal();
+    ASSERT_EQ(shown.size(), 7u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(classObject[i]) << kHelp[i].id;
+        EXPECT_EQ(shown[i], HostText(kHelp[i].help)) << kHelp[i].id;
+        EXPECT_TRUE(captured[i]) << kHelp[i].id;
+        EXPECT_TRUE(focusBack[i]) << kHelp[i].id;
+    }
+    EXPECT_EQ(pressed, HostText(11203));
+    EXPECT_EQ(released, HostText(IDS_QV_MEMO_STATUS));
+    EXPECT_TRUE(leftFocusBack);
 }
 
 TEST_F(MemoTest, MenuSelectShowsTheHelpOfTheHighlightedCommand)

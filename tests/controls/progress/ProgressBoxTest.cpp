@@ -40,6 +40,33 @@ TEST(ProgressBox, TenStepsFillTheBarAndFurtherStepsKeepItFull)
     EXPECT_EQ(::GetCapture(), box.m_hWnd);
 }
 
+struct RangeCase {
+    short min, max, step;
+    int steps;
+    UINT range, position;  // of the bar after the steps
+};
+
+class ProgressBoxRange : public ::testing::TestWithParam<RangeCase> {};
+
+// The bar shows how far the count has come from the minimum towards the maximum.
+TEST_P(ProgressBoxRange, BarShowsTheCountFromTheMinimum)
+{
+    const RangeCase& c = GetParam();
+    CProgressBox box;
+    box.Initialize("Bereich", "", 0, c.min, c.max, c.step);
+    ASSERT_TRUE(::IsWindow(box.m_hWnd));
+    EXPECT_EQ(box.Bar().GetPosition(), 0u) << "empty at the start";
+    for (int i = 0; i < c.steps; ++i)
+        EXPECT_EQ(box.ProgressPos(), CProgressBox::Running);
+    EXPECT_EQ(box.Bar().GetRange(), c.range);
+    EXPECT_EQ(box.Bar().GetPosition(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBoxRange,
+                         ::testing::Values(RangeCase{-10, 10, 1, 1, 20, 1}, RangeCase{-10, 10, 1, 10, 20, 10},
+                                           RangeCase{50, 100, 5, 1, 50, 5}, RangeCase{50, 100, 5, 10, 50, 50},
+                                           RangeCase{-300, -100, 50, 2, 200, 100}, RangeCase{0, 10, 1, 4, 10, 4}));
+
 enum class CancelInput { Escape, Space, ClickOnCancel };
 
 class ProgressBoxCancel : public ::testing::TestWithParam<CancelInput> {

@@ -140,6 +140,23 @@ TEST(QvRoundCorner, AnExplicitTargetGetsTheMessage)
     EXPECT_TRUE(Parent::TakeTitleButtons(parent.hwnd()).empty());
 }
 
+TEST(QvRoundCorner, TheParentStaysTheTargetAfterItsTemporaryObjectIsFreed)
+{
+    // The parent has no object of its own: the frame meets it as a temporary object, which
+    // idle time frees; the next temporary object may take its memory.
+    Parent parent, other;
+    CQvRoundCorner frame;
+    CreateFrame(frame, parent);
+    Bitmaps bitmaps;
+    frame.AddTitleButton(7, bitmaps.narrow, bitmaps.narrowHot, NULL);
+    AfxDeleteTempMaps();
+    CWnd* unrelated = CWnd::FromHandle(other.hwnd());
+    ASSERT_NE(unrelated, nullptr);
+    Click(frame, 180);
+    EXPECT_EQ(std::vector<LPARAM>{7}, Parent::TakeTitleButtons(parent.hwnd()));
+    EXPECT_TRUE(Parent::TakeTitleButtons(other.hwnd()).empty());
+}
+
 namespace {
 // A frame 200 pixels wide with one button 16 pixels wide (x = 175 ... 189 reacts).
 class OneButtonFrame : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "StyleRecord.h"
 #include "TempDir.h"
+#include "controls/misc/GdiPlusSession.h"
 
 namespace {
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -161,4 +162,43 @@ TEST(RoundCornerPaint, RecordsKeepGdiplusCounted)
         EXPECT_EQ(before + 2, CRoundCornerStyle::GetInstanceCount());
     }
     EXPECT_EQ(before, CRoundCornerStyle::GetInstanceCount());
+}
+
+TEST(RoundCornerPaint, HugeRadiiPaintLikeRadiiAsLargeAsTheHeight)
+{
+    // 15 pixels high: the outline's height is 14.
+    const struct {
+        const char* huge;
+        const char* same;
+    } cases[] = {
+        {"color:#FF000000;radius:2147483647", "color:#FF000000;radius:7"},
+        {"color:#FF000000;radius-top:99999999999", "color:#FF000000;radius-top:14"},
+        {"color:#FF000000;radius-bottom-left:2147483647", "color:#FF000000;radius-bottom-left:14"},
+    };
+    for (const auto& c : cases) {
+        Canvas huge(80, 15), same(80, 15);
+        PaintStyle(c.huge, huge);
+        PaintStyle(c.same, same);
+        EXPECT_EQ(RGB(0, 0, 0), huge.At(40, 7)) << c.huge;
+        EXPECT_TRUE(huge.SameAs(same)) << c.huge;
+    }
+}
+
+TEST(RoundCornerPaint, RecordsHoldTheProcessesSharedGdiPlusSession)
+{
+    auto markerExists = [] {
+        HANDLE marker = ::OpenFileMappingA(FILE_MAP_READ, FALSE, CGdiPlusSession::MarkerName());
+        if (marker != NULL)
+            ::CloseHandle(marker);
+        return marker != NULL;
+    };
+    ASSERT_EQ(0, CRoundCornerStyle::GetInstanceCount());
+    ASSERT_FALSE(markerExists());
+    {
+        CRoundCornerStyle style;
+        EXPECT_TRUE(markerExists());
+        CGdiPlusSession later(true);
+        EXPECT_TRUE(later.IsHolding());
+    }
+    EXPECT_FALSE(markerExists());
 }

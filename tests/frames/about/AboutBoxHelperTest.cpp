@@ -56,7 +56,7 @@ TEST(HeaderTitleWithoutKey, IsTheNameAlone)
     EXPECT_STREQ(CQvAboutBoxHelper::GetHeaderTitle("Lohn", "SOFTWARE\\QvAboutTest\\GibtEsNicht", false), "Lohn");
 }
 
-TEST(QuoteProgramPath, QuotesOnlyAnExistingProgramPathWithBlanks)
+TEST(QuoteProgramPath, QuotesEveryProgramPathWithBlanks)
 {
     TempDir dir;
     std::string folder = FolderWithBlanks(dir, "Quorvel Werkzeuge");
@@ -70,9 +70,10 @@ TEST(QuoteProgramPath, QuotesOnlyAnExistingProgramPathWithBlanks)
         {"  " + program + " ", "\"" + program + "\""},
         {"\"" + program + "\"", "\"" + program + "\""},
         {dir.File("ohne.exe"), dir.File("ohne.exe")},
-        // Not a file: a program with its arguments, left for the system to split.
-        {"notepad.exe /p datei.txt", "notepad.exe /p datei.txt"},
-        {folder, folder},
+        // A missing program with blanks must not start "<dir>\Quorvel.exe".
+        {folder + "\\Fehlt 32.exe", "\"" + folder + "\\Fehlt 32.exe\""},
+        {"notepad.exe /p datei.txt", "\"notepad.exe /p datei.txt\""},
+        {folder, "\"" + folder + "\""},
         {"", ""},
     };
     for (const Case& c : cases)

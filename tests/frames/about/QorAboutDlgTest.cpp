@@ -145,6 +145,8 @@ TEST(QorAboutDlg, SystemInfoStartsTheRegisteredToolAtAPathWithBlanksOrExplains)
         {"Pelkon", "", IDS_QV_ABOUT_NOT_REGISTERED},
         {"Andere", tool, IDS_QV_ABOUT_NOT_REGISTERED},
         {"pelkon", dir.File("fehlt\\Pelkon32.exe"), IDS_QV_ABOUT_START_FAILED},
+        // Unquoted, the missing program would start the decoy "<dir>\Quorvel.exe".
+        {"Pelkon", FolderWithBlanks(dir, "Quorvel Werkzeuge") + "\\Fehlt 32.exe", IDS_QV_ABOUT_START_FAILED},
         {"PELKON", tool, 0},
     };
     for (const Case& c : cases) {

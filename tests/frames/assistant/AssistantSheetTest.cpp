@@ -1,6 +1,8 @@
 // The assistant sheet with the agenda stand-in hosted on it: what the sheet sends the agenda,
 // navigation through agenda clicks with its refusals, the close button 981, saving on the last
 // page, Return, and the header band's colours.
+#include "controls/buttons/BmpTextButton.h"
+#include "controls/misc/GdiPlusSession.h"
 #include "frames/assistant/QvBarAssiPage20.h"
 #include "frames/assistant/QvBarAssiSheet20.h"
 #include "../../../platform/standins/agenda/AgendaStandin.h"
@@ -375,6 +377,41 @@ TEST_F(AssistantSheetTest, HiddenNavigationHidesBackAndForward)
     m_sheet->DoModal();
     EXPECT_FALSE(backShown);
     EXPECT_FALSE(forwardShown);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AssistantSheetTest, ABitmapHelpButtonDrawsWithoutTheVisualStyle)
+{
+    ASSERT_TRUE(CBmpTextButton::RegisterBmpBttnClass(::GetModuleHandleA(NULL)));
+    Build(IDD_ASSI_SHEET_BMPHELP);
+    int useTheme = -1;
+    Step([&](CTestAssiSheet& sheet) {
+        CWnd* help = CWnd::FromHandlePermanent(::GetDlgItem(sheet.m_hWnd, 57670));
+        CBmpTextButton* button = dynamic_cast<CBmpTextButton*>(help);
+        useTheme = button != NULL ? button->GetUseTheme() : -1;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(useTheme, 0);
+}
+
+bool GdiPlusMarkerExists()
+{
+    HANDLE marker = ::OpenFileMappingA(FILE_MAP_READ, FALSE, CGdiPlusSession::MarkerName());
+    if (marker != NULL)
+        ::CloseHandle(marker);
+    return marker != NULL;
+}
+
+TEST_F(AssistantSheetTest, TheSheetHoldsTheProcessesSharedGdiPlusSession)
+{
+    ASSERT_FALSE(GdiPlusMarkerExists());
+    Build(IDD_ASSI_SHEET);
+    EXPECT_TRUE(GdiPlusMarkerExists());
+    m_sheet.reset();
+    EXPECT_FALSE(GdiPlusMarkerExists());
 }
 
 } // namespace

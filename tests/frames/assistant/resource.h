@@ -2,6 +2,7 @@
 // Templates of the assistant tests.
 #define IDD_ASSI_SHEET 200
 #define IDD_ASSI_SHEET_981 201
+#define IDD_ASSI_SHEET_BMPHELP 202
 #define IDD_ASSI_PAGE1 210
 #define IDD_ASSI_PAGE2 211
 #define IDD_ASSI_PAGE3 212

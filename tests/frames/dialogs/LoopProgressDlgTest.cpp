@@ -157,20 +157,33 @@ TEST_F(LoopProgressDlgTest, LoopShorterThanTheDelayNeverShowsTheDialog)
     EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
 }
 
-TEST_F(LoopProgressDlgTest, SelfDeletingDialogEndsInsideTheCallersPump)
+// The documented loop: the show time ends while the loop pumps; the loop learns that the
+// dialog ended and the object answers until the thread is idle again.
+TEST_F(LoopProgressDlgTest, SelfDeletingDialogEndsTheCallersLoopAndGoesAtIdleTime)
 {
     g_destroyed = 0;
     PoisonedProgressDlg* dialog = new PoisonedProgressDlg(&m_owner);
     dialog->SetDlgStyle(dialog->GetDlgStyle() | CBaseProgressDlg::StyleSelfDelete);
-    dialog->SetTiming(0, 250, 200);
+    dialog->SetTiming(0, 100, 200);
     ASSERT_TRUE(dialog->Create(&m_owner));
     HWND hwnd = dialog->m_hWnd;
     EXPECT_EQ(CBaseProgressDlg::TimerShowTime, dialog->GetRunningTimer());
-    ::PostMessageA(hwnd, WM_TIMER, CBaseProgressDlg::TimerShowTime, 0);
-    EXPECT_EQ(0, dialog->IsCancelled()) << "the answer of the deleted dialog, not its freed memory";
-    EXPECT_EQ(1, g_destroyed);
+    int rounds = 0;
+    while (!dialog->IsCancelled() && rounds < 20000) {
+        ::Sleep(1);
+        dialog->IncrementProgress(1);
+        ++rounds;
+    }
+    EXPECT_LT(rounds, 20000);
     EXPECT_FALSE(::IsWindow(hwnd));
     EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+    EXPECT_EQ(0, g_destroyed);
+    dialog->IncrementProgress(1);
+    EXPECT_EQ(1, dialog->IsCancelled());
+    ASSERT_NE(AfxGetThread(), nullptr);
+    AfxGetThread()->OnIdle(0);
+    AfxGetThread()->OnIdle(1);
+    EXPECT_EQ(1, g_destroyed);
 }
 
 TEST_F(LoopProgressDlgTest, TextLinesGrowTheDialogAndUnchangedTextsKeepIt)

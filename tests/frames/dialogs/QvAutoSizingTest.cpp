@@ -77,6 +77,31 @@ TEST_F(QvAutoSizingTest, EdgesFollowTheirShareOfTheSizeChange)
     }
 }
 
+// Controls added by code or by a layout after Init keep their place and follow their factors.
+TEST_F(QvAutoSizingTest, ControlsAddedAfterInitStartWhereTheyStand)
+{
+    const char* layout = "<Settings><Dialoge><Maske><Elemente>"
+                         "<E id='3102' left='1000' right='1000' top='1000' bottom='1000'/>"
+                         "</Elemente></Maske></Dialoge></Settings>";
+    CRect client = ClientRect();
+    const CRect list = ControlRect(IDC_AS_LIST), ok = ControlRect(IDC_AS_OK), note = ControlRect(IDC_AS_NOTE);
+    CQvAutoSizing sizing;
+    sizing.Init(&m_dialog, "", "", NULL, 0);
+    EXPECT_TRUE(sizing.AddControl(IDC_AS_LIST, CRect(0, 0, 1000, 1000)));
+    EXPECT_FALSE(sizing.AddControl(4711, CRect(0, 0, 1000, 1000))) << "no such control";
+    ASSERT_EQ(0, sizing.OnSize(SIZE_RESTORED, client.right + 40, client.bottom + 20));
+    EXPECT_EQ(CRect(list.left, list.top, list.right + 40, list.bottom + 20), ControlRect(IDC_AS_LIST));
+
+    // Added while the window is larger: the control stands where it is for this size.
+    ASSERT_EQ(0, sizing.LoadSettings(Document(layout), "Maske", ""));
+    sizing.AddControl(IDC_AS_NOTE, CRect(0, 1000, 0, 1000));
+    EXPECT_EQ(ok, ControlRect(IDC_AS_OK));
+    ASSERT_EQ(0, sizing.OnSize(SIZE_RESTORED, client.right + 50, client.bottom + 30));
+    EXPECT_EQ(CRect(ok.left + 10, ok.top + 10, ok.right + 10, ok.bottom + 10), ControlRect(IDC_AS_OK));
+    EXPECT_EQ(CRect(note.left, note.top + 10, note.right, note.bottom + 10), ControlRect(IDC_AS_NOTE));
+    EXPECT_EQ(CRect(list.left, list.top, list.right + 50, list.bottom + 30), ControlRect(IDC_AS_LIST));
+}
+
 TEST_F(QvAutoSizingTest, NothingRegisteredAnswersMinusTwo)
 {
     CQvAutoSizing sizing;

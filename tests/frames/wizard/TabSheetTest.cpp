@@ -58,6 +58,25 @@ TEST_F(TabSheetTest, ARefusingPageKeepsItsTab)
     EXPECT_EQ(current, 0);
 }
 
+TEST_F(TabSheetTest, APageThatCannotBeCreatedLeavesTheStripOnTheShownPage)
+{
+    CTestPage broken(IDD_PAGE_BROKEN, &m_log);
+    m_sheet->AddPage(&broken);
+    int selected = -1, strip = -1, current = -1;
+    bool firstVisible = false;
+    Step([&](CTestSheet& sheet) {
+        selected = sheet.GetTabPtr()->SetCurSel(3);
+        strip = sheet.GetTabPtr()->GetCurSel();
+        current = sheet.GetCurrentPageIndex();
+        firstVisible = ::IsWindowVisible(m_pages[0]->m_hWnd) != FALSE;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(strip, 0);
+    EXPECT_EQ(current, 0);
+    EXPECT_TRUE(firstVisible);
+}
+
 TEST_F(TabSheetTest, CtrlTabStepsOverDisabledPagesAndShiftTabReachesTheStrip)
 {
     m_sheet->DisablePage(1);

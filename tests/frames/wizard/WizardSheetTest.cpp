@@ -284,6 +284,39 @@ TEST_F(WizardSheetTest, APageThatCannotBeCreatedLeavesThePreviousPageActive)
     EXPECT_TRUE(firstVisible);
 }
 
+// A main window with a Help command that counts how often it runs.
+class CHelpHost : public CWnd {
+public:
+    int m_helps = 0;
+
+protected:
+    void OnHelpCommand() { ++m_helps; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpHost, CWnd)
+    ON_COMMAND(IDC_QV_HELP, OnHelpCommand)
+END_MESSAGE_MAP()
+
+TEST_F(WizardSheetTest, TheHostsHelpHandlerEnablesHelpWithoutRunning)
+{
+    CHelpHost host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "Hilfewirt", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, NULL, NULL));
+    theApp.m_pMainWnd = &host;
+    bool enabledFirst = false, enabledSecond = false;
+    Step([&](CTestSheet& sheet) {
+        enabledFirst = ::IsWindowEnabled(Item(sheet, IDC_QV_HELP)) != FALSE;
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) { enabledSecond = ::IsWindowEnabled(Item(sheet, IDC_QV_HELP)) != FALSE; });
+    m_sheet->DoModal();
+    theApp.m_pMainWnd = &m_host;
+    host.DestroyWindow();
+    EXPECT_TRUE(enabledFirst);
+    EXPECT_TRUE(enabledSecond);
+    EXPECT_EQ(host.m_helps, 0);
+}
+
 TEST_F(WizardSheetTest, StartingOnTheLastPageOffersTheCloseText)
 {
     CTestSheet sheet(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET, 1);

@@ -36,9 +36,39 @@ INSTANTIATE_TEST_SUITE_P(
                       KontoFall{"x' or '1'='1", 37040044, false}, KontoFall{"1234' or FI='37040044", 37040044, false},
                       KontoFall{"12\"34", 50010517, false}));
 
-TEST_F(OnlineKontoCheck, DocumentThatDoesNotParseCountsAsListed)
+// A broken accounts document once counted as listed, so the online road started for an account
+// that was never set up.
+TEST_F(OnlineKontoCheck, DocumentThatDoesNotParseListsNothing)
 {
-    EXPECT_TRUE(OnlineKontoGelistet("<ACCOUNTS><ACCOUNT>", "1234", 37040044));
+    bool lesbar = true;
+    EXPECT_FALSE(OnlineKontoGelistet("<ACCOUNTS><ACCOUNT>", "1234", 37040044, &lesbar));
+    EXPECT_FALSE(lesbar);
+    EXPECT_FALSE(OnlineKontoGelistet("", "1234", 37040044));
+    EXPECT_TRUE(OnlineKontoGelistet(kKonten, "1234", 37040044, &lesbar));
+    EXPECT_TRUE(lesbar);
+}
+
+// The KONTO document is built through the DOM: an account number full of markup stays text.
+TEST_F(OnlineKontoCheck, KontoDocumentKeepsTheAccountAsText)
+{
+    CString doc = OnlineKontoDokument("12<34>&'\"", 37040044, "EUR");
+    IXMLDOMDocument2Ptr xml;
+    ASSERT_EQ(S_OK, xml.CreateInstance(CLSID_DOMDocument30));
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, xml->loadXML(_bstr_t((const char*)doc), &ok));
+    ASSERT_EQ(VARIANT_TRUE, ok);
+    IXMLDOMNodeListPtr kinder;
+    ASSERT_EQ(S_OK, xml->selectNodes(_bstr_t("KONTO/*"), &kinder));
+    long anzahl = 0;
+    kinder->get_length(&anzahl);
+    EXPECT_EQ(19, anzahl);
+    IXMLDOMNodePtr nummer;
+    ASSERT_EQ(S_OK, xml->selectSingleNode(_bstr_t("KONTO/NUMMER"), &nummer));
+    BSTR text = NULL;
+    nummer->get_text(&text);
+    EXPECT_EQ("12<34>&'\"", std::string((const char*)_bstr_t(text, false)));
+    EXPECT_NE(-1, doc.Find("<BLZ>37040044</BLZ>"));
+    EXPECT_NE(-1, doc.Find("<CURRENCY>EUR</CURRENCY>"));
 }
 
 TEST_F(OnlineKontoCheck, LeadingZerosAreAddedUpTo21Digits)

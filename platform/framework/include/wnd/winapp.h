@@ -89,6 +89,10 @@ public:
     virtual BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     virtual BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
 
+    // Reads the system's default printer anew (with bForceDefaults, or when none was read yet)
+    // into m_hDevMode and m_hDevNames.
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+
     LPCTSTR m_pszAppName;
     LPCTSTR m_pszRegistryKey;
     LPCTSTR m_pszProfileName;
@@ -117,6 +121,13 @@ FW_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTS
 FW_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 FW_API CWinThread* AFXAPI AfxGetThread();
 FW_API CWnd* AFXAPI AfxGetMainWnd();
+
+// Deletes the object at the calling thread's next idle time, with the temporary wrappers, or
+// when the thread ends: for a window object whose window ended itself while its caller may
+// still call the object until it returns to the message loop. AfxCancelDeleteAtIdle takes
+// an object back out (its destructor must, when it is deleted otherwise).
+FW_API void AFXAPI AfxDeleteAtIdle(CObject* pObject);
+FW_API void AFXAPI AfxCancelDeleteAtIdle(CObject* pObject);
 
 // Registers (once) a window class for the given styles and returns its generated name.
 FW_API LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,

@@ -49,6 +49,19 @@ CWinApp::~CWinApp()
     free((void*)m_pszHelpFilePath);
 }
 
+void CWinApp::UpdatePrinterSelection(BOOL bForceDefaults)
+{
+    if (!bForceDefaults && m_hDevNames != NULL) return;
+    PRINTDLG pd = {};
+    pd.lStructSize = sizeof(pd);
+    pd.Flags = PD_RETURNDEFAULT;
+    if (!::PrintDlg(&pd)) return;
+    if (m_hDevMode != NULL) ::GlobalFree(m_hDevMode);
+    if (m_hDevNames != NULL) ::GlobalFree(m_hDevNames);
+    m_hDevMode = pd.hDevMode;
+    m_hDevNames = pd.hDevNames;
+}
+
 LPTSTR CWinApp::DupString(LPCTSTR lpsz)
 {
     return lpsz != NULL ? _tcsdup(lpsz) : NULL;

@@ -1,0 +1,6 @@
+// The payment proposal report of the payment wizard.
+#include "wizard/sheet/ZvkSheet.h"
+
+void CZvkSheet::ZahlungsVorschlagDrucken()
+{
+}

@@ -1,0 +1,110 @@
+// The payment wizard's payment run and statement download through the host's executor.
+#include "ZvkSheet.h"
+#include "engine/AppClassRef.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkEinstellungen.h"
+#include "engine/ZvkResource.h"
+#include "engine/online/OnlineAdapter.h"
+#include "../../../resources/Remitto/resource.h"
+
+namespace {
+
+const char kNichtAlleUeberweisungen[] =
+    "Es konnten nicht alle \xDC" "berweisungen durchgef\xFC" "hrt werden.\n\nWollen Sie den Assistenten verlassen?";
+const char kNichtAlleAuszuege[] =
+    "Es konnten nicht alle Kontoausz\xFC" "ge abgeholt werden.\n\nWollen Sie den Assistenten verlassen?";
+
+// Yes to the question after a failed run or download.
+bool VerlassenNachFehler(const char* frage)
+{
+    return ZvkMessageBox(frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
+}
+
+} // namespace
+
+// Hands the executor what the wizard chose before a run (the form names only with forms).
+void CZvkSheet::UebergebeLaufDaten(bool mitFormularen)
+{
+    CZahlungsVerkehr& zv = *m_pZahlungsVerkehr;
+    if (mitFormularen) {
+        zv.m_strFormScheck = m_strFormScheck;
+        zv.m_strFormUeberweisung = m_strFormUeberweisung;
+        zv.m_strFormLastschrift = m_strFormLastschrift;
+        zv.m_strFormEU = m_strFormEU;
+    }
+    zv.m_strSchecknummer = m_pageFormular.m_strSchecknummer;
+    zv.m_strDtaVerzeichnis = m_strDtaVerzeichnis;
+    zv.SetZahlungsArt(m_cZahlungsArt);
+    UebernehmeSchriften();
+    zv.m_nSammelOnline = m_nSammelOnline;
+    COnlineAdapter::m_hWndSheet = m_hWnd;
+}
+
+// The print fonts of the machine-wide settings, when a face, a style and a size are set.
+void CZvkSheet::UebernehmeSchriften()
+{
+    if (CAppClassRef::Get() == NULL)
+        return;
+    const char* arten[] = {"Normal", "OCR"};
+    for (int i = 0; i < 2; ++i) {
+        CString name = ZvkProfileString("ZVK", CString("Schriftart") + arten[i], "", 1);
+        int stil = ZvkProfileInt("ZVK", CString("Schriftstil") + arten[i], -1, 1);
+        int groesse = ZvkProfileInt("ZVK", CString("Schriftgroesse") + arten[i], 0, 1);
+        if (!name.IsEmpty() && groesse != 0 && stil != -1)
+            m_pZahlungsVerkehr->SetFont(name, stil, groesse, i);
+    }
+}
+
+// After the run: the advanced cheque number back into the form page, the buttons free.
+void CZvkSheet::SchliesseLauf()
+{
+    m_pageFormular.m_strSchecknummer = m_pZahlungsVerkehr->m_strSchecknummer;
+    SetBlocked(0);
+}
+
+void CZvkSheet::OnUeberweisen()
+{
+    if (m_pZahlungsVerkehr == NULL)
+        return;
+    SetBlocked(1);
+    UebergebeLaufDaten(true);
+    int ergebnis = m_pZahlungsVerkehr->Bezahle();
+    SchliesseLauf();
+    if (COnlineAdapter::m_bOnlineSessionCanceled) {
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        FokusAufSeite();
+        return;
+    }
+    if (ergebnis == -1)
+        return;
+    if (ergebnis != 0) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (VerlassenNachFehler(kNichtAlleUeberweisungen)) {
+        CQV_AssistentPage* seite = GetActivePage();
+        if (seite != NULL && seite->m_hWnd != NULL)
+            seite->OnCancel();
+        EndDialog(ZVK_SHEET_VERLASSEN);
+    } else {
+        FokusAufSeite();
+    }
+}
+
+void CZvkSheet::OnGetStatements()
+{
+    if (m_pZahlungsVerkehr == NULL)
+        return;
+    m_cZahlungsArt = 0;
+    SetBlocked(1);
+    UebergebeLaufDaten(false);
+    int ergebnis = m_pZahlungsVerkehr->GetStatements();
+    SchliesseLauf();
+    if (ergebnis != 0)
+        EndDialog(IDOK);
+    else if (VerlassenNachFehler(kNichtAlleAuszuege))
+        EndDialog(ZVK_SHEET_VERLASSEN);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_PAINT, WM_PAINT, PM_REMOVE))
+        ::DispatchMessage(&msg);
+}
