@@ -595,13 +595,19 @@ void CKalenderDlg::OnChangeJahr()
 {
     if (!m_hBrush)
         return;  // the dialog has not opened yet
+    // A year being typed ("2", "20") lies outside the range: the month shown stays, and
+    // with it the date that accepting takes.
+    const long shownYear = m_lJahr;
+    const short shownMonth = m_nMonat;
     UpdateData(TRUE);
-    const long typed = m_lJahr;
-    CheckMinMax();
-    if (typed >= m_dateMin.m_uiJahr && typed <= m_dateMax.m_uiJahr) {
-        UpdateData(FALSE);
-        SetMonatJahr();
+    if (m_lJahr < m_dateMin.m_uiJahr || m_lJahr > m_dateMax.m_uiJahr) {
+        m_lJahr = shownYear;
+        m_nMonat = shownMonth;
+        return;
     }
+    CheckMinMax();
+    UpdateData(FALSE);
+    SetMonatJahr();
 }
 
 void CKalenderDlg::SaveDate()

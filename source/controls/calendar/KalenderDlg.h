@@ -136,8 +136,8 @@ public:
 
     // Creates the dialog from template 16101 without caption and system menu, modeless,
     // under the field. False when the template is missing, holds an ActiveX control, no
-    // memory is left or the window cannot be made; when only the window could not be made,
-    // the object has deleted itself as after any window's end.
+    // memory is left or the window cannot be made; the object has then deleted itself, as
+    // after any window's end.
     bool CreateWithoutCaption(CWnd* parent);
 
     // Drops a calendar down under field, starting at date within [min, max], and waits until

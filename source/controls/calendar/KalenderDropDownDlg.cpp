@@ -145,9 +145,12 @@ HINSTANCE CKalenderDropDownDlg::PrepareTemplate()
 
 bool CKalenderDropDownDlg::CreateWithoutCaption(CWnd* parent)
 {
+    // Without a template no window is made: the drop-down ends as one whose window failed.
     HINSTANCE module = PrepareTemplate();
-    if (!module)
+    if (!module) {
+        PostNcDestroy();
         return false;
+    }
     m_pParentWnd = parent;
     return CreateDlgIndirect(static_cast<LPCDLGTEMPLATE>(m_hTemplate), parent, module) != FALSE;
 }
@@ -226,9 +229,7 @@ int CKalenderDropDownDlg::DropDown(CWnd* field, CDate& date, CDate min, CDate ma
     calendar->m_pOwner = &outcome;
     calendar->m_cdatDate = date;
     HWND window = NULL;
-    if (!calendar->PrepareTemplate())
-        delete calendar;
-    else if (calendar->CreateWithoutCaption(field))
+    if (calendar->CreateWithoutCaption(field))
         window = calendar->m_hWnd;
     bool quit = false;
     WPARAM quitCode = 0;

@@ -1155,6 +1155,8 @@ LRESULT CMonthCalendar::OnSetRange(WPARAM wParam, LPARAM lParam)
 LRESULT CMonthCalendar::OnGetMinReqRect(WPARAM, LPARAM lParam)
 {
     RECT* rect = reinterpret_cast<RECT*>(lParam);
+    if (rect == NULL)
+        return 0;
     const int todayHeight = (GetStyle() & MCS_NOTODAY) ? 0 : m_nTodayHeight;
     ::SetRect(rect, 0, 0, m_nMonthWidth, m_nMonthHeight + todayHeight);
     ::AdjustWindowRect(rect, GetStyle(), FALSE);

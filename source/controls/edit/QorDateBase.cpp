@@ -56,7 +56,7 @@ char SeparatorOfKey(UINT nChar)
 
 CQorDateBase::CQorDateBase()
     : m_dMin(1, 2, 1801), m_dMax(1, 1, 2999), m_dError(CDate::AktDatum()), m_nLimit2000(33), m_bReplace(1),
-      m_bShowYear(1), m_nFixedYear(CDate::AktDatum().m_uiJahr), m_bButtonHot(0), m_bButtonPressed(0),
+      m_bShowYear(1), m_nFixedYear(CDate::AktDatum().m_uiJahr), m_hCalendar(NULL), m_bButtonHot(0), m_bButtonPressed(0),
       m_bLeaveTracking(0), m_hTheme(NULL)
 {
     ::SetRectEmpty(&m_rcButton);
@@ -359,9 +359,10 @@ void CQorDateBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_bKeyConsumed)
         return;
     if (nChar == VK_F4) {
+        // Set before the calendar runs: its loop may see the edit destroyed.
+        m_bKeyConsumed = 1;
         if (CanDropCalendar())
             OnSelectDate();
-        m_bKeyConsumed = 1;
         return;
     }
     FilterDateKey(nChar);
@@ -381,11 +382,14 @@ void CQorDateBase::FilterDateKey(UINT nChar)
         m_bKeyConsumed = 1;
 }
 
-// Alt+Down drops the calendar; other system keys get no processing.
-void CQorDateBase::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+// Alt+Down drops the calendar; every other system key (Alt+Backspace, Alt+F4, menu
+// mnemonics) is handled as in every edit.
+void CQorDateBase::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_DOWN && CanDropCalendar())
         OnSelectDate();
+    else
+        CQorEdit::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 // ---- today, stepping ------------------------------------------------------------------------------------------
@@ -451,7 +455,17 @@ void CQorDateBase::OnSelectDate()
     CDate dSelected = m_dError;
     if (TextIsValid())
         ReadDate(&dSelected, 0);
-    QorDateDropDown::Run(m_hWnd, eCalendarId, m_dMin, m_dMax, dSelected, (m_dwBehaviorMode & eBehaviorDropButton) != 0);
+    QorDateDropDown::Run(m_hWnd, eCalendarId, m_dMin, m_dMax, dSelected, (m_dwBehaviorMode & eBehaviorDropButton) != 0,
+                         m_hCalendar);
+}
+
+int CQorDateBase::FocusGoesToCalendar(CWnd* pNewWnd)
+{
+    HWND hNew = pNewWnd ? pNewWnd->GetSafeHwnd() : NULL;
+    if (m_hCalendar == NULL || hNew == NULL || (hNew != m_hCalendar && !::IsChild(m_hCalendar, hNew)))
+        return 0;
+    m_bNoFocusNotify = 1;
+    return 1;
 }
 
 void CQorDateBase::OnCalendarNotify(NMHDR* pHeader)

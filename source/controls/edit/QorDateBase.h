@@ -66,6 +66,9 @@ protected:
     void InsertSeparator(char ch);
     int CanDropCalendar() const;
     void OnCalendarNotify(NMHDR* pHeader);
+    // Whether the focus went into the open drop-down calendar (its year field): the user is
+    // still choosing, so the field is not being left, and its return is no new entry.
+    int FocusGoesToCalendar(CWnd* pNewWnd);
     // Whether warnings may be shown when the focus went to pNewWnd: not for the Cancel button.
     int MayWarnOnLeave(CWnd* pNewWnd) const;
     // The corrections when the focus leaves: an invalid date becomes the error date, a date
@@ -88,6 +91,7 @@ protected:
     int m_bReplace;
     int m_bShowYear;
     int m_nFixedYear;
+    HWND m_hCalendar; // the drop-down calendar while its loop runs
 
     // ---- the drop-down button (behaviour bit 4), right of the client area ----------------
     int HasDropButton() const { return (m_dwBehaviorMode & eBehaviorDropButton) != 0; }

@@ -85,10 +85,12 @@ bool EndsLoop(HWND hCalendar, HWND hEdit, const MSG& msg)
     }
 }
 
+// Runs until a message ends it, or until the calendar or the edit is gone (the host
+// destroyed the dialog meanwhile).
 void RunLoop(HWND hCalendar, HWND hEdit)
 {
     MSG msg;
-    for (;;) {
+    while (::IsWindow(hCalendar) && ::IsWindow(hEdit)) {
         BOOL bGot = ::GetMessage(&msg, NULL, 0, 0);
         if (bGot == 0) {
             ::PostQuitMessage((int)msg.wParam);
@@ -113,11 +115,12 @@ int CreateCalendar(CMonthCalendar& calendar, HWND hEdit, int nId)
     return calendar.Create(WS_POPUP | WS_BORDER | MCS_WEEKNUMBERS, rect, CWnd::FromHandle(hEdit), (UINT)nId);
 }
 
-void Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate& dSelected, bool bButton)
+bool Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate& dSelected, bool bButton,
+         HWND& hShown)
 {
     CMonthCalendar calendar;
     if (!CreateCalendar(calendar, hEdit, nId))
-        return;
+        return true;
     HWND hCalendar = calendar.m_hWnd;
     RECT rcMin = {0, 0, 200, 200};
     ::SendMessage(hCalendar, MCM_GETMINREQRECT, 0, (LPARAM)&rcMin);
@@ -133,11 +136,17 @@ void Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate&
     SYSTEMTIME selected = ToSystemTime(dSelected);
     ::SendMessage(hCalendar, MCM_SETCURSEL, 0, (LPARAM)&selected);
     PlaceCalendar(hCalendar, hEdit, bButton, size);
+    hShown = hCalendar;
     RunLoop(hCalendar, hEdit);
+    bool bEditLives = ::IsWindow(hEdit) != FALSE;
+    if (bEditLives)
+        hShown = NULL;
     ::ShowWindow(hCalendar, SW_HIDE);
-    HWND hParent = ::GetParent(hEdit);
+    HWND hParent = bEditLives ? ::GetParent(hEdit) : NULL;
     if (hParent != NULL)
         ::RedrawWindow(hParent, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    calendar.DestroyWindow();
+    if (::IsWindow(hCalendar))
+        calendar.DestroyWindow();
+    return bEditLives;
 }
 }

@@ -17,5 +17,9 @@ int CreateCalendar(CMonthCalendar& calendar, HWND hEdit, int nId);
 // edge), with the range, today and the selected date, and runs its loop until a date was
 // chosen or the calendar was left; then destroys it. A WM_QUIT that arrives meanwhile is
 // posted again for the caller's loop. The calendar reports through WM_NOTIFY to the edit.
-void Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate& dSelected, bool bButton);
+// The loop also ends when the edit or the calendar is destroyed meanwhile; then the result
+// is false and the caller must not touch the edit's object any more. hShown holds the
+// calendar's window while the loop runs (a member of the edit: left alone when it is gone).
+bool Run(HWND hEdit, int nId, const CDate& dMin, const CDate& dMax, const CDate& dSelected, bool bButton,
+         HWND& hShown);
 }

@@ -157,6 +157,8 @@ void CQorDateEdit::ShowDate(CDate date)
 void CQorDateEdit::OnKillFocus(CWnd* pNewWnd)
 {
     CQorEdit::OnKillFocus(pNewWnd);
+    if (FocusGoesToCalendar(pNewWnd))
+        return;
     CString strText;
     GetData(strText, 1);
     if (!strText.IsEmpty()) {

@@ -56,7 +56,7 @@ CString RowOfX(int nCount)
 
 CQorEdit::CQorEdit()
     : m_chPrompt(' '), m_nEditKind(eKindPlain), m_nVK(0), m_nNK(0), m_bSeparator(0), m_nSelStart(0),
-      m_nSelEnd(0), m_nCaret(-1), m_bInsertCapable(1), m_bAutoSelect(1), m_bReadOnly(0), m_nLastKey(0),
+      m_nSelEnd(0), m_nCaret(-1), m_bInsertCapable(1), m_bAutoSelect(1), m_bReadOnly(0), m_bNotifiedKnown(0), m_nLastKey(0),
       m_bKeyConsumed(0), m_bModify(0), m_bNoWarning(0), m_dwBehaviorMode(0), m_crText((COLORREF)-1),
       m_crBack((COLORREF)-1), m_crSelText((COLORREF)-1), m_crSelBack((COLORREF)-1), m_b3D(1), m_hFont(NULL),
       m_bCreatedByCode(0), m_bSubclassed(0), m_bMouseCapture(0), m_bNoFocusNotify(0), m_bReturnSeen(0), m_nLastCapturePos(-1),
@@ -146,6 +146,21 @@ void CQorEdit::RefreshDisplay(int /*nUnused*/)
     InvalidateInner();
 }
 
+// Data written by code: the selection and the caret stay within the new display text, and
+// whatever the parent last heard of no longer tells whether the next edit changed anything.
+void CQorEdit::DataSetByCode()
+{
+    m_bNotifiedKnown = 0;
+    int n = m_strDisplay.GetLength();
+    if (m_nSelEnd <= n && m_nCaret <= n)
+        return;
+    m_nSelStart = m_nSelStart < n ? m_nSelStart : n;
+    m_nSelEnd = n;
+    m_nCaret = n;
+    if (::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd)
+        PlaceCaret(n);
+}
+
 void CQorEdit::InvalidateInner()
 {
     if (!::IsWindow(m_hWnd))
@@ -167,6 +182,7 @@ int CQorEdit::SetMask(const char* pszMask, int bAsGiven)
     m_strUndoData.Empty();
     m_strUndoKinds.Empty();
     m_strNotified = m_strData;
+    m_bNotifiedKnown = 1;
     RefreshDisplay(0);
     return 1;
 }
@@ -317,6 +333,9 @@ void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
     }
     if (nFrom < n && !IsDataPos(nFrom))
         nFrom = GetNextDataPos(nFrom);
+    // A gap runs from nTo up to nFrom; the other way round there is nothing to close.
+    if (nTo > nFrom)
+        return;
     if (bSnapshot)
         TakeSnapshot();
     while (nFrom < n) {
@@ -377,6 +396,7 @@ int CQorEdit::SetData(const char* pszText, int nStart, int bInsert, int bSkipInv
         }
     }
     RefreshDisplay(0);
+    DataSetByCode();
     return 1;
 }
 
@@ -440,6 +460,11 @@ void CQorEdit::SetPromptChar(char ch)
         if (IsDataPos(i) && m_strData[i] == m_chPrompt)
             m_strData.SetAt(i, ch);
     }
+    // The undo snapshot marks its unfilled positions the same way.
+    for (int i = 0; i < m_strUndoData.GetLength() && i < m_strUndoKinds.GetLength(); ++i) {
+        if (m_strUndoKinds[i] == 'D' && m_strUndoData[i] == m_chPrompt)
+            m_strUndoData.SetAt(i, ch);
+    }
     m_chPrompt = ch;
     RefreshDisplay(0);
 }
@@ -488,10 +513,11 @@ void CQorEdit::DynMaske()
             nCount += str[i] == m_cSeparator;
         return nCount;
     };
-    int nOldSeps = countSeps(m_strMask, m_nSelStart);
+    int nSelStart = m_nSelStart;
+    int nOldSeps = countSeps(m_strMask, nSelStart);
     ApplyMask(strNew, 1);
     SetData(strOld, 0, 0, 1);
-    int nPos = m_nSelStart + countSeps(m_strMask, m_nSelStart) - nOldSeps;
+    int nPos = nSelStart + countSeps(m_strMask, nSelStart) - nOldSeps;
     if (nPos < MaskLength() && nPos >= 0 && m_strMask[nPos] == m_cSeparator)
         --nPos;
     MoveCursor(5, 0, nPos);

@@ -214,6 +214,7 @@ protected:
     void PaintBackground(HDC hDC, const RECT& rc);
     void PaintBorder(HDC hDC, const RECT& rc);
     void InvalidateInner();
+    void DataSetByCode();
     int IsDialogParent() const;
 
     CString m_strMask;
@@ -235,6 +236,7 @@ protected:
     CString m_strUndoData;
     CString m_strUndoKinds;
     CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
+    int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
     int m_bKeyConsumed;
     int m_bModify;

@@ -147,9 +147,10 @@ BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     // A change notification reaches the parent whenever the content changed since the
     // last one it got; keys that changed nothing are not reported.
     if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
-        if (m_strData == m_strNotified)
+        if (m_bNotifiedKnown && m_strData == m_strNotified)
             return TRUE;
         m_strNotified = m_strData;
+        m_bNotifiedKnown = 1;
     }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
@@ -287,7 +288,10 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
     InvalidateInner();
-    Default();
+    // An attached system edit would announce the focus loss before the derived edits have
+    // checked their value, and they announce it themselves afterwards.
+    if (!m_bSubclassed || m_nEditKind == eKindPlain)
+        Default();
 }
 
 // ---- keys and characters ----------------------------------------------------------------------------
@@ -503,7 +507,7 @@ void CQorEdit::StepKey(int nStep)
     HWND hParent = ::GetParent(m_hWnd);
     if (hParent == NULL)
         return;
-    if (IsDialogParent()) {
+    if (HasDialogLikeParent()) {
         Inc(nStep);
         m_bKeyConsumed = 1;
     } else {
@@ -600,7 +604,9 @@ UINT CQorEdit::OnGetDlgCode()
 {
     if (::GetParent(m_hWnd) == NULL)
         return 0;
-    if (IsDialogParent())
+    // In a dialog, also one the host runs without our framework, Tab and Return belong to
+    // the dialog, as with the system edit.
+    if (HasDialogLikeParent())
         return DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;
     return DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_HASSETSEL | DLGC_DEFPUSHBUTTON;
 }

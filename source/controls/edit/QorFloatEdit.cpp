@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(CQorFloatEdit, CQorEdit)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_CHAR()
     ON_WM_DESTROY()
     ON_WM_MOVE()
     ON_WM_SIZE()
@@ -36,7 +37,7 @@ const UINT kCurBtnOverlap = 4; // the button's option flag: overlap the edit's b
 
 CQorFloatEdit::CQorFloatEdit()
     : m_dMin(-9.9e90), m_dMax(9.9e90), m_dStep(0.1), m_pCurBtn(NULL), m_hCurBtn(NULL), m_bFixedBtnWidth(1),
-      m_nBtnWidth(48)
+      m_nBtnWidth(48), m_bDecimalKey(0)
 {
     m_nEditKind = eKindFloat;
     m_bSeparator = 1;
@@ -204,6 +205,7 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
 
 void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    m_bDecimalKey = 0;
     CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     if (m_bKeyConsumed)
         return;
@@ -217,10 +219,22 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     else if (QorEditKeys::IsMinusKey(nChar)) {
         if (m_dMin < 0)
             SignKey();
-    } else
+    } else {
         bAllowed = DecimalAllowed(nChar);
+        m_bDecimalKey = bAllowed && nChar == VK_DECIMAL;
+    }
     if (!bAllowed)
         m_bKeyConsumed = 1;
+}
+
+// The numeric pad's decimal key types the decimal separator, whichever character the
+// keyboard layout gives it ("." on many layouts would be read as the thousands separator).
+void CQorFloatEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_bDecimalKey)
+        nChar = (unsigned char)m_cDez;
+    m_bDecimalKey = 0;
+    CQorEdit::OnChar(nChar, nRepCnt, nFlags);
 }
 
 void CQorFloatEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -46,6 +46,7 @@ protected:
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnDestroy();
     virtual void OnMove(int x, int y);
     virtual void OnSize(UINT nType, int cx, int cy);
@@ -62,6 +63,7 @@ protected:
     HWND m_hCurBtn;
     int m_bFixedBtnWidth;
     int m_nBtnWidth;
+    int m_bDecimalKey; // the numeric pad's decimal key is down and may type the separator
 
     DECLARE_MESSAGE_MAP()
 };

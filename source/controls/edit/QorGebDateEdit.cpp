@@ -174,6 +174,8 @@ void CQorGebDateEdit::ShowDate(CDate date)
 void CQorGebDateEdit::OnKillFocus(CWnd* pNewWnd)
 {
     CQorEdit::OnKillFocus(pNewWnd);
+    if (FocusGoesToCalendar(pNewWnd))
+        return;
     CString strText;
     GetData(strText, 1);
     if (!strText.IsEmpty()) {

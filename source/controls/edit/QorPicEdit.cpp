@@ -46,6 +46,7 @@ int CQorPicEdit::SetText(const char* pszText)
             m_strData.SetAt(i, pszText[i]);
     }
     RefreshDisplay(0);
+    DataSetByCode();
     return 1;
 }
 

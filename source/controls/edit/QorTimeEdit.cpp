@@ -14,7 +14,10 @@ BEGIN_MESSAGE_MAP(CQorTimeEdit, CQorEdit)
 END_MESSAGE_MAP()
 
 namespace {
+// The separators of a duration; a time of day also takes the minus, which the separator
+// keys type, while a duration's minus is its sign.
 const char kSeparators[] = ",./:";
+const char kTimeOfDaySeparators[] = ",./:-";
 
 QV_TIME MakeTime(int nHour, int nMinute)
 {
@@ -141,11 +144,16 @@ int CQorTimeEdit::Validate(QV_TIME* pTime)
 
 // ---- reading and showing -------------------------------------------------------------------
 
+const char* CQorTimeEdit::Separators() const
+{
+    return m_bDuration ? kSeparators : kTimeOfDaySeparators;
+}
+
 int CQorTimeEdit::SeparatorPos() const
 {
     CString strData;
     GetData(strData, 1);
-    for (const char* p = kSeparators; *p; ++p) {
+    for (const char* p = Separators(); *p; ++p) {
         int nPos = strData.Find(*p);
         if (nPos >= 0)
             return nPos;
@@ -157,7 +165,7 @@ void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinut
 {
     CString strHour, strMinute;
     int nSep = -1;
-    for (const char* p = kSeparators; *p && nSep < 0; ++p)
+    for (const char* p = Separators(); *p && nSep < 0; ++p)
         nSep = strData.Find(*p);
     int n = strData.GetLength();
     if (nSep >= 0) {

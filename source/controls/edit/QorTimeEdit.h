@@ -50,6 +50,7 @@ protected:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     int IsCompact() const { return (m_dwBehaviorMode & eBehaviorCompact) != 0; }
+    const char* Separators() const;
     int SeparatorPos() const;
     int SeparatorAllowed();
     int DigitAllowed();

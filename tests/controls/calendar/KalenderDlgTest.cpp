@@ -236,6 +236,31 @@ TEST_F(KalenderDialog, DateModeDrivenByKeys)
     }
 }
 
+// A year being typed is not a year shown: accepting takes the date the dialog shows.
+TEST_F(KalenderDialog, PartlyTypedYearLeavesTheShownDate)
+{
+    struct Case { CDate min; const char* typed; const char* chosen; } cases[] = {
+        {CDate(1, 1, 1900), "2", "31.05.2024"},
+        {CDate(1, 6, 2000), "2", "31.05.2024"},
+        {CDate(1, 6, 2000), "20", "31.05.2024"},
+        {CDate(1, 1, 1900), "2025", "31.05.2025"},
+    };
+    for (const Case& c : cases) {
+        CKalenderDlg::SetMinMaxDate(c.min, CDate(31, 12, 2999));
+        CKalenderDlg dlg;
+        Script script({[&] {
+                           HWND year = ::GetDlgItem(CalendarWindow(), 16103);
+                           ::SetFocus(year);
+                           KeyTyper::TypeText(year, c.typed);
+                       },
+                       [] { Key(VK_RETURN); }});
+        CDate date(31, 5, 2024);
+        EXPECT_EQ(IDOK, dlg.SelectDate(date)) << c.typed;
+        EXPECT_TRUE(date.IstGueltig()) << c.typed;
+        EXPECT_EQ(c.chosen, DateText(date)) << DateText(c.min) << " " << c.typed;
+    }
+}
+
 TEST_F(KalenderDialog, EscapeCancelsAndKeepsTheDate)
 {
     CKalenderDlg dlg;
@@ -404,6 +429,50 @@ TEST_F(DropDownField, LosingActivationReportsMinusOne)
     EXPECT_EQ(-1, Drop(date, CDate(1, 1, 1900), CDate(31, 12, 2999)));
     EXPECT_EQ("15.01.2024", DateText(date));
     EXPECT_EQ(NULL, CalendarWindow());
+}
+
+namespace {
+// Takes the tools library's resources out of the resource chain while it lives.
+class LibraryResourcesHidden {
+public:
+    LibraryResourcesHidden()
+    {
+        for (CDynLinkLibrary* p = AfxGetModuleState()->m_pFirstLibrary; p != NULL; p = p->m_pNextDLL) {
+            if (p->m_hResource == GetQvToolDll()) {
+                p->m_hResource = NULL;
+                m_hidden.push_back(p);
+            }
+        }
+    }
+    ~LibraryResourcesHidden()
+    {
+        for (CDynLinkLibrary* p : m_hidden)
+            p->m_hResource = GetQvToolDll();
+    }
+
+private:
+    std::vector<CDynLinkLibrary*> m_hidden;
+};
+
+class CountedDropDown : public CKalenderDropDownDlg {
+public:
+    explicit CountedDropDown(CWnd* field) : CKalenderDropDownDlg(field) {}
+    ~CountedDropDown() override { ++s_deleted; }
+    static int s_deleted;
+};
+int CountedDropDown::s_deleted = 0;
+}
+
+TEST_F(DropDownField, WithoutItsTemplateTheDropDownDeletesItself)
+{
+    LibraryResourcesHidden hidden;
+    CountedDropDown::s_deleted = 0;
+    CountedDropDown* dropDown = new CountedDropDown(CWnd::FromHandle(field));
+    EXPECT_FALSE(dropDown->CreateWithoutCaption(CWnd::FromHandle(field)));
+    EXPECT_EQ(1, CountedDropDown::s_deleted);
+    CDate date(15, 1, 2024);
+    EXPECT_EQ(0, Drop(date, CDate(1, 1, 1900), CDate(31, 12, 2999)));
+    EXPECT_EQ("15.01.2024", DateText(date));
 }
 
 TEST_F(DropDownField, QuitEndingTheDropDownReachesTheCallersLoop)

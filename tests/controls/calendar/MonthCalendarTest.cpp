@@ -121,6 +121,8 @@ TEST_F(MonthCalendarWindow, MinimumSizeCoversMonthAndTodayLine)
     EXPECT_EQ(7 * cal.CellWidth() + 1, without.right);
     LRESULT todayWidth = cal.SendMessage(MCM_GETMAXTODAYWIDTH);
     EXPECT_GE(todayWidth, without.right);
+    // Without a rectangle to fill the answer is 0.
+    EXPECT_EQ(0, cal.SendMessage(MCM_GETMINREQRECT, 0, 0));
 }
 
 TEST_F(MonthCalendarWindow, ClickOnADaySendsSelChangeThenSelectWithTheRecord)

@@ -2,12 +2,15 @@
 // the key filter, stepping the part under the caret, the year switch, today and the
 // drop-down calendar's loop.
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include "EditHost.h"
 #include <commctrl.h>
 #include "EditTestResources.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateEdit.h"
+#include "controls/edit/QorGebDateEdit.h"
 #include "controls/edit/QorDateDropDown.h"
 #include "controls/calendar/MonthCalendar.h"
 
@@ -235,4 +238,186 @@ TEST(DateEditCalendar, F4InTheGridDoesNothing)
     SendMessageA(edit.m_hWnd, WM_KEYDOWN, VK_F4, 0);
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, edit.m_hWnd, WM_USER + 999, WM_USER + 999, PM_REMOVE));
+}
+
+namespace {
+// The two edits that share the date edits' keys and drop-down calendar.
+struct DateKind {
+    const char* label;
+    std::function<CQorDateBase*()> make;
+};
+std::vector<DateKind> DateKinds()
+{
+    return {{"date", [] { return new CQorDateEdit; }}, {"partial date", [] { return new CQorGebDateEdit; }}};
+}
+}
+
+// Alt+Down drops the calendar; the other system keys reach the edit's default handling:
+// Alt+Backspace undoes, Alt+F4 asks the top-level window to close.
+TEST(DateEditSystemKeys, OtherSystemKeysArePassedOn)
+{
+    for (const DateKind& c : DateKinds()) {
+        EditHost host;
+        std::unique_ptr<CQorDateBase> edit(c.make());
+        ASSERT_EQ(1, edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 200, 32}, host.wnd(), 100));
+        edit->SetMask("", 0);
+        ::SetFocus(edit->m_hWnd);
+        TypeText(edit->m_hWnd, "12");
+        PressKey(edit->m_hWnd, VK_BACK);
+        ASSERT_EQ("1", WindowText(edit->m_hWnd)) << c.label;
+        SendMessageA(edit->m_hWnd, WM_SYSKEYDOWN, VK_BACK, 0x20000001);
+        EXPECT_EQ("12", WindowText(edit->m_hWnd)) << c.label;
+        SendMessageA(edit->m_hWnd, WM_SYSKEYDOWN, VK_F4, 0x20000001);
+        MSG msg = {};
+        EXPECT_TRUE(PeekMessageA(&msg, host.hwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE)) << c.label;
+        EXPECT_EQ((WPARAM)SC_CLOSE, msg.wParam) << c.label;
+        edit->DestroyWindow();
+    }
+}
+
+namespace {
+// A modeless dialog that deletes itself when its window is gone, with a date field.
+class ModelessDateDialog : public CDialog {
+public:
+    explicit ModelessDateDialog(CQorDateBase* field) : CDialog(IDD_EDIT_DIALOG, NULL), field(field) {}
+    ~ModelessDateDialog() override { s_deleted = true; }
+    std::unique_ptr<CQorDateBase> field;
+    static bool s_deleted;
+
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+bool ModelessDateDialog::s_deleted = false;
+
+HWND g_destroyedHost = NULL;
+bool g_loopHung = false;
+
+void CALLBACK DestroyHost(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ::DestroyWindow(g_destroyedHost);
+}
+
+// Ends a calendar loop that did not end by itself.
+void CALLBACK EndHungLoop(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    g_loopHung = true;
+    ::PostThreadMessageA(::GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+}
+}
+
+TEST(DateEditCalendar, DestroyingTheDialogEndsTheCalendarLoop)
+{
+    for (const DateKind& c : DateKinds()) {
+        ModelessDateDialog* dlg = new ModelessDateDialog(c.make());
+        ModelessDateDialog::s_deleted = false;
+        ASSERT_TRUE(OpenDialog(*dlg, IDD_EDIT_DIALOG));
+        HWND field = dlg->field->SubclassEdit(IDC_NAME, dlg) ? dlg->field->m_hWnd : NULL;
+        ASSERT_TRUE(field != NULL);
+        ::SetFocus(field);
+        g_destroyedHost = dlg->m_hWnd;
+        g_loopHung = false;
+        UINT_PTR destroy = ::SetTimer(NULL, 0, 20, DestroyHost);
+        UINT_PTR rescue = ::SetTimer(NULL, 0, 1500, EndHungLoop);
+        SendMessageA(field, WM_KEYDOWN, VK_F4, 0);
+        ::KillTimer(NULL, destroy);
+        ::KillTimer(NULL, rescue);
+        EXPECT_FALSE(g_loopHung) << c.label;
+        EXPECT_TRUE(ModelessDateDialog::s_deleted) << c.label;
+        EXPECT_FALSE(::IsWindow(field)) << c.label;
+        KeyTyper::PumpMessages();
+    }
+}
+
+namespace {
+// Counts the focus notifications of IDC_NAME.
+class FocusDialog : public CDialog {
+public:
+    FocusDialog() : CDialog(IDD_EDIT_DIALOG, NULL) {}
+    int kills = 0;
+    int sets = 0;
+    void OnNameKillFocus() { ++kills; }
+    void OnNameSetFocus() { ++sets; }
+    DECLARE_MESSAGE_MAP()
+};
+
+// The centre of the calendar's year in its title, where a click opens the year field.
+struct TitleYear : CMonthCalendar {
+    static CPoint Of(CMonthCalendar* calendar)
+    {
+        CRect month, year;
+        (calendar->*(&TitleYear::GetTitleRectsForMonthYear))(month, year);
+        return year.CenterPoint();
+    }
+};
+
+HWND g_dateField = NULL;
+bool g_yearFieldHadFocus = false;
+
+BOOL CALLBACK FindMonthCalendar(HWND hwnd, LPARAM found)
+{
+    if (::IsWindowVisible(hwnd) && dynamic_cast<CMonthCalendar*>(CWnd::FromHandlePermanent(hwnd))) {
+        *(HWND*)found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Once the calendar shows: opens its year field with a click on the title's year, closes
+// it again with Escape, then closes the calendar with Escape.
+void CALLBACK UseYearField(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    HWND hCalendar = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindMonthCalendar, (LPARAM)&hCalendar);
+    if (hCalendar == NULL)
+        return;
+    CPoint year = TitleYear::Of(static_cast<CMonthCalendar*>(CWnd::FromHandlePermanent(hCalendar)));
+    ::PostMessageA(hCalendar, WM_CHAR, VK_ESCAPE, 0); // ends the year field's loop once it runs
+    ::SendMessageA(hCalendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(year.x, year.y));
+    ::SendMessageA(hCalendar, WM_LBUTTONUP, 0, MAKELPARAM(year.x, year.y));
+    ::PostMessageA(g_dateField, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+// Notes whether the focus was in the calendar's year field.
+LRESULT CALLBACK NoteYearFieldFocus(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_SETFOCUS && ::GetDlgCtrlID((HWND)wParam) == CMonthCalendar::eYearEditId)
+        g_yearFieldHadFocus = true;
+    return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+}
+
+BEGIN_MESSAGE_MAP(FocusDialog, CDialog)
+    ON_EN_KILLFOCUS(IDC_NAME, OnNameKillFocus)
+    ON_EN_SETFOCUS(IDC_NAME, OnNameSetFocus)
+END_MESSAGE_MAP()
+
+// The calendar's year field takes the focus while the user is still choosing: the field
+// is not being left, so it neither corrects its text nor tells the dialog.
+TEST(DateEditCalendar, TheCalendarsYearFieldDoesNotLeaveTheField)
+{
+    for (const DateKind& c : DateKinds()) {
+        FocusDialog dlg;
+        ASSERT_TRUE(OpenDialog(dlg, IDD_EDIT_DIALOG));
+        std::unique_ptr<CQorDateBase> edit(c.make());
+        ASSERT_EQ(1, edit->SubclassEdit(IDC_NAME, &dlg));
+        edit->SetMask("", 0);
+        ::SetFocus(edit->m_hWnd);
+        TypeText(edit->m_hWnd, "5.3.10");
+        dlg.kills = dlg.sets = 0;
+        g_dateField = edit->m_hWnd;
+        g_yearFieldHadFocus = false;
+        HHOOK hook = ::SetWindowsHookExA(WH_CBT, NoteYearFieldFocus, NULL, ::GetCurrentThreadId());
+        ::SetTimer(NULL, 0, 20, UseYearField);
+        SendMessageA(edit->m_hWnd, WM_KEYDOWN, VK_F4, 0);
+        ::UnhookWindowsHookEx(hook);
+        EXPECT_TRUE(g_yearFieldHadFocus) << c.label;
+        EXPECT_EQ(edit->m_hWnd, ::GetFocus()) << c.label;
+        EXPECT_EQ("5.3.10", WindowText(edit->m_hWnd)) << c.label;
+        EXPECT_EQ(0, dlg.kills) << c.label;
+        EXPECT_EQ(0, dlg.sets) << c.label;
+        dlg.DestroyWindow();
+    }
 }

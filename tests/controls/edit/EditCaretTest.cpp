@@ -115,3 +115,25 @@ TEST(QorEditCaret, CaretStandsAfterTheMeasuredPrefix)
         edit.DestroyWindow();
     }
 }
+
+TEST(QorEditCaret, DataSetByCodeKeepsTheCaretWithinTheText)
+{
+    struct Case { const char* typed; std::vector<UINT> keys; const char* set; std::pair<int, int> sel; const char* more; const char* shown; } cases[] = {
+        {"12345", {}, "12", {2, 2}, "3", "123"},
+        {"12345", {}, "", {0, 0}, "9", "9"},
+        {"12345", {VK_HOME}, "12", {0, 0}, "7", "712"},
+        {"1234", {VK_LEFT}, "12345", {3, 3}, "", "12345"},
+    };
+    for (const Case& c : cases) {
+        EditHost host;
+        CQorEdit edit;
+        MakeEdit(edit, host, "99999");
+        TypeText(edit.m_hWnd, c.typed);
+        for (UINT vk : c.keys)
+            PressKey(edit.m_hWnd, vk);
+        ASSERT_EQ(1, edit.SetData(c.set, 0, 0, 1));
+        EXPECT_EQ(c.sel, Selection(edit.m_hWnd)) << c.typed << " " << c.set;
+        TypeText(edit.m_hWnd, c.more);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.typed << " " << c.set;
+    }
+}

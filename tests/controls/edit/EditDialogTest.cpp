@@ -1,10 +1,17 @@
 // Edits that take over items of a dialog template, and an edit whose creation text is
 // its mask.
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <vector>
 #include "EditHost.h"
 #include "EditTestResources.h"
 #include "KeyTyper.h"
+#include "controls/edit/QorDateEdit.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorPicEdit.h"
+#include "controls/edit/QorTimeEdit.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
@@ -112,6 +119,128 @@ TEST(QorEditDialogChanges, EveryTextChangeReachesTheDialog)
         dlg.DestroyWindow();
     }
     TestEdit::s_insertMode = 1;
+}
+
+// Data set by code start afresh: the user's next change is reported even when it brings
+// back the text the dialog heard of last.
+TEST(QorEditDialogChanges, ChangeAfterDataSetByCodeReachesTheDialog)
+{
+    struct Case { const char* label; std::function<CQorEdit*()> make; std::function<void(CQorEdit&)> set; } cases[] = {
+        {"SetData", [] { return new TestEdit; }, [](CQorEdit& e) { e.SetData("5", 0, 0, 1); }},
+        {"SetValue of an integer", [] { return new CQorIntEdit; },
+         [](CQorEdit& e) { static_cast<CQorIntEdit&>(e).SetValue(5L); }},
+        {"SetValue of a date", [] { return new CQorDateEdit; },
+         [](CQorEdit& e) { static_cast<CQorDateEdit&>(e).SetValue(CDate(2, 2, 2020)); }},
+    };
+    for (const Case& c : cases) {
+        ChangeDialog dlg;
+        ASSERT_TRUE(OpenDialog(dlg, IDD_EDIT_DIALOG));
+        std::unique_ptr<CQorEdit> edit(c.make());
+        ASSERT_EQ(1, edit->SubclassEdit(IDC_PLZ, &dlg));
+        edit->SetMask("", 0);
+        ::SetFocus(edit->m_hWnd);
+        TypeText(edit->m_hWnd, "1");
+        EXPECT_EQ(1, dlg.changes) << c.label;
+        c.set(*edit);
+        PressKey(edit->m_hWnd, VK_HOME);
+        PressKey(edit->m_hWnd, VK_END, KeyTyper::Shift);
+        TypeText(edit->m_hWnd, "1");
+        EXPECT_EQ("1", WindowText(edit->m_hWnd)) << c.label;
+        EXPECT_EQ(2, dlg.changes) << c.label;
+        dlg.DestroyWindow();
+    }
+}
+
+// Counts the EN_KILLFOCUS notifications of IDC_PLZ.
+class KillFocusDialog : public CDialog {
+public:
+    KillFocusDialog() : CDialog(IDD_EDIT_DIALOG, NULL) {}
+    int kills = 0;
+    void OnPlzKillFocus() { ++kills; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KillFocusDialog, CDialog)
+    ON_EN_KILLFOCUS(IDC_PLZ, OnPlzKillFocus)
+END_MESSAGE_MAP()
+
+TEST(QorEditDialogFocus, AnAttachedEditReportsLeavingOnce)
+{
+    struct Case { const char* label; std::function<CQorEdit*()> make; } cases[] = {
+        {"plain", [] { return new CQorEdit; }},
+        {"integer", [] { return new CQorIntEdit; }},
+        {"amount", [] { return new CQorFloatEdit; }},
+        {"date", [] { return new CQorDateEdit; }},
+        {"time", [] { return new CQorTimeEdit; }},
+        {"pattern", [] { return new CQorPicEdit; }},
+    };
+    for (const Case& c : cases) {
+        KillFocusDialog dlg;
+        ASSERT_TRUE(OpenDialog(dlg, IDD_EDIT_DIALOG));
+        std::unique_ptr<CQorEdit> edit(c.make());
+        ASSERT_EQ(1, edit->SubclassEdit(IDC_PLZ, &dlg));
+        edit->SetMask("99999", 0);
+        ::SetFocus(edit->m_hWnd);
+        LeaveTo(dlg.GetDlgItem(IDC_NAME)->m_hWnd);
+        EXPECT_EQ(1, dlg.kills) << c.label;
+        dlg.DestroyWindow();
+    }
+}
+
+// A dialog the host runs without the framework: the system's dialog procedure and
+// IsDialogMessage in the host's loop.
+namespace {
+std::vector<UINT> g_plainCommands;
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT msg, WPARAM wParam, LPARAM)
+{
+    if (msg == WM_COMMAND)
+        g_plainCommands.push_back(LOWORD(wParam));
+    return msg == WM_INITDIALOG;
+}
+
+void DialogKey(HWND dlg, HWND target, UINT vk)
+{
+    ::PostMessageA(target, WM_KEYDOWN, vk, 1);
+    ::PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (!::IsDialogMessageA(dlg, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+}
+
+TEST(QorEditPlainDialog, TabAndReturnBelongToTheDialog)
+{
+    struct Case { const char* label; std::function<CQorEdit*()> make; } cases[] = {
+        {"plain", [] { return new CQorEdit; }},
+        {"integer", [] { return new CQorIntEdit; }},
+        {"date", [] { return new CQorDateEdit; }},
+    };
+    for (const Case& c : cases) {
+        HWND dlg = ::CreateDialogParamA(::GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_EDIT_DIALOG), NULL,
+                                        PlainDialogProc, 0);
+        ASSERT_TRUE(dlg != NULL);
+        ::ShowWindow(dlg, SW_SHOW);
+        ::SetForegroundWindow(dlg);
+        std::unique_ptr<CQorEdit> edit(c.make());
+        ASSERT_EQ(1, edit->Create(WS_VISIBLE | WS_TABSTOP, RECT{10, 80, 120, 100}, CWnd::FromHandle(dlg), 300));
+        edit->SetMask("", 0);
+        EXPECT_EQ((LRESULT)(DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS),
+                  ::SendMessageA(edit->m_hWnd, WM_GETDLGCODE, 0, 0)) << c.label;
+        ::SetFocus(edit->m_hWnd);
+        DialogKey(dlg, edit->m_hWnd, VK_TAB);
+        EXPECT_EQ(::GetNextDlgTabItem(dlg, edit->m_hWnd, FALSE), ::GetFocus()) << c.label;
+        ::SetFocus(edit->m_hWnd);
+        g_plainCommands.clear();
+        DialogKey(dlg, edit->m_hWnd, VK_RETURN);
+        EXPECT_EQ(std::vector<UINT>{IDOK}, g_plainCommands) << c.label;
+        edit->DestroyWindow();
+        ::DestroyWindow(dlg);
+    }
 }
 
 TEST_F(QorEditDialog, ReadOnlyStyleAndBadArguments)

@@ -62,6 +62,25 @@ TEST(QorEditLiterals, UndoKeepsLiteralsApartFromData)
     EXPECT_EQ("12", DataOf(edit, 1));
 }
 
+TEST(QorEditUndo, UndoBringsBackTheCurrentPromptCharacter)
+{
+    EditHost host;
+    CQorEdit edit;
+    MakeEdit(edit, host, "99");
+    edit.SetPromptChar('/');
+    TypeText(edit.m_hWnd, "1");
+    PressKey(edit.m_hWnd, VK_HOME);
+    PressKey(edit.m_hWnd, VK_DELETE); // takes the snapshot "1/"
+    EXPECT_EQ("//", Full(edit));
+    edit.SetPromptChar('_');
+    ASSERT_EQ(1, (int)SendMessageA(edit.m_hWnd, EM_UNDO, 0, 0));
+    EXPECT_EQ("1_", Full(edit));
+    EXPECT_EQ("1", Display(edit));
+    EXPECT_EQ("1", DataOf(edit, 1));
+    ASSERT_EQ(1, (int)SendMessageA(edit.m_hWnd, EM_UNDO, 0, 0));
+    EXPECT_EQ("__", Full(edit));
+}
+
 TEST(QorEditDisplay, PromptCharacterAsLiteralDoesNotCutTheDisplay)
 {
     struct Case { const char* mask; char prompt; const char* text; const char* display; } cases[] = {
@@ -93,6 +112,11 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         {"9999", "1234", Pull, 1, 0, 0, 0, "234 "},
         {"99-AA", "12ab", Pull, 1, 0, 0, 0, "2 -ab"},
         {"AA99", "ab12", Pull, 1, 0, 0, 0, "b 12"},
+        // A gap whose end lies before its start closes nothing.
+        {"XX", "ab", Pull, 0, 1, 0, 0, "ab"},
+        {"XXX", "abc", Pull, 1, 2, 0, 0, "abc"},
+        {"XX", "", Pull, 0, 1, 0, 0, "  "},
+        {"9-99", "12", Pull, 0, 2, 0, 0, "1-2 "},
         // Inserting is refused when a character would have to move into a refusing position.
         {"A999", "x12", Push, 0, 0, 'y', 0, "x12 "},
         {"99AA", "12a", Push, 0, 0, '3', 0, "12a "},

@@ -107,6 +107,15 @@ void PutClipboard(HWND owner, const char* text)
     CloseClipboard();
 }
 
+bool OpenDialog(CDialog& dlg, UINT templateId)
+{
+    if (!dlg.Create(templateId))
+        return false;
+    dlg.ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(dlg.m_hWnd);
+    return true;
+}
+
 void LeaveTo(HWND sibling)
 {
     ::SetFocus(sibling);

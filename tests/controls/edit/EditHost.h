@@ -50,6 +50,8 @@ std::string DataOf(const CQorEdit& edit, int trim);
 void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id = 100);
 // Puts text on the clipboard as CF_TEXT.
 void PutClipboard(HWND owner, const char* text);
+// Creates dlg modeless from its template, shows it and brings it to the front.
+bool OpenDialog(CDialog& dlg, UINT templateId);
 // Moves the focus from edit to a sibling edit of the same parent, as Tab would.
 void LeaveTo(HWND sibling);
 

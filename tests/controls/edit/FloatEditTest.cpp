@@ -229,3 +229,29 @@ TEST_F(FloatEditWindow, AButtonWhoseWindowDiedIsForgotten)
     EXPECT_TRUE(edit.GetCurBtn() == NULL);
     PressKey(edit.m_hWnd, 'E');
 }
+
+// The numeric pad's decimal key gives "." on US, UK and Swiss layouts and "," on a German
+// one; in every case it types the decimal separator.
+TEST_F(FloatEditWindow, NumericPadDecimalKeyTypesTheDecimalSeparator)
+{
+    struct Case { char layoutChar; const char* before; const char* after; const char* shown; double value; } cases[] = {
+        {'.', "1", "5", "1,5", 1.5},
+        {',', "1", "5", "1,5", 1.5},
+        {'.', "1234", "75", "1.234,75", 1234.75},
+        {'.', "1,5", "", "1,5", 1.5},  // a second separator is still refused
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, "", -9.9e90, 9.9e90);
+        TypeText(edit.m_hWnd, c.before);
+        SendMessageA(edit.m_hWnd, WM_KEYDOWN, VK_DECIMAL, 0x00530001);
+        SendMessageA(edit.m_hWnd, WM_CHAR, (WPARAM)(unsigned char)c.layoutChar, 0x00530001);
+        SendMessageA(edit.m_hWnd, WM_KEYUP, VK_DECIMAL, 0xC0530001);
+        TypeText(edit.m_hWnd, c.after);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.layoutChar << " " << c.before;
+        double value = 0;
+        EXPECT_EQ(1, edit.GetValue(&value, 0));
+        EXPECT_DOUBLE_EQ(c.value, value) << c.layoutChar << " " << c.before;
+        edit.DestroyWindow();
+    }
+}

@@ -39,6 +39,8 @@ TEST(TimeEditValues, ReadsTypedTimes)
     struct Case { const char* options; const char* text; short hour; short minute; } cases[] = {
         {"", "1430", 14, 30}, {"", "930", 9, 30}, {"", "143", 14, 3}, {"", "9", 9, 0}, {"", "14", 14, 0},
         {"", "14:30", 14, 30}, {"", "9.05", 9, 5}, {"", "9,5", 9, 5}, {"", "", 0, 0},
+        // The minus keys type a separator in a time of day.
+        {"", "14-30", 14, 30}, {"", "9-05", 9, 5},
         {"+T", "45", 0, 45}, {"+T", "0930", 9, 30}, {"+T", "930", 9, 30}, {"+T", "7", 7, 0},
         {"+S", "-1:30", -1, 30}, {"+S", "-0:30", 0, -30}, {"+S", "250:00", 250, 0}, {"+S", "12", 12, 0},
     };
@@ -144,6 +146,8 @@ TEST_F(TimeEditWindow, TypingFollowsTheTimeRules)
         {"", "1a2:3b0", "12:30"},
         {"", "12::30", "12:30"},
         {"", "9.05", "9.05"},
+        {"", "14-30", "14-30"},
+        {"", "14-3:0", "14-30"},
         {"+S", "123:45", "123:45"},
         {"+S", "-1:30", "-1:30"},
     };
@@ -195,7 +199,7 @@ TEST_F(TimeEditWindow, LeavingTheFieldCorrectsAndWarns)
 {
     struct Case { const char* typed; const char* shown; int changes; int warnings; } cases[] = {
         {"18:15", "17:00", 1, 1}, {"7:59", "8:00", 1, 1}, {"930", "9:30", 0, 0}, {"25:30", "17:00", 1, 1},
-        {"12:75", "12:59", 1, 1},
+        {"12:75", "12:59", 1, 1}, {"14-30", "14:30", 0, 0},
     };
     for (const Case& c : cases) {
         CQorTimeEdit edit, other;
