@@ -4,7 +4,7 @@
 // free period) and whether one employee's transfers are collected. Leaving it forward stores
 // kind and period in the sheet and the kind in the executor's list.
 #include "frames/assistant/QvBarAssiPage20.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "remitto_export.h"
 #include "ZvkTree.h"
 

@@ -5,7 +5,7 @@
 // 100 when the user left after a failure, 2 after Cancel or without an executor. The sheet
 // keeps the wizard's settings in the host's profile and starts the run and the download.
 #include "frames/assistant/QvBarAssiSheet20.h"
-#include "foundation/cdate.h"
+#include "foundation/dates/cdate.h"
 #include "remitto_export.h"
 #include "wizard/kind/ZvkZielPage.h"
 #include "wizard/overview/ZvkListePage.h"

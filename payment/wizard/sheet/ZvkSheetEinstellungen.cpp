@@ -2,7 +2,7 @@
 #include "ZvkSheet.h"
 #include "engine/AppClassRef.h"
 #include "engine/ZvkEinstellungen.h"
-#include "foundation/QVAPPBAS.h"
+#include "foundation/app/QVAPPBAS.h"
 
 namespace {
 

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 // full colour table; the case then changes one field.
 struct HandedBlock {
     const char* name;
-    size_t offset;   // of the changed field in the block; 0: none
+    size_t offset;   // of the changed field in the block (offset and value 0: nothing changed)
     DWORD value;
     SIZE_T size;     // bytes of the block; 0: as the image needs
     bool sound;
@@ -355,7 +355,7 @@ TEST_P(DibHandedBlock, IsTakenOnlyWhenEveryCountFitsTheBlock)
     BYTE* data = (BYTE*)::GlobalLock(block);
     BITMAPINFOHEADER header = {40, 4, 4, 1, 8, BI_RGB, 16, 0, 0, 256, 0};
     memcpy(data, &header, sizeof(header));
-    if (c.offset != 0)
+    if (c.offset != 0 || c.value != 0)
         memcpy(data + c.offset, &c.value, sizeof(c.value));
     ::GlobalUnlock(block);
 

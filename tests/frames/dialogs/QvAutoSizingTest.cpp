@@ -86,7 +86,7 @@ TEST_F(QvAutoSizingTest, ControlsAddedAfterInitStartWhereTheyStand)
     CRect client = ClientRect();
     const CRect list = ControlRect(IDC_AS_LIST), ok = ControlRect(IDC_AS_OK), note = ControlRect(IDC_AS_NOTE);
     CQvAutoSizing sizing;
-    sizing.Init(&m_dialog, "", "", NULL, 0);
+    sizing.Init(&m_dialog, "", "", IXMLDOMDocumentPtr(), 0);
     EXPECT_TRUE(sizing.AddControl(IDC_AS_LIST, CRect(0, 0, 1000, 1000)));
     EXPECT_FALSE(sizing.AddControl(4711, CRect(0, 0, 1000, 1000))) << "no such control";
     ASSERT_EQ(0, sizing.OnSize(SIZE_RESTORED, client.right + 40, client.bottom + 20));
