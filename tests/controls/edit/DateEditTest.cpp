@@ -257,6 +257,7 @@ std::vector<DateKind> DateKinds()
 TEST(DateEditSystemKeys, OtherSystemKeysArePassedOn)
 {
     for (const DateKind& c : DateKinds()) {
+        MessageBoxCatcher boxes; // the incomplete date's warning when the field goes
         EditHost host;
         std::unique_ptr<CQorDateBase> edit(c.make());
         ASSERT_EQ(1, edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 200, 32}, host.wnd(), 100));

@@ -12,6 +12,7 @@
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
+#include "MessageBoxCatcher.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
@@ -175,6 +176,7 @@ TEST(QorEditDialogFocus, AnAttachedEditReportsLeavingOnce)
         {"pattern", [] { return new CQorPicEdit; }},
     };
     for (const Case& c : cases) {
+        MessageBoxCatcher boxes; // the incomplete pattern's warning on leaving
         KillFocusDialog dlg;
         ASSERT_TRUE(OpenDialog(dlg, IDD_EDIT_DIALOG));
         std::unique_ptr<CQorEdit> edit(c.make());
