@@ -126,11 +126,16 @@ TEST(QorEditDialogChanges, EveryTextChangeReachesTheDialog)
 // back the text the dialog heard of last.
 TEST(QorEditDialogChanges, ChangeAfterDataSetByCodeReachesTheDialog)
 {
-    struct Case { const char* label; std::function<CQorEdit*()> make; std::function<void(CQorEdit&)> set; } cases[] = {
-        {"SetData", [] { return new TestEdit; }, [](CQorEdit& e) { e.SetData("5", 0, 0, 1); }},
-        {"SetValue of an integer", [] { return new CQorIntEdit; },
+    struct Case {
+        const char* label;
+        const char* mask; // a plain edit takes what its mask allows; the others bring their own
+        std::function<CQorEdit*()> make;
+        std::function<void(CQorEdit&)> set;
+    } cases[] = {
+        {"SetData", "9", [] { return new TestEdit; }, [](CQorEdit& e) { e.SetData("5", 0, 0, 1); }},
+        {"SetValue of an integer", "", [] { return new CQorIntEdit; },
          [](CQorEdit& e) { static_cast<CQorIntEdit&>(e).SetValue(5L); }},
-        {"SetValue of a date", [] { return new CQorDateEdit; },
+        {"SetValue of a date", "", [] { return new CQorDateEdit; },
          [](CQorEdit& e) { static_cast<CQorDateEdit&>(e).SetValue(CDate(2, 2, 2020)); }},
     };
     for (const Case& c : cases) {
@@ -138,7 +143,7 @@ TEST(QorEditDialogChanges, ChangeAfterDataSetByCodeReachesTheDialog)
         ASSERT_TRUE(OpenDialog(dlg, IDD_EDIT_DIALOG));
         std::unique_ptr<CQorEdit> edit(c.make());
         ASSERT_EQ(1, edit->SubclassEdit(IDC_PLZ, &dlg));
-        edit->SetMask("", 0);
+        edit->SetMask(c.mask, 0);
         ::SetFocus(edit->m_hWnd);
         TypeText(edit->m_hWnd, "1");
         EXPECT_EQ(1, dlg.changes) << c.label;
