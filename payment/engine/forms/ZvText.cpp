@@ -13,6 +13,21 @@ void CZvText::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ZVK_FREITEXT, m_strText);
 }
 
+// The text opens for continued writing: the caret after its last character, nothing selected,
+// so that the first keystroke does not replace the whole text.
+BOOL CZvText::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CWnd* edit = GetDlgItem(IDC_ZVK_FREITEXT);
+    if (edit == NULL)
+        return TRUE;
+    edit->SetFocus();
+    const int ende = edit->GetWindowTextLength();
+    edit->SendMessage(EM_SETSEL, ende, ende);
+    edit->SendMessage(EM_SCROLLCARET, 0, 0);
+    return FALSE;
+}
+
 void CZvText::OnOK()
 {
     if (!UpdateData(TRUE))

@@ -1,6 +1,8 @@
 // The dialog "Erstellen des frei veränderbaren Text".
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
+#include "DialogDriver.h"
+#include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "engine/forms/ZvText.h"
 #include "../../../resources/Remitto/resource.h"
@@ -49,4 +51,24 @@ TEST(FreiTextDialog, LoadedTextOfAFormIsEditedAndSavedBesideIt)
     MessageBoxCatcher catcher(IDOK);
     EXPECT_EQ(text.DoModal(), IDOK);
     EXPECT_EQ(ReadFileBytes(dir.File("druck02.frt")), Bytes().Str("gespeichert").Get());
+}
+
+TEST(FreiTextDialog, OpensWithTheCaretAfterTheTextSoTypingContinuesIt)
+{
+    TempDir dir;
+    CZvText text;
+    text.m_strText = "Zeile 1\r\nZeile 2";
+    text.m_strPath = dir.File("druck04.frt").c_str();
+    DWORD auswahlAnfang = 1, auswahlEnde = 0;
+    DialogDriver driver({[&](HWND dialog) {
+        HWND fokus = GetFocus();
+        EXPECT_EQ(fokus, GetDlgItem(dialog, IDC_ZVK_FREITEXT));
+        SendMessageA(fokus, EM_GETSEL, (WPARAM)&auswahlAnfang, (LPARAM)&auswahlEnde);
+        KeyTyper::TypeText(fokus, "!");
+        Click(dialog, IDOK);
+    }});
+    EXPECT_EQ(text.DoModal(), IDOK);
+    EXPECT_EQ(auswahlAnfang, 16u);
+    EXPECT_EQ(auswahlEnde, 16u);
+    EXPECT_STREQ(text.m_strText, "Zeile 1\r\nZeile 2!");
 }
