@@ -29,19 +29,17 @@ LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(g_hook, code, wParam, lParam);
 }
 
-int AskOnce()
+int AskOnce(const char* valueName = kValueName)
 {
     CQvExtMessageBox box(NULL);
-    box.SetRegistrypath(HKEY_CURRENT_USER, kKeyPath, kValueName);
+    box.SetRegistrypath(HKEY_CURRENT_USER, kKeyPath, valueName);
     return box.ExtMessageBox(kText, "Beispiel-Host", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
 }
 } // namespace
 
 void DemoMessageBoxPicture()
 {
-    CQvExtMessageBox box(NULL);
-    box.SetRegistrypath(HKEY_CURRENT_USER, kKeyPath, "BeispielBild");
-    box.ExtMessageBox(kText, "Beispiel-Host", MB_OKCANCEL | MB_ICONQUESTION);
+    AskOnce("BeispielBild");
 }
 
 bool DemoMessageBox(bool interactive)
