@@ -60,12 +60,14 @@ void FormatColumns(CQorSheet& sheet, short list, short cycle)
     sheet.vSetColWidthInTenthChars(0, 30);
 }
 
-void FillRows(CQorSheet& sheet)
+// emptyRow: row 7 is left without values (the plain grid shows how missing cells look; the
+// search pictures have no half-empty bookings).
+void FillRows(CQorSheet& sheet, bool emptyRow)
 {
     const char* kinds[] = {"\xDC" "berweisung", "Lastschrift", "Dauerauftrag", "Scheck", "Gehalt", "Miete"};
     for (int row = 1; row <= kRows; ++row) {
-        if (row == 7)
-            continue;   // a row without values
+        if (emptyRow && row == 7)
+            continue;
         sheet.vSetStringData(ART, row, kinds[row % 6]);
         sheet.vSetLongData(ZAHL, row, row * 137);
         sheet.vSetDoubleData(BETRAG, row, row * 1234.5 - 2000);
@@ -138,7 +140,7 @@ void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar, long editCol
         sheet.vAddLabelToList(cycle, "Ja", 1);
         sheet.vAddLabelToList(cycle, "Nein", 0);
         FormatColumns(sheet, list, cycle);
-        FillRows(sheet);
+        FillRows(sheet, bar == kNoBar);
         sheet.vAutoLineNumbers(bar == kNoBar);
         if (look)
             sheet.vSetLook(look);

@@ -171,13 +171,15 @@ protected:
             FillRows();
     }
 
-    // A settings sheet the host builds itself, with the print options of the list.
+    // A settings sheet the host builds itself, with the print options of the list; it looks
+    // like the sheet the list opens for its columns alone.
     void OnDruckeinstellungen()
     {
         CVarSheetToolSheet sheet(this);
         sheet.SetHideAgenda(1);
         sheet.SetHideHeader(1);
         sheet.UseSingleLineFrame();
+        sheet.SetAutoDesign(QVASSI_AD_REDESIGN | QVASSI_AD_ALIGNTOP | QVASSI_AD_DLUBUTTONS);
         sheet.SetMaxCol(VS_COUNT);
         sheet.SetColDef(g_definitions);
         sheet.SetCols(m_sheet.GetColList());

@@ -8,9 +8,10 @@ grid's light blue-grey lines.
 
     tools/filter-cell-bitmaps.py resources/QvTool/bitmaps
 """
-import struct
 import sys
 from pathlib import Path
+
+from bmp24 import bmp_bytes
 
 WIDTH, HEIGHT = 39, 20
 WHITE = (255, 255, 255)
@@ -29,19 +30,6 @@ def draw(divider, arrow):
         for x in range(29 - 3 + step, 29 + 4 - step):
             pixels[8 + step][x] = arrow
     return pixels
-
-
-def bmp_bytes(pixels):
-    row_size = (WIDTH * 3 + 3) & ~3
-    image = bytearray()
-    for row in reversed(pixels):   # bottom-up
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        image += line + bytes(row_size - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(image), 3780, 3780, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(image), 0, 0, offset) + header + bytes(image)
 
 
 def main():

@@ -166,7 +166,7 @@ bool CStmExport::Uebergib(CZahlungsSatz* satz, const CString& kontoId)
                 (LPCTSTR)satz->m_strName1, (LPCTSTR)satz->m_strVerwendung1, satz->GetBetrag(),
                 (LPCTSTR)zahlung.waehrung, (LPCTSTR)satz->m_strKonto, satz->m_lBLZ);
     StmMeldung(m_bruecke, text, MB_OK | MB_ICONSTOP);
-    m_zv.Markiere(satz, ZVK_STATUS_FEHLER, 2);
+    m_zv.Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "AppClassRef.h"
 #include "ZvkEinstellungen.h"
 #include "ZvkFormularDruck.h"
+#include "ZvkOcrSchrift.h"
 #include "ZvkResource.h"
 #include "../../resources/Remitto/resource.h"
 #include <string>
@@ -13,20 +14,11 @@ namespace {
 const CLSID CLSID_DruckServer = {0xd5802ad0, 0x44e3, 0x43ac, {0x87, 0x79, 0x80, 0x5b, 0x50, 0xcd, 0x08, 0xb6}};
 const char kDruckServerDll[] = "DAVevEzod10.dll";
 
-// The folder of the payment module, ending with a backslash.
-CString ModulOrdner()
-{
-    char pfad[MAX_PATH] = "";
-    ::GetModuleFileNameA(AfxGetStaticModuleState()->m_hCurrentInstanceHandle, pfad, MAX_PATH);
-    CString ordner(pfad);
-    return ordner.Left(ordner.ReverseFind('\\') + 1);
-}
-
 // The class object from the server library in the module's own folder, without registering
 // anything; a library elsewhere is never loaded.
 bool ClassObjectAusModulOrdner()
 {
-    CString pfad = ModulOrdner() + kDruckServerDll;
+    CString pfad = ZvkModulOrdner() + kDruckServerDll;
     if (::GetFileAttributesA(pfad) == INVALID_FILE_ATTRIBUTES)
         return false;
     HMODULE modul = ::LoadLibraryExA(pfad, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
@@ -75,6 +67,7 @@ void CZahlungsVerkehr::Konstruiere(CQVAppBase* app)
     m_bDruckServer = false;
     m_nDtaDateiImLauf = 0;
     memset(m_begleitzettel, 0, sizeof m_begleitzettel);
+    ZvkOcrSchrift::Anmelden();
     Init();
 }
 
@@ -83,6 +76,7 @@ CZahlungsVerkehr::~CZahlungsVerkehr()
     for (int i = 0; i < 4; ++i)
         FreigebenDrucker(i);
     WriteIniStarMoney();
+    ZvkOcrSchrift::Abmelden();
 }
 
 void CZahlungsVerkehr::FreigebenDrucker(int slot)
@@ -121,7 +115,6 @@ void CZahlungsVerkehr::Init()
 
     SetFont("COURIER NEW", 0, 12, 0);
     SetFont("OCR-A", 0, 12, 1);
-    ::AddFontResourceA("OCR_A.TTF");
     ReadIniMoneyIDStrings();
     m_login.Reset();
     ReadIniStarMoney();

@@ -11,8 +11,9 @@ class CZvkFormularDruck;
 // Fault flag of the last run.
 enum { ZVK_FEHLER_KEINER = 0, ZVK_FEHLER_LAUF = 1, ZVK_FEHLER_NUR_NULLBETRAEGE = 2 };
 
-// Order error of an order whose land differs from the list's, left unpaid by a DTAUS run.
-enum { ZVK_ERR_LAND = -77 };
+// Order errors of a run: the land differs from the list's (left unpaid by a DTAUS run); the
+// order could not be handed over (StarMoney payment not created, online transaction not stored).
+enum { ZVK_ERR_LAND = -77, ZVK_ERR_UEBERGABE = 2 };
 
 class REMITTO_API CZahlungsVerkehr : public CZahlungsListe {
 public:
@@ -108,6 +109,9 @@ private:
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     int MeldeLauf(UINT textId, UINT typ);
+    bool SammelWaehrungenEinheitlich();
+    int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);
+    void EntferneEinfuegemodus(BYTE modus);
 
     CZvkFormularDruck* m_pFormularDruck;
     bool m_bDruckServer;

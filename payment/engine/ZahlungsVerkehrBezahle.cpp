@@ -127,7 +127,10 @@ int CZahlungsVerkehr::BezahleOnlineAdapter()
     COnlineAdapter adapter(this);
     adapter.SetTxnDeleteState(m_bTxnLoeschen);
     adapter.UebernehmeProgrammId();
-    return adapter.Bezahle() == 0 ? 1 : 0;
+    if (adapter.Bezahle() == 0)
+        return 1;
+    SetzeFehler(ZVK_FEHLER_LAUF);
+    return 0;
 }
 
 int CZahlungsVerkehr::GetStatements()

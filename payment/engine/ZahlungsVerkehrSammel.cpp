@@ -3,6 +3,7 @@
 #include "ZahlungsSatz.h"
 #include "ZvkResource.h"
 #include "../../resources/Remitto/resource.h"
+#include <vector>
 
 namespace {
 
@@ -58,45 +59,77 @@ void CZahlungsVerkehr::AddSammelBetragAll()
     }
 }
 
-// Each collective order moves behind its parts at the end of the list, with their sum as its
-// amount; a collective order with parts in another currency is refused before anything moves.
-int CZahlungsVerkehr::ReorganizeSammel()
+// Every collective order (insert mode 0) whose parts share its currency.
+bool CZahlungsVerkehr::SammelWaehrungenEinheitlich()
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
-        CZahlungsSatz* sammel = GetNextZahlung(pos);
+        const CZahlungsSatz* sammel = GetNextZahlung(pos);
         if (!sammel->IsSammel() || sammel->m_bEinfuegemodus != ZVK_EINFUEGEN_NORMAL)
             continue;
         short waehrung = sammel->GetBetragKennung();
-        double summe = AddSammelBetrag(sammel->m_lSammelKey, waehrung);
-        if (waehrung == BK_UNGUELTIG) {
-            MeldeLauf(IDS_ZVK_SAMMEL_WAEHRUNG, MB_OK);
-            return 0;
-        }
-        sammel->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
-        std::vector<CZahlungsSatz*> teile;
-        for (POSITION teilPos = GetHeadPosition(); teilPos != NULL;) {
-            CZahlungsSatz* teil = GetNextZahlung(teilPos);
-            if (IstTeilVon(*teil, sammel->m_lSammelKey) && teil->m_bEinfuegemodus == ZVK_EINFUEGEN_NORMAL)
-                teile.push_back(teil);
-        }
-        for (CZahlungsSatz* teil : teile) {
-            teil->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
-            if (!InsertZahlung(teil))
-                return 0;
-        }
-        sammel->SetBetrag(summe, waehrung);
-        sammel->CheckSatz();
-        if (!InsertZahlung(sammel))
-            return 0;
+        AddSammelBetrag(sammel->m_lSammelKey, waehrung);
+        if (waehrung == BK_UNGUELTIG)
+            return false;
     }
+    return true;
+}
+
+// Appends copies of the parts and then of the collective order with their sum, marking the
+// originals; the originals themselves stay as they were until the list is tidied.
+int CZahlungsVerkehr::HaengeSammelUndTeileAn(CZahlungsSatz* sammel)
+{
+    sammel->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
+    std::vector<CZahlungsSatz*> teile;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* teil = GetNextZahlung(pos);
+        if (IstTeilVon(*teil, sammel->m_lSammelKey) && teil->m_bEinfuegemodus == ZVK_EINFUEGEN_NORMAL)
+            teile.push_back(teil);
+    }
+    double summe = 0;
+    for (CZahlungsSatz* teil : teile) {
+        teil->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
+        if (!InsertZahlung(teil))
+            return 0;
+        summe += teil->GetBetrag();
+    }
+    CZahlungsSatz summiert(*sammel);
+    summiert.SetBetrag(summe, sammel->GetBetragKennung());
+    summiert.CheckSatz();
+    return InsertZahlung(&summiert);
+}
+
+// Removes the orders of one insert mode and resets every other mode to 0.
+void CZahlungsVerkehr::EntferneEinfuegemodus(BYTE modus)
+{
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         POSITION aktuell = pos;
         CZahlungsSatz* satz = GetNextZahlung(pos);
-        if (satz->m_bEinfuegemodus == ZVK_EINFUEGEN_MARKIERT)
+        if (satz->m_bEinfuegemodus == modus)
             LoescheZahlung(aktuell);
         else
             satz->m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
     }
+}
+
+// Each collective order moves behind its parts at the end of the list, with their sum as its
+// amount. Every collective order is checked before anything moves, and a failed insertion
+// takes back every copy, so a refusal leaves the list as it was.
+int CZahlungsVerkehr::ReorganizeSammel()
+{
+    if (!SammelWaehrungenEinheitlich()) {
+        MeldeLauf(IDS_ZVK_SAMMEL_WAEHRUNG, MB_OK);
+        return 0;
+    }
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* sammel = GetNextZahlung(pos);
+        if (!sammel->IsSammel() || sammel->m_bEinfuegemodus != ZVK_EINFUEGEN_NORMAL)
+            continue;
+        if (!HaengeSammelUndTeileAn(sammel)) {
+            EntferneEinfuegemodus(ZVK_EINFUEGEN_KOPIE);
+            return 0;
+        }
+    }
+    EntferneEinfuegemodus(ZVK_EINFUEGEN_MARKIERT);
     return 1;
 }
 

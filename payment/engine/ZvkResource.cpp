@@ -12,3 +12,11 @@ int ZvkMessageBox(const CString& text, const CString& caption, UINT type)
 {
     return ::MessageBoxA(NULL, text, caption, type);
 }
+
+CString ZvkModulOrdner()
+{
+    char pfad[MAX_PATH] = "";
+    ::GetModuleFileNameA(AfxGetStaticModuleState()->m_hCurrentInstanceHandle, pfad, MAX_PATH);
+    CString ordner(pfad);
+    return ordner.Left(ordner.ReverseFind('\\') + 1);
+}

@@ -9,3 +9,5 @@ AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState();
 CString ZvkString(UINT id);
 // A message box without owner.
 int ZvkMessageBox(const CString& text, const CString& caption, UINT type);
+// The folder of the payment module, ending with a backslash.
+CString ZvkModulOrdner();

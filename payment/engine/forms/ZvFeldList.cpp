@@ -4,6 +4,7 @@
 #include "../ZvkResource.h"
 #include "foundation/app/QVAPPBAS.h"
 #include "../../../resources/Remitto/resource.h"
+#include <algorithm>
 #include <set>
 
 IMPLEMENT_SERIAL(CZvFeldList, CObject, 1)
@@ -107,24 +108,42 @@ void CZvFeldList::ReadItems(CArchive& ar)
 
 BOOL CZvFeldList::Save(CString path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
-        ShowFormError(IDS_ZVK_DATEIZUGRIFF);
-        return FALSE;
-    }
-    try {
-        CArchive ar(&file, CArchive::store, 4096);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
+    if (!SchreibeFormular(path)) {
         ShowFormError(IDS_ZVK_DATEIZUGRIFF);
         return FALSE;
     }
     CZvText text;
     text.m_strText = m_strFreiText;
     return text.SaveToFile(path);
+}
+
+// Writes the form into a new file beside the path and moves it into place, so that a write
+// that fails (a full disk) leaves the previous form as it was.
+bool CZvFeldList::SchreibeFormular(const CString& path)
+{
+    int trenner = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    CString ordner = trenner >= 0 ? path.Left(trenner + 1) : CString(".");
+    char temporaer[MAX_PATH];
+    if (::GetTempFileNameA(ordner, "frm", 0, temporaer) == 0)
+        return false;
+    bool geschrieben = false;
+    CFile file;
+    if (file.Open(temporaer, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+        try {
+            CArchive ar(&file, CArchive::store, 4096);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+            geschrieben = true;
+        } catch (CException* e) {
+            e->Delete();
+            file.Abort();
+        }
+    }
+    if (geschrieben && ::MoveFileExA(temporaer, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    ::DeleteFileA(temporaer);
+    return false;
 }
 
 int CZvFeldList::Load(CString path)

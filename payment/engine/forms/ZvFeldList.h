@@ -85,6 +85,7 @@ public:
 
 private:
     void ReadItems(CArchive& ar);
+    bool SchreibeFormular(const CString& path);
     void CreateFonts(CDC* pDC);
     BOOL ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int style, int size, const char* label);
     int PrintItems(CDC* pDC);

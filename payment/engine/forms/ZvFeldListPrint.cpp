@@ -4,6 +4,7 @@
 #include "ZvText.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -48,10 +49,15 @@ BOOL CreatePrinterDC(CDC& dc, const DruckerNamen& namen, HGLOBAL hDevMode)
     return ok;
 }
 
-// An output that names a file (not a port such as "FILE:" or "LPT1:") receives the page.
+// Only a full path (drive and folder, or a network share) is a file that receives the page.
+// Any other output is a port: "FILE:", "LPT1:", and also names without a colon such as
+// "USB001", "IP_192.168.1.20" or "WSD-..."; the page then goes where the printer sends it.
 BOOL IstAusgabeDatei(const CString& ausgabe)
 {
-    return !ausgabe.IsEmpty() && ausgabe[ausgabe.GetLength() - 1] != ':';
+    auto trenner = [](char c) { return c == '\\' || c == '/'; };
+    if (ausgabe.GetLength() >= 3 && isalpha((unsigned char)ausgabe[0]) && ausgabe[1] == ':' && trenner(ausgabe[2]))
+        return TRUE;
+    return ausgabe.GetLength() >= 3 && trenner(ausgabe[0]) && trenner(ausgabe[1]);
 }
 
 void SendeVorDruckKommando()

@@ -131,7 +131,7 @@ BOOL CZvFormular::DialogToFormular()
 
 void CZvFormular::OnNeu()
 {
-    NeuesFormular("<unbennant>");
+    NeuesFormular("<unbenannt>");
     FormularToGrid();
     FormularToDialog();
     m_bGeaendert = FALSE;   // showing the new form's values is no change

@@ -47,6 +47,8 @@ protected:
 
     // The table (ZvFormularTabelle.cpp).
     void InitGrid();
+    void SpaltenBemessen();
+    void TabelleEinpassen();
     void FillRow(long row, CItem* item);
     void FormularToGrid();
     void GridToFormular();

@@ -4,6 +4,9 @@
 #include "ZvFeldList.h"
 #include "../../../resources/Remitto/resource.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 // The field types' labels, by type 1 to 32.
 const char* const kFeldTypen[] = {
@@ -14,6 +17,9 @@ const char* const kFeldTypen[] = {
     "Datum", "Scheck-Nr.", "Betrag in Worten", "noch Betrag in Worten", "W\xE4hrung", "Absender Ort",
     "Absender Name Zusatz", "Text frei beschreibbar", "Empf\xE4nger IBAN", "Empf\xE4nger BIC",
     "Absender IBAN (Pr\xFC" "fziffer)", "Absender IBAN (BLZ)", "Absender IBAN (Kontonummer)"};
+const int kTypAnzahl = (int)(sizeof kFeldTypen / sizeof kFeldTypen[0]);
+const char* const kAusrichtungen[] = {"links", "rechts"};
+const char kKoepfe[] = "Feld\tX\tY\tAusr.\tBreite";
 enum { kFeld = 1, kX, kY, kAusr, kBreite, kSpalten = kBreite };
 enum { kLinks = 1, kRechts = 2 };
 const double kZehntelMmJeCm = 0.01;
@@ -34,18 +40,74 @@ void CZvFormular::InitGrid()
     m_grid.vSetClickSelect(1);
     m_grid.vSetMaxColRow(kSpalten, 0);
     m_grid.vShowCol(0, 0);
-    m_grid.vClipIn(kFeld, 0, kBreite, 0, "Feld\tX\tY\tAusr.\tBreite");
-    const short breiten[kSpalten] = {100, 60, 60, 80, 60};
-    for (long col = kFeld; col <= kSpalten; ++col)
-        m_grid.vSetColWidthInTenthChars(col, breiten[col - 1]);
+    m_grid.vClipIn(kFeld, 0, kBreite, 0, kKoepfe);
     m_grid.vSetVarCol(kFeld);
     m_grid.vSetRowHeightInTenthLines(-1, 16);
     m_nTypListe = m_grid.iNewLabelList(0);
-    for (int typ = 1; typ <= (int)(sizeof kFeldTypen / sizeof kFeldTypen[0]); ++typ)
+    for (int typ = 1; typ <= kTypAnzahl; ++typ)
         m_grid.vAddLabelToList(m_nTypListe, kFeldTypen[typ - 1], typ);
     m_nAusrListe = m_grid.iNewLabelList(0);
-    m_grid.vAddLabelToList(m_nAusrListe, "links", kLinks);
-    m_grid.vAddLabelToList(m_nAusrListe, "rechts", kRechts);
+    m_grid.vAddLabelToList(m_nAusrListe, kAusrichtungen[0], kLinks);
+    m_grid.vAddLabelToList(m_nAusrListe, kAusrichtungen[1], kRechts);
+    SpaltenBemessen();
+    TabelleEinpassen();
+}
+
+// Every column as wide as its longest text in the dialog's font: its head, its labels (and
+// the drop-down button of a list) or its widest value.
+void CZvFormular::SpaltenBemessen()
+{
+    CClientDC dc(this);
+    CFont* pAlt = dc.SelectObject(GetFont());
+    auto text = [&dc](const char* t) { return (long)dc.GetTextExtent(t, (int)strlen(t)).cx; };
+    auto breite = [&text](const char* const* texte, int anzahl) {
+        long breitester = 0;
+        for (int i = 0; i < anzahl; ++i)
+            breitester = std::max(breitester, text(texte[i]));
+        return breitester;
+    };
+    const char* const koordinaten[] = {"X", "Y", "-99,99"};
+    const char* const breiten[] = {"Breite", "99999"};
+    const long rand = 8, knopf = m_grid.lListButtonWidth();
+    const long pixel[kSpalten] = {
+        std::max(breite(kFeldTypen, kTypAnzahl), text("Feld")) + knopf + rand,
+        breite(koordinaten, 3) + rand,
+        breite(koordinaten, 3) + rand,
+        std::max(breite(kAusrichtungen, 2), text("Ausr.")) + knopf + rand,
+        breite(breiten, 2) + rand,
+    };
+    dc.SelectObject(pAlt);
+    for (long col = kFeld; col <= kSpalten; ++col)
+        m_grid.vSetColWidthInPixels(col, (short)pixel[col - 1]);
+}
+
+// The table as wide as its columns and the vertical scroll bar, never narrower than its place
+// in the template; the buttons beside it and the dialog move along when it grows.
+void CZvFormular::TabelleEinpassen()
+{
+    long spalten = 0;
+    for (long col = kFeld; col <= kSpalten; ++col)
+        spalten += m_grid.iGetColWidthInPixels(col);
+    CRect tabelle, innen;
+    m_grid.GetWindowRect(&tabelle);
+    ScreenToClient(&tabelle);
+    m_grid.GetClientRect(&innen);
+    long noetig = spalten + ::GetSystemMetrics(SM_CXVSCROLL) + (tabelle.Width() - innen.Width());
+    long mehr = std::max(0L, noetig - tabelle.Width());
+    if (mehr == 0)
+        return;
+    m_grid.SetWindowPos(NULL, 0, 0, tabelle.Width() + mehr, tabelle.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    const UINT rechts[] = {IDC_ZVK_FELD_EINFUEGEN, IDC_ZVK_FELD_LOESCHEN, IDC_ZVK_FELD_AUF, IDC_ZVK_FELD_AB, IDCANCEL};
+    for (UINT id : rechts) {
+        CWnd* pKnopf = GetDlgItem(id);
+        CRect rect;
+        pKnopf->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        pKnopf->SetWindowPos(NULL, rect.left + mehr, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    CRect fenster;
+    GetWindowRect(&fenster);
+    SetWindowPos(NULL, 0, 0, fenster.Width() + mehr, fenster.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 // A row's formats, then its values: the field's, or for none x 0, y 0, "links", width 0

@@ -17,7 +17,10 @@ void CZvText::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    SaveToFile(m_strPath);
+    // A text without a file of its own yet (its form was never saved) stays with the caller,
+    // which writes it beside the form when the form is saved.
+    if (!m_strPath.IsEmpty())
+        SaveToFile(m_strPath);
     EndDialog(IDOK);
 }
 

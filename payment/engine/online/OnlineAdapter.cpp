@@ -48,6 +48,7 @@ void COnlineAdapter::Konstruiere(long programId, CZahlungsVerkehr* zv)
     m_lProgramId = programId;
     m_pZahlungsVerkehr = zv;
     m_bInArbeit = false;
+    m_bNichtGespeichert = false;
     m_bLoeschen = true;
     m_bReset = false;
 }

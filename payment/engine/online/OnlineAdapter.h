@@ -14,6 +14,9 @@ class COnlineAnzeige;
 typedef _com_ptr_t<_com_IIID<ROZURIDEVIRIVERARaz::IQorOnline3, &IID_IQorOnline3>> IQorOnline3Ptr;
 typedef _com_ptr_t<_com_IIID<ZOZORAZIZar::IQorTxnDB, &IID_IQorTxnDB>> IQorTxnDBPtr;
 
+// Result of a payment run whose online session the user cancelled (the cancel flag stays set).
+const long ONLINE_SITZUNG_ABGEBROCHEN = HRESULT_FROM_WIN32(ERROR_CANCELLED);
+
 // Keep the dial-up connection after the run (set by the payment kind page).
 REMITTO_API extern bool g_bVerbindungHalten;
 
@@ -42,7 +45,8 @@ public:
     // Stores the user's single transactions (0 when every order was stored).
     long UpdateZahlungsListe(CObList* zahlungen);
 
-    // 0 for a completed run, else E_FAIL or a component's code.
+    // 0 for a completed run in which every order was stored and executed with results;
+    // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
     long Bezahle();
     // 0 after the statement was shown, 1 when there was nothing to show, else an error.
     long GetStatements();
@@ -92,7 +96,11 @@ private:
     void LoescheGespeicherte(CObList* gruppe);
     void LeseZustaende(CObList* gruppe);
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
-    long ZeigeErgebnis(IXMLDOMDocument2* ergebnis);
+    long SendeGruppen(IXMLDOMDocument2* protokoll);
+    void BeendeSitzung();
+    long BrichAb(long code);
+    long LaufErgebnis(long code) const;
+    void ZeigeErgebnis(IXMLDOMDocument2* ergebnis);
     void AktualisiereKontoName();
     CString FuelleKontoauszug();
 
@@ -104,6 +112,7 @@ private:
     CList<long, long> m_gespeichert;
     CString m_strIds;
     bool m_bInArbeit;
+    bool m_bNichtGespeichert;
     bool m_bLoeschen;
     bool m_bReset;
 };

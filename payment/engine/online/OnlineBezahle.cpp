@@ -99,10 +99,11 @@ void COnlineAdapter::SetzeSessionMode(int gruppe, int gesendet, int anzahl)
 long COnlineAdapter::Bezahle()
 {
     m_bInArbeit = false;
-    m_bOnlineSessionCanceled = true;
+    m_bNichtGespeichert = false;
+    m_bOnlineSessionCanceled = false;
     CWaitCursor warten;
     if (m_pZahlungsVerkehr == NULL)
-        return 0;
+        return E_FAIL;
     if (m_pZahlungsVerkehr->GetCount() == 0) {
         OnlineDiagnose("Zahlungsliste leer in COnlineAdapter::Bezahle!");
         return 1;
@@ -116,99 +117,125 @@ long COnlineAdapter::Bezahle()
         return E_FAIL;
 
     long ergebnis = 0;
-    bool fehlgeschlagen = false;
     IXMLDOMDocument2Ptr protokoll;
-    CObList gruppen[GRUPPEN];
     try {
         protokoll = OnlineDokument(_bstr_t("<TRANSACTIONS/>"));
-        for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
-            CZahlungsSatz* satz = m_pZahlungsVerkehr->GetNextZahlung(pos);
-            if (satz->ReadyToPay())
-                gruppen[GruppeVon(*satz)].AddHead(satz);
-        }
-        int anzahl = 0;
-        CString zeilen;
-        for (int g = 0; g < GRUPPEN; ++g)
-            if (!gruppen[g].IsEmpty()) {
-                ++anzahl;
-                zeilen += kHinweisZeile[g];
-            }
-        if (anzahl > 1) {
-            CString schluss;
-            schluss.Format("\nBeachten Sie, dass pro \xDC" "berweisungsart eine PIN Eingabe erforderlich ist,\nSie "
-                           "m\xFCssen in der nun folgenden Onlinesitzung also %d mal die PIN eingeben.",
-                           anzahl);
-            ZeigeHinweis("Hinweis: Sie wollen die folgenden verschiedenen \xDC" "berweisungsarten "
-                         "\xFC" "bertragen:\n\n" + zeilen + schluss);
-        }
-        _bstr_t vorlage(CreateTransactionTemplate(), false);
-        int gesendet = 1;
-        for (int g = 0; g < GRUPPEN; ++g) {
-            SetzeSessionMode(g, gesendet, anzahl);
-            if (!gruppen[g].IsEmpty()) {
-                if (anzahl > 1) {
-                    bool lastschrift = g == GRUPPE_NORMAL && m_pZahlungsVerkehr->IsZvkLastschrift();
-                    OnlineInfoMessageBox(lastschrift ? kAnkuendigungLastschrift : kAnkuendigung[g], gesendet,
-                                         &gruppen[g]);
-                }
-                long code = InternalBezahle(&gruppen[g], vorlage, protokoll);
-                // A failed group fails the run, whatever the later groups give.
-                if (!fehlgeschlagen)
-                    ergebnis = code;
-                if (code < 0)
-                    fehlgeschlagen = true;
-                ++gesendet;
-            }
-            if (m_bInArbeit)
-                break;
-        }
-        if (!g_bVerbindungHalten && !m_bOnlineSessionCanceled) {
-            ROZURIDEVIRIVERARaz::IQorOnlineConnection* verbindung = NULL;
-            if (SUCCEEDED(m_pOnline->QueryInterface(IID_IQorOnlineConnection, (void**)&verbindung))) {
-                verbindung->HangUp(0);
-                verbindung->Release();
-            }
-        }
-        if (!m_bOnlineSessionCanceled)
-            SetSingleTransactionMode(FALSE);
+        ergebnis = SendeGruppen(protokoll);
+        BeendeSitzung();
     } catch (const _com_error& e) {
-        long code = HandleComException("COM Fehler in COnlineAdapter::Bezahle: %x, %S", e);
-        ZvkMessageBox(ZvkString(IDS_ONL_UEBERTRAGUNG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-        SetSingleTransactionMode(FALSE);
-        return code;
+        return BrichAb(HandleComException("COM Fehler in COnlineAdapter::Bezahle: %x, %S", e));
     } catch (...) {
-        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
-        ZvkMessageBox(ZvkString(IDS_ONL_UEBERTRAGUNG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-        SetSingleTransactionMode(FALSE);
-        return E_FAIL;
+        return BrichAb(HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle"));
     }
     if (m_bOnlineSessionCanceled)
-        return 0;
-    if (!fehlgeschlagen && (ergebnis == 1 || m_bInArbeit))
-        ergebnis = 0;
+        return ONLINE_SITZUNG_ABGEBROCHEN;
     try {
-        long gezeigt = ZeigeErgebnis(protokoll);
-        if (gezeigt != 0)
-            return gezeigt;
+        ZeigeErgebnis(protokoll);
     } catch (...) {
         HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
         ZvkMessageBox("Fehler: Kein Druck m\xF6glich !", ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return E_FAIL;
     }
+    return LaufErgebnis(ergebnis);
+}
+
+// A run ended by an error: the user is told, and the run counts as failed, not as cancelled.
+long COnlineAdapter::BrichAb(long code)
+{
+    m_bOnlineSessionCanceled = false;
+    ZvkMessageBox(ZvkString(IDS_ONL_UEBERTRAGUNG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    SetSingleTransactionMode(FALSE);
+    return code;
+}
+
+// Builds the groups, shows the hint and sends the groups; the first failed group's code, else
+// the last group's.
+long COnlineAdapter::SendeGruppen(IXMLDOMDocument2* protokoll)
+{
+    CObList gruppen[GRUPPEN];
+    for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = m_pZahlungsVerkehr->GetNextZahlung(pos);
+        if (satz->ReadyToPay())
+            gruppen[GruppeVon(*satz)].AddHead(satz);
+    }
+    int anzahl = 0;
+    CString zeilen;
+    for (int g = 0; g < GRUPPEN; ++g)
+        if (!gruppen[g].IsEmpty()) {
+            ++anzahl;
+            zeilen += kHinweisZeile[g];
+        }
+    if (anzahl > 1) {
+        CString schluss;
+        schluss.Format("\nBeachten Sie, dass pro \xDC" "berweisungsart eine PIN Eingabe erforderlich ist,\nSie "
+                       "m\xFCssen in der nun folgenden Onlinesitzung also %d mal die PIN eingeben.",
+                       anzahl);
+        ZeigeHinweis("Hinweis: Sie wollen die folgenden verschiedenen \xDC" "berweisungsarten "
+                     "\xFC" "bertragen:\n\n" + zeilen + schluss);
+    }
+    _bstr_t vorlage(CreateTransactionTemplate(), false);
+    long ergebnis = 0;
+    bool fehlgeschlagen = false;
+    int gesendet = 1;
+    for (int g = 0; g < GRUPPEN; ++g) {
+        SetzeSessionMode(g, gesendet, anzahl);
+        if (!gruppen[g].IsEmpty()) {
+            if (anzahl > 1) {
+                bool lastschrift = g == GRUPPE_NORMAL && m_pZahlungsVerkehr->IsZvkLastschrift();
+                OnlineInfoMessageBox(lastschrift ? kAnkuendigungLastschrift : kAnkuendigung[g], gesendet,
+                                     &gruppen[g]);
+            }
+            long code = InternalBezahle(&gruppen[g], vorlage, protokoll);
+            // A failed group fails the run, whatever the later groups give.
+            if (!fehlgeschlagen)
+                ergebnis = code;
+            if (code < 0)
+                fehlgeschlagen = true;
+            ++gesendet;
+        }
+        if (m_bInArbeit)
+            break;
+    }
     return ergebnis;
 }
 
+// Ends the online session after the groups: hangs up unless the connection is kept and resets
+// the single-transaction mode; a cancelled session was already ended by the online object.
+void COnlineAdapter::BeendeSitzung()
+{
+    if (m_bOnlineSessionCanceled)
+        return;
+    if (!g_bVerbindungHalten) {
+        ROZURIDEVIRIVERARaz::IQorOnlineConnection* verbindung = NULL;
+        if (SUCCEEDED(m_pOnline->QueryInterface(IID_IQorOnlineConnection, (void**)&verbindung))) {
+            verbindung->HangUp(0);
+            verbindung->Release();
+        }
+    }
+    SetSingleTransactionMode(FALSE);
+}
+
+// The run's result from the groups' code: 0 when every group was executed with results and
+// every order was stored; a group left without execution or an order not stored fails it.
+long COnlineAdapter::LaufErgebnis(long code) const
+{
+    if (code < 0)
+        return code;
+    if (m_bInArbeit || m_bNichtGespeichert)
+        return E_FAIL;
+    return AusfuehrungHatErgebnis(code) ? 0 : code;
+}
+
 // Writes the result document at TraceLevel 1 or more and shows the result protocol.
-long COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
+void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 {
     if (OnlineTraceLevel() >= 1)
         OnlineCheck(ergebnis->save(_variant_t((const char*)(OnlineVerzeichnis() + "\\ResultTransactions.xml"))));
     if (!OnlineKnoten(ergebnis, "/TRANSACTIONS/TRANSACTION"))
-        return 0;
+        return;
     CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));
     if (m_pAnzeige != NULL && m_pAnzeige->ZeigeProtokoll(text) == IDOK)
         OnlineCheck(m_pOnline->PrintReport(-2));
-    return 0;
 }
 
 long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
@@ -221,18 +248,20 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         if (!satz->ReadyToPay())
             continue;
         long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
-        if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0)
+        if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0) {
             m_gespeichert.AddTail(satz->m_lOnlineTxnId);
-        else
-            satz->m_nStatus = ZVK_STATUS_FEHLER;
+        } else {
+            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+            m_bNichtGespeichert = true;
+        }
     }
-    // A group of which nothing could be stored has failed (no session was opened, so none was
-    // cancelled); the run ends after it.
-    if (m_gespeichert.IsEmpty()) {
-        m_bOnlineSessionCanceled = false;
+    // A group of which nothing could be stored has failed (no session was opened); the run
+    // ends after it.
+    if (m_gespeichert.IsEmpty())
         return E_FAIL;
-    }
 
+    // From here until its execution ended normally, the session counts as cancelled.
+    m_bOnlineSessionCanceled = true;
     long code = GoTransactionOnline(gruppe);
     _variant_t abgebrochen;
     OnlineCheck(m_pOnline->GetProperty(_bstr_t("SessionCanceled"), &abgebrochen));

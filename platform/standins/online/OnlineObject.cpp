@@ -192,7 +192,8 @@ HRESULT OnlineObject::Execute(BSTR transactions)
     return Guard(L"QorOnline", [&]() -> HRESULT {
         if (text.empty())
             return S_OK;
-        if (!StandinSetting("ONLINE_STANDIN_CANCEL").empty()) {
+        std::string cancelFor = StandinSetting("ONLINE_STANDIN_CANCEL_FOR");
+        if (!StandinSetting("ONLINE_STANDIN_CANCEL").empty() && (cancelFor.empty() || HasReceiver(text, cancelFor))) {
             m_canceled = true;
             return S_OK;
         }

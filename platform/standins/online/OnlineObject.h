@@ -6,6 +6,7 @@
 //                             result executes nothing)
 //   ONLINE_STANDIN_EXECUTE_FOR   that result only for documents with this receiver account
 //   ONLINE_STANDIN_CANCEL     set: the user cancels the session (nothing executed)
+//   ONLINE_STANDIN_CANCEL_FOR    that cancel only for documents with this receiver account
 //   ONLINE_STANDIN_STATEMENTS fixture file: a TRANSACTIONS document of bookings
 #include "ComObject.h"
 #include "OnlineComponents.h"

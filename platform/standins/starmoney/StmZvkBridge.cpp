@@ -79,6 +79,13 @@ void StmZvkBridge::Argumente::SetzeRef(UINT i, long wert) const
         *Arg(i).plVal = wert;
 }
 
+// The log-in's password: the fourth text of the log-in (operation 2) and string setting 4.
+bool StmZvkBridge::Argumente::IstPasswort(DISPID id, UINT i) const
+{
+    return (id == 2 && i == 3) || (id == 9 && i == 1 && Zahl(0) == 4);
+}
+
+// A password is never written down: the log records only whether one was given.
 std::string StmZvkBridge::Argumente::Beschreibung(DISPID id) const
 {
     std::string text = std::to_string(id) + "(";
@@ -86,7 +93,9 @@ std::string StmZvkBridge::Argumente::Beschreibung(DISPID id) const
         if (i > 0)
             text += ", ";
         VARTYPE typ = Arg(i).vt;
-        if (typ == VT_BSTR)
+        if (typ == VT_BSTR && IstPasswort(id, i))
+            text += Text(i).empty() ? "\"\"" : "<Passwort>";
+        else if (typ == VT_BSTR)
             text += "\"" + Text(i) + "\"";
         else if (typ & VT_BYREF)
             text += "&";

@@ -24,6 +24,7 @@ private:
         double Kommazahl(UINT i) const;
         std::string Text(UINT i) const;
         void SetzeRef(UINT i, long wert) const;
+        bool IstPasswort(DISPID id, UINT i) const;
         std::string Beschreibung(DISPID id) const;
 
     private:

@@ -41,7 +41,8 @@ public:
     size_t length() const { return m_length; }
     DWORD Style() const { return *reinterpret_cast<const DWORD*>(m_data + m_styleOffset); }
 
-    // The template without its caption text and without caption and system menu.
+    // The template without its caption text and without caption and system menu; a thin
+    // frame keeps the pop-up apart from the dialog below it.
     size_t CopyWithoutCaption(BYTE* out) const
     {
         size_t n = 0;
@@ -56,7 +57,7 @@ public:
         memcpy(out + n, m_data + m_itemsStart, m_length - m_itemsStart);
         n += m_length - m_itemsStart;
         DWORD* style = reinterpret_cast<DWORD*>(out + m_styleOffset);
-        *style &= ~(WS_CAPTION | WS_SYSMENU);
+        *style = (*style & ~(WS_CAPTION | WS_SYSMENU)) | WS_BORDER;
         return n;
     }
 

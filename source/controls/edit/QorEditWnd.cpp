@@ -80,8 +80,11 @@ int CQorEdit::SubclassEdit(UINT nID, CWnd* pParent)
 {
     if (nID == 0 || pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
         return 0;
+    // The item got the dialog's font before it was taken over; the edit draws with it.
+    HFONT hFont = (HFONT)::SendDlgItemMessage(pParent->m_hWnd, nID, WM_GETFONT, 0, 0);
     if (!SubclassDlgItem(nID, pParent))
         return 0;
+    m_hFont = hFont;
     m_bSubclassed = 1;
     m_dwStyle = (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE);
     if (m_dwStyle & ES_READONLY)
@@ -155,6 +158,18 @@ BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
+namespace {
+// Where a right-aligned text starts: it ends 3 pixels inside the client area, as a
+// left-aligned one begins 3 pixels inside it.
+int RightTextLeft(HDC hDC, const RECT& rcClient, const CString& text)
+{
+    SIZE size = {0, 0};
+    if (!text.IsEmpty())
+        ::GetTextExtentPoint32(hDC, text, text.GetLength(), &size);
+    return rcClient.right - 3 - size.cx;
+}
+}
+
 // ---- caret and selection ----------------------------------------------------------------------------
 
 int CQorEdit::TextWidth(HDC hDC, int nCount) const
@@ -174,7 +189,7 @@ void CQorEdit::PlaceCaret(int nPos)
     int w = TextWidth(hDC, nPos);
     int x = w + 3;
     if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT)
-        x = w + rc.right - TextWidth(hDC, m_strDisplay.GetLength()) - 1;
+        x = w + RightTextLeft(hDC, rc, m_strDisplay);
     char ch = nPos < m_strData.GetLength() ? m_strData[nPos] : '0';
     SIZE size;
     ::GetTextExtentPoint32(hDC, &ch, 1, &size);
@@ -252,7 +267,7 @@ int CQorEdit::GetCursorPosFromPixel(CPoint point)
     if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT) {
         RECT rc;
         ::GetClientRect(m_hWnd, &rc);
-        nOrigin = rc.right - TextWidth(hDC, m_strDisplay.GetLength()) - 4;
+        nOrigin = RightTextLeft(hDC, rc, m_strDisplay) - 2;
     }
     int nIndex = 0;
     while (nIndex < m_strDisplay.GetLength() && nOrigin + TextWidth(hDC, nIndex + 1) <= point.x)
@@ -988,7 +1003,7 @@ void CQorEdit::Paint(HDC hDC)
     }
     int x = 3;
     if (m_dwStyle & ES_RIGHT)
-        x = (rcText.right - rcText.left) - 1 - TextWidth(hDC, m_strDisplay.GetLength());
+        x = RightTextLeft(hDC, rc, m_strDisplay);
     ::ExtTextOut(hDC, x, 1, ETO_OPAQUE | ETO_CLIPPED, &rcText, m_strDisplay, m_strDisplay.GetLength(), NULL);
     if (m_nSelStart != m_nSelEnd && !m_bReadOnly) {
         SIZE size;

@@ -213,8 +213,9 @@ void CQorSheet::vFollowEdit()
         SetFocus();   // the cell left the view: the editor closes as on a focus loss
         return;
     }
-    CRect editor;
+    // The editor keeps its size (a list may be wider than its cell) and its right edge.
+    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lCursorRow)), cell);
     m_pEdit->GetWindowRect(&editor);
-    m_pEdit->SetWindowPos(NULL, cell.right + 2 - editor.Width(), cell.top - 2, 0, 0,
+    m_pEdit->SetWindowPos(NULL, placed.right - editor.Width(), placed.top, 0, 0,
                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

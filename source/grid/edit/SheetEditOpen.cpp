@@ -36,9 +36,8 @@ void CQorSheet::vOpenEdit(UINT key)
     m_lEditCol = m_lCursorCol;
     CRect rect;
     vGetCellRect(m_lCursorCol, m_lCursorRow, rect);
-    rect.InflateRect(2, 2);
     vCreateEditFont(cell);
-    m_pEdit = pCreateEditor(cell, rect);
+    m_pEdit = pCreateEditor(cell, rcEditor(cell, rect));
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) {
         delete m_pEdit;
         m_pEdit = NULL;
@@ -69,6 +68,28 @@ void CQorSheet::vCreateEditFont(const QGS_CELLDATA& cell)
     }
     m_editFont.DeleteObject();
     m_editFont.CreateFontIndirect(&lf);
+}
+
+// The list editor covers its cell and the lines around it. A text or number editor is a box
+// of one text line inside the cell, placed so that its text stands where the cell shows it
+// and its frame stays off the next row.
+CRect CQorSheet::rcEditor(const QGS_CELLDATA& cell, CRect rect)
+{
+    if (cell.format.iType == SS_TYPE_LIST) {
+        rect.InflateRect(2, 2);
+        return rect;
+    }
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(&m_editFont);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOld);
+    // The cell's text: centred in the cell less 2 pixels above and below. The editor's text:
+    // below its frame and one pixel of margin.
+    long textTop = rect.top + 2 + (rect.Height() - 4 - tm.tmHeight) / 2;
+    long top = std::max<long>(rect.top - 1, textTop - 2);
+    long bottom = std::min<long>(rect.bottom, top + tm.tmHeight + 4);
+    return CRect(rect.left, top, rect.right - 1, bottom);
 }
 
 CWnd* CQorSheet::pCreateEditor(const QGS_CELLDATA& cell, CRect rect)

@@ -59,7 +59,7 @@ int CQorSheet::iCellPartAt(long col, long row, CPoint point)
     bool header = col == 0 || row == 0;
     CRect face(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
     bool list = cell.format.iType == SS_TYPE_LIST && !header;
-    long buttonWidth = BitmapSize(m_hbmListArrow).cx + 1;
+    long buttonWidth = lListButtonWidth();
     CRect area = face;
     if (list)
         area.right -= buttonWidth;

@@ -282,12 +282,12 @@ void CQorSheet::vDrawCellText(HDC dc, const CRect& area, const QGS_CELLDATA& cel
     bool wrapping = (cell.format.iAlign & 0x10) || cell.format.iType == SS_TYPE_LIST;
     CString shown = text;
     if (wrapping && !autoHeight) {
+        // Moved down whatever the alignment, so that a left-aligned list cell stands in the
+        // middle of its row like every other cell.
         format |= DT_WORDBREAK;
-        if (align == 2 || align == 3) {
-            TEXTMETRICA tm = {};
-            ::GetTextMetricsA(dc, &tm);
-            box.top += std::max(0L, (box.Height() - LineCount(text) * tm.tmHeight) / 2);
-        }
+        TEXTMETRICA tm = {};
+        ::GetTextMetricsA(dc, &tm);
+        box.top += std::max(0L, (box.Height() - LineCount(text) * tm.tmHeight) / 2);
     } else if (wrapping) {
         SIZE extent = {};
         ::GetTextExtentPoint32A(dc, text, text.GetLength(), &extent);

@@ -193,7 +193,13 @@ void CQorSheet::vRedrawZebra(long row, long count)
     if (!m_bZebra || first < 1 || first > rows)
         return;
     long last = count > 0 ? std::min(first + count - 1, rows) : rows;
-    bool pairA = !(first > 1 && m_cells.Attr(1, first - 1).format.crBack == m_crZebra[0]);
+    // The pair of the row shown before: a group member keeps it, any other row takes the
+    // other one. (A redraw that starts on a member must not split its group.)
+    long previous = first - 1;
+    while (previous >= 1 && m_rowData[previous].bHidden)
+        --previous;
+    bool previousA = previous >= 1 && m_cells.Attr(1, previous).format.crBack == m_crZebra[0];
+    bool pairA = m_rowData[first].iGroupState == 2 && previous >= 1 ? previousA : !previousA;
     bool started = false;
     BOOL wasOn = bRedrawOff();
     for (long r = first; r <= last; ++r) {

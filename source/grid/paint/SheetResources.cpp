@@ -1,6 +1,7 @@
 // CQorSheet: the library's bitmaps of the grid, loaded once per grid.
 #include "grid/sheet/QorSheet.h"
 #include "foundation/app/QvToolLib.h"
+#include "grid/paint/SheetPlace.h"
 
 namespace {
 enum {
@@ -40,6 +41,12 @@ void CQorSheet::vLoadResources()
     m_hbmSettings = Load(IDB_SETTINGS);
     m_hbmSettingsHot = Load(IDB_SETTINGS_HOT);
     vLoadSortArrows(false);
+}
+
+long CQorSheet::lListButtonWidth()
+{
+    vLoadResources();
+    return SheetPlace::BitmapSize(m_hbmListArrow).cx + 1;
 }
 
 void CQorSheet::vLoadSortArrows(bool flat)

@@ -200,6 +200,8 @@ public:
     // Like lGetRowFromPixel, -1 below the last row shown.
     long lGetRowFromPixelExt(long y);
     short iGetColWidthInPixels(long col);
+    // The width of a list cell's drop-down button.
+    long lListButtonWidth();
     short iGetRowHeightInPixels(long row);
     void vSetColWidthInTenthChars(long col, short tenths);
     void vSetColWidthInPixels(long col, short pixels);
@@ -926,6 +928,7 @@ protected:
     virtual void OnCbnSelChange();
     virtual void OnCbnCloseUp();
     // The editor window for the cell type (NULL for cells without an editor).
+    CRect rcEditor(const QGS_CELLDATA& cell, CRect rect);
     CWnd* pCreateEditor(const QGS_CELLDATA& cell, CRect rect);
     CQorEdit* pCreateMaskedEdit(const QGS_CELLDATA& cell, const CRect& rect);
     CLabelListBox* pCreateListEditor(const QGS_CELLDATA& cell, CRect rect);

@@ -382,10 +382,12 @@ TEST_F(DropDownField, OpensUnderTheFieldWithoutCaptionAndEscapeKeepsTheValue)
 {
     RECT fieldRect, calRect = {};
     LONG style = 0;
+    POINT clientOrigin = {};
     Script script({[&] {
                        HWND w = CalendarWindow();
                        ::GetWindowRect(w, &calRect);
                        style = ::GetWindowLongA(w, GWL_STYLE);
+                       ::ClientToScreen(w, &clientOrigin);
                        Key(VK_RIGHT);
                    },
                    [] { Key(VK_ESCAPE); }});
@@ -395,8 +397,10 @@ TEST_F(DropDownField, OpensUnderTheFieldWithoutCaptionAndEscapeKeepsTheValue)
     EXPECT_EQ("15.01.2024", DateText(date));
     EXPECT_EQ(fieldRect.bottom, calRect.top);
     EXPECT_EQ(fieldRect.right, calRect.right);
-    EXPECT_EQ(0, style & WS_CAPTION);
+    EXPECT_EQ(WS_BORDER, style & WS_CAPTION) << "a thin frame and no title bar";
     EXPECT_EQ(0, style & WS_SYSMENU);
+    EXPECT_EQ(calRect.left + 1, clientOrigin.x) << "the frame is drawn around the pop-up";
+    EXPECT_EQ(calRect.top + 1, clientOrigin.y);
     EXPECT_EQ(NULL, CalendarWindow()) << "the drop-down is gone";
 }
 

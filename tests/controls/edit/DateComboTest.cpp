@@ -46,7 +46,9 @@ BOOL CALLBACK FindCaptionless(HWND hwnd, LPARAM lParam)
 {
     char cls[16] = "";
     ::GetClassNameA(hwnd, cls, sizeof cls);
-    if (strcmp(cls, "#32770") == 0 && ::IsWindowVisible(hwnd) && !(::GetWindowLongA(hwnd, GWL_STYLE) & WS_CAPTION)) {
+    // The drop-down has a thin frame (WS_BORDER) but no title bar.
+    if (strcmp(cls, "#32770") == 0 && ::IsWindowVisible(hwnd) &&
+        (::GetWindowLongA(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
         *reinterpret_cast<HWND*>(lParam) = hwnd;
         return FALSE;
     }

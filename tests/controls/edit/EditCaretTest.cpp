@@ -104,7 +104,7 @@ TEST(QorEditCaret, CaretStandsAfterTheMeasuredPrefix)
         RECT client;
         GetClientRect(edit.m_hWnd, &client);
         int full = Width(font, "WiWi");
-        int shift = c.style & ES_RIGHT ? client.right - full - 1 : 3;
+        int shift = c.style & ES_RIGHT ? client.right - full - 3 : 3;   // 3 pixels inside either edge
         for (int pos : {0, 2, 4}) {
             SendMessageA(edit.m_hWnd, EM_SETSEL, pos, pos);
             POINT caret = {};

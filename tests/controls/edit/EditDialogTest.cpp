@@ -250,6 +250,32 @@ TEST(QorEditPlainDialog, TabAndReturnBelongToTheDialog)
     }
 }
 
+// A taken-over item keeps the font the dialog gave it: the edit draws in the dialog's font,
+// not in the bold system font.
+TEST_F(QorEditDialog, SubclassedItemKeepsTheDialogFont)
+{
+    struct Case {
+        const char* label;
+        std::function<CQorEdit*()> make;
+    };
+    const Case cases[] = {
+        {"Maske", [] { return new CQorEdit; }},
+        {"Betrag", [] { return new CQorFloatEdit; }},
+        {"Zahl", [] { return new CQorIntEdit; }},
+        {"Datum", [] { return new CQorDateEdit; }},
+    };
+    HFONT dialogFont = (HFONT)dlg.SendMessage(WM_GETFONT);
+    ASSERT_NE((HFONT)NULL, dialogFont);
+    for (const Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit(c.make());
+        ASSERT_EQ(1, edit->SubclassEdit(IDC_PLZ, &dlg)) << c.label;
+        EXPECT_EQ((LRESULT)dialogFont, edit->SendMessage(WM_GETFONT)) << c.label;
+        ASSERT_NE(nullptr, edit->GetFont()) << c.label;
+        EXPECT_EQ(dialogFont, (HFONT)edit->GetFont()->GetSafeHandle()) << c.label;
+        edit->UnsubclassWindow();
+    }
+}
+
 TEST_F(QorEditDialog, ReadOnlyStyleAndBadArguments)
 {
     CQorEdit locked;

@@ -32,7 +32,8 @@ TEST_F(EditGrid, TheEditorFollowsAScrollAndClosesWhenItsCellLeavesTheView)
     EXPECT_EQ(before.left - kColWidth, after.left);
     sheet.vGetCellRect(kColDouble, 1, cell);
     ::ClientToScreen(Grid(), (POINT*)&cell.left);
-    EXPECT_EQ(cell.left - 2, after.left);
+    EXPECT_EQ(cell.left, after.left) << "the editor stands on its cell again";
+    EXPECT_EQ(before.top, after.top);
     ASSERT_EQ(editor, ::GetFocus());
     ::SendMessageA(Grid(), WM_HSCROLL, SB_LINERIGHT, 0);
     ::SendMessageA(Grid(), WM_HSCROLL, SB_LINERIGHT, 0);

@@ -1,6 +1,7 @@
 // The masked edits as editors of long, amount, date and time cells: typed values written
 // back, empty editors making the cell missing, the ranges of cells without negative values,
 // and the cells that get no editor.
+#include <cstdlib>
 #include "EditHost.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateEdit.h"
@@ -25,6 +26,48 @@ TEST_F(EditGrid, EachTypedCellGetsItsMaskedEdit)
     Key(VK_F2);
     EXPECT_TRUE(dynamic_cast<CQorTimeEdit*>(Editor()) != NULL);
     EXPECT_EQ(1, Editor()->GetDlgCtrlID());
+}
+
+// A text or number editor stands in its row: its text line at the height where the cell
+// shows its text (the middle of the row), its frame on or inside the cell's lines and off
+// the next row, in a normal and in a tall row.
+TEST_F(EditGrid, EditorsStandInTheirRowAndOffTheNextOne)
+{
+    struct Case {
+        const char* label;
+        long col;
+        short rowHeight;
+    };
+    const Case cases[] = {
+        {"Text", kColText, kRowHeight}, {"Zahl", kColLong, kRowHeight}, {"Betrag", kColDouble, kRowHeight},
+        {"Datum", kColDate, kRowHeight}, {"Betrag hohe Zeile", kColDouble, 36}, {"Zeit hohe Zeile", kColTime, 36},
+    };
+    for (const Case& c : cases) {
+        sheet.vSetRowHeightInPixels(2, c.rowHeight);
+        sheet.vMoveCursor(c.col, 2, 0, 0, 1);
+        ::SetFocus(Grid());
+        Key(VK_F2);
+        ASSERT_TRUE(Editor() != NULL) << c.label;
+        CRect cell, editor;
+        sheet.vGetCellRect(c.col, 2, cell);
+        Editor()->GetWindowRect(&editor);
+        ::MapWindowPoints(NULL, Grid(), (POINT*)&editor, 2);
+        TEXTMETRIC tm = {};
+        CClientDC dc(Editor());
+        CFont* pOld = dc.SelectObject(CFont::FromHandle((HFONT)Editor()->SendMessage(WM_GETFONT)));
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(pOld);
+        // The editor's text starts below its frame and a pixel of margin.
+        long textMiddle = editor.top + 2 + tm.tmHeight / 2;
+        EXPECT_LE(std::abs(textMiddle - cell.CenterPoint().y), 2)
+            << c.label << ": text middle " << textMiddle << ", row middle " << cell.CenterPoint().y;
+        EXPECT_GE(editor.top, cell.top - 1) << c.label;
+        EXPECT_LE(editor.bottom, cell.bottom) << c.label << ": the frame overlaps the next row";
+        EXPECT_GE(editor.left, cell.left - 1) << c.label;
+        EXPECT_LE(editor.right, cell.right) << c.label;
+        Key(VK_ESCAPE);
+        ASSERT_TRUE(Editor() == NULL) << c.label;
+    }
 }
 
 TEST_F(EditGrid, TypedNumbersAndDatesAreWrittenBack)

@@ -26,8 +26,10 @@ TEST_F(EditGrid, TheEditorSitsOverItsCellWithTheCellsFont)
     Editor()->GetWindowRect(&editor);
     ::ScreenToClient(Grid(), (POINT*)&editor.left);
     ::ScreenToClient(Grid(), (POINT*)&editor.right);
-    cell.InflateRect(2, 2);
-    EXPECT_EQ(cell, editor);
+    EXPECT_EQ(cell.left, editor.left);
+    EXPECT_EQ(cell.right - 1, editor.right) << "the column's line stays visible";
+    EXPECT_GE(editor.top, cell.top - 1);
+    EXPECT_LE(editor.bottom, cell.bottom) << "the next row stays visible";
     LOGFONT editorFont = {}, cellFont = {};
     ::GetObjectA((HFONT)Editor()->SendMessage(WM_GETFONT), sizeof editorFont, &editorFont);
     QGS_CELLFORMAT format;

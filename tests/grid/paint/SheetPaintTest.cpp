@@ -198,6 +198,54 @@ TEST_F(SheetPaint, TextsFollowTheirAlignmentAndMissingCellsShowNothing)
     EXPECT_EQ(0, CountIn(kRed, Cell(4, 1)));
 }
 
+// Every one-line text stands in the middle of its row, whatever its type and alignment: a
+// label-list cell like the text and number cells beside it.
+TEST_F(SheetPaint, OneLineTextsAreCentredVerticallyInTallRows)
+{
+    short list = sheet.iNewLabelList(0);
+    sheet.vAddLabelToList(list, "gebucht", 1);
+    struct Case {
+        const char* label;
+        long col;
+        short align;
+        bool isList;
+    };
+    const Case cases[] = {
+        {"Text links", 1, SS_ALIGN_LEFT, false},
+        {"Liste links", 2, SS_ALIGN_LEFT, true},
+        {"Liste zentriert", 3, SS_ALIGN_CENTER, true},
+        {"Liste rechts", 4, SS_ALIGN_RIGHT, true},
+    };
+    sheet.vSetRowHeightInPixels(1, 40);
+    for (const Case& c : cases) {
+        if (c.isList) {
+            sheet.vSetListFormat(c.col, 1, list, c.align);
+            sheet.vSetListData(c.col, 1, 1);
+        } else {
+            sheet.vSetStringFormat(c.col, 1, 20, c.align);
+            sheet.vSetStringData(c.col, 1, "gebucht");
+        }
+    }
+    sheet.vSetColor(-2, 1, -1, kRed);
+    Paint();
+    for (const Case& c : cases) {
+        CRect rect = Cell(c.col, 1);
+        int top = -1, bottom = -1;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            CRect line(rect.left, y, rect.right, y + 1);
+            if (CountIn(kRed, line) > 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        ASSERT_GE(top, 0) << c.label;
+        int above = top - rect.top, below = rect.bottom - 1 - bottom;
+        EXPECT_LE(std::abs(above - below), 6) << c.label << ": " << above << " pixels above the text, " << below
+                                              << " below";
+    }
+}
+
 TEST_F(SheetPaint, ListCellsHaveADropDownButtonWithTheArrow)
 {
     short list = sheet.iNewLabelList(0);
@@ -210,6 +258,43 @@ TEST_F(SheetPaint, ListCellsHaveADropDownButtonWithTheArrow)
     EXPECT_EQ(Sys(COLOR_BTNFACE), canvas->at(button.left + 2, button.top + 3));
     EXPECT_EQ(RGB(255, 255, 255), canvas->at(button.left, button.top + 3));
     EXPECT_EQ(RGB(0, 0, 0), canvas->at(button.CenterPoint().x, button.top + (button.Height() - 3) / 2));
+}
+
+// The settings title button: a face of the caption's size on the transparent magenta, with
+// dark ink; the hot face puts it on a white field with an outline.
+TEST_F(SheetPaint, TheSettingsTitleButtonHasAFaceOnTheTransparentKey)
+{
+    const COLORREF magenta = RGB(255, 0, 255), white = RGB(255, 255, 255);
+    struct Case {
+        UINT id;
+        bool hot;
+    };
+    for (const Case& c : {Case{16007, false}, Case{16010, true}}) {
+        SIZE size = {};
+        std::vector<COLORREF> pixels = BitmapPixels(c.id, size);
+        ASSERT_EQ(94, size.cx) << c.id;
+        ASSERT_EQ(18, size.cy) << c.id;
+        auto at = [&](int x, int y) { return pixels[y * size.cx + x]; };
+        EXPECT_EQ(magenta, at(0, 0)) << c.id << ": the corners let the caption through";
+        EXPECT_EQ(magenta, at(93, 17)) << c.id;
+        int ink = 0, field = 0, key = 0;
+        for (COLORREF p : pixels) {
+            if (p == magenta)
+                ++key;
+            else if (p == white)
+                ++field;
+            else if (GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 140)
+                ++ink;
+        }
+        EXPECT_GT(ink, 150) << c.id << ": a gear and a word, not a few strokes";
+        if (c.hot) {
+            EXPECT_GT(field, 94 * 18 / 2) << c.id;
+            EXPECT_EQ(4, key) << c.id << ": only the rounded corners are transparent";
+        } else {
+            EXPECT_EQ(0, field) << c.id;
+            EXPECT_EQ(94 * 18, key + ink) << c.id << ": ink on the transparent key only";
+        }
+    }
 }
 
 TEST_F(SheetPaint, ADisabledPushButtonShowsEmbossedText)
@@ -463,6 +548,30 @@ TEST_F(SheetPaint, ZebraStripesAlternateOverShownRowsAndInactiveRowsTakeTheirPai
     EXPECT_EQ(a, Inside(1, 6));
     EXPECT_EQ(a, Inside(1, 7));
     EXPECT_EQ(b, Inside(1, 8));
+}
+
+// The rows of a booking keep one pair of colours, also when the stripes are drawn again from
+// a row inside the booking (as marking a row inactive does).
+TEST_F(SheetPaint, StripesRedrawnFromInsideAGroupKeepItsPair)
+{
+    const COLORREF a = RGB(230, 240, 250), b = RGB(255, 255, 240), bOff = RGB(180, 180, 180);
+    sheet.vSetZebraColorsEx(a, 0, b, 0, RGB(200, 200, 200), 0, bOff, 0);
+    sheet.vGroupRows(1, 2);
+    sheet.vGroupRows(3, 3);
+    sheet.vShowRow(4, 0);
+    struct Step {
+        long row;
+        int off;
+    };
+    for (const Step& step : {Step{2, 0}, Step{5, 0}, Step{4, 1}, Step{5, 1}, Step{5, 0}})
+        sheet.vDeactivateRow(step.row, step.off);
+    Paint();
+    const struct {
+        long row;
+        COLORREF colour;
+    } expected[] = {{1, a}, {2, a}, {3, b}, {5, b}, {6, a}, {7, b}};
+    for (const auto& e : expected)
+        EXPECT_EQ(e.colour, Inside(1, e.row)) << "row " << e.row;
 }
 
 TEST_F(SheetPaint, TheModernLookHasItsFontGridColourAndStripes)

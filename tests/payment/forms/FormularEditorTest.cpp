@@ -1,6 +1,7 @@
 // The form editor "Einrichten einer Formularvorlage": loading a form into its table and
 // fields, saving the table back into the form's own file, the field buttons, a new form,
 // opening and deleting form files, the test page and the free text.
+#include <cstring>
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
 #include "DialogDriver.h"
@@ -156,6 +157,51 @@ TEST_F(FormularEditor, OpensWithOneRowPerFieldInCentimetres)
     EXPECT_EQ(dir.File("druck00.frm"), Text(editor, IDC_ZVK_FORMULARPFAD));
     EXPECT_EQ(editor.m_grid.GetSafeHwnd(), ::GetFocus());
     EXPECT_FALSE(editor.m_bGeaendert);
+}
+
+// The table shows every label whole, needs no horizontal scrolling, and the buttons beside
+// it stay clear of it; the margins are written in the dialog's font.
+TEST_F(FormularEditor, ColumnsFitTheirLongestTextsAndTheTableItsColumns)
+{
+    Schreibe(dir.File("druck00.frm"), "Scheck");
+    Oeffne("Scheck");
+    struct Case {
+        long col;
+        const char* text;
+        bool list;
+    };
+    const Case cases[] = {
+        {1, "Absender IBAN (Kontonummer)", true}, {1, "noch Betrag in Worten", true}, {1, "Empf\xE4nger Name", true},
+        {1, "Verwendungszweck 2", true},          {2, "-10,00", false},               {3, "29,70", false},
+        {4, "rechts", true},                      {4, "Ausr.", false},                {5, "Breite", false},
+    };
+    CClientDC dc(&editor.m_grid);
+    CFont* pOld = dc.SelectObject(editor.GetFont());
+    for (const Case& c : cases) {
+        long needed = dc.GetTextExtent(c.text, (int)strlen(c.text)).cx + 5;   // 2 pixels left, 3 right
+        if (c.list)
+            needed += editor.m_grid.lListButtonWidth();
+        EXPECT_LE(needed, editor.m_grid.iGetColWidthInPixels(c.col)) << c.text;
+    }
+    dc.SelectObject(pOld);
+    CRect last, client;
+    editor.m_grid.vGetCellRect(5, 0, last);
+    editor.m_grid.GetClientRect(&client);
+    EXPECT_LE(last.right, client.right) << "Breite is shown without scrolling";
+    EXPECT_FALSE(editor.m_grid.bHorzScrollBarVisible());
+    CRect table;
+    editor.m_grid.GetWindowRect(&table);
+    for (int id : {IDC_ZVK_FELD_EINFUEGEN, IDC_ZVK_FELD_LOESCHEN, IDC_ZVK_FELD_AUF, IDC_ZVK_FELD_AB, IDCANCEL}) {
+        CRect button, dialog;
+        editor.GetDlgItem(id)->GetWindowRect(&button);
+        editor.GetClientRect(&dialog);
+        editor.ClientToScreen(&dialog);
+        EXPECT_GT(button.left, table.right) << id;
+        EXPECT_LE(button.right, dialog.right) << id;
+    }
+    HFONT dialogFont = (HFONT)editor.SendMessage(WM_GETFONT);
+    for (int id : {IDC_ZVK_RAND_LINKS, IDC_ZVK_RAND_OBEN})
+        EXPECT_EQ((LRESULT)dialogFont, editor.GetDlgItem(id)->SendMessage(WM_GETFONT)) << id;
 }
 
 // Saving writes the form's own file without asking, although its name is found there.

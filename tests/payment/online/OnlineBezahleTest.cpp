@@ -1,6 +1,7 @@
 // The online payment run against the stand-in: groups, execution by the stand-in's rule, states
 // read back into the orders, the result protocol and what stays in the database.
 #include "OnlineFixture.h"
+#include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
 
 namespace {
@@ -29,10 +30,12 @@ TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
         adapter.SetProgramID(4, "Test");
         ergebnis = adapter.Bezahle();
     }
-    EXPECT_EQ(0, ergebnis);
+    // An order that could not be stored fails the run; the others are still sent.
+    EXPECT_EQ(E_FAIL, ergebnis);
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, bezahlt->m_nStatus);
     EXPECT_EQ(ZVK_STATUS_FEHLER, abgelehnt->m_nStatus);
     EXPECT_EQ(ZVK_STATUS_FEHLER, ungespeichert->m_nStatus);
+    EXPECT_EQ(ZVK_ERR_UEBERGABE, ungespeichert->m_nFehler);
     EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled);
 
     ASSERT_EQ(1u, m_anzeige.protokolle.size());
@@ -154,13 +157,76 @@ TEST_F(OnlineRun, CancelledSessionEndsTheRunQuietly)
     Absender(zv);
     CZahlungsSatz* satz = Auftrag(zv, "Eins", "1001", 1);
     TestAdapter adapter(&zv);
-    EXPECT_EQ(0, adapter.Bezahle());
+    EXPECT_EQ(ONLINE_SITZUNG_ABGEBROCHEN, adapter.Bezahle());
     EXPECT_TRUE(COnlineAdapter::m_bOnlineSessionCanceled);
     EXPECT_EQ(ZVK_STATUS_OFFEN, satz->m_nStatus);
     std::string aufrufe = Aufrufe();
     EXPECT_EQ(std::string::npos, aufrufe.find("HangUp")) << aufrufe;
     EXPECT_EQ(std::string::npos, aufrufe.find("SingleTransactionMode")) << aufrufe;
     EXPECT_TRUE(m_anzeige.protokolle.empty());
+}
+
+TEST_F(OnlineRun, WithoutExecutorTheRunFails)
+{
+    TestAdapter adapter;
+    EXPECT_EQ(E_FAIL, adapter.Bezahle());
+    EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled);
+}
+
+// What the executor's online run tells the wizard: its result, the fault flag and the cancel
+// flag, the orders' states, and whether the session was ended by hanging up.
+struct LaufFall {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> steuerung;
+    int ergebnis;
+    char fehler;
+    bool abgebrochen;
+    const char* zustaende;   // state/error of the salary order (account 1001) and the normal one (2002)
+    bool aufgelegt;
+};
+
+const LaufFall kLaufFaelle[] = {
+    {"alles ausgefuehrt", {}, 1, ZVK_FEHLER_KEINER, false, "1/0 1/0", true},
+    {"Ergebnisse lesbar (0x40003)", {{"ONLINE_STANDIN_EXECUTE", "0x40003"}}, 1, ZVK_FEHLER_KEINER, false, "1/0 1/0",
+     true},
+    {"in der zweiten Gruppe abgebrochen",
+     {{"ONLINE_STANDIN_CANCEL", "1"}, {"ONLINE_STANDIN_CANCEL_FOR", "2002"}},
+     0, ZVK_FEHLER_LAUF, true, "1/0 0/0", false},
+    {"in der ersten Gruppe abgebrochen", {{"ONLINE_STANDIN_CANCEL", "1"}}, 0, ZVK_FEHLER_LAUF, true, "0/0 0/0",
+     false},
+    {"ein Auftrag nicht gespeichert", {{"ONLINE_STANDIN_STORE_FAILS", "2002"}}, 0, ZVK_FEHLER_LAUF, false,
+     "1/0 2/2", true},
+    {"Ausfuehrung fehlgeschlagen",
+     {{"ONLINE_STANDIN_EXECUTE", "0x80004005"}, {"ONLINE_STANDIN_EXECUTE_FOR", "2002"}},
+     0, ZVK_FEHLER_LAUF, false, "1/0 0/0", true},
+    {"Datenbank-Anmeldung abgelehnt", {{"ONLINE_STANDIN_LOGIN", "jemand/anders"}}, 0, ZVK_FEHLER_LAUF, false,
+     "0/0 0/0", false},
+};
+
+TEST_F(OnlineRun, ExecutorTellsTheWizardWhatHappened)
+{
+    for (const LaufFall& fall : kLaufFaelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& wert : fall.steuerung)
+            SetEnvironmentVariableA(wert.first, wert.second);
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(zv);
+        Auftrag(zv, "Angestellte", "1001", 2000, "53000");
+        Auftrag(zv, "Lieferant", "2002", 100);
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(fall.ergebnis, zv.Bezahle());
+        EXPECT_EQ(fall.fehler, zv.GetFehler());
+        EXPECT_EQ(fall.abgebrochen, COnlineAdapter::m_bOnlineSessionCanceled);
+        EXPECT_EQ(fall.zustaende, Zustaende(zv));
+        std::string aufrufe = Aufrufe();
+        EXPECT_EQ(fall.aufgelegt, aufrufe.find("QorOnline.HangUp(0)") != std::string::npos) << aufrufe;
+        EXPECT_EQ(fall.aufgelegt, aufrufe.find("QorOnline.SingleTransactionMode=0") != std::string::npos)
+            << aufrufe;
+        for (const auto& wert : fall.steuerung)
+            SetEnvironmentVariableA(wert.first, NULL);
+    }
 }
 
 TEST_F(OnlineRun, TraceLevelTwoKeepsTheExecutedTransactions)

@@ -6,8 +6,9 @@ namespace {
 
 const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
 
-const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG", "ONLINE_STANDIN_REFUSE", "ONLINE_STANDIN_EXECUTE",
-                                  "ONLINE_STANDIN_EXECUTE_FOR", "ONLINE_STANDIN_CANCEL",
+const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG",        "ONLINE_STANDIN_REFUSE",
+                                  "ONLINE_STANDIN_EXECUTE",    "ONLINE_STANDIN_EXECUTE_FOR",
+                                  "ONLINE_STANDIN_CANCEL",     "ONLINE_STANDIN_CANCEL_FOR",
                                   "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
                                   "ONLINE_STANDIN_LOGIN"};
 

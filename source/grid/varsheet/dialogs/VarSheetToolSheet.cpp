@@ -28,9 +28,19 @@ void CVarSheetToolSheet::ShowDruckOptionen(CString section)
     AddPage(&m_pageDruck);
 }
 
+// With the column chooser as its only page the sheet has nowhere to go: Back and Forward are
+// hidden and the other buttons close up.
 BOOL CVarSheetToolSheet::OnInitDialog()
 {
-    return CQvBarAssiSheet20::OnInitDialog();
+    BOOL result = CQvBarAssiSheet20::OnInitDialog();
+    if (GetPageCount() < 2) {
+        for (int id : {IDC_QV_BACK, IDC_QV_FORWARD}) {
+            if (CWnd* button = GetDlgItem(id))
+                button->ShowWindow(SW_HIDE);
+        }
+        ReorderCustomButtons(ReorderButtons());
+    }
+    return result;
 }
 
 void CVarSheetToolSheet::OnOK_()

@@ -86,6 +86,45 @@ TEST_F(SettingsSheetTest, ListsSplitShownAvailableAndTechnicalDefinitions)
     EXPECT_EQ(focus, shownList);
 }
 
+// Back and Forward only where there is a second page to go to; without them the close
+// buttons keep their places at the right edge.
+TEST_F(SettingsSheetTest, BackAndForwardOnlyWithTheSecondPage)
+{
+    struct Case {
+        const char* label;
+        bool print;
+    };
+    for (const Case& c : {Case{"Felder", false}, Case{"Felder und Druck", true}}) {
+        CWordArray cols;
+        cols.Add(DEF_BETRAG);
+        CVarSheetToolSheet sheet(NULL);
+        sheet.SetHideAgenda(1);
+        sheet.SetHideHeader(1);
+        sheet.SetMaxCol((int)m_defs.size());
+        sheet.SetColDef(m_defs.data());
+        sheet.SetCols(&cols);
+        if (c.print)
+            sheet.ShowDruckOptionen("Druck_BackAndForward");
+        bool back = false, forward = false;
+        CRect ok, cancel, client;
+        ModalSteps driver([&sheet] { return sheet.m_hWnd; }, {[&] {
+                              back = ::IsWindowVisible(Item(sheet.m_hWnd, IDC_QV_BACK)) != 0;
+                              forward = ::IsWindowVisible(Item(sheet.m_hWnd, IDC_QV_FORWARD)) != 0;
+                              ::GetWindowRect(Item(sheet.m_hWnd, IDC_VSS_CLOSE), &ok);
+                              ::GetWindowRect(Item(sheet.m_hWnd, IDCANCEL), &cancel);
+                              ::GetClientRect(sheet.m_hWnd, &client);
+                              ::MapWindowPoints(sheet.m_hWnd, NULL, (POINT*)&client, 2);
+                          }});
+        sheet.DoModal();
+        ASSERT_EQ(1u, driver.StepsRun()) << c.label;
+        EXPECT_EQ(c.print, back) << c.label;
+        EXPECT_EQ(c.print, forward) << c.label;
+        EXPECT_EQ(client.right - 10, cancel.right) << c.label;
+        EXPECT_LT(ok.right, cancel.left) << c.label;
+    }
+    DeleteProfileSection("Druck_BackAndForward");
+}
+
 TEST_F(SettingsSheetTest, TheSheetOffersOnlyWhatItsSheetAllows)
 {
     Show({DEF_BETRAG});
