@@ -3,7 +3,8 @@
 
 The tree images are 16 x 16 pixels on magenta (255, 0, 255), the colour the tree's image list
 takes as transparent: a transfer form, a cheque, a DTAUS disk, a globe, and the direct-debit
-disk, printer and globe in red. The page picture is 96 x 144 pixels: a blue band with a
+disk, printer and globe in red; the statement page's calendar button (16 x 16 on the button
+face's grey). The page picture is 96 x 144 pixels: a blue band with a
 transfer form and a coin.
 
     tools/payment-kind-bitmaps.py resources/Remitto/bitmaps
@@ -104,6 +105,22 @@ def icon(draw, *args):
     return c
 
 
+def calendar():
+    # The statement page's calendar button: a sheet with a red top and a grid of days, on the
+    # button face's grey.
+    c = Canvas(16, 16, LIGHT)
+    c.rect(1, 2, 14, 14, WHITE)
+    c.frame(1, 2, 14, 14, BLACK)
+    c.rect(2, 3, 13, 5, RED)
+    c.rect(4, 0, 4, 3, BLACK)
+    c.rect(11, 0, 11, 3, BLACK)
+    for y in (7, 9, 11):
+        for x in (3, 5, 7, 9, 11):
+            c.rect(x, y, x, y, GREY)
+    c.rect(9, 11, 10, 12, BLUE)
+    return c
+
+
 def picture():
     c = Canvas(96, 144, WHITE)
     for y in range(144):
@@ -129,6 +146,7 @@ IMAGES = {
     "zv_druck_l.bmp": lambda: icon(printer, RED),
     "zv_online_l.bmp": lambda: icon(globe, RED),
     "zvk_bild.bmp": picture,
+    "zvk_kalender.bmp": calendar,
 }
 
 
