@@ -75,7 +75,13 @@ int CZvkAbfragePage::OnReturn()
     return 1;
 }
 
+// The clicked choice alone is checked before the data exchange reads it: at the click the
+// choice checked before may still carry its mark.
 void CZvkAbfragePage::OnCheck()
 {
+    const MSG* msg = GetCurrentMessage();
+    int id = msg != NULL ? LOWORD(msg->wParam) : 0;
+    for (int knopf : kKnoepfe)
+        CheckDlgButton(knopf, knopf == id ? BST_CHECKED : BST_UNCHECKED);
     UpdateData(TRUE);
 }

@@ -171,8 +171,13 @@ void CZvkKontoAuszugPage::GetDateOfLastAccess()
     m_datLetztes = CDate();
     CWinApp* app = AfxGetApp();
     long programm = app != NULL ? (long)app->GetProfileInt("ONLINEMODUL", "ProgramID", -1) : -1;
-    COnlineAdapter adapter(programm);
-    CString konten = adapter.SelectAccount(OnlineKontoDokument(zv->m_strAbsKonto, zv->m_lAbsBLZ, "EUR"), false);
+    CString konten;
+    try {
+        COnlineAdapter adapter(programm);
+        konten = adapter.SelectAccount(OnlineKontoDokument(zv->m_strAbsKonto, zv->m_lAbsBLZ, "EUR"), false);
+    } catch (const _com_error&) {
+        konten.Empty(); // no document service: nothing is known of earlier downloads
+    }
     if (!konten.IsEmpty() && konten != "<KONTEN/>") {
         m_datLetztes = LetzterAbruf(konten);
         UpdateData(FALSE);
