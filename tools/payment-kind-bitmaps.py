@@ -4,7 +4,8 @@
 The tree images are 16 x 16 pixels on magenta (255, 0, 255), the colour the tree's image list
 takes as transparent: a transfer form, a cheque, a DTAUS disk, a globe, and the direct-debit
 disk, printer and globe in red; for the overview grid a warning sign, a stack of
-forms (collective order) and the European flag. The page picture is 96 x 144 pixels: a blue band with a
+forms (collective order) and the European flag; the statement page's calendar button (16 x 16
+on the button face's grey). The page picture is 96 x 144 pixels: a blue band with a
 transfer form and a coin.
 
     tools/payment-kind-bitmaps.py resources/Remitto/bitmaps
@@ -130,6 +131,22 @@ def icon(draw, *args):
     return c
 
 
+def calendar():
+    # The statement page's calendar button: a sheet with a red top and a grid of days, on the
+    # button face's grey.
+    c = Canvas(16, 16, LIGHT)
+    c.rect(1, 2, 14, 14, WHITE)
+    c.frame(1, 2, 14, 14, BLACK)
+    c.rect(2, 3, 13, 5, RED)
+    c.rect(4, 0, 4, 3, BLACK)
+    c.rect(11, 0, 11, 3, BLACK)
+    for y in (7, 9, 11):
+        for x in (3, 5, 7, 9, 11):
+            c.rect(x, y, x, y, GREY)
+    c.rect(9, 11, 10, 12, BLUE)
+    return c
+
+
 def picture():
     c = Canvas(96, 144, WHITE)
     for y in range(144):
@@ -158,6 +175,7 @@ IMAGES = {
     "zv_sammel.bmp": lambda: icon(stack),
     "zv_europa.bmp": lambda: icon(europe),
     "zvk_bild.bmp": picture,
+    "zvk_kalender.bmp": calendar,
 }
 
 
