@@ -90,3 +90,6 @@ void DemoFormularDateiPicture();
 void DemoFreiTextPicture();
 void DemoFormularEditorPicture();
 void DemoBankverbindungPicture();
+void DemoProtokollPicture();
+void DemoKontoauszugPicture();
+void DemoEinzelListePicture();

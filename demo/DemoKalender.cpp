@@ -3,14 +3,8 @@
 
 #include "controls/calendar/KalenderDlg.h"
 #include "controls/edit/QorDateCombo.h"
-#include "foundation/app/QvToolLib.h"
 
 namespace {
-void RegisterYearField()
-{
-    CQorEdit::RegisterControlClasses(GetQvToolDll());
-}
-
 // A date combo that notes when its drop-down calendar has closed.
 class PictureCombo : public CQorDateCombo {
 public:
@@ -25,7 +19,6 @@ public:
 
 void DemoKalenderPicture()
 {
-    RegisterYearField();
     CKalenderDlg dlg;
     CDate date(5, 1, 2024);
     dlg.SelectDate(date);
@@ -33,7 +26,6 @@ void DemoKalenderPicture()
 
 void DemoKalenderDropDownPicture()
 {
-    RegisterYearField();
     HWND host = ::CreateWindowExA(WS_EX_DLGMODALFRAME, "STATIC", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 300, 120, 260,
                                   60, NULL, NULL, ::GetModuleHandleA(NULL), NULL);
     PictureCombo combo;

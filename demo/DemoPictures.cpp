@@ -53,6 +53,9 @@ const DemoPicture kPictures[] = {
     {"Freier_Text", DemoFreiTextPicture},
     {"Formulareditor", DemoFormularEditorPicture},
     {"Bankverbindung", DemoBankverbindungPicture},
+    {"Online_Resultate", DemoProtokollPicture},
+    {"Kontoauszuege", DemoKontoauszugPicture},
+    {"Einzelueberweisungen", DemoEinzelListePicture},
 };
 
 const UINT kTickMs = 100;

@@ -3,6 +3,7 @@
 #include "framework.h"
 #include "engine/ZvkResource.h"
 #include "foundation/trace/QvSeTranslation.h"
+#include "controls/QvModuleClasses.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ BOOL OnProcessAttach(HINSTANCE instance)
     if (!AfxInitExtensionModule(s_extensionModule, instance))
         return FALSE;
     new CDynLinkLibrary(s_extensionModule);
+    // The wizard's and the forms' templates name the tools library's classes.
+    QvRegisterModuleClasses(instance);
 #ifdef QV_NON_CALL_EXCEPTIONS
     // Processor faults in the payment module reach the host as the tools library's exception.
     Quorvel::Common::Exception::QVSeAddModule(instance);
@@ -30,13 +33,15 @@ AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState()
     return &s_moduleState;
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     try {
         if (reason == DLL_PROCESS_ATTACH)
             return OnProcessAttach(instance);
         if (reason == DLL_PROCESS_DETACH) {
             Quorvel::Common::Exception::QVSeRemoveModule(instance);
+            if (reserved == NULL)
+                QvUnregisterModuleClasses(instance);
             AfxTermExtensionModule(s_extensionModule);
         }
     } catch (...) {

@@ -3,7 +3,9 @@
 
 The tree images are 16 x 16 pixels on magenta (255, 0, 255), the colour the tree's image list
 takes as transparent: a transfer form, a cheque, a DTAUS disk, a globe, and the direct-debit
-disk, printer and globe in red. The page picture is 96 x 144 pixels: a blue band with a
+disk, printer and globe in red; for the overview grid a warning sign, a stack of
+forms (collective order) and the European flag; the statement page's calendar button (16 x 16
+on the button face's grey). The page picture is 96 x 144 pixels: a blue band with a
 transfer form and a coin.
 
     tools/payment-kind-bitmaps.py resources/Remitto/bitmaps
@@ -98,9 +100,50 @@ def printer(c, accent):
     c.rect(5, 12, 10, 12, accent)
 
 
+def warning(c):
+    for y in range(1, 15):
+        half = (y - 1) // 2
+        c.rect(7 - half, y, 8 + half, y, YELLOW)
+        c.rect(7 - half, y, 7 - half, y, RED)
+        c.rect(8 + half, y, 8 + half, y, RED)
+    c.rect(1, 14, 14, 14, RED)
+    c.rect(7, 5, 8, 10, BLACK)
+    c.rect(7, 12, 8, 13, BLACK)
+
+
+def stack(c):
+    for dx, dy in ((4, 0), (2, 2), (0, 4)):
+        c.rect(dx + 1, dy + 1, dx + 10, dy + 10, WHITE)
+        c.frame(dx + 1, dy + 1, dx + 10, dy + 10, GREY)
+        c.rect(dx + 3, dy + 4, dx + 8, dy + 4, BLUE)
+        c.rect(dx + 3, dy + 7, dx + 8, dy + 7, BLUE)
+
+
+def europe(c):
+    c.rect(0, 2, 15, 13, BLUE)
+    for x, y in ((7, 3), (10, 4), (12, 7), (10, 10), (7, 11), (4, 10), (2, 7), (4, 4)):
+        c.rect(x, y, x + 1, y + 1, GOLD)
+
+
 def icon(draw, *args):
     c = Canvas(16, 16, MAGENTA)
     draw(c, *args)
+    return c
+
+
+def calendar():
+    # The statement page's calendar button: a sheet with a red top and a grid of days, on the
+    # button face's grey.
+    c = Canvas(16, 16, LIGHT)
+    c.rect(1, 2, 14, 14, WHITE)
+    c.frame(1, 2, 14, 14, BLACK)
+    c.rect(2, 3, 13, 5, RED)
+    c.rect(4, 0, 4, 3, BLACK)
+    c.rect(11, 0, 11, 3, BLACK)
+    for y in (7, 9, 11):
+        for x in (3, 5, 7, 9, 11):
+            c.rect(x, y, x, y, GREY)
+    c.rect(9, 11, 10, 12, BLUE)
     return c
 
 
@@ -128,7 +171,11 @@ IMAGES = {
     "zv_dta_l.bmp": lambda: icon(disk, RED),
     "zv_druck_l.bmp": lambda: icon(printer, RED),
     "zv_online_l.bmp": lambda: icon(globe, RED),
+    "zv_error.bmp": lambda: icon(warning),
+    "zv_sammel.bmp": lambda: icon(stack),
+    "zv_europa.bmp": lambda: icon(europe),
     "zvk_bild.bmp": picture,
+    "zvk_kalender.bmp": calendar,
 }
 
 

@@ -14,3 +14,7 @@ void FillBenchRow(CQorSheet& sheet, long row);
 void MeasurePaging();
 // The search figures (FilterSearchBench.cpp).
 void MeasureFilterSearch(long rows);
+// The zebra figures (GridZebraBench.cpp).
+void MeasureZebra(long rows);
+// The figures of grids that are shown, with their targets (GridSpeedBench.cpp).
+void MeasureSpeed();

@@ -60,6 +60,8 @@ void MeasureList(long listRows)
                "grid holds %ld rows\n",
                walk.name, walk.steps, BenchMilliseconds(start, end) / walk.steps, g_calls, g_rowsFilled,
                sheet.lGetBaseRow(), sheet.lGetMaxRow());
+        if (walk.name[0] == 'j')
+            printf("     (target: a jump within 5 ms)\n");
     }
     sheet.DestroyWindow();
     ::DestroyWindow(host);

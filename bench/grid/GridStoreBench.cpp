@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 double BenchMilliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
@@ -83,6 +84,8 @@ void MeasureSortAndSums(CQorSheet& sheet, long rows)
            BenchMilliseconds(t1, t2));
     printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", BenchMilliseconds(t2, t3),
            BenchMilliseconds(t3, t4));
+    printf("     text sort %.1f times the number sort (target: within 3 times)\n",
+           BenchMilliseconds(t1, t2) / BenchMilliseconds(t3, t4));
     sheet.vAddSumsFooter();
     sheet.vSetSumType(11, SUM_SUM);
     LARGE_INTEGER t5 = BenchNow();
@@ -169,11 +172,21 @@ void MeasureListView(long rows)
 }
 }
 
-// With the argument "paging" only the paging figures are measured.
+// With the argument "paging" only the paging figures are measured; with "zebra" only the
+// zebra figures, at the number of rows given after it (100,000 without); with "speed" only
+// the figures of grids that are shown.
 int main(int argc, char** argv)
 {
     if (argc > 1 && strcmp(argv[1], "paging") == 0) {
         MeasurePaging();
+        return 0;
+    }
+    if (argc > 1 && strcmp(argv[1], "zebra") == 0) {
+        MeasureZebra(argc > 2 ? atol(argv[2]) : 100000);
+        return 0;
+    }
+    if (argc > 1 && strcmp(argv[1], "speed") == 0) {
+        MeasureSpeed();
         return 0;
     }
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
@@ -184,5 +197,7 @@ int main(int argc, char** argv)
     MeasureListView(100000);
     MeasurePaging();
     MeasureFilterSearch(100000);
+    MeasureZebra(100000);
+    MeasureSpeed();
     return 0;
 }

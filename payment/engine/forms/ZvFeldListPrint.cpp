@@ -49,17 +49,6 @@ BOOL CreatePrinterDC(CDC& dc, const DruckerNamen& namen, HGLOBAL hDevMode)
     return ok;
 }
 
-// Only a full path (drive and folder, or a network share) is a file that receives the page.
-// Any other output is a port: "FILE:", "LPT1:", and also names without a colon such as
-// "USB001", "IP_192.168.1.20" or "WSD-..."; the page then goes where the printer sends it.
-BOOL IstAusgabeDatei(const CString& ausgabe)
-{
-    auto trenner = [](char c) { return c == '\\' || c == '/'; };
-    if (ausgabe.GetLength() >= 3 && isalpha((unsigned char)ausgabe[0]) && ausgabe[1] == ':' && trenner(ausgabe[2]))
-        return TRUE;
-    return ausgabe.GetLength() >= 3 && trenner(ausgabe[0]) && trenner(ausgabe[1]);
-}
-
 void SendeVorDruckKommando()
 {
     CWnd* main = AfxGetMainWnd();
@@ -67,6 +56,14 @@ void SendeVorDruckKommando()
         main->SendMessage(WM_COMMAND, kCmdVorFormulardruck, 0);
 }
 
+}
+
+BOOL CZvFeldList::IstAusgabeDatei(const CString& ausgabe)
+{
+    auto trenner = [](char c) { return c == '\\' || c == '/'; };
+    if (ausgabe.GetLength() >= 3 && isalpha((unsigned char)ausgabe[0]) && ausgabe[1] == ':' && trenner(ausgabe[2]))
+        return TRUE;
+    return ausgabe.GetLength() >= 3 && trenner(ausgabe[0]) && trenner(ausgabe[1]);
 }
 
 int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)

@@ -1,14 +1,59 @@
 #include "ZvkFormularPageEU.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "wizard/sheet/ZvkSheet.h"
 
 IMPLEMENT_DYNAMIC(CZvkFormularPageEU, CZvkFormularPage)
 
 BEGIN_MESSAGE_MAP(CZvkFormularPageEU, CZvkFormularPage)
 END_MESSAGE_MAP()
 
-CZvkFormularPageEU::CZvkFormularPageEU(CWnd* parent) : CZvkFormularPage(parent)
+CZvkFormularPageEU::CZvkFormularPageEU(CWnd* parent) : CZvkFormularPage(parent), m_cGespeicherteArt(0)
 {
 }
 
 CZvkFormularPageEU::~CZvkFormularPageEU()
 {
+}
+
+void CZvkFormularPageEU::SetzeArt(char art)
+{
+    CZvkSheet* sheet = Sheet();
+    if (sheet == NULL)
+        return;
+    sheet->m_cZahlungsArt = art;
+    if (CZahlungsVerkehr* zv = sheet->m_pZahlungsVerkehr)
+        zv->SetZahlungsArt(art);
+}
+
+int CZvkFormularPageEU::OnSetActive(int show)
+{
+    CZvkSheet* sheet = Sheet();
+    if (sheet != NULL && sheet->m_cZahlungsArt != ZA_EU_UEBERWEISUNG) {
+        m_cGespeicherteArt = sheet->m_cZahlungsArt;
+        SetzeArt(ZA_EU_UEBERWEISUNG);
+    }
+    return CZvkFormularPage::OnSetActive(show);
+}
+
+int CZvkFormularPageEU::OnKillActive(int nextPage)
+{
+    int ergebnis = CZvkFormularPage::OnKillActive(nextPage);
+    // A refused move keeps the page active, and with it the EU kind.
+    if (ergebnis != 0)
+        StelleArtWiederHer();
+    return ergebnis;
+}
+
+// Cancelling on this page must not leave the EU kind in the sheet's settings.
+void CZvkFormularPageEU::OnCancel()
+{
+    StelleArtWiederHer();
+    CZvkFormularPage::OnCancel();
+}
+
+void CZvkFormularPageEU::StelleArtWiederHer()
+{
+    if (m_cGespeicherteArt != 0)
+        SetzeArt(m_cGespeicherteArt);
+    m_cGespeicherteArt = 0;
 }

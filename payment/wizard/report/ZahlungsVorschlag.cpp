@@ -1,6 +1,181 @@
-// The payment proposal report of the payment wizard.
+// The payment proposal report of the payment wizard: the print dialog, the PDF driver's file and
+// the printing of the pages on the printer chosen.
+#include "ZahlungsVorschlagListe.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkResource.h"
 #include "wizard/sheet/ZvkSheet.h"
+
+#include <commdlg.h>
+
+namespace {
+
+const char kPdfCaption[] = "Amyuni PDF Druckertreiber";
+const UINT kDruckerEigenschaften = 1025;
+const UINT kDruckerListe = 1139;
+
+// The sheet whose print dialog is open, for the dialog's hook.
+CZvkSheet* s_pDruckSheet = NULL;
+
+UINT_PTR CALLBACK DruckHook(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    try {
+        if (s_pDruckSheet == NULL)
+            return message == WM_INITDIALOG;
+        if (message == WM_COMMAND && LOWORD(wParam) == kDruckerEigenschaften) {
+            char name[MAX_PATH] = "";
+            ::GetDlgItemTextA(dialog, kDruckerListe, name, sizeof name);
+            CString drucker = name;
+            s_pDruckSheet->TermAmyuniPdfPrn();
+            return s_pDruckSheet->InitAmyuniPdfPrn(drucker) ? 0 : 1;
+        }
+        if (message == WM_DESTROY)
+            s_pDruckSheet->TermAmyuniPdfPrn();
+        return message == WM_INITDIALOG;
+    } catch (...) {
+        return 0;
+    }
+}
+
+struct DruckerNamen {
+    CString geraet;
+    CString ausgabe;
+};
+
+DruckerNamen LeseNamen(HGLOBAL devNames)
+{
+    DruckerNamen namen;
+    const DEVNAMES* dn = devNames != NULL ? (const DEVNAMES*)::GlobalLock(devNames) : NULL;
+    if (dn == NULL)
+        return namen;
+    const char* basis = (const char*)dn;
+    namen.geraet = basis + dn->wDeviceOffset;
+    namen.ausgabe = basis + dn->wOutputOffset;
+    ::GlobalUnlock(devNames);
+    return namen;
+}
+
+// The pages of a printer's document.
+class CDruckerSeiten : public CZvkDruckSeiten {
+public:
+    explicit CDruckerSeiten(HDC dc) : m_dc(dc) {}
+    virtual HDC BeginneSeite() { return ::StartPage(m_dc) > 0 ? m_dc : NULL; }
+    virtual bool BeendeSeite() { return ::EndPage(m_dc) > 0; }
+
+private:
+    HDC m_dc;
+};
+
+// The folder of a path (drive and directory).
+CString Ordner(const CString& datei)
+{
+    char laufwerk[_MAX_DRIVE], verzeichnis[_MAX_DIR];
+    _splitpath(datei, laufwerk, verzeichnis, NULL, NULL);
+    return CString(laufwerk) + verzeichnis;
+}
+
+// Proves that the file can be written without destroying it: opened exclusively without
+// truncation; a file that this check created is removed again. `vorher` gets the last write
+// time of a file that was there (zero for a new one).
+bool DateiSchreibbar(const CString& datei, FILETIME& vorher)
+{
+    vorher.dwLowDateTime = vorher.dwHighDateTime = 0;
+    HANDLE datei_ = ::CreateFileA(datei, GENERIC_WRITE, 0, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (datei_ == INVALID_HANDLE_VALUE)
+        return false;
+    const bool neu = ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!neu)
+        ::GetFileTime(datei_, NULL, NULL, &vorher);
+    ::CloseHandle(datei_);
+    if (neu)
+        ::DeleteFileA(datei);
+    return true;
+}
+
+bool DruckeDokument(HDC dc, const DruckerNamen& namen, const CZahlungsVerkehr& zv)
+{
+    DOCINFOA doc = {sizeof doc};
+    doc.lpszDocName = "Zahlungsvorschlagsliste";
+    if (!namen.ausgabe.IsEmpty() && namen.ausgabe[namen.ausgabe.GetLength() - 1] != ':')
+        doc.lpszOutput = namen.ausgabe;
+    if (::StartDocA(dc, &doc) <= 0)
+        return false;
+    ::SetMapMode(dc, MM_TEXT);
+    CDruckerSeiten seiten(dc);
+    CZahlungsVorschlagListe liste(zv, AfxGetAppName());
+    if (liste.Drucke(seiten))
+        return ::EndDoc(dc) > 0;
+    ::AbortDoc(dc);
+    return false;
+}
+
+} // namespace
+
+void CZvkSheet::PrintText(CDC& dc, int x, int y, CString& text, int height)
+{
+    ZvkPrintText(dc.GetSafeHdc(), x, y, text, height);
+}
+
+// Asks for the PDF file, proves it writable, watches its folder and hands the name to the
+// driver; false (driver ended) when the user cancels or a step fails.
+bool CZvkSheet::FragePdfDatei(CString& datei, FILETIME& vorher)
+{
+    char name[MAX_PATH] = "Zahlungsvorschlag";
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = m_hWnd;
+    ofn.lpstrFilter = "PDF Files (*.pdf)\0*.pdf\0All Files (*.*)\0*.*\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrDefExt = "pdf";
+    ofn.lpstrTitle = "Zahlungsvorschlag speichern";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
+    if (!::GetSaveFileNameA(&ofn)) {
+        TermAmyuniPdfPrn();
+        return false;
+    }
+    datei = name;
+    if (!DateiSchreibbar(datei, vorher)) {
+        ZvkMessageBox("Die PDF-Datei kann nicht \xFC" "berschrieben werden!\nBitte w\xE4hlen Sie einen anderen Dateinamen.",
+                      kPdfCaption, MB_OK | MB_ICONSTOP);
+        TermAmyuniPdfPrn();
+        return false;
+    }
+    m_hPdfNotify = ::FindFirstChangeNotificationA(Ordner(datei), FALSE, FILE_NOTIFY_CHANGE_LAST_WRITE);
+    if (SetAmyuniPdfFile(datei))
+        return true;
+    TermAmyuniPdfPrn();
+    SchliessePdfMeldung();
+    return false;
+}
 
 void CZvkSheet::ZahlungsVorschlagDrucken()
 {
+    if (m_pZahlungsVerkehr == NULL || m_pZahlungsVerkehr->GetCount() == 0)
+        return;
+    CWaitCursor warten;
+    PRINTDLGA pd = {};
+    pd.lStructSize = sizeof pd;
+    pd.hwndOwner = m_hWnd;
+    pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_ENABLEPRINTHOOK | PD_USEDEVMODECOPIESANDCOLLATE |
+               PD_HIDEPRINTTOFILE;
+    pd.lpfnPrintHook = DruckHook;
+    s_pDruckSheet = this;
+    BOOL gewaehlt = ::PrintDlgA(&pd);
+    s_pDruckSheet = NULL;
+    DruckerNamen namen = LeseNamen(pd.hDevNames);
+    if (pd.hDevMode != NULL)
+        ::GlobalFree(pd.hDevMode);
+    if (pd.hDevNames != NULL)
+        ::GlobalFree(pd.hDevNames);
+    CString datei;
+    FILETIME vorher = {0, 0};
+    bool bereit = gewaehlt && pd.hDC != NULL && InitAmyuniPdfPrn(namen.geraet) &&
+                  (m_nPdfDriver == 0 || FragePdfDatei(datei, vorher));
+    bool gedruckt = bereit && DruckeDokument(pd.hDC, namen, *m_pZahlungsVerkehr);
+    if (pd.hDC != NULL)
+        ::DeleteDC(pd.hDC);
+    TermAmyuniPdfPrn();
+    if (gedruckt && !datei.IsEmpty())
+        WarteAufPdfDatei(datei, vorher);
+    SchliessePdfMeldung();
 }

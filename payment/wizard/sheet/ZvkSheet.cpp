@@ -45,6 +45,7 @@ void CZvkSheet::Konstruiere(CQVAppBase* app)
     m_hPdfLib = NULL;
     m_nPdfDriver = 0;
     m_hPdfNotify = INVALID_HANDLE_VALUE;
+    m_nPdfWartezeit = 60000;
     m_bDialogBereit = 0;
     m_nLand = 0;
     if (app != NULL)
@@ -55,6 +56,7 @@ void CZvkSheet::Konstruiere(CQVAppBase* app)
 CZvkSheet::~CZvkSheet()
 {
     WriteINI();
+    TermAmyuniPdfPrn();
     RestoreSystemPrinter();
     if (m_pTxnProcessing != NULL)
         m_pTxnProcessing->Release();

@@ -88,6 +88,16 @@ public:
     void ReadINI();
     void WriteINI();
 
+    // ---- the payment proposal (wizard/report) ----
+    static void PrintText(CDC& dc, int x, int y, CString& text, int height);
+    // 1 when printing may go on (no PDF driver, or the driver is ready), 0 on failure.
+    int InitAmyuniPdfPrn(CString& printer);
+    // 1 when the PDF driver took the file name, or when no driver is active.
+    int SetAmyuniPdfFile(CString& file);
+    void TermAmyuniPdfPrn();
+    // How long the proposal waits at most for the PDF driver's file, in milliseconds.
+    DWORD m_nPdfWartezeit;
+
     // ---- the pages ----
     CZvkKontoAuszugPage m_pageKontoAuszug;
     CZvkZielPage m_pageZiel;
@@ -148,6 +158,9 @@ private:
     bool KontoInOnlineListe();
     bool FrageNachKontakt();
     bool StarteKontomanager(bool mitKonto);
+    bool FragePdfDatei(CString& datei, FILETIME& vorher);
+    void WarteAufPdfDatei(const CString& datei, const FILETIME& vorher);
+    void SchliessePdfMeldung();
 };
 
 // The payment sheet of a page, or null while the page belongs to no payment sheet.

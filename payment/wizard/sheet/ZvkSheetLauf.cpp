@@ -5,6 +5,7 @@
 #include "engine/ZvkEinstellungen.h"
 #include "engine/ZvkResource.h"
 #include "engine/online/OnlineAdapter.h"
+#include "wizard/protocol/ZvkOnlineAnzeige.h"
 #include "../../../resources/Remitto/resource.h"
 
 namespace {
@@ -68,7 +69,12 @@ void CZvkSheet::OnUeberweisen()
         return;
     SetBlocked(1);
     UebergebeLaufDaten(true);
-    int ergebnis = m_pZahlungsVerkehr->Bezahle();
+    int ergebnis;
+    {
+        CZvkOnlineAnzeige anzeige(this);
+        CZvkAnzeigeAktiv aktiv(&anzeige);
+        ergebnis = m_pZahlungsVerkehr->Bezahle();
+    }
     SchliesseLauf();
     if (COnlineAdapter::m_bOnlineSessionCanceled) {
         COnlineAdapter::m_bOnlineSessionCanceled = false;
@@ -98,7 +104,12 @@ void CZvkSheet::OnGetStatements()
     m_cZahlungsArt = 0;
     SetBlocked(1);
     UebergebeLaufDaten(false);
-    int ergebnis = m_pZahlungsVerkehr->GetStatements();
+    int ergebnis;
+    {
+        CZvkOnlineAnzeige anzeige(this);
+        CZvkAnzeigeAktiv aktiv(&anzeige);
+        ergebnis = m_pZahlungsVerkehr->GetStatements();
+    }
     SchliesseLauf();
     if (ergebnis != 0)
         EndDialog(IDOK);

@@ -2,6 +2,7 @@
 #include "CallLog.h"
 #include "StandinXml.h"
 #include "TxnDatabase.h"
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +37,27 @@ std::string ReadWholeFile(const std::string& path)
     CloseHandle(file);
     bytes.resize(read);
     return bytes;
+}
+
+// A VALUE with its sign in PREFIX ("-" negative); 0 for a missing node.
+double SignedValue(const StandinXml& doc, const wchar_t* path)
+{
+    std::string text = doc.Text(path);
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double value = strtod(text.c_str(), NULL);
+    return doc.Attribute(path, L"PREFIX") == "-" ? -value : value;
+}
+
+// The balance element of a statement answer: its size as VALUE, its sign in PREFIX.
+void AppendBalance(StandinXml& statement, const wchar_t* name, double balance)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%.2f", balance < 0 ? -balance : balance);
+    statement.AppendElement(L"TRANSACTIONS", name, "", {});
+    std::wstring path = std::wstring(L"TRANSACTIONS/") + name;
+    statement.AppendElement(path.c_str(), L"VALUE", text, {{L"CURRENCY", "EUR"}, {L"PREFIX", balance < 0 ? "-" : "+"}});
 }
 
 bool HasReceiver(const std::string& transactions, const std::string& account)
@@ -177,7 +199,7 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions)
     StandinXml doc(transactions);
     for (const std::string& node : doc.Nodes(L"TRANSACTIONS/TRANSACTION")) {
         StandinXml transaction(node);
-        std::string id = transaction.Attribute(L"TRANSACTION", L"ID");
+        std::string id = transaction.Text(L"TRANSACTION/TRANSACTION_ID");
         bool refused = EndsWith(transaction.Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID"), refuse);
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");
@@ -223,17 +245,28 @@ HRESULT OnlineObject::RequestStatements(BSTR statement, BSTR* answer)
         long to = DateKey(request, L"STATEMENT/DATE_TO/DATE");
         std::string fixture = StandinSetting("ONLINE_STANDIN_STATEMENTS");
         std::string result = "<TRANSACTIONS>";
+        double before = 0, after = 0;
         if (!fixture.empty()) {
             StandinXml bookings(ReadWholeFile(fixture));
+            before = SignedValue(bookings, L"TRANSACTIONS/OLD_BALANCE/VALUE");
             for (const std::string& node : bookings.Nodes(L"TRANSACTIONS/TRANSACTION")) {
                 StandinXml booking(node);
                 long date = DateKey(booking, L"TRANSACTION/DATE_CREATION/DATE");
-                if (date >= from && date <= to)
+                double amount = SignedValue(booking, L"TRANSACTION/AMOUNT/VALUE");
+                if (date < from)
+                    before += amount;
+                else if (date <= to) {
+                    after += amount;
                     result += node;
+                }
             }
         }
         result += "</TRANSACTIONS>";
-        *answer = NewBstr(result);
+        after += before;
+        StandinXml statement(result);
+        AppendBalance(statement, L"OLD_BALANCE", before);
+        AppendBalance(statement, L"NEW_BALANCE", after);
+        *answer = NewBstr(statement.Xml());
         return S_OK;
     });
 }

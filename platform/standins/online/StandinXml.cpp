@@ -67,6 +67,39 @@ void StandinXml::SetAttribute(const wchar_t* path, const wchar_t* name, const st
     element->setAttribute(_bstr_t(name), _variant_t(Wide(value).c_str()));
 }
 
+void StandinXml::SetChildText(const wchar_t* path, const wchar_t* child, const std::string& text)
+{
+    IXMLDOMNodePtr parent = RequiredNode(path);
+    IXMLDOMNodePtr node;
+    parent->selectSingleNode(_bstr_t(child), &node);
+    if (!node) {
+        IXMLDOMElementPtr element;
+        if (FAILED(m_doc->createElement(_bstr_t(child), &element)))
+            Fail("Element kann nicht angelegt werden: " + Utf8(child));
+        IXMLDOMNodePtr first, inserted;
+        parent->get_firstChild(&first);
+        HRESULT hr = first ? parent->insertBefore(element, _variant_t((IUnknown*)first.GetInterfacePtr()), &inserted)
+                           : parent->appendChild(element, &inserted);
+        if (FAILED(hr))
+            Fail("Element kann nicht eingef\xC3\xBCgt werden: " + Utf8(child));
+        node = inserted;
+    }
+    node->put_text(_bstr_t(Wide(text).c_str()));
+}
+
+void StandinXml::AppendElement(const wchar_t* path, const wchar_t* name, const std::string& text,
+                               const std::vector<std::pair<std::wstring, std::string>>& attributes)
+{
+    IXMLDOMNodePtr parent = RequiredNode(path);
+    IXMLDOMElementPtr element;
+    IXMLDOMNodePtr appended;
+    if (FAILED(m_doc->createElement(_bstr_t(name), &element)) || FAILED(parent->appendChild(element, &appended)))
+        Fail("Element kann nicht angeh\xC3\xA4ngt werden: " + Utf8(name));
+    element->put_text(_bstr_t(Wide(text).c_str()));
+    for (const auto& attribute : attributes)
+        element->setAttribute(_bstr_t(attribute.first.c_str()), _variant_t(Wide(attribute.second).c_str()));
+}
+
 std::vector<std::string> StandinXml::Nodes(const wchar_t* path) const
 {
     std::vector<std::string> result;

@@ -14,6 +14,11 @@ public:
     std::string Attribute(const wchar_t* path, const wchar_t* name) const;
     void SetText(const wchar_t* path, const std::string& text);
     void SetAttribute(const wchar_t* path, const wchar_t* name, const std::string& value);
+    // Sets the text of the element's child of that name; a missing child is created as the first.
+    void SetChildText(const wchar_t* path, const wchar_t* child, const std::string& text);
+    // Appends an element with a text and attributes to the node of the path.
+    void AppendElement(const wchar_t* path, const wchar_t* name, const std::string& text,
+                       const std::vector<std::pair<std::wstring, std::string>>& attributes);
     // The XML of every node of the path.
     std::vector<std::string> Nodes(const wchar_t* path) const;
     std::string Xml() const;

@@ -226,7 +226,7 @@ HRESULT TxnDatabase::SelectTransactions(BSTR where, BSTR* transactions)
         std::string result = "<TRANSACTIONS>";
         while (query.Step()) {
             StandinXml doc(query.Text(2));
-            doc.SetAttribute(L"TRANSACTION", L"ID", query.Text(0));
+            doc.SetChildText(L"TRANSACTION", L"TRANSACTION_ID", query.Text(0));
             doc.SetText(L"TRANSACTION/STATE_OF_EXECUTION", query.IsNull(1) ? std::string() : query.Text(1));
             result += doc.Xml();
         }

@@ -6,6 +6,10 @@ namespace {
 
 const char kPrinter[] = "Quorvel PS-Datei";
 const char kDriver[] = "Quorvel PostScript";
+// The second printer: the same driver under the name of a PDF printer driver, whose interface
+// library the PDF stand-in (cdintf.dll) takes the place of.
+const char kPdfPrinter[] = "Quorvel PDF-Datei";
+const char kPdfDriver[] = "Amyuni PDF Converter";
 
 bool Fail(std::string* error, const std::string& what)
 {
@@ -14,10 +18,10 @@ bool Fail(std::string* error, const std::string& what)
     return false;
 }
 
-bool PrinterExists()
+bool PrinterExists(const char* name)
 {
     HANDLE printer = nullptr;
-    if (!OpenPrinterA(const_cast<char*>(kPrinter), &printer, nullptr))
+    if (!OpenPrinterA(const_cast<char*>(name), &printer, nullptr))
         return false;
     ClosePrinter(printer);
     return true;
@@ -47,11 +51,11 @@ bool WritePpd(std::string& path, std::string* error)
     return ok ? true : Fail(error, "PPD schreiben");
 }
 
-bool AddDriver(const std::string& ppd, std::string* error)
+bool AddDriver(const char* name, const std::string& ppd, std::string* error)
 {
     DRIVER_INFO_3A di = {};
     di.cVersion = 3;
-    di.pName = const_cast<char*>(kDriver);
+    di.pName = const_cast<char*>(name);
 #ifdef _WIN64
     di.pEnvironment = const_cast<char*>("Windows x64");
 #else
@@ -62,23 +66,23 @@ bool AddDriver(const std::string& ppd, std::string* error)
     di.pConfigFile = const_cast<char*>("wineps.drv");
     di.pDefaultDataType = const_cast<char*>("RAW");
     if (AddPrinterDriverExA(nullptr, 3, (BYTE*)&di, APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY) ||
-        AddPrinterDriverExA(nullptr, 3, (BYTE*)&di, 0))
+        AddPrinterDriverExA(nullptr, 3, (BYTE*)&di, 0) || GetLastError() == ERROR_PRINTER_DRIVER_ALREADY_INSTALLED)
         return true;
     return Fail(error, "AddPrinterDriverEx");
 }
 
-bool AddFilePrinter(std::string* error)
+bool AddFilePrinter(const char* name, const char* driver, std::string* error)
 {
     PRINTER_INFO_2A pi = {};
-    pi.pPrinterName = const_cast<char*>(kPrinter);
+    pi.pPrinterName = const_cast<char*>(name);
     pi.pPortName = const_cast<char*>("FILE:");
-    pi.pDriverName = const_cast<char*>(kDriver);
+    pi.pDriverName = const_cast<char*>(driver);
     pi.pPrintProcessor = const_cast<char*>("winprint");
     pi.pDatatype = const_cast<char*>("RAW");
     pi.Attributes = PRINTER_ATTRIBUTE_LOCAL;
     HANDLE printer = AddPrinterA(nullptr, 2, (BYTE*)&pi);
     if (printer == nullptr)
-        return PrinterExists() ? true : Fail(error, "AddPrinter");
+        return PrinterExists(name) ? true : Fail(error, "AddPrinter");
     ClosePrinter(printer);
     return true;
 }
@@ -96,6 +100,11 @@ HGLOBAL CopyToGlobal(const void* data, size_t size)
 const char* FilePrinter::Name()
 {
     return kPrinter;
+}
+
+const char* FilePrinter::PdfName()
+{
+    return kPdfPrinter;
 }
 
 void FilePrinter::Reserve()
@@ -118,7 +127,9 @@ bool FilePrinter::Install(std::string* error)
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "QuorvelFilePrinterInstall");
     WaitForSingleObject(mutex, 60000);
     std::string ppd;
-    const bool ok = PrinterExists() || (WritePpd(ppd, error) && AddDriver(ppd, error) && AddFilePrinter(error));
+    const bool ok = (PrinterExists(kPrinter) && PrinterExists(kPdfPrinter)) ||
+                    (WritePpd(ppd, error) && AddDriver(kDriver, ppd, error) && AddDriver(kPdfDriver, ppd, error) &&
+                     AddFilePrinter(kPrinter, kDriver, error) && AddFilePrinter(kPdfPrinter, kPdfDriver, error));
     ReleaseMutex(mutex);
     CloseHandle(mutex);
     return ok;

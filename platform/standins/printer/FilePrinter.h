@@ -8,6 +8,9 @@
 class FilePrinter {
 public:
     static const char* Name();
+    // The second printer, "Quorvel PDF-Datei": the same PostScript printer under the driver name
+    // "Amyuni PDF Converter", so that the payment proposal takes it for a PDF printer.
+    static const char* PdfName();
     // Installs the printer unless it is there; false with a reason when that fails. Reserves
     // the printers first (below).
     static bool Install(std::string* error = nullptr);

@@ -68,7 +68,11 @@ CSelectButton::~CSelectButton()
 
 int CSelectButton::RegisterClassA()
 {
-    HINSTANCE hInstance = QvButtonClass::InstanceOr(NULL);
+    return RegisterClassFor(QvButtonClass::InstanceOr(NULL));
+}
+
+int CSelectButton::RegisterClassFor(HINSTANCE hInstance)
+{
     QvButtonClass::Result first = QvButtonClass::Register(hInstance, "QorSelBtn", SelButtonWndProcHook, &pfnSuper);
     if (first == QvButtonClass::eFailed) {
         WNDCLASSA probe;

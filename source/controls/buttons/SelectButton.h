@@ -57,6 +57,8 @@ public:
 
     // Registers "QorSelBtn" and "QorSelBtn32" for the instance of the current module state.
     static int RegisterClassA();
+    // The same for the given instance.
+    static int RegisterClassFor(HINSTANCE hInstance);
     static LRESULT CALLBACK SelButtonWndProcHook(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // The list stays the caller's; longer than 150 entries, the button shows a copy of the

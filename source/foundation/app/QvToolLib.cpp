@@ -1,5 +1,6 @@
 // Entry point of the tools library and its place in the host's extension-module chain.
 #include "foundation/app/QvToolLib.h"
+#include "controls/QvModuleClasses.h"
 
 static AFX_EXTENSION_MODULE QvToolDLL = { FALSE, NULL };
 
@@ -21,14 +22,24 @@ CString QvLoadLibString(UINT id)
     return CString(buffer, length > 0 ? length : 0);
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID)
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(QvToolDLL, hInstance))
-            return FALSE;
-        LinkQvToolLibrary();
-    } else if (reason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(QvToolDLL, FALSE);
+    try {
+        if (reason == DLL_PROCESS_ATTACH) {
+            if (!AfxInitExtensionModule(QvToolDLL, hInstance))
+                return FALSE;
+            LinkQvToolLibrary();
+            // The library's own templates (the calendar, ...) name its classes.
+            QvRegisterModuleClasses(hInstance);
+        } else if (reason == DLL_PROCESS_DETACH) {
+            // Unloaded by FreeLibrary: no class may outlive the module; at process end
+            // the system takes them.
+            if (reserved == NULL)
+                QvUnregisterModuleClasses(hInstance);
+            AfxTermExtensionModule(QvToolDLL, FALSE);
+        }
+    } catch (...) {
+        return FALSE;
     }
     return TRUE;
 }

@@ -19,6 +19,7 @@ const char kNotInteger[] = "In dieser Spalte stehen nur ganze Zahlen.";
 const char kNotDate[] = "Bitte geben Sie ein Datum (TT.MM.JJ) oder einen Bereich [TT.MM.JJ;TT.MM.JJ] ein.";
 const char kRangeOperator[] = "Ein Bereich [von;bis] kann nur mit \"=\" oder \"!=\" gesucht werden.";
 const char kRangeOrder[] = "Die untere Grenze des Bereichs ist gr\xF6\xDF" "er als die obere.";
+const char kTooManyDigits[] = "Eine Zahl darf h\xF6" "chstens 15 Stellen haben.";
 const char kUnknownOperator[] = "Der Vergleichsoperator \"%s\" ist nicht bekannt.";
 
 // 'text' with every apostrophe doubled.
@@ -28,22 +29,23 @@ CString Quoted(CString text)
     return "'" + text + "'";
 }
 
-// The inside of a LIKE pattern: backslashes tripled, apostrophes doubled, then the pattern's
-// own characters escaped with a backslash.
+// The inside of a LIKE pattern whose escape character is the backslash (the condition names it
+// in its ESCAPE clause): the backslash itself and the pattern's own characters get one before
+// them, then apostrophes are doubled for the quoted literal.
 CString LikeEscaped(CString text)
 {
-    text.Replace("\\", "\\\\\\");
-    text.Replace("'", "''");
+    text.Replace("\\", "\\\\");
     text.Replace("%", "\\%");
     text.Replace("_", "\\_");
     text.Replace("[", "\\[");
+    text.Replace("'", "''");
     return text;
 }
 
 CString Like(const CString& field, const CString& value)
 {
     CString out;
-    out.Format("%s LIKE '%%%s%%'", (LPCTSTR)field, (LPCTSTR)LikeEscaped(value));
+    out.Format("%s LIKE '%%%s%%' ESCAPE '\\'", (LPCTSTR)field, (LPCTSTR)LikeEscaped(value));
     return out;
 }
 
@@ -79,7 +81,7 @@ CString SqlDate(CString date)
 
 // What the search box holds, read once for all columns.
 struct StdValue {
-    enum Kind { kText, kNumber, kDate, kNumberRange, kDateRange, kBadRange } kind = kText;
+    enum Kind { kText, kNumber, kDate, kNumberRange, kDateRange, kReversedRange, kTooLongRange } kind = kText;
     CString text;   // text, number or date as the conditions write it; a range as typed
     CString from, to;
     bool decimal = false;
@@ -97,8 +99,12 @@ StdValue ClassifyRange(const CString& text, const CString& from, const CString& 
         return v;
     }
     Number lower, upper;
+    if (HasTooManyDigits(from) || HasTooManyDigits(to)) {
+        v.kind = StdValue::kTooLongRange;
+        return v;
+    }
     if (!ParseNumber(from, lower) || !ParseNumber(to, upper) || lower.value > upper.value) {
-        v.kind = StdValue::kBadRange;
+        v.kind = StdValue::kReversedRange;
         return v;
     }
     v.kind = StdValue::kNumberRange;
@@ -167,6 +173,8 @@ bool NumberCell(const ConditionColumn& col, const CString& op, const CString& va
     if (IsRange(value, from, to)) {
         if (integer && (from.Find(',') >= 0 || to.Find(',') >= 0))
             return reason = kNotInteger, false;
+        if (HasTooManyDigits(from) || HasTooManyDigits(to))
+            return reason = kTooManyDigits, false;
         if (!ParseNumber(from, lower) || !ParseNumber(to, upper))
             return reason = kNotNumber, false;
         if (lower.value > upper.value)
@@ -178,7 +186,7 @@ bool NumberCell(const ConditionColumn& col, const CString& op, const CString& va
         return true;
     }
     if (!ParseNumber(value, number))
-        return reason = kNotNumber, false;
+        return reason = HasTooManyDigits(value) ? kTooManyDigits : kNotNumber, false;
     if (integer && number.decimal)
         return reason = kNotInteger, false;
     out = Plain(col.field, op, integer ? IntegerText(number) : DecimalText(number));
@@ -238,7 +246,9 @@ bool StdConditions(const CString& searchText, const std::vector<ConditionColumn>
         return Refuse(refusal, -1, kTextOperatorRefused);
     if (v.IsRange() && !IsRangeOperator(op))
         return Refuse(refusal, -1, kRangeOperatorRefused);
-    if (v.kind == StdValue::kBadRange)
+    if (v.kind == StdValue::kTooLongRange)
+        return Refuse(refusal, -1, kTooManyDigits);
+    if (v.kind == StdValue::kReversedRange)
         return Refuse(refusal, -1, kRangeOrder);
     for (const ConditionColumn& col : cols) {
         if (col.field.IsEmpty())

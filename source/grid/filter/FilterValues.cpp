@@ -17,6 +17,17 @@ bool AllDigits(const CString& text)
     return true;
 }
 
+// d.m.yy or d.m.yyyy (one or two digits for day and month): a date as typed, valid or not.
+bool ShapedLikeDate(const CString& text)
+{
+    int first = text.Find('.'), second = first < 0 ? -1 : text.Find('.', first + 1);
+    if (first < 1 || first > 2 || second < first + 2 || second > first + 3)
+        return false;
+    CString year = text.Mid(second + 1);
+    return AllDigits(text.Left(first)) && AllDigits(text.Mid(first + 1, second - first - 1)) && AllDigits(year) &&
+           (year.GetLength() == 2 || year.GetLength() == 4);
+}
+
 bool DateParts(const CString& text, int& day, int& month, int& year)
 {
     if (text.GetLength() != 8 || text[2] != '.' || text[5] != '.')
@@ -126,8 +137,18 @@ bool DateDay(const CString& text, long& dayNumber)
     return true;
 }
 
+bool HasTooManyDigits(CString text)
+{
+    text.Remove('.');
+    text.Remove(',');
+    text.TrimLeft('-');
+    return text.GetLength() > 15 && AllDigits(text);
+}
+
 bool ParseNumber(CString text, Number& number)
 {
+    if (ShapedLikeDate(text))
+        return false;
     text.Remove('.');
     bool negative = !text.IsEmpty() && text[0] == '-';
     if (negative)

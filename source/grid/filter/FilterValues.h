@@ -34,7 +34,10 @@ struct Number {
     bool decimal;
     CString text;
 };
+// A date as typed (d.m.yy, dd.mm.yyyy, valid or not) is no number.
 QVTOOL_API bool ParseNumber(CString text, Number& number);
+// Digits (dots, a comma and leading minus signs aside) that are too many for ParseNumber.
+QVTOOL_API bool HasTooManyDigits(CString text);
 // The integer text of a number (decimals dropped, like a cast).
 QVTOOL_API CString IntegerText(const Number& number);
 QVTOOL_API CString DecimalText(const Number& number);

@@ -363,6 +363,11 @@ CFilterEditBox* CQorSheet::pGetSearchBox() const
     return m_pFilter ? m_pFilter->pSearchBox : NULL;
 }
 
+CListBox* CQorSheet::GetListBox() const
+{
+    return m_pFilter ? m_pFilter->pHistoryList : NULL;
+}
+
 CFilterButton* CQorSheet::pGetFilterButton(UINT id) const
 {
     if (m_pFilter == NULL)

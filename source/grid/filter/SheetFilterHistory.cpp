@@ -10,6 +10,10 @@ namespace {
 const char kHistoryFolder[] = "Quorvel\\FilterHistory";
 const char kHistoryFile[] = "\\FilterHistory.xml";
 const char kHistoryFailed[] = "Der Suchverlauf konnte nicht gespeichert werden (Fehler 0x%08lX).";
+const char kHistoryDamaged[] =
+    "Die Datei des Suchverlaufs \"%s\" ist besch\xE4" "digt und kann nicht gelesen werden.\n"
+    "Sie wurde unter dem Namen \"%s\" aufbewahrt; der Suchverlauf beginnt neu.";
+const char kDamagedSuffix[] = ".beschaedigt";
 
 void Check(HRESULT hr)
 {
@@ -35,14 +39,41 @@ bool FileExists(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The history document: the file's, or a new one with the declaration and the root.
-IXMLDOMDocument2Ptr LoadHistory(const CString& path)
+IXMLDOMDocument2Ptr NewDocument()
 {
     IXMLDOMDocument2Ptr doc;
     Check(doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER));
     Check(doc->put_async(VARIANT_FALSE));
+    return doc;
+}
+
+bool Loaded(IXMLDOMDocument2* doc, const CString& path)
+{
     VARIANT_BOOL ok = VARIANT_FALSE;
-    if (FileExists(path) && SUCCEEDED(doc->load(_variant_t(path), &ok)) && ok == VARIANT_TRUE)
+    return FileExists(path) && SUCCEEDED(doc->load(_variant_t(path), &ok)) && ok == VARIANT_TRUE;
+}
+
+// A damaged file is kept under a name of its own (an earlier one is not overwritten); the
+// name it got, empty when it could not be moved.
+CString SetAside(const CString& path)
+{
+    for (int n = 1; n <= 100; ++n) {
+        CString aside = path + kDamagedSuffix;
+        if (n > 1)
+            aside.Format("%s%s-%d", (LPCTSTR)path, kDamagedSuffix, n);
+        if (::MoveFileExA(path, aside, 0))
+            return aside;
+        if (::GetLastError() != ERROR_ALREADY_EXISTS && ::GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    return CString();
+}
+
+// The history document: the file's, or a new one with the declaration and the root.
+IXMLDOMDocument2Ptr LoadHistory(const CString& path)
+{
+    IXMLDOMDocument2Ptr doc = NewDocument();
+    if (Loaded(doc, path))
         return doc;
     IXMLDOMProcessingInstructionPtr pi;
     Check(doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""), &pi));
@@ -117,6 +148,8 @@ void CQorSheet::SaveStdSearch(CString text)
             return;
     CString path = strHistoryPath(true);
     try {
+        if (FileExists(path) && !Loaded(NewDocument(), path) && !bSetAsideDamagedHistory(path))
+            return;
         IXMLDOMDocument2Ptr doc = LoadHistory(path);
         IXMLDOMElementPtr root, entry;
         Check(doc->get_documentElement(&root));
@@ -130,6 +163,20 @@ void CQorSheet::SaveStdSearch(CString text)
         message.Format(kHistoryFailed, (unsigned long)e.Error());
         AfxMessageBox(message, MB_OK | MB_ICONSTOP);
     }
+}
+
+// Saving must not replace a history that cannot be read: the file is moved aside and the
+// user told where it is. False when it could not be moved (the file is then left alone).
+bool CQorSheet::bSetAsideDamagedHistory(const CString& path)
+{
+    CString aside = SetAside(path);
+    CString message;
+    if (aside.IsEmpty())
+        message.Format(kHistoryFailed, (unsigned long)HRESULT_FROM_WIN32(::GetLastError()));
+    else
+        message.Format(kHistoryDamaged, (LPCTSTR)path, (LPCTSTR)aside);
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return !aside.IsEmpty();
 }
 
 void CQorSheet::ClearHistory()

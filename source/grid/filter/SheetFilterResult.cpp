@@ -22,12 +22,12 @@ void CQorSheet::ShowFilterResult(const FilterSearchResult& result)
     long row = 1;
     for (size_t k = 0; k < result.bookings.size(); ++k) {
         const std::vector<long>& booking = result.bookings[k];
-        vGroupRows(row, (long)booking.size());
+        vMarkGroup(row, (long)booking.size());
         COLORREF zebra = m_pFilter->zebra[k % 2];
         for (long tableRow : booking) {
             vSetRowUserData(row, table.Index(tableRow));
             vSetColor(-2, row, zebra, table.TextColor(tableRow));
-            vDeactivateRow(row, table.TextColor(tableRow) != 0);
+            vMarkDeactivated(row, table.TextColor(tableRow) != 0);
             vFillFromMirror(row, tableRow);
             ++row;
         }
@@ -38,6 +38,8 @@ void CQorSheet::ShowFilterResult(const FilterSearchResult& result)
         vDeleteRows(row, m_lMaxRow - row + 1);
         m_bPaging = paging;
     }
+    // The zebra colours once for all rows, now that every group and inactive row is marked.
+    vRedrawZebra(1, 0);
     vRedrawOn(redraw);
     ::SendMessageA(hHost(), WM_SS_SEARCHRESULT, (WPARAM)needed, 0);
     if (needed > 0) {

@@ -69,6 +69,10 @@ void CQorSheet::vCalcScreenRect(CRect& rect, long screenCol, long screenRow)
 void CQorSheet::vGetCellRect(long col, long row, CRect& rect)
 {
     bCalcColRowPixels();
+    if (!bColInStore(col)) {
+        rect.SetRectEmpty();
+        return;
+    }
     long screenCol = lTableToScreenCol(col), screenRow = lTableToScreenRow(row);
     bool colShown = col == 0 || (col >= m_lBaseCol && screenCol <= m_lScreenCols);
     bool rowShown = screenRow >= 0 && screenRow <= m_lScreenRows &&

@@ -85,7 +85,7 @@ void CQorSheet::vRecalcAutoHeight(long row)
     if (m_bPaging)
         return;
     Range rows = row == -1 || row == -2 ? RowRange(row) : Range{row, row};
-    for (long r = rows.first; r <= rows.last && r < (long)m_rowData.size(); ++r)
+    for (long r = std::max(rows.first, 0L); r <= rows.last && r < (long)m_rowData.size(); ++r)
         if (m_rowData[r].lAutoHeight != 0) {
             SetSize(m_rowData[r], -1, m_rowData[r].lAutoHeight);
             m_bLayoutValid = 0;
@@ -107,25 +107,35 @@ void CQorSheet::vShowCol(long col, short show)
 
 void CQorSheet::vShowRow(long row, short show)
 {
+    vMarkRowsShown(row, show);
+    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+    vRedrawZebra(1, 0);
+    Invalidate();
+}
+
+void CQorSheet::vMarkRowsShown(long row, short show)
+{
     Range rows = RowRange(row);
     for (long r = rows.first; r <= rows.last; ++r)
         if ((m_rowData[r].bHidden == 0) != (show != 0)) {
             m_rowData[r].bHidden = show ? 0 : 1;
             m_bLayoutValid = 0;
         }
-    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
-    vRedrawZebra(1, 0);
-    Invalidate();
 }
 
 short CQorSheet::bIsColShown(long col)
 {
+    if (!bColInStore(col))
+        return 0;
     return m_colData[col].bHidden ? 0 : 1;
 }
 
 short CQorSheet::bIsRowShown(long row)
 {
-    return m_rowData[lRowPos(row)].bHidden ? 0 : 1;
+    long pos = lRowPos(row);
+    if (!bRowPosInStore(pos))
+        return 0;
+    return m_rowData[pos].bHidden ? 0 : 1;
 }
 
 void CQorSheet::vSetVarCol(long col)
@@ -177,11 +187,20 @@ void CQorSheet::vAllowVertScrollBar(short allow)
     vLayoutOption(m_bAllowVBar, allow);
 }
 
-// With a sums footer, the values of rows that become group members leave the sums and those
-// of a row that stops being a member enter them.
 void CQorSheet::vGroupRows(long row, long count)
 {
+    vMarkGroup(row, count);
+    vRedrawZebra(row, 0);
+    Invalidate();
+}
+
+// With a sums footer, the values of rows that become group members leave the sums and those
+// of a row that stops being a member enter them.
+void CQorSheet::vMarkGroup(long row, long count)
+{
     long first = lRowPos(row);
+    if (first < 0)
+        return;
     long offset = m_bPaging && row > m_lFrozenRows ? m_lWindowOffset : 0;
     for (long r = first; r < first + count && r <= m_lAllocRows; ++r) {
         short state = r == first ? 1 : 2, old = m_rowData[r].iGroupState;
@@ -193,15 +212,18 @@ void CQorSheet::vGroupRows(long row, long count)
             for (long c = 1; c <= m_lAllocCols; ++c)
                 vAdjustSumForEndedChildRelation(c, r + offset);
     }
-    vRedrawZebra(row, 0);
-    Invalidate();
 }
 
 void CQorSheet::vDeactivateRow(long row, int deactivate)
 {
+    vMarkDeactivated(row, deactivate);
+    vRedrawZebra(row < 0 ? 1 : row, 0);
+    Invalidate();
+}
+
+void CQorSheet::vMarkDeactivated(long row, int deactivate)
+{
     Range rows = RowRange(row);
     for (long r = rows.first; r <= rows.last; ++r)
         m_rowData[r].bDeactivated = deactivate ? 1 : 0;
-    vRedrawZebra(row < 0 ? 1 : row, 0);
-    Invalidate();
 }

@@ -41,21 +41,30 @@ bool CQorSheet::bAddRule() const
     return (m_iMultiSelect & kMultiKeepMarks) || ((m_iMultiSelect & kMultiCtrlAdds) && m_bCtrlDown);
 }
 
+// A column or row outside the store has no mark: it reads 0, and what is written to it is lost.
 short& CQorSheet::Mark(bool rows, long index)
 {
-    return rows ? m_rowData[lRowPos(index)].bSelected : m_colData[index].bSelected;
+    static short outside;
+    outside = 0;
+    long pos = rows ? lRowPos(index) : index;
+    if (rows ? !bRowPosInStore(pos) : !bColInStore(pos))
+        return outside;
+    return rows ? m_rowData[pos].bSelected : m_colData[pos].bSelected;
 }
 
+// Walks the records of the store (window positions in paging mode, so that no row is paged
+// in) and paints once.
 void CQorSheet::vClearMarks(bool rows)
 {
     long max = rows ? m_lMaxRow : m_lMaxCol;
+    bool cleared = false;
     for (long i = 1; i <= max; ++i) {
-        short& mark = Mark(rows, i);
-        if (mark) {
-            mark = 0;
-            vInvalidateCell(rows ? -1 : i, rows ? i : -1);
-        }
+        short& mark = rows ? m_rowData[i].bSelected : m_colData[i].bSelected;
+        cleared = cleared || mark != 0;
+        mark = 0;
     }
+    if (cleared && m_hWnd && m_bRedraw)
+        Invalidate();
 }
 
 void CQorSheet::vToggleMark(bool rows, long index)

@@ -2,6 +2,7 @@
 // and check cells and on marks, Delete of a selection, and the key notices to the host.
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -28,8 +29,12 @@ bool CQorSheet::bKeySwallowed(UINT vk)
     return ::SendMessageA(m_hWnd, WM_SS_KEYDOWN, m_nId, vk) != 0;
 }
 
+// In paging mode the list's last row once its total is known (the cursor pages it in), else
+// the window's last row.
 long CQorSheet::lLastRow() const
 {
+    if (m_bPaging && m_bTotalKnown)
+        return std::max(m_lTotalRows, lFrozenRows());
     return m_lMaxRow + (m_bPaging ? m_lWindowOffset : 0);
 }
 

@@ -1,6 +1,7 @@
 // CQorSheet: the diagnostic commands of WM_SS_TEST (command in wParam, argument in lParam).
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -26,15 +27,32 @@ CString ClipboardText(HWND owner)
     return text;
 }
 
-// A date written dd.mm.yyyy; false unless day, month and year are plausible.
+// A date written dd.mm.yyyy; false unless the month has the day and the year has four digits
+// at most.
 bool ParsePastedDate(const CString& text, short& day, short& month, short& year)
 {
     if (text.GetLength() < 7)
         return false;
-    day = (short)atoi(text.Left(2));
-    month = (short)atoi(text.Mid(3, 2));
-    year = (short)atoi(text.Mid(6));
-    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 1;
+    long d = atol(text.Left(2)), m = atol(text.Mid(3, 2)), y = atol(text.Mid(6, 5));
+    if (m < 1 || m > 12 || y < 1 || y > 9999 || d < 1 || d > TageProMonat((WORD)y, (BYTE)m))
+        return false;
+    day = (short)d;
+    month = (short)m;
+    year = (short)y;
+    return true;
+}
+
+// The decimal value at the start of the text; false when there is none or a long cannot
+// hold it (strtoll saturates far beyond a long's range).
+bool ParsePastedLong(const CString& text, long& value)
+{
+    const char* start = text;
+    char* end = NULL;
+    long long number = strtoll(start, &end, 10);
+    if (end == start || number < LONG_MIN || number > LONG_MAX)
+        return false;
+    value = (long)number;
+    return true;
 }
 }
 
@@ -77,7 +95,12 @@ void CQorSheet::vPasteIntoCursorCell(const CString& text)
     QGS_CELLDATA cell = Cell(col, lRowPos(row));
     switch (cell.format.iType) {
     case SS_TYPE_STRING: vSetStringData(col, row, text); break;
-    case SS_TYPE_LONG: vSetLongData(col, row, atol(text)); break;
+    case SS_TYPE_LONG: {
+        long value = 0;
+        if (ParsePastedLong(text, value))
+            vSetLongData(col, row, value);
+        break;
+    }
     case SS_TYPE_DOUBLE: {
         CString number = text;
         number.Remove('.');

@@ -9,9 +9,16 @@ const long kWindowRows = 300;
 const long kUnknownTotal = 1000000000;
 }
 
+// The host fills with painting held: the window is painted once when its rows are in.
 long CQorSheet::lFillRows(long first, long last)
 {
-    return m_pfnFill ? m_pfnFill(this, first, last) : last;
+    if (!m_pfnFill)
+        return last;
+    BOOL redraw = m_bRedraw;
+    m_bRedraw = FALSE;
+    long filled = m_pfnFill(this, first, last);
+    m_bRedraw = redraw;
+    return filled;
 }
 
 void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
@@ -39,14 +46,23 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
         long n = m_lMaxRow;
         if (n >= 1) {
             long filled = lFillRows(1, n);
-            if (filled < n) {
-                m_lTotalRows = std::max(filled, 0L);
-                m_bTotalKnown = 1;
-            }
+            if (filled < n)
+                vTakeShortTotal(std::max(filled, 0L));
         }
     }
     if (m_hWnd)
         Invalidate();
+}
+
+// The first fill gave fewer rows than the window holds: that is the whole list, and the
+// window ends with it.
+void CQorSheet::vTakeShortTotal(long total)
+{
+    m_lTotalRows = total;
+    m_bTotalKnown = 1;
+    m_bPaging = 0;
+    vSetMaxRow(total);
+    m_bPaging = 1;
 }
 
 // Moves the window by shift rows (negative: up the list) and lets the host fill the rows that

@@ -4,14 +4,20 @@
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
-// The comparable part of a cell: missing flag, type, value and, for texts, the text itself.
+// The comparable part of a cell: missing flag, type, value and, for texts, the text itself
+// and, when the sort compares texts by the locale, the text's collation key, whose bytes
+// compare as the locale compares the texts.
 struct CQorSheet::SortKey {
     bool missing;
     short type;
     short capacity;
     QGS_VALUE value;
     CString text;
+    bool collated = false;
+    std::string collation;
 };
 
 namespace {
@@ -22,7 +28,23 @@ template <class T> int ThreeWay(T a, T b)
 
 int LocaleCompare(const CString& a, const CString& b)
 {
+    if (strcmp(a, b) == 0)
+        return 0;
     return ::CompareStringA(LOCALE_USER_DEFAULT, 0, a, -1, b, -1) - CSTR_EQUAL;
+}
+
+// The locale's sort key of the text (LCMapString), for the comparison LocaleCompare makes.
+std::string Collation(const CString& text)
+{
+    char buffer[512];
+    int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), buffer, sizeof buffer);
+    if (size > 0)
+        return std::string(buffer, size);
+    size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), NULL, 0);
+    std::string key(size > 0 ? size : 0, '\0');
+    if (size > 0)
+        ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), &key[0], size);
+    return key;
 }
 
 CString PadLeft(const CString& text, int capacity)
@@ -62,7 +84,7 @@ CQorSheet::SortKey CQorSheet::MakeSortKey(long col, const QGS_CELLDATA& cell)
     return key;
 }
 
-int CQorSheet::iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending)
+int CQorSheet::iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending, bool exact)
 {
     if (a.missing || b.missing)
         return a.missing == b.missing ? 0 : MissingOrder(!a.missing, m_iMissingPlacement, ascending);
@@ -71,10 +93,12 @@ int CQorSheet::iCompareKeys(long col, const SortKey& a, const SortKey& b, int as
     int result = 0;
     switch (a.type) {
     case SS_TYPE_STRING: {
-        SS_SORTPROC pfnSort = m_colData[col].pfnSort;
+        SS_SORTPROC pfnSort = bColInStore(col) ? m_colData[col].pfnSort : NULL;
         if (pfnSort)
             result = ThreeWay(pfnSort(this, col, a.text, b.text), 0);
-        else if (m_colData[col].bRightJustifySort)
+        else if (a.collated && b.collated && !exact)
+            result = ThreeWay(a.collation.compare(b.collation), 0);
+        else if (bColInStore(col) && m_colData[col].bRightJustifySort)
             result = LocaleCompare(PadLeft(a.text, a.capacity), PadLeft(b.text, b.capacity));
         else
             result = LocaleCompare(a.text, b.text);
@@ -96,6 +120,34 @@ int CQorSheet::iCellCompare(long col, QGS_CELLDATA* pA, QGS_CELLDATA* pB, int as
     if (pA == NULL || pB == NULL)
         return 0;
     return iCompareKeys(col, MakeSortKey(col, *pA), MakeSortKey(col, *pB), ascending);
+}
+
+bool CQorSheet::bTextsCollated(long col) const
+{
+    return !bColInStore(col) || m_colData[col].pfnSort == NULL;
+}
+
+void CQorSheet::vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys)
+{
+    long keyCount = (long)cols.GetSize();
+    std::unordered_map<std::string, std::string> known;
+    for (long k = 0; k < keyCount; ++k) {
+        long col = (long)cols[k];
+        if (!bTextsCollated(col))
+            continue;
+        bool padded = bColInStore(col) && m_colData[col].bRightJustifySort;
+        for (size_t i = k; i < keys.size(); i += keyCount) {
+            SortKey& key = keys[i];
+            if (key.missing || key.type != SS_TYPE_STRING)
+                continue;
+            CString text = padded ? PadLeft(key.text, key.capacity) : key.text;
+            auto entry = known.emplace(std::string(text), std::string());
+            if (entry.second)
+                entry.first->second = Collation(text);
+            key.collation = entry.first->second;
+            key.collated = true;
+        }
+    }
 }
 
 void CQorSheet::vMovableGroups(std::vector<long>& heads, long& end)
@@ -130,17 +182,30 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     for (size_t g = 0; g < heads.size(); ++g)
         for (long k = 0; k < keyCount; ++k)
             keys[g * keyCount + k] = MakeSortKey((long)cols[k], m_cells.Get((long)cols[k], heads[g]));
-    std::vector<long> order(heads.size());
-    for (size_t g = 0; g < order.size(); ++g)
-        order[g] = (long)g;
-    std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
+    vCollateTexts(cols, keys);
+    auto compare = [&](long a, long b, bool exact) {
         for (long k = 0; k < keyCount; ++k) {
-            int result = iCompareKeys((long)cols[k], keys[a * keyCount + k], keys[b * keyCount + k], ascending);
+            int result = iCompareKeys((long)cols[k], keys[a * keyCount + k], keys[b * keyCount + k], ascending, exact);
             if (result != 0)
-                return result < 0;
+                return result;
         }
-        return false;
-    });
+        return 0;
+    };
+    std::vector<long> initial(heads.size());
+    for (size_t g = 0; g < initial.size(); ++g)
+        initial[g] = (long)g;
+    // Sorted on the collation keys; the order stands when the locale comparison confirms it
+    // for every neighbouring pair, else the groups are sorted by the locale comparison itself.
+    std::vector<long> order = initial;
+    std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return compare(a, b, false) < 0; });
+    for (size_t i = 1; i < order.size(); ++i) {
+        int fast = compare(order[i - 1], order[i], false), exact = compare(order[i - 1], order[i], true);
+        if ((fast < 0) != (exact < 0) || (fast == 0) != (exact == 0)) {
+            order = initial;
+            std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return compare(a, b, true) < 0; });
+            break;
+        }
+    }
     // Each group's rows, in their order, behind one another.
     std::vector<long> rows;
     rows.reserve(end - heads.front());

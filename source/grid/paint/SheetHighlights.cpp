@@ -173,6 +173,8 @@ void CQorSheet::vXORSelection()
 
 void CQorSheet::vToggleCol(long col)
 {
+    if (!bColInStore(col))
+        return;
     m_colData[col].bSelected = !m_colData[col].bSelected;
     CRect block;
     if (bScreenBlock(col, 1, col, lLayoutRows() + (m_bPaging ? m_lWindowOffset : 0), block))
@@ -184,6 +186,8 @@ void CQorSheet::vToggleCol(long col)
 void CQorSheet::vToggleRow(long row)
 {
     long pos = lRowPos(row);
+    if (!bRowPosInStore(pos))
+        return;
     if (!m_rowData[pos].bSelected && (m_iMultiSelect & 0x11) == 0x11) {
         m_iMultiSelect = 0;
         for (long r = 1; r <= lLayoutRows(); ++r)

@@ -74,6 +74,8 @@ void CQorSheet::vInvalidateCell(long col, long row)
     if (!m_hWnd || !m_bRedraw)
         return;
     Range cols = ColRange(col), rows = RowRange(row);
+    if (cols.first > cols.last || rows.first > rows.last)
+        return;
     CRect first, last;
     vGetCellRect(cols.first, rows.first + (m_bPaging ? m_lWindowOffset : 0), first);
     vGetCellRect(cols.last, rows.last + (m_bPaging ? m_lWindowOffset : 0), last);
@@ -85,7 +87,6 @@ void CQorSheet::vInvalidateCell(long col, long row)
         block.InflateRect(1, 1);
     }
     ::InvalidateRect(m_hWnd, &block, TRUE);
-    ::UpdateWindow(m_hWnd);
 }
 
 // Pixels of the key colour leave the target unchanged: the bitmap is combined by XOR, its

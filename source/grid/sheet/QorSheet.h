@@ -468,6 +468,8 @@ public:
     HFONT hGetBoldFont() const { return m_hBoldFont; }
     // The bar's controls (null before ShowFilter), for hosts and tests.
     CFilterEditBox* pGetSearchBox() const;
+    // The search-history drop-down; null while the filter bar was never built.
+    CListBox* GetListBox() const;
     CFilterEditComboBox* pGetFilterCell(int col) const;
     CFilterButton* pGetFilterButton(UINT id) const;
     CQvRoundCorner* pGetFilterPanel() const;
@@ -529,6 +531,9 @@ protected:
 
     // Store section: helpers for every concern.
     Range ColRange(long col) const;
+    // Whether a column, or a row's window position, has a record in the store.
+    bool bColInStore(long col) const { return col >= 0 && col <= m_lAllocCols; }
+    bool bRowPosInStore(long pos) const { return pos >= 0 && pos <= m_lAllocRows; }
     // Rows as window positions; a single absolute row is paged in (lRowPos).
     Range RowRange(long row);
     // Window position of an absolute row (itself outside paging mode); pages the row in.
@@ -849,7 +854,11 @@ protected:
     short m_iMissingPlacement = 0;
     struct SortKey;
     SortKey MakeSortKey(long col, const QGS_CELLDATA& cell);
-    int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending);
+    // exact: texts by the locale comparison even where both keys carry collation keys.
+    int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending, bool exact = false);
+    // The texts of key columns compared by the locale get their collation keys, one per text.
+    void vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys);
+    bool bTextsCollated(long col) const;
     // Group heads from the first movable one, and the row after the last movable group.
     void vMovableGroups(std::vector<long>& heads, long& end);
     // The cursor across a sort (grid/paging/SheetSort.cpp).
@@ -858,6 +867,12 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    void vTakeShortTotal(long total);
+    // The row flags alone, without recolouring, repainting or moving the cursor: for loops
+    // that recolour once when all rows are set.
+    void vMarkRowsShown(long row, short show);
+    void vMarkGroup(long row, long count);
+    void vMarkDeactivated(long row, int deactivate);
     void vWindowMoved();
     long lFillRows(long first, long last);
     SumRecord* pSumRecord(long col, long row, long& pos);
@@ -869,12 +884,13 @@ protected:
     Range BlockCols(long col1, long col2) const;
     Range BlockRows(long row1, long row2) const;
     // Window position of the row whose user value is value, searched from last up to first; 0 none.
-    long lFindRowByUserData(long value, long first, long last) const;
+    std::vector<long> PlacedRows(const CString& text, long last) const;
 
     // Search state (grid/filter).
     CFilterState* m_pFilter = NULL;
     int m_iStdHistory = 0;
     CString strHistoryPath(bool create);
+    bool bSetAsideDamagedHistory(const CString& path);
     void vBuildFilterBar();
     void vSetPanelHeight(int height);
     void vFilterBarFollowSize();

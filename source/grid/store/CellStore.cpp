@@ -50,6 +50,8 @@ bool CCellStore::AttrKeyEqual::operator()(const QGS_CELLDATA& a, const QGS_CELLD
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
+const CCellStore::CellSlot CCellStore::kOutside = {{0, 0}, CCellStore::kMissingBit};
+
 CCellStore::CCellStore() : m_lMaxRow(-1), m_lastAttr(0)
 {
     QGS_CELLDATA zero;
@@ -99,6 +101,8 @@ QGS_CELLDATA CCellStore::Get(long col, long row) const
 
 void CCellStore::Put(long col, long row, const QGS_CELLDATA& cell)
 {
+    if (!Has(col, row))
+        return;
     CellSlot& s = Slot(col, row);
     s.dwAttr = Intern(cell) | (cell.bMissing ? kMissingBit : 0);
     memcpy(s.adwValue, &cell.value, sizeof s.adwValue);
@@ -113,11 +117,15 @@ QGS_VALUE CCellStore::Value(long col, long row) const
 
 void CCellStore::SetValue(long col, long row, const QGS_VALUE& value)
 {
+    if (!Has(col, row))
+        return;
     memcpy(Slot(col, row).adwValue, &value, sizeof value);
 }
 
 void CCellStore::SetMissing(long col, long row, bool missing)
 {
+    if (!Has(col, row))
+        return;
     DWORD& attr = Slot(col, row).dwAttr;
     attr = missing ? (attr | kMissingBit) : (attr & kAttrMask);
 }

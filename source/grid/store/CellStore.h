@@ -17,6 +17,12 @@ public:
     void Reset(long cols, long rows);
     long MaxCol() const { return (long)m_columns.size() - 1; }
     long MaxRow() const { return m_lMaxRow; }
+    // Whether (col, row) is a cell of the store. Reads outside it see a missing cell with
+    // zeroed attributes; writes outside it are ignored.
+    bool Has(long col, long row) const
+    {
+        return col >= 0 && col < (long)m_columns.size() && row >= 0 && row <= m_lMaxRow;
+    }
     // New cells are zeroed (all attributes 0, not missing); cells keep their place.
     void Resize(long cols, long rows);
 
@@ -59,8 +65,9 @@ private:
     };
     static const DWORD kMissingBit = 0x80000000u;
     static const DWORD kAttrMask = 0x7FFFFFFFu;
+    static const CellSlot kOutside;
 
-    const CellSlot& Slot(long col, long row) const { return m_columns[col][row]; }
+    const CellSlot& Slot(long col, long row) const { return Has(col, row) ? m_columns[col][row] : kOutside; }
     CellSlot& Slot(long col, long row) { return m_columns[col][row]; }
     DWORD Intern(const QGS_CELLDATA& cell);
 

@@ -7,6 +7,8 @@ CQorSheet::Range CQorSheet::ColRange(long col) const
         return {0, m_lAllocCols};
     if (col == SS_ALLDATA)
         return {1, m_lAllocCols};
+    if (!bColInStore(col))
+        return {1, 0};
     return {col, col};
 }
 
@@ -17,6 +19,8 @@ CQorSheet::Range CQorSheet::RowRange(long row)
     if (row == SS_ALLDATA)
         return {1, m_lAllocRows};
     long pos = lRowPos(row);
+    if (!bRowPosInStore(pos))
+        return {1, 0};
     return {pos, pos};
 }
 

@@ -10,6 +10,8 @@ void CQorSheet::vSetColUserData(long col, LONG_PTR value)
 
 LONG_PTR CQorSheet::lGetColUserData(long col)
 {
+    if (!bColInStore(col))
+        return 0;
     return m_colData[col].lUserData;
 }
 
@@ -27,7 +29,7 @@ void CQorSheet::vSetRowUserData(long row, LONG_PTR value)
 LONG_PTR CQorSheet::lGetRowUserData(long row)
 {
     long pos = row - (m_bPaging ? m_lWindowOffset : 0);
-    if (pos < 0 || pos > m_lAllocRows)
+    if (!bRowPosInStore(pos))
         return 0;
     return m_rowData[pos].lUserData;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <unordered_map>
 
 void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
 {
@@ -72,12 +73,31 @@ void CQorSheet::vTranspose()
         Invalidate();
 }
 
-long CQorSheet::lFindRowByUserData(long value, long first, long last) const
+// The rows the text names, in its order. Each part names the row with that user value that
+// comes last among the rows not yet placed (the row sought from the last row upward, which
+// is found only when it stands at or after the next free position).
+std::vector<long> CQorSheet::PlacedRows(const CString& text, long last) const
 {
-    for (long r = last; r >= first; --r)
-        if (m_rowData[r].lUserData == value)
-            return r;
-    return 0;
+    std::unordered_map<LONG_PTR, std::vector<long>> rowsOfValue;
+    for (long r = 1; r <= last; ++r)
+        rowsOfValue[m_rowData[r].lUserData].push_back(r);
+    std::vector<long> placed;
+    int start = 0;
+    while (start <= text.GetLength()) {
+        int stop = start;
+        while (stop < text.GetLength() && text[stop] != ';' && text[stop] != ',')
+            ++stop;
+        CString part = text.Mid(start, stop - start);
+        start = stop + 1;
+        if (part.FindOneOf("0123456789") < 0)
+            continue;
+        auto found = rowsOfValue.find(atol(part));
+        if (found == rowsOfValue.end() || found->second.empty())
+            continue;
+        placed.push_back(found->second.back());
+        found->second.pop_back();
+    }
+    return placed;
 }
 
 void CQorSheet::vConfigureRowsPerString(CString text)
@@ -86,39 +106,25 @@ void CQorSheet::vConfigureRowsPerString(CString text)
     if (text.IsEmpty()) {
         vShowRow(SS_ALLDATA, 1);
     } else {
-        long next = 1;
-        int start = 0;
-        while (start <= text.GetLength()) {
-            int stop = start;
-            while (stop < text.GetLength() && text[stop] != ';' && text[stop] != ',')
-                ++stop;
-            CString part = text.Mid(start, stop - start);
-            start = stop + 1;
-            if (part.FindOneOf("0123456789") < 0)
-                continue;
-            long found = lFindRowByUserData(atol(part), 1, last);
-            if (found < next)
-                continue;
-            std::vector<long> order;
-            order.push_back(found);
-            for (long r = next; r < found; ++r)
-                order.push_back(r);
-            vReorderRows(next, order);
-            vShowRow(next, 1);
-            ++next;
-        }
+        std::vector<long> order = PlacedRows(text, last);
+        long next = (long)order.size() + 1;
         bool placed = next > 1;
-        for (long r = next; r <= last; ++r)
-            vShowRow(r, placed ? 0 : 1);
-        if (placed) {
-            // The rest by user value, ties in their order.
-            std::vector<long> order;
-            for (long r = next; r <= last; ++r)
+        // The rest in their order, then by user value (ties keep their order).
+        std::vector<char> isPlaced((size_t)last + 1, 0);
+        for (long r : order)
+            isPlaced[r] = 1;
+        for (long r = 1; r <= last; ++r)
+            if (!isPlaced[r])
                 order.push_back(r);
-            std::stable_sort(order.begin(), order.end(),
+        if (placed)
+            std::stable_sort(order.begin() + (next - 1), order.end(),
                              [&](long a, long b) { return m_rowData[a].lUserData < m_rowData[b].lUserData; });
-            vReorderRows(next, order);
-        }
+        vReorderRows(1, order);
+        for (long r = 1; r <= last; ++r)
+            vMarkRowsShown(r, r < next || !placed ? 1 : 0);
+        // The cursor and the colours follow once the rows have their places.
+        vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+        vRedrawZebra(1, 0);
     }
     m_bLayoutValid = 0;
     if (m_hWnd && IsWindowVisible()) {

@@ -136,13 +136,15 @@ void CQorSheet::vSetMaxRow(long rows)
     vSetMaxColRow(m_lMaxCol, rows);
 }
 
-// New rows at..at + count - 1 take the template row's record and formats, with every cell
-// missing, string cells in new slots, and push buttons and bitmaps only on cycle cells.
+// New rows at..at + count - 1 take the template row's record (not its selection mark) and
+// formats, with every cell missing, string cells in new slots, and push buttons and bitmaps
+// only on cycle cells.
 void CQorSheet::vTemplateRow(long at, long count)
 {
     long from = at > 1 ? at - 1 : 1 + count;
     QGS_COLROWDATA record = m_rowData[from];
     record.lUserData = 0;
+    record.bSelected = 0;
     record.bHidden = 0;
     record.bDeactivated = 0;
     record.lAutoHeight = 0;
@@ -167,6 +169,7 @@ void CQorSheet::vTemplateCol(long at, long count)
     long from = at > 1 ? at - 1 : 1 + count;
     QGS_COLROWDATA record = m_colData[from];
     record.lUserData = 0;
+    record.bSelected = 0;
     record.bHidden = 0;
     for (long c = at; c < at + count; ++c) {
         m_colData[c] = record;

@@ -1,9 +1,13 @@
 // Cell values to texts and back.
 #include "grid/text/SheetText.h"
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace {
+// The last year a date's text (four digits) can show.
+const long kLastYear = 9999;
+
 void ReadSeparator(const char* key, char& separator)
 {
     char value[8] = "";
@@ -98,18 +102,23 @@ CString FromCheck(short value)
 
 bool ToLong(const CString& text, long& value)
 {
-    unsigned long digits = 0;
+    // Digits beyond this are more than any long: the text is refused once it gets there.
+    const unsigned long long kTooMany = 1ull << 32;
+    unsigned long long digits = 0;
     bool negative = false;
     for (int i = 0; i < text.GetLength(); ++i) {
         char ch = text[i];
         if (ch == '-')
             negative = true;
         else if (ch >= '0' && ch <= '9')
-            digits = digits * 10 + (unsigned long)(ch - '0');
+            digits = std::min(digits * 10 + (unsigned long long)(ch - '0'), kTooMany);
         else
             return false;
     }
-    value = negative ? -(long)digits : (long)digits;
+    const unsigned long long limit = negative ? 2147483648ull : 2147483647ull;
+    if (digits > limit)
+        return false;
+    value = negative ? (long)(0 - digits) : (long)digits;
     return true;
 }
 
@@ -147,7 +156,7 @@ bool ToDate(const CString& text, const SheetSeparators& sep, CDate& value)
     long year = parts[2] >= 0 ? parts[2] : today.m_uiJahr;
     if (year < 100)
         year += (today.m_uiJahr / 100) * 100;
-    if (day < 1 || day > 31 || month < 1 || month > 12)
+    if (month < 1 || month > 12 || year > kLastYear || day < 1 || day > TageProMonat((WORD)year, (BYTE)month))
         return false;
     value = CDate((short)day, (short)month, (short)year);
     return true;

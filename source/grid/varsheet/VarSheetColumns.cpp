@@ -19,15 +19,20 @@ void CVarSheet::SetColDef(VARSHEET_COLDEF* pColDef, short count, short rowHeader
         ReadINI();
     if (m_ColList.GetSize() == 0)
         SetDefaultCols();
+    CWordArray technical;
     for (long k = 0; k < m_nColDef; ++k) {
         long flags = m_pColDef[k].lFlags;
         if ((flags == VS_FLAG_ALWAYS || flags == VS_FLAG_TECHNICAL) && GetColOfDef(k) == 0) {
             if (flags == VS_FLAG_TECHNICAL)
-                vShowCol(k + 1, 0);
+                technical.Add((WORD)k);
             m_ColList.Add((WORD)k);
         }
     }
     SetCols(NULL);
+    // Grid column k + 1 of a technical definition k is hidden once the grid has its columns
+    // (a column beyond them is left alone).
+    for (INT_PTR i = 0; i < technical.GetSize(); ++i)
+        vShowCol(technical[i] + 1, 0);
     if (m_ColWidths.GetSize() >= 2) {
         long total = 0;
         for (long col = 1; col <= lGetMaxCol() && col <= m_ColWidths.GetSize(); ++col)

@@ -111,11 +111,21 @@ short CVarSheet::ExtFillRow(eEXT_VAR_SHEET_TARGET target, long row, long rowValu
     }
 }
 
+// The rows in the window first, without asking the host; in paging mode then the rest of the
+// list, each row paged in before its value is read.
 long CVarSheet::lFindRow(long rowValue)
 {
-    for (long row = 1; row <= lGetMaxRow(); ++row)
+    long offset = bIsPaging() ? lGetWindowOffset() : 0;
+    for (long row = offset + 1; row <= offset + lGetMaxRow(); ++row)
         if (lGetRowUserData(row) == rowValue)
             return row;
+    if (!bIsPaging())
+        return 0;
+    for (long row = 1; row <= lLastRow(); ++row) {
+        lCalcIndex(0, row);
+        if (lGetRowUserData(row) == rowValue)
+            return row;
+    }
     return 0;
 }
 

@@ -100,7 +100,6 @@ class KalenderDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CQorEdit::RegisterControlClasses(GetQvToolDll());
         CKalenderDlg::SetMinMaxDate(CDate(1, 1, 1900), CDate(31, 12, 2999));
     }
     void TearDown() override { CKalenderDlg::SetMinMaxDate(CDate(1, 1, 1900), CDate(31, 12, 2999)); }
@@ -358,7 +357,6 @@ class DropDownField : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CQorEdit::RegisterControlClasses(GetQvToolDll());
         CKalenderDlg::SetMinMaxDate(CDate(1, 1, 1900), CDate(31, 12, 2999));
         host = ::CreateWindowExA(0, "STATIC", "Wirt", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300, NULL, NULL,
                                  ::GetModuleHandleA(NULL), NULL);

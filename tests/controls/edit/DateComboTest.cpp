@@ -8,7 +8,6 @@
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateCombo.h"
-#include "foundation/app/QvToolLib.h"
 #include "../../../resources/QvTool/resource.h"
 
 using KeyTyper::PressKey;
@@ -83,7 +82,6 @@ protected:
     void SetUp() override
     {
         CDate::SetAktDatum(CDate(14, 6, 2026));
-        CQorEdit::RegisterControlClasses(GetQvToolDll());
         CKalenderDlg::SetMinMaxDate(CDate(1, 1, 1900), CDate(31, 12, 2999));
         ASSERT_TRUE(dlg.Create(IDD_EDIT_DIALOG));
         dlg.ShowWindow(SW_SHOW);

@@ -339,7 +339,7 @@ TEST_F(FilterBar, ConditionsForAPagingHost)
     ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "x' OR '1'='1");
     EXPECT_TRUE(sheet.GetFilterConditions(conditions));
     ASSERT_EQ(2, conditions.GetSize());
-    EXPECT_STREQ("KD_NAME LIKE '%x'' OR ''1''=''1%'", conditions[0]);
+    EXPECT_STREQ("KD_NAME LIKE '%x'' OR ''1''=''1%' ESCAPE '\\'", conditions[0]);
     EXPECT_STREQ("ERLEDIGT = 'x'' OR ''1''=''1'", conditions[1]);
 
     sheet.SetFilterMode(FILTER_ADVANCED);
@@ -355,7 +355,7 @@ TEST_F(FilterBar, ConditionsForAPagingHost)
     sheet.pGetFilterCell(2)->SetFilter(">=", "100");
     EXPECT_TRUE(sheet.GetFilterConditions(conditions));
     ASSERT_EQ(2, conditions.GetSize());
-    EXPECT_STREQ("KD_NAME LIKE '%Meier%'", conditions[0]);
+    EXPECT_STREQ("KD_NAME LIKE '%Meier%' ESCAPE '\\'", conditions[0]);
     EXPECT_STREQ("KD_NR >= 100", conditions[1]);
 }
 

@@ -48,13 +48,13 @@ struct StdCase {
 TEST(FilterConditions, SearchBoxByColumnType)
 {
     const StdCase cases[] = {
-        {"Meier", SS_TYPE_STRING, "Kunde LIKE '%Meier%'"},
+        {"Meier", SS_TYPE_STRING, "Kunde LIKE '%Meier%' ESCAPE '\\'"},
         {"Meier", SS_TYPE_LIST, "Kunde = 'Meier'"},
         {"Meier", SS_TYPE_CHECK, "Kunde = 'Meier'"},
         {"Meier", SS_TYPE_TIME, "Kunde = 'Meier'"},
         {"Meier", SS_TYPE_DATETIME, "Kunde = 'Meier'"},
         {"12,5", SS_TYPE_DOUBLE, "Kunde = 12.50"},
-        {"12,5", SS_TYPE_STRING, "Kunde LIKE '%12.50%'"},
+        {"12,5", SS_TYPE_STRING, "Kunde LIKE '%12.50%' ESCAPE '\\'"},
         {"1.234", SS_TYPE_LONG, "Kunde = 1234"},
         {"-7", SS_TYPE_KTONR, "Kunde = -7"},
         {">=100", SS_TYPE_LONG, "Kunde >= 100"},
@@ -68,9 +68,9 @@ TEST(FilterConditions, SearchBoxByColumnType)
         {"<31.01.09", SS_TYPE_CDATE, "Kunde < DATE('2009-01-31 00:00:00.000')"},
         {"[01.01.09;31.12.09]", SS_TYPE_CDATE,
          "Kunde BETWEEN DATE('2009-01-01 00:00:00.000') AND DATE('2009-12-31 00:00:00.000')"},
-        {"O'Neil", SS_TYPE_STRING, "Kunde LIKE '%O''Neil%'"},
-        {"50%_off", SS_TYPE_STRING, "Kunde LIKE '%50\\%\\_off%'"},
-        {"  Meier  ", SS_TYPE_STRING, "Kunde LIKE '%Meier%'"},
+        {"O'Neil", SS_TYPE_STRING, "Kunde LIKE '%O''Neil%' ESCAPE '\\'"},
+        {"50%_off", SS_TYPE_STRING, "Kunde LIKE '%50\\%\\_off%' ESCAPE '\\'"},
+        {"  Meier  ", SS_TYPE_STRING, "Kunde LIKE '%Meier%' ESCAPE '\\'"},
     };
     for (const StdCase& c : cases)
         EXPECT_EQ(c.expected, Std(c.text, c.type)) << c.text << " type " << c.type;
@@ -92,7 +92,7 @@ TEST(FilterConditions, SearchBoxLeavesOutColumnsThatDoNotFit)
     std::vector<std::string> got;
     for (int i = 0; i < out.GetSize(); ++i)
         got.push_back((LPCTSTR)out[i]);
-    std::vector<std::string> expected = {"F1 LIKE '%12.50%'", "F3 = 12.50", "F4 = '12.50'",
+    std::vector<std::string> expected = {"F1 LIKE '%12.50%' ESCAPE '\\'", "F3 = 12.50", "F4 = '12.50'",
                                          "F7 = '12.50'", "F8 = '12.50'", "F9 = '12.50'"};
     EXPECT_EQ(expected, got);
 
@@ -113,6 +113,18 @@ TEST(FilterConditions, SearchBoxRefusals)
     // A reversed range and a text that fits no column are reported, not sent as no filter.
     EXPECT_EQ('!', Std("[5;1]", SS_TYPE_LONG)[0]);
     EXPECT_EQ('!', Std("Meier", SS_TYPE_LONG)[0]);
+    // A bound with more digits than a number can hold exactly is reported as that, not as a
+    // reversed range; a date with a day its month has not is no number.
+    const std::string tooMany = "!Eine Zahl darf h\xF6" "chstens 15 Stellen haben.";
+    EXPECT_EQ(tooMany, Std("[1;99999999999999999999]", SS_TYPE_LONG));
+    EXPECT_EQ(tooMany, Std("[99999999999999999999;1]", SS_TYPE_DOUBLE));
+    EXPECT_NE(std::string::npos, Adv("=", "[1;99999999999999999999]", SS_TYPE_LONG).find(tooMany.substr(1)));
+    EXPECT_NE(std::string::npos, Adv("=", "12345678901234567", SS_TYPE_DOUBLE).find(tooMany.substr(1)));
+    EXPECT_EQ('!', Std("31.02.2024", SS_TYPE_LONG)[0]);
+    EXPECT_EQ('!', Std("31.12.2024", SS_TYPE_DOUBLE)[0]);
+    EXPECT_EQ('!', Adv("=", "31.02.2024", SS_TYPE_KTONR)[0]);
+    EXPECT_EQ('!', Adv("=", "1.1.24", SS_TYPE_LONG)[0]);
+    EXPECT_EQ("Kunde = 1000000", Adv("=", "1.000.000", SS_TYPE_LONG));
     EXPECT_EQ("", Std("   ", SS_TYPE_STRING));
     EXPECT_EQ("", Std(">=", SS_TYPE_STRING));
 }
@@ -125,10 +137,10 @@ TEST(FilterConditions, FilterCellsByColumnType)
         int type;
         const char* expected;
     } cases[] = {
-        {"=", "50%_off", SS_TYPE_STRING, "Kunde LIKE '%50\\%\\_off%'"},
-        {"=", "O'Neil", SS_TYPE_STRING, "Kunde LIKE '%O''Neil%'"},
-        {"=", "a\\b", SS_TYPE_STRING, "Kunde LIKE '%a\\\\\\b%'"},
-        {"=", "[x", SS_TYPE_STRING, "Kunde LIKE '%\\[x%'"},
+        {"=", "50%_off", SS_TYPE_STRING, "Kunde LIKE '%50\\%\\_off%' ESCAPE '\\'"},
+        {"=", "O'Neil", SS_TYPE_STRING, "Kunde LIKE '%O''Neil%' ESCAPE '\\'"},
+        {"=", "a\\b", SS_TYPE_STRING, "Kunde LIKE '%a\\\\b%' ESCAPE '\\'"},
+        {"=", "[x", SS_TYPE_STRING, "Kunde LIKE '%\\[x%' ESCAPE '\\'"},
         {">=", "100", SS_TYPE_LONG, "Kunde >= 100"},
         {"=", "1.000", SS_TYPE_KTONR, "Kunde = 1000"},
         {"=", "[10;20]", SS_TYPE_LONG, "Kunde BETWEEN 10 AND 20"},
@@ -173,10 +185,10 @@ TEST(FilterConditions, FilterCellThatCannotBeUsedIsReportedWithItsColumn)
 TEST(FilterConditions, HostileInputStaysOneQuotedValue)
 {
     const char* hostile = "x' OR '1'='1";
-    EXPECT_EQ("Kunde LIKE '%x'' OR ''1''=''1%'", Std(hostile, SS_TYPE_STRING));
+    EXPECT_EQ("Kunde LIKE '%x'' OR ''1''=''1%' ESCAPE '\\'", Std(hostile, SS_TYPE_STRING));
     EXPECT_EQ("Kunde = 'x'' OR ''1''=''1'", Std(hostile, SS_TYPE_LIST));
     EXPECT_EQ("Kunde = 'x'' OR ''1''=''1'", Adv("=", hostile, SS_TYPE_CHECK));
-    EXPECT_EQ("Kunde LIKE '%x'' OR ''1''=''1%'", Adv("=", hostile, SS_TYPE_STRING));
+    EXPECT_EQ("Kunde LIKE '%x'' OR ''1''=''1%' ESCAPE '\\'", Adv("=", hostile, SS_TYPE_STRING));
     // Numbers and dates only in their strict form: anything else is refused or quoted.
     EXPECT_EQ('!', Adv("=", "1 OR 1=1", SS_TYPE_LONG)[0]);
     EXPECT_EQ('!', Adv("=", "--5", SS_TYPE_LONG)[0]);

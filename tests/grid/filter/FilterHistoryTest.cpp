@@ -109,3 +109,66 @@ TEST_F(FilterHistory, SavedOnceEachInAFolderMadeWhenMissing)
     }
     CoUninitialize();
 }
+
+namespace {
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != NULL) << path;
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
+}
+
+// A history file that cannot be read is not replaced by an empty history on the next save:
+// it is kept under a name of its own, an earlier kept file is not overwritten, and the user
+// is told where it went.
+TEST_F(FilterHistory, ADamagedFileIsKeptAsideAndTheUserTold)
+{
+    CoInitialize(NULL);
+    const std::string folder = AppData() + "\\Quorvel\\FilterHistory", file = folder + "\\FilterHistory.xml";
+    const std::string aside1 = file + ".beschaedigt", aside2 = file + ".beschaedigt-2";
+    SHCreateDirectoryExA(NULL, folder.c_str(), NULL);
+    for (const std::string& path : {file, aside1, aside2})
+        DeleteFileA(path.c_str());
+    const std::string damaged[] = {"<Data><SearchText>alt</Search", "\x01\x02 kein XML"};
+    {
+        MessageBoxCatcher boxes;
+        CQorSheet sheet;
+        sheet.ShowStdHistory(1);
+        for (int i = 0; i < 2; ++i) {
+            WriteBytes(file, damaged[i]);
+            boxes.Clear();
+            sheet.SaveStdSearch("neu");
+            const std::string& aside = i == 0 ? aside1 : aside2;
+            EXPECT_EQ(damaged[i], FileStart(aside, 4096)) << i;
+            ASSERT_EQ(1u, boxes.Count()) << i;
+            EXPECT_NE(std::string::npos, boxes.Last().text.find(aside)) << boxes.Last().text;
+            EXPECT_NE(std::string::npos, boxes.Last().text.find("besch\xE4" "digt")) << boxes.Last().text;
+            EXPECT_EQ(std::vector<std::string>{"neu"}, Entries(sheet)) << i;
+        }
+        EXPECT_EQ(damaged[0], FileStart(aside1, 4096));   // the first kept file is still there
+        // A readable history is used as it is, without a word.
+        boxes.Clear();
+        sheet.SaveStdSearch("weiter");
+        EXPECT_EQ((std::vector<std::string>{"neu", "weiter"}), Entries(sheet));
+        EXPECT_EQ(0u, boxes.Count());
+    }
+    for (const std::string& path : {file, aside1, aside2})
+        DeleteFileA(path.c_str());
+    CoUninitialize();
+}
+
+// The exported accessor of the history drop-down: none before the filter bar is built, then
+// the list box the search box fills while the user types.
+TEST_F(FilterHistory, GetListBoxGivesTheHistoryDropDown)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 500, 200, 10, 150);
+    EXPECT_EQ(nullptr, sheet.GetListBox());
+    sheet.ShowFilter(true);
+    CListBox* list = sheet.GetListBox();
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(::GetDlgItem(host, 1980), list->GetSafeHwnd());
+    EXPECT_EQ(LBS_SORT, list->GetStyle() & LBS_SORT);
+}

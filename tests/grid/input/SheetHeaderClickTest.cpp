@@ -315,6 +315,13 @@ const PasteCase kPasteCases[] = {
     {"DateTooShortLeavesCell", "24.1", "01.02.2026", "01.02.2026"},
     {"DateImpossibleLeavesCell", "45.13.2026", "01.02.2026", "01.02.2026"},
     {"DateEmptyLeavesCell", "", "01.02.2026", "01.02.2026"},
+    // What the type cannot hold leaves the cell as it was.
+    {"DateDayTheMonthHasNotLeavesCell", "31.02.2024", "01.02.2026", "01.02.2026"},
+    {"DateFiveDigitYearLeavesCell", "01.01.99999", "01.02.2026", "01.02.2026"},
+    {"DateLeapDay", "29.02.2024", "01.02.2026", "29.02.2024"},
+    {"LongTooLargeLeavesCell", "4294967297", "", ""},
+    {"LongBelowTheLeastLeavesCell", "-2147483649", "", ""},
+    {"LongLeast", "-2147483648", "", "-2147483648"},
 };
 
 class PasteCommand : public HeaderClick, public ::testing::WithParamInterface<PasteCase> {};

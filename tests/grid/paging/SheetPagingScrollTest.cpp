@@ -2,6 +2,7 @@
 // by calls, bar requests and the wheel pages the rows in through the host's fill callback.
 #include "../GridTestHost.h"
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -126,6 +127,7 @@ TEST_F(PagingScroll, TheRangeFollowsATotalFixedByAShortFill)
 {
     g_listRows = 1000;
     sheet.vSetCallbackMode(FillFromList, -1);
+    sheet.UpdateWindow();   // the fill invalidates; the bar follows when the window paints
     EXPECT_EQ(0, sheet.bIsTotalKnown());
     EXPECT_EQ(1000000000, Bar().nMax);
     sheet.vScrollToRow(900);
@@ -145,5 +147,64 @@ TEST_F(PagingScroll, EndingPagingShowsTheTopAgain)
     EXPECT_EQ(1, sheet.lGetCursorRow());
     EXPECT_EQ(0, sheet.bVertScrollBarVisible());   // five rows fit
     EXPECT_EQ(1, LastPosted());
+}
+
+// The cursor reaches every row of a list whose total is known: the target row is paged in
+// and shown, whichever road leads there.
+TEST_F(PagingScroll, TheCursorReachesRowsBeyondTheWindow)
+{
+    struct Case {
+        const char* road;
+        long target;
+    } cases[] = {{"End", 1000}, {"vMoveCursor", 700}, {"vSetCurSel", 700}, {"vSetCurSel", 999}};
+    for (const Case& c : cases) {
+        g_listRows = 1000;
+        sheet.vSetCallbackMode(FillFromList, 1000);
+        sheet.vSetClickSelect(3);
+        std::string road = c.road;
+        if (road == "End")
+            sheet.SendMessage(WM_KEYDOWN, VK_END, 0);
+        else if (road == "vMoveCursor")
+            sheet.vMoveCursor(1, c.target, 0, 0, 0);
+        else
+            sheet.vSetCurSel(c.target, 0);
+        EXPECT_EQ(c.target, sheet.lGetCursorRow()) << road;
+        EXPECT_EQ(c.target, sheet.lGetCurSel()) << road;
+        long value = 0;
+        EXPECT_EQ(1, sheet.bGetLongData(1, c.target, value)) << road;
+        EXPECT_EQ(c.target, value) << road;
+        EXPECT_LE(sheet.lGetBaseRow(), c.target) << road;
+        EXPECT_GE(sheet.lGetLastVisibleRow(), c.target) << road;
+    }
+}
+
+// A first fill that returns fewer rows than the window holds fixes the total, and the
+// window ends with the list: End lands on its last row, not on an empty one.
+TEST_F(PagingScroll, AShortFirstFillEndsTheWindowWithTheList)
+{
+    g_listRows = 120;
+    sheet.vSetCallbackMode(FillFromList, -1);
+    EXPECT_EQ(1, sheet.bIsTotalKnown());
+    EXPECT_EQ(120, sheet.lGetMaxRow());
+    sheet.vSetClickSelect(3);
+    sheet.SendMessage(WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(120, sheet.lGetCursorRow());
+    long value = 0;
+    EXPECT_EQ(1, sheet.bGetLongData(1, 120, value));
+    EXPECT_EQ(120, value);
+}
+
+// Moving the selection clears the old mark in the window as it stands: the host is not asked
+// for the list's first rows and then for the current ones again.
+TEST_F(PagingScroll, ClearingTheMarksPagesNothing)
+{
+    sheet.vSetClickSelect(3);
+    sheet.vSetCurSel(5000, 0);
+    g_fills.clear();
+    sheet.vSetCurSel(5010, 0);
+    EXPECT_TRUE(g_fills.empty());
+    EXPECT_EQ(5010, sheet.lGetCurSel());
+    EXPECT_EQ(0, sheet.bGetSel(5000));
+    EXPECT_EQ(1, sheet.lGetSelCount());
 }
 }

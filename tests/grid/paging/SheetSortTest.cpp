@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "grid/sheet/QorSheet.h"
@@ -238,4 +239,65 @@ TEST(SheetSort, NothingMovesInPagingModeOrWithoutKeys)
     sheet.vSortRows(1, 1);
     EXPECT_EQ((std::vector<long>{1, 2, 3}), Order(sheet));
 }
+}
+
+namespace {
+// German texts of every kind the locale orders: umlauts, ß, case, digits, blanks, punctuation
+// and empty cells.
+const std::vector<const char*> kGermanTexts = {
+    "M\xfcller", "Mueller", "muller", "MULLER", "Muller", "M\xdcLLER", "m\xfcller", "Stra\xdf" "e", "Strasse",
+    "STRASSE", "strasse", "\xc4pfel", "Apfel", "apfel", "\xe4pfel", "Zander", "zander", "10", "9", "09", "1 0",
+    " Meier", "Meier", "Meier ", "Mei er", "Mei-er", "Meier-Schulz", "Meier Schulz", "", "\xd6l", "Ol", "oel",
+    "\xdf", "ss", "Ss", "B\xe4r", "Bar", "Baer", "b\xe4r", "", "a", "A", "\xe0", "\xc0", "Zz", "zZ", "Meier",
+};
+
+// The rows' texts in the order CompareStringA gives (stable; empty cells last).
+std::vector<long> LocaleOrder(const std::vector<const char*>& texts, bool ascending)
+{
+    std::vector<long> present, empty;
+    for (size_t i = 0; i < texts.size(); ++i)
+        (*texts[i] ? present : empty).push_back((long)i + 1);
+    std::stable_sort(present.begin(), present.end(), [&](long a, long b) {
+        int result = ::CompareStringA(LOCALE_USER_DEFAULT, 0, texts[a - 1], -1, texts[b - 1], -1) - CSTR_EQUAL;
+        return ascending ? result < 0 : result > 0;
+    });
+    present.insert(present.end(), empty.begin(), empty.end());
+    return present;
+}
+}
+
+// A text column sorts in exactly the order of the locale comparison, in both directions and
+// also when each text stands twice.
+TEST(SheetSort, TextsSortInTheOrderOfTheLocaleComparison)
+{
+    std::vector<const char*> doubled = kGermanTexts;
+    doubled.insert(doubled.end(), kGermanTexts.rbegin(), kGermanTexts.rend());
+    const std::vector<const char*>* tables[] = {&kGermanTexts, &doubled};
+    for (const std::vector<const char*>* texts : tables)
+        for (short ascending : {1, 0}) {
+            CQorSheet sheet;
+            Texts(sheet, 1, *texts);
+            sheet.vSortRows(1, ascending);
+            EXPECT_EQ(LocaleOrder(*texts, ascending != 0), Order(sheet)) << texts->size() << " Texte, " << ascending;
+        }
+}
+
+// The collation keys the sort compares order the table as the locale comparison does, so that
+// the sort does not fall back to comparing texts.
+TEST(SheetSort, CollationKeysOrderGermanTextsAsTheLocaleComparison)
+{
+    auto key = [](const char* text) {
+        char buffer[512];
+        int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, (int)strlen(text), buffer, sizeof buffer);
+        return std::string(buffer, size > 0 ? size : 0);
+    };
+    for (const char* a : kGermanTexts)
+        for (const char* b : kGermanTexts) {
+            if (!*a || !*b)
+                continue;
+            int locale = ::CompareStringA(LOCALE_USER_DEFAULT, 0, a, -1, b, -1) - CSTR_EQUAL;
+            int bytes = key(a).compare(key(b));
+            EXPECT_EQ(locale < 0, bytes < 0) << a << " / " << b;
+            EXPECT_EQ(locale == 0, bytes == 0) << a << " / " << b;
+        }
 }

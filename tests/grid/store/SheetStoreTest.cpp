@@ -620,3 +620,65 @@ TEST(SheetStore, FlagsOfEditNegativeOwnerDrawAndBox)
     sheet.vGetEditSel(start, end);
     EXPECT_EQ(0, start);
 }
+
+// Columns and rows come from callers and messages: one outside the grid (negative other
+// than the two wildcards, or beyond the allocated maximum) is neither written nor read, and
+// the cells, records and counts of the grid stay as they were.
+TEST(SheetStore, IndexesOutsideTheGridChangeNothing)
+{
+    struct Case {
+        long col, row;
+    } cases[] = {{4, 1}, {1, 5}, {-3, 1}, {1, -3}, {100000, 2}, {2, 100000}, {-100000, -100000}};
+    for (const Case& c : cases) {
+        CQorSheet sheet;
+        MakeLongGrid(sheet);
+        sheet.vSetLongData(-2, -2, 7);
+        sheet.vSetColUserData(-1, 3);
+        sheet.vSetRowUserData(-1, 5);
+        CellSet before = Present(sheet);
+
+        sheet.vSetLongData(c.col, c.row, 99);
+        sheet.vSetMissing(c.col, c.row);
+        sheet.vSetStringFormat(c.col, c.row, 10, SS_ALIGN_LEFT);
+        sheet.vSetStringData(c.col, c.row, "x");
+        sheet.vAllowEdit(c.col, c.row, 1);
+        bool colOutside = c.col < -2 || c.col > 3, rowOutside = c.row < -2 || c.row > 4;
+        if (colOutside) {
+            sheet.vSetColUserData(c.col, 11);
+            sheet.vShowCol(c.col, 0);
+            sheet.vToggleCol(c.col);
+            EXPECT_EQ(0, sheet.lGetColUserData(c.col)) << c.col;
+            EXPECT_EQ(0, sheet.bIsColShown(c.col)) << c.col;
+        }
+        if (rowOutside) {
+            sheet.vSetRowUserData(c.row, 12);
+            sheet.vShowRow(c.row, 0);
+            sheet.vSetClickSelect(3);
+            sheet.vSetSel(c.row, 1);
+            EXPECT_EQ(0, sheet.lGetRowUserData(c.row)) << c.row;
+            EXPECT_EQ(0, sheet.bIsRowShown(c.row)) << c.row;
+            EXPECT_EQ(0, sheet.lGetSelCount()) << c.row;
+        }
+
+        long value = -1;
+        EXPECT_EQ(0, sheet.bGetLongData(c.col, c.row, value)) << c.col << "/" << c.row;
+        EXPECT_EQ(0, sheet.bGetAllowEdit(c.col, c.row)) << c.col << "/" << c.row;
+        EXPECT_EQ("", Text(sheet, c.col, c.row)) << c.col << "/" << c.row;
+        EXPECT_EQ(3, sheet.lGetMaxCol());
+        EXPECT_EQ(4, sheet.lGetMaxRow());
+        EXPECT_EQ(before, Present(sheet)) << c.col << "/" << c.row;
+        for (long col = 1; col <= 3; ++col) {
+            EXPECT_EQ(3, sheet.lGetColUserData(col)) << c.col << "/" << c.row;
+            EXPECT_EQ(1, sheet.bIsColShown(col)) << c.col << "/" << c.row;
+            for (long row = 1; row <= 4; ++row) {
+                ASSERT_EQ(1, sheet.bGetLongData(col, row, value));
+                EXPECT_EQ(7, value);
+                EXPECT_EQ(0, sheet.bGetAllowEdit(col, row));
+            }
+        }
+        for (long row = 1; row <= 4; ++row) {
+            EXPECT_EQ(5, sheet.lGetRowUserData(row)) << c.col << "/" << c.row;
+            EXPECT_EQ(1, sheet.bIsRowShown(row)) << c.col << "/" << c.row;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "../GridTestHost.h"
 #include "grid/sheet/QorSheet.h"
 
 namespace {
@@ -178,4 +179,33 @@ TEST(SheetArrange, CopyRowsToWithWildcardCopiesEverything)
     EXPECT_EQ("c1r0", Text(dest, 1, 0));
     EXPECT_EQ("c1r3", Text(dest, 1, 3));
 }
+}
+
+namespace {
+class ArrangeInWindow : public GridTestHost {};
+}
+
+// Arranging many rows colours the zebra rows once they have their places, and tells the host
+// of the cursor once, not once per row shown or hidden.
+TEST_F(ArrangeInWindow, RowsPerStringRecoloursOnceAndSendsNoNoticePerRow)
+{
+    const COLORREF a = RGB(240, 240, 240), b = RGB(255, 255, 255);
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    Fill(sheet, 2, 300);
+    sheet.vSetZebraColors(a, 0, b, 0);
+    Pumped(0);
+    Notes().clear();
+    std::string text;
+    for (long r = 300; r >= 2; r -= 2)
+        text += std::to_string(10 * r) + ";";
+    sheet.vConfigureRowsPerString(text.c_str());
+    EXPECT_LE(Pumped(WM_SS_CURSORCHANGED).size(), 1u);
+    for (long r = 1; r <= 300; ++r) {
+        bool placed = r <= 150;
+        ASSERT_EQ(placed ? 10 * (302 - 2 * r) : 10 * (2 * (r - 150) - 1), sheet.lGetRowUserData(r)) << r;
+        ASSERT_EQ(placed ? 0 : 1, sheet.RowRecord(r).bHidden) << r;
+        if (placed)
+            ASSERT_EQ(r % 2 ? a : b, sheet.Cells().Attr(1, r).format.crBack) << r;
+    }
 }

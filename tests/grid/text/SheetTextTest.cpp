@@ -69,6 +69,9 @@ TEST(SheetText, LongsReadEveryMinusAndRefuseOtherCharacters)
     } cases[] = {
         {"123", true, 123}, {"12-3", true, -123}, {"-5", true, -5}, {"5-", true, -5}, {"--7", true, -7},
         {"1.000", false, 0}, {"1 2", false, 0},  {"x", false, 0},   {"+4", false, 0}, {"2147483647", true, 2147483647L},
+        // What a long cannot hold is refused, not wrapped.
+        {"-2147483648", true, -2147483647L - 1}, {"2147483648", false, 0}, {"4294967297", false, 0},
+        {"-2147483649", false, 0}, {"99999999999999999999", false, 0}, {"00000000002147483647", true, 2147483647L},
     };
     for (const auto& c : cases) {
         long value = 99;
@@ -108,6 +111,10 @@ TEST(SheetText, DatesFillMissingPartsFromToday)
         {"3.4", true, 3, 4, 2026},       {"..", true, 17, 8, 2026},      {"31.12.99", true, 31, 12, 2099},
         {"32.1.2020", false, 0, 0, 0},   {"1.13.2020", false, 0, 0, 0},  {"0.1.2020", false, 0, 0, 0},
         {"1.2.3.4", false, 0, 0, 0},     {"1/2/2020", false, 0, 0, 0},   {"a", false, 0, 0, 0},
+        // Days the month does not have, and years a date cannot show, are refused.
+        {"31.02.2024", false, 0, 0, 0},  {"29.2.2024", true, 29, 2, 2024}, {"29.2.2023", false, 0, 0, 0},
+        {"31.4.2024", false, 0, 0, 0},   {"31.12.9999", true, 31, 12, 9999}, {"1.1.10000", false, 0, 0, 0},
+        {"1.1.99999", false, 0, 0, 0},   {"29.2", false, 0, 0, 0},        {"1.1.0", true, 1, 1, 2000},
     };
     SheetSeparators sep;
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "VarSheetHost.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "grid/sheet/SheetMessages.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -32,6 +33,30 @@ TEST_F(VarSheetTest, WithoutLayoutTheDefaultColumnsAndTheAlwaysPresentOnesAreSho
     EXPECT_EQ("Ort", Text(sheet, 3, 0));
     EXPECT_EQ("Nr", Text(sheet, 4, 0));
     EXPECT_EQ("Technik", Text(sheet, 5, 0));
+}
+
+// Grid column k + 1 of a technical definition k (flag 128) is hidden once the grid has grown
+// to its columns: with the technical definition at position 2 that is grid column 3; at
+// position 10 (the test table's) it lies beyond the five columns and nothing is hidden.
+TEST_F(VarSheetTest, TheTechnicalDefinitionHidesItsColumnOnceTheGridHasIt)
+{
+    CTestVarSheet plain;
+    CreateSheet(plain);
+    ASSERT_EQ(5, plain.lGetMaxCol());
+    for (long col = 1; col <= 5; ++col)
+        EXPECT_EQ(1, plain.bIsColShown(col)) << col;
+    plain.DestroyWindow();
+
+    static VARSHEET_COLDEF defs[DEF_COUNT];
+    std::copy(g_testDefs, g_testDefs + DEF_COUNT, defs);
+    defs[DEF_MENGE].lFlags = VS_FLAG_TECHNICAL;
+    defs[DEF_TECHNIK].lFlags = 0;
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    sheet.SetColDef(defs, DEF_COUNT, 0, 0);
+    ASSERT_GE(sheet.lGetMaxCol(), 3);
+    for (long col = 1; col <= sheet.lGetMaxCol(); ++col)
+        EXPECT_EQ(col == 3 ? 0 : 1, sheet.bIsColShown(col)) << col;
 }
 
 TEST_F(VarSheetTest, EveryDefinitionTypeGivesItsCellFormatAndTitle)

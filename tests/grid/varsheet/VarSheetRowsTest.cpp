@@ -3,6 +3,7 @@
 #include "VarSheetHost.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorFloatEdit.h"
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +13,17 @@ void ShowAll(CTestVarSheet& sheet)
     for (WORD k = 0; k < DEF_COUNT; ++k)
         all.Add(k);
     sheet.SetCols(&all);
+}
+
+// The host of a paging sheet: row r shows record r % 5 and carries the row value 1000 + r.
+CTestVarSheet* g_pagingSheet = NULL;
+const std::vector<TestRecord>* g_pagingRecords = NULL;
+long FillPaging(CQorSheet*, long first, long last)
+{
+    long end = std::min(last, 1000L);
+    for (long row = first; row <= end; ++row)
+        g_pagingSheet->FillRow(row, 1000 + row, 0, (void*)&(*g_pagingRecords)[row % 5], sizeof(TestRecord), NULL);
+    return end < first ? 0 : end;
 }
 
 } // namespace
@@ -181,4 +193,23 @@ TEST_F(VarSheetTest, SelectItemDataFindsTheFirstRowWithTheValue)
     EXPECT_EQ(3, sheet.lGetCurSel());
     EXPECT_EQ(0, sheet.SelectItemData(4242, 0));
     EXPECT_EQ(3, sheet.lGetCurSel());
+}
+
+// In paging mode the row carrying a value is found and selected also when it lies beyond the
+// window (or the window was moved away from the list's start).
+TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    g_pagingSheet = &sheet;
+    g_pagingRecords = &m_records;
+    sheet.vSetCallbackMode(FillPaging, 1000);
+    for (long row : {700L, 250L, 999L, 3L, 650L}) {
+        EXPECT_EQ(row, sheet.SelectItemData(1000 + row, 0)) << row;
+        EXPECT_EQ(row, sheet.lGetCurSel()) << row;
+        EXPECT_EQ(1000 + row, sheet.lGetRowUserData(row)) << row;
+    }
+    EXPECT_EQ(0, sheet.SelectItemData(5000, 0));
+    EXPECT_EQ(650, sheet.lGetCurSel());
+    sheet.vSetCallbackMode(NULL, 0);
 }

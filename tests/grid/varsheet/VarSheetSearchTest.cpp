@@ -198,3 +198,35 @@ TEST_F(VarSheetSearchTest, ResetSuchenClearsTheConditions)
     EXPECT_EQ(0, such.lLink);
     EXPECT_EQ(0, sheet.GetSearchFound());
 }
+
+// A condition on a column the sheet no longer has (the sheet was cut to fewer columns after
+// the search was set up) reads no cell: it never holds, and the other condition still finds.
+TEST_F(VarSheetSearchTest, WeiterSuchenAfterTheSheetWasCutIgnoresTheLostColumn)
+{
+    CVSSSuchen& such = *sheet.GetSuchen();
+    such.lLink = 1;
+    such.such[0].lCol = 7;   // Notiz "zu Müller" ...
+    such.such[0].lKind = 1;
+    such.such[0].strText = "zu";
+    such.such[1].lCol = 1;
+    such.such[1].lKind = 1;
+    such.such[1].strText = "adler";
+    CWordArray cut;
+    cut.Add(DEF_NAME);
+    cut.Add(DEF_ORT);
+    sheet.SetCols(&cut);
+    Fill(sheet, m_records);
+    ASSERT_EQ(2, sheet.lGetMaxCol());
+    for (long row = 1; row <= 5; ++row)
+        EXPECT_EQ(0, sheet.CheckSuchDef(row, &such.such[0])) << row;
+    sheet.vSetCurSel(3, 0);
+    sheet.WeiterSuchen();
+    EXPECT_EQ(2, sheet.lGetCurSel());
+    // The lost column alone finds nothing.
+    such.such[1].lKind = 0;
+    MessageBoxCatcher catcher(IDOK);
+    sheet.WeiterSuchen();
+    ASSERT_EQ(1u, catcher.Count());
+    EXPECT_EQ("string not found", catcher.Last().text);
+    EXPECT_EQ(2, sheet.lGetCurSel());
+}

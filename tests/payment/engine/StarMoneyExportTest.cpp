@@ -41,8 +41,8 @@ TEST_F(StarMoneyExport, RefusedPaymentStopsTheExport)
               boxes.Last().text);
     EXPECT_EQ("Ueberweisung|K7|50010517|111|Anna||EUR|10.50|Rechnung 4711||20241212|20241212\r\n", Datei("ausgang.txt"));
     EXPECT_EQ("16(1)\n9(5, \"C:\\StarMoney\")\n11(11, 0)\n1(\"C:\\StarMoney\")\n8(5)\n10(11)\n10(13)\n16(2)\n"
-              "9(2, \"K01\")\n9(1, \"Meier\")\n9(3, \"Firma\")\n11(12, 0)\n9(4, \"geheim\")\n11(10, 0)\n"
-              "9(5, \"C:\\StarMoney\")\n11(11, 0)\n11(15, 0)\n2(\"K01\", \"Meier\", \"Firma\", \"geheim\")\n10(14)\n16(3)\n"
+              "9(2, \"K01\")\n9(1, \"Meier\")\n9(3, \"Firma\")\n11(12, 0)\n9(4, <Passwort>)\n11(10, 0)\n"
+              "9(5, \"C:\\StarMoney\")\n11(11, 0)\n11(15, 0)\n2(\"K01\", \"Meier\", \"Firma\", <Passwort>)\n10(14)\n16(3)\n"
               "18(37050198, \"1234567\", &, &)\n"
               "17(\"K7\", 50010517, \"111\", \"Anna\", \"\", \"EUR\", 10.50, \"Rechnung 4711\", \"\", \"20241212\", "
               "\"20241212\", \"\", &)\n"

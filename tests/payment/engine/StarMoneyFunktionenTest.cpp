@@ -109,4 +109,28 @@ TEST_F(StarMoneyFunctions, LoginCommand)
     EXPECT_EQ(1, gStarMnyCommand(&m_login, 99, ""));
 }
 
+
+// The stand-in's call log records whether a password was given, never the password itself.
+TEST_F(StarMoneyFunctions, CallLogNeverHoldsThePassword)
+{
+    const struct {
+        const char* passwort;
+        const char* anmeldung;
+        const char* einstellung;
+    } faelle[] = {
+        {"geheim", "2(\"K01\", \"Meier\", \"Firma\", <Passwort>)", "9(4, <Passwort>)"},
+        {"", "2(\"K01\", \"Meier\", \"Firma\", \"\")", "9(4, \"\")"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.passwort);
+        DeleteFileA(m_dir.File("aufrufe.log").c_str());
+        CLogin login{"C:\\StarMoney", "K01", "Meier", "Firma", fall.passwort};
+        EXPECT_EQ(0, gStarMnyCommand(&login, 3, ""));
+        std::string protokoll = Datei("aufrufe.log");
+        EXPECT_NE(std::string::npos, protokoll.find(fall.anmeldung)) << protokoll;
+        EXPECT_NE(std::string::npos, protokoll.find(fall.einstellung)) << protokoll;
+        EXPECT_EQ(std::string::npos, protokoll.find("geheim")) << protokoll;
+    }
+}
+
 }

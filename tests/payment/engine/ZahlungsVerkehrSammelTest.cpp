@@ -7,18 +7,24 @@
 
 namespace {
 
+// Appends a collective order (EUR) with its key, followed by its parts.
+void HaengeSammelAn(CZahlungsVerkehr& zv, const char* name, long key, const std::vector<Auftrag>& teile)
+{
+    CZahlungsSatz sammel(zv.GetZahlungsArt(), LAND_DEUTSCHLAND);
+    sammel.SetSatz(name, "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
+    ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, key));
+    ASSERT_EQ(static_cast<int>(teile.size()), FuegeEin(zv, teile));
+    std::vector<CZahlungsSatz*> zahlungen = Zahlungen(zv);
+    for (size_t i = zahlungen.size() - teile.size(); i < zahlungen.size(); ++i)
+        zahlungen[i]->MarkAsSammelTeil(key);
+}
+
 // A list with a collective order (key 7) in front, its two parts and an order of its own.
 void FuelleSammel(CZahlungsVerkehr& zv, short waehrungZweitesTeil)
 {
     SetzeAbsender(zv);
-    CZahlungsSatz sammel(zv.GetZahlungsArt(), LAND_DEUTSCHLAND);
-    sammel.SetSatz("Sammel", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
-    ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
-    ASSERT_EQ(2, FuegeEin(zv, {{"Teil 1", 10}, {"Teil 2", 20, waehrungZweitesTeil}}));
+    HaengeSammelAn(zv, "Sammel", 7, {{"Teil 1", 10}, {"Teil 2", 20, waehrungZweitesTeil}});
     ASSERT_EQ(1, FuegeEin(zv, {{"Einzeln", 5}}));
-    std::vector<CZahlungsSatz*> zahlungen = Zahlungen(zv);
-    zahlungen[1]->MarkAsSammelTeil(7);
-    zahlungen[2]->MarkAsSammelTeil(7);
 }
 
 std::string Namen(const CZahlungsVerkehr& zv)
@@ -52,6 +58,28 @@ TEST(Sammelauftrag, PartsInAnotherCurrencyAreRefused)
     short waehrung = BK_EUR;
     EXPECT_EQ(0, zv.AddSammelBetrag(7, waehrung));
     EXPECT_EQ(BK_UNGUELTIG, waehrung);
+}
+
+// A refusal caused by a later collective order moves nothing, so a run afterwards pays the
+// earlier collective order once.
+TEST(Sammelauftrag, RefusalOfALaterCollectiveOrderMovesNothing)
+{
+    AktDatumFixiert heute(12, 12, 2024);
+    TempDir dir;
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    SetzeAbsender(zv);
+    HaengeSammelAn(zv, "Sammel A", 7, {{"Teil A1", 10}, {"Teil A2", 20}});
+    HaengeSammelAn(zv, "Sammel B", 8, {{"Teil B", 40, BK_DEM}});
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, zv.ReorganizeSammel());
+    EXPECT_EQ("Sammel A, Teil A1, Teil A2, Sammel B, Teil B", Namen(zv));
+    for (const CZahlungsSatz* satz : Zahlungen(zv))
+        EXPECT_EQ(ZVK_EINFUEGEN_NORMAL, satz->m_bEinfuegemodus);
+    zv.AddSammelBetragAll();
+    zv.m_strDtaVerzeichnis = dir.Path().c_str();
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ(1, zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000000003000", zv.m_begleitzettel[0].szSummeEUR);
 }
 
 // In a DTAUS run the collective order is written with the sum and its parts take its state.

@@ -340,3 +340,19 @@ TEST_F(FormularDruck, EachOrderIsOnePrintJobOfOnePageInTheFilePrinter)
         EXPECT_NE(ps.find("Scheck"), std::string::npos) << i;
     }
 }
+
+// Only a full path receives the page as a file; every other output is a port, also the
+// names without a colon that USB, network and WSD ports have.
+TEST(FormularAusgabe, OnlyAFullPathIsAFile)
+{
+    const struct {
+        const char* ausgabe;
+        BOOL datei;
+    } faelle[] = {
+        {"C:\\Formulare\\seite.ps", TRUE}, {"d:/druck/seite.ps", TRUE}, {"\\\\server\\freigabe\\seite.ps", TRUE},
+        {"FILE:", FALSE}, {"LPT1:", FALSE}, {"USB001", FALSE}, {"IP_192.168.1.20", FALSE},
+        {"WSD-8c3a1f20-0001", FALSE}, {"seite.ps", FALSE}, {"C:", FALSE}, {"", FALSE},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(CZvFeldList::IstAusgabeDatei(fall.ausgabe), fall.datei) << fall.ausgabe;
+}

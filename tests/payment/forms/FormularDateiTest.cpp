@@ -4,6 +4,8 @@
 #include "MessageBoxCatcher.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/forms/ZvText.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -257,6 +259,48 @@ TEST(FormularDatei, FormFileThatCannotBeCreatedShowsTheAccessErrorAndReportsFail
     ASSERT_EQ(catcher.Count(), 1u);
     EXPECT_EQ(catcher.Last().text, "Fehler beim Dateizugriff");
     EXPECT_EQ(catcher.Last().caption, "Zahlungsverkehr");
+}
+
+// A field whose writing fails as on a full disk.
+class VolleFestplatte : public CItem {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            AfxThrowFileException(CFileException::diskFull);
+        CItem::Serialize(ar);
+    }
+};
+
+TEST(FormularDatei, FailedWriteKeepsThePreviousFormAndLeavesNoOtherFile)
+{
+    TempDir dir;
+    const std::string pfad = dir.File("druck00.frm");
+    CZvFeldList alt;
+    BaueZweiFelder(alt);
+    ASSERT_TRUE(alt.Save(pfad.c_str()));
+    const std::string vorher = ReadFileBytes(pfad);
+
+    CZvFeldList neu;
+    neu.m_strName = "Neu";
+    neu.m_items.Add(new VolleFestplatte);
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_FALSE(neu.Save(pfad.c_str()));
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text, "Fehler beim Dateizugriff");
+    EXPECT_EQ(ReadFileBytes(pfad), vorher);
+
+    WIN32_FIND_DATAA fund;
+    HANDLE suche = FindFirstFileA(dir.File("*").c_str(), &fund);
+    ASSERT_NE(suche, INVALID_HANDLE_VALUE);
+    std::vector<std::string> dateien;
+    do {
+        if (!(fund.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            dateien.push_back(fund.cFileName);
+    } while (FindNextFileA(suche, &fund));
+    FindClose(suche);
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"druck00.frm", "druck00.frt"}));
 }
 
 TEST(FormularDatei, FreeTextThatCannotBeWrittenIsReportedAfterTheFormFile)

@@ -291,7 +291,7 @@ TEST_F(FormularEditor, NeuStartsAnEmptyFormWithoutTheOldFreeText)
     ASSERT_STREQ(editor.GetFormular()->m_strFreiText, "Zeile des alten Formulars");
     Befehl(ID_ZVK_FORMULAR_NEU);
     EXPECT_STREQ(editor.GetFormular()->m_strFreiText, "");
-    EXPECT_STREQ(editor.GetFormular()->m_strName, "<unbennant>");
+    EXPECT_STREQ(editor.GetFormular()->m_strName, "<unbenannt>");
     EXPECT_EQ("", Text(editor, IDC_ZVK_FORMULARPFAD));
     EXPECT_EQ(1, editor.m_grid.lGetMaxRow());
     EXPECT_EQ("", Zelle(editor, 1, 1));
@@ -499,9 +499,11 @@ TEST_F(FormularEditor, FreeTextOfAFormWithoutAFileIsShownAgainAndSavedWithTheFor
 {
     Oeffne("");
     std::vector<std::string> gezeigt;
-    // The free-text dialog each time; any message box in between is answered.
+    std::vector<std::string> meldungen;
+    // The free-text dialog each time; a message box in between is recorded and answered.
     DialogDriver::Action antworte = [&](HWND dlg) {
         if (::GetDlgItem(dlg, IDC_ZVK_FREITEXT) == NULL) {
+            meldungen.push_back(ItemText(dlg, 0xFFFF));
             Click(dlg, IDOK);
             return;
         }
@@ -519,4 +521,5 @@ TEST_F(FormularEditor, FreeTextOfAFormWithoutAFileIsShownAgainAndSavedWithTheFor
     ::SetDlgItemTextA(editor.GetSafeHwnd(), IDC_ZVK_FORMULARNAME, "Neu");
     Befehl(ID_ZVK_FORMULAR_SPEICHERN);
     EXPECT_EQ(Bytes().Str("Bitte sofort").Get(), ReadFileBytes(dir.File("druck00.frt")));
+    EXPECT_EQ(std::vector<std::string>{}, meldungen);
 }

@@ -279,6 +279,26 @@ TEST_F(OnlineAdapter, StoringAgainUpdatesTheSameTransaction)
     EXPECT_EQ("-20.0", zeilen[0]["Amount"]);
 }
 
+TEST_F(OnlineAdapter, SelectedTransactionsCarryTheirIdAsElement)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* erster = Auftrag(zv, "Erster", "2002", 10);
+    CZahlungsSatz* zweiter = Auftrag(zv, "Zweiter", "3003", 20);
+    TestAdapter adapter(&zv);
+    CObList liste;
+    liste.AddTail(erster);
+    liste.AddTail(zweiter);
+    ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    CString auswahl;
+    auswahl.Format("A_NameEx='%s'", (const char*)QuoteSqlString(adapter.GetCompanyName()));
+    IXMLDOMDocument2Ptr doc = Dokument((const char*)adapter.SelectTransactions(auswahl));
+    EXPECT_EQ(std::to_string(erster->m_lOnlineTxnId), Knoten(doc, "TRANSACTIONS/TRANSACTION[0]/TRANSACTION_ID"));
+    EXPECT_EQ(std::to_string(zweiter->m_lOnlineTxnId), Knoten(doc, "TRANSACTIONS/TRANSACTION[1]/TRANSACTION_ID"));
+    EXPECT_EQ("Zweiter", Knoten(doc, "TRANSACTIONS/TRANSACTION[1]/RECEIVER/ADDRESS/NAME"));
+    EXPECT_EQ("(fehlt)", Knoten(doc, "TRANSACTIONS/TRANSACTION/@ID"));
+}
+
 TEST_F(OnlineAdapter, FailedStoreIsReportedAndTheEntriesAreKept)
 {
     SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "6660");

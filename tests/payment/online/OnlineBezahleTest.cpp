@@ -40,7 +40,7 @@ TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
 
     ASSERT_EQ(1u, m_anzeige.protokolle.size());
     const std::string& protokoll = m_anzeige.protokolle[0];
-    EXPECT_EQ(2u, Anzahl(protokoll, "<TRANSACTION "));
+    EXPECT_EQ(2u, Anzahl(protokoll, "<TRANSACTION_ID>"));
     EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>10</STATE_OF_EXECUTION>")) << protokoll;
     EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>-10</STATE_OF_EXECUTION>")) << protokoll;
     EXPECT_TRUE(m_anzeige.hinweise.empty());

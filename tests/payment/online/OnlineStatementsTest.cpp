@@ -6,14 +6,41 @@ namespace {
 typedef OnlineTest OnlineStatements;
 
 const char kBuchungen[] =
-    "<TRANSACTIONS>"
+    "<TRANSACTIONS><OLD_BALANCE><VALUE CURRENCY='EUR' PREFIX='+'>1000.00</VALUE></OLD_BALANCE>"
     "<TRANSACTION><RECEIVER><ADDRESS><NAME>Vorher</NAME></ADDRESS></RECEIVER>"
+    "<AMOUNT><VALUE CURRENCY='EUR' PREFIX='+'>200,50</VALUE></AMOUNT>"
     "<DATE_CREATION><DATE DAY='28' MONTH='2' YEAR='2026'/></DATE_CREATION></TRANSACTION>"
     "<TRANSACTION><RECEIVER><ADDRESS><NAME>Miete M\xC3\xA4rz</NAME></ADDRESS></RECEIVER>"
+    "<AMOUNT><VALUE CURRENCY='EUR' PREFIX='-'>1500.00</VALUE></AMOUNT>"
     "<DATE_CREATION><DATE DAY='1' MONTH='3' YEAR='2026'/></DATE_CREATION></TRANSACTION>"
     "<TRANSACTION><RECEIVER><ADDRESS><NAME>Strom</NAME></ADDRESS></RECEIVER>"
+    "<AMOUNT><VALUE CURRENCY='EUR' PREFIX='+'>10.25</VALUE></AMOUNT>"
     "<DATE_CREATION><DATE DAY='31' MONTH='3' YEAR='2026'/></DATE_CREATION></TRANSACTION>"
     "</TRANSACTIONS>";
+
+// The text and an attribute of the first node of the path in a document.
+std::string Wert(const std::string& xml, const char* pfad, const char* attribut = NULL)
+{
+    IXMLDOMDocument2Ptr doc;
+    doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER);
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    doc->loadXML(_bstr_t(xml.c_str()), &ok);
+    IXMLDOMElementPtr knoten;
+    IXMLDOMNodePtr node;
+    doc->selectSingleNode(_bstr_t(pfad), &node);
+    knoten = node;
+    if (!knoten)
+        return "(fehlt)";
+    _variant_t wert;
+    if (attribut != NULL)
+        knoten->getAttribute(_bstr_t(attribut), &wert);
+    else {
+        BSTR text = NULL;
+        knoten->get_text(&text);
+        wert = _bstr_t(text, false);
+    }
+    return wert.vt == VT_BSTR ? std::string((const char*)_bstr_t(wert)) : std::string();
+}
 
 class OnlineStatementsMitDatei : public OnlineTest {
 protected:
@@ -43,6 +70,19 @@ TEST_F(OnlineStatementsMitDatei, BookingsOfThePeriodAreShownAndPrinted)
     EXPECT_NE(std::string::npos, aufrufe.find("PrepareStatements(37040044, 1234567, EUR,")) << aufrufe;
     EXPECT_NE(std::string::npos, aufrufe.find("Konto 1234567 BLZ 37040044")) << aufrufe;
     EXPECT_NE(std::string::npos, aufrufe.find("QorOnline.PrintReport(-1)")) << aufrufe;
+}
+
+TEST_F(OnlineStatementsMitDatei, AnswerCarriesTheBalancesBeforeAndAfterThePeriod)
+{
+    TestAdapter adapter(&m_zv);
+    EXPECT_EQ(0, adapter.GetStatements());
+    ASSERT_EQ(1u, m_anzeige.auszuege.size());
+    const std::string& auszug = m_anzeige.auszuege[0];
+    EXPECT_EQ("1200.50", Wert(auszug, "/TRANSACTIONS/OLD_BALANCE/VALUE")) << auszug;
+    EXPECT_EQ("+", Wert(auszug, "/TRANSACTIONS/OLD_BALANCE/VALUE", "PREFIX"));
+    EXPECT_EQ("EUR", Wert(auszug, "/TRANSACTIONS/OLD_BALANCE/VALUE", "CURRENCY"));
+    EXPECT_EQ("289.25", Wert(auszug, "/TRANSACTIONS/NEW_BALANCE/VALUE"));
+    EXPECT_EQ("-", Wert(auszug, "/TRANSACTIONS/NEW_BALANCE/VALUE", "PREFIX"));
 }
 
 TEST_F(OnlineStatementsMitDatei, EmptyPeriodIsReported)

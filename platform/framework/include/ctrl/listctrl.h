@@ -69,6 +69,12 @@ public:
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     UINT GetItemState(int nItem, UINT nMask) const { return (UINT)SendMessage(LVM_GETITEMSTATE, nItem, nMask); }
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
+    // The check box of a row (LVS_EX_CHECKBOXES): state image 2 checked, 1 unchecked.
+    BOOL GetCheck(int nItem) const { return ((GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) - 1) > 0; }
+    BOOL SetCheck(int nItem, BOOL bCheck = TRUE)
+    {
+        return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(bCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+    }
     BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
     BOOL GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& ref) const;
     int HitTest(CPoint pt, UINT* pFlags = NULL) const;

@@ -1,0 +1,29 @@
+#pragma once
+// CZvkSammelDlg: lists the parts of a collective order (receiver, both purposes, amount) with
+// their number and total; parts in different currencies have no total.
+#include "foundation/dialog/Dialog3d.h"
+#include "grid/sheet/QorSheet.h"
+
+class CZahlungsSatz;
+class CZahlungsVerkehr;
+
+class CZvkSammelDlg : public CDialog3d {
+    DECLARE_DYNAMIC(CZvkSammelDlg)
+public:
+    CZvkSammelDlg(CZahlungsVerkehr* zv, CZahlungsSatz* sammel, CWnd* parent = NULL);
+
+    CString m_strInfo;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual BOOL OnInitDialog();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RichteGridEin();
+    long FuelleTeile(short& waehrung);
+
+    CZahlungsVerkehr* m_pZahlungsVerkehr;
+    CZahlungsSatz* m_pSammel;
+    CQorSheet m_grid;
+};

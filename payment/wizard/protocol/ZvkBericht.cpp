@@ -1,0 +1,132 @@
+#include "ZvkBericht.h"
+#include "engine/ZvkResource.h"
+#include <algorithm>
+
+namespace {
+
+// The stylesheet document: free-threaded as XSLT wants it, white space kept, or the tab and
+// CR LF texts of the text reports are lost.
+IXMLDOMDocument2Ptr LadeStylesheet(UINT id)
+{
+    CString text = CZvkBericht::Stylesheet(id);
+    if (text.IsEmpty())
+        return IXMLDOMDocument2Ptr();
+    int laenge = ::MultiByteToWideChar(CP_UTF8, 0, text, text.GetLength(), NULL, 0);
+    std::wstring breit(laenge, L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text, text.GetLength(), &breit[0], laenge);
+    IXMLDOMDocument2Ptr doc;
+    if (FAILED(doc.CreateInstance(CLSID_FreeThreadedDOMDocument30, NULL, CLSCTX_INPROC_SERVER)))
+        return IXMLDOMDocument2Ptr();
+    doc->put_async(VARIANT_FALSE);
+    doc->put_validateOnParse(VARIANT_FALSE);
+    doc->put_preserveWhiteSpace(VARIANT_TRUE);
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    if (FAILED(doc->loadXML(_bstr_t(breit.c_str()), &ok)) || ok != VARIANT_TRUE)
+        return IXMLDOMDocument2Ptr();
+    return doc;
+}
+
+// The whole content of a memory stream.
+bool LeseStrom(IStream* strom, std::string& bytes)
+{
+    STATSTG info;
+    if (FAILED(strom->Stat(&info, STATFLAG_NONAME)))
+        return false;
+    ULONGLONG groesse = info.cbSize.QuadPart;
+    if (groesse > 0x7FFFFFFF)
+        return false;
+    bytes.assign(static_cast<size_t>(groesse), '\0');
+    LARGE_INTEGER anfang = {};
+    if (FAILED(strom->Seek(anfang, STREAM_SEEK_SET, NULL)))
+        return false;
+    ULONG gelesen = 0;
+    if (!bytes.empty() && (FAILED(strom->Read(&bytes[0], static_cast<ULONG>(bytes.size()), &gelesen)) ||
+                           gelesen != bytes.size()))
+        return false;
+    return true;
+}
+
+CString Verzeichnis(const CString& pfad)
+{
+    int trenner = pfad.ReverseFind('\\');
+    int schraeg = pfad.ReverseFind('/');
+    if (schraeg > trenner)
+        trenner = schraeg;
+    return trenner < 0 ? CString(".") : pfad.Left(trenner + 1);
+}
+
+bool SchreibeAlles(HANDLE datei, const std::string& bytes)
+{
+    size_t geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        DWORD stueck = static_cast<DWORD>(std::min<size_t>(bytes.size() - geschrieben, 1 << 20));
+        DWORD erledigt = 0;
+        if (!::WriteFile(datei, bytes.data() + geschrieben, stueck, &erledigt, NULL) || erledigt != stueck)
+            return false;
+        geschrieben += erledigt;
+    }
+    return ::FlushFileBuffers(datei) != FALSE;
+}
+
+} // namespace
+
+CString CZvkBericht::Stylesheet(UINT id)
+{
+    HINSTANCE modul = AfxGetStaticModuleState()->m_hCurrentResourceHandle;
+    HRSRC quelle = ::FindResourceA(modul, MAKEINTRESOURCEA(id), "XSL");
+    HGLOBAL daten = quelle != NULL ? ::LoadResource(modul, quelle) : NULL;
+    const char* text = daten != NULL ? static_cast<const char*>(::LockResource(daten)) : NULL;
+    if (text == NULL)
+        return CString();
+    return CString(text, static_cast<int>(::SizeofResource(modul, quelle)));
+}
+
+bool CZvkBericht::Transformiere(IXMLDOMDocument* quelle, UINT stylesheetId, std::string& bytes)
+{
+    bytes.clear();
+    if (quelle == NULL)
+        return false;
+    IXMLDOMDocument2Ptr stylesheet = LadeStylesheet(stylesheetId);
+    if (!stylesheet)
+        return false;
+    IStream* strom = NULL;
+    if (FAILED(::CreateStreamOnHGlobal(NULL, TRUE, &strom)))
+        return false;
+    // Into a stream the output honours the stylesheet's encoding; into a string it would be
+    // UTF-16 text that an HTML head declares as such.
+    _variant_t ziel(static_cast<IUnknown*>(strom), true);
+    bool ok = SUCCEEDED(quelle->transformNodeToObject(stylesheet, ziel)) && LeseStrom(strom, bytes);
+    strom->Release();
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
+bool CZvkBericht::SchreibeDatei(const CString& pfad, const std::string& bytes)
+{
+    char temp[MAX_PATH];
+    if (pfad.IsEmpty() || ::GetTempFileNameA(Verzeichnis(pfad), "zvk", 0, temp) == 0)
+        return false;
+    HANDLE datei = ::CreateFileA(temp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    bool ok = datei != INVALID_HANDLE_VALUE && SchreibeAlles(datei, bytes);
+    if (datei != INVALID_HANDLE_VALUE)
+        ::CloseHandle(datei);
+    ok = ok && ::MoveFileExA(temp, pfad, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        ::DeleteFileA(temp);
+    return ok;
+}
+
+CZvkBericht::Ergebnis CZvkBericht::Speichere(IXMLDOMDocument* quelle, UINT stylesheetId, const CString& pfad)
+{
+    std::string bytes;
+    if (!Transformiere(quelle, stylesheetId, bytes))
+        return TRANSFORMATION_FEHLT;
+    return SchreibeDatei(pfad, bytes) ? GESPEICHERT : DATEI_FEHLT;
+}
+
+CString CZvkBericht::DateiFehler(const CString& pfad)
+{
+    return "Die Datei \"" + pfad + "\" kann nicht geschrieben werden.\nBitte w\xE4hlen Sie einen anderen Namen oder "
+           "ein anderes Verzeichnis.";
+}

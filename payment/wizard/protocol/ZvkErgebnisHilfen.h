@@ -1,0 +1,37 @@
+#pragma once
+// What the result protocol and the account statement dialog share: the bold font, the save
+// button beside "Drucken", the document loading, the file question and the saving.
+#include "framework.h"
+#include "core/msxml.h"
+#include <functional>
+
+class CQorSheet;
+
+// A bold copy of the dialog's font, made once per process.
+CFont* ZvkFetteSchrift(CWnd* dialog);
+// The button "&Speichern" (id 42) 15 pixels right of the print button, as high as it and 5
+// pixels wider, in the dialog's font, next to it in the tab order.
+void ZvkErzeugeSpeichernKnopf(CWnd* dialog, CButton& knopf, UINT druckenId);
+// A document of the online texts ("Msxml2.DOMDocument.3.0", synchronous, no validation); null
+// for an empty text or one that does not parse.
+IXMLDOMDocument2Ptr ZvkLadeDokument(const _bstr_t& xml);
+// The text of the first node of the path below the node (empty when there is none), and the
+// attribute of that node.
+CString ZvkKnotenText(IXMLDOMNode* knoten, const char* pfad);
+CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* name);
+// One grid row per node of the path: the row count is raised and the row filled, with a client
+// DC of the grid in the grid's font for measuring; the number of rows.
+long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
+                     const std::function<void(long zeile, IXMLDOMNode* knoten, CDC& dc)>& fuelle);
+// The text of every PURPOSE/TEXT below the node, each followed by a blank; count: their number.
+CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl = NULL);
+// The document a report is made from: the text loaded, its root element given the attributes
+// (names and values side by side); null when the text does not load.
+IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl);
+// The save-file question; false when the user cancelled.
+bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad);
+// Transforms the document with the stylesheet into the file; a missing document or a failed transformation shows
+// the dialog's own text, a file that cannot be written the file's; true when saved.
+bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad, const char* fehlerText);
+// The host application's name in upper case.
+CString ZvkAnwendungsName();

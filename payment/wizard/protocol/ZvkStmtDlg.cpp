@@ -1,0 +1,209 @@
+#include "ZvkStmtDlg.h"
+#include "ZvkBetragText.h"
+#include "ZvkErgebnisHilfen.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "../../../resources/Remitto/einzel_ids.h"
+
+namespace {
+
+enum { SP_BUCHUNG = 1, SP_WERTSTELLUNG, SP_NAME, SP_ZWECK, SP_UMSATZ, SPALTEN = SP_UMSATZ };
+const short kLinksUmbruch = SS_ALIGN_LEFT | SS_ALIGN_MULTILINE;
+
+// The date of a DATE node's DAY, MONTH and YEAR; false when the node is missing or no date.
+bool LeseDatum(IXMLDOMNode* buchung, const char* pfad, CDate& datum)
+{
+    IXMLDOMNodePtr knoten;
+    if (FAILED(buchung->selectSingleNode(_bstr_t(pfad), &knoten)) || !knoten)
+        return false;
+    CString text;
+    text.Format("%s.%s.%s", (const char*)ZvkKnotenAttribut(buchung, pfad, "DAY"),
+                (const char*)ZvkKnotenAttribut(buchung, pfad, "MONTH"),
+                (const char*)ZvkKnotenAttribut(buchung, pfad, "YEAR"));
+    tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
+    return datum.DateFromString(text, &format, 1, 9999) != 0;
+}
+
+CString DatumText(const CDate& datum)
+{
+    char text[QV_DATE_STRLEN + 1] = {};
+    datum.String(text, 6);
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CZvkStmtDlg, CDialog)
+    ON_BN_CLICKED(IDC_ZVK_STMT_DRUCKEN, OnDrucken)
+    ON_BN_CLICKED(IDC_ZVK_SPEICHERN, OnSpeichern)
+END_MESSAGE_MAP()
+
+CZvkStmtDlg::CZvkStmtDlg(CWnd* parent)
+    : CDialog(IDD_ZVK_STMT, parent), m_strWaehrungNeu("EURO"), m_strWaehrungAlt("EURO"), m_pZahlungsVerkehr(NULL),
+      m_dUmsatz(0), m_dSaldoAlt(0), m_dSaldoNeu(0)
+{
+}
+
+CZvkStmtDlg::~CZvkStmtDlg()
+{
+}
+
+void CZvkStmtDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_ZVK_STMT_TITEL, m_strTitel);
+    DDX_Text(pDX, IDC_ZVK_STMT_ANZAHL, m_strAnzahl);
+}
+
+BOOL CZvkStmtDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_grid.SubclassDlgItem(IDC_ZVK_STMT_GRID, this))
+        return FALSE;
+    SetDlgItemText(IDCANCEL, "Schlie\xDF" "en");
+    ZvkErzeugeSpeichernKnopf(this, m_btnSpeichern, IDC_ZVK_STMT_DRUCKEN);
+    CWnd* anzahl = GetDlgItem(IDC_ZVK_STMT_ANZAHL);
+    if (anzahl != NULL) {
+        CRect rechteck;
+        anzahl->GetWindowRect(&rechteck);
+        ScreenToClient(&rechteck);
+        rechteck.right += 30;
+        anzahl->MoveWindow(&rechteck);
+    }
+    RichteGridEin();
+    long zeilen = Fuelle();
+    m_strAnzahl.Format("Anzahl Datens\xE4tze %ld", zeilen);
+    if (m_pZahlungsVerkehr != NULL) {
+        const CZahlungsVerkehr& zv = *m_pZahlungsVerkehr;
+        m_strTitel.Format("%s  KtoNr.: %s   BLZ: %ld  (%s - %s)", (const char*)zv.m_strAbsBank,
+                          (const char*)zv.m_strAbsKonto, zv.m_lAbsBLZ, (const char*)DatumText(zv.GetVonDatum()),
+                          (const char*)DatumText(zv.GetBisDatum()));
+    }
+    ZeigeSalden(zeilen);
+    UpdateData(FALSE);
+    CFont* fett = ZvkFetteSchrift(this);
+    const int fettIds[] = {IDC_ZVK_STMT_SALDO_NEU, IDC_ZVK_STMT_TITEL};
+    for (int id : fettIds)
+        if (fett != NULL && GetDlgItem(id) != NULL)
+            GetDlgItem(id)->SetFont(fett);
+    return TRUE;
+}
+
+void CZvkStmtDlg::RichteGridEin()
+{
+    m_grid.vAllowColResize(1);
+    m_grid.vAllowRowResize(1);
+    m_grid.vAllowAutoSort(1, 1, 0);
+    m_grid.vSetListBoxMode(1);
+    m_grid.vSetMultiSelect(0);
+    m_grid.vSetMaxColRow(SPALTEN, 0);
+    m_grid.vShowCol(0, 0);
+    m_grid.vSetRowHeightInTenthLines(0, 18);
+    const short breiten[SPALTEN] = {80, 80, 100, 180, 70};
+    const char* const kopf[SPALTEN] = {"Buchung", "Wertstellung", "Name", "Verwendungszweck", "Umsatz"};
+    for (int spalte = SP_BUCHUNG; spalte <= SPALTEN; ++spalte) {
+        m_grid.vSetColWidthInTenthChars(spalte, breiten[spalte - 1]);
+        m_grid.vSetStringFormat(spalte, 0, 30, SS_ALIGN_LEFT);
+        m_grid.vSetStringData(spalte, 0, kopf[spalte - 1]);
+    }
+    m_grid.vSetVarCol(SP_NAME);
+    m_grid.vAllowEdit(-1, -1, 0);
+    m_grid.vSetClickSelect(0);
+}
+
+long CZvkStmtDlg::Fuelle()
+{
+    m_dUmsatz = 0;
+    IXMLDOMDocument2Ptr doc = ZvkLadeDokument(m_bstrAuszug);
+    if (!doc)
+        return 0;
+    m_dSaldoAlt = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE"),
+                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "PREFIX"));
+    m_dSaldoNeu = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE"),
+                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "PREFIX"));
+    CString waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "CURRENCY");
+    if (!waehrung.IsEmpty())
+        m_strWaehrungAlt = waehrung;
+    waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "CURRENCY");
+    if (!waehrung.IsEmpty())
+        m_strWaehrungNeu = waehrung;
+
+    CRect client;
+    m_grid.GetClientRect(&client);
+    const int messBreite = client.Width() * 18 / 51;
+    return ZvkFuelleZeilen(m_grid, doc, "/TRANSACTIONS/TRANSACTION",
+                           [this, messBreite](long zeile, IXMLDOMNode* knoten, CDC& dc) {
+                               FuelleZeile(zeile, knoten, dc, messBreite);
+                           });
+}
+
+void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int messBreite)
+{
+    CString prefix = ZvkKnotenAttribut(buchung, "AMOUNT/VALUE", "PREFIX");
+    CString wert = ZvkKnotenText(buchung, "AMOUNT");
+    CString betrag = ZvkBetragSpalte(prefix, wert, ZvkKnotenAttribut(buchung, "AMOUNT/VALUE", "CURRENCY"));
+    m_dUmsatz += ZvkBetragWert(wert, prefix);
+
+    m_grid.vSetRowHeightInTenthLines(zeile, 36);
+    long zweckAnzahl = 0;
+    CString zweck = ZvkZweckTexte(buchung, &zweckAnzahl);
+    if (zweckAnzahl > 0 && messBreite > 0) {
+        CSize groesse = dc.GetTextExtent(zweck);
+        m_grid.vSetRowHeightInPixels(zeile, (short)(groesse.cy * (groesse.cx / messBreite + 1)));
+    }
+
+    const char* const datumPfade[] = {"DATE_CREATION/DATE", "DATE_EXECUTED/DATE"};
+    for (int i = 0; i < 2; ++i) {
+        long spalte = SP_BUCHUNG + i;
+        m_grid.vSetCDateFormat(spalte, zeile, 30, kLinksUmbruch);
+        CDate datum;
+        if (LeseDatum(buchung, datumPfade[i], datum))
+            m_grid.vSetCDateData(spalte, zeile, datum);
+        else
+            m_grid.vSetMissing(spalte, zeile);
+    }
+    m_grid.vSetStringFormat(SP_NAME, zeile, 30, kLinksUmbruch);
+    m_grid.vSetStringFormat(SP_ZWECK, zeile, 250, kLinksUmbruch);
+    m_grid.vSetStringFormat(SP_UMSATZ, zeile, 30, kLinksUmbruch);
+    m_grid.vAllowEdit(-1, zeile, 0);
+    m_grid.vSetStringData(SP_NAME, zeile, ZvkKnotenText(buchung, "SENDER/ADDRESS/NAME"));
+    m_grid.vSetStringData(SP_ZWECK, zeile, zweck);
+    m_grid.vSetStringData(SP_UMSATZ, zeile, betrag);
+}
+
+void CZvkStmtDlg::ZeigeSalden(long zeilen)
+{
+    CString text;
+    if (zeilen > 0) {
+        text.Format("Online Kontostand alt in %s: %.2f", (const char*)m_strWaehrungAlt, m_dSaldoAlt);
+        SetDlgItemText(IDC_ZVK_STMT_SALDO_ALT, text);
+        text.Format("Online Kontostand neu in %s: %.2f", (const char*)m_strWaehrungNeu, m_dSaldoNeu);
+    } else {
+        text = "Es sind keine Ums\xE4tze vorhanden !";
+    }
+    SetDlgItemText(IDC_ZVK_STMT_SALDO_NEU, text);
+}
+
+void CZvkStmtDlg::OnDrucken()
+{
+    EndDialog(IDOK);
+}
+
+void CZvkStmtDlg::OnSpeichern()
+{
+    CString pfad;
+    if (ZvkFrageDateiname(this, "html", "Htmldateien (*.html)|*.html|Textdateien (*.txt)|*.txt|", pfad))
+        SpeichereUnter(pfad);
+}
+
+bool CZvkStmtDlg::SpeichereUnter(const CString& pfad)
+{
+    CString differenz;
+    differenz.Format("%.2f", m_dSaldoNeu - m_dSaldoAlt);
+    const char* const namen[] = {"AppName", "Info", "Diff"};
+    const CString werte[] = {ZvkAnwendungsName(), m_strTitel, differenz};
+    CString gross = pfad;
+    gross.MakeUpper();
+    UINT stylesheet = gross.Find(".HTML") >= 0 ? IDX_ZVK_AUSZUG_HTML : IDX_ZVK_AUSZUG_TEXT;
+    return ZvkSpeichereBericht(ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3), stylesheet, pfad,
+                               "Kontoausz\xFCge k\xF6nnen nicht gespeichert werden !");
+}

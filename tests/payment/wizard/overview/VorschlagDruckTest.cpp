@@ -1,0 +1,170 @@
+// The payment proposal printed through the print dialog: on the file printer, and on the PDF
+// printer through its driver's interface library (the stand-in), with the wait for its file.
+#include "OverviewHost.h"
+#include "DialogDriver.h"
+#include "FilePrinter.h"
+#include "TempDir.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const UINT kDruckerListe = 1139;
+const UINT kDateiName = 1148;       // the file dialog's name box
+const UINT kDateiNameAlt = 1152;
+
+// The print dialog: picks the printer and prints.
+std::function<void(HWND)> WaehleDrucker(const char* drucker)
+{
+    return [drucker](HWND dialog) {
+        HWND liste = ::GetDlgItem(dialog, kDruckerListe);
+        ::SendMessageA(liste, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)drucker);
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDruckerListe, CBN_SELCHANGE), (LPARAM)liste);
+        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    };
+}
+
+// A file dialog: takes the name and saves.
+std::function<void(HWND)> SpeichereUnter(std::string pfad, std::vector<std::string>* titel = nullptr)
+{
+    return [pfad, titel](HWND dialog) {
+        if (titel != nullptr)
+            titel->push_back(WindowText(dialog));
+        if (!::SetDlgItemTextA(dialog, kDateiName, pfad.c_str()))
+            ::SetDlgItemTextA(dialog, kDateiNameAlt, pfad.c_str());
+        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    };
+}
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream in(text);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+class VorschlagDruckTest : public OverviewTest {
+protected:
+    void SetUp() override
+    {
+        OverviewTest::SetUp();
+        Baue(ZA_UEBERWEISUNG, {{"Anna Adler", 37040044, "1234567", 100.0, BK_EUR}});
+        Fuege(*m_zv, {"Anna Adler", 37040044, "1234567", 100.0, BK_EUR});
+        m_log = m_dir.File("pdf.log");
+        ::SetEnvironmentVariableA("PDF_STANDIN_LOG", m_log.c_str());
+        ::SetEnvironmentVariableA("PDF_STANDIN_DELAY", "200");
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"PDF_STANDIN_LOG", "PDF_STANDIN_DELAY", "PDF_STANDIN_INIT"})
+            ::SetEnvironmentVariableA(name, NULL);
+        OverviewTest::TearDown();
+    }
+    std::vector<std::string> Protokoll() const { return Zeilen(m_dir.Read("pdf.log")); }
+    // The driver handle that DriverInit handed out ("DriverInit(<printer>) = <handle>").
+    std::string Handle() const
+    {
+        std::vector<std::string> zeilen = Protokoll();
+        if (zeilen.empty())
+            return "<kein Aufruf>";
+        return zeilen[0].substr(zeilen[0].rfind(' ') + 1);
+    }
+
+    TempDir m_dir;
+    std::string m_log;
+};
+
+} // namespace
+
+TEST_F(VorschlagDruckTest, PdfPrinterGetsTheFileThroughItsDriverAndTheProposalWaitsForIt)
+{
+    const std::string pdf = m_dir.File("Vorschlag.pdf");
+    std::vector<std::string> titel, boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), SpeichereUnter(pdf, &titel), Antworte(IDOK, &boxen)});
+    const DWORD start = ::GetTickCount();
+    m_sheet->ZahlungsVorschlagDrucken();
+    const DWORD dauer = ::GetTickCount() - start;
+    const std::string h = Handle();
+    EXPECT_EQ(Protokoll(), (std::vector<std::string>{"DriverInit(Quorvel PDF-Datei) = " + h,
+                                                     "SetDefaultFileName(" + h + ", " + pdf + ")",
+                                                     "SetFileNameOptions(" + h + ", 3)", "DriverEnd(" + h + ")",
+                                                     "Datei geschrieben: " + pdf}));
+    ASSERT_FALSE(titel.empty());
+    EXPECT_EQ(titel[0], "Zahlungsvorschlag speichern");
+    EXPECT_EQ(m_dir.Read("Vorschlag.pdf").substr(0, 8), "%PDF-1.4");
+    EXPECT_TRUE(boxen.empty()) << boxen[0];
+    EXPECT_LT(dauer, 20000u);
+}
+
+TEST_F(VorschlagDruckTest, WaitForAPdfFileThatNeverComesEndsWithAMessage)
+{
+    ::SetEnvironmentVariableA("PDF_STANDIN_DELAY", "nie");
+    m_sheet->m_nPdfWartezeit = 2000;
+    const std::string pdf = m_dir.File("Nie.pdf");
+    std::vector<std::string> boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), SpeichereUnter(pdf), Antworte(IDOK, &boxen)});
+    const DWORD start = ::GetTickCount();
+    m_sheet->ZahlungsVorschlagDrucken();
+    const DWORD dauer = ::GetTickCount() - start;
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], "Amyuni PDF Druckertreiber: Die PDF-Datei \"" + pdf +
+                            "\" wurde nicht innerhalb von 2 Sekunden erstellt.\nBitte pr\xFC"
+                            "fen Sie den PDF-Druckertreiber und drucken Sie den Zahlungsvorschlag erneut.");
+    EXPECT_GE(dauer, 2000u);
+    EXPECT_LT(dauer, 15000u);
+    EXPECT_EQ(::GetFileAttributesA(pdf.c_str()), INVALID_FILE_ATTRIBUTES) << "the check left no file behind";
+}
+
+TEST_F(VorschlagDruckTest, AnExistingPdfFileIsNotDestroyedByTheWritabilityCheck)
+{
+    ::SetEnvironmentVariableA("PDF_STANDIN_DELAY", "nie");
+    m_sheet->m_nPdfWartezeit = 2000;
+    const std::string pdf = m_dir.File("Alt.pdf");
+    std::ofstream(pdf, std::ios::binary) << "alter Inhalt";
+    std::vector<std::string> boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), SpeichereUnter(pdf), Antworte(IDYES, &boxen),
+                         Antworte(IDOK, &boxen)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    EXPECT_EQ(m_dir.Read("Alt.pdf"), "alter Inhalt");
+    // The old file does not end the wait: the driver has not written it.
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_NE(boxen[1].find("wurde nicht innerhalb von 2 Sekunden erstellt"), std::string::npos) << boxen[1];
+}
+
+TEST_F(VorschlagDruckTest, PdfFileOpenElsewhereIsRefusedAndNothingIsPrinted)
+{
+    const std::string pdf = m_dir.File("Offen.pdf");
+    std::ofstream(pdf, std::ios::binary) << "offen";
+    HANDLE offen = ::CreateFileA(pdf.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(offen, INVALID_HANDLE_VALUE);
+    std::vector<std::string> boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), SpeichereUnter(pdf), Antworte(IDYES, &boxen),
+                         Antworte(IDOK, &boxen)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    ::CloseHandle(offen);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[1], "Amyuni PDF Druckertreiber: Die PDF-Datei kann nicht \xFC"
+                        "berschrieben werden!\nBitte w\xE4hlen Sie einen anderen Dateinamen.");
+    const std::string h = Handle();
+    EXPECT_EQ(Protokoll(), (std::vector<std::string>{"DriverInit(Quorvel PDF-Datei) = " + h, "DriverEnd(" + h + ")",
+                                                     "Datei wird nicht geschrieben"}));
+    EXPECT_EQ(m_dir.Read("Offen.pdf"), "offen");
+}
+
+TEST_F(VorschlagDruckTest, DriverThatFailsToStartEndsTheReportWithItsMessage)
+{
+    ::SetEnvironmentVariableA("PDF_STANDIN_INIT", "fehler");
+    std::vector<std::string> boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), Antworte(IDOK, &boxen)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    EXPECT_EQ(boxen, (std::vector<std::string>{
+                         "Amyuni PDF Druckertreiber: Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!"}));
+    EXPECT_EQ(Protokoll(), (std::vector<std::string>{"DriverInit(Quorvel PDF-Datei) = 0"}));
+}

@@ -1,0 +1,333 @@
+// The payment wizard's small pages in the sheet: the query page's choice, the hint page's flag,
+// the form page's directory, form, printer and cheque number, the EU form page's kind and the
+// statement page's period, each with the host's profile before and after, driven by real
+// clicks and keys.
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "PagesHost.h"
+#include "controls/edit/QorEdit.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
+#include "../../../../resources/Remitto/wizard_pages_ids.h"
+
+namespace {
+
+HWND ItemOf(CWnd& page, int id)
+{
+    return ::GetDlgItem(page.m_hWnd, id);
+}
+
+bool Checked(CWnd& page, int id)
+{
+    return ::SendMessageA(ItemOf(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// A real click: the button's own BM_CLICK, sent, so that it is done when the step returns.
+void Press(HWND button)
+{
+    ::SendMessageA(button, BM_CLICK, 0, 0);
+}
+
+std::string ComboSelection(HWND combo)
+{
+    int index = (int)::SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (index < 0)
+        return "";
+    char text[256] = "";
+    ::SendMessageA(combo, CB_GETLBTEXT, index, (LPARAM)text);
+    return text;
+}
+
+// The message boxes of the steps: each step that may show one answers through Catch, which
+// leaves the sheet itself (a dialog box too) alone.
+class Boxes {
+public:
+    explicit Boxes(int answer) : m_answer(answer) {}
+    template <class F> void Catch(F action)
+    {
+        MessageBoxCatcher catcher(m_answer);
+        action();
+        m_boxes.insert(m_boxes.end(), catcher.Boxes().begin(), catcher.Boxes().end());
+    }
+    size_t Count() const { return m_boxes.size(); }
+    const CaughtBox& Last() const { return m_boxes.back(); }
+    const std::vector<CaughtBox>& All() const { return m_boxes; }
+
+private:
+    int m_answer;
+    std::vector<CaughtBox> m_boxes;
+};
+
+// ---- query page ----
+
+struct AbfrageCase {
+    const char* before;
+    int shownChecked;
+    int click;
+    short mode;
+};
+
+TEST_F(PagesTest, TheQueryPageShowsTheStoredChoiceAndStoresTheClickedOne)
+{
+    const AbfrageCase cases[] = {
+        {"0", IDC_ZVK_ABFRAGE_NICHT, IDC_ZVK_ABFRAGE_IMMER, 2},
+        {"1", IDC_ZVK_ABFRAGE_BESTAETIGUNG, IDC_ZVK_ABFRAGE_NICHT, 0},
+        {"2", IDC_ZVK_ABFRAGE_IMMER, IDC_ZVK_ABFRAGE_BESTAETIGUNG, 1},
+        {"", IDC_ZVK_ABFRAGE_BESTAETIGUNG, IDC_ZVK_ABFRAGE_IMMER, 2},
+    };
+    for (const AbfrageCase& c : cases) {
+        SCOPED_TRACE(c.before);
+        WriteProfile("Zvk", "Auswahl", c.before[0] ? c.before : NULL);
+        CTestZvkSheet& sheet = Sheet();
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        bool shown = false;
+        short modeAfterClick = -1;
+        Step([&](CTestZvkSheet& s) {
+            shown = Checked(s.m_pageAbfrage, c.shownChecked);
+            Press(ItemOf(s.m_pageAbfrage, c.click));
+            modeAfterClick = s.m_nAuswahl;
+        });
+        Run();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(modeAfterClick, c.mode);
+        EXPECT_EQ(ReadProfile("Zvk", "Auswahl"), std::to_string(c.mode));
+    }
+}
+
+TEST_F(PagesTest, ForwardWithoutAClickKeepsTheQueryChoice)
+{
+    WriteProfile("Zvk", "Auswahl", "0");
+    CTestZvkSheet& sheet = Sheet();
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    sheet.AddPage(&sheet.m_pageHintEuro);
+    bool weiter = false;
+    Step([](CTestZvkSheet& s) { Press(s.Item(IDC_QV_FORWARD)); });
+    Step([&](CTestZvkSheet& s) { weiter = s.GetActivePage() == &s.m_pageHintEuro; });
+    Run();
+    EXPECT_TRUE(weiter);
+    EXPECT_EQ(ReadProfile("Zvk", "Auswahl"), "0");
+}
+
+TEST_F(PagesTest, ClosingOnTheQueryPageStoresTheChoiceAndKeepsTheSheetOpen)
+{
+    CTestZvkSheet& sheet = Sheet();
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    bool offen = false;
+    std::string knopf;
+    Step([&](CTestZvkSheet& s) {
+        knopf = s.ItemText(IDC_QV_FORWARD);
+        ::SendMessageA(ItemOf(s.m_pageAbfrage, IDC_ZVK_ABFRAGE_NICHT), BM_SETCHECK, BST_CHECKED, 0);
+        ::SendMessageA(ItemOf(s.m_pageAbfrage, IDC_ZVK_ABFRAGE_BESTAETIGUNG), BM_SETCHECK, BST_UNCHECKED, 0);
+        Press(s.Item(IDC_QV_FORWARD));
+    });
+    Step([&](CTestZvkSheet& s) { offen = ::IsWindowVisible(s.m_hWnd) != FALSE; });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(knopf, "&\xDC" "berweisen");
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(ReadProfile("Zvk", "Auswahl"), "0");
+}
+
+// ---- hint page ----
+
+TEST_F(PagesTest, TheHintPageWritesItsFlagWhenLeftAndShowsItsTitleBold)
+{
+    for (bool ankreuzen : {true, false}) {
+        SCOPED_TRACE(ankreuzen);
+        WriteProfile("Zahlungsverkehr", "HideHintEuroPage", NULL);
+        CTestZvkSheet& sheet = Sheet();
+        sheet.AddPage(&sheet.m_pageHintEuro);
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        LONG gewicht = 0;
+        Step([&](CTestZvkSheet& s) {
+            LOGFONTA schrift = {};
+            HFONT font = (HFONT)::SendMessageA(ItemOf(s.m_pageHintEuro, IDC_ZVK_HINT_TITEL), WM_GETFONT, 0, 0);
+            ::GetObjectA(font, sizeof schrift, &schrift);
+            gewicht = schrift.lfWeight;
+            if (ankreuzen)
+                Press(ItemOf(s.m_pageHintEuro, IDC_ZVK_HINT_NICHT_MEHR));
+            Press(s.Item(IDC_QV_FORWARD));
+        });
+        Run();
+        EXPECT_EQ(gewicht, FW_BOLD);
+        EXPECT_EQ(ReadProfile("Zahlungsverkehr", "HideHintEuroPage"), ankreuzen ? "1" : "0");
+    }
+}
+
+// ---- form page ----
+
+TEST_F(PagesTest, TheFormPageSelectsTheStoredFormAndStoresTheChosenOne)
+{
+    Form("druck00.frm", "Formular A");
+    Form("druck01.frm", "Formular B");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    WriteProfile("Zvk", "Ueberweisung", "Formular B");
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormular);
+    std::string vorher, nachher, verzeichnis;
+    int anzahl = 0;
+    Step([&](CTestZvkSheet& s) {
+        HWND liste = ItemOf(s.m_pageFormular, IDC_ZVK_FORM_LISTE);
+        anzahl = (int)::SendMessageA(liste, CB_GETCOUNT, 0, 0);
+        vorher = ComboSelection(liste);
+        verzeichnis = ComboSelection(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS));
+        KeyTyper::PressKey(liste, VK_UP);
+        nachher = (const char*)s.m_strFormUeberweisung;
+    });
+    Run();
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_EQ(vorher, "Formular B");
+    EXPECT_EQ(verzeichnis, m_formDir);
+    EXPECT_EQ(nachher, "Formular A");
+    EXPECT_EQ(ReadProfile("Zvk", "Ueberweisung"), "Formular A");
+}
+
+TEST_F(PagesTest, TheStoredFormNameMayBeTheBeginningOfAnEntry)
+{
+    Form("druck00.frm", "Alpha");
+    Form("druck01.frm", "Scheck Sparkasse");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    WriteProfile("Zvk", "Scheck", "Scheck");
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_SCHECK;
+    sheet.AddPage(&sheet.m_pageFormular);
+    std::string gewaehlt;
+    Step([&](CTestZvkSheet& s) { gewaehlt = ComboSelection(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_LISTE)); });
+    Run();
+    EXPECT_EQ(gewaehlt, "Scheck Sparkasse");
+}
+
+struct ChequeCase {
+    char art;
+    bool shown;
+};
+
+TEST_F(PagesTest, TheChequeNumberIsShownForChequesOnlyAndWrittenToTheProfile)
+{
+    for (const ChequeCase& c : {ChequeCase{ZA_SCHECK, true}, ChequeCase{ZA_UEBERWEISUNG, false}}) {
+        SCOPED_TRACE((int)c.art);
+        Form("druck00.frm", "Formular A");
+        WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+        WriteProfile("Zvk", "Schecknr", "17");
+        CTestZvkSheet& sheet = Sheet();
+        sheet.m_cZahlungsArt = c.art;
+        sheet.AddPage(&sheet.m_pageFormular);
+        bool nummerSichtbar = !c.shown, labelSichtbar = !c.shown;
+        std::string angezeigt;
+        Step([&](CTestZvkSheet& s) {
+            HWND nummer = ItemOf(s.m_pageFormular, IDC_ZVK_FORM_SCHECKNR);
+            nummerSichtbar = ::IsWindowVisible(nummer) != FALSE;
+            labelSichtbar = ::IsWindowVisible(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_SCHECKNR_LABEL)) != FALSE;
+            CString daten;
+            ((CQorEdit*)CWnd::FromHandlePermanent(nummer))->GetData(daten, 1);
+            angezeigt = (const char*)daten;
+            if (c.shown) {
+                ((CQorEdit*)CWnd::FromHandlePermanent(nummer))->SetData("4711", 0, 0, 1);
+            }
+            Press(s.Item(IDC_QV_FORWARD));
+        });
+        Run();
+        EXPECT_EQ(nummerSichtbar, c.shown);
+        EXPECT_EQ(labelSichtbar, c.shown);
+        EXPECT_EQ(angezeigt, "17");
+        EXPECT_EQ(ReadProfile("Zvk", "Schecknr"), c.shown ? "4711" : "17");
+    }
+}
+
+TEST_F(PagesTest, BackFromTheFormPageNeedsNoForm)
+{
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    sheet.AddPage(&sheet.m_pageFormular);
+    bool aufFormular = false, zurueck = false;
+    Boxes boxes(IDOK);
+    Step([&](CTestZvkSheet& s) { boxes.Catch([&] { Press(s.Item(IDC_QV_FORWARD)); }); });
+    Step([&](CTestZvkSheet& s) {
+        aufFormular = s.GetActivePage() == &s.m_pageFormular;
+        boxes.Catch([&] { Press(s.Item(IDC_QV_BACK)); });
+    });
+    Step([&](CTestZvkSheet& s) { zurueck = s.GetActivePage() == &s.m_pageAbfrage; });
+    Run();
+    EXPECT_TRUE(aufFormular);
+    EXPECT_TRUE(zurueck);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(PagesTest, TheEuFormPageHoldsTheEuKindOnlyWhileActive)
+{
+    Form("druck00.frm", "EU-Standard");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    m_zv->SetZahlungsArt(ZA_UEBERWEISUNG);
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    sheet.AddPage(&sheet.m_pageFormularEU);
+    int artAktiv = 0, listeAktiv = 0, artZurueck = 0, listeZurueck = 0;
+    std::string eu;
+    Step([](CTestZvkSheet& s) { Press(s.Item(IDC_QV_FORWARD)); });
+    Step([&](CTestZvkSheet& s) {
+        artAktiv = s.m_cZahlungsArt;
+        listeAktiv = m_zv->GetZahlungsArt();
+        ::SendMessageA(ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE), CB_SETCURSEL, 0, 0);
+        ::SendMessageA(s.m_pageFormularEU.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ZVK_FORM_LISTE, CBN_SELCHANGE),
+                       (LPARAM)ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE));
+        eu = (const char*)s.m_strFormEU;
+        Press(s.Item(IDC_QV_BACK));
+    });
+    Step([&](CTestZvkSheet& s) {
+        artZurueck = s.m_cZahlungsArt;
+        listeZurueck = m_zv->GetZahlungsArt();
+    });
+    Run();
+    EXPECT_EQ(artAktiv, ZA_EU_UEBERWEISUNG);
+    EXPECT_EQ(listeAktiv, ZA_EU_UEBERWEISUNG);
+    EXPECT_EQ(eu, "EU-Standard");
+    EXPECT_EQ(artZurueck, ZA_UEBERWEISUNG);
+    EXPECT_EQ(listeZurueck, ZA_UEBERWEISUNG);
+    EXPECT_EQ(ReadProfile("Zvk", "EU-Ueberweisung"), "EU-Standard");
+}
+
+TEST_F(PagesTest, CancelOnTheEuFormPageLeavesTheFormerKindInTheProfile)
+{
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormularEU);
+    int artAktiv = 0;
+    Step([&](CTestZvkSheet& s) { artAktiv = s.m_cZahlungsArt; });
+    Run();
+    EXPECT_EQ(artAktiv, ZA_EU_UEBERWEISUNG);
+    EXPECT_EQ(ReadProfile("Zvk", "Ziel"), std::to_string(ZA_UEBERWEISUNG));
+}
+
+// ---- statement page ----
+
+TEST_F(PagesTest, TheStatementPageShowsTheSenderAndRenamesForward)
+{
+    CTestZvkSheet& sheet = Sheet();
+    sheet.AddPage(&sheet.m_pageKontoAuszug);
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    std::string bank, blz, konto, hinweis, weiter, status, weiterDanach;
+    Step([&](CTestZvkSheet& s) {
+        CZvkKontoAuszugPage& seite = s.m_pageKontoAuszug;
+        bank = TextOf(ItemOf(seite, IDC_ZVK_AUSZUG_BANK));
+        blz = TextOf(ItemOf(seite, IDC_ZVK_AUSZUG_BLZ));
+        konto = TextOf(ItemOf(seite, IDC_ZVK_AUSZUG_KONTO));
+        hinweis = TextOf(ItemOf(seite, IDC_ZVK_AUSZUG_HINWEIS));
+        weiter = s.ItemText(IDC_QV_FORWARD);
+        status = s.ItemText(IDC_ZVK_STATUS);
+        Press(s.Item(IDC_QV_FORWARD));
+    });
+    Step([&](CTestZvkSheet& s) { weiterDanach = s.ItemText(IDC_QV_FORWARD); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(bank, "Musterbank K\xF6ln");
+    EXPECT_EQ(blz, "37040044");
+    EXPECT_EQ(konto, "1234567890");
+    EXPECT_EQ(hinweis, "(Erstmaliges Abholen von Ausz\xFCgen)");
+    EXPECT_EQ(weiter, "Abholen");
+    EXPECT_EQ(status, "");
+    EXPECT_EQ(weiterDanach, "&\xDC" "berweisen");
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+// The result protocol: the grid rows and the summary from a result document, "Drucken", and the
+// saved HTML and text reports.
+#include "ProtocolTestSupport.h"
+#include "DialogDriver.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+#include "wizard/protocol/ZvkProtocolDlg.h"
+
+namespace {
+
+// A transaction of a result document (texts in UTF-8).
+std::string Transaktion(const char* schluessel, const char* zustand, const char* wert, const char* prefix,
+                        const char* name, const char* zusatz = "")
+{
+    return std::string("<TRANSACTION><SENDER><ADDRESS><NAME>Muster GmbH</NAME><NAME>Muster</NAME></ADDRESS>"
+                       "<ACCOUNT><ACCOUNTID>1234567</ACCOUNTID><FI NAME='Testbank K\xC3\xB6ln'>37040044</FI>"
+                       "</ACCOUNT></SENDER><STATE_OF_EXECUTION>") +
+           zustand + "</STATE_OF_EXECUTION>" + zusatz + "<RECEIVER><ADDRESS><NAME>" + name +
+           "</NAME></ADDRESS><ACCOUNT><ACCOUNTID>2002</ACCOUNTID><FI NAME='Sparkasse'>50050050</FI>"
+           "<IBAN>DE02120300000000202051</IBAN><BIC>BYLADEM1001</BIC></ACCOUNT></RECEIVER>"
+           "<AMOUNT><VALUE PREFIX='" + prefix + "' CURRENCY='EUR'>" + wert + "</VALUE></AMOUNT>"
+           "<DATE_EXECUTED><DATE DAY='3' MONTH='4' YEAR='2026'/></DATE_EXECUTED>"
+           "<PURPOSE><TEXT>Rechnung 17</TEXT><TEXT>Kunde 4</TEXT></PURPOSE>"
+           "<TRANSACTION_KEY>" + schluessel + "</TRANSACTION_KEY></TRANSACTION>";
+}
+
+std::string Dokument(const std::string& transaktionen)
+{
+    return "<TRANSACTIONS>" + transaktionen + "</TRANSACTIONS>";
+}
+
+// The three transactions of a run: one accepted transfer of 10.5, a rejected transfer with a
+// description of four lines, a rejected EU transfer.
+std::string DreiTransaktionen()
+{
+    return Dokument(Transaktion("51", "10", "10.5", "+", "Meier") +
+                    Transaktion("51", "-10", "99.99", "+", "Schulz",
+                                "<STATE_OF_EXECUTION_DESC>Konto erloschen\nZeile 2\nZeile 3\nZeile 4"
+                                "</STATE_OF_EXECUTION_DESC>") +
+                    Transaktion("13", "-20", "5", "+", "Dupont"));
+}
+
+struct Zeile {
+    std::string nummer, betrag, status, empfaenger;
+    COLORREF farbe;
+};
+
+// Opens the dialog on the document, reads the grid and closes it with the button.
+class Protokoll {
+public:
+    explicit Protokoll(const std::string& utf8, int knopf = IDCANCEL)
+    {
+        m_dialog.m_bstrErgebnis = _bstr_t(Breit(utf8).c_str());
+        DialogDriver driver({[this, knopf](HWND dialog) {
+            m_titel = WindowText(dialog);
+            m_schliessen = ItemText(dialog, IDCANCEL);
+            m_speichern = ItemText(dialog, 42);
+            for (long z = 1; z <= m_dialog.m_grid.lGetMaxRow(); ++z) {
+                Zeile zeile;
+                CString text;
+                m_dialog.m_grid.bGetStringData(1, z, text);
+                zeile.nummer = (const char*)text;
+                m_dialog.m_grid.bGetStringData(2, z, text);
+                zeile.betrag = (const char*)text;
+                m_dialog.m_grid.bGetStringData(3, z, text);
+                zeile.status = (const char*)text;
+                m_dialog.m_grid.bGetStringData(4, z, text);
+                zeile.empfaenger = (const char*)text;
+                COLORREF hinten = 0;
+                m_dialog.m_grid.vGetColor(3, z, &hinten, &zeile.farbe);
+                EXPECT_EQ(RGB(255, 255, 255), hinten);
+                m_zeilen.push_back(zeile);
+                m_hoehen.push_back(m_dialog.m_grid.iGetRowHeightInPixels(z));
+            }
+            Click(dialog, knopf);
+        }});
+        m_ergebnis = (int)m_dialog.DoModal();
+        EXPECT_EQ(1u, driver.DialogsSeen());
+    }
+
+    static std::wstring Breit(const std::string& utf8)
+    {
+        std::wstring text(utf8.size(), L'\0');
+        text.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), (int)utf8.size(), &text[0], (int)text.size()));
+        return text;
+    }
+
+    CZvkProtocolDlg m_dialog;
+    std::vector<Zeile> m_zeilen;
+    std::vector<int> m_hoehen;
+    std::string m_titel, m_schliessen, m_speichern;
+    int m_ergebnis = 0;
+};
+
+TEST(ZvkProtocolDlg, RowsShowNumberAmountStateAndReceiverPerTransaction)
+{
+    Protokoll p(DreiTransaktionen());
+    EXPECT_EQ("Online Banking Resultate", p.m_titel);
+    EXPECT_EQ("Schlie\xDF" "en", p.m_schliessen);
+    EXPECT_EQ("&Speichern", p.m_speichern);
+    ASSERT_EQ(3u, p.m_zeilen.size());
+    EXPECT_EQ("\xDC" "001", p.m_zeilen[0].nummer);
+    EXPECT_EQ("\xDC" "002", p.m_zeilen[1].nummer);
+    EXPECT_EQ("EU001", p.m_zeilen[2].nummer);
+    EXPECT_EQ("10.50 \x80", p.m_zeilen[0].betrag);
+    EXPECT_EQ("99.99 \x80", p.m_zeilen[1].betrag);
+    EXPECT_EQ("5.00 \x80", p.m_zeilen[2].betrag);
+    EXPECT_EQ("\xDC" "berweisung wurde \nvon der Bank akzeptiert !", p.m_zeilen[0].status);
+    EXPECT_EQ(RGB(0, 255, 0), p.m_zeilen[0].farbe);
+    EXPECT_EQ("\xDC" "berweisung wurde \nvon der Bank abgelehnt !\nKonto erloschen\nZeile 2\nZeile 3",
+              p.m_zeilen[1].status);
+    EXPECT_EQ(RGB(255, 0, 0), p.m_zeilen[1].farbe);
+    EXPECT_EQ("EU-\xDC" "berweisung wurde \nvon der Bank abgelehnt !", p.m_zeilen[2].status);
+    EXPECT_EQ("Meier   KtoNr.: 2002   BLZ: 50050050\nbei Sparkasse\nZweck: Rechnung 17 Kunde 4 ",
+              p.m_zeilen[0].empfaenger);
+    EXPECT_EQ("Dupont\nIBAN: DE02120300000000202051\nBIC: BYLADEM1001\nZweck: Rechnung 17 Kunde 4 ",
+              p.m_zeilen[2].empfaenger);
+    // The described row grows to the five lines of its state text; the others keep the default.
+    EXPECT_GT(p.m_hoehen[1], p.m_hoehen[0] * 2);
+    EXPECT_EQ(p.m_hoehen[0], p.m_hoehen[2]);
+    EXPECT_EQ("3 Transaktionen gesamt: eine akzeptiert (Summe: 10.50 \x80), 2 abgelehnt!", p.m_dialog.m_strSumme);
+}
+
+TEST(ZvkProtocolDlg, SummaryLinesByCounts)
+{
+    struct Fall {
+        std::string dokument;
+        const char* summe;
+    } faelle[] = {
+        {Dokument(""), "Keine eindeutige Statusmeldung! Bitte R\xFC" "ckversichern Sie sich bei Ihrer Bank!"},
+        {Dokument(Transaktion("51", "10", "3", "+", "A")), "Transaktion wurde akzeptiert !"},
+        {Dokument(Transaktion("5", "-20", "3", "+", "A")), "Transaktion wurde abgelehnt !"},
+        {Dokument(Transaktion("51", "99", "3", "+", "A") + Transaktion("51", "0", "3", "+", "B")),
+         "Transaktionen wurden nicht versendet !"},
+        {Dokument(Transaktion("51", "7", "3", "+", "A")),
+         "Keine eindeutige Statusmeldung! Bitte R\xFC" "ckversichern Sie sich bei Ihrer Bank!"},
+        {Dokument(Transaktion("51", "-10", "3", "+", "A") + Transaktion("51", "-10", "4", "+", "B")),
+         "2 Transaktionen gesamt: 0 akzeptiert, 2 abgelehnt!"},
+        {Dokument(Transaktion("51", "10", "3", "+", "A") + Transaktion("51", "20", "4", "+", "B") +
+                  Transaktion("51", "-10", "4", "+", "C")),
+         "3 Transaktionen gesamt: 2 akzeptiert (Summe: 7.00 \x80), eine abgelehnt!"},
+    };
+    for (const Fall& fall : faelle) {
+        Protokoll p(fall.dokument);
+        EXPECT_EQ(fall.summe, std::string((const char*)p.m_dialog.m_strSumme)) << fall.dokument;
+    }
+}
+
+TEST(ZvkProtocolDlg, AmountsWithCommaAndSignAreSummedAsWritten)
+{
+    Protokoll p(Dokument(Transaktion("51", "10", "10,5", "+", "A") + Transaktion("51", "10", "1.234,5", "+", "B") +
+                         Transaktion("51", "20", "0.25", "-", "C")));
+    ASSERT_EQ(3u, p.m_zeilen.size());
+    EXPECT_EQ("10,5 \x80", p.m_zeilen[0].betrag);
+    EXPECT_EQ("1.234,5 \x80", p.m_zeilen[1].betrag);
+    EXPECT_EQ("-0.25 \x80", p.m_zeilen[2].betrag);
+    EXPECT_DOUBLE_EQ(10.5 + 1234.5 - 0.25, p.m_dialog.GetSumme());
+    EXPECT_EQ("3 Transaktionen gesamt: 3 akzeptiert (Summe: 1244.75 \x80), 0 abgelehnt!",
+              std::string((const char*)p.m_dialog.m_strSumme));
+}
+
+TEST(ZvkProtocolDlg, KindsAreNumberedEachFromOne)
+{
+    Protokoll p(Dokument(Transaktion("5", "10", "1", "+", "A") + Transaktion("53", "10", "1", "+", "B") +
+                         Transaktion("5", "10", "1", "+", "C") + Transaktion("54", "10", "1", "+", "D") +
+                         Transaktion("56", "10", "1", "+", "E") + Transaktion("77", "10", "1", "+", "F")));
+    std::vector<std::string> nummern;
+    for (const Zeile& z : p.m_zeilen)
+        nummern.push_back(z.nummer);
+    EXPECT_EQ((std::vector<std::string>{"L001", "G001", "L002", "V001", "K001", ""}), nummern);
+    EXPECT_EQ("Gehaltszahlung wurde \nvon der Bank akzeptiert !", p.m_zeilen[1].status);
+    EXPECT_EQ(" wurde \nvon der Bank akzeptiert !", p.m_zeilen[5].status);
+}
+
+TEST(ZvkProtocolDlg, PrintEndsWithOkAndCloseWithCancel)
+{
+    EXPECT_EQ(IDOK, Protokoll(DreiTransaktionen(), 1019).m_ergebnis);
+    EXPECT_EQ(IDCANCEL, Protokoll(DreiTransaktionen(), IDCANCEL).m_ergebnis);
+}
+
+// A dialog whose document is set, ready to save without being shown.
+struct Gespeichert {
+    explicit Gespeichert(const std::string& utf8, const std::string& datei) : pfad(verzeichnis.File(datei))
+    {
+        dialog.m_bstrErgebnis = _bstr_t(Protokoll::Breit(utf8).c_str());
+    }
+    bool Speichere() { return dialog.SpeichereUnter(pfad.c_str()); }
+
+    TempDir verzeichnis;
+    std::string pfad;
+    CZvkProtocolDlg dialog;
+};
+
+TEST(ZvkProtocolDlg, SavedHtmlIsATableOfTheTransactionsInWindows1252)
+{
+    Gespeichert g(DreiTransaktionen(), "protokoll.htm");
+    ASSERT_TRUE(g.Speichere());
+    std::string html = LeseBytes(g.pfad);
+    EXPECT_NE(std::string::npos, html.find("charset=windows-1252")) << html.substr(0, 300);
+    EXPECT_EQ(std::string::npos, html.find("UTF-16"));
+    EXPECT_EQ(std::string::npos, html.find('\0'));
+    std::string text = HtmlText(html);
+    EXPECT_NE(std::string::npos, text.find("TESTBUCHHALTUNG - Online Ergebnisse")) << text;
+    EXPECT_NE(std::string::npos, text.find("Muster GmbH KtoNr: 1234567 Blz: 37040044 bei Testbank K\xF6ln Datum: 3.4.2026"))
+        << text;
+    auto tabelle = HtmlTabelle(html);
+    ASSERT_EQ(4u, tabelle.size()) << html;
+    EXPECT_EQ((std::vector<std::string>{"Vorgang", "Status", "Betrag", "Empf\xE4nger/VWZ"}), tabelle[0]);
+    EXPECT_EQ((std::vector<std::string>{"\xDC" "001", "akzeptierte \xDC" "berweisung", "10,50 EUR",
+                                        "Meier KtoNr.: 2002 BLZ: 50050050 bei Sparkasse Rechnung 17 Kunde 4"}),
+              tabelle[1]);
+    EXPECT_EQ("abgelehnte \xDC" "berweisung (Konto erloschen Zeile 2 Zeile 3 Zeile 4)", tabelle[2][1]);
+    EXPECT_EQ((std::vector<std::string>{"EU001", "abgelehnte EU-\xDC" "berweisung", "5,00 EUR",
+                                        "Dupont IBAN: DE02120300000000202051 BIC: BYLADEM1001 Rechnung 17 Kunde 4"}),
+              tabelle[3]);
+    EXPECT_NE(std::string::npos, text.find("Anzahl Transaktionen: 3, davon abgelehnt: 2, davon akzeptiert: 1"));
+    EXPECT_NE(std::string::npos,
+              text.find("Gesamt Zahlungsbetrag (akzeptierte Transaktionen): 10,50 EUR"));
+    EXPECT_NE(std::string::npos, html.find("#ddf0dd"));
+    EXPECT_NE(std::string::npos, html.find("#ffeeee"));
+}
+
+TEST(ZvkProtocolDlg, SavedTextHasOneTabbedLinePerTransactionAndSingleCrLf)
+{
+    Gespeichert g(Dokument(Transaktion("51", "10", "1234,5", "+", "Meier") +
+                           Transaktion("13", "99", "2", "-", "Dupont")),
+                  "protokoll.txt");
+    ASSERT_TRUE(g.Speichere());
+    std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(g.pfad));
+    std::vector<std::string> erwartet = {
+        "TESTBUCHHALTUNG - Online Ergebnisse",
+        "Muster GmbH KtoNr: 1234567 Blz: 37040044 bei Testbank K\xF6ln\tDatum: 3.4.2026",
+        "",
+        "\xDC" "001\takzeptierte \xDC" "berweisung\t1.234,50 EUR\t(Meier KtoNr.: 2002 BLZ: 50050050 bei "
+        "Sparkasse)\tRechnung 17 Kunde 4",
+        "EU001\tnicht gesendete EU-\xDC" "berweisung\t-2,00 EUR\t(Dupont IBAN: DE02120300000000202051 BIC: "
+        "BYLADEM1001)\tRechnung 17 Kunde 4",
+        "",
+        "Anzahl Transaktionen: 2, davon abgelehnt: 0, davon akzeptiert: 1",
+        "Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): 1.234,50 EUR"};
+    EXPECT_EQ(erwartet, zeilen);
+}
+
+TEST(ZvkProtocolDlg, StylesheetFollowsTheFileName)
+{
+    struct Fall {
+        const char* datei;
+        bool html;
+    } faelle[] = {{"a.htm", true}, {"b.HTML", true}, {"c.txt", false}, {"d.Htm.txt", true}, {"e.dat", false}};
+    for (const Fall& fall : faelle) {
+        Gespeichert g(DreiTransaktionen(), fall.datei);
+        ASSERT_TRUE(g.Speichere()) << fall.datei;
+        EXPECT_EQ(fall.html, LeseBytes(g.pfad).find("<table") != std::string::npos) << fall.datei;
+    }
+}
+
+TEST(ZvkProtocolDlg, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    Gespeichert g("kein XML", "alt.htm");
+    SchreibeBytes(g.pfad, "alter Inhalt");
+    MessageBoxCatcher boxen(IDOK);
+    EXPECT_FALSE(g.Speichere());
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_EQ("Protokoll kann nicht gespeichert werden !", boxen.Last().text);
+    EXPECT_EQ("alter Inhalt", LeseBytes(g.pfad));
+
+    Gespeichert fehlt(DreiTransaktionen(), "fehlt\\neu.htm");
+    EXPECT_FALSE(fehlt.Speichere());
+    ASSERT_EQ(2u, boxen.Count());
+    EXPECT_NE(std::string::npos, boxen.Last().text.find("kann nicht geschrieben werden")) << boxen.Last().text;
+    WIN32_FIND_DATAA fund;
+    HANDLE suche = ::FindFirstFileA(g.verzeichnis.File("*").c_str(), &fund);
+    int dateien = 0;
+    if (suche != INVALID_HANDLE_VALUE) {
+        do
+            dateien += (fund.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        while (::FindNextFileA(suche, &fund));
+        ::FindClose(suche);
+    }
+    EXPECT_EQ(1, dateien) << "keine Reste eines Zwischenstands";
+}
+
+TEST(ZvkProtocolDlg, SavingOverAnExistingFileReplacesItWhole)
+{
+    Gespeichert g(DreiTransaktionen(), "p.txt");
+    SchreibeBytes(g.pfad, std::string(100000, 'x'));
+    ASSERT_TRUE(g.Speichere());
+    std::string neu = LeseBytes(g.pfad);
+    EXPECT_EQ(std::string::npos, neu.find('x' + std::string(10, 'x')));
+    EXPECT_EQ(0u, neu.find("TESTBUCHHALTUNG"));
+}
+
+} // namespace

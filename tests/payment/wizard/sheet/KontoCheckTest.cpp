@@ -1,0 +1,229 @@
+// The sheet's check whether the sender account is set up for online banking, against the
+// stand-ins of the transaction processing, the account manager and the transaction database.
+#include "ZvkWizardFixture.h"
+#include "MessageBoxCatcher.h"
+#include "StandinRegistration.h"
+#include "engine/online/OnlineAdapter.h"
+#include "engine/online/OnlineComponents.h"
+#include "engine/online/OnlineKonten.h"
+#include <fstream>
+
+namespace {
+
+const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
+const char* const kSteuerung[] = {"TXNPROCESSING_STANDIN_ANSWER", "TXNPROCESSING_STANDIN_REFUSE",
+                                  "MORVANE_STANDIN_REFUSE",       "MORVANE_STANDIN_RUN",
+                                  "MORVANE_STANDIN_PICK",         "ONLINE_STANDIN_LOG",
+                                  "ONLINE_STANDIN_LOGIN",         "ACCOUNTS_STANDIN_LOG"};
+
+// The adapter with the database opened for the test's account records.
+class KontoAdapter : public COnlineAdapter {
+public:
+    using COnlineAdapter::GetIQorTxnDB;
+};
+
+class KontoCheck : public ZvkWizardTest {
+protected:
+    void SetUp() override
+    {
+        ZvkWizardTest::SetUp();
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
+        // The registrations and the installation folder are machine-wide: one test at a time.
+        m_lock.reset(new StandinLock("QvOnlineStandinRegistry"));
+        ASSERT_TRUE(m_lock->Held());
+        ASSERT_EQ(S_OK, CallStandinEntry("AccountsStandin.dll", "DllRegisterServer"));
+        ASSERT_EQ(S_OK, CallStandinEntry("OnlineStandin.dll", "DllRegisterServer"));
+        for (const char* name : kSteuerung)
+            SetEnvironmentVariableA(name, NULL);
+        HKEY key = NULL;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+        RegSetValueExA(key, "TSL32DIR", 0, REG_SZ, (const BYTE*)m_dir.Path().c_str(), (DWORD)m_dir.Path().size() + 1);
+        RegCloseKey(key);
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TraceLevel");
+        COnlineAdapter::m_strUserName.Empty();
+        COnlineAdapter::m_strPassword.Empty();
+        COnlineAdapter::m_bProgramTableUpdated = false;
+        BaueSheet({});
+    }
+    void TearDown() override
+    {
+        m_sheet.reset();
+        for (const char* name : kSteuerung)
+            SetEnvironmentVariableA(name, NULL);
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
+        m_lock.reset();
+        CoUninitialize();
+        ZvkWizardTest::TearDown();
+    }
+    // The installation's online accounts (bank code, account number).
+    void Liste(const std::vector<std::pair<long, std::string>>& konten)
+    {
+        std::ofstream datei(m_dir.File("OnlineKonten.txt"));
+        for (const auto& konto : konten)
+            datei << konto.first << "\t" << konto.second << "\n";
+    }
+    bool Gelistet(long blz, const std::string& konto)
+    {
+        std::ifstream datei(m_dir.File("OnlineKonten.txt"));
+        std::string zeile, gesucht = std::to_string(blz) + "\t" + konto;
+        while (std::getline(datei, zeile))
+            if (zeile == gesucht)
+                return true;
+        return false;
+    }
+    // The sender's account in the transaction database, with an online state when given.
+    void KontoInDatenbank(const char* online)
+    {
+        KontoAdapter adapter;
+        adapter.UebernehmeProgrammId();
+        CString konten = adapter.SelectAccount(OnlineKontoDokument("1234567", 37040044, "EUR"), true);
+        int anfang = konten.Find("<ID>");
+        long id = anfang >= 0 ? atol((const char*)konten + anfang + 4) : 0;
+        ASSERT_GT(id, 0) << (const char*)konten;
+        if (online == NULL)
+            return;
+        CString neu;
+        neu.Format("<KONTEN><KONTO><NAME>Girokonto</NAME><ONLINE>%s</ONLINE></KONTO></KONTEN>", online);
+        ASSERT_EQ(S_OK, adapter.GetIQorTxnDB()->UpdateAccount(id, _bstr_t((const char*)neu)));
+    }
+    static std::string Meldung(UINT id)
+    {
+        CString text;
+        text.Format(ZvkStringFuerTest(id), "Commerzbank K\xF6ln");
+        return (const char*)text;
+    }
+    static CString ZvkStringFuerTest(UINT id);
+
+    std::unique_ptr<StandinLock> m_lock;
+};
+
+CString KontoCheck::ZvkStringFuerTest(UINT id)
+{
+    char text[1024] = "";
+    ::LoadStringA(::GetModuleHandleA("Remitto.dll"), id, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
+TEST_F(KontoCheck, AccountsListedByTheInstallation)
+{
+    const struct {
+        const char* fall;
+        std::string absenderKonto;
+        std::vector<std::pair<long, std::string>> liste;
+        bool online;
+    } faelle[] = {
+        {"gelistet", "1234567", {{37040044, "1234567"}}, true},
+        {"mit drei Nullen", "1234567", {{50010517, "1234567"}, {37040044, "0001234567"}}, true},
+        {"andere Bank", "1234567", {{50010517, "1234567"}}, false},
+        {"21 Stellen", "123456789012345678901", {{37040044, "0123456789012345678901"}}, false},
+        {"20 Stellen", "12345678901234567890", {{37040044, "012345678901234567890"}}, true},
+        {"nicht gelistet", "1234567", {}, false},
+    };
+    for (const auto& fall : faelle) {
+        Liste(fall.liste);
+        m_zv->m_strAbsKonto = fall.absenderKonto.c_str();
+        MessageBoxCatcher boxen(IDNO);
+        EXPECT_EQ(fall.online, m_sheet->CheckIfAccountIsOnline(false)) << fall.fall;
+        EXPECT_EQ(0u, boxen.Count()) << fall.fall;
+    }
+}
+
+TEST_F(KontoCheck, AnAccountsDocumentThatDoesNotParseIsNotOnlineAndTheUserIsTold)
+{
+    Liste({{37040044, "1234567"}});
+    SetEnvironmentVariableA("TXNPROCESSING_STANDIN_ANSWER", "<ACCOUNTS><ACCOUNT><ACCOUNTID>1234567");
+    MessageBoxCatcher boxen(IDNO);
+    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(false));
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_NE(std::string::npos, boxen.Last().text.find("nicht gelesen werden")) << boxen.Last().text;
+    EXPECT_NE(std::string::npos, boxen.Last().text.find("Commerzbank K\xF6ln")) << boxen.Last().text;
+}
+
+TEST_F(KontoCheck, ARefusedProcessingObjectMakesTheOnlineModuleUnusable)
+{
+    Liste({{37040044, "1234567"}});
+    SetEnvironmentVariableA("TXNPROCESSING_STANDIN_REFUSE", "1");
+    MessageBoxCatcher boxen(IDOK);
+    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_EQ(std::string((const char*)ZvkStringFuerTest(11736)), boxen.Last().text);
+}
+
+// What the transaction database knows of the sender's account when the installation lists it not.
+struct KontaktFall {
+    const char* fall;
+    const char* online; // the account's online state in the database; null: none
+    UINT frage;
+    int antwort;
+};
+
+namespace {
+
+class KontaktFrage : public KontoCheck, public ::testing::WithParamInterface<KontaktFall> {
+};
+
+} // namespace
+
+TEST_P(KontaktFrage, TheDatabasesContactDecidesWhatTheUserIsAsked)
+{
+    const KontaktFall& fall = GetParam();
+    Liste({});
+    KontoInDatenbank(fall.online);
+    MessageBoxCatcher boxen(fall.antwort);
+    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_EQ(Meldung(fall.frage), boxen.Last().text);
+    EXPECT_FALSE(Gelistet(37040044, "1234567")) << "no account manager without Yes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KontaktFrage,
+                         ::testing::Values(KontaktFall{"nicht synchronisiert", "-1", 11753, IDNO},
+                                           KontaktFall{"ohne Online-Stand", NULL, 11754, IDNO},
+                                           KontaktFall{"anderer Online-Stand", "1", 11734, IDCANCEL}));
+
+TEST_F(KontoCheck, NotListedThenYesSetsTheContactUpInTheAccountManager)
+{
+    Liste({});
+    KontoInDatenbank("1");
+    MessageBoxCatcher boxen(IDYES);
+    EXPECT_TRUE(m_sheet->CheckIfAccountIsOnline(true));
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_EQ(Meldung(11734), boxen.Last().text);
+    EXPECT_TRUE(Gelistet(37040044, "1234567"));
+}
+
+TEST_F(KontoCheck, NoAfterTheMissingContactLetsTheUserPickOne)
+{
+    Liste({});
+    KontoInDatenbank("1");
+    SetEnvironmentVariableA("MORVANE_STANDIN_PICK", "37040044/1234567");
+    MessageBoxCatcher boxen(IDNO);
+    EXPECT_TRUE(m_sheet->CheckIfAccountIsOnline(true));
+    EXPECT_EQ(Meldung(11734), boxen.Boxes().front().text);
+    EXPECT_TRUE(Gelistet(37040044, "1234567"));
+}
+
+TEST_F(KontoCheck, ARefusedAccountManagerIsReported)
+{
+    Liste({});
+    KontoInDatenbank("-1");
+    SetEnvironmentVariableA("MORVANE_STANDIN_REFUSE", "1");
+    MessageBoxCatcher boxen(IDYES);
+    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
+    ASSERT_EQ(2u, boxen.Count());
+    EXPECT_EQ(Meldung(11753), boxen.Boxes()[0].text);
+    EXPECT_EQ(std::string((const char*)ZvkStringFuerTest(11735)), boxen.Boxes()[1].text);
+}
+
+TEST_F(KontoCheck, AManagerRunTheUserGivesUpIsNotOnline)
+{
+    Liste({});
+    KontoInDatenbank("-1");
+    SetEnvironmentVariableA("MORVANE_STANDIN_RUN", "abbrechen");
+    MessageBoxCatcher boxen(IDYES);
+    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
+    EXPECT_EQ(1u, boxen.Count());
+    EXPECT_FALSE(Gelistet(37040044, "1234567"));
+}

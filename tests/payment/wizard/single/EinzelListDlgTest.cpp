@@ -1,0 +1,158 @@
+// The list of the user's own single payments: rows, checks, the OK button, edit, new and the
+// single-transaction switch.
+#include "../../online/OnlineFixture.h"
+#include "DialogDriver.h"
+#include <commctrl.h>
+#include "wizard/single/EinzelListDlg.h"
+#include "wizard/sheet/ZvkSheet.h"
+
+namespace {
+
+class EinzelListDlgTest : public OnlineTest {
+protected:
+    void SetUp() override
+    {
+        OnlineTest::SetUp();
+        Absender(m_zv);
+        m_zv.m_strAbsName2 = " & Co";
+    }
+    void TearDown() override
+    {
+        while (!m_zahlungen.IsEmpty())
+            delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
+        OnlineTest::TearDown();
+    }
+
+    CZahlungsSatz* Zahlung(const char* name, const char* konto, double betrag, const char* zweck1 = "Rechnung 1",
+                           const char* zweck2 = "")
+    {
+        CZahlungsSatz* satz = new CZahlungsSatz(ZA_ONLINE_UEBERWEISUNG, 0);
+        satz->SetSatz(name, "Muster GmbH", konto, "Sparkasse", 50050050, betrag, BK_EUR, zweck1, zweck2, "51000");
+        m_zahlungen.AddTail(satz);
+        return satz;
+    }
+
+    // Runs the dialog with one action inside it; the result of DoModal.
+    int Zeige(std::function<void(CEinzelListDlg&, HWND)> aktion, CZvkSheet* sheet = NULL)
+    {
+        CEinzelListDlg dialog(&m_zv, NULL);
+        dialog.m_pZahlungen = &m_zahlungen;
+        dialog.m_pSheet = sheet;
+        DialogDriver driver({[&](HWND fenster) { aktion(dialog, fenster); }});
+        int ergebnis = (int)dialog.DoModal();
+        m_gewaehlt = dialog.m_pGewaehlt;
+        return ergebnis;
+    }
+
+    static void Markiere(CEinzelListDlg& dialog, int zeile, bool an)
+    {
+        ListView_SetItemState(dialog.m_list.m_hWnd, zeile, INDEXTOSTATEIMAGEMASK(an ? 2 : 1), LVIS_STATEIMAGEMASK);
+    }
+    static void Waehle(CEinzelListDlg& dialog, int zeile)
+    {
+        ListView_SetItemState(dialog.m_list.m_hWnd, zeile, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    static bool OkAn(HWND fenster) { return ::IsWindowEnabled(::GetDlgItem(fenster, IDOK)) != FALSE; }
+
+    CZahlungsVerkehr m_zv{ZA_ONLINE_UEBERWEISUNG, NULL};
+    CObList m_zahlungen;
+    CZahlungsSatz* m_gewaehlt = NULL;
+};
+
+TEST_F(EinzelListDlgTest, ShowsOneCheckedRowPerPaymentWithContent)
+{
+    Zahlung("Meier", "2002", 10.5, "Rechnung 1", " und 2");
+    m_zahlungen.AddTail(new CZahlungsSatz(ZA_KEINE, 0));
+    CZahlungsSatz* eu = Zahlung("Dupont", "", 7);
+    eu->SetSatzEU("Dupont", "", "FR7630006000011234567890189", "AGRIFRPP", 7, BK_EUR, "Facture", "", "13000");
+    std::vector<std::vector<std::string>> zeilen;
+    std::string titel, anzahl;
+    int ergebnis = Zeige([&](CEinzelListDlg& dialog, HWND fenster) {
+        titel = WindowText(fenster);
+        anzahl = ItemText(fenster, 1027);
+        for (int z = 0; z < dialog.m_list.GetItemCount(); ++z) {
+            std::vector<std::string> zeile;
+            for (int s = 0; s < 5; ++s)
+                zeile.push_back((const char*)dialog.m_list.GetItemText(z, s));
+            zeile.push_back(dialog.m_list.GetCheck(z) ? "an" : "aus");
+            zeilen.push_back(zeile);
+        }
+        EXPECT_TRUE(OkAn(fenster));
+        EXPECT_EQ("&\xDC" "berweisen", ItemText(fenster, IDOK));
+        Click(fenster, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, ergebnis);
+    EXPECT_EQ("Zahlungen f\xFCr Muster GmbH & Co bei Commerzbank K\xF6ln, BLZ: 37040044, KtoNr.: 1234567", titel);
+    EXPECT_EQ("Anzahl der Zahlungen 2, davon aktiv: 2", anzahl);
+    ASSERT_EQ(2u, zeilen.size());
+    EXPECT_EQ((std::vector<std::string>{"1", "Meier", "10.50 \x80", "Sparkasse, BLZ: 50050050, KtoNr.: 2002",
+                                        "Rechnung 1 und 2", "an"}),
+              zeilen[0]);
+    EXPECT_EQ((std::vector<std::string>{"2", "Dupont", "7.00 \x80",
+                                        "IBAN: FR7630006000011234567890189, BIC: AGRIFRPP", "Facture", "an"}),
+              zeilen[1]);
+}
+
+TEST_F(EinzelListDlgTest, ChecksDecideWhatIsPaidAndEnableTheRun)
+{
+    CZahlungsSatz* a = Zahlung("A", "2002", 1);
+    CZahlungsSatz* b = Zahlung("B", "3003", 2);
+    int ergebnis = Zeige([&](CEinzelListDlg& dialog, HWND fenster) {
+        Markiere(dialog, 0, false);
+        Markiere(dialog, 1, false);
+        EXPECT_FALSE(OkAn(fenster));
+        EXPECT_EQ("Anzahl der Zahlungen 2, davon aktiv: 0", ItemText(fenster, 1027));
+        Markiere(dialog, 1, true);
+        EXPECT_TRUE(OkAn(fenster));
+        EXPECT_EQ("Anzahl der Zahlungen 2, davon aktiv: 1", ItemText(fenster, 1027));
+        Click(fenster, IDOK);
+    });
+    EXPECT_EQ(IDOK, ergebnis);
+    EXPECT_FALSE(a->IsZSatzActive());
+    EXPECT_TRUE(b->IsZSatzActive());
+}
+
+TEST_F(EinzelListDlgTest, EditNeedsASelectedRowAndHandsItBack)
+{
+    Zahlung("A", "2002", 1);
+    CZahlungsSatz* b = Zahlung("B", "3003", 2);
+    int ergebnis = Zeige([&](CEinzelListDlg& dialog, HWND fenster) {
+        ::SendMessage(fenster, WM_COMMAND, 11746, 0);
+        EXPECT_TRUE(::IsWindow(fenster)) << "ohne Auswahl bleibt der Dialog offen";
+        Waehle(dialog, 1);
+        ::SendMessage(fenster, WM_COMMAND, 11746, 0);
+    });
+    EXPECT_EQ(ZVK_ELISTE_BEARBEITEN, ergebnis);
+    EXPECT_EQ(b, m_gewaehlt);
+}
+
+TEST_F(EinzelListDlgTest, NewEndsWithTwelve)
+{
+    Zahlung("A", "2002", 1);
+    EXPECT_EQ(ZVK_ELISTE_NEU, Zeige([](CEinzelListDlg&, HWND fenster) { ::SendMessage(fenster, WM_COMMAND, 11745, 0); }));
+}
+
+TEST_F(EinzelListDlgTest, SingleTransactionSwitchActsOnlyForOnlineKinds)
+{
+    Zahlung("A", "2002", 1);
+    CZvkSheet sheet(NULL, NULL);
+    sheet.m_pZahlungsVerkehr = &m_zv;
+    const struct {
+        char art;
+        bool gemeldet;
+    } faelle[] = {{ZA_DTA, false}, {ZA_ONLINE_UEBERWEISUNG, true}, {ZA_ONLINE_LASTSCHRIFT, true}};
+    for (const auto& fall : faelle) {
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        sheet.m_cZahlungsArt = fall.art;
+        Zeige(
+            [](CEinzelListDlg&, HWND fenster) {
+                Click(fenster, 1032);
+                Click(fenster, IDCANCEL);
+            },
+            &sheet);
+        EXPECT_EQ(fall.gemeldet, Aufrufe().find("SingleTransactionMode=1") != std::string::npos)
+            << (int)fall.art << Aufrufe();
+    }
+}
+
+} // namespace
