@@ -18,6 +18,8 @@ extern CDemoApp theApp;
 
 // The steps of the walk-through; each prints what it did and returns false on a failure.
 bool DemoModules();
+// The file version of a loaded module ("1.2.3.4"), of the host itself for NULL; "?" without one.
+CString DemoModuleVersion(const char* module);
 bool DemoFoundation(CDemoApp& app);
 bool DemoTheme();
 bool DemoIdentifiers();
