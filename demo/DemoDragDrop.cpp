@@ -70,7 +70,8 @@ public:
         vSetColWidthInPixels(COL_BETRAG, amount);
         vSetColWidthInPixels(COL_NAME, (short)(client.Width() - number - amount - 2));
         vAutoLineNumbers(1);
-        vSetClickSelect(3);
+        // Rows are chosen as in a list box: the selected row in the highlight colours.
+        vSetListBoxMode(1);
     }
 
 private:
@@ -157,7 +158,9 @@ public:
 
     BOOL Build()
     {
-        if (!Create(NULL, "Zahlungen zuordnen", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+        // The window's face is the dialog colour its labels are drawn on.
+        LPCTSTR dialogClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        if (!Create(dialogClass, "Zahlungen zuordnen", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                     CRect(40, 60, 820, 400)))
             return FALSE;
         CRect client;

@@ -108,7 +108,8 @@ public:
         if (!m_sheet.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST))
             return FALSE;
         RecalcLayout();
-        m_sheet.vSetClickSelect(3);
+        // Rows are chosen as in a list box: the selected row in the highlight colours.
+        m_sheet.vSetListBoxMode(1);
         m_sheet.m_strIniSection = "Zahlungsliste";
         m_sheet.m_strIniName = "Zahlungen";
         m_sheet.m_pDefaultCols = g_defaultCols;
