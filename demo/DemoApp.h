@@ -9,6 +9,9 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
+    // Reports an exception that no one handled, as the application base does.
+    void ReportUnhandled(CException* e);
+
     // Whether the demo dialog waits for the user instead of closing by itself.
     bool m_bInteractive;
     int m_nResult;
@@ -95,3 +98,16 @@ void DemoBankverbindungPicture();
 void DemoProtokollPicture();
 void DemoKontoauszugPicture();
 void DemoEinzelListePicture();
+void DemoOrdnerwahlPicture();
+void DemoNeuerOrdnerPicture();
+void DemoFehlermeldungPicture();
+void DemoComFehlerPicture();
+void DemoDateCalendarPicture();
+void DemoKalenderWochePicture();
+void DemoPartialDatePicture();
+void DemoTipPicture();
+void DemoNodeTreePicture();
+void DemoSelectPopupPicture();
+void DemoMenuButtonPicture();
+void DemoContextMenuPicture();
+void DemoWizardTabsPicture();
