@@ -36,6 +36,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoIdentifiers() && ok;
     ok = DemoPayment() && ok;
     ok = DemoZahlungslauf(m_bInteractive) && ok;
+    ok = DemoZahlungsassistent(m_bInteractive) && ok;
     ok = DemoDialog(m_bInteractive) && ok;
     ok = DemoRoundCorner(m_bInteractive) && ok;
     ok = DemoWizard(m_bInteractive) && ok;

@@ -28,6 +28,11 @@ bool DemoTheme();
 bool DemoIdentifiers();
 bool DemoPayment();
 bool DemoZahlungslauf(bool interactive);
+// Answers every message box of the thread with Ja or OK (printing its first line) while on.
+void DemoBeantworteFragen(bool an);
+// The payment wizard on the sample list: the DTAUS kind on the kind page, the query page and the
+// overview up to the payment run.
+bool DemoZahlungsassistent(bool interactive);
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
@@ -111,3 +116,11 @@ void DemoSelectPopupPicture();
 void DemoMenuButtonPicture();
 void DemoContextMenuPicture();
 void DemoWizardTabsPicture();
+// The payment wizard on each of its pages, and its ask box.
+void DemoZvkZielPicture();
+void DemoZvkAbfragePicture();
+void DemoZvkFormularPicture();
+void DemoZvkFormularEUPicture();
+void DemoZvkHintEuroPicture();
+void DemoZvkKontoAuszugPicture();
+void DemoAskMessageBoxPicture();

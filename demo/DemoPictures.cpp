@@ -69,6 +69,13 @@ const DemoPicture kPictures[] = {
     {"Menueschaltflaeche_offen", DemoMenuButtonPicture},
     {"Kontextmenue", DemoContextMenuPicture},
     {"Assistent_Register", DemoWizardTabsPicture},
+    {"Zahlungsassistent_Zahlungsart", DemoZvkZielPicture},
+    {"Zahlungsassistent_Abfrage", DemoZvkAbfragePicture},
+    {"Zahlungsassistent_Formular", DemoZvkFormularPicture},
+    {"Zahlungsassistent_Formular_EU", DemoZvkFormularEUPicture},
+    {"Zahlungsassistent_Hinweis", DemoZvkHintEuroPicture},
+    {"Zahlungsassistent_Kontoauszug", DemoZvkKontoAuszugPicture},
+    {"Zahlungsassistent_Rueckfrage", DemoAskMessageBoxPicture},
 };
 
 const UINT kTickMs = 100;

@@ -17,34 +17,6 @@
 
 namespace {
 
-const UINT_PTR kAntwortTimer = 0x5A4C;
-HHOOK g_hook = NULL;
-
-void CALLBACK Antworte(HWND box, UINT, UINT_PTR id, DWORD)
-{
-    ::KillTimer(box, id);
-    int knopf = ::GetDlgItem(box, IDYES) ? IDYES : IDOK;
-    ::SendMessageA(::GetDlgItem(box, knopf), BM_CLICK, 0, 0);
-}
-
-// Shows the first line of each question and answers it.
-LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
-{
-    HWND box = reinterpret_cast<HWND>(wParam);
-    char klasse[16] = "";
-    if (code == HCBT_ACTIVATE && ::GetClassNameA(box, klasse, sizeof klasse) && lstrcmpA(klasse, "#32770") == 0
-        && !::GetPropA(box, "QvBeantwortet")) {
-        ::SetPropA(box, "QvBeantwortet", reinterpret_cast<HANDLE>(1));
-        char text[512] = "";
-        ::GetWindowTextA(::GetDlgItem(box, 0xFFFF), text, sizeof text);
-        CString zeile(text);
-        zeile.Trim();
-        printf("    Frage: %s\n", (const char*)zeile.SpanExcluding("\n"));
-        ::SetTimer(box, kAntwortTimer, 200, Antworte);
-    }
-    return ::CallNextHookEx(g_hook, code, wParam, lParam);
-}
-
 struct DemoAuftrag {
     const char* name;
     const char* konto;
@@ -195,13 +167,10 @@ bool StarMoneyLauf()
 bool DemoZahlungslauf(bool interactive)
 {
     printf("\nZahlungslauf (DTAUS, Formular, StarMoney):\n");
-    if (!interactive)
-        g_hook = ::SetWindowsHookExA(WH_CBT, AntwortHook, NULL, ::GetCurrentThreadId());
+    DemoBeantworteFragen(!interactive);
     bool ok = DtausLauf();
     ok = FormularLauf() && ok;
     ok = StarMoneyLauf() && ok;
-    if (g_hook != NULL)
-        ::UnhookWindowsHookEx(g_hook);
-    g_hook = NULL;
+    DemoBeantworteFragen(false);
     return ok;
 }

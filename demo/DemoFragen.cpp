@@ -1,0 +1,49 @@
+// The host answers the questions of a run by itself when it does not run interactively: each
+// message box of the thread shows its first line in the output and is answered with Ja or OK.
+#include "DemoApp.h"
+
+#include <cstdio>
+
+namespace {
+
+const UINT_PTR kAntwortTimer = 0x5A4C;
+HHOOK g_hook = NULL;
+
+void CALLBACK Antworte(HWND box, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(box, id);
+    int knopf = ::GetDlgItem(box, IDYES) ? IDYES : IDOK;
+    ::SendMessageA(::GetDlgItem(box, knopf), BM_CLICK, 0, 0);
+}
+
+// Shows the first line of each question and answers it.
+LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = reinterpret_cast<HWND>(wParam);
+    char klasse[16] = "";
+    // Only message boxes carry the text static 0xFFFF; the host's own dialogs go on alone.
+    HWND text = code == HCBT_ACTIVATE ? ::GetDlgItem(box, 0xFFFF) : NULL;
+    if (text != NULL && ::GetClassNameA(box, klasse, sizeof klasse) && lstrcmpA(klasse, "#32770") == 0
+        && !::GetPropA(box, "QvBeantwortet")) {
+        ::SetPropA(box, "QvBeantwortet", reinterpret_cast<HANDLE>(1));
+        char zeichen[512] = "";
+        ::GetWindowTextA(text, zeichen, sizeof zeichen);
+        CString zeile(zeichen);
+        zeile.Trim();
+        printf("    Frage: %s\n", (const char*)zeile.SpanExcluding("\n"));
+        ::SetTimer(box, kAntwortTimer, 200, Antworte);
+    }
+    return ::CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+} // namespace
+
+void DemoBeantworteFragen(bool an)
+{
+    if (an && g_hook == NULL)
+        g_hook = ::SetWindowsHookExA(WH_CBT, AntwortHook, NULL, ::GetCurrentThreadId());
+    if (!an && g_hook != NULL) {
+        ::UnhookWindowsHookEx(g_hook);
+        g_hook = NULL;
+    }
+}
