@@ -121,9 +121,15 @@ TEST_F(ZvkZielSeite, TheHelpButtonAndThePagePictureAreTheLibrarysBitmapButtons)
         knopf.objekt = dynamic_cast<CBmpTextButton*>(CWnd::FromHandlePermanent(fenster)) != NULL;
         knopf.sichtbar = ::IsWindowVisible(fenster) != FALSE;
     };
+    Knopf status;
+    RECT statusRect = {}, zurueckRect = {}, hilfeRect = {};
     INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(), [&](CTestZvkSheet& s) {
                                             lies(::GetDlgItem(s.m_hWnd, IDC_QV_HELP), hilfe);
                                             lies(s.Control(IDC_ZVK_ZIEL_BILD), bild);
+                                            lies(::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS), status);
+                                            ::GetWindowRect(::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS), &statusRect);
+                                            ::GetWindowRect(::GetDlgItem(s.m_hWnd, IDC_QV_BACK), &zurueckRect);
+                                            ::GetWindowRect(::GetDlgItem(s.m_hWnd, IDC_QV_HELP), &hilfeRect);
                                         }});
     EXPECT_EQ(IDCANCEL, ergebnis);
     EXPECT_EQ(0, m_sheet->m_nSchritteUebrig);
@@ -134,6 +140,12 @@ TEST_F(ZvkZielSeite, TheHelpButtonAndThePagePictureAreTheLibrarysBitmapButtons)
     EXPECT_EQ("QorBmpBttn", bild.klasse);
     EXPECT_TRUE(bild.objekt);
     EXPECT_TRUE(bild.sichtbar);
+    // The status line between them names the sender's account.
+    EXPECT_EQ("Finanzkonto:  Commerzbank K\xF6ln   BLZ: 37040044   KtoNr: 1234567", status.text);
+    EXPECT_TRUE(status.sichtbar);
+    EXPECT_GE(statusRect.left, hilfeRect.right);
+    EXPECT_LE(statusRect.right, zurueckRect.left);
+    EXPECT_GT(statusRect.right - statusRect.left, 200) << statusRect.left << ".." << statusRect.right;
 }
 
 // The tree offers the kinds whose bits are set. The sheet's kind is selected; a kind the tree
