@@ -1,4 +1,5 @@
-// The window classes the payment module's templates name, registered for its instance.
+// The window classes the payment module's templates name, registered for its instance and, as a
+// host does, for the test program's (the sheet's window is made with the program's).
 #include <gtest/gtest.h>
 #include "framework.h"
 #include "controls/buttons/BmpTextButton.h"
@@ -12,8 +13,10 @@ public:
     {
         HINSTANCE remitto = ::GetModuleHandleA("Remitto.dll");
         ASSERT_TRUE(remitto != NULL);
-        CQorEdit::RegisterControlClasses(remitto);
-        CBmpTextButton::RegisterBmpBttnClass(remitto);
+        for (HINSTANCE instanz : {remitto, ::GetModuleHandleA(NULL)}) {
+            CQorEdit::RegisterControlClasses(instanz);
+            CBmpTextButton::RegisterBmpBttnClass(instanz);
+        }
     }
 };
 
