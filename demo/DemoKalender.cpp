@@ -45,3 +45,11 @@ void DemoKalenderDropDownPicture()
         ::PostQuitMessage((int)msg.wParam);
     ::DestroyWindow(host);
 }
+
+void DemoKalenderWochePicture()
+{
+    CKalenderDlg dlg;
+    CDate date(5, 1, 2024);
+    short week = 0;
+    dlg.SelectWeek(date, &week);
+}
