@@ -1,6 +1,6 @@
 // The list of the user's own single payments: rows, checks, the OK button, edit, new and
 // delete (with the stored transaction), and the single-transaction switch.
-#include "../../online/OnlineFixture.h"
+#include "EinzelTest.h"
 #include "DialogDriver.h"
 #include <commctrl.h>
 #include "wizard/single/EinzelListDlg.h"
@@ -8,19 +8,13 @@
 
 namespace {
 
-class EinzelListDlgTest : public OnlineTest {
+class EinzelListDlgTest : public EinzelTest {
 protected:
-    void SetUp() override
-    {
-        OnlineTest::SetUp();
-        Absender(m_zv);
-        m_zv.m_strAbsName2 = " & Co";
-    }
     void TearDown() override
     {
         while (!m_zahlungen.IsEmpty())
             delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
-        OnlineTest::TearDown();
+        EinzelTest::TearDown();
     }
 
     CZahlungsSatz* Zahlung(const char* name, const char* konto, double betrag, const char* zweck1 = "Rechnung 1",
@@ -63,6 +57,20 @@ protected:
         return ergebnis;
     }
 
+    // Deletes the first row with the boxes answered as given and cancels; the rows left.
+    int LoescheErste(std::vector<int> antworten)
+    {
+        int zeilen = -1;
+        auto loesche = [&](CEinzelListDlg& dialog, HWND fenster) {
+            Waehle(dialog, 0);
+            ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+            zeilen = dialog.m_list.GetItemCount();
+            Click(fenster, IDCANCEL);
+        };
+        Zeige(loesche, NULL, antworten);
+        return zeilen;
+    }
+
     static void Markiere(CEinzelListDlg& dialog, int zeile, bool an)
     {
         ListView_SetItemState(dialog.m_list.m_hWnd, zeile, INDEXTOSTATEIMAGEMASK(an ? 2 : 1), LVIS_STATEIMAGEMASK);
@@ -73,7 +81,6 @@ protected:
     }
     static bool OkAn(HWND fenster) { return ::IsWindowEnabled(::GetDlgItem(fenster, IDOK)) != FALSE; }
 
-    CZahlungsVerkehr m_zv{ZA_ONLINE_UEBERWEISUNG, NULL};
     CObList m_zahlungen;
     CZahlungsSatz* m_gewaehlt = NULL;
     std::vector<std::string> m_boxen;
@@ -183,15 +190,7 @@ TEST_F(EinzelListDlgTest, NoKeepsThePayment)
 {
     CZahlungsSatz* a = Zahlung("A", "2002", 1);
     Speichere();
-    int zeilen = -1;
-    auto loesche = [&](CEinzelListDlg& dialog, HWND fenster) {
-        Waehle(dialog, 0);
-        ::SendMessage(fenster, WM_COMMAND, 11747, 0);
-        zeilen = dialog.m_list.GetItemCount();
-        Click(fenster, IDCANCEL);
-    };
-    Zeige(loesche, NULL, {IDNO});
-    EXPECT_EQ(1, zeilen);
+    EXPECT_EQ(1, LoescheErste({IDNO}));
     ASSERT_EQ(1, m_zahlungen.GetCount());
     EXPECT_EQ(a, m_zahlungen.GetHead());
     EXPECT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction").size());
@@ -202,15 +201,7 @@ TEST_F(EinzelListDlgTest, DeleteThatTheDatabaseRefusesKeepsThePayment)
     CZahlungsSatz* a = Zahlung("A", "2002", 1);
     Speichere();
     SetzeVerzeichnis(m_dir.File("fehlt"));
-    int zeilen = -1;
-    auto loesche = [&](CEinzelListDlg& dialog, HWND fenster) {
-        Waehle(dialog, 0);
-        ::SendMessage(fenster, WM_COMMAND, 11747, 0);
-        zeilen = dialog.m_list.GetItemCount();
-        Click(fenster, IDCANCEL);
-    };
-    Zeige(loesche, NULL, {IDYES, IDOK});
-    EXPECT_EQ(1, zeilen);
+    EXPECT_EQ(1, LoescheErste({IDYES, IDOK}));
     ASSERT_EQ(2u, m_boxen.size());
     EXPECT_EQ("Die Zahlung an \"A\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt in der Liste.",
               m_boxen[1]);

@@ -1,5 +1,4 @@
-// The window classes the payment module's templates name, registered for its instance and, as a
-// host does, for the test program's (the sheet's window is made with the program's).
+// The window classes the payment module's templates name, registered for its instance.
 #include <gtest/gtest.h>
 #include "framework.h"
 #include "controls/buttons/BmpTextButton.h"
@@ -13,10 +12,8 @@ public:
     {
         HINSTANCE remitto = ::GetModuleHandleA("Remitto.dll");
         ASSERT_TRUE(remitto != NULL);
-        for (HINSTANCE instanz : {remitto, ::GetModuleHandleA(NULL)}) {
-            CQorEdit::RegisterControlClasses(instanz);
-            CBmpTextButton::RegisterBmpBttnClass(instanz);
-        }
+        CQorEdit::RegisterControlClasses(remitto);
+        CBmpTextButton::RegisterBmpBttnClass(remitto);
     }
 };
 

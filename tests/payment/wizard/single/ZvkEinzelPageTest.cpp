@@ -1,7 +1,7 @@
 // The single payment entry page inside the payment sheet: payments typed with real keys, stored
 // in the stand-in's transaction database when the page is left, reloaded when it is shown, and
 // paid when the wizard closes on it.
-#include "../../online/OnlineFixture.h"
+#include "EinzelTest.h"
 #include "DialogDriver.h"
 #include "KeyTyper.h"
 #include "ZvkTestSheet.h"
@@ -14,26 +14,13 @@ namespace {
 
 const char kUngueltig[] = "Online Transaktionen mit den Zeichen '%c'\nsind f\xFCr diese Bank nicht zul\xE4ssig !";
 
-std::string Text(HWND fenster)
-{
-    char text[512] = "";
-    ::GetWindowTextA(fenster, text, sizeof text);
-    return text;
-}
-
-class EinzelPageTest : public OnlineTest {
+class EinzelPageTest : public EinzelTest {
 protected:
-    void SetUp() override
-    {
-        OnlineTest::SetUp();
-        Absender(m_zv);
-        m_zv.m_strAbsName2 = " & Co";
-    }
     void TearDown() override
     {
         m_boxen.reset();
         m_sheet.reset();
-        OnlineTest::TearDown();
+        EinzelTest::TearDown();
     }
 
     // The sheet with the hint page before the entry page, for the payment kind.
@@ -90,7 +77,7 @@ protected:
         ::SetFocus(m_sheet->Control(IDC_ZVK_EIN_ZWECK2));
         KeyTyper::PumpMessages();
     }
-    std::string Feld(int id) const { return Text(m_sheet->Control(id)); }
+    std::string Feld(int id) const { return WindowText(m_sheet->Control(id)); }
     std::vector<std::string> Tabs()
     {
         std::vector<std::string> texte;
@@ -126,7 +113,6 @@ protected:
         ASSERT_EQ(S_OK, adapter.GetIQorTxnDB()->UpdateAccount(id, _bstr_t((const char*)dokument)));
     }
 
-    CZahlungsVerkehr m_zv{ZA_DTA, NULL};
     std::unique_ptr<CTestZvkSheet> m_sheet;
     std::unique_ptr<MessageBoxCatcher> m_boxen;
 };
@@ -145,7 +131,7 @@ TEST_F(EinzelPageTest, ANewPageShowsOneEmptyPaymentWithTheSenderAsHolder)
     Fuehre({[&](CTestZvkSheet& s) {
         ASSERT_TRUE(SeiteAktiv());
         tabs = Tabs();
-        titel = Text(s.m_hWnd);
+        titel = WindowText(s.m_hWnd);
         inhaber = Feld(IDC_ZVK_EIN_INHABER);
         bank = Feld(IDC_ZVK_EIN_ABS_BANK);
         blz = Feld(IDC_ZVK_EIN_ABS_BLZ);
@@ -311,7 +297,7 @@ TEST_F(EinzelPageTest, SaveAndNewAddsATabAndTheTabsSwitchPayments)
             [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
             [&](CTestZvkSheet& s) {
                 tabs = Tabs();
-                titel = Text(s.m_hWnd);
+                titel = WindowText(s.m_hWnd);
                 weiterMitZweien = Aktiv(kWeiter);
                 HWND tab = s.Control(IDC_ZVK_EIN_TAB);
                 TabCtrl_SetCurFocus(tab, 0);
