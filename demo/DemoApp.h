@@ -124,3 +124,4 @@ void DemoZvkFormularEUPicture();
 void DemoZvkHintEuroPicture();
 void DemoZvkKontoAuszugPicture();
 void DemoAskMessageBoxPicture();
+void DemoEinzelPagePicture();

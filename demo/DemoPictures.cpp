@@ -76,6 +76,7 @@ const DemoPicture kPictures[] = {
     {"Zahlungsassistent_Hinweis", DemoZvkHintEuroPicture},
     {"Zahlungsassistent_Kontoauszug", DemoZvkKontoAuszugPicture},
     {"Zahlungsassistent_Rueckfrage", DemoAskMessageBoxPicture},
+    {"Zahlungseingabe", DemoEinzelPagePicture},
 };
 
 const UINT kTickMs = 100;
