@@ -28,6 +28,9 @@ bool DemoTheme();
 bool DemoIdentifiers();
 bool DemoPayment();
 bool DemoZahlungslauf(bool interactive);
+// The payment road through the wizard: overview, correction, proposal, DTAUS; its files go to
+// `folder` ("Zahlungsweg" beside the host when null).
+bool DemoZahlungsweg(bool interactive, const char* folder);
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
@@ -111,3 +114,4 @@ void DemoSelectPopupPicture();
 void DemoMenuButtonPicture();
 void DemoContextMenuPicture();
 void DemoWizardTabsPicture();
+void DemoZahlungswegUebersichtPicture();

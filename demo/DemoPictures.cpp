@@ -69,6 +69,7 @@ const DemoPicture kPictures[] = {
     {"Menueschaltflaeche_offen", DemoMenuButtonPicture},
     {"Kontextmenue", DemoContextMenuPicture},
     {"Assistent_Register", DemoWizardTabsPicture},
+    {"Zahlungsassistent_Uebersicht", DemoZahlungswegUebersichtPicture},
 };
 
 const UINT kTickMs = 100;
