@@ -115,3 +115,4 @@ void DemoMenuButtonPicture();
 void DemoContextMenuPicture();
 void DemoWizardTabsPicture();
 void DemoZahlungswegUebersichtPicture();
+void DemoEinzelPagePicture();

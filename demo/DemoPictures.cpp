@@ -70,6 +70,7 @@ const DemoPicture kPictures[] = {
     {"Kontextmenue", DemoContextMenuPicture},
     {"Assistent_Register", DemoWizardTabsPicture},
     {"Zahlungsassistent_Uebersicht", DemoZahlungswegUebersichtPicture},
+    {"Zahlungseingabe", DemoEinzelPagePicture},
 };
 
 const UINT kTickMs = 100;
