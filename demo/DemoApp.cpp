@@ -29,6 +29,10 @@ BOOL CDemoApp::InitInstance()
         m_nResult = DemoPictures(pictures + strlen("/bilder ")) ? 0 : 1;
         return FALSE;
     }
+    if (const char* road = strstr(m_lpCmdLine, "/zahlungsweg")) {
+        m_nResult = DemoZahlungsweg(m_bInteractive, road + strlen("/zahlungsweg")) ? 0 : 1;
+        return FALSE;
+    }
 
     bool ok = DemoModules();
     ok = DemoFoundation(*this) && ok;
@@ -37,6 +41,7 @@ BOOL CDemoApp::InitInstance()
     ok = DemoPayment() && ok;
     ok = DemoZahlungslauf(m_bInteractive) && ok;
     ok = DemoZahlungsassistent(m_bInteractive) && ok;
+    ok = DemoZahlungsweg(m_bInteractive, NULL) && ok;
     ok = DemoDialog(m_bInteractive) && ok;
     ok = DemoRoundCorner(m_bInteractive) && ok;
     ok = DemoWizard(m_bInteractive) && ok;

@@ -33,6 +33,9 @@ void DemoBeantworteFragen(bool an);
 // The payment wizard on the sample list: the DTAUS kind on the kind page, the query page and the
 // overview up to the payment run.
 bool DemoZahlungsassistent(bool interactive);
+// The payment road through the wizard: overview, correction, proposal, DTAUS; its files go to
+// `folder` ("Zahlungsweg" beside the host when null).
+bool DemoZahlungsweg(bool interactive, const char* folder);
 bool DemoDialog(bool interactive);
 bool DemoRoundCorner(bool interactive);
 bool DemoWizard(bool interactive);
@@ -124,4 +127,5 @@ void DemoZvkFormularEUPicture();
 void DemoZvkHintEuroPicture();
 void DemoZvkKontoAuszugPicture();
 void DemoAskMessageBoxPicture();
+void DemoZahlungswegUebersichtPicture();
 void DemoEinzelPagePicture();

@@ -76,6 +76,7 @@ const DemoPicture kPictures[] = {
     {"Zahlungsassistent_Hinweis", DemoZvkHintEuroPicture},
     {"Zahlungsassistent_Kontoauszug", DemoZvkKontoAuszugPicture},
     {"Zahlungsassistent_Rueckfrage", DemoAskMessageBoxPicture},
+    {"Zahlungsassistent_Uebersicht", DemoZahlungswegUebersichtPicture},
     {"Zahlungseingabe", DemoEinzelPagePicture},
 };
 

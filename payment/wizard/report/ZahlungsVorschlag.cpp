@@ -91,6 +91,41 @@ bool DateiSchreibbar(const CString& datei, FILETIME& vorher)
     return true;
 }
 
+// A printer on the port "FILE:" prints into a file that the user names; Wine would otherwise
+// write a file called "FILE:" into the current folder.
+bool IstDateiAnschluss(const CString& ausgabe)
+{
+    return ausgabe.CompareNoCase("FILE:") == 0;
+}
+
+bool FrageAusgabeDatei(HWND owner, CString& ausgabe)
+{
+    char name[MAX_PATH] = "Zahlungsvorschlag.ps";
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = "PostScript-Dateien (*.ps)\0*.ps\0Alle Dateien (*.*)\0*.*\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrDefExt = "ps";
+    ofn.lpstrTitle = "Druckausgabe speichern unter";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (!::GetSaveFileNameA(&ofn))
+        return false;
+    ausgabe = name;
+    return true;
+}
+
+// The PDF driver writes the user's file itself; what the printer's port receives goes to a
+// temporary file, removed after printing.
+CString TemporaereAusgabe()
+{
+    char ordner[MAX_PATH] = "", datei[MAX_PATH] = "";
+    ::GetTempPathA(sizeof ordner, ordner);
+    ::GetTempFileNameA(ordner, "zvk", 0, datei);
+    return datei;
+}
+
 bool DruckeDokument(HDC dc, const DruckerNamen& namen, const CZahlungsVerkehr& zv)
 {
     DOCINFOA doc = {sizeof doc};
@@ -171,7 +206,16 @@ void CZvkSheet::ZahlungsVorschlagDrucken()
     FILETIME vorher = {0, 0};
     bool bereit = gewaehlt && pd.hDC != NULL && InitAmyuniPdfPrn(namen.geraet) &&
                   (m_nPdfDriver == 0 || FragePdfDatei(datei, vorher));
+    CString temporaer;
+    if (bereit && IstDateiAnschluss(namen.ausgabe)) {
+        if (m_nPdfDriver != 0)
+            namen.ausgabe = temporaer = TemporaereAusgabe();
+        else
+            bereit = FrageAusgabeDatei(m_hWnd, namen.ausgabe);
+    }
     bool gedruckt = bereit && DruckeDokument(pd.hDC, namen, *m_pZahlungsVerkehr);
+    if (!temporaer.IsEmpty())
+        ::DeleteFileA(temporaer);
     if (pd.hDC != NULL)
         ::DeleteDC(pd.hDC);
     TermAmyuniPdfPrn();

@@ -168,3 +168,28 @@ TEST_F(VorschlagDruckTest, DriverThatFailsToStartEndsTheReportWithItsMessage)
                          "Amyuni PDF Druckertreiber: Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!"}));
     EXPECT_EQ(Protokoll(), (std::vector<std::string>{"DriverInit(Quorvel PDF-Datei) = 0"}));
 }
+
+// A printer on the port "FILE:" prints into the file the user names, never into a file called
+// "FILE:" in the current folder; cancelling the name prints nothing.
+TEST_F(VorschlagDruckTest, FilePrinterPrintsIntoTheFileTheUserNames)
+{
+    const std::string ps = m_dir.File("Vorschlag.ps");
+    ::DeleteFileA("FILE:");
+    std::vector<std::string> titel;
+    DialogDriver driver({WaehleDrucker(FilePrinter::Name()), SpeichereUnter(ps, &titel)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    ASSERT_EQ(titel, (std::vector<std::string>{"Druckausgabe speichern unter"}));
+    const std::string seiten = m_dir.Read("Vorschlag.ps");
+    EXPECT_EQ(seiten.substr(0, 4), "%!PS");
+    EXPECT_NE(seiten.find("Zahlungsvorschlagsliste"), std::string::npos);
+    EXPECT_EQ(::GetFileAttributesA("FILE:"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(VorschlagDruckTest, CancelledOutputFileOfTheFilePrinterPrintsNothing)
+{
+    ::DeleteFileA("FILE:");
+    DialogDriver driver({WaehleDrucker(FilePrinter::Name())});  // the file question is cancelled
+    m_sheet->ZahlungsVorschlagDrucken();
+    EXPECT_EQ(driver.DialogsSeen(), 2u);
+    EXPECT_EQ(::GetFileAttributesA("FILE:"), INVALID_FILE_ATTRIBUTES);
+}
