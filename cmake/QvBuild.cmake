@@ -1,5 +1,8 @@
 # Helpers shared by every target of the project.
 
+# Headers CMake writes at configure time (the project's version).
+set(QV_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated/include)
+
 # The Windows libraries every module may use.
 set(QV_SYSTEM_LIBS user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32 oleaut32 uuid
     version winspool msimg32 gdiplus uxtheme)
@@ -48,7 +51,8 @@ function(qv_track_resource_includes rc)
   get_filename_component(dir ${rc} DIRECTORY)
   file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${dir}/* ${PROJECT_SOURCE_DIR}/resources/common/*)
   list(REMOVE_ITEM deps ${rc})
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${deps}")
+  list(APPEND deps ${QV_GENERATED_DIR}/QvVersion.h)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${deps}" INCLUDE_DIRECTORIES ${QV_GENERATED_DIR})
 endfunction()
 
 # qv_def_file(<out-var> <def>)
@@ -94,6 +98,9 @@ function(qv_add_library name)
   if(A_DEF)
     target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
   endif()
+  # Release builds ship the DLLs without their symbol tables and debug sections (smaller files
+  # that load faster); Debug builds keep them for backtraces and the debugger.
+  target_link_options(${name} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
   qv_precompile_headers(${name})
 endfunction()
 

@@ -1,11 +1,13 @@
 // The library's about box for the sample host: name, year and version from the host's key
-// below HKEY_LOCAL_MACHINE, the data and program directories as links, the host's modules
-// with their versions; and the notice shown before a remote-support connection. Unless the
-// host runs interactively, the about box closes by itself after a moment.
+// below HKEY_LOCAL_MACHINE, the data and program directories as links, the host and the
+// libraries with the versions their version resources carry; and the notice shown before a
+// remote-support connection. Unless the host runs interactively, the about box closes by
+// itself after a moment.
 #include "DemoApp.h"
 #include "frames/about/DialogDarodidav.h"
 #include "frames/about/QorAboutDlg.h"
 #include "frames/about/QvAboutBoxHelper.h"
+#include "foundation/app/QvModuleInfo.h"
 
 #include <cstdio>
 
@@ -18,10 +20,12 @@ void RegisterHost()
     HKEY key = NULL;
     if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kHostKey, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL) != ERROR_SUCCESS)
         return;
+    // An installation writes the host's own version.
     const char year[] = "2026";
-    const char version[] = "4.2.0.17";
+    CString version = DemoModuleVersion(NULL);
     ::RegSetValueExA(key, "Jahr", 0, REG_SZ, reinterpret_cast<const BYTE*>(year), sizeof year);
-    ::RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), sizeof version);
+    ::RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>((const char*)version),
+                     version.GetLength() + 1);
     ::RegCloseKey(key);
 }
 
@@ -39,10 +43,10 @@ public:
         SetProgPath(folder);
         SetDataPath("C:\\Quorvel\\Daten\\Mandanten\\Musterfirma GmbH\\Finanzbuchhaltung\\2026");
         SetLogPath("/protokoll beispiel.log");
-        AddProgram("Quorvel Beispiel-Host", "4.2.0.17");
-        AddProgram("Werkzeugbibliothek QvTool", "4.2.0.17");
-        AddProgram("Zahlungsverkehr Remitto", "3.8.1.4");
-        AddProgram("Oberfl\xE4" "chen-Einstellungen QvUISettings", "2.1.0.9");
+        AddProgram("Quorvel Beispiel-Host", DemoModuleVersion(NULL));
+        AddProgram("Werkzeugbibliothek QvTool", DemoModuleVersion("QvTool.dll"));
+        AddProgram("Zahlungsverkehr Remitto", DemoModuleVersion("Remitto.dll"));
+        AddProgram("Oberfl\xE4" "chen-Einstellungen QvUISettings", DemoModuleVersion("QvUISettings.dll"));
     }
 
     CString m_strShownTitle;
@@ -92,5 +96,8 @@ bool DemoAbout(bool interactive)
     CDemoAboutDlg dialog(!interactive);
     dialog.DoModal();
     printf("  Titel: %s\n", (const char*)dialog.m_strShownTitle);
-    return interactive || dialog.m_strShownTitle == "Quorvel Beispiel-Host 2026 V 4.02";
+    // The title shows the host's version in its short form.
+    CString shortVersion;
+    QvGetModuleVersion(shortVersion, 1, 0, NULL);
+    return interactive || dialog.m_strShownTitle == "Quorvel Beispiel-Host 2026 V " + shortVersion;
 }

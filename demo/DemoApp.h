@@ -9,6 +9,9 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
+    // Reports an exception that no one handled, as the application base does.
+    void ReportUnhandled(CException* e);
+
     // Whether the demo dialog waits for the user instead of closing by itself.
     bool m_bInteractive;
     int m_nResult;
@@ -18,6 +21,8 @@ extern CDemoApp theApp;
 
 // The steps of the walk-through; each prints what it did and returns false on a failure.
 bool DemoModules();
+// The file version of a loaded module ("1.2.3.4"), of the host itself for NULL; "?" without one.
+CString DemoModuleVersion(const char* module);
 bool DemoFoundation(CDemoApp& app);
 bool DemoTheme();
 bool DemoIdentifiers();
@@ -93,3 +98,17 @@ void DemoBankverbindungPicture();
 void DemoProtokollPicture();
 void DemoKontoauszugPicture();
 void DemoEinzelListePicture();
+void DemoOrdnerwahlPicture();
+void DemoNeuerOrdnerPicture();
+void DemoFehlermeldungPicture();
+void DemoComFehlerPicture();
+void DemoDateCalendarPicture();
+void DemoKalenderWochePicture();
+void DemoPartialDatePicture();
+void DemoTipPicture();
+void DemoNodeTreePicture();
+void DemoSelectPopupPicture();
+void DemoMenuButtonPicture();
+void DemoContextMenuPicture();
+void DemoWizardTabsPicture();
+void DemoEinzelPagePicture();

@@ -79,7 +79,7 @@ bool DemoAssistant(bool interactive)
     printf("\nAssistent mit Agenda:\n");
     int saved = 0;
     INT_PTR result = RunAssistant(interactive, saved);
-    printf("  %s (%d)\n", saved ? "gespeichert" : "nicht gespeichert", static_cast<int>(result));
+    printf("  %s (Ergebnis des Dialogs: %d)\n", saved ? "gespeichert" : "nicht gespeichert", static_cast<int>(result));
     return interactive || (result == IDOK && saved);
 }
 

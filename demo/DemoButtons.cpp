@@ -19,6 +19,24 @@
 namespace {
 const UINT_PTR kAutoTimer = 1;
 
+// What the chosen codes stand for, for the step's report.
+struct CodeName {
+    long code;
+    const char* name;
+};
+const CodeName kCurrencyNames[] = {{978, "EUR"}, {840, "USD"}, {756, "CHF"}};
+const CodeName kAccountNames[] = {{1, "Girokonto"}, {2, "Tagesgeld"}, {3, "Kasse"}};
+const CodeName kColourNames[] = {{RGB(0, 102, 204), "blau"}, {RGB(204, 0, 0), "rot"}};
+
+template <size_t N>
+const char* NameOf(const CodeName (&names)[N], long code)
+{
+    for (const CodeName& entry : names)
+        if (entry.code == code)
+            return entry.name;
+    return "unbekannt";
+}
+
 // An entry list that owns its entries.
 class DemoEntries {
 public:
@@ -133,7 +151,8 @@ bool DemoButtons(bool interactive)
         printf("  abgebrochen (%d)\n", static_cast<int>(result));
         return interactive && result == IDCANCEL;
     }
-    printf("  W\xE4hrung %ld, Konto %ld, Farbe %06lX\n", dialog.m_nCurrency, dialog.m_nAccount,
-           (unsigned long)dialog.m_crColour);
+    printf("  W\xE4hrung %ld (%s), Konto %ld (%s), Farbe %s (%06lX als BGR)\n", dialog.m_nCurrency,
+           NameOf(kCurrencyNames, dialog.m_nCurrency), dialog.m_nAccount, NameOf(kAccountNames, dialog.m_nAccount),
+           NameOf(kColourNames, (long)dialog.m_crColour), (unsigned long)dialog.m_crColour);
     return interactive || (dialog.m_nCurrency == 840 && dialog.m_nAccount == 3 && dialog.m_crColour == RGB(204, 0, 0));
 }

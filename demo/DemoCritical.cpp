@@ -5,8 +5,10 @@
 #include "controls/edit/QorFloatEdit.h"
 #include "frames/dialogs/Critical.h"
 #include "foundation/profile/QvProfileItem.h"
+#include "foundation/util/wtools.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 const char kApplication[] = "Beispiel-Host";
@@ -75,7 +77,8 @@ bool DemoCritical(bool interactive)
     CString normal, critical;
     bool stored = StoredThreshold(" Normal", normal) && StoredThreshold(" Critical", critical);
     printf("  Dialog: %s; gespeichert: Normal %s, Kritisch %s\n", result == IDOK ? "OK" : "abgebrochen",
-           stored ? (const char*)normal : "-", stored ? (const char*)critical : "-");
+           stored ? (const char*)WinDoubleText("%.2f", atof(normal)) : "-",
+           stored ? (const char*)WinDoubleText("%.2f", atof(critical)) : "-");
     return result == IDCANCEL || stored;
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 const UINT_PTR kAutoTimer = 1;
+// The payment kinds of the drop-down list, in its order.
+const char* const kArten[] = {"Scheckdruck", "\xDC" "berweisung", "DTAUS-Datei"};
 
 class CDemoDialog : public CDialog {
 public:
@@ -36,7 +38,7 @@ protected:
     virtual BOOL OnInitDialog()
     {
         CComboBox* art = static_cast<CComboBox*>(GetDlgItem(IDC_DEMO_ART));
-        for (const char* text : {"Scheckdruck", "\xDC" "berweisung", "DTAUS-Datei"})
+        for (const char* text : kArten)
             art->AddString(text);
         CDialog::OnInitDialog();
         if (!m_bInteractive)
@@ -81,8 +83,10 @@ bool DemoDialog(bool interactive)
         printf("  abgebrochen (%d)\n", static_cast<int>(result));
         return interactive && result == IDCANCEL;
     }
-    printf("  Empf\xE4nger \"%s\", Zweck \"%s\", Anzahl %d, Art %d, Lastschrift %s\n", (const char*)dialog.m_strName,
-           (const char*)dialog.m_strZweck, dialog.m_nAnzahl, dialog.m_nArt, dialog.m_bLastschrift ? "ja" : "nein");
+    const bool bekannt = dialog.m_nArt >= 0 && dialog.m_nArt < (int)(sizeof kArten / sizeof kArten[0]);
+    printf("  Empf\xE4nger \"%s\", Zweck \"%s\", Anzahl %d, Art \"%s\", Lastschrift %s\n", (const char*)dialog.m_strName,
+           (const char*)dialog.m_strZweck, dialog.m_nAnzahl, bekannt ? kArten[dialog.m_nArt] : "keine",
+           dialog.m_bLastschrift ? "ja" : "nein");
     return interactive || (dialog.m_strZweck == "Rechnung 2026-117" && dialog.m_nAnzahl == 3 && dialog.m_nArt == 2 &&
                            dialog.m_bLastschrift);
 }

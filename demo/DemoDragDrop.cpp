@@ -70,7 +70,8 @@ public:
         vSetColWidthInPixels(COL_BETRAG, amount);
         vSetColWidthInPixels(COL_NAME, (short)(client.Width() - number - amount - 2));
         vAutoLineNumbers(1);
-        vSetClickSelect(3);
+        // Rows are chosen as in a list box: the selected row in the highlight colours.
+        vSetListBoxMode(1);
     }
 
 private:
@@ -157,7 +158,9 @@ public:
 
     BOOL Build()
     {
-        if (!Create(NULL, "Zahlungen zuordnen", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+        // The window's face is the dialog colour its labels are drawn on.
+        LPCTSTR dialogClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        if (!Create(dialogClass, "Zahlungen zuordnen", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                     CRect(40, 60, 820, 400)))
             return FALSE;
         CRect client;
@@ -224,6 +227,18 @@ public:
     }
 };
 
+// The effect of a drop in words.
+const char* EffectText(DWORD effect)
+{
+    switch (effect) {
+    case DROPEFFECT_NONE: return "keine";
+    case DROPEFFECT_COPY: return "kopiert";
+    case DROPEFFECT_MOVE: return "verschoben";
+    case DROPEFFECT_LINK: return "verkn\xfcpft";
+    default: return "gemischt";
+    }
+}
+
 CString CellText(CDropTargetSheet& sheet, long col, long row)
 {
     CString text;
@@ -266,22 +281,22 @@ bool DemoDragDrop(bool interactive)
 
     // Without a pointer that follows the mouse, OLE's loop finds no target and ends at once.
     frame.PressAndMove(3);
-    printf("  Ziehen aus der Liste: \"%s\", Ergebnis %lu\n", (const char*)frame.m_list.m_lastDragged,
-           (unsigned long)frame.m_list.m_lastEffect);
+    printf("  Ziehen aus der Liste: \"%s\", Wirkung %s (ohne Mauszeiger findet das Ziehen kein Ziel)\n",
+           (const char*)frame.m_list.m_lastDragged, EffectText(frame.m_list.m_lastEffect));
     bool ok = frame.m_list.m_lastDragged == kPayees[3] && frame.m_list.m_lastEffect == DROPEFFECT_NONE;
 
     DWORD effect = frame.DropOnRow(0, 2);
     CString name = CellText(sheet, COL_NAME, 2), amount = CellText(sheet, COL_BETRAG, 2);
     double value = 0;
     sheet.bGetDoubleData(COL_BETRAG, 2, value);
-    printf("  \"%s\" auf Zeile 2 abgelegt (Wirkung %lu): Empf\xe4nger \"%s\", Betrag \"%s\"\n", kPayees[0],
-           (unsigned long)effect, (const char*)name, (const char*)amount);
+    printf("  \"%s\" auf Zeile 2 abgelegt (Wirkung %s): Empf\xe4nger \"%s\", Betrag \"%s\"\n", kPayees[0],
+           EffectText(effect), (const char*)name, (const char*)amount);
     ok = ok && effect == DROPEFFECT_LINK && name == "M\xfcller GmbH" && std::abs(value - 1250.0) < 0.005 &&
          CellText(sheet, COL_NAME, 1).IsEmpty() && CellText(sheet, COL_NAME, 3).IsEmpty();
 
     // Over the header row nothing is offered and nothing lands.
     effect = frame.DropOnRow(1, 0);
-    printf("  Auf der Kopfzeile: Wirkung %lu, Zeile 1 \"%s\"\n", (unsigned long)effect,
+    printf("  Auf der Kopfzeile: Wirkung %s, Zeile 1 \"%s\"\n", EffectText(effect),
            (const char*)CellText(sheet, COL_NAME, 1));
     ok = ok && effect == DROPEFFECT_NONE && CellText(sheet, COL_NAME, 1).IsEmpty();
 

@@ -5,6 +5,7 @@
 #include "DemoApp.h"
 #include "controls/edit/QorDateCombo.h"
 #include "controls/edit/QorEditDdx.h"
+#include "foundation/util/wtools.h"
 #include "../resources/Demo/resource.h"
 
 #include <cstdio>
@@ -123,10 +124,10 @@ bool DemoEdits(bool interactive)
         printf("  abgebrochen (%d)\n", static_cast<int>(result));
         return interactive && result == IDCANCEL;
     }
-    printf("  Anzahl %ld, Betrag %.2f, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\", f\xE4llig %02d.%02d.%d, "
+    printf("  Anzahl %ld, Betrag %s, Beginn %d:%02d, Dauer %d:%02d, BLZ \"%s\", PLZ \"%s\", f\xE4llig %02d.%02d.%d, "
            "Termin %02d.%02d.%d\n",
            dialog.m_lAnzahl,
-           dialog.m_dBetrag, dialog.m_tBeginn.part.byHour, dialog.m_tBeginn.part.byMinute, dialog.m_nDauerStunden,
+           (const char*)WinDoubleText("%.2f", dialog.m_dBetrag), dialog.m_tBeginn.part.byHour, dialog.m_tBeginn.part.byMinute, dialog.m_nDauerStunden,
            dialog.m_nDauerMinuten, (const char*)dialog.m_strBlz, (const char*)dialog.m_strPlz,
            dialog.m_dFaellig.m_bTag, dialog.m_dFaellig.m_bMonat, dialog.m_dFaellig.m_uiJahr, dialog.m_dTermin.m_bTag,
            dialog.m_dTermin.m_bMonat, dialog.m_dTermin.m_uiJahr);

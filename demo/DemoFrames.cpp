@@ -10,6 +10,7 @@
 #include "frames/bars/QvToolBar.h"
 #include "frames/bars/SummenBar.h"
 #include "frames/splitters/ViewSplitterBar.h"
+#include "foundation/util/wtools.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +30,60 @@ const UINT kRightPaneId = 302;
 const int kSplitterWidth = 7;
 const UINT_PTR kAutoTimer = 1;
 
-// The frame's pane: two list panes and the splitter between them, placed by the ratio the
-// splitter reports.
+// An order in one of the panes.
+struct PaneOrder {
+    const char* name;
+    double amount;
+};
+const PaneOrder kTransfers[] = {{"Miete Januar", 850.0}, {"Strom", 72.4}};
+const PaneOrder kDebits[] = {{"Versicherung", 31.15}, {"Telefon", 29.99}};
+const int kAmountWidth = 86;
+
+// A pane: a list of orders with the payee on the left and the amount right-aligned in the
+// pane's right-hand column, above which the sum bar shows the pane's sum.
+class COrderPane : public CListCtrl {
+public:
+    template <size_t N>
+    BOOL Build(CWnd* pParent, UINT id, const char* title, const PaneOrder (&orders)[N])
+    {
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                      LVS_NOSORTHEADER;
+        if (!Create(style, CRect(0, 0, 0, 0), pParent, id))
+            return FALSE;
+        SetExtendedStyle(LVS_EX_FULLROWSELECT);
+        SetFont(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+        InsertColumn(0, title, LVCFMT_LEFT, 100);
+        InsertColumn(1, "Betrag", LVCFMT_RIGHT, kAmountWidth);
+        m_dSum = 0;
+        for (size_t i = 0; i < N; ++i) {
+            InsertItem((int)i, orders[i].name);
+            SetItemText((int)i, 1, WinDoubleText("%.2f", orders[i].amount));
+            m_dSum += orders[i].amount;
+        }
+        return TRUE;
+    }
+
+    // The amount column keeps the pane's right edge, the payee takes the rest.
+    void FitColumns()
+    {
+        CRect rc;
+        GetClientRect(&rc);
+        SetColumnWidth(0, std::max(40, rc.Width() - kAmountWidth));
+        SetColumnWidth(1, kAmountWidth);
+    }
+
+    double Sum() const { return m_dSum; }
+
+private:
+    double m_dSum = 0;
+};
+
+// The frame's pane: transfers on the left, direct debits on the right and the splitter between
+// them, placed by the ratio the splitter reports.
 class CSplitPanel : public CWnd {
 public:
-    CListBox m_left;
-    CListBox m_right;
+    COrderPane m_left;
+    COrderPane m_right;
     CViewSplitterBar m_splitter;
     int m_nMoves = 0;
 
@@ -43,21 +92,11 @@ public:
         if (!Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParent,
                     AFX_IDW_PANE_FIRST))
             return FALSE;
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-        if (!m_left.Create(style, CRect(0, 0, 0, 0), this, kLeftPaneId) ||
-            !m_right.Create(style, CRect(0, 0, 0, 0), this, kRightPaneId) ||
+        if (!m_left.Build(this, kLeftPaneId, "\xDC" "berweisung", kTransfers) ||
+            !m_right.Build(this, kRightPaneId, "Lastschrift", kDebits) ||
             !m_splitter.Create(WS_VISIBLE | CSplitterBar::eStyleMovesHorizontally, CRect(0, 0, 0, 0), this,
                                kSplitterId))
             return FALSE;
-        CFont* pFont = CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT));
-        m_left.SetFont(pFont);
-        m_right.SetFont(pFont);
-        const char* orders[] = {"Miete Januar", "Strom", "Versicherung", "Telefon"};
-        const char* amounts[] = {"850,00", "72,40", "31,15", "29,99"};
-        for (int i = 0; i < 4; ++i) {
-            m_left.AddString(orders[i]);
-            m_right.AddString(amounts[i]);
-        }
         m_splitter.SetSplitterRatio(CSize(0x7FFF / 2, 0x3FFF));
         return TRUE;
     }
@@ -81,12 +120,16 @@ protected:
         m_left.MoveWindow(0, 0, x, rc.Height());
         m_splitter.MoveWindow(x, 0, kSplitterWidth, rc.Height());
         m_right.MoveWindow(x + kSplitterWidth, 0, rc.Width() - x - kSplitterWidth, rc.Height());
+        m_left.FitColumns();
+        m_right.FitColumns();
     }
     void OnSize(UINT, int, int) override { Arrange(); }
     LRESULT OnSplitterMoved(WPARAM, LPARAM)
     {
         ++m_nMoves;
         Arrange();
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->RecalcLayout();
         return 0;
     }
     DECLARE_MESSAGE_MAP()
@@ -127,17 +170,15 @@ public:
         m_sums.bNewField(2);
         m_sums.vSetPos(1, 0, 0);
         m_sums.IncHeight((short)(m_sums.CalcFixedLayout(TRUE, TRUE).cy + 10));
-        m_sums.vSetValue(1, 850.0);
-        m_sums.vAdd(1, 72.4);
-        m_sums.vSetValue(2, 31.15);
-        m_sums.vAdd(2, 29.99);
+        m_sums.vSetValue(1, m_panel.m_left.Sum());
+        m_sums.vSetValue(2, m_panel.m_right.Sum());
         m_sums.vSetStaticText("Summe aller Auftr\xE4ge:");
-        m_sums.vSetDoubleValue(983.54);
+        m_sums.vSetDoubleValue(m_panel.m_left.Sum() + m_panel.m_right.Sum());
         RecalcLayout();
         return TRUE;
     }
 
-    // Puts the sum fields under the two panes.
+    // Puts each pane's sum under its amount column.
     void PlaceFields()
     {
         int split = m_panel.SplitX();

@@ -45,3 +45,13 @@ void DemoKalenderDropDownPicture()
         ::PostQuitMessage((int)msg.wParam);
     ::DestroyWindow(host);
 }
+
+// The week mode opens at the dialog's own date, not at the argument.
+void DemoKalenderWochePicture()
+{
+    CKalenderDlg dlg;
+    dlg.m_cdatDate = CDate(17, 12, 2024);
+    CDate date = dlg.m_cdatDate;
+    short week = 0;
+    dlg.SelectWeek(date, &week);
+}

@@ -1,26 +1,17 @@
 // Step 1: the libraries a host loads, with their file versions.
 #include "DemoApp.h"
+#include "foundation/app/QvModuleInfo.h"
 
 #include <cstdio>
 
-namespace {
-CString ModuleVersion(HMODULE module)
+CString DemoModuleVersion(const char* module)
 {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(module, path, sizeof path);
-    DWORD handle = 0;
-    DWORD size = ::GetFileVersionInfoSizeA(path, &handle);
-    CString data;
-    VS_FIXEDFILEINFO* info = NULL;
-    UINT len = 0;
-    if (size == 0 || !::GetFileVersionInfoA(path, 0, size, data.GetBufferSetLength(size)) ||
-        !::VerQueryValueA(data.GetBuffer(), "\\", reinterpret_cast<void**>(&info), &len))
+    UINT major, minor, build, revision;
+    if (!QvGetModuleVersion(&major, &minor, &build, &revision, 0, module))
         return "?";
     CString text;
-    text.Format("%u.%u.%u.%u", HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
-                HIWORD(info->dwFileVersionLS), LOWORD(info->dwFileVersionLS));
+    text.Format("%u.%u.%u.%u", major, minor, build, revision);
     return text;
-}
 }
 
 bool DemoModules()
@@ -30,7 +21,7 @@ bool DemoModules()
     for (const char* name : {"Framework.dll", "QvUISettings.dll", "QvTool.dll", "Remitto.dll"}) {
         HMODULE module = ::GetModuleHandleA(name);
         if (module)
-            printf("  %-18s %s\n", name, (const char*)ModuleVersion(module));
+            printf("  %-18s Version %s\n", name, (const char*)DemoModuleVersion(name));
         else
             printf("  %-18s nicht geladen\n", name);
         ok = ok && module != NULL;

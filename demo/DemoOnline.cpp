@@ -7,9 +7,11 @@
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkBetrag.h"
 #include "engine/ZvkCodes.h"
+#include "foundation/util/wtools.h"
 
 #include <sqlite3.h>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -100,11 +102,14 @@ void PrintTransactions(const std::string& database)
         sqlite3_close(db);
         return;
     }
-    printf("  T_Transaction:\n");
+    printf("  In der Transaktionsdatenbank bleiben die nicht ausgef\xFChrten Auftr\xE4ge:\n");
     sqlite3_exec(
-        db, "SELECT TxnId, B_Name, printf('%.2f', Amount), StateOfExecution FROM T_Transaction ORDER BY TxnId",
+        db, "SELECT TxnId, B_Name, Amount, StateOfExecution FROM T_Transaction ORDER BY TxnId",
         [](void*, int, char** values, char**) {
-            printf("    %s | %s | %s | %s\n", values[0], Ansi(values[1]).c_str(), values[2], values[3] ? values[3] : "");
+            const char* state = values[3] ? values[3] : "";
+            printf("    Nr. %s: %s, %s EUR, Ausf\xFChrungsstand %s%s\n", values[0], Ansi(values[1]).c_str(),
+                   (const char*)WinDoubleText("%.2f", values[2] ? atof(values[2]) : 0.0), state,
+                   atoi(state) < 0 ? " (Fehler)" : "");
             return 0;
         },
         NULL, NULL);
@@ -132,12 +137,14 @@ bool DemoOnline()
         zv.InsertZahlung(&satz);
     }
     int result = zv.Bezahle();
-    printf("  Ergebnis des Laufs: %d\n", result);
+    printf("  Ergebnis des Laufs: %d (%s)\n", result,
+           result == 1 ? "ausgef\xFChrt; wie jeder Auftrag ausging, steht darunter" : "nicht ausgef\xFChrt");
     int paid = 0, refused = 0;
     for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = zv.GetNextZahlung(pos);
-        printf("  %-24s %12s EUR  %s\n", (const char*)satz->m_strName1, (const char*)FormatBetrag(satz->GetBetrag(), 2),
-               StateText(satz->m_nStatus));
+        printf("  %-24s %12s EUR  %s%s\n", (const char*)satz->m_strName1, (const char*)FormatBetrag(satz->GetBetrag(), 2),
+               StateText(satz->m_nStatus),
+               satz->GetBetrag() < 0 ? " (Gutschrift: der Betrag geht mit dem Vorzeichen \"-\" an die Bank)" : "");
         paid += satz->m_nStatus == ZVK_STATUS_BEZAHLT;
         refused += satz->m_nStatus == ZVK_STATUS_FEHLER;
     }

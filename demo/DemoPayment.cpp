@@ -8,6 +8,7 @@
 #include "engine/ZvkBetrag.h"
 #include "engine/ZvkCodes.h"
 #include "engine/ZvkFehler.h"
+#include "foundation/util/wtools.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,8 @@ bool WriteDtaus(const CZahlungsListe& list, const CString& directory)
     DtaBegleitzettel zettel = {};
     if (file.WriteESatz() != 1 || file.Close(&zettel) != 1)
         return false;
-    printf("  Datei %s: %ld Zahlungen, Summe EUR %s\n", (const char*)file.GetPath(), zettel.lAnzahl, zettel.szSummeEUR);
+    printf("  Datei %s: %ld Zahlungen, Summe %s EUR (Begleitzettel: %s Cent)\n", (const char*)file.GetPath(),
+           zettel.lAnzahl, (const char*)WinDoubleText("%.2f", _atoi64(zettel.szSummeEUR) / 100.0), zettel.szSummeEUR);
     return true;
 }
 
@@ -77,7 +79,8 @@ bool CheckDtaus(const CString& path)
     CString trailer = bytes.Mid(position, 128);
     bool ok = trailer.Left(5) == "0128E" && Field(trailer, 10, 7) == count && Field(trailer, 30, 17) == konto &&
               Field(trailer, 47, 17) == blz && Field(trailer, 64, 13) == euro;
-    printf("  Nachsatz gepr\xFC" "ft:      %lld Zahlungen, %lld Cent - %s\n", count, euro,
+    printf("  Nachsatz gepr\xFC" "ft:      %lld Zahlungen, %s EUR (Feld: %lld Cent) - %s\n", count,
+           (const char*)WinDoubleText("%.2f", euro / 100.0), euro,
            ok ? "stimmt mit den Zahlungss\xE4tzen \xFC" "berein" : "FEHLER");
     return ok;
 }

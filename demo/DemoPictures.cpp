@@ -56,6 +56,20 @@ const DemoPicture kPictures[] = {
     {"Online_Resultate", DemoProtokollPicture},
     {"Kontoauszuege", DemoKontoauszugPicture},
     {"Einzelueberweisungen", DemoEinzelListePicture},
+    {"Ordnerwahl", DemoOrdnerwahlPicture},
+    {"Neuer_Ordner", DemoNeuerOrdnerPicture},
+    {"Fehlermeldung", DemoFehlermeldungPicture},
+    {"COM_Fehler", DemoComFehlerPicture},
+    {"Datumsfeld_Kalender", DemoDateCalendarPicture},
+    {"Kalender_Woche", DemoKalenderWochePicture},
+    {"Teildatum", DemoPartialDatePicture},
+    {"Tipp", DemoTipPicture},
+    {"Kontenbaum", DemoNodeTreePicture},
+    {"Auswahlliste_offen", DemoSelectPopupPicture},
+    {"Menueschaltflaeche_offen", DemoMenuButtonPicture},
+    {"Kontextmenue", DemoContextMenuPicture},
+    {"Assistent_Register", DemoWizardTabsPicture},
+    {"Zahlungseingabe", DemoEinzelPagePicture},
 };
 
 const UINT kTickMs = 100;
@@ -76,10 +90,10 @@ BOOL CALLBACK FindShownWindow(HWND hWnd, LPARAM lParam)
     // Top-level windows come in z-order; a modal window is the first enabled, visible one.
     if (!::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
         return TRUE;
-    // A dropped list of a combo box is part of the window below it.
+    // A dropped list of a combo box and an open menu are part of the window below them.
     char className[16] = "";
     ::GetClassNameA(hWnd, className, sizeof className);
-    if (strcmp(className, "ComboLBox") == 0)
+    if (strcmp(className, "ComboLBox") == 0 || strcmp(className, "#32768") == 0)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hWnd;
     return FALSE;
@@ -122,8 +136,11 @@ void CALLBACK PictureTick(HWND, UINT, UINT_PTR, DWORD)
         s.announced = Announce(shown, s.readyFile);
     bool taken = s.announced && ::GetFileAttributesA(s.readyFile.c_str()) == INVALID_FILE_ATTRIBUTES;
     s.timedOut = s.ticks > kTimeoutTicks;
-    if (taken || s.timedOut)
+    if (taken || s.timedOut) {
+        // An open menu's loop ends first, then the window below it closes.
+        ::EndMenu();
         ::PostMessage(shown, WM_CLOSE, 0, 0);
+    }
 }
 
 bool TakePicture(const DemoPicture& picture, const std::string& folder)

@@ -3,6 +3,7 @@
 #include "QvUISettingsApi.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 bool DemoTheme()
 {
@@ -15,6 +16,6 @@ bool DemoTheme()
     }
     printf("  Farbe 8005:            R %u, G %u, B %u\n", GetRValue(selected), GetGValue(selected),
            GetBValue(selected));
-    printf("  Schrift 8001:          %s, H\xF6he %ld\n", font->lfFaceName, font->lfHeight);
+    printf("  Schrift 8001:          %s, %ld Pixel hoch\n", font->lfFaceName, std::labs(font->lfHeight));
     return true;
 }

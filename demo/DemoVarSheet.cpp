@@ -7,6 +7,7 @@
 #include "../resources/Demo/resource.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "frames/bars/SummenBar.h"
+#include "foundation/util/wtools.h"
 #include "grid/varsheet/VarSheet.h"
 #include "grid/varsheet/dialogs/VSS_SuchenDlg.h"
 #include "grid/varsheet/dialogs/VarSheetToolSheet.h"
@@ -107,7 +108,8 @@ public:
         if (!m_sheet.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST))
             return FALSE;
         RecalcLayout();
-        m_sheet.vSetClickSelect(3);
+        // Rows are chosen as in a list box: the selected row in the highlight colours.
+        m_sheet.vSetListBoxMode(1);
         m_sheet.m_strIniSection = "Zahlungsliste";
         m_sheet.m_strIniName = "Zahlungen";
         m_sheet.m_pDefaultCols = g_defaultCols;
@@ -348,8 +350,9 @@ bool DemoVarSheet(bool interactive)
     sheet.bGetDoubleData(betrag, sheet.lGetMaxRow(), last);
     double shown = -1;
     frame.m_sums.GetField(VS_BETRAG)->GetValue(&shown, 0);
-    printf("  %ld Zeilen nach Betrag sortiert: %.2f bis %.2f, Summe %.2f (Zeilen: %.2f)\n", sheet.lGetMaxRow(), first,
-           last, shown, SumOfRows(sheet, betrag));
+    printf("  %ld Zeilen nach Betrag sortiert: %s bis %s EUR, Summe in der Summenleiste %s EUR (Zeilen zusammen: %s EUR)\n",
+           sheet.lGetMaxRow(), (const char*)WinDoubleText("%.2f", first), (const char*)WinDoubleText("%.2f", last),
+           (const char*)WinDoubleText("%.2f", shown), (const char*)WinDoubleText("%.2f", SumOfRows(sheet, betrag)));
     bool ok = sheet.GetSortIndex() == VS_BETRAG && first <= last && shown > 0 &&
               std::abs(shown - SumOfRows(sheet, betrag)) < 0.005;
 
@@ -379,7 +382,8 @@ bool DemoVarSheet(bool interactive)
     if (!again.Build())
         return false;
     std::string read = ColumnList(*again.m_sheet.GetColList());
-    printf("  Spalten gespeichert: %s, nach dem Neustart gelesen: %s, sortiert nach Definition %d\n",
+    printf("  Spalten (Nummern der Spaltendefinitionen) gespeichert: %s, nach dem Neustart gelesen: %s, "
+           "sortiert nach Definition %d\n",
            written.c_str(), read.c_str(), (int)again.m_sheet.GetSortIndex());
     ok = ok && written == read && again.m_sheet.GetSortIndex() == VS_NAME;
     again.DestroyWindow();

@@ -65,8 +65,9 @@ private:
 
 class CDemoWizard : public CQV_AssistentSheet {
 public:
-    CDemoWizard(bool interactive, UINT startPage)
-        : CQV_AssistentSheet(eWizardMode, IDD_DEMO_WIZARD, NULL, 0, startPage), m_bInteractive(interactive)
+    CDemoWizard(bool interactive, UINT startPage, int mode = eWizardMode)
+        : CQV_AssistentSheet(mode, mode == eTabMode ? IDD_DEMO_REGISTER : IDD_DEMO_WIZARD, NULL, 0, startPage),
+          m_bInteractive(interactive)
     {
         SetTitelArt(2);
     }
@@ -113,13 +114,13 @@ BEGIN_MESSAGE_MAP(CDemoWizard, CQV_AssistentSheet)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-// Runs the wizard from the given page; IDOK after "Speichern".
-INT_PTR RunWizard(Transfer& data, bool interactive, UINT startPage)
+// Runs the wizard (or the sheet in tab mode) from the given page; IDOK after "Speichern".
+INT_PTR RunWizard(Transfer& data, bool interactive, UINT startPage, int mode = CQV_AssistentSheet::eWizardMode)
 {
     CFieldsPage recipient(IDD_DEMO_WIZ_EMPF, IDC_DEMO_WIZ_NAME, data.name, IDC_DEMO_WIZ_IBAN, data.iban);
     CFieldsPage amount(IDD_DEMO_WIZ_BETRAG, IDC_DEMO_WIZ_BETRAG, data.betrag, IDC_DEMO_WIZ_ZWECK, data.zweck);
     CSummaryPage summary(data);
-    CDemoWizard wizard(interactive, startPage);
+    CDemoWizard wizard(interactive, startPage, mode);
     wizard.AddPage(&recipient);
     wizard.AddPage(&amount);
     wizard.AddPage(&summary);
@@ -151,4 +152,10 @@ void DemoWizardLastPagePicture()
 {
     Transfer data = {"M\xFCller GmbH", "DE89370400440532013000", "1.250,00", "Rechnung 2026-118"};
     RunWizard(data, true, 2);
+}
+
+void DemoWizardTabsPicture()
+{
+    Transfer data = {"M\xFCller GmbH", "DE89370400440532013000", "1.250,00", "Rechnung 2026-118"};
+    RunWizard(data, true, 1, CQV_AssistentSheet::eTabMode);
 }

@@ -72,11 +72,12 @@ void Fuelle(CZahlungsVerkehr& zv, size_t anzahl = sizeof kAuftraege / sizeof kAu
     }
 }
 
-// Pays the list and prints every order's state; true when the run and the states are as meant:
+// Pays the list and prints every order's state under the title (unless it is null); true when the run and the states are as meant:
 // every valid order paid, the order without name failed with -59.
 bool Lauf(const char* titel, CZahlungsVerkehr& zv)
 {
-    printf("  %s:\n", titel);
+    if (titel != NULL)
+        printf("  %s:\n", titel);
     int ergebnis = zv.Bezahle();
     bool ok = ergebnis == 1;
     for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
@@ -146,7 +147,8 @@ bool FormularLauf()
     }
     zv.m_hDevNames[1] = FilePrinter::DevNames(ausgabe);
     zv.m_hDevMode[1] = FilePrinter::DevMode();
-    ok = Lauf("Formulardruck", zv) && ok;
+    printf("  Formulardruck (nur der erste Auftrag: der Dateidrucker schreibt jede Seite in dieselbe Datei):\n");
+    ok = Lauf(NULL, zv) && ok;
     printf("    Letzte Seite: %s\n", ausgabe);
     g_strFormularVerzeichnis = vorher;
     return ok;

@@ -12,6 +12,7 @@
 #define IDD_DEMO_WIZ_EMPF      111
 #define IDD_DEMO_WIZ_BETRAG    112
 #define IDD_DEMO_WIZ_ENDE      113
+#define IDD_DEMO_REGISTER      114
 #define IDC_DEMO_WIZ_NAME      1101
 #define IDC_DEMO_WIZ_IBAN      1102
 #define IDC_DEMO_WIZ_BETRAG    1103

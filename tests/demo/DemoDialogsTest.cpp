@@ -38,7 +38,8 @@ TEST(DemoDialogs, EveryTextFitsItsControl)
 }
 
 // The check finds cut texts: a label too narrow for its word, a label whose words wrap onto a
-// line it has no room for, a check box and a push button too narrow for their caption.
+// line it has no room for, a check box and a push button too narrow for their caption, and an
+// owner-drawn button too narrow for the caption part of its window text.
 TEST(DialogLayoutCheck, FindsExactlyTheControlsThatCutTheirText)
 {
     std::vector<ClippedText> clipped = FindClippedTexts(GetModuleHandleA(NULL));
@@ -49,6 +50,6 @@ TEST(DialogLayoutCheck, FindsExactlyTheControlsThatCutTheirText)
         ids.insert(c.control);
     }
     EXPECT_EQ(ids, (std::set<int>{IDC_SAMPLE_NARROW, IDC_SAMPLE_WRAPS, IDC_SAMPLE_CHECK_NARROW,
-                                  IDC_SAMPLE_BUTTON_NARROW}))
+                                  IDC_SAMPLE_BUTTON_NARROW, IDC_SAMPLE_OWNERDRAW_NARROW}))
         << Describe(clipped);
 }

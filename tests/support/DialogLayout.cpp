@@ -45,7 +45,7 @@ UINT StaticTextFlags(DWORD style)
 }
 
 // Room a button's own drawing takes besides its text: the box of a check box or radio button
-// with its gap, the edges of a push button.
+// with its gap, the edges of a push button (an owner-drawn one too).
 int ButtonFrame(DWORD style, bool* measured)
 {
     *measured = true;
@@ -59,6 +59,7 @@ int ButtonFrame(DWORD style, bool* measured)
         return GetSystemMetrics(SM_CXMENUCHECK) + 4;
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
+    case BS_OWNERDRAW:
         return 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
     default:
         *measured = false;
@@ -99,7 +100,8 @@ void CheckControl(HWND control, const std::string& dialog, std::vector<ClippedTe
         int frame = ButtonFrame(style, &measured);
         if (!measured)
             return;
-        needed = TextSize(control, text, DT_SINGLELINE, 0);
+        // An owner-drawn button of the library shows the part of its text before "|".
+        needed = TextSize(control, text.substr(0, text.find('|')), DT_SINGLELINE, 0);
         needed.cx += frame;
     } else {
         return;

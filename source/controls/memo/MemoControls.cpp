@@ -43,6 +43,75 @@ void CMemoEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+BEGIN_MESSAGE_MAP(CMemoStatus, CStatic)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+END_MESSAGE_MAP()
+
+CMemoStatus::CMemoStatus() : m_nIndent(0)
+{
+}
+
+CMemoStatus::~CMemoStatus()
+{
+}
+
+void CMemoStatus::SetIndent(int pixels)
+{
+    if (pixels == m_nIndent)
+        return;
+    m_nIndent = pixels;
+    if (m_hWnd != NULL)
+        Invalidate();
+}
+
+BOOL CMemoStatus::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CMemoStatus::OnPaint()
+{
+    CPaintDC dc(this);
+    Paint(&dc);
+}
+
+LRESULT CMemoStatus::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    Paint(CDC::FromHandle((HDC)wParam));
+    return 0;
+}
+
+// The system static draws the new text at once, without the indent: it is drawn again.
+LRESULT CMemoStatus::OnSetText(WPARAM, LPARAM)
+{
+    LRESULT result = Default();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    return result;
+}
+
+void CMemoStatus::Paint(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    CWnd* pParent = GetParent();
+    HBRUSH hBack = pParent != NULL ? (HBRUSH)pParent->SendMessage(WM_CTLCOLORSTATIC, (WPARAM)pDC->m_hDC, (LPARAM)m_hWnd)
+                                   : NULL;
+    ::FillRect(pDC->m_hDC, &client, hBack != NULL ? hBack : ::GetSysColorBrush(COLOR_BTNFACE));
+    CString text;
+    GetWindowText(text);
+    HGDIOBJ hOldFont = ::SelectObject(pDC->m_hDC, (HFONT)SendMessage(WM_GETFONT));
+    int nOldMode = ::SetBkMode(pDC->m_hDC, TRANSPARENT);
+    CRect line = client;
+    line.left += m_nIndent;
+    ::DrawTextA(pDC->m_hDC, text, text.GetLength(), &line,
+                DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    ::SetBkMode(pDC->m_hDC, nOldMode);
+    ::SelectObject(pDC->m_hDC, hOldFont);
+}
+
 BEGIN_MESSAGE_MAP(CMemoButton, CBmpTextButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()

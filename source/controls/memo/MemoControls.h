@@ -1,7 +1,7 @@
 #pragma once
-// The controls of the memo dialog: the memo edit, which keeps Tab keys for itself, and the
+// The controls of the memo dialog: the memo edit, which keeps Tab keys for itself, the
 // command buttons, which show their help text in the dialog's status line while pressed and
-// hand the focus back to the memo edit when released.
+// hand the focus back to the memo edit when released, and the status line.
 #include "controls/buttons/BmpTextButton.h"
 
 class QVTOOL_API CMemoEdit : public CEdit {
@@ -16,6 +16,30 @@ protected:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     DECLARE_MESSAGE_MAP()
+};
+
+// The status line: its text one line high, vertically centred and indented from the line's
+// left end, which lies on the dialog's edge.
+class QVTOOL_API CMemoStatus : public CStatic {
+public:
+    CMemoStatus();
+    virtual ~CMemoStatus();
+
+    void SetIndent(int pixels);
+    int GetIndent() const { return m_nIndent; }
+
+protected:
+    virtual void OnPaint();
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Paint(CDC* pDC);
+
+    int m_nIndent;
 };
 
 class QVTOOL_API CMemoButton : public CBmpTextButton {

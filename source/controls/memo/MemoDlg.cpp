@@ -296,6 +296,8 @@ void CMemoDlg::Size(int cx, int cy)
     CRect memo;
     m_edit.GetWindowRect(&memo);
     ScreenToClient(&memo);
+    // The status text starts where the memo's frame does, and never on the dialog's edge.
+    m_status.SetIndent(std::max<int>(memo.left, 2 * ::GetSystemMetrics(SM_CXEDGE)));
     m_edit.MoveWindow(memo.left, memo.top, std::max<int>(0, cx - memo.left), std::max<int>(0, cy - status - memo.top));
 }
 

@@ -67,7 +67,7 @@ private:
     int m_nSelEnd;
     BOOL m_bInitialised;
     BOOL m_bSaved;
-    CStatic m_status;
+    CMemoStatus m_status;
     CMemoButton m_buttons[eButtonCount];
     CString m_strDefaultStatus;
     BOOL m_bUnread;     // the file is there but was not read: it must not be overwritten

@@ -8,7 +8,10 @@
 #include "controls/memo/MemoIds.h"
 #include "MemoTestIds.h"
 #include "KeyTyper.h"
+#include "PixelCanvas.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -414,6 +417,66 @@ TEST_F(MemoTest, MenuSelectShowsTheHelpOfTheHighlightedCommand)
                                          HostText(11202), HostText(11203), HostText(11204),
                                          HostText(11205), HostText(11199), HostText(11199)};
     EXPECT_EQ(shown, expected);
+}
+
+// Where the status line's text lies: the columns and rows its pixels take, in the line's
+// client area drawn by the line itself.
+struct InkBox {
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+InkBox StatusInk(HWND status)
+{
+    RECT rc;
+    ::GetClientRect(status, &rc);
+    PixelCanvas canvas(rc.right, rc.bottom, RGB(1, 2, 3));
+    ::SendMessageA(status, WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const COLORREF back = canvas.at(0, 0);
+    InkBox ink;
+    for (int x = 0; x < rc.right; ++x) {
+        for (int y = 0; y < rc.bottom; ++y) {
+            if (canvas.at(x, y) == back)
+                continue;
+            if (ink.left < 0)
+                ink.left = x;
+            ink.right = x;
+            ink.top = ink.top < 0 ? y : std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+// The status line spans the dialog, but its text starts where the memo's frame does, not on
+// the dialog's edge, and sits in the middle of the line's height; a new text keeps that place.
+TEST_F(MemoTest, TheStatusTextStartsAtTheMemoFrameAndIsCentredInTheLine)
+{
+    struct Seen {
+        InkBox ink;
+        int memoLeft = 0, height = 0;
+    };
+    std::vector<Seen> seen;
+    DialogDriver driver({[&](HWND dialog) {
+        HWND status = ::GetDlgItem(dialog, IDC_QV_MEMO_STATUS);
+        RECT memo, line;
+        ::GetWindowRect(Memo(dialog), &memo);
+        ::MapWindowPoints(NULL, dialog, (POINT*)&memo, 2);
+        ::GetClientRect(status, &line);
+        seen.push_back({StatusInk(status), (int)memo.left, (int)line.bottom});
+        ::SendMessageA(dialog, WM_MENUSELECT, MAKEWPARAM(IDC_QV_MEMO_SAVE, MF_HILITE), 0);
+        seen.push_back({StatusInk(status), (int)memo.left, (int)line.bottom});
+        Click(dialog, IDC_QV_MEMO_CLOSE);
+    }});
+    EditMemo(12, Directory().c_str(), "Notiz");
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        ASSERT_GE(s.ink.left, 0) << "no text drawn";
+        EXPECT_GE(s.memoLeft, 2);
+        EXPECT_GE(s.ink.left, s.memoLeft);
+        EXPECT_LE(s.ink.left, s.memoLeft + 3);
+        EXPECT_LE(std::abs(s.ink.top - (s.height - 1 - s.ink.bottom)), 3) << s.ink.top << ".." << s.ink.bottom;
+    }
+    EXPECT_NE(seen[0].ink.right, seen[1].ink.right) << "the new text was not drawn";
 }
 
 TEST_F(MemoTest, TabInTheMemoInsertsATabAndKeepsTheFocus)

@@ -120,7 +120,9 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     m_pParentWnd = pParentWnd;
     HINSTANCE hInst = NULL;
     HGLOBAL hResource = NULL;
-    return CreateDlgIndirect(LockTemplate(&hInst, &hResource), pParentWnd, hInst);
+    // The template first: it tells the module whose instance creates the controls.
+    LPCDLGTEMPLATE lpTemplate = LockTemplate(&hInst, &hResource);
+    return CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)

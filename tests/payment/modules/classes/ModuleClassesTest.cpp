@@ -101,6 +101,27 @@ TEST(ModuleClasses, RemittoTemplatesCreateTheirControlsInAHostThatRegisteredNoth
     }
 }
 
+// A framework dialog created modeless from a module's template (as the wizard sheets create
+// themselves and their pages) makes its controls with that module's instance.
+TEST(ModuleClasses, AFrameworkDialogFromRemittosTemplateCreatesItsControls)
+{
+    ASSERT_TRUE(Remitto() != NULL);
+    HostWindow host;
+    const struct { UINT dialog; int control; const char* cls; const char* object; } cases[] = {
+        {IDD_ZVK_SHEET, 57670, "QorBmpBttn", "button"},
+        {IDD_ZVK_ZIEL, IDC_ZVK_ZIEL_BILD, "QorBmpBttn", "button"},
+        {IDD_ZVK_ZIEL, IDC_ZVK_ZIEL_JAHR, "QorInt", "edit"},
+    };
+    for (const auto& c : cases) {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.Create(c.dialog, CWnd::FromHandle(host.hwnd()))) << c.dialog;
+        HWND control = ::GetDlgItem(dialog.m_hWnd, c.control);
+        EXPECT_EQ(c.cls, ClassOf(control)) << c.dialog << "/" << c.control;
+        EXPECT_TRUE(HasObject(control, c.object)) << c.dialog << "/" << c.control;
+        dialog.DestroyWindow();
+    }
+}
+
 TEST(ModuleClasses, TheCalendarTemplateOpensInAHostThatRegisteredNothing)
 {
     HostWindow host;
