@@ -1,6 +1,7 @@
 #pragma once
 // A fresh directory below the Windows temp folder, removed with its contents on destruction.
 #include <string>
+#include <vector>
 
 class TempDir {
 public:
@@ -14,6 +15,8 @@ public:
     std::string File(const std::string& name) const { return m_path + "\\" + name; }
     void Write(const std::string& name, const std::string& bytes) const;
     std::string Read(const std::string& name) const;
+    // The names of the files and folders in the directory, in file-search order.
+    std::vector<std::string> Names() const;
 
 private:
     std::string m_path;

@@ -58,10 +58,6 @@ public:
     // device-mode blocks; 1 printed, 0 not (the reason is shown). A device-names block whose
     // output is a file path (not a port such as "FILE:") prints into that file.
     int Print(HGLOBAL hDevNames, HGLOBAL hDevMode);
-    // Whether a device-names output is a file that receives the page: only a full path (drive
-    // and folder, or a network share). "FILE:", "LPT1:", "USB001", "IP_..." or "WSD-..." are
-    // ports: the page goes where the printer sends it.
-    static BOOL IstAusgabeDatei(const CString& ausgabe);
     // Draws the page onto a device context whose page is started: measures the physical
     // offset, sets the metric mapping mode, creates and selects the fonts, prints the fields
     // and the test output; the previous font is selected back. 1 when every field printed.

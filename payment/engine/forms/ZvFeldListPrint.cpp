@@ -2,9 +2,9 @@
 // mapping mode (0.1 mm, y up, so a field at y is drawn at -y), fonts, fields, test output.
 #include "ZvFeldList.h"
 #include "ZvText.h"
+#include "../ZvkDruckAusgabe.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
-#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -56,14 +56,6 @@ void SendeVorDruckKommando()
         main->SendMessage(WM_COMMAND, kCmdVorFormulardruck, 0);
 }
 
-}
-
-BOOL CZvFeldList::IstAusgabeDatei(const CString& ausgabe)
-{
-    auto trenner = [](char c) { return c == '\\' || c == '/'; };
-    if (ausgabe.GetLength() >= 3 && isalpha((unsigned char)ausgabe[0]) && ausgabe[1] == ':' && trenner(ausgabe[2]))
-        return TRUE;
-    return ausgabe.GetLength() >= 3 && trenner(ausgabe[0]) && trenner(ausgabe[1]);
 }
 
 int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)

@@ -5,6 +5,7 @@
 // Formularvorlagedatei" that lists them for choosing or deleting one.
 #include "framework.h"
 #include "remitto_export.h"
+#include "grid/sheet/QorSheet.h"
 #include <vector>
 
 class CZvFeldList;
@@ -55,17 +56,17 @@ public:
 protected:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
-    void OnCursorMoved(NMHDR* hdr, LRESULT* result);
-    void OnDoppelklick(NMHDR* hdr, LRESULT* result);
+    LRESULT OnCursorMoved(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDoppelklick(WPARAM wParam, LPARAM lParam);
 
 private:
     CString Muster() const;
     CString NeuerName(int nummer) const;
     template <class Visit> void BesucheFormulare(Visit visit) const;
+    void RichteGridEin();
+    void FuelleGrid();
     void Waehle(int zeile);
-    void FuelleListe();
-    void PasseSpaltenAn();
 
     std::vector<Zeile> m_zeilen;
-    CListCtrl m_liste;
+    CQorSheet m_grid;   // control 151, one row per entry of m_zeilen
 };

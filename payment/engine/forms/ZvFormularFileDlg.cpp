@@ -1,31 +1,26 @@
-// The dialog "Auswahl der Formularvorlagedatei": the forms of the current directory in two
-// columns (name, file); OK takes the selected form, in delete mode "Löschen" deletes it.
+// The dialog "Auswahl der Formularvorlagedatei": the forms of the current directory in a grid
+// of two columns (name, file); OK or a double click takes the row under the cursor, in delete
+// mode "Löschen" deletes it.
 #include "ZvFormularFile.h"
+#include "../ZvkListenGrid.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
+#include "grid/sheet/SheetMessages.h"
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CZvFormularFile, CDialog)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_ZVK_FORMULARLISTE, OnCursorMoved)
-    ON_NOTIFY(NM_DBLCLK, IDC_ZVK_FORMULARLISTE, OnDoppelklick)
+    ON_MESSAGE(WM_SS_CURSORMOVED, OnCursorMoved)
+    ON_MESSAGE(WM_SS_DBLCLICKED, OnDoppelklick)
 END_MESSAGE_MAP()
 
 namespace {
 
-// Least width of the name column in characters of the dialog font; it widens to the longest
-// name, and the file column takes the rest.
-const int kBreiteName = 15;
-const int kMaxText = 100;
-
-int Zeichenbreite(CWnd* wnd)
-{
-    CClientDC dc(wnd);
-    CFont* alt = dc.SelectObject(wnd->GetFont());
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    dc.SelectObject(alt);
-    return tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 8;
-}
+enum { kName = 1, kDatei, kSpalten = kDatei };
+// Widths in tenths of characters; the file column takes what the name column leaves.
+const short kBreiteName = 150;
+const short kBreiteDatei = 50;
+const short kMaxText = 100;
+const short kMaxKopf = 30;
 
 }
 
@@ -40,69 +35,77 @@ CZvFormularFile::~CZvFormularFile() {}
 BOOL CZvFormularFile::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_liste.SubclassDlgItem(IDC_ZVK_FORMULARLISTE, this);
-    m_liste.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    m_liste.InsertColumn(0, "Formularname", LVCFMT_LEFT, 0);
-    m_liste.InsertColumn(1, "Datei", LVCFMT_LEFT, 0);
+    if (!m_grid.SubclassDlgItem(IDC_ZVK_FORMULARLISTE, this)) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    RichteGridEin();
     if (m_bLoeschModus)
         SetDlgItemText(IDOK, "L\xF6schen");
     EnumFormulare(NULL);
-    FuelleListe();
-    PasseSpaltenAn();
+    FuelleGrid();
     if (m_zeilen.empty()) {
         ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_FORMULARE), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
         EndDialog(IDCANCEL);
         return TRUE;
     }
     Waehle(m_nZeile >= 0 ? m_nZeile : 0);
-    m_liste.SetFocus();
+    m_grid.SetFocus();
     return FALSE;
 }
 
-void CZvFormularFile::FuelleListe()
+void CZvFormularFile::RichteGridEin()
 {
-    m_liste.DeleteAllItems();
+    RichteListenGridEin(m_grid, this, kSpalten);
+    m_grid.vSetStringFormat(SS_ALL, SS_ALL, kMaxText, SS_ALIGN_LEFT);
+    m_grid.vSetStringFormat(SS_ALL, 0, kMaxKopf, SS_ALIGN_LEFT);
+    m_grid.vClipIn(kName, 0, kDatei, 0, "Formularname\tDatei");
+    m_grid.vSetColWidthInTenthChars(kName, kBreiteName);
+    m_grid.vSetColWidthInTenthChars(kDatei, kBreiteDatei);
+    m_grid.vSetVarCol(kDatei);
+    m_grid.vAllowEdit(SS_ALL, SS_ALL, 0);
+}
+
+void CZvFormularFile::FuelleGrid()
+{
+    m_grid.vSetMaxRow((long)m_zeilen.size());
     for (size_t i = 0; i < m_zeilen.size(); ++i) {
-        m_liste.InsertItem((int)i, m_zeilen[i].name.Left(kMaxText));
-        m_liste.SetItemText((int)i, 1, m_zeilen[i].pfad.Left(kMaxText));
+        m_grid.vSetStringData(kName, (long)i + 1, m_zeilen[i].name);
+        m_grid.vSetStringData(kDatei, (long)i + 1, m_zeilen[i].pfad);
     }
 }
 
-void CZvFormularFile::PasseSpaltenAn()
-{
-    m_liste.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
-    const int breiteName = std::max(m_liste.GetColumnWidth(0), (kBreiteName + 2) * Zeichenbreite(this));
-    CRect innen;
-    m_liste.GetClientRect(&innen);
-    m_liste.SetColumnWidth(0, breiteName);
-    m_liste.SetColumnWidth(1, std::max(innen.Width() - breiteName, breiteName));
-}
-
-// Selects a row; its notification takes the row's name, path and joined text.
+// Puts the cursor on an entry's row and takes that entry.
 void CZvFormularFile::Waehle(int zeile)
 {
-    m_liste.SetItemState(zeile, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_liste.EnsureVisible(zeile, FALSE);
-}
-
-void CZvFormularFile::OnCursorMoved(NMHDR* hdr, LRESULT* result)
-{
-    const NMLISTVIEW* lv = (const NMLISTVIEW*)hdr;
-    *result = 0;
-    if (!(lv->uChanged & LVIF_STATE) || !(lv->uNewState & LVIS_SELECTED))
+    if (zeile < 0 || zeile >= (int)m_zeilen.size())
         return;
-    if (lv->iItem < 0 || lv->iItem >= (int)m_zeilen.size())
-        return;
-    m_nZeile = lv->iItem;
-    m_strName = m_zeilen[m_nZeile].name;
-    m_strPfad = m_zeilen[m_nZeile].pfad;
+    m_grid.vSetCurSel(zeile + 1, 1);
+    m_nZeile = zeile;
+    m_strName = m_zeilen[zeile].name;
+    m_strPfad = m_zeilen[zeile].pfad;
     m_strText = m_strName + " " + m_strPfad;
 }
 
-void CZvFormularFile::OnDoppelklick(NMHDR*, LRESULT* result)
+LRESULT CZvFormularFile::OnCursorMoved(WPARAM, LPARAM)
 {
-    *result = 0;
+    if (m_grid.GetSafeHwnd() != NULL) {
+        const long zeile = m_grid.lGetCursorRow() - 1;
+        if (zeile >= 0 && zeile < (long)m_zeilen.size() && zeile != m_nZeile)
+            Waehle((int)zeile);
+    }
+    return 0;
+}
+
+// A double click on an entry's row takes that entry; on the head row it does nothing.
+LRESULT CZvFormularFile::OnDoppelklick(WPARAM, LPARAM lParam)
+{
+    const SS_CELLNOTIFY* zelle = (const SS_CELLNOTIFY*)lParam;
+    if (zelle == NULL || zelle->lRow < 1 || zelle->lRow > (long)m_zeilen.size())
+        return 0;
+    Waehle((int)zelle->lRow - 1);
     OnOK();
+    return 0;
 }
 
 void CZvFormularFile::OnOK()

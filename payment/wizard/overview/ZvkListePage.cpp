@@ -1,6 +1,6 @@
 // The overview page: grid, selection, counters, hint texts and the close of the wizard.
 #include "ZvkListePage.h"
-#include "ZvkListenGrid.h"
+#include "engine/ZvkListenGrid.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkBetrag.h"

@@ -1,6 +1,6 @@
 // The parts of a collective order.
 #include "ZvkSammelDlg.h"
-#include "ZvkListenGrid.h"
+#include "engine/ZvkListenGrid.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkBetrag.h"

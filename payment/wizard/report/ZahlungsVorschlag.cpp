@@ -2,6 +2,7 @@
 // the printing of the pages on the printer chosen.
 #include "ZahlungsVorschlagListe.h"
 #include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkDruckAusgabe.h"
 #include "engine/ZvkResource.h"
 #include "wizard/sheet/ZvkSheet.h"
 
@@ -130,7 +131,7 @@ bool DruckeDokument(HDC dc, const DruckerNamen& namen, const CZahlungsVerkehr& z
 {
     DOCINFOA doc = {sizeof doc};
     doc.lpszDocName = "Zahlungsvorschlagsliste";
-    if (!namen.ausgabe.IsEmpty() && namen.ausgabe[namen.ausgabe.GetLength() - 1] != ':')
+    if (IstAusgabeDatei(namen.ausgabe))
         doc.lpszOutput = namen.ausgabe;
     if (::StartDocA(dc, &doc) <= 0)
         return false;

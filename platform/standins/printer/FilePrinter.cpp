@@ -71,11 +71,11 @@ bool AddDriver(const char* name, const std::string& ppd, std::string* error)
     return Fail(error, "AddPrinterDriverEx");
 }
 
-bool AddFilePrinter(const char* name, const char* driver, std::string* error)
+bool AddPortPrinter(const char* name, const char* driver, const char* port, std::string* error)
 {
     PRINTER_INFO_2A pi = {};
     pi.pPrinterName = const_cast<char*>(name);
-    pi.pPortName = const_cast<char*>("FILE:");
+    pi.pPortName = const_cast<char*>(port);
     pi.pDriverName = const_cast<char*>(driver);
     pi.pPrintProcessor = const_cast<char*>("winprint");
     pi.pDatatype = const_cast<char*>("RAW");
@@ -85,6 +85,23 @@ bool AddFilePrinter(const char* name, const char* driver, std::string* error)
         return PrinterExists(name) ? true : Fail(error, "AddPrinter");
     ClosePrinter(printer);
     return true;
+}
+
+bool AddFilePrinter(const char* name, const char* driver, std::string* error)
+{
+    return AddPortPrinter(name, driver, "FILE:", error);
+}
+
+// True when no printer of the name is left.
+bool RemovePrinter(const char* name)
+{
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSA rights = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    if (!OpenPrinterA(const_cast<char*>(name), &printer, &rights))
+        return true;
+    DeletePrinter(printer);
+    ClosePrinter(printer);
+    return !PrinterExists(name);
 }
 
 HGLOBAL CopyToGlobal(const void* data, size_t size)
@@ -137,8 +154,13 @@ bool FilePrinter::Install(std::string* error)
 
 HGLOBAL FilePrinter::DevNames(const std::string& output)
 {
+    return DevNames(kPrinter, output);
+}
+
+HGLOBAL FilePrinter::DevNames(const std::string& printer, const std::string& output)
+{
     const std::string driver = "winspool";
-    const std::string device = kPrinter;
+    const std::string& device = printer;
     std::vector<char> block(sizeof(DEVNAMES) + driver.size() + device.size() + output.size() + 3);
     DEVNAMES* dn = (DEVNAMES*)block.data();
     dn->wDriverOffset = sizeof(DEVNAMES);
@@ -167,4 +189,45 @@ HGLOBAL FilePrinter::DevMode()
 HDC FilePrinter::InfoContext()
 {
     return CreateICA("winspool", kPrinter, nullptr, nullptr);
+}
+
+std::string FilePrinter::UnixPath(const std::string& path)
+{
+    typedef char*(CDECL * UnixName)(LPCWSTR);
+    const auto unixName = (UnixName)(void*)GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    wchar_t wide[MAX_PATH] = {};
+    if (unixName == nullptr || !MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+        return std::string();
+    char* name = unixName(wide);
+    if (name == nullptr)
+        return std::string();
+    std::string result = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+// A printer of that name left by an earlier run would keep its old port: it goes first.
+PortPrinter::PortPrinter(const std::string& name, const std::string& port) : m_name(name), m_port(port)
+{
+    if (FilePrinter::Install(&m_error) && RemovePrinter(m_name.c_str()))
+        AddPortPrinter(m_name.c_str(), kDriver, m_port.c_str(), &m_error);
+    else if (m_error.empty())
+        m_error = "alter Drucker " + m_name + " bleibt";
+}
+
+PortPrinter::~PortPrinter()
+{
+    RemovePrinter(m_name.c_str());
+}
+
+bool PortPrinter::Ready(std::string* error) const
+{
+    if (error != nullptr)
+        *error = m_error;
+    return m_error.empty() && PrinterExists(m_name.c_str());
+}
+
+HGLOBAL PortPrinter::DevNames() const
+{
+    return FilePrinter::DevNames(m_name, m_port);
 }

@@ -24,9 +24,33 @@ public:
     // them; they are free again when the process ends.
     static void Reserve();
     // Moveable blocks (free with GlobalFree): device names with the driver "winspool", the
-    // printer and `output` as the output; the printer's default device mode.
+    // printer (this one unless named) and `output` as the output; the printer's default device
+    // mode.
     static HGLOBAL DevNames(const std::string& output);
+    static HGLOBAL DevNames(const std::string& printer, const std::string& output);
     static HGLOBAL DevMode();
+    // The Unix path of a Windows path, for ports that name one ("" when Wine cannot tell).
+    static std::string UnixPath(const std::string& path);
     // An information context of the printer (delete with DeleteDC).
     static HDC InfoContext();
+};
+
+// A printer of the same driver on a port of its own, as Wine's spooler knows them besides
+// "FILE:": a Unix path ("/...") or a command that takes the document on its input ("|...").
+// Installed by the constructor (after the file printer), deleted by the destructor.
+class PortPrinter {
+public:
+    PortPrinter(const std::string& name, const std::string& port);
+    ~PortPrinter();
+    PortPrinter(const PortPrinter&) = delete;
+    PortPrinter& operator=(const PortPrinter&) = delete;
+    // False with the reason when the printer could not be installed.
+    bool Ready(std::string* error = nullptr) const;
+    // Device names as the print dialog hands them over for this printer: its port as output.
+    HGLOBAL DevNames() const;
+
+private:
+    std::string m_name;
+    std::string m_port;
+    std::string m_error;
 };

@@ -8,6 +8,7 @@
 #include "engine/AppClassRef.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/ZahlungsSatz.h"
+#include "engine/ZvkDruckAusgabe.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -354,5 +355,45 @@ TEST(FormularAusgabe, OnlyAFullPathIsAFile)
         {"WSD-8c3a1f20-0001", FALSE}, {"seite.ps", FALSE}, {"C:", FALSE}, {"", FALSE},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(CZvFeldList::IstAusgabeDatei(fall.ausgabe), fall.datei) << fall.ausgabe;
+        EXPECT_EQ(IstAusgabeDatei(fall.ausgabe), fall.datei) << fall.ausgabe;
+}
+
+// A printer whose port is no file name gets the page on that port: a Unix path, or a command
+// that takes the page on its input. Nothing lands in a file of the current folder, which the
+// page would do if the port were taken for a file name.
+TEST_F(FormularDruck, APageForAPortThatIsNoFileGoesWhereThePortSendsIt)
+{
+    TempDir ziele;
+    const std::string pfad = FilePrinter::UnixPath(ziele.File("pfad.ps"));
+    const std::string befehl = FilePrinter::UnixPath(ziele.File("befehl.ps"));
+    ASSERT_FALSE(pfad.empty());
+    const struct {
+        std::string anschluss;
+        const char* datei;
+    } faelle[] = {{pfad, "pfad.ps"}, {"|cat > '" + befehl + "'", "befehl.ps"}};
+    CZvFeldList form;
+    form.m_strName = "Scheck";
+    form.AddItem(1, "", 300, 400, 0, 1);
+    form.SetAbsender("Absender", "1234567890", 12345678, "Bank", "", "");
+    CZahlungsSatz satz(1, 0);
+    satz.SetSatz("Empf\xE4nger", "", "1", "Bank", 12345678, 12.5, 978, "", "", "51000");
+    form.SetZahlungsSatz(&satz);
+    HGLOBAL modus = FilePrinter::DevMode();
+    ASSERT_TRUE(modus);
+    for (const auto& fall : faelle) {
+        PortPrinter drucker("Quorvel Anschluss", fall.anschluss);
+        std::string fehler;
+        ASSERT_TRUE(drucker.Ready(&fehler)) << fehler;
+        InTempDir aktuell;
+        MessageBoxCatcher catcher(IDOK);
+        HGLOBAL namen = drucker.DevNames();
+        EXPECT_EQ(form.Print(namen, modus), 1) << fall.anschluss;
+        GlobalFree(namen);
+        EXPECT_EQ(catcher.Count(), 0u) << fall.anschluss;
+        const std::string ps = ziele.Read(fall.datei);
+        EXPECT_EQ(ps.rfind("%!PS", 0), 0u) << fall.anschluss;
+        EXPECT_NE(ps.find("%%Page: 1 1"), std::string::npos) << fall.anschluss;
+        EXPECT_EQ(aktuell.Dir().Names(), std::vector<std::string>{}) << fall.anschluss;
+    }
+    GlobalFree(modus);
 }

@@ -1,5 +1,7 @@
 #include "FormsTestSupport.h"
 #include "engine/forms/ZvFormularFile.h"
+#include "grid/sheet/QorSheet.h"
+#include "KeyTyper.h"
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -57,4 +59,49 @@ std::string ReadFileBytes(const std::string& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+CQorSheet* GridIn(HWND dialog, int id)
+{
+    return dynamic_cast<CQorSheet*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, id)));
+}
+
+std::string Zelle(CQorSheet& grid, long spalte, long zeile)
+{
+    CString text;
+    grid.bGetCellText(spalte, zeile, text);
+    return (LPCSTR)text;
+}
+
+std::vector<std::string> Spalte(CQorSheet& grid, long spalte)
+{
+    std::vector<std::string> texte;
+    for (long zeile = 1; zeile <= grid.lGetMaxRow(); ++zeile)
+        texte.push_back(Zelle(grid, spalte, zeile));
+    return texte;
+}
+
+namespace {
+
+void Maus(CQorSheet& grid, long spalte, long zeile, std::initializer_list<UINT> nachrichten)
+{
+    CRect zelle;
+    grid.vGetCellRect(spalte, zeile, zelle);
+    const LPARAM punkt = MAKELPARAM(zelle.CenterPoint().x, zelle.CenterPoint().y);
+    grid.SendMessage(WM_MOUSEMOVE, 0, punkt);
+    for (UINT nachricht : nachrichten)
+        grid.SendMessage(nachricht, nachricht == WM_LBUTTONUP ? 0 : MK_LBUTTON, punkt);
+    KeyTyper::PumpMessages();
+}
+
+} // namespace
+
+void Klick(CQorSheet& grid, long spalte, long zeile)
+{
+    Maus(grid, spalte, zeile, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+}
+
+void DoppelKlick(CQorSheet& grid, long spalte, long zeile)
+{
+    Maus(grid, spalte, zeile, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
 }

@@ -5,6 +5,9 @@
 #include "foundation/app/QVAPPBAS.h"
 #include "TempDir.h"
 #include <string>
+#include <vector>
+
+class CQorSheet;
 
 class CFormsTestApp : public CQVAppBase {
 };
@@ -42,3 +45,14 @@ private:
 
 // The whole content of a file ("" when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
+
+// The grid of a dialog (its window of class "QorSheet" bound to a grid object), or null.
+CQorSheet* GridIn(HWND dialog, int id);
+// A cell's text.
+std::string Zelle(CQorSheet& grid, long spalte, long zeile);
+// The texts of a column from row 1 to the last row.
+std::vector<std::string> Spalte(CQorSheet& grid, long spalte);
+// A click, and a double click (press, release, the second press as a double click, release),
+// on a cell as the mouse delivers them.
+void Klick(CQorSheet& grid, long spalte, long zeile);
+void DoppelKlick(CQorSheet& grid, long spalte, long zeile);

@@ -1,6 +1,7 @@
 // The form editor "Einrichten einer Formularvorlage": loading a form into its table and
 // fields, saving the table back into the form's own file, the field buttons, a new form,
 // opening and deleting form files, the test page and the free text.
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
@@ -44,28 +45,22 @@ bool Existiert(const std::string& pfad)
     return ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The rows of the form-file dialog's list, by name.
+// The rows of the form-file dialog's grid, by name.
 std::vector<std::string> Zeilen(HWND dialog)
 {
-    HWND liste = ::GetDlgItem(dialog, IDC_ZVK_FORMULARLISTE);
-    std::vector<std::string> namen;
-    for (int i = 0; i < ListView_GetItemCount(liste); ++i) {
-        char name[128] = {};
-        ListView_GetItemText(liste, i, 0, name, sizeof name);
-        namen.push_back(name);
-    }
-    return namen;
+    CQorSheet* grid = GridIn(dialog, IDC_ZVK_FORMULARLISTE);
+    return grid != NULL ? Spalte(*grid, 1) : std::vector<std::string>{"<kein Grid>"};
 }
 
-// Selects the form-file dialog's row of the named form, as a click on it does.
+// Clicks the form-file dialog's row of the named form.
 void WaehleZeile(HWND dialog, const char* name)
 {
-    HWND liste = ::GetDlgItem(dialog, IDC_ZVK_FORMULARLISTE);
-    LVFINDINFOA suche = {};
-    suche.flags = LVFI_STRING;
-    suche.psz = name;
-    const int zeile = (int)::SendMessageA(liste, LVM_FINDITEMA, (WPARAM)-1, (LPARAM)&suche);
-    ListView_SetItemState(liste, zeile, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    CQorSheet* grid = GridIn(dialog, IDC_ZVK_FORMULARLISTE);
+    ASSERT_NE(grid, nullptr);
+    const std::vector<std::string> namen = Spalte(*grid, 1);
+    const auto zeile = std::find(namen.begin(), namen.end(), name);
+    ASSERT_NE(zeile, namen.end()) << name;
+    Klick(*grid, 1, (long)(zeile - namen.begin()) + 1);
 }
 
 // An action for the form-file dialog: chooses the named form and presses the OK button.
@@ -93,9 +88,7 @@ struct Meldung {
 
 std::string Zelle(CZvFormular& editor, long col, long row)
 {
-    CString text;
-    editor.m_grid.bGetCellText(col, row, text);
-    return (const char*)text;
+    return Zelle(editor.m_grid, col, row);
 }
 
 std::string Text(CZvFormular& editor, int id)

@@ -2,9 +2,12 @@
 // the next free name, deleting, and the dialog that lists them.
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
+#include "DialogDriver.h"
+#include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/forms/ZvFormularFile.h"
+#include "grid/sheet/QorSheet.h"
 #include "../../../resources/Remitto/resource.h"
 #include <algorithm>
 
@@ -286,25 +289,28 @@ TEST(FormularFileDialog, OkTakesThePreselectedRow)
     EXPECT_STREQ(datei.m_strText, "B " + datei.m_strPfad);
 }
 
-TEST(FormularFileDialog, MovingTheCursorAndDoubleClickChooseARow)
+// In the running dialog the keys come through its message loop: Down moves the cursor in the
+// grid, Return presses "Öffnen".
+TEST(FormularFileDialog, DownAndReturnInTheModalDialogOpenTheNextForm)
 {
     FormDir dir;
     SchreibeFormular(dir.File("druck00.frm"), "A");
     SchreibeFormular(dir.File("druck01.frm"), "B");
     CZvFormularFile datei(2, 0);
-    ASSERT_TRUE(datei.Create(IDD_ZVK_FORMULARDATEI, NULL));
-    HWND liste = ::GetDlgItem(datei.GetSafeHwnd(), IDC_ZVK_FORMULARLISTE);
-    ASSERT_EQ(ListView_GetItemCount(liste), 2);
-    const int erste = ListView_GetNextItem(liste, -1, LVNI_SELECTED);
-    EXPECT_EQ(erste, 0);
-    const int andere = 1 - erste;
-    ListView_SetItemState(liste, andere, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    EXPECT_EQ(datei.m_nZeile, andere);
-    EXPECT_STREQ(datei.m_strName, datei.GetZeilen()[andere].name);
-    NMHDR hdr = {liste, IDC_ZVK_FORMULARLISTE, (UINT)NM_DBLCLK};
-    datei.SendMessage(WM_NOTIFY, IDC_ZVK_FORMULARLISTE, (LPARAM)&hdr);
-    EXPECT_FALSE(::IsWindowVisible(datei.GetSafeHwnd()));
-    datei.DestroyWindow();
+    std::string fokus;
+    DialogDriver driver({[&](HWND dialog) {
+        HWND grid = ::GetDlgItem(dialog, IDC_ZVK_FORMULARLISTE);
+        fokus = ::GetFocus() == grid ? "grid" : "other";
+        for (UINT taste : {VK_DOWN, VK_RETURN}) {
+            ::PostMessageA(grid, WM_KEYDOWN, taste, 1);
+            ::PostMessageA(grid, WM_KEYUP, taste, 0xC0000001);
+        }
+    }});
+    EXPECT_EQ(datei.DoModal(), IDOK);
+    EXPECT_EQ(fokus, "grid");
+    ASSERT_EQ(datei.GetZeilen().size(), 2u);
+    EXPECT_EQ(datei.m_nZeile, 1);
+    EXPECT_STREQ(datei.m_strName, datei.GetZeilen()[1].name);
 }
 
 TEST(FormularFileDialog, EmptyDirectoryShowsTheHintAndCancels)

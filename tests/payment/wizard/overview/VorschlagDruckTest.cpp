@@ -193,3 +193,26 @@ TEST_F(VorschlagDruckTest, CancelledOutputFileOfTheFilePrinterPrintsNothing)
     EXPECT_EQ(driver.DialogsSeen(), 2u);
     EXPECT_EQ(::GetFileAttributesA("FILE:"), INVALID_FILE_ATTRIBUTES);
 }
+
+// A printer whose port is no file name gets the proposal on that port (here a command that
+// writes it into a file of the test's folder); nothing lands in the current folder.
+TEST_F(VorschlagDruckTest, APrinterOnAPortThatIsNoFileGetsTheProposalThere)
+{
+    const std::string ziel = FilePrinter::UnixPath(m_dir.File("anschluss.ps"));
+    ASSERT_FALSE(ziel.empty());
+    PortPrinter drucker("Quorvel Anschluss", "|cat > '" + ziel + "'");
+    std::string fehler;
+    ASSERT_TRUE(drucker.Ready(&fehler)) << fehler;
+    TempDir aktuell;
+    char vorher[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, vorher);
+    ::SetCurrentDirectoryA(aktuell.Path().c_str());
+    DialogDriver driver({WaehleDrucker("Quorvel Anschluss")});
+    m_sheet->ZahlungsVorschlagDrucken();
+    ::SetCurrentDirectoryA(vorher);
+    EXPECT_EQ(driver.DialogsSeen(), 1u) << "no question for a file";
+    const std::string text = m_dir.Read("anschluss.ps");
+    EXPECT_EQ(text.rfind("%!PS", 0), 0u);
+    EXPECT_NE(text.find("%%Title: Zahlungsvorschlagsliste"), std::string::npos);
+    EXPECT_EQ(aktuell.Names(), std::vector<std::string>{});
+}
