@@ -89,6 +89,9 @@ Zeilen OnlineTest::Abfrage(const std::string& sql) const
         sqlite3_close(db);
         return zeilen;
     }
+    // The stand-in may still be committing; a reader waits for it as the stand-in's own
+    // connections do.
+    sqlite3_busy_timeout(db, 5000);
     char* fehler = NULL;
     int rc = sqlite3_exec(
         db, sql.c_str(),
