@@ -102,7 +102,10 @@ BOOL CZvFormular::OnInitDialog()
     GetWindowRect(&fenster);
     SetWindowPos(NULL, 0, 0, fenster.Width(), fenster.Height() + ::GetSystemMetrics(SM_CYMENU),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InitGrid();
+    if (!InitGrid()) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     FormularToGrid();
     FormularToDialog();
     m_grid.SetFocus();

@@ -46,7 +46,7 @@ protected:
     virtual void OnCancel();
 
     // The table (ZvFormularTabelle.cpp).
-    void InitGrid();
+    BOOL InitGrid();
     void SpaltenBemessen();
     void TabelleEinpassen();
     void FillRow(long row, CItem* item);

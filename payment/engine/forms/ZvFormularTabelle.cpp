@@ -25,15 +25,11 @@ enum { kLinks = 1, kRechts = 2 };
 const double kZehntelMmJeCm = 0.01;
 }
 
-void CZvFormular::InitGrid()
+// Binds the template's grid 160 and sets it up; FALSE when the template has none.
+BOOL CZvFormular::InitGrid()
 {
-    // The grid takes the place of the template's placeholder 160.
-    CWnd* pPlatz = GetDlgItem(IDC_ZVK_FELDTABELLE);
-    CRect rect;
-    pPlatz->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    pPlatz->DestroyWindow();
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, this, IDC_ZVK_FELDTABELLE);
+    if (!m_grid.SubclassDlgItem(IDC_ZVK_FELDTABELLE, this))
+        return FALSE;
     m_grid.vSetFont(-1, -1, (HFONT)SendMessage(WM_GETFONT));
     m_grid.vAllowColResize(1);
     m_grid.vAllowRowResize(1);
@@ -51,6 +47,7 @@ void CZvFormular::InitGrid()
     m_grid.vAddLabelToList(m_nAusrListe, kAusrichtungen[1], kRechts);
     SpaltenBemessen();
     TabelleEinpassen();
+    return TRUE;
 }
 
 // Every column as wide as its longest text in the dialog's font: its head, its labels (and
