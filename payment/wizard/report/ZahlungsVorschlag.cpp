@@ -99,22 +99,33 @@ bool IstDateiAnschluss(const CString& ausgabe)
     return ausgabe.CompareNoCase("FILE:") == 0;
 }
 
-bool FrageAusgabeDatei(HWND owner, CString& ausgabe)
+// The save dialog for a file the report goes to; `datei` holds the proposed name and receives
+// the chosen one. False when the user cancels.
+bool FrageDateiname(HWND owner, CString& datei, const char* filter, const char* endung, const char* titel,
+                    DWORD flags)
 {
-    char name[MAX_PATH] = "Zahlungsvorschlag.ps";
+    char name[MAX_PATH] = "";
+    lstrcpynA(name, datei, sizeof name);
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
-    ofn.lpstrFilter = "PostScript-Dateien (*.ps)\0*.ps\0Alle Dateien (*.*)\0*.*\0";
+    ofn.lpstrFilter = filter;
     ofn.lpstrFile = name;
     ofn.nMaxFile = sizeof name;
-    ofn.lpstrDefExt = "ps";
-    ofn.lpstrTitle = "Druckausgabe speichern unter";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
+    ofn.lpstrDefExt = endung;
+    ofn.lpstrTitle = titel;
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER | flags;
     if (!::GetSaveFileNameA(&ofn))
         return false;
-    ausgabe = name;
+    datei = name;
     return true;
+}
+
+bool FrageAusgabeDatei(HWND owner, CString& ausgabe)
+{
+    ausgabe = "Zahlungsvorschlag.ps";
+    return FrageDateiname(owner, ausgabe, "PostScript-Dateien (*.ps)\0*.ps\0Alle Dateien (*.*)\0*.*\0", "ps",
+                          "Druckausgabe speichern unter", 0);
 }
 
 // The PDF driver writes the user's file itself; what the printer's port receives goes to a
@@ -155,21 +166,12 @@ void CZvkSheet::PrintText(CDC& dc, int x, int y, CString& text, int height)
 // driver; false (driver ended) when the user cancels or a step fails.
 bool CZvkSheet::FragePdfDatei(CString& datei, FILETIME& vorher)
 {
-    char name[MAX_PATH] = "Zahlungsvorschlag";
-    OPENFILENAMEA ofn = {};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = m_hWnd;
-    ofn.lpstrFilter = "PDF Files (*.pdf)\0*.pdf\0All Files (*.*)\0*.*\0";
-    ofn.lpstrFile = name;
-    ofn.nMaxFile = sizeof name;
-    ofn.lpstrDefExt = "pdf";
-    ofn.lpstrTitle = "Zahlungsvorschlag speichern";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
-    if (!::GetSaveFileNameA(&ofn)) {
+    datei = "Zahlungsvorschlag";
+    if (!FrageDateiname(m_hWnd, datei, "PDF Files (*.pdf)\0*.pdf\0All Files (*.*)\0*.*\0", "pdf",
+                        "Zahlungsvorschlag speichern", OFN_ENABLESIZING)) {
         TermAmyuniPdfPrn();
         return false;
     }
-    datei = name;
     if (!DateiSchreibbar(datei, vorher)) {
         ZvkMessageBox("Die PDF-Datei kann nicht \xFC" "berschrieben werden!\nBitte w\xE4hlen Sie einen anderen Dateinamen.",
                       kPdfCaption, MB_OK | MB_ICONSTOP);
