@@ -334,8 +334,12 @@ void CQorSheet::vMouseMove(UINT nFlags, CPoint point)
     if (bCellAtPoint(point, col, row) &&
         lSendCellNotice(WM_SS_MOUSEMOVE, col, row, point.x, point.y, (long)nFlags, true) != 0)
         return;
-    m_ptLastMouse = point;
     bool captured = ::GetCapture() == m_hWnd;
+    // The system also sends moves of its own at the cursor's place (after a window moved
+    // under it); a select drag follows only the moves made with the button held.
+    if (m_iDragMode == kDragSelect && captured && !(nFlags & MK_LBUTTON))
+        return;
+    m_ptLastMouse = point;
     if (m_iDragMode == kDragSelect && captured)
         vAutoScroll(point);
     if ((nFlags & MK_LBUTTON) && captured) {
