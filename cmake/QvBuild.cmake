@@ -98,6 +98,9 @@ function(qv_add_library name)
   if(A_DEF)
     target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup)
   endif()
+  # Release builds ship the DLLs without their symbol tables and debug sections (smaller files
+  # that load faster); Debug builds keep them for backtraces and the debugger.
+  target_link_options(${name} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
   qv_precompile_headers(${name})
 endfunction()
 

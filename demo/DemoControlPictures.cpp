@@ -107,6 +107,8 @@ void CALLBACK ShowAmountTip(HWND, UINT, UINT_PTR id, DWORD)
     CWnd* dialog = CWnd::FromHandle(::GetActiveWindow());
     g_tip = std::make_unique<CTipWnd>();
     g_tip->Init(1, "Tahoma", 8, dialog, FW_NORMAL);
+    // Room inside the raised frame, which takes two pixels at the bottom.
+    g_tip->SetBorder(6, 4);
     g_tip->SetRefCtrl((UINT)IDC_DEMO_ANZAHL, CTipWnd::eRefBottom, 200);
     g_tip->ShowTip("Wie oft die Zahlung ausgef\xFChrt wird (1 bis 99)", -1);
     g_tip->EnableWindow(FALSE);

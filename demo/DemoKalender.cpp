@@ -46,10 +46,12 @@ void DemoKalenderDropDownPicture()
     ::DestroyWindow(host);
 }
 
+// The week mode opens at the dialog's own date, not at the argument.
 void DemoKalenderWochePicture()
 {
     CKalenderDlg dlg;
-    CDate date(5, 1, 2024);
+    dlg.m_cdatDate = CDate(17, 12, 2024);
+    CDate date = dlg.m_cdatDate;
     short week = 0;
     dlg.SelectWeek(date, &week);
 }

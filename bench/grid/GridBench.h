@@ -18,3 +18,5 @@ void MeasureFilterSearch(long rows);
 void MeasureZebra(long rows);
 // The figures of grids that are shown, with their targets (GridSpeedBench.cpp).
 void MeasureSpeed();
+// The sizes of the loaded DLLs and the start-up time of a process (GridStartupBench.cpp).
+void MeasureStartup();

@@ -1,7 +1,8 @@
 // The speed figures of a grid that is shown: a 1,000-row fill into a visible window against the
-// same fill with painting held; a configurable sheet of 2,000 rows filled and sorted, and filled
-// again row by row with InsertRow. Each figure is printed with its target (the sort of a text
-// column against a number column: GridStoreBench.cpp).
+// same fill with painting held; a configurable sheet of 1,000 and of 2,000 rows filled and
+// sorted for the first time, and filled again row by row with InsertRow into the sorted sheet.
+// Each figure is printed with its target where there is one (the sort of a text column against
+// a number column: GridStoreBench.cpp).
 #include "framework.h"
 #include "grid/varsheet/VarSheet.h"
 #include "GridBench.h"
@@ -13,7 +14,7 @@
 namespace {
 
 const long kShownRows = 1000;
-const long kSheetRows = 2000;
+const long kSheetRows = 2000;   // the size the targets are given for
 
 HWND BenchHost()
 {
@@ -78,12 +79,12 @@ public:
     }
 };
 
-std::vector<Record> SheetRecords()
+std::vector<Record> SheetRecords(long rows)
 {
     static const char* const names[] = {"M\xfcller", "Meier", "\xd6zdemir", "Stra\xdf" "er", "Zander", "Adler"};
-    std::vector<Record> records(kSheetRows);
+    std::vector<Record> records(rows);
     unsigned seed = 4711;
-    for (long i = 0; i < kSheetRows; ++i) {
+    for (long i = 0; i < rows; ++i) {
         seed = seed * 1103515245u + 12345u;
         snprintf(records[i].name, sizeof records[i].name, "%s %u", names[(seed >> 8) % 6], (seed >> 12) % 500);
         records[i].number = (long)((seed >> 4) % 10000);
@@ -92,9 +93,14 @@ std::vector<Record> SheetRecords()
     return records;
 }
 
-void MeasureSheet()
+const char* Target(long rows, const char* target)
 {
-    std::vector<Record> records = SheetRecords();
+    return rows == kSheetRows ? target : "";
+}
+
+void MeasureSheet(long rows)
+{
+    std::vector<Record> records = SheetRecords(rows);
     HWND host = BenchHost();
     CBenchVarSheet sheet;
     sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 880, 580), CWnd::FromHandle(host), 1);
@@ -105,22 +111,22 @@ void MeasureSheet()
         all.Add(k);
     sheet.SetCols(&all);
     LARGE_INTEGER t0 = BenchNow();
-    sheet.vSetMaxRow(kSheetRows);
-    for (long i = 0; i < kSheetRows; ++i)
+    sheet.vSetMaxRow(rows);
+    for (long i = 0; i < rows; ++i)
         sheet.FillRow(i + 1, i, 0, &records[i], sizeof(Record), NULL);
     sheet.Sortieren(1);
     sheet.UpdateWindow();
     LARGE_INTEGER t1 = BenchNow();
-    printf("configurable sheet %ld rows: fill + Sortieren %8.1f ms (target: within 200 ms)\n", kSheetRows,
-           BenchMilliseconds(t0, t1));
+    printf("configurable sheet %ld rows: fill + first Sortieren %8.1f ms%s\n", rows, BenchMilliseconds(t0, t1),
+           Target(rows, " (target: within 200 ms)"));
     sheet.vSetMaxRow(0);
     LARGE_INTEGER t2 = BenchNow();
-    for (long i = 0; i < kSheetRows; ++i)
+    for (long i = 0; i < rows; ++i)
         sheet.InsertRow(i, 0, &records[i], sizeof(Record));
     sheet.UpdateWindow();
     LARGE_INTEGER t3 = BenchNow();
-    printf("configurable sheet %ld rows: InsertRow one by one %8.1f ms (target: within 1000 ms)\n", kSheetRows,
-           BenchMilliseconds(t2, t3));
+    printf("configurable sheet %ld rows: InsertRow one by one into the sorted sheet %8.1f ms%s\n", rows,
+           BenchMilliseconds(t2, t3), Target(rows, " (target: within 1000 ms)"));
     sheet.DestroyWindow();
     ::DestroyWindow(host);
 }
@@ -133,5 +139,6 @@ void MeasureSpeed()
     printf("shown grid %ld rows x %ld cols: fill %8.1f ms, with painting held %8.1f ms = %.1f times "
            "(target: within 2 times)\n",
            kShownRows, kBenchCols, shown, held, shown / held);
-    MeasureSheet();
+    MeasureSheet(kSheetRows / 2);
+    MeasureSheet(kSheetRows);
 }

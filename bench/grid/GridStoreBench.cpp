@@ -174,9 +174,22 @@ void MeasureListView(long rows)
 
 // With the argument "paging" only the paging figures are measured; with "zebra" only the
 // zebra figures, at the number of rows given after it (100,000 without); with "speed" only
-// the figures of grids that are shown.
+// the figures of grids that are shown; with "store" only the store and sort figures of
+// this file; with "startup" only the DLL sizes and the start-up time ("nothing" is the start
+// that is timed).
 int main(int argc, char** argv)
 {
+    if (argc > 1 && strcmp(argv[1], "nothing") == 0)
+        return 0;
+    if (argc > 1 && strcmp(argv[1], "store") == 0) {
+        MeasureGrid(10000);
+        MeasureGrid(100000);
+        return 0;
+    }
+    if (argc > 1 && strcmp(argv[1], "startup") == 0) {
+        MeasureStartup();
+        return 0;
+    }
     if (argc > 1 && strcmp(argv[1], "paging") == 0) {
         MeasurePaging();
         return 0;
@@ -199,5 +212,6 @@ int main(int argc, char** argv)
     MeasureFilterSearch(100000);
     MeasureZebra(100000);
     MeasureSpeed();
+    MeasureStartup();
     return 0;
 }

@@ -1,6 +1,8 @@
 // CQorSheet: sorting rows by key columns. Rows are taken as groups (a row and the group members
 // after it) and the movable groups are ordered stably by their first rows; the cells and the row
-// records are then rebuilt in the new order in one pass.
+// records are then rebuilt in the new order in one pass. When the same sort runs again and only
+// groups were added behind the rows the last sort left in order, the added groups are placed
+// among them by binary search, which gives the same order as sorting every group.
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
 #include <cstring>
@@ -173,10 +175,37 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     std::vector<long> heads;
     long end = 0;
     vMovableGroups(heads, end);
-    if (heads.size() < 2)
-        return;
-    long remembered = lSortRememberedRow();
-    HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+    SortedRows now = SortedRowsFor(cols, ascending);
+    if (heads.size() >= 2) {
+        long remembered = lSortRememberedRow();
+        HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+        long kept = lKeptGroups(now, heads);
+        std::vector<long> order = kept >= 0 ? PlaceAddedGroups(cols, ascending, heads, (size_t)kept)
+                                            : SortGroups(cols, ascending, heads);
+        // Each group's rows, in their order, behind one another.
+        std::vector<long> rows;
+        rows.reserve(end - heads.front());
+        for (long g : order) {
+            long last = (size_t)g + 1 < heads.size() ? heads[g + 1] : end;
+            for (long r = heads[g]; r < last; ++r)
+                rows.push_back(r);
+        }
+        vReorderRows(heads.front(), rows);
+        vRedrawZebra(1, 0);
+        if (m_hWnd) {
+            vCursorFollowsSortedRow(remembered, heads.front(), rows);
+            Invalidate();
+        }
+        ::SetCursor(hOldCursor);
+    }
+    vKeepSortedRows(std::move(now));
+}
+
+// The movable groups in sorted order (as numbers of their heads' places in heads): sorted on
+// the collation keys; the order stands when the locale comparison confirms it for every
+// neighbouring pair, else the groups are sorted by the locale comparison itself.
+std::vector<long> CQorSheet::SortGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads)
+{
     long keyCount = (long)cols.GetSize();
     std::vector<SortKey> keys(heads.size() * keyCount);
     for (size_t g = 0; g < heads.size(); ++g)
@@ -194,8 +223,6 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     std::vector<long> initial(heads.size());
     for (size_t g = 0; g < initial.size(); ++g)
         initial[g] = (long)g;
-    // Sorted on the collation keys; the order stands when the locale comparison confirms it
-    // for every neighbouring pair, else the groups are sorted by the locale comparison itself.
     std::vector<long> order = initial;
     std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return compare(a, b, false) < 0; });
     for (size_t i = 1; i < order.size(); ++i) {
@@ -206,21 +233,107 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
             break;
         }
     }
-    // Each group's rows, in their order, behind one another.
-    std::vector<long> rows;
-    rows.reserve(end - heads.front());
-    for (long g : order) {
-        long last = (size_t)g + 1 < heads.size() ? heads[g + 1] : end;
-        for (long r = heads[g]; r < last; ++r)
-            rows.push_back(r);
+    return order;
+}
+
+// The first kept groups stand sorted; the groups after them are sorted among themselves and
+// each is placed behind the kept groups it does not sort before, found by a binary search with
+// the locale comparison. This is the order the stable sort of all groups gives.
+std::vector<long> CQorSheet::PlaceAddedGroups(const CDWordArray& cols, short ascending,
+                                              const std::vector<long>& heads, size_t kept)
+{
+    long keyCount = (long)cols.GetSize();
+    auto keysOf = [&](size_t g) {
+        std::vector<SortKey> keys((size_t)keyCount);
+        for (long k = 0; k < keyCount; ++k)
+            keys[k] = MakeSortKey((long)cols[k], m_cells.Get((long)cols[k], heads[g]));
+        return keys;
+    };
+    auto before = [&](const std::vector<SortKey>& a, const std::vector<SortKey>& b) {
+        for (long k = 0; k < keyCount; ++k) {
+            int result = iCompareKeys((long)cols[k], a[k], b[k], ascending, true);
+            if (result != 0)
+                return result < 0;
+        }
+        return false;
+    };
+    std::vector<std::vector<SortKey>> added;
+    std::vector<long> addedOrder;
+    for (size_t g = kept; g < heads.size(); ++g) {
+        added.push_back(keysOf(g));
+        addedOrder.push_back((long)(g - kept));
     }
-    vReorderRows(heads.front(), rows);
-    vRedrawZebra(1, 0);
-    if (m_hWnd) {
-        vCursorFollowsSortedRow(remembered, heads.front(), rows);
-        Invalidate();
+    std::stable_sort(addedOrder.begin(), addedOrder.end(),
+                     [&](long a, long b) { return before(added[a], added[b]); });
+    std::vector<long> order;
+    order.reserve(heads.size());
+    size_t next = 0;
+    for (long a : addedOrder) {
+        size_t low = next, high = kept;
+        while (low < high) {
+            size_t mid = low + (high - low) / 2;
+            if (before(added[a], keysOf(mid)))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        for (; next < low; ++next)
+            order.push_back((long)next);
+        order.push_back((long)(kept + a));
     }
-    ::SetCursor(hOldCursor);
+    for (; next < kept; ++next)
+        order.push_back((long)next);
+    return order;
+}
+
+CQorSheet::SortedRows CQorSheet::SortedRowsFor(const CDWordArray& cols, short ascending) const
+{
+    SortedRows now;
+    now.ascending = ascending;
+    now.placement = m_iMissingPlacement;
+    now.frozen = lFrozenRows();
+    now.labels = m_labels.Changes();
+    for (INT_PTR k = 0; k < cols.GetSize(); ++k) {
+        long col = (long)cols[k];
+        now.cols.push_back(col);
+        bool known = bColInStore(col);
+        now.modes.emplace_back(known ? m_colData[col].pfnSort : NULL, known ? m_colData[col].bRightJustifySort : 0);
+    }
+    return now;
+}
+
+bool CQorSheet::SortedRows::bComparesAs(const SortedRows& other) const
+{
+    return cols == other.cols && ascending == other.ascending && placement == other.placement &&
+           frozen == other.frozen && modes == other.modes && labels == other.labels;
+}
+
+// How many movable groups still stand as the last sort left them: all its groups, when rows
+// compare as they did, no cell up to its last row was written since, its groups are the same
+// and a new group starts right behind them; -1 when all rows have to be sorted.
+long CQorSheet::lKeptGroups(const SortedRows& now, const std::vector<long>& heads) const
+{
+    const SortedRows& was = m_sorted;
+    if (was.heads.empty() || !now.bComparesAs(was) || m_cells.FirstChangedRow() <= was.last)
+        return -1;
+    size_t kept = was.heads.size();
+    if (heads.size() < kept || !std::equal(was.heads.begin(), was.heads.end(), heads.begin()))
+        return -1;
+    bool nextStartsGroup = kept < heads.size() ? heads[kept] == was.last + 1 : m_lMaxRow == was.last;
+    return nextStartsGroup ? (long)kept : -1;
+}
+
+// The groups as the sort left them; the order is known only while every movable group takes
+// part in the sort.
+void CQorSheet::vKeepSortedRows(SortedRows now)
+{
+    m_sorted = std::move(now);
+    long end = 0;
+    if (m_bSortIncludeLast) {
+        vMovableGroups(m_sorted.heads, end);
+        m_sorted.last = m_lMaxRow;
+    }
+    m_cells.ForgetChanges();
 }
 
 // The row the cursor keeps across a sort: the marked cursor row in row mode, row 0 in cell

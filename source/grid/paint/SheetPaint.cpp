@@ -69,6 +69,9 @@ void CQorSheet::Invalidate(int bErase)
         ::InvalidateRect(m_hWnd, NULL, bErase);
 }
 
+// The block's rectangle waits for the next WM_PAINT. A single cell off the screen needs no
+// paint (filling a long list touches the window only for the rows it shows); a block that
+// reaches off the screen is painted whole.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
     if (!m_hWnd || !m_bRedraw)
@@ -81,6 +84,8 @@ void CQorSheet::vInvalidateCell(long col, long row)
     vGetCellRect(cols.last, rows.last + (m_bPaging ? m_lWindowOffset : 0), last);
     CRect block;
     if (first.IsRectEmpty() || last.IsRectEmpty()) {
+        if (cols.first == cols.last && rows.first == rows.last)
+            return;
         GetClientRect(&block);
     } else {
         block.UnionRect(&first, &last);

@@ -16,6 +16,7 @@
 //   grid/edit       the in-place editors over a cell
 //   grid/paging     window position of absolute rows (paging), sums hooks
 // Each section below lists the members of one concern; add new ones to their section.
+#include <utility>
 #include <vector>
 #include "framework.h"
 #include "qvtool_export.h"
@@ -861,6 +862,26 @@ protected:
     bool bTextsCollated(long col) const;
     // Group heads from the first movable one, and the row after the last movable group.
     void vMovableGroups(std::vector<long>& heads, long& end);
+    // How a sort compares rows, and the groups it left in order: rows added behind them are
+    // then placed among them instead of sorting every row again.
+    struct SortedRows {
+        std::vector<long> cols;
+        short ascending = 1;
+        short placement = 0;
+        long frozen = 0;
+        std::vector<std::pair<SS_SORTPROC, short>> modes;   // callback and right-justified flag per key
+        unsigned long labels = 0;
+        std::vector<long> heads;   // the group heads in order; empty while no order is known
+        long last = 0;             // the last row in order
+        bool bComparesAs(const SortedRows& other) const;
+    };
+    SortedRows m_sorted;
+    SortedRows SortedRowsFor(const CDWordArray& cols, short ascending) const;
+    long lKeptGroups(const SortedRows& now, const std::vector<long>& heads) const;
+    std::vector<long> SortGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads);
+    std::vector<long> PlaceAddedGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads,
+                                       size_t kept);
+    void vKeepSortedRows(SortedRows now);
     // The cursor across a sort (grid/paging/SheetSort.cpp).
     long lSortRememberedRow();
     void vCursorFollowsSortedRow(long remembered, long from, const std::vector<long>& order);

@@ -52,7 +52,7 @@ bool CCellStore::AttrKeyEqual::operator()(const QGS_CELLDATA& a, const QGS_CELLD
 
 const CCellStore::CellSlot CCellStore::kOutside = {{0, 0}, CCellStore::kMissingBit};
 
-CCellStore::CCellStore() : m_lMaxRow(-1), m_lastAttr(0)
+CCellStore::CCellStore() : m_lMaxRow(-1), m_lFirstChanged(0), m_lastAttr(0)
 {
     QGS_CELLDATA zero;
     memset(&zero, 0, sizeof zero);
@@ -78,12 +78,17 @@ void CCellStore::Reset(long cols, long rows)
 {
     m_columns.clear();
     m_lMaxRow = -1;
+    Changed(0);
     Resize(cols, rows);
 }
 
 void CCellStore::Resize(long cols, long rows)
 {
     const CellSlot zero = {{0, 0}, 0};
+    if ((size_t)cols + 1 != m_columns.size())
+        Changed(0);
+    if (rows != m_lMaxRow)
+        Changed(std::min(rows, m_lMaxRow) + 1);
     m_columns.resize((size_t)cols + 1);
     for (auto& column : m_columns)
         column.resize((size_t)rows + 1, zero);
@@ -133,6 +138,7 @@ void CCellStore::SetMissing(long col, long row, bool missing)
 void CCellStore::InsertRows(long at, long count)
 {
     const CellSlot zero = {{0, 0}, 0};
+    Changed(at);
     for (auto& column : m_columns)
         column.insert(column.begin() + at, (size_t)count, zero);
     m_lMaxRow += count;
@@ -140,6 +146,7 @@ void CCellStore::InsertRows(long at, long count)
 
 void CCellStore::EraseRows(long at, long count)
 {
+    Changed(at);
     for (auto& column : m_columns)
         column.erase(column.begin() + at, column.begin() + at + count);
     m_lMaxRow -= count;
@@ -148,17 +155,20 @@ void CCellStore::EraseRows(long at, long count)
 void CCellStore::InsertCols(long at, long count)
 {
     const CellSlot zero = {{0, 0}, 0};
+    Changed(0);
     m_columns.insert(m_columns.begin() + at, (size_t)count, std::vector<CellSlot>((size_t)m_lMaxRow + 1, zero));
 }
 
 void CCellStore::EraseCols(long at, long count)
 {
+    Changed(0);
     m_columns.erase(m_columns.begin() + at, m_columns.begin() + at + count);
 }
 
 void CCellStore::CopyCell(long fromCol, long fromRow, long toCol, long toRow)
 {
-    Slot(toCol, toRow) = Slot(fromCol, fromRow);
+    CellSlot from = static_cast<const CCellStore&>(*this).Slot(fromCol, fromRow);
+    Slot(toCol, toRow) = from;
 }
 
 void CCellStore::SwapCells(long col, long row1, long row2)
@@ -168,17 +178,20 @@ void CCellStore::SwapCells(long col, long row1, long row2)
 
 void CCellStore::SwapRows(long row1, long row2)
 {
+    Changed(std::min(row1, row2));
     for (auto& column : m_columns)
         std::swap(column[row1], column[row2]);
 }
 
 void CCellStore::SwapCols(long col1, long col2)
 {
+    Changed(0);
     m_columns[col1].swap(m_columns[col2]);
 }
 
 void CCellStore::ReorderRows(long from, const std::vector<long>& order)
 {
+    Changed(from);
     std::vector<CellSlot> moved(order.size());
     for (auto& column : m_columns) {
         for (size_t i = 0; i < order.size(); ++i)

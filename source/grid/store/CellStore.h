@@ -5,6 +5,7 @@
 // of distinct attribute records, with the missing flag in the top bit. Grids of a hundred
 // thousand rows thus cost a few bytes per cell and no heap object per cell; vectors grow
 // geometrically, so filling row by row stays linear.
+#include <climits>
 #include <unordered_map>
 #include <vector>
 #include "grid/store/QorSheetTypes.h"
@@ -48,6 +49,12 @@ public:
     // order[i] held before.
     void ReorderRows(long from, const std::vector<long>& order);
 
+    // The first row written, moved, inserted or removed since ForgetChanges (row 0 when columns
+    // came or went); LONG_MAX when none. A sort uses it to know which rows still stand as it
+    // left them.
+    long FirstChangedRow() const { return m_lFirstChanged; }
+    void ForgetChanges() { m_lFirstChanged = LONG_MAX; }
+
     // Number of distinct attribute records (for figures).
     size_t AttrCount() const { return m_attrs.size(); }
     static size_t BytesPerCell() { return sizeof(CellSlot); }
@@ -68,11 +75,18 @@ private:
     static const CellSlot kOutside;
 
     const CellSlot& Slot(long col, long row) const { return Has(col, row) ? m_columns[col][row] : kOutside; }
-    CellSlot& Slot(long col, long row) { return m_columns[col][row]; }
+    // A slot about to be written.
+    CellSlot& Slot(long col, long row)
+    {
+        Changed(row);
+        return m_columns[col][row];
+    }
+    void Changed(long row) { m_lFirstChanged = row < m_lFirstChanged ? row : m_lFirstChanged; }
     DWORD Intern(const QGS_CELLDATA& cell);
 
     std::vector<std::vector<CellSlot>> m_columns;
     long m_lMaxRow;
+    long m_lFirstChanged;
     std::vector<QGS_CELLDATA> m_attrs;
     DWORD m_lastAttr;
     std::unordered_map<QGS_CELLDATA, DWORD, AttrKeyHash, AttrKeyEqual> m_attrIds;

@@ -11,6 +11,7 @@ CLabelLists::~CLabelLists() = default;
 void CLabelLists::Reset()
 {
     m_lists.clear();
+    ++m_lChanges;
     NewList(0);
 }
 
@@ -30,6 +31,7 @@ void CLabelLists::Add(short list, const CString& text, long value, HBITMAP edit,
     item->hBitmapView = view;
     item->bActive = 1;
     m_lists[list].items.push_back(std::move(item));
+    ++m_lChanges;
 }
 
 void CLabelLists::Activate(short list, long value, short active)
@@ -42,6 +44,7 @@ void CLabelLists::Activate(short list, long value, short active)
 void CLabelLists::Clear(short list)
 {
     m_lists[list].items.clear();
+    ++m_lChanges;
 }
 
 int CLabelLists::FindValue(short list, long value) const

@@ -31,6 +31,9 @@ public:
     // Position of the last item with exactly that text, -1 when none has it.
     int FindText(short list, const CString& text) const;
     short ListCount() const { return (short)m_lists.size(); }
+    // Counts the changes of label texts and values (adding, clearing, resetting), so that a
+    // sort sees whether lists compare as they did.
+    unsigned long Changes() const { return m_lChanges; }
 
 private:
     struct List {
@@ -38,4 +41,5 @@ private:
         std::vector<std::unique_ptr<QGS_LABEL>> items;
     };
     std::vector<List> m_lists;
+    unsigned long m_lChanges = 0;
 };

@@ -40,10 +40,10 @@ void CQorSheet::vReleaseLabelLists()
     m_labels.Reset();
 }
 
+// What is waiting to be painted is painted by the next WM_PAINT from the resized store, so
+// that rows added and filled one by one are painted once.
 void CQorSheet::vResize(long cols, long rows)
 {
-    if (m_hWnd)
-        UpdateWindow();
     long oldCols = m_lAllocCols, oldRows = m_lAllocRows;
     m_lMaxCol = cols;
     m_lMaxRow = rows;
