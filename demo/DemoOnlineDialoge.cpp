@@ -3,6 +3,7 @@
 #include "DemoApp.h"
 #include "controls/buttons/BmpTextButton.h"
 #include "controls/edit/QorEdit.h"
+#include "controls/edit/QorFloatEdit.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "grid/sheet/QorSheet.h"
@@ -35,10 +36,13 @@ protected:
                 const char* text;
             } felder[] = {{IDC_ZVK_EIN_NAME, "Hausverwaltung Schmitz"}, {IDC_ZVK_EIN_KONTO, "532013000"},
                           {IDC_ZVK_EIN_BLZ, "37040044"},                {IDC_ZVK_EIN_BANK, "Commerzbank"},
-                          {IDC_ZVK_EIN_BETRAG, "1250,00"},             {IDC_ZVK_EIN_ZWECK1, "Miete M\xE4rz 2026"},
-                          {IDC_ZVK_EIN_ZWECK2, "Objekt Poststra\xDF" "e 4"}};
+                          {IDC_ZVK_EIN_ZWECK1, "Miete M\xE4rz 2026"},  {IDC_ZVK_EIN_ZWECK2, "Objekt Poststra\xDF" "e 4"}};
             for (const auto& feld : felder)
                 m_pageEinzel.SetDlgItemText(feld.id, feld.text);
+            // The amount edit keeps its mask in the window text: its value is set as a number.
+            if (CQorFloatEdit* betrag = dynamic_cast<CQorFloatEdit*>(
+                    CWnd::FromHandlePermanent(::GetDlgItem(m_pageEinzel.m_hWnd, IDC_ZVK_EIN_BETRAG))))
+                betrag->SetValue(1250);
         }
         return CZvkSheet::WindowProc(message, wParam, lParam);
     }

@@ -237,8 +237,7 @@ void CZvkEinzelPage::OnCancel()
 
 int CZvkEinzelPage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }
 
 void CZvkEinzelPage::OnDestroy()

@@ -450,3 +450,37 @@ TEST_F(EinzelPageTest, ClosingWithTwoPaymentsLetsTheListDialogDeleteOne)
     ASSERT_EQ(1u, gespeichert.size());
     EXPECT_EQ("Schulz", gespeichert[0]["B_Name"]);
 }
+
+TEST_F(EinzelPageTest, OnlyTheTransactionKeysOfTheModeAreLoaded)
+{
+    const struct {
+        int lastschrift;
+        std::vector<std::string> tabs;
+    } faelle[] = {{0, {"Meier", "Dupont"}}, {1, {"Lastschrift"}}};
+    for (const auto& fall : faelle) {
+        ::DeleteFileA(DatenbankDatei().c_str());
+        Sheet(ZA_ONLINE_UEBERWEISUNG);
+        m_sheet->m_bLastschrift = fall.lastschrift;
+        CObList gespeichert;
+        CZahlungsSatz ueberweisung(ZA_ONLINE_UEBERWEISUNG, 0), eu(ZA_ONLINE_UEBERWEISUNG, 0),
+            lastschrift(ZA_ONLINE_UEBERWEISUNG, 0), andere(ZA_ONLINE_UEBERWEISUNG, 0);
+        ueberweisung.SetSatz("Meier", "Muster GmbH", "532013000", "Commerzbank", 37040044, 5, BK_EUR, "A", "", "51000");
+        eu.SetSatzEU("Dupont", "Muster GmbH", "FR7630006000011234567890189", "AGRIFRPP", 7, BK_EUR, "B", "", "13000");
+        lastschrift.SetSatz("Lastschrift", "Muster GmbH", "532013000", "Commerzbank", 37040044, 3, BK_EUR, "C", "",
+                            "05000");
+        andere.SetSatz("Andere", "Muster GmbH", "532013000", "Commerzbank", 37040044, 9, BK_EUR, "D", "", "53000");
+        for (CZahlungsSatz* satz : {&ueberweisung, &eu, &lastschrift, &andere})
+            gespeichert.AddTail(satz);
+        COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
+        {
+            TestAdapter adapter(theApp.GetProfileInt("ONLINEMODUL", "ProgramID", -1));
+            adapter.SetZahlungsVerkehr(&m_zv);
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&gespeichert));
+        }
+        COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
+        ASSERT_EQ(4u, Gespeichert().size());
+        std::vector<std::string> tabs;
+        Fuehre({[&](CTestZvkSheet&) { tabs = Tabs(); }});
+        EXPECT_EQ(fall.tabs, tabs) << fall.lastschrift;
+    }
+}
