@@ -111,3 +111,4 @@ void DemoSelectPopupPicture();
 void DemoMenuButtonPicture();
 void DemoContextMenuPicture();
 void DemoWizardTabsPicture();
+void DemoEinzelPagePicture();

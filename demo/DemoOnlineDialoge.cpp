@@ -1,12 +1,16 @@
-// Pictures of the payment wizard's online dialogs (result protocol, account statement) and of
-// the list of the user's own single payments, filled with sample data.
+// Pictures of the payment wizard's online dialogs (result protocol, account statement), of the
+// list of the user's own single payments and of their entry page, filled with sample data.
 #include "DemoApp.h"
+#include "controls/buttons/BmpTextButton.h"
+#include "controls/edit/QorEdit.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "grid/sheet/QorSheet.h"
 #include "wizard/protocol/ZvkProtocolDlg.h"
 #include "wizard/protocol/ZvkStmtDlg.h"
+#include "wizard/sheet/ZvkSheet.h"
 #include "wizard/single/EinzelListDlg.h"
+#include "../resources/Remitto/einzel_ids.h"
 
 namespace {
 
@@ -15,6 +19,33 @@ void RegistriereGrid()
 {
     CQorSheet::bRegisterControlClass(::GetModuleHandleA("Remitto.dll"));
 }
+
+// The payment sheet with the entry page alone; once it is up, a transfer is typed into the form.
+class CDemoEinzelSheet : public CZvkSheet {
+public:
+    CDemoEinzelSheet() : CZvkSheet((CWnd*)NULL, &theApp) {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KICKIDLE && !m_bGefuellt && m_pageEinzel.m_hWnd != NULL) {
+            m_bGefuellt = true;
+            const struct {
+                int id;
+                const char* text;
+            } felder[] = {{IDC_ZVK_EIN_NAME, "Hausverwaltung Schmitz"}, {IDC_ZVK_EIN_KONTO, "532013000"},
+                          {IDC_ZVK_EIN_BLZ, "37040044"},                {IDC_ZVK_EIN_BANK, "Commerzbank"},
+                          {IDC_ZVK_EIN_BETRAG, "1250,00"},             {IDC_ZVK_EIN_ZWECK1, "Miete M\xE4rz 2026"},
+                          {IDC_ZVK_EIN_ZWECK2, "Objekt Poststra\xDF" "e 4"}};
+            for (const auto& feld : felder)
+                m_pageEinzel.SetDlgItemText(feld.id, feld.text);
+        }
+        return CZvkSheet::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool m_bGefuellt = false;
+};
 
 std::string Transaktion(const char* schluessel, const char* zustand, const char* betrag, const char* name,
                         const char* zweck, const char* zusatz = "")
@@ -93,4 +124,18 @@ void DemoEinzelListePicture()
     dialog.DoModal();
     while (!zahlungen.IsEmpty())
         delete static_cast<CZahlungsSatz*>(zahlungen.RemoveHead());
+}
+
+void DemoEinzelPagePicture()
+{
+    HINSTANCE remitto = ::GetModuleHandleA("Remitto.dll");
+    CQorEdit::RegisterControlClasses(remitto);
+    CBmpTextButton::RegisterBmpBttnClass(remitto);
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    zv.SetAbsenderBankVerb("Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");
+    CDemoEinzelSheet sheet;
+    sheet.m_pZahlungsVerkehr = &zv;
+    sheet.m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageEinzel);
+    sheet.DoModal();
 }

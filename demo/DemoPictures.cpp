@@ -69,6 +69,7 @@ const DemoPicture kPictures[] = {
     {"Menueschaltflaeche_offen", DemoMenuButtonPicture},
     {"Kontextmenue", DemoContextMenuPicture},
     {"Assistent_Register", DemoWizardTabsPicture},
+    {"Zahlungseingabe", DemoEinzelPagePicture},
 };
 
 const UINT kTickMs = 100;

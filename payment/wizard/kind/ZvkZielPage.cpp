@@ -495,8 +495,7 @@ bool CZvkZielPage::DtaVerzeichnisGueltig()
 
 int CZvkZielPage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }
 
 void CZvkZielPage::OnSysCommand(UINT id, LPARAM lParam)

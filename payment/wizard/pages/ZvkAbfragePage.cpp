@@ -71,8 +71,7 @@ void CZvkAbfragePage::OnProcessClose()
 
 int CZvkAbfragePage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }
 
 // The clicked choice alone is checked before the data exchange reads it: at the click the

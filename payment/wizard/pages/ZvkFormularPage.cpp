@@ -209,7 +209,9 @@ void CZvkFormularPage::OnKillFocusComboDrive()
         if (index == CB_ERR)
             index = verzeichnisse->AddString(text);
         verzeichnisse->SetCurSel(index);
-    } else {
+    } else if (!text.IsEmpty()) {
+        // An empty text names no directory: the user declined one already (or cleared it), and
+        // leaving the page forward says that the directory is missing.
         CWnd* fokus = GetFocus();
         if (fokus != NULL && fokus->GetDlgCtrlID() == IDC_ZVK_FORM_DURCHSUCHEN && fokus->GetParent() == this)
             return;
@@ -303,6 +305,5 @@ void CZvkFormularPage::OnProcessClose()
 
 int CZvkFormularPage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }

@@ -2,6 +2,7 @@
 #include "engine/AppClassRef.h"
 #include "engine/ZvkResource.h"
 #include "foundation/app/QVAPPBAS.h"
+#include "wizard/sheet/ZvkSheet.h"
 #include "../../../resources/Remitto/wizard_ids.h"
 #include "../../../resources/Remitto/wizard_pages_ids.h"
 
@@ -60,6 +61,5 @@ int CZvkHintEuroPage::OnKillActive(int)
 
 int CZvkHintEuroPage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }

@@ -68,7 +68,7 @@ BEGIN_MESSAGE_MAP(CZvkKontoAuszugPage, CQvBarAssiPage20)
 END_MESSAGE_MAP()
 
 CZvkKontoAuszugPage::CZvkKontoAuszugPage(CWnd* parent)
-    : CQvBarAssiPage20(IDD_ZVK_KONTOAUSZUG, parent), m_bWeiterUmbenannt(0), m_hKalender(NULL)
+    : CQvBarAssiPage20(IDD_ZVK_KONTOAUSZUG, parent), m_bWeiterUmbenannt(0), m_hKalender(NULL), m_bPrueftDatum(0)
 {
 }
 
@@ -205,9 +205,11 @@ bool CZvkKontoAuszugPage::CheckDate()
     } else {
         text = kKeinDatum;
     }
+    m_bPrueftDatum = 1;
     MessageBox(text, kFalscheDaten, MB_OK | MB_ICONWARNING);
     if (CWnd* von = GetDlgItem(IDC_ZVK_AUSZUG_VON))
         von->SetFocus();
+    m_bPrueftDatum = 0;
     return false;
 }
 
@@ -216,8 +218,8 @@ void CZvkKontoAuszugPage::OnDatumVonChange()
 {
     CWnd* fokus = GetFocus();
     CZvkSheet* sheet = Sheet();
-    if (!IsWindowVisible() || (fokus != NULL && sheet != NULL && fokus->GetParent() == sheet &&
-                               fokus->GetDlgCtrlID() == IDCANCEL))
+    if (m_bPrueftDatum || !IsWindowVisible() ||
+        (fokus != NULL && sheet != NULL && fokus->GetParent() == sheet && fokus->GetDlgCtrlID() == IDCANCEL))
         return;
     CheckDate();
 }
@@ -253,6 +255,5 @@ void CZvkKontoAuszugPage::OnProcessClose()
 
 int CZvkKontoAuszugPage::OnReturn()
 {
-    SendMessage(WM_NEXTDLGCTL, 0, 0);
-    return 1;
+    return ZvkFokusWeiter(this);
 }

@@ -40,6 +40,9 @@ protected:
     int m_bWeiterUmbenannt;
     CButton m_kalender;
     HBITMAP m_hKalender;
+    // Set while CheckDate reports: its message box takes the focus from the from date, whose
+    // check must not run again then.
+    int m_bPrueftDatum;
 
 private:
     CZvkSheet* Sheet() const;

@@ -318,3 +318,10 @@ CZahlungsVerkehr* ZvkZahlungsVerkehrOf(const CQV_AssistentPage* page)
     CZvkSheet* sheet = ZvkSheetOf(page);
     return sheet != NULL ? sheet->m_pZahlungsVerkehr : NULL;
 }
+
+int ZvkFokusWeiter(CQV_AssistentPage* page)
+{
+    if (page != NULL && page->m_hWnd != NULL)
+        page->SendMessage(WM_NEXTDLGCTL, 0, 0);
+    return 1;
+}

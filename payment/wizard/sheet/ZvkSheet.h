@@ -167,3 +167,5 @@ private:
 REMITTO_API CZvkSheet* ZvkSheetOf(const CQV_AssistentPage* page);
 // The executor of a page's sheet, or null.
 REMITTO_API CZahlungsVerkehr* ZvkZahlungsVerkehrOf(const CQV_AssistentPage* page);
+// Return on a page of the wizard: the focus moves to the page's next control; 1.
+REMITTO_API int ZvkFokusWeiter(CQV_AssistentPage* page);

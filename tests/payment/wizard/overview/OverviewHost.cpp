@@ -4,7 +4,6 @@
 #include "FilePrinter.h"
 #include "FrameworkHost.h"
 #include "StandinRegistration.h"
-#include "controls/buttons/BmpTextButton.h"
 #include "foundation/app/QVAPPBAS.h"
 #include "grid/sheet/QorSheet.h"
 
@@ -15,23 +14,17 @@ class COverviewTestApp : public CQVAppBase {
 
 COverviewTestApp theApp;
 
-// The payment module's templates name the library's window classes; the test host registers
-// them for the module, as a host does.
-void RegistriereKlassen()
+// The host's start: OLE for the grid and the file printer for the proposal report. The payment
+// module's templates create the library's classes by themselves.
+void Starte()
 {
-    HINSTANCE remitto = ::GetModuleHandleA("Remitto.dll");
-    ASSERT_NE(remitto, (HINSTANCE)NULL);
-    for (HINSTANCE modul : {remitto, ::GetModuleHandleA(NULL)}) {
-        ASSERT_TRUE(CQorSheet::bRegisterControlClass(modul));
-        ASSERT_TRUE(CBmpTextButton::RegisterBmpBttnClass(modul));
-    }
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(NULL)));
     std::string fehler;
     ASSERT_TRUE(FilePrinter::Install(&fehler)) << fehler;
 }
 
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, RegistriereKlassen));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, Starte));
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #include "PagesHost.h"
 #include "FrameworkHost.h"
 #include "KeyTyper.h"
-#include "controls/buttons/BmpTextButton.h"
-#include "controls/edit/QorEdit.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/online/OnlineAdapter.h"
 
@@ -10,20 +8,8 @@ namespace {
 
 CPagesTestApp theApp;
 
-// Remitto's own templates name the library's window classes: registered for Remitto's instance
-// and, as a host does, for the test program's.
-void RegisterClassesForRemitto()
-{
-    HINSTANCE remitto = ::GetModuleHandleA("Remitto.dll");
-    ASSERT_NE(remitto, (HINSTANCE)NULL);
-    for (HINSTANCE instance : {remitto, ::GetModuleHandleA(NULL)}) {
-        CQorEdit::RegisterControlClasses(instance);
-        CBmpTextButton::RegisterBmpBttnClass(instance);
-    }
-}
-
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, RegisterClassesForRemitto));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 } // namespace
 

@@ -301,6 +301,105 @@ TEST_F(PagesTest, CancelOnTheEuFormPageLeavesTheFormerKindInTheProfile)
     EXPECT_EQ(ReadProfile("Zvk", "Ziel"), std::to_string(ZA_UEBERWEISUNG));
 }
 
+// Forward on a form page without a form is refused: 11601 when the form directory exists but
+// holds no form for the kind, 11622 when the directory is missing (whose name the page first
+// asks to replace as soon as the focus leaves it: No). Both form pages alike.
+TEST_F(PagesTest, ForwardWithoutAFormNamesWhyAndKeepsThePage)
+{
+    const std::string leer = m_dir.Path() + "\\Leer";
+    ASSERT_TRUE(::CreateDirectoryA(leer.c_str(), NULL));
+    const std::string keineFormulare = "Es wurde keine Formularvorlage f\xFC" "r den Ausdruck ausgew\xE4hlt!";
+    const std::string ungueltig =
+        "Das Verzeichnis f\xFC" "r die Formulardateien ist ung\xFC" "ltig.\nBitte w\xE4hlen Sie ein neues Verzeichnis.";
+    const std::string frage = ungueltig + " M\xF6" "chten Sie dies sofort tun?";
+    const struct { bool eu; std::string verzeichnis; std::vector<std::string> texte; } faelle[] = {
+        {false, leer, {keineFormulare}},
+        {false, m_dir.Path() + "\\fehlt", {frage, ungueltig}},
+        {true, leer, {keineFormulare}},
+        {true, m_dir.Path() + "\\fehlt", {frage, ungueltig}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.verzeichnis + (f.eu ? " EU" : ""));
+        WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", f.verzeichnis.c_str());
+        CTestZvkSheet& sheet = Sheet();
+        sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+        CZvkFormularPage& seite = f.eu ? sheet.m_pageFormularEU : sheet.m_pageFormular;
+        sheet.AddPage(&seite);
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        std::vector<CaughtBox> boxen;
+        int formulare = -1;
+        bool bleibt = false;
+        // The focus leaves the directory first (a missing one is not replaced: No), then Forward.
+        Step([&](CTestZvkSheet&) {
+            HWND liste = ItemOf(seite, IDC_ZVK_FORM_LISTE);
+            formulare = (int)::SendMessageA(liste, CB_GETCOUNT, 0, 0);
+            MessageBoxCatcher catcher(IDNO);
+            ::SetFocus(liste);
+            boxen = catcher.Boxes();
+        });
+        Step([&](CTestZvkSheet& s) {
+            MessageBoxCatcher catcher(IDOK);
+            Press(s.Item(IDC_QV_FORWARD));
+            bleibt = s.GetActivePage() == &seite;
+            boxen.insert(boxen.end(), catcher.Boxes().begin(), catcher.Boxes().end());
+        });
+        Run();
+        EXPECT_EQ(formulare, 0);
+        EXPECT_TRUE(bleibt);
+        std::vector<std::string> texte;
+        for (const CaughtBox& box : boxen) {
+            EXPECT_EQ(box.caption, "Zahlungsverkehr");
+            texte.push_back(box.text);
+        }
+        EXPECT_EQ(texte, f.texte);
+    }
+}
+
+// A form directory typed into the combo that does not exist asks for another one when the
+// combo loses the focus: No empties the text, Yes returns to the combo.
+TEST_F(PagesTest, AnUnknownTypedFormDirectoryAsksForAnotherOne)
+{
+    Form("druck00.frm", "Formular A");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    const std::string frage = "Das Verzeichnis f\xFC" "r die Formulardateien ist ung\xFC" "ltig.\nBitte w\xE4hlen Sie ein "
+                              "neues Verzeichnis. M\xF6" "chten Sie dies sofort tun?";
+    const struct { int antwort; const char* text; bool fokusImCombo; } faelle[] = {
+        {IDNO, "", false},
+        {IDYES, "C:\\Gibt\\Es\\Nicht", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        CTestZvkSheet& sheet = Sheet();
+        sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+        sheet.AddPage(&sheet.m_pageFormular);
+        Boxes boxes(f.antwort);
+        std::string text;
+        bool fokusImCombo = !f.fokusImCombo;
+        Step([&](CTestZvkSheet& s) {
+            HWND combo = ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS);
+            HWND feld = ::GetWindow(combo, GW_CHILD);
+            ::SetFocus(feld);
+            ::SendMessageA(feld, EM_SETSEL, 0, -1);
+            KeyTyper::TypeText(feld, "C:\\Gibt\\Es\\Nicht");
+            boxes.Catch([&] { ::SetFocus(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_LISTE)); });
+        });
+        Step([&](CTestZvkSheet& s) {
+            HWND combo = ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS);
+            text = TextOf(combo);
+            HWND fokus = ::GetFocus();
+            fokusImCombo = fokus == combo || ::GetParent(fokus) == combo;
+            // A directory that exists, so that closing the sheet asks nothing more.
+            ::SetWindowTextA(combo, m_formDir.c_str());
+        });
+        Run();
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Zahlungsverkehr");
+        EXPECT_EQ(boxes.Last().text, frage);
+        EXPECT_EQ(text, f.text);
+        EXPECT_EQ(fokusImCombo, f.fokusImCombo);
+    }
+}
+
 // ---- statement page ----
 
 TEST_F(PagesTest, TheStatementPageShowsTheSenderAndRenamesForward)
@@ -328,6 +427,68 @@ TEST_F(PagesTest, TheStatementPageShowsTheSenderAndRenamesForward)
     EXPECT_EQ(weiter, "Abholen");
     EXPECT_EQ(status, "");
     EXPECT_EQ(weiterDanach, "&\xDC" "berweisen");
+}
+
+// A from date after the to date is set back to the to date and reported; an empty from date
+// asks for one. Both when the field loses the focus and again when the page is left.
+TEST_F(PagesTest, TheStatementPagesFromDateMustBeSetAndNotAfterTheToDate)
+{
+    CDate::SetAktDatum(CDate(15, 5, 2024));
+    char von[QV_DATE_STRLEN + 1] = "", bis[QV_DATE_STRLEN + 1] = "";
+    CDate(20, 6, 2024).String(von, 6);
+    CDate(15, 5, 2024).String(bis, 6);
+    const std::string folge = std::string("Das 'Lesen ab' Datum: ") + von + " kann nicht nach dem 'Lesen bis' Datum: " +
+                              bis + " liegen!\n\nBitte korrigieren Sie das Datum!";
+    const struct { const char* getippt; std::string text; const char* danach; } faelle[] = {
+        {"20062024", folge, "15.05.2024"},
+        {"", "Bitte geben Sie ein Abholdatum ein.", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        CTestZvkSheet& sheet = Sheet();
+        sheet.AddPage(&sheet.m_pageKontoAuszug);
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        Boxes verlassen(IDOK), weiter(IDOK);
+        std::string danach;
+        bool fokusAufVon = false, bleibt = false;
+        Step([&](CTestZvkSheet& s) {
+            HWND feld = ItemOf(s.m_pageKontoAuszug, IDC_ZVK_AUSZUG_VON);
+            ::SetFocus(feld);
+            ::SendMessageA(feld, EM_SETSEL, 0, -1);
+            if (*f.getippt != 0)
+                KeyTyper::TypeText(feld, f.getippt);
+            else
+                KeyTyper::PressKey(feld, VK_DELETE);
+            verlassen.Catch([&] { ::SetFocus(ItemOf(s.m_pageKontoAuszug, IDC_ZVK_AUSZUG_KALENDER)); });
+            danach = TextOf(feld);
+            fokusAufVon = ::GetFocus() == feld;
+        });
+        Step([&](CTestZvkSheet& s) {
+            HWND feld = ItemOf(s.m_pageKontoAuszug, IDC_ZVK_AUSZUG_VON);
+            ::SendMessageA(feld, EM_SETSEL, 0, -1);
+            if (*f.getippt != 0)
+                KeyTyper::TypeText(feld, f.getippt);
+            else
+                KeyTyper::PressKey(feld, VK_DELETE);
+            // Return in the field is the sheet's OK: forward without the field losing the focus.
+            weiter.Catch([&] { ::SendMessageA(s.m_hWnd, WM_COMMAND, IDOK, 0); });
+            bleibt = s.GetActivePage() == &s.m_pageKontoAuszug;
+        });
+        // Cancel takes the focus from the field without a check.
+        Step([](CTestZvkSheet& s) { Press(s.Item(IDCANCEL)); });
+        Run();
+        ASSERT_EQ(verlassen.Count(), 1u);
+        EXPECT_EQ(verlassen.Last().caption, "Falsche Datumsangaben");
+        EXPECT_EQ(verlassen.Last().text, f.text);
+        EXPECT_TRUE(fokusAufVon);
+        if (f.danach != nullptr) {
+            EXPECT_EQ(danach, f.danach) << "the from date is set back to the to date";
+        }
+        EXPECT_TRUE(bleibt);
+        ASSERT_EQ(weiter.Count(), 1u);
+        EXPECT_EQ(weiter.Last().text, f.text);
+    }
+    CDate::SetAktDatum(CDate());
 }
 
 } // namespace

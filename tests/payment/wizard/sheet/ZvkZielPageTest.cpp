@@ -69,14 +69,22 @@ protected:
     {
         ZvkWizardTest::SetUp();
         CDate::SetAktDatum(CDate(15, 5, 2024));
-        BaueSheet({&m_vorne});
-        m_sheet->AddPage(&m_sheet->m_pageZiel);
-        m_sheet->AddPage(&m_hinten);
+        Baue();
     }
     void TearDown() override
     {
         CDate::SetAktDatum(CDate());
         ZvkWizardTest::TearDown();
+    }
+    // A new sheet with the kind page between the host's two pages (each case runs its own).
+    void Baue()
+    {
+        m_sheet.reset();
+        m_vorne.reset(new CNachbarSeite);
+        m_hinten.reset(new CNachbarSeite);
+        BaueSheet({m_vorne.get()});
+        m_sheet->AddPage(&m_sheet->m_pageZiel);
+        m_sheet->AddPage(m_hinten.get());
     }
     // The steps that bring the sheet from the host's first page to the kind page.
     static CTestZvkSheet::Schritt ZurZielseite()
@@ -94,7 +102,7 @@ protected:
             KeyTyper::PressKey(tree, VK_DOWN);
     }
 
-    CNachbarSeite m_vorne, m_hinten;
+    std::unique_ptr<CNachbarSeite> m_vorne, m_hinten;
 };
 
 } // namespace
@@ -126,4 +134,204 @@ TEST_F(ZvkZielSeite, TheHelpButtonAndThePagePictureAreTheLibrarysBitmapButtons)
     EXPECT_EQ("QorBmpBttn", bild.klasse);
     EXPECT_TRUE(bild.objekt);
     EXPECT_TRUE(bild.sichtbar);
+}
+
+// The tree offers the kinds whose bits are set. The sheet's kind is selected; a kind the tree
+// does not offer selects the first offered one, and kind 0 (or no kind offered) the root alone,
+// on which Forward keeps the page with the focus on the tree.
+TEST_F(ZvkZielSeite, TheTreeOffersTheKindsOfTheSheetsBits)
+{
+    const std::string ueberweisung = "\xDC" "berweisungsdruck";
+    const struct {
+        int bits;
+        char art;
+        std::vector<std::string> eintraege;
+        std::string auswahl;
+        bool bleibt;
+    } faelle[] = {
+        {15, ZA_LASTSCHRIFT, {ueberweisung, "Scheckdruck", "Datentr\xE4geraustausch"}, ueberweisung, false},
+        {15, ZA_SCHECK, {ueberweisung, "Scheckdruck", "Datentr\xE4geraustausch"}, "Scheckdruck", false},
+        {15, ZA_EU_UEBERWEISUNG, {ueberweisung, "Scheckdruck", "Datentr\xE4geraustausch"}, ueberweisung, false},
+        {15, 0, {ueberweisung, "Scheckdruck", "Datentr\xE4geraustausch"}, "Art der Zahlung", true},
+        {256, ZA_LASTSCHRIFT, {"Quorvel online-banking"}, "Quorvel online-banking", true},
+        {1, ZA_LASTSCHRIFT, {}, "Art der Zahlung", true},
+        {0, ZA_LASTSCHRIFT, {}, "Art der Zahlung", true},
+        {2 | 32 | 64, ZA_UEBERWEISUNG, {"Scheckdruck", "Lastschrift DTA", "Lastschrift Druck"}, "Scheckdruck", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.bits) + "/" + std::to_string(f.art));
+        Baue();
+        m_sheet->m_nVisibleOnTree = f.bits;
+        m_sheet->m_cZahlungsArt = f.art;
+        std::vector<std::string> eintraege;
+        std::string auswahl, wurzel, fokus;
+        bool bleibt = false;
+        std::vector<CTestZvkSheet::Schritt> schritte = {ZurZielseite(), [&](CTestZvkSheet& s) {
+            HWND tree = s.Control(IDC_ZVK_ZIEL_TREE);
+            eintraege = Eintraege(tree);
+            auswahl = Auswahl(tree);
+            wurzel = EintragText(tree, TreeView_GetRoot(tree));
+        }};
+        // The online kind asks the account check when left: only the kinds without it go on.
+        if (f.bits != 256)
+            schritte.push_back([&](CTestZvkSheet& s) {
+                s.Klicke(IDC_QV_FORWARD);
+                bleibt = AufZielseite();
+                fokus = Klasse(::GetFocus());
+            });
+        m_sheet->Fuehre(schritte);
+        EXPECT_EQ("Art der Zahlung", wurzel);
+        EXPECT_EQ(f.eintraege, eintraege);
+        EXPECT_EQ(f.auswahl, auswahl);
+        if (f.bits != 256) {
+            EXPECT_EQ(f.bleibt, bleibt);
+            EXPECT_EQ(f.bleibt, fokus == "SysTreeView32") << fokus;
+        }
+    }
+}
+
+// In month mode the period is the chosen month: February of a leap year has 29 days.
+TEST_F(ZvkZielSeite, TheChosenMonthBecomesThePeriod)
+{
+    const struct { int jahr; int runter; const char* von; const char* bis; } faelle[] = {
+        {2024, 1, "01.02.2024", "29.02.2024"},
+        {2023, 1, "01.02.2023", "28.02.2023"},
+        {2024, 2, "01.03.2024", "31.03.2024"},
+        {2024, 11, "01.12.2024", "31.12.2024"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.von);
+        Baue();
+        m_sheet->m_cZahlungsArt = ZA_SCHECK;
+        m_sheet->m_nZeitraumArt = 0;
+        m_sheet->m_datVon = m_sheet->m_datBis = CDate(10, 1, (short)f.jahr);
+        bool weiter = false;
+        m_sheet->Fuehre({ZurZielseite(),
+                         [&](CTestZvkSheet& s) {
+                             HWND monat = s.Control(IDC_ZVK_ZIEL_MONAT);
+                             ::SetFocus(monat);
+                             for (int i = 0; i < f.runter; ++i)
+                                 KeyTyper::PressKey(monat, VK_DOWN);
+                         },
+                         [&](CTestZvkSheet& s) {
+                             s.Klicke(IDC_QV_FORWARD);
+                             weiter = !AufZielseite();
+                         }});
+        EXPECT_TRUE(weiter);
+        EXPECT_EQ(f.von, Datum(m_sheet->m_datVon));
+        EXPECT_EQ(f.bis, Datum(m_sheet->m_datBis));
+        EXPECT_EQ(0, m_sheet->m_nZeitraumArt);
+    }
+}
+
+// A free period whose start is typed after its end: the end follows the start when the start
+// field loses the focus; Return in the start field leaves the page without that and is refused.
+TEST_F(ZvkZielSeite, AStartAfterTheEndIsCorrectedOrRefused)
+{
+    const struct { bool fokusWeg; const char* bis; bool bleibt; size_t boxen; } faelle[] = {
+        {true, "20.04.2024", false, 0},
+        {false, "31.03.2024", true, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fokusWeg);
+        Baue();
+        m_sheet->m_cZahlungsArt = ZA_SCHECK;
+        m_sheet->m_nZeitraumArt = 1;
+        m_sheet->m_datVon = CDate(1, 3, 2024);
+        m_sheet->m_datBis = CDate(31, 3, 2024);
+        std::string bis;
+        bool bleibt = false;
+        std::vector<CaughtBox> boxen;
+        m_sheet->Fuehre({ZurZielseite(),
+                         [&](CTestZvkSheet& s) {
+                             HWND von = s.Control(IDC_ZVK_ZIEL_VON);
+                             ::SetFocus(von);
+                             ::SendMessageA(von, EM_SETSEL, 0, -1);
+                             KeyTyper::TypeText(von, "20042024");
+                             if (f.fokusWeg)
+                                 ::SetFocus(s.Control(IDC_ZVK_ZIEL_BIS));
+                             bis = Text(s.Control(IDC_ZVK_ZIEL_BIS));
+                         },
+                         [&](CTestZvkSheet& s) {
+                             MessageBoxCatcher catcher(IDOK);
+                             // Return in a field is the sheet's OK, which goes forward.
+                             ::SendMessageA(s.m_hWnd, WM_COMMAND, IDOK, 0);
+                             bleibt = AufZielseite();
+                             boxen = catcher.Boxes();
+                         }});
+        EXPECT_EQ(f.bis, bis);
+        EXPECT_EQ(f.bleibt, bleibt);
+        ASSERT_EQ(f.boxen, boxen.size());
+        if (f.boxen > 0) {
+            EXPECT_EQ("Bitte korrigieren Sie die Datumsangaben!", boxen[0].caption);
+            EXPECT_EQ("Der ausgew\xE4hlte Zeitraum ist ung\xFCltig!", boxen[0].text);
+            EXPECT_EQ("01.03.2024", Datum(m_sheet->m_datVon)) << "the refused period is not stored";
+        } else {
+            EXPECT_EQ("20.04.2024", Datum(m_sheet->m_datVon));
+            EXPECT_EQ("20.04.2024", Datum(m_sheet->m_datBis));
+        }
+    }
+}
+
+// Forward on "Datenträgeraustausch" needs a DTAUS directory that exists.
+TEST_F(ZvkZielSeite, ForwardOnDtausNeedsAnExistingDirectory)
+{
+    const std::string fehlt = m_dir.Path() + "\\fehlt";
+    const struct { std::string verzeichnis; bool bleibt; } faelle[] = {
+        {"", true},
+        {fehlt, true},
+        {m_dir.Path(), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.verzeichnis);
+        Baue();
+        m_sheet->m_nVisibleOnTree = 15;
+        m_sheet->m_cZahlungsArt = ZA_SCHECK;
+        bool bleibt = false;
+        std::vector<CaughtBox> boxen;
+        m_sheet->Fuehre({ZurZielseite(),
+                         [&](CTestZvkSheet& s) {
+                             WaehleArt(s, ZA_DTA);
+                             HWND box = s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS);
+                             ::SetWindowTextA(box, f.verzeichnis.c_str());
+                         },
+                         [&](CTestZvkSheet& s) {
+                             MessageBoxCatcher catcher(IDOK);
+                             s.Klicke(IDC_QV_FORWARD);
+                             bleibt = AufZielseite();
+                             boxen = catcher.Boxes();
+                         }});
+        EXPECT_EQ(f.bleibt, bleibt);
+        if (f.bleibt) {
+            ASSERT_EQ(1u, boxen.size());
+            EXPECT_EQ("Zahlungsverkehr", boxen[0].caption);
+            EXPECT_EQ("Das Verzeichnis f\xFC" "r den Datentr\xE4geraustausch\nist ung\xFC" "ltig.\nBitte w\xE4hlen Sie "
+                      "ein neues Verzeichnis.",
+                      boxen[0].text);
+        } else {
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_EQ(ZA_DTA, m_sheet->m_cZahlungsArt);
+            EXPECT_EQ(f.verzeichnis, std::string((const char*)m_sheet->m_strDtaVerzeichnis));
+        }
+    }
+}
+
+// Forward stores the kind in the executor's list; Back from the kind page takes it back to 0.
+TEST_F(ZvkZielSeite, BackFromTheKindPageResetsTheListsKind)
+{
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    char nachVorwaerts = -1, nachZurueck = -1;
+    m_sheet->Fuehre({ZurZielseite(),
+                     [&](CTestZvkSheet& s) {
+                         s.Klicke(IDC_QV_FORWARD);
+                         nachVorwaerts = m_zv->GetZahlungsArt();
+                     },
+                     [&](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
+                     [&](CTestZvkSheet& s) {
+                         s.Klicke(IDC_QV_BACK);
+                         nachZurueck = m_zv->GetZahlungsArt();
+                     }});
+    EXPECT_EQ(ZA_SCHECK, nachVorwaerts);
+    EXPECT_EQ(0, nachZurueck);
+    EXPECT_EQ(ZA_SCHECK, m_sheet->m_cZahlungsArt) << "the sheet keeps the chosen kind";
 }

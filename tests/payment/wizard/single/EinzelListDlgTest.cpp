@@ -1,6 +1,6 @@
-// The list of the user's own single payments: rows, checks, the OK button, edit, new and the
-// single-transaction switch.
-#include "../../online/OnlineFixture.h"
+// The list of the user's own single payments: rows, checks, the OK button, edit, new and
+// delete (with the stored transaction), and the single-transaction switch.
+#include "EinzelTest.h"
 #include "DialogDriver.h"
 #include <commctrl.h>
 #include "wizard/single/EinzelListDlg.h"
@@ -8,19 +8,13 @@
 
 namespace {
 
-class EinzelListDlgTest : public OnlineTest {
+class EinzelListDlgTest : public EinzelTest {
 protected:
-    void SetUp() override
-    {
-        OnlineTest::SetUp();
-        Absender(m_zv);
-        m_zv.m_strAbsName2 = " & Co";
-    }
     void TearDown() override
     {
         while (!m_zahlungen.IsEmpty())
             delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
-        OnlineTest::TearDown();
+        EinzelTest::TearDown();
     }
 
     CZahlungsSatz* Zahlung(const char* name, const char* konto, double betrag, const char* zweck1 = "Rechnung 1",
@@ -32,16 +26,49 @@ protected:
         return satz;
     }
 
-    // Runs the dialog with one action inside it; the result of DoModal.
-    int Zeige(std::function<void(CEinzelListDlg&, HWND)> aktion, CZvkSheet* sheet = NULL)
+    // Stores the payments as the entry page does.
+    void Speichere()
+    {
+        COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
+        {
+            TestAdapter adapter(&m_zv);
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&m_zahlungen));
+        }
+        COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
+    }
+
+    // Runs the dialog with one action inside it; the message boxes it shows are answered in
+    // turn with the answers given (their texts go to m_boxen). The result of DoModal.
+    int Zeige(std::function<void(CEinzelListDlg&, HWND)> aktion, CZvkSheet* sheet = NULL,
+              std::vector<int> antworten = {})
     {
         CEinzelListDlg dialog(&m_zv, NULL);
         dialog.m_pZahlungen = &m_zahlungen;
         dialog.m_pSheet = sheet;
-        DialogDriver driver({[&](HWND fenster) { aktion(dialog, fenster); }});
+        std::vector<DialogDriver::Action> aktionen{[&](HWND fenster) { aktion(dialog, fenster); }};
+        for (int antwort : antworten)
+            aktionen.push_back([this, antwort](HWND box) {
+                m_boxen.push_back(ItemText(box, 0xFFFF));
+                ::PostMessageA(box, WM_COMMAND, antwort, 0);
+            });
+        DialogDriver driver(aktionen);
         int ergebnis = (int)dialog.DoModal();
         m_gewaehlt = dialog.m_pGewaehlt;
         return ergebnis;
+    }
+
+    // Deletes the first row with the boxes answered as given and cancels; the rows left.
+    int LoescheErste(std::vector<int> antworten)
+    {
+        int zeilen = -1;
+        auto loesche = [&](CEinzelListDlg& dialog, HWND fenster) {
+            Waehle(dialog, 0);
+            ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+            zeilen = dialog.m_list.GetItemCount();
+            Click(fenster, IDCANCEL);
+        };
+        Zeige(loesche, NULL, antworten);
+        return zeilen;
     }
 
     static void Markiere(CEinzelListDlg& dialog, int zeile, bool an)
@@ -54,9 +81,9 @@ protected:
     }
     static bool OkAn(HWND fenster) { return ::IsWindowEnabled(::GetDlgItem(fenster, IDOK)) != FALSE; }
 
-    CZahlungsVerkehr m_zv{ZA_ONLINE_UEBERWEISUNG, NULL};
     CObList m_zahlungen;
     CZahlungsSatz* m_gewaehlt = NULL;
+    std::vector<std::string> m_boxen;
 };
 
 TEST_F(EinzelListDlgTest, ShowsOneCheckedRowPerPaymentWithContent)
@@ -130,6 +157,57 @@ TEST_F(EinzelListDlgTest, NewEndsWithTwelve)
 {
     Zahlung("A", "2002", 1);
     EXPECT_EQ(ZVK_ELISTE_NEU, Zeige([](CEinzelListDlg&, HWND fenster) { ::SendMessage(fenster, WM_COMMAND, 11745, 0); }));
+}
+
+TEST_F(EinzelListDlgTest, DeleteRemovesRowRecordAndStoredTransaction)
+{
+    Zahlung("A", "2002", 1);
+    CZahlungsSatz* b = Zahlung("B", "3003", 2);
+    Speichere();
+    ASSERT_GT(b->m_lOnlineTxnId, 0);
+    int zeilen = -1;
+    bool okNachLetzter = true;
+    auto loesche = [&](CEinzelListDlg& dialog, HWND fenster) {
+        Waehle(dialog, 1);
+        ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+        zeilen = dialog.m_list.GetItemCount();
+        Waehle(dialog, 0);
+        ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+        okNachLetzter = OkAn(fenster);
+        Click(fenster, IDCANCEL);
+    };
+    Zeige(loesche, NULL, {IDYES, IDYES});
+    EXPECT_EQ(1, zeilen);
+    EXPECT_FALSE(okNachLetzter) << "an empty list cannot be paid";
+    EXPECT_EQ((std::vector<std::string>{"Wollen Sie die ausgew\xE4hlte Zahlung 2 wirklich l\xF6schen ?",
+                                        "Wollen Sie die ausgew\xE4hlte Zahlung 1 wirklich l\xF6schen ?"}),
+              m_boxen);
+    EXPECT_TRUE(m_zahlungen.IsEmpty());
+    EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction").empty());
+}
+
+TEST_F(EinzelListDlgTest, NoKeepsThePayment)
+{
+    CZahlungsSatz* a = Zahlung("A", "2002", 1);
+    Speichere();
+    EXPECT_EQ(1, LoescheErste({IDNO}));
+    ASSERT_EQ(1, m_zahlungen.GetCount());
+    EXPECT_EQ(a, m_zahlungen.GetHead());
+    EXPECT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction").size());
+}
+
+TEST_F(EinzelListDlgTest, DeleteThatTheDatabaseRefusesKeepsThePayment)
+{
+    CZahlungsSatz* a = Zahlung("A", "2002", 1);
+    Speichere();
+    SetzeVerzeichnis(m_dir.File("fehlt"));
+    EXPECT_EQ(1, LoescheErste({IDYES, IDOK}));
+    ASSERT_EQ(2u, m_boxen.size());
+    EXPECT_EQ("Die Zahlung an \"A\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt in der Liste.",
+              m_boxen[1]);
+    ASSERT_EQ(1, m_zahlungen.GetCount());
+    EXPECT_EQ(a, m_zahlungen.GetHead());
+    EXPECT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction").size());
 }
 
 TEST_F(EinzelListDlgTest, SingleTransactionSwitchActsOnlyForOnlineKinds)

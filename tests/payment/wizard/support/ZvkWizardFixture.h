@@ -5,8 +5,6 @@
 // with a complete sender. Steps drive the sheet with real clicks and keys; message boxes that
 // come up are answered by the MessageBoxCatcher the test holds.
 #include <gtest/gtest.h>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,47 +13,12 @@
 #include "foundation/app/QVAPPBAS.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "wizard/sheet/ZvkSheet.h"
+#include "ZvkTestSheet.h"
 
 class CZvkTestApp : public CQVAppBase {
 };
 
 CZvkTestApp& ZvkTestApp();
-
-// One order of the fixture list (inserted without validation).
-struct ZvkTestAuftrag {
-    const char* name;
-    const char* konto;
-    long blz;
-    double betrag;
-};
-
-class CTestZvkSheet : public CZvkSheet {
-public:
-    typedef std::function<void(CTestZvkSheet&)> Schritt;
-
-    CTestZvkSheet();
-    void ErstelleZahlungsListe() override;
-
-    // Runs the sheet modally with the given steps, one each time the loop is idle; when they are
-    // used up while the sheet still runs, Cancel ends it (a test that forgot to close cannot hang).
-    INT_PTR Fuehre(std::vector<Schritt> schritte);
-
-    // The window of the active page, and a control of it.
-    HWND Seite() const;
-    HWND Control(int id) const;
-    // A real click on one of the sheet's buttons (Forward 991, Back 990, Cancel 2).
-    void Klicke(int id);
-
-    std::vector<ZvkTestAuftrag> m_auftraege;
-    int m_nListenAufrufe = 0;
-    int m_nSchritteUebrig = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    std::deque<Schritt> m_schritte;
-};
 
 class ZvkWizardTest : public ::testing::Test {
 protected:

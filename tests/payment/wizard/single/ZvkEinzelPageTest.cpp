@@ -1,0 +1,452 @@
+// The single payment entry page inside the payment sheet: payments typed with real keys, stored
+// in the stand-in's transaction database when the page is left, reloaded when it is shown, and
+// paid when the wizard closes on it.
+#include "EinzelTest.h"
+#include "DialogDriver.h"
+#include "KeyTyper.h"
+#include "ZvkTestSheet.h"
+#include "engine/online/OnlineKonten.h"
+#include "frames/wizard/QV_AssistentSheet.h"
+#include "../../../../resources/Remitto/einzel_ids.h"
+#include <commctrl.h>
+
+namespace {
+
+const char kUngueltig[] = "Online Transaktionen mit den Zeichen '%c'\nsind f\xFCr diese Bank nicht zul\xE4ssig !";
+
+class EinzelPageTest : public EinzelTest {
+protected:
+    void TearDown() override
+    {
+        m_boxen.reset();
+        m_sheet.reset();
+        EinzelTest::TearDown();
+    }
+
+    // The sheet with the hint page before the entry page, for the payment kind.
+    CTestZvkSheet& Sheet(char art = ZA_DTA)
+    {
+        m_zv.SetZahlungsArt(art);
+        m_sheet.reset(new CTestZvkSheet(NULL));
+        m_sheet->m_pZahlungsVerkehr = &m_zv;
+        m_sheet->m_cZahlungsArt = art;
+        m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
+        m_sheet->AddPage(&m_sheet->m_pageHintEuro);
+        m_sheet->AddPage(&m_sheet->m_pageEinzel);
+        return *m_sheet;
+    }
+    CZvkEinzelPage& Seite() { return m_sheet->m_pageEinzel; }
+    // Runs the sheet: once it is up, the boxes it shows are answered with the answer given (0:
+    // none are; the test drives them itself), Forward leads to the entry page, and the steps
+    // follow one by one.
+    INT_PTR Fuehre(std::vector<CTestZvkSheet::Schritt> schritte, int antwort = IDNO)
+    {
+        schritte.insert(schritte.begin(), [this, antwort](CTestZvkSheet& s) {
+            // One catcher at a time: the hook is the thread's.
+            m_boxen.reset();
+            if (antwort != 0)
+                m_boxen.reset(new MessageBoxCatcher(antwort));
+            s.Klicke(IDC_QV_FORWARD);
+        });
+        return m_sheet->Fuehre(schritte);
+    }
+    const std::vector<CaughtBox>& Boxen() const
+    {
+        static const std::vector<CaughtBox> keine;
+        return m_boxen ? m_boxen->Boxes() : keine;
+    }
+    bool SeiteAktiv() const { return m_sheet->GetActivePage() == &m_sheet->m_pageEinzel; }
+
+    // Types into a field of the entry page as a user does: focus first, then the keys.
+    void Tippe(int id, const std::string& text)
+    {
+        HWND feld = m_sheet->Control(id);
+        ::SetFocus(feld);
+        KeyTyper::TypeText(feld, text);
+        KeyTyper::PumpMessages();
+    }
+    // A complete domestic transfer typed into the shown payment.
+    void TippeZahlung(const char* name, const char* betrag, const char* zweck = "Rechnung 1")
+    {
+        Tippe(IDC_ZVK_EIN_NAME, name);
+        Tippe(IDC_ZVK_EIN_KONTO, "532013000");
+        Tippe(IDC_ZVK_EIN_BLZ, "37040044");
+        Tippe(IDC_ZVK_EIN_BANK, "Commerzbank");
+        Tippe(IDC_ZVK_EIN_BETRAG, betrag);
+        Tippe(IDC_ZVK_EIN_ZWECK1, zweck);
+        ::SetFocus(m_sheet->Control(IDC_ZVK_EIN_ZWECK2));
+        KeyTyper::PumpMessages();
+    }
+    std::string Feld(int id) const { return WindowText(m_sheet->Control(id)); }
+    std::vector<std::string> Tabs()
+    {
+        std::vector<std::string> texte;
+        HWND tab = m_sheet->Control(IDC_ZVK_EIN_TAB);
+        for (int i = 0; i < TabCtrl_GetItemCount(tab); ++i) {
+            char text[64] = "";
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            ::SendMessageA(tab, TCM_GETITEMA, i, (LPARAM)&item);
+            texte.push_back(text);
+        }
+        return texte;
+    }
+    bool Aktiv(int id) const { return ::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, id)) != FALSE; }
+    Zeilen Gespeichert() const
+    {
+        return Abfrage(
+            "SELECT TxnId, B_Name, Amount, StateOfExecution, TransactionKey FROM T_Transaction ORDER BY TxnId");
+    }
+    // The sender account in the transaction database with the contact type given (none: NULL).
+    void KontaktTyp(const char* typ)
+    {
+        TestAdapter adapter(&m_zv);
+        CString konten = adapter.SelectAccount(OnlineKontoDokument("1234567", 37040044, "EUR"), true);
+        ASSERT_FALSE(konten.IsEmpty());
+        if (typ == NULL)
+            return;
+        long id = atol(konten.Mid(konten.Find("<ID>") + 4));
+        CString dokument;
+        dokument.Format("<KONTEN><KONTO><NAME>Muster GmbH</NAME><CONTACTTYPE>%s</CONTACTTYPE></KONTO></KONTEN>", typ);
+        ASSERT_EQ(S_OK, adapter.GetIQorTxnDB()->UpdateAccount(id, _bstr_t((const char*)dokument)));
+    }
+
+    std::unique_ptr<CTestZvkSheet> m_sheet;
+    std::unique_ptr<MessageBoxCatcher> m_boxen;
+};
+
+const int kWeiter = IDC_QV_FORWARD;
+const int kZurueck = IDC_QV_BACK;
+
+} // namespace
+
+TEST_F(EinzelPageTest, ANewPageShowsOneEmptyPaymentWithTheSenderAsHolder)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string titel, inhaber, bank, blz, konto, name;
+    bool weiter = true, neu = true;
+    Fuehre({[&](CTestZvkSheet& s) {
+        ASSERT_TRUE(SeiteAktiv());
+        tabs = Tabs();
+        titel = WindowText(s.m_hWnd);
+        inhaber = Feld(IDC_ZVK_EIN_INHABER);
+        bank = Feld(IDC_ZVK_EIN_ABS_BANK);
+        blz = Feld(IDC_ZVK_EIN_ABS_BLZ);
+        konto = Feld(IDC_ZVK_EIN_ABS_KONTO);
+        name = Feld(IDC_ZVK_EIN_NAME);
+        weiter = Aktiv(kWeiter);
+        neu = ::IsWindowEnabled(s.Control(IDC_ZVK_EIN_SPEICHERN_NEU)) != FALSE;
+    }});
+    EXPECT_EQ(std::vector<std::string>{"Neu"}, tabs);
+    EXPECT_NE(std::string::npos, titel.find("    (1. Zahlung von insgesamt 1)")) << titel;
+    EXPECT_EQ("Muster GmbH & Co", inhaber);
+    EXPECT_EQ("Commerzbank K\xF6ln", bank);
+    EXPECT_EQ("37040044", blz);
+    EXPECT_EQ("1234567", konto);
+    EXPECT_EQ("", name);
+    EXPECT_FALSE(weiter) << "one incomplete payment cannot be paid";
+    EXPECT_FALSE(neu);
+    EXPECT_TRUE(Gespeichert().empty());
+}
+
+TEST_F(EinzelPageTest, ForwardWaitsForACompleteEntry)
+{
+    Sheet();
+    std::vector<bool> weiter;
+    Fuehre({[&](CTestZvkSheet&) {
+        Tippe(IDC_ZVK_EIN_NAME, "Meier");
+        Tippe(IDC_ZVK_EIN_KONTO, "532013000");
+        Tippe(IDC_ZVK_EIN_BLZ, "37040044");
+        weiter.push_back(Aktiv(kWeiter));
+        Tippe(IDC_ZVK_EIN_BETRAG, "0,01");
+        weiter.push_back(Aktiv(kWeiter));
+    }});
+    EXPECT_EQ((std::vector<bool>{false, true}), weiter);
+}
+
+TEST_F(EinzelPageTest, LeavingStoresThePaymentsOnceAndShowingReloadsThem)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string name, betrag, zweck;
+    size_t nachErstem = 0;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [&](CTestZvkSheet& s) {
+                nachErstem = Gespeichert().size();
+                s.Klicke(kWeiter);
+            },
+            [&](CTestZvkSheet& s) {
+                tabs = Tabs();
+                name = Feld(IDC_ZVK_EIN_NAME);
+                betrag = Feld(IDC_ZVK_EIN_BETRAG);
+                zweck = Feld(IDC_ZVK_EIN_ZWECK1);
+                s.Klicke(kZurueck);
+            },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); }},
+           IDYES);
+    EXPECT_EQ(1u, nachErstem);
+    EXPECT_EQ(std::vector<std::string>{"Meier"}, tabs);
+    EXPECT_EQ("Meier", name);
+    EXPECT_EQ("10,50", betrag);
+    EXPECT_EQ("Rechnung 1", zweck);
+    Zeilen zeilen = Gespeichert();
+    ASSERT_EQ(1u, zeilen.size()) << "a reloaded payment is stored under its id, never again";
+    EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
+    EXPECT_EQ("10.5", zeilen[0]["Amount"]);
+    EXPECT_EQ("99", zeilen[0]["StateOfExecution"]);
+}
+
+TEST_F(EinzelPageTest, ANegativeAmountComesBackWithItsSign)
+{
+    Sheet();
+    std::string betrag;
+    double wert = 0;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "25,50-"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet&) {
+                betrag = Feld(IDC_ZVK_EIN_BETRAG);
+                wert = Seite().m_dBetrag;
+            }});
+    ASSERT_EQ(1u, Gespeichert().size());
+    EXPECT_EQ("-25.5", Gespeichert()[0]["Amount"]);
+    EXPECT_DOUBLE_EQ(-25.5, wert);
+    EXPECT_EQ("-25,50", betrag);
+}
+
+TEST_F(EinzelPageTest, AFailedStoreKeepsTheEntriesAndThePage)
+{
+    Sheet();
+    bool aktivNachFehler = false, geaendert = false;
+    std::string name;
+    Fuehre({[&](CTestZvkSheet&) {
+                TippeZahlung("Meier", "10,50");
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "532013000");
+            },
+            [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [&](CTestZvkSheet& s) {
+                aktivNachFehler = SeiteAktiv();
+                geaendert = Seite().IsGeaendert() != 0;
+                name = Feld(IDC_ZVK_EIN_NAME);
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+                s.Klicke(kZurueck);
+            },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); }},
+           IDOK);
+    EXPECT_TRUE(aktivNachFehler);
+    EXPECT_TRUE(geaendert);
+    EXPECT_EQ("Meier", name);
+    ASSERT_FALSE(Boxen().empty());
+    EXPECT_EQ("Die eingegebenen Zahlungen konnten nicht gespeichert werden.\nSie bleiben auf dieser Seite erhalten.",
+              Boxen().back().text);
+    Zeilen zeilen = Gespeichert();
+    ASSERT_EQ(1u, zeilen.size()) << "the kept entry is stored on the next departure";
+    EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
+}
+
+TEST_F(EinzelPageTest, ForbiddenCharactersAreRefusedWithTheOnlineMessage)
+{
+    Sheet();
+    std::string zweck, name;
+    Fuehre({[&](CTestZvkSheet&) {
+               Tippe(IDC_ZVK_EIN_ZWECK1, "Re@1_\xA7"
+                                         "2");
+               Tippe(IDC_ZVK_EIN_NAME, "M(eier)");
+               zweck = Feld(IDC_ZVK_EIN_ZWECK1);
+               name = Feld(IDC_ZVK_EIN_NAME);
+           }},
+           IDOK);
+    EXPECT_EQ("Re12", zweck);
+    EXPECT_EQ("Meier", name);
+    std::vector<std::string> texte;
+    for (const CaughtBox& box : Boxen())
+        texte.push_back(box.text);
+    std::vector<std::string> erwartet;
+    for (char c : std::string("@_\xA7()")) {
+        char text[128];
+        snprintf(text, sizeof text, kUngueltig, c);
+        erwartet.push_back(text);
+    }
+    erwartet.push_back("Wollen Sie die \xC4nderungen speichern ?");
+    EXPECT_EQ(erwartet, texte);
+}
+
+TEST_F(EinzelPageTest, The27thCharacterOfThePurposeMovesToTheSecondLine)
+{
+    Sheet();
+    std::vector<int> fokus;
+    Fuehre({[&](CTestZvkSheet& s) {
+        Tippe(IDC_ZVK_EIN_ZWECK1, std::string(26, 'a'));
+        fokus.push_back(::GetDlgCtrlID(::GetFocus()));
+        KeyTyper::TypeText(s.Control(IDC_ZVK_EIN_ZWECK1), "b");
+        KeyTyper::PumpMessages();
+        fokus.push_back(::GetDlgCtrlID(::GetFocus()));
+    }});
+    EXPECT_EQ((std::vector<int>{IDC_ZVK_EIN_ZWECK1, IDC_ZVK_EIN_ZWECK2}), fokus);
+}
+
+TEST_F(EinzelPageTest, SaveAndNewAddsATabAndTheTabsSwitchPayments)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string titel, ersterName;
+    bool weiterMitZweien = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+            [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
+            [&](CTestZvkSheet& s) {
+                tabs = Tabs();
+                titel = WindowText(s.m_hWnd);
+                weiterMitZweien = Aktiv(kWeiter);
+                HWND tab = s.Control(IDC_ZVK_EIN_TAB);
+                TabCtrl_SetCurFocus(tab, 0);
+                KeyTyper::PumpMessages();
+                ersterName = Feld(IDC_ZVK_EIN_NAME);
+            }});
+    EXPECT_EQ((std::vector<std::string>{"Meier", "Neu"}), tabs);
+    EXPECT_NE(std::string::npos, titel.find("    (2. Zahlung von insgesamt 2)")) << titel;
+    EXPECT_TRUE(weiterMitZweien) << "with two payments Forward stays enabled";
+    EXPECT_EQ("Meier", ersterName);
+}
+
+TEST_F(EinzelPageTest, DeletingAPaymentDeletesItsStoredTransaction)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    size_t vorher = 0;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [&](CTestZvkSheet& s) {
+                vorher = Gespeichert().size();
+                s.Klicke(kWeiter);
+            },
+            [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_LOESCHEN); }, [&](CTestZvkSheet&) { tabs = Tabs(); }},
+           IDYES);
+    EXPECT_EQ(1u, vorher);
+    EXPECT_EQ(std::vector<std::string>{"Neu"}, tabs);
+    ASSERT_FALSE(Boxen().empty());
+    EXPECT_EQ("Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?", Boxen()[0].text);
+    EXPECT_TRUE(Gespeichert().empty());
+}
+
+TEST_F(EinzelPageTest, TheEUBoxFollowsTheContactTypeOfTheSenderAccount)
+{
+    const struct {
+        const char* typ;
+        bool aktiv;
+    } faelle[] = {{NULL, false}, {"HBCI", true}, {"btx", false}};
+    for (const auto& fall : faelle) {
+        ::DeleteFileA(DatenbankDatei().c_str());
+        KontaktTyp(fall.typ);
+        Sheet();
+        bool aktiv = !fall.aktiv;
+        Fuehre({[&](CTestZvkSheet& s) { aktiv = ::IsWindowEnabled(s.Control(IDC_ZVK_EIN_EU)) != FALSE; }});
+        EXPECT_EQ(fall.aktiv, aktiv) << (fall.typ ? fall.typ : "ohne");
+    }
+}
+
+TEST_F(EinzelPageTest, AnEUTransferShowsIBANAndBICAndIsStoredWithKey13)
+{
+    KontaktTyp("HBCI");
+    Sheet(ZA_ONLINE_UEBERWEISUNG);
+    std::vector<bool> sichtbar;
+    bool euNachLaden = false;
+    Fuehre({[&](CTestZvkSheet& s) {
+                Click(s.Seite(), IDC_ZVK_EIN_EU);
+                KeyTyper::PumpMessages();
+                for (int id : {IDC_ZVK_EIN_IBAN, IDC_ZVK_EIN_BIC, IDC_ZVK_EIN_KONTO, IDC_ZVK_EIN_BLZ})
+                    sichtbar.push_back(::IsWindowVisible(s.Control(id)) != FALSE);
+                Tippe(IDC_ZVK_EIN_NAME, "Dupont");
+                Tippe(IDC_ZVK_EIN_IBAN, "FR7630006000011234567890189");
+                Tippe(IDC_ZVK_EIN_BIC, "AGRIFRPP");
+                Tippe(IDC_ZVK_EIN_BETRAG, "7");
+            },
+            [](CTestZvkSheet& s) { s.Klicke(kZurueck); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                euNachLaden = ::IsDlgButtonChecked(s.Seite(), IDC_ZVK_EIN_EU) == BST_CHECKED &&
+                              Feld(IDC_ZVK_EIN_IBAN) == "FR7630006000011234567890189";
+            }});
+    EXPECT_EQ((std::vector<bool>{true, true, false, false}), sichtbar);
+    EXPECT_TRUE(euNachLaden);
+    ASSERT_EQ(1u, Gespeichert().size());
+    EXPECT_EQ("13", Gespeichert()[0]["TransactionKey"]);
+}
+
+TEST_F(EinzelPageTest, CancelAfterAnEditAsksWhetherToStore)
+{
+    const struct {
+        int antwort;
+        size_t zeilen;
+    } faelle[] = {{IDYES, 1}, {IDNO, 0}};
+    for (const auto& fall : faelle) {
+        ::DeleteFileA(DatenbankDatei().c_str());
+        Sheet();
+        INT_PTR ergebnis = Fuehre(
+            {[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(IDCANCEL); }},
+            fall.antwort);
+        EXPECT_EQ(IDCANCEL, ergebnis);
+        ASSERT_EQ(1u, Boxen().size());
+        EXPECT_EQ("Wollen Sie die \xC4nderungen speichern ?", Boxen().back().text);
+        EXPECT_EQ(fall.zeilen, Gespeichert().size()) << fall.antwort;
+    }
+}
+
+TEST_F(EinzelPageTest, ClosingWithOnePaymentPaysItAndItIsNotOfferedAgain)
+{
+    Sheet(ZA_DTA);
+    INT_PTR ergebnis = Fuehre(
+        {[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); }}, IDOK);
+    EXPECT_EQ(IDOK, ergebnis);
+    EXPECT_NE(std::string::npos, Aufrufe().find("SingleTransactionMode=1")) << Aufrufe();
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
+    EXPECT_TRUE(Gespeichert().empty()) << "a paid single payment leaves the database";
+    EXPECT_EQ(0, m_zv.GetCount()) << "the executor's list is emptied after the run";
+}
+
+TEST_F(EinzelPageTest, ClosingWithTwoPaymentsLetsTheListDialogDeleteOne)
+{
+    Sheet();
+    std::vector<std::string> tabs, zeilen;
+    std::string frage;
+    bool aktiv = false;
+    INT_PTR ergebnis =
+        Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+                [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
+                [&](CTestZvkSheet&) { TippeZahlung("Schulz", "20,00"); },
+                [&](CTestZvkSheet& s) {
+                    DialogDriver driver({[&](HWND liste) {
+                                             HWND zeilenListe = ::GetDlgItem(liste, 1026);
+                                             for (int i = 0; i < ListView_GetItemCount(zeilenListe); ++i) {
+                                                 char text[64] = "";
+                                                 ListView_GetItemText(zeilenListe, i, 1, text, sizeof text);
+                                                 zeilen.push_back(text);
+                                             }
+                                             ListView_SetItemState(zeilenListe, 0, LVIS_SELECTED | LVIS_FOCUSED,
+                                                                   LVIS_SELECTED | LVIS_FOCUSED);
+                                             ::SendMessageA(liste, WM_COMMAND, 11747, 0);
+                                             Click(liste, IDCANCEL);
+                                         },
+                                         [&](HWND box) {
+                                             frage = ItemText(box, 0xFFFF);
+                                             ::PostMessageA(box, WM_COMMAND, IDYES, 0);
+                                         }});
+                    driver.Ignore(s.m_hWnd);
+                    s.Klicke(kWeiter);
+                    KeyTyper::PumpMessages();
+                    tabs = Tabs();
+                    aktiv = SeiteAktiv();
+                },
+                [&](CTestZvkSheet&) {
+                    m_boxen.reset();
+                    m_boxen.reset(new MessageBoxCatcher(IDNO));
+                }},
+               0);
+    EXPECT_EQ(IDCANCEL, ergebnis) << "cancelling the list keeps the wizard open";
+    EXPECT_EQ((std::vector<std::string>{"Meier", "Schulz"}), zeilen);
+    EXPECT_EQ("Wollen Sie die ausgew\xE4hlte Zahlung 1 wirklich l\xF6schen ?", frage);
+    EXPECT_TRUE(aktiv);
+    EXPECT_EQ(std::vector<std::string>{"Schulz"}, tabs);
+    Zeilen gespeichert = Gespeichert();
+    ASSERT_EQ(1u, gespeichert.size());
+    EXPECT_EQ("Schulz", gespeichert[0]["B_Name"]);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A host-derived payment sheet for tests: it fills its executor's list from a fixture list and
+// runs given steps while its modal loop is idle. Steps drive the sheet with real clicks and
+// keys.
+#include <deque>
+#include <functional>
+#include <vector>
+#include "framework.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "wizard/sheet/ZvkSheet.h"
+
+class CQVAppBase;
+
+// One order of the fixture list (inserted without validation).
+struct ZvkTestAuftrag {
+    const char* name;
+    const char* konto;
+    long blz;
+    double betrag;
+};
+
+class CTestZvkSheet : public CZvkSheet {
+public:
+    typedef std::function<void(CTestZvkSheet&)> Schritt;
+
+    explicit CTestZvkSheet(CQVAppBase* app);
+    void ErstelleZahlungsListe() override;
+
+    // Runs the sheet modally with the given steps, one each time the loop is idle; when they are
+    // used up while the sheet still runs, Cancel ends it (a test that forgot to close cannot hang).
+    INT_PTR Fuehre(std::vector<Schritt> schritte);
+
+    // The window of the active page, and a control of it.
+    HWND Seite() const;
+    HWND Control(int id) const;
+    // A real click on one of the sheet's buttons (Forward 991, Back 990, Cancel 2).
+    void Klicke(int id);
+
+    std::vector<ZvkTestAuftrag> m_auftraege;
+    int m_nListenAufrufe = 0;
+    int m_nSchritteUebrig = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::deque<Schritt> m_schritte;
+};
