@@ -71,7 +71,7 @@ void CQorSheet::Invalidate(int bErase)
 
 // The block's rectangle waits for the next WM_PAINT. A single cell off the screen needs no
 // paint (filling a long list touches the window only for the rows it shows); a block that
-// reaches off the screen is painted whole.
+// reaches off the screen is painted whole, as far as it lies in the client area.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
     if (!m_hWnd || !m_bRedraw)
@@ -91,7 +91,10 @@ void CQorSheet::vInvalidateCell(long col, long row)
         block.UnionRect(&first, &last);
         block.InflateRect(1, 1);
     }
-    ::InvalidateRect(m_hWnd, &block, TRUE);
+    // Rows laid out below the client area are not on the screen either.
+    CRect client(0, 0, m_lClientWidth, m_lClientHeight);
+    if (block.IntersectRect(&block, &client))
+        ::InvalidateRect(m_hWnd, &block, TRUE);
 }
 
 // Pixels of the key colour leave the target unchanged: the bitmap is combined by XOR, its
