@@ -1,0 +1,192 @@
+// The payment run and the statement download as the running sheet reports them: what the sheet
+// returns, whether it stays open, which boxes it shows and what becomes of the orders, for each
+// answer of the executor, driven through the kind page and the overview (or the statement page)
+// with real clicks and keys, against the DTAUS writer and the StarMoney and online-banking
+// stand-ins.
+#include "ZvkWizardFixture.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "OnlineStandins.h"
+#include "engine/ZahlungsSatz.h"
+#include "engine/ZvkCodes.h"
+#include "engine/online/OnlineAdapter.h"
+#include "frames/wizard/QV_AssistentSheet.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
+
+namespace {
+
+const char kDtaFrage[] = "Zahlungsverkehr: Es stehen 2  EUR-Auftr\xE4ge an!";
+const char kNichtAlle[] = "Zahlungsverkehr: Es konnten nicht alle \xDC" "berweisungen durchgef\xFC" "hrt werden.";
+const char kNichtAlleAuszuege[] = "Zahlungsverkehr: Es konnten nicht alle Kontoausz\xFC" "ge abgeholt werden.";
+
+// The StarMoney bridge stand-in, registered while the object lives, steered by a folder.
+class StarMoneyStandin {
+public:
+    explicit StarMoneyStandin(const std::string& ordner) : m_lock("QvStarMoneyStandinRegistry")
+    {
+        SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", ordner.c_str());
+        m_bereit = m_lock.Held() && CallStandinEntry("StarMoneyStandin.dll", "DllRegisterServer") == S_OK;
+    }
+    ~StarMoneyStandin() { SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", NULL); }
+    bool Bereit() const { return m_bereit; }
+
+private:
+    StandinLock m_lock;
+    bool m_bereit = false;
+};
+
+// "caption: first line of the text" of each box, with a mark for an answer the box did not offer.
+std::vector<std::string> Zeilen(const std::vector<CaughtBox>& boxen)
+{
+    std::vector<std::string> zeilen;
+    for (const CaughtBox& box : boxen)
+        zeilen.push_back(box.caption + ": " + box.text.substr(0, box.text.find('\n'))
+                         + (box.answerNotOffered ? " <Antwort nicht angeboten>" : ""));
+    return zeilen;
+}
+
+// What one run did.
+struct Lauf {
+    INT_PTR ergebnis = -7;
+    bool offen = false;       // the sheet was still up on its last page after the run
+    bool knoepfeFrei = false; // and its buttons were free again
+    std::vector<std::string> boxen;
+    std::string zustaende; // the orders' states, one digit each
+};
+
+// The steps of a run from the sheet's last page on: "Überweisen" (or "Abholen") pressed with
+// the boxes answered in order, then a look whether the sheet is still up.
+std::vector<CTestZvkSheet::Schritt> SchliesseAb(CQV_AssistentPage* letzte, const std::vector<int>& antworten,
+                                                Lauf& lauf)
+{
+    return {[letzte, antworten, &lauf](CTestZvkSheet& s) {
+                ASSERT_EQ(letzte, s.GetActivePage());
+                MessageBoxCatcher catcher(IDCANCEL);
+                catcher.QueueAnswers(antworten);
+                s.Klicke(IDC_QV_FORWARD);
+                lauf.boxen = Zeilen(catcher.Boxes());
+            },
+            [letzte, &lauf](CTestZvkSheet& s) {
+                lauf.offen = s.GetActivePage() == letzte;
+                lauf.knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+            }};
+}
+
+class ZvkLauf : public ZvkWizardTest {
+protected:
+    void SetUp() override
+    {
+        ZvkWizardTest::SetUp();
+        m_online.reset(new OnlineStandins(m_dir.Path()));
+        ASSERT_TRUE(m_online->Bereit());
+        m_online->Liste({{37040044, "1234567"}});
+        m_starMoney.reset(new StarMoneyStandin(m_dir.Path()));
+        ASSERT_TRUE(m_starMoney->Bereit());
+        m_zv->m_login.Set("C:\\StarMoney", "K01", "Meier", "Firma", "geheim");
+    }
+    void TearDown() override
+    {
+        m_sheet.reset();
+        m_starMoney.reset();
+        m_online.reset();
+        ZvkWizardTest::TearDown();
+    }
+
+    // A new sheet with the kind page and the overview on the fixture's executor.
+    void Baue()
+    {
+        BaueSheet({});
+        m_sheet->m_nVisibleOnTree = ZVK_TREE_SCHECK | ZVK_TREE_UEBERWEISUNG | ZVK_TREE_DTA | ZVK_TREE_STARMONEY
+            | ZVK_TREE_ONLINE;
+        m_sheet->AddPage(&m_sheet->m_pageZiel);
+        m_sheet->AddPage(&m_sheet->m_pageListe);
+        m_sheet->m_auftraege = {{"Anna Adler", "532013000", 37040044, 10.5},
+                                {"Bernd Bauer", "1234567890", 37040044, 20.0}};
+    }
+
+    // Selects the kind's item with the keyboard: Home on the root, then Down to the item.
+    static void WaehleArt(CTestZvkSheet& s, int art)
+    {
+        HWND tree = s.Control(IDC_ZVK_ZIEL_TREE);
+        ::SetFocus(tree);
+        KeyTyper::PressKey(tree, VK_HOME);
+        for (int i = 0; i < 10 && s.m_pageZiel.GetZahlungsArt() != art; ++i)
+            KeyTyper::PressKey(tree, VK_DOWN);
+    }
+
+    // Chooses the kind (and the DTAUS directory), goes on to the overview and pays there.
+    Lauf Laufe(int art, const std::vector<int>& antworten)
+    {
+        Lauf lauf;
+        std::vector<CTestZvkSheet::Schritt> schritte = {
+            [&](CTestZvkSheet& s) {
+                WaehleArt(s, art);
+                ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+            },
+            [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }};
+        for (auto& schritt : SchliesseAb(&m_sheet->m_pageListe, antworten, lauf))
+            schritte.push_back(schritt);
+        lauf.ergebnis = m_sheet->Fuehre(schritte);
+        for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
+            lauf.zustaende += std::to_string(m_zv->GetNextZahlung(pos)->m_nStatus);
+        return lauf;
+    }
+    bool DateiGeschrieben() const
+    {
+        return ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    std::unique_ptr<OnlineStandins> m_online;
+    std::unique_ptr<StarMoneyStandin> m_starMoney;
+};
+
+} // namespace
+
+// Each answer of the executor's run, and what the sheet makes of it.
+TEST_F(ZvkLauf, RunResults)
+{
+    const struct {
+        const char* fall;
+        int art;
+        const char* umgebung; // a steering variable of the online stand-in set for the case
+        std::vector<int> antworten;
+        INT_PTR ergebnis;
+        bool offen;
+        std::vector<std::string> boxen;
+        const char* zustaende;
+    } faelle[] = {
+        // 1: the file is written, the sheet ends with 1.
+        {"DTAUS geschrieben", ZA_DTA, NULL, {IDOK}, IDOK, false, {kDtaFrage}, "11"},
+        // 0, Yes: the user leaves with 100.
+        {"DTAUS abgebrochen, verlassen", ZA_DTA, NULL, {IDCANCEL, IDYES}, ZVK_SHEET_VERLASSEN, false,
+         {kDtaFrage, kNichtAlle}, "00"},
+        // 0, No: the sheet stays on the overview with its buttons free.
+        {"DTAUS abgebrochen, bleiben", ZA_DTA, NULL, {IDCANCEL, IDNO}, IDCANCEL, true, {kDtaFrage, kNichtAlle}, "00"},
+        // -1: the user went to StarMoney to set the account up; the sheet stays without a question.
+        {"StarMoney einrichten", ZA_STARMONEY, NULL, {IDYES, IDYES}, IDCANCEL, true,
+         {"Zahlungsverkehr: Das Auftraggeberkonto existiert bei StarMoney nicht!",
+          "Zahlungsverkehr: Das Auftraggeberkonto existiert, aber es ist kein Onlinedienst konfiguriert!"},
+         "00"},
+        // The online session was cancelled: the sheet stays without a question.
+        {"Online abgebrochen", ZA_ONLINE_UEBERWEISUNG, "ONLINE_STANDIN_CANCEL", {}, IDCANCEL, true, {}, "00"},
+        // The online run went through: the protocol, then 1.
+        {"Online bezahlt", ZA_ONLINE_UEBERWEISUNG, NULL, {IDCANCEL}, IDOK, false, {"Online Banking Resultate: "}, "11"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        ::DeleteFileA(m_dir.File("konten.txt").c_str());
+        SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", f.umgebung != NULL ? "1" : NULL);
+        Baue();
+        Lauf lauf = Laufe(f.art, f.antworten);
+        EXPECT_EQ(f.ergebnis, lauf.ergebnis);
+        EXPECT_EQ(f.offen, lauf.offen);
+        if (f.offen) {
+            EXPECT_TRUE(lauf.knoepfeFrei);
+        }
+        EXPECT_EQ(f.boxen, lauf.boxen);
+        EXPECT_EQ(f.zustaende, lauf.zustaende);
+        EXPECT_EQ(f.art == ZA_DTA && f.ergebnis == IDOK, DateiGeschrieben());
+        EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled) << "the sheet clears the cancel flag";
+    }
+}
