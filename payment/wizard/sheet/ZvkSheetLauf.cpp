@@ -69,6 +69,8 @@ void CZvkSheet::OnUeberweisen()
         return;
     SetBlocked(1);
     UebergebeLaufDaten(true);
+    // Only a cancel of this run's own online session keeps the sheet up quietly.
+    COnlineAdapter::m_bOnlineSessionCanceled = false;
     int ergebnis;
     {
         CZvkOnlineAnzeige anzeige(this);

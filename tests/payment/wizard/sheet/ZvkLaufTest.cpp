@@ -190,3 +190,32 @@ TEST_F(ZvkLauf, RunResults)
         EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled) << "the sheet clears the cancel flag";
     }
 }
+
+// The cancel flag belongs to the online session of this run: one left over from an earlier
+// session (a host's own online run that the user cancelled) does not swallow a DTAUS run that
+// wrote its file and paid its orders.
+TEST_F(ZvkLauf, AnEarlierCancelledSessionDoesNotHideTheResultOfThisRun)
+{
+    COnlineAdapter::m_bOnlineSessionCanceled = true;
+    Baue();
+    Lauf lauf = Laufe(ZA_DTA, {IDOK});
+    EXPECT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_FALSE(lauf.offen);
+    EXPECT_EQ("11", lauf.zustaende);
+    EXPECT_TRUE(DateiGeschrieben());
+}
+
+// The DTAUS question offers OK and Cancel. Answered with "Ja", which it does not show, the box
+// still ends with that answer, the writer takes it for Cancel and the user is asked whether to
+// leave: a test must answer with the button a user would press (the sample host presses Ja
+// where the box shows it, else OK).
+TEST_F(ZvkLauf, TheDtausQuestionHasNoYesButton)
+{
+    Baue();
+    Lauf lauf = Laufe(ZA_DTA, {IDYES, IDYES});
+    ASSERT_EQ(2u, lauf.boxen.size());
+    EXPECT_EQ(std::string(kDtaFrage) + " <Antwort nicht angeboten>", lauf.boxen[0]);
+    EXPECT_EQ(kNichtAlle, lauf.boxen[1]);
+    EXPECT_EQ(ZVK_SHEET_VERLASSEN, lauf.ergebnis);
+    EXPECT_FALSE(DateiGeschrieben());
+}
