@@ -117,14 +117,19 @@ protected:
     // Chooses the kind (and the DTAUS directory), goes on to the overview and pays there.
     Lauf Laufe(int art, const std::vector<int>& antworten)
     {
+        return Fuehre({[&](CTestZvkSheet& s) {
+                           WaehleArt(s, art);
+                           ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+                       },
+                       [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
+                      &m_sheet->m_pageListe, antworten);
+    }
+    // Runs the sheet: the steps that lead to its last page, then the run on that page.
+    Lauf Fuehre(std::vector<CTestZvkSheet::Schritt> schritte, CQV_AssistentPage* letzte,
+                const std::vector<int>& antworten)
+    {
         Lauf lauf;
-        std::vector<CTestZvkSheet::Schritt> schritte = {
-            [&](CTestZvkSheet& s) {
-                WaehleArt(s, art);
-                ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
-            },
-            [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }};
-        for (auto& schritt : SchliesseAb(&m_sheet->m_pageListe, antworten, lauf))
+        for (auto& schritt : SchliesseAb(letzte, antworten, lauf))
             schritte.push_back(schritt);
         lauf.ergebnis = m_sheet->Fuehre(schritte);
         for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
@@ -218,4 +223,51 @@ TEST_F(ZvkLauf, TheDtausQuestionHasNoYesButton)
     EXPECT_EQ(kNichtAlle, lauf.boxen[1]);
     EXPECT_EQ(ZVK_SHEET_VERLASSEN, lauf.ergebnis);
     EXPECT_FALSE(DateiGeschrieben());
+}
+
+// Each answer of the statement download, from the statement page of a sheet that holds only it.
+TEST_F(ZvkLauf, StatementResults)
+{
+    CDate::SetAktDatum(CDate(31, 3, 2026));
+    m_dir.Write("umsaetze.xml", "<TRANSACTIONS><OLD_BALANCE><VALUE CURRENCY='EUR' PREFIX='+'>100.00</VALUE>"
+                                "</OLD_BALANCE><TRANSACTION><RECEIVER><ADDRESS><NAME>Strom</NAME></ADDRESS>"
+                                "</RECEIVER><AMOUNT><VALUE CURRENCY='EUR' PREFIX='-'>10.25</VALUE></AMOUNT>"
+                                "<DATE_CREATION><DATE DAY='31' MONTH='3' YEAR='2026'/></DATE_CREATION>"
+                                "</TRANSACTION></TRANSACTIONS>");
+    const std::string umsaetze = m_dir.File("umsaetze.xml");
+    // The adapter tells it in a box of the framework, under the application's name.
+    const std::string keine = std::string(AfxGetAppName()) + ": F\xFCr diesen Zeitraum liegen keine Ums\xE4tze vor !";
+    const struct {
+        const char* fall;
+        const char* variable; // a steering variable of the online stand-in and its value
+        const char* wert;
+        std::vector<int> antworten;
+        INT_PTR ergebnis;
+        bool offen;
+        std::vector<std::string> boxen;
+    } faelle[] = {
+        // Bookings: the statement dialog, then 1.
+        {"Buchungen", "ONLINE_STANDIN_STATEMENTS", umsaetze.c_str(), {IDCANCEL}, IDOK, false, {"Kontoausz\xFCge: "}},
+        // None in the period: the executor reports 0, the user leaves with 100 or stays.
+        {"keine, verlassen", NULL, NULL, {IDOK, IDYES}, ZVK_SHEET_VERLASSEN, false, {keine, kNichtAlleAuszuege}},
+        {"keine, bleiben", NULL, NULL, {IDOK, IDNO}, IDCANCEL, true, {keine, kNichtAlleAuszuege}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        SetEnvironmentVariableA("ONLINE_STANDIN_STATEMENTS", NULL);
+        if (f.variable != NULL)
+            SetEnvironmentVariableA(f.variable, f.wert);
+        BaueSheet({});
+        m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+        m_sheet->AddPage(&m_sheet->m_pageKontoAuszug);
+        Lauf lauf = Fuehre({}, &m_sheet->m_pageKontoAuszug, f.antworten);
+        EXPECT_EQ(f.ergebnis, lauf.ergebnis);
+        EXPECT_EQ(f.offen, lauf.offen);
+        if (f.offen) {
+            EXPECT_TRUE(lauf.knoepfeFrei);
+        }
+        EXPECT_EQ(f.boxen, lauf.boxen);
+        EXPECT_EQ(0, m_sheet->m_cZahlungsArt) << "a download pays nothing";
+    }
+    CDate::SetAktDatum(CDate());
 }
