@@ -50,6 +50,7 @@ struct Lauf {
     INT_PTR ergebnis = -7;
     bool offen = false;       // the sheet was still up on its last page after the run
     bool knoepfeFrei = false; // and its buttons were free again
+    bool fokus = false;       // and the focus was on its page
     std::vector<std::string> boxen;
     std::string zustaende; // the orders' states, one digit each
 };
@@ -69,6 +70,8 @@ std::vector<CTestZvkSheet::Schritt> SchliesseAb(CQV_AssistentPage* letzte, const
             [letzte, &lauf](CTestZvkSheet& s) {
                 lauf.offen = s.GetActivePage() == letzte;
                 lauf.knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                HWND fokus = ::GetFocus();
+                lauf.fokus = fokus != NULL && (fokus == letzte->m_hWnd || ::IsChild(letzte->m_hWnd, fokus));
             }};
 }
 
@@ -188,6 +191,7 @@ TEST_F(ZvkLauf, RunResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
         EXPECT_EQ(f.zustaende, lauf.zustaende);
@@ -265,6 +269,7 @@ TEST_F(ZvkLauf, StatementResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
         EXPECT_EQ(0, m_sheet->m_cZahlungsArt) << "a download pays nothing";
