@@ -148,6 +148,18 @@ TEST_F(ZvkZielSeite, TheHelpButtonAndThePagePictureAreTheLibrarysBitmapButtons)
     EXPECT_GT(statusRect.right - statusRect.left, 200) << statusRect.left << ".." << statusRect.right;
 }
 
+// A sheet that opens on the kind page builds that page before its own controls exist; the
+// status line still names the sender's account once the sheet is up.
+TEST_F(ZvkZielSeite, TheStatusLineIsWrittenWhenTheSheetOpensOnTheKindPage)
+{
+    m_sheet.reset();
+    BaueSheet({});
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    std::string status;
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) { status = Text(::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS)); }});
+    EXPECT_EQ("Finanzkonto:  Commerzbank K\xF6ln   BLZ: 37040044   KtoNr: 1234567", status);
+}
+
 // The tree offers the kinds whose bits are set. The sheet's kind is selected; a kind the tree
 // does not offer selects the first offered one, and kind 0 (or no kind offered) the root alone,
 // on which Forward keeps the page with the focus on the tree.
