@@ -45,8 +45,9 @@ public:
             m_pZahlungsVerkehr->InsertZahlung(&satz);
         }
     }
-    // The page the sheet opens on (pictures of the later pages).
-    void BeginneAuf(int seite) { m_nCurPage = seite; }
+    // The page the sheet goes on to by Forward once it is up (pictures of the later pages): the
+    // kind page before it has written the status line, as for a user.
+    void BeginneAuf(int seite) { m_nZielSeite = seite; }
 
 protected:
     BOOL OnInitDialog() override
@@ -54,6 +55,8 @@ protected:
         BOOL result = CZvkSheet::OnInitDialog();
         if (!m_bInteractive)
             SetTimer(kSchrittTimer, 300, NULL);
+        for (int i = 0; i < m_nZielSeite; ++i)
+            PostMessage(WM_COMMAND, IDC_QV_FORWARD);
         return result;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -97,6 +100,7 @@ private:
 
     bool m_bInteractive;
     int m_nSchritte = 0;
+    int m_nZielSeite = 0;
 };
 
 // The executor of the sample host: its sender's bank connection and address.

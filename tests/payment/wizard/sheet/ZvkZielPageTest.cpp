@@ -155,9 +155,24 @@ TEST_F(ZvkZielSeite, TheStatusLineIsWrittenWhenTheSheetOpensOnTheKindPage)
     m_sheet.reset();
     BaueSheet({});
     m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_zv->m_strAbsKonto = "532013000";
     std::string status;
-    m_sheet->Fuehre({[&](CTestZvkSheet& s) { status = Text(::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS)); }});
-    EXPECT_EQ("Finanzkonto:  Commerzbank K\xF6ln   BLZ: 37040044   KtoNr: 1234567", status);
+    RECT platz = {}, noetig = {};
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+        HWND zeile = ::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS);
+        status = Text(zeile);
+        ::GetClientRect(zeile, &platz);
+        noetig = platz;
+        HDC dc = ::GetDC(zeile);
+        HGDIOBJ alt = ::SelectObject(dc, (HGDIOBJ)::SendMessageA(zeile, WM_GETFONT, 0, 0));
+        ::DrawTextA(dc, status.c_str(), -1, &noetig, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+        ::SelectObject(dc, alt);
+        ::ReleaseDC(zeile, dc);
+    }});
+    EXPECT_EQ("Finanzkonto:  Commerzbank K\xF6ln   BLZ: 37040044   KtoNr: 532013000", status);
+    // The text as the centred line breaks it fits in the line: no word is cut off or hidden.
+    EXPECT_LE(noetig.right - noetig.left, platz.right);
+    EXPECT_LE(noetig.bottom - noetig.top, platz.bottom) << "Zeile " << platz.right << " x " << platz.bottom;
 }
 
 // The tree offers the kinds whose bits are set. The sheet's kind is selected; a kind the tree
