@@ -110,9 +110,12 @@ void Absender(CZahlungsVerkehr& zv)
     zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
 }
 
-// Shows the sheet with the small pages, opened on the page at index start (a picture); with eu
-// the EU form page stands in for the form page.
-void ZeigeSeite(int start, bool eu = false)
+// Which form page the picture's sheet holds: the pages after it are pictured without one, as
+// Forward on the form page needs a form directory with forms.
+enum class Formularseite { Keine, Inland, EU };
+
+// Shows the sheet with the small pages, gone on by Forward to the page at index start (a picture).
+void ZeigeSeite(int start, Formularseite formular = Formularseite::Keine)
 {
     CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
     Absender(zv);
@@ -121,9 +124,9 @@ void ZeigeSeite(int start, bool eu = false)
     sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
     sheet.AddPage(&sheet.m_pageZiel);
     sheet.AddPage(&sheet.m_pageAbfrage);
-    if (eu)
+    if (formular == Formularseite::EU)
         sheet.AddPage(&sheet.m_pageFormularEU);
-    else
+    else if (formular == Formularseite::Inland)
         sheet.AddPage(&sheet.m_pageFormular);
     sheet.AddPage(&sheet.m_pageHintEuro);
     sheet.AddPage(&sheet.m_pageKontoAuszug);
@@ -171,22 +174,22 @@ void DemoZvkAbfragePicture()
 
 void DemoZvkFormularPicture()
 {
-    ZeigeSeite(2);
+    ZeigeSeite(2, Formularseite::Inland);
 }
 
 void DemoZvkFormularEUPicture()
 {
-    ZeigeSeite(2, true);
+    ZeigeSeite(2, Formularseite::EU);
 }
 
 void DemoZvkHintEuroPicture()
 {
-    ZeigeSeite(3);
+    ZeigeSeite(2);
 }
 
 void DemoZvkKontoAuszugPicture()
 {
-    ZeigeSeite(4);
+    ZeigeSeite(3);
 }
 
 void DemoAskMessageBoxPicture()

@@ -4,6 +4,7 @@
 // with real clicks and keys, against the DTAUS writer and the StarMoney and online-banking
 // stand-ins.
 #include "ZvkWizardFixture.h"
+#include "DialogDriver.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "OnlineStandins.h"
@@ -212,6 +213,44 @@ TEST_F(ZvkLauf, AnEarlierCancelledSessionDoesNotHideTheResultOfThisRun)
     EXPECT_FALSE(lauf.offen);
     EXPECT_EQ("11", lauf.zustaende);
     EXPECT_TRUE(DateiGeschrieben());
+}
+
+// The question after a failed run has no owner, so the sheet is not disabled under it: its
+// buttons stay blocked until the user has answered, or a click on "Überweisen" would start a
+// second run inside the first one's question and a click on "Abbrechen" would end the sheet
+// the user is about to stay in.
+TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
+{
+    Baue();
+    bool weiterFrei = true, abbrechenFrei = true;
+    size_t dialoge = 0;
+    Lauf lauf;
+    lauf.ergebnis = m_sheet->Fuehre(
+        {[&](CTestZvkSheet& s) {
+             WaehleArt(s, ZA_DTA);
+             ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+         },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+         [&](CTestZvkSheet& s) {
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); },
+                                  [&](HWND frage) {
+                                      weiterFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD)) != FALSE;
+                                      abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL)) != FALSE;
+                                      s.Klicke(IDC_QV_FORWARD);
+                                      s.Klicke(IDCANCEL);
+                                      Click(frage, IDNO);
+                                  }});
+             // The sheet is activated again when the first box closes: it is no question.
+             driver.Ignore(s.m_hWnd);
+             s.Klicke(IDC_QV_FORWARD);
+             dialoge = driver.DialogsSeen();
+         },
+         [&](CTestZvkSheet& s) { lauf.offen = s.GetActivePage() == &s.m_pageListe && !s.IsBlocked(); }});
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_EQ(2u, dialoge) << "no second run";
+    EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
+    EXPECT_EQ(IDCANCEL, lauf.ergebnis);
 }
 
 // The DTAUS question offers OK and Cancel. Answered with "Ja", which it does not show, the box
