@@ -216,6 +216,51 @@ TEST_F(EinzelPageTest, ANegativeAmountComesBackWithItsSign)
     EXPECT_EQ("-25,50", betrag);
 }
 
+// Amounts typed with real keys, the sign before or after the digits: the stored row holds the
+// value, its document the size in VALUE and the sign in PREFIX.
+TEST_F(EinzelPageTest, TypedAmountsAreStoredWithValueAndPrefix)
+{
+    const struct {
+        const char* getippt;
+        const char* angezeigt;
+        const char* betrag;
+        const char* wert;
+        const char* prefix;
+    } faelle[] = {
+        {"-25,50", "-25,50", "-25.5", "25.50", "-"},   {"25,50-", "-25,50", "-25.5", "25.50", "-"},
+        {"-0,5", "-0,50", "-0.5", "0.50", "-"},         {"1234,56", "1.234,56", "1234.56", "1234.56", "+"},
+        {"-1234567,8", "-1.234.567,80", "-1234567.8", "1234567.80", "-"}, {"7", "7,00", "7.0", "7.00", "+"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        ::DeleteFileA(DatenbankDatei().c_str());
+        Sheet();
+        std::string angezeigt;
+        Fuehre({[&](CTestZvkSheet&) {
+                    TippeZahlung("Meier", fall.getippt);
+                    angezeigt = Feld(IDC_ZVK_EIN_BETRAG);
+                },
+                [](CTestZvkSheet& s) { s.Klicke(kZurueck); }});
+        EXPECT_EQ(fall.angezeigt, angezeigt);
+        Zeilen zeilen = Abfrage("SELECT Amount, Document FROM T_Transaction");
+        ASSERT_EQ(1u, zeilen.size());
+        EXPECT_EQ(fall.betrag, zeilen[0]["Amount"]);
+        IXMLDOMDocument2Ptr doc;
+        ASSERT_EQ(S_OK, doc.CreateInstance(CLSID_DOMDocument30));
+        VARIANT_BOOL geladen = VARIANT_FALSE;
+        ASSERT_EQ(S_OK, doc->loadXML(_bstr_t(zeilen[0]["Document"].c_str()), &geladen));
+        IXMLDOMNodePtr wert;
+        ASSERT_EQ(S_OK, doc->selectSingleNode(_bstr_t("TRANSACTION/AMOUNT/VALUE"), &wert));
+        BSTR text = NULL;
+        ASSERT_EQ(S_OK, wert->get_text(&text));
+        EXPECT_EQ(fall.wert, std::string((const char*)_bstr_t(text, false)));
+        IXMLDOMElementPtr element = wert;
+        _variant_t prefix;
+        ASSERT_EQ(S_OK, element->getAttribute(_bstr_t("PREFIX"), &prefix));
+        EXPECT_EQ(fall.prefix, std::string((const char*)_bstr_t(prefix)));
+    }
+}
+
 TEST_F(EinzelPageTest, AFailedStoreKeepsTheEntriesAndThePage)
 {
     Sheet();
