@@ -318,6 +318,62 @@ TEST_F(EinzelPageTest, ForbiddenCharactersAreRefusedWithTheOnlineMessage)
     EXPECT_EQ(erwartet, texte);
 }
 
+// Ctrl+V into the filtered fields: forbidden characters are dropped with one message for the
+// whole paste, and what is longer than the field ends at its 27th character; the 27th
+// character of purpose line 1 moves on to line 2 as when it is typed.
+TEST_F(EinzelPageTest, PastedTextLosesForbiddenCharactersAndEndsAtTheFieldsLength)
+{
+    const char kEinfuegen[] =
+        "Der einzuf\xFCgende Text enth\xE4lt ung\xFCltige Zeichen, diese k\xF6nnen nicht \xFC" "bernommen werden!";
+    const struct {
+        int feld;
+        const char* ablage;
+        const char* ergebnis;
+        size_t meldungen;
+        int fokus;
+    } faelle[] = {
+        {IDC_ZVK_EIN_ZWECK1, "Re@ch!nung {12} #4", "Rechnung 12 4", 1, IDC_ZVK_EIN_ZWECK1},
+        {IDC_ZVK_EIN_ZWECK1, "Rechnung 2024-0815 vom 01.02.2024", "Rechnung 2024-0815 vom 01.0", 0, IDC_ZVK_EIN_ZWECK2},
+        {IDC_ZVK_EIN_ZWECK1, "R[1]; R<2>; R=3; R?4; R\xA7" "5; R6 R7", "R1 R2 R3 R4 R5 R6 R7", 1, IDC_ZVK_EIN_ZWECK1},
+        {IDC_ZVK_EIN_NAME, "M\xFCller (K\xF6ln) GmbH & Co. KG Niederlassung", "M\xFCller K\xF6ln GmbH & Co. KG N", 1,
+         IDC_ZVK_EIN_NAME},
+        {IDC_ZVK_EIN_INHABER, "Muster GmbH KG", "Muster GmbH & CoMuster GmbH", 0, IDC_ZVK_EIN_INHABER},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.ablage);
+        Sheet();
+        std::string text, zweck2;
+        size_t meldungen = 0;
+        std::vector<std::string> texte;
+        int fokus = 0;
+        Fuehre({[&](CTestZvkSheet& s) {
+                   ASSERT_TRUE(::OpenClipboard(NULL));
+                   ::EmptyClipboard();
+                   size_t laenge = strlen(fall.ablage) + 1;
+                   HGLOBAL daten = ::GlobalAlloc(GMEM_MOVEABLE, laenge);
+                   memcpy(::GlobalLock(daten), fall.ablage, laenge);
+                   ::GlobalUnlock(daten);
+                   ::SetClipboardData(CF_TEXT, daten);
+                   ::CloseClipboard();
+                   HWND feld = s.Control(fall.feld);
+                   ::SetFocus(feld);
+                   ::SendMessageA(feld, EM_SETSEL, 0x7FFF, 0x7FFF);
+                   KeyTyper::PressKey(feld, 'V', KeyTyper::Control);
+                   KeyTyper::PumpMessages();
+                   text = Feld(fall.feld);
+                   zweck2 = Feld(IDC_ZVK_EIN_ZWECK2);
+                   fokus = ::GetDlgCtrlID(::GetFocus());
+                   for (const CaughtBox& box : Boxen())
+                       texte.push_back(box.text);
+               }},
+               IDOK);
+        EXPECT_EQ(fall.ergebnis, text);
+        EXPECT_EQ("", zweck2) << "the rest of a paste is not carried into the second line";
+        EXPECT_EQ(fall.fokus, fokus);
+        EXPECT_EQ(std::vector<std::string>(fall.meldungen, kEinfuegen), texte);
+    }
+}
+
 TEST_F(EinzelPageTest, The27thCharacterOfThePurposeMovesToTheSecondLine)
 {
     Sheet();
