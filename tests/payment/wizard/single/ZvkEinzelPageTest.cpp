@@ -430,6 +430,41 @@ TEST_F(EinzelPageTest, DeletingAPaymentDeletesItsStoredTransaction)
     EXPECT_TRUE(Gespeichert().empty());
 }
 
+// The database cannot be reached when "Löschen" is clicked: the payment stays on its tab and in
+// the database, and the user is told.
+TEST_F(EinzelPageTest, ADeleteThatTheDatabaseRefusesKeepsThePayment)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string name;
+    bool loeschenAktiv = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                SetzeVerzeichnis(m_dir.File("fehlt"));
+                Click(s.Seite(), IDC_ZVK_EIN_LOESCHEN);
+                KeyTyper::PumpMessages();
+                tabs = Tabs();
+                name = Feld(IDC_ZVK_EIN_NAME);
+                loeschenAktiv = ::IsWindowEnabled(s.Control(IDC_ZVK_EIN_LOESCHEN)) != FALSE;
+                SetzeVerzeichnis(m_dir.Path());
+            }},
+           IDYES);
+    EXPECT_EQ(std::vector<std::string>{"Meier"}, tabs);
+    EXPECT_EQ("Meier", name);
+    EXPECT_TRUE(loeschenAktiv);
+    std::vector<std::string> texte;
+    for (const CaughtBox& box : Boxen())
+        texte.push_back(box.text);
+    EXPECT_EQ((std::vector<std::string>{"Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?",
+                                        "Die Zahlung an \"Meier\" konnte nicht aus der Datenbank gel\xF6scht werden.\n"
+                                        "Sie bleibt auf dieser Seite erhalten."}),
+              texte);
+    Zeilen zeilen = Gespeichert();
+    ASSERT_EQ(1u, zeilen.size());
+    EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
+}
+
 TEST_F(EinzelPageTest, TheEUBoxFollowsTheContactTypeOfTheSenderAccount)
 {
     const struct {
