@@ -101,7 +101,7 @@ LRESULT CALLBACK CDemoDialogFuehrer::Hook(int code, WPARAM wParam, LPARAM lParam
     if (code == HCBT_ACTIVATE && s_pAktiv != NULL && ::GetClassNameA(dialog, klasse, sizeof klasse) &&
         lstrcmpA(klasse, "#32770") == 0 && !::GetPropA(dialog, kBeantwortet)) {
         ::SetPropA(dialog, kBeantwortet, reinterpret_cast<HANDLE>(1));
-        ::SetTimer(dialog, kFuehrerTimer, 200, Handle);
+        ::SetTimer(dialog, kFuehrerTimer, 100, Handle);
     }
     return ::CallNextHookEx(NULL, code, wParam, lParam);
 }

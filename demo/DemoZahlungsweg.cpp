@@ -165,7 +165,8 @@ bool ZeigeKontakte(const CDemoOnlineVerzeichnis& installation)
         while (datei.ReadString(zeile)) {
             const CString blz = zeile.SpanExcluding("\t");
             const CString konto = zeile.Mid(blz.GetLength() + 1);
-            printf("  Online-Kontakt der Installation: BLZ %s, Konto %s\n", (const char*)blz, (const char*)konto);
+            printf("  Online-Kontakt, vom Kontomanager eingerichtet: BLZ %s, Konto %s\n", (const char*)blz,
+                   (const char*)konto);
             absender = absender || (blz == "37050198" && konto == "1234567");
         }
     }

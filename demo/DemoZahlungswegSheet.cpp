@@ -18,7 +18,7 @@
 namespace {
 
 const UINT_PTR kSchrittTimer = 0x5A57;
-const int kLetzterSchritt = 40;  // a road that has not ended by then is cancelled
+const int kLetzterSchritt = 100;  // a road that has not ended by then is cancelled
 
 struct WegAuftrag {
     const char* name;
@@ -162,7 +162,7 @@ BOOL CDemoZahlungswegSheet::OnInitDialog()
     ::SetPropA(m_hWnd, kDemoSelbstGefuehrt, reinterpret_cast<HANDLE>(1));
     BOOL ergebnis = CZvkSheet::OnInitDialog();
     if (m_bAutomatisch)
-        SetTimer(kSchrittTimer, 300, NULL);
+        SetTimer(kSchrittTimer, 100, NULL);
     return ergebnis;
 }
 
@@ -212,7 +212,7 @@ void CDemoZahlungswegSheet::Weiter()
     CString text;
     GetDlgItemText(IDC_QV_FORWARD, text);
     text.Remove('&');
-    printf("  %s:\n", (const char*)text);
+    printf("  Klick auf \"%s\":\n", (const char*)text);
     SendDlgItemMessage(IDC_QV_FORWARD, BM_CLICK);
 }
 
@@ -282,7 +282,7 @@ bool CDemoZahlungswegSheet::SchrittAuszug(int schritt)
 void CDemoZahlungswegSheet::ZeigeUebersicht()
 {
     CQorSheet& grid = m_pageListe.GetGrid();
-    printf("  \xDC" "bersicht (%s):\n", (const char*)Text(m_pageListe, IDC_ZVK_LISTE_HINWEIS));
+    printf("  \xDC" "bersicht (%s):\n", (const char*)DemoEinzeilig(Text(m_pageListe, IDC_ZVK_LISTE_HINWEIS)));
     for (long zeile = 1; zeile <= grid.lGetMaxRow(); ++zeile) {
         CString name, betrag;
         grid.bGetCellText(ZVK_SPALTE_NAME, zeile, name);
