@@ -278,14 +278,13 @@ bool StarMoney(CWeg& weg)
 }
 
 // The online run, then the statement of March 2026, both against the online stand-ins.
-bool OnlineBanking(CWeg& weg)
+bool OnlineBanking(CWeg& weg, const CDemoOnlineVerzeichnis& installation)
 {
     Ueberschrift("Online-Banking");
     if (FAILED(DemoRegisterStandin("OnlineStandin.dll")) || FAILED(DemoRegisterStandin("AccountsStandin.dll"))) {
         printf("  Stellvertreter der Online-Komponenten nicht registriert\n");
         return false;
     }
-    CDemoOnlineVerzeichnis installation;
     bool ok;
     {
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
@@ -345,11 +344,14 @@ bool DemoZahlungsweg(bool interactive, const char* ordnerArgument)
         printf("  Bankleitzahlen-Suche nicht registriert\n");
         return false;
     }
+    // Every payment sheet registers the host with the online installation's database, so the
+    // installation is the road's from the first sheet on (and no other process's meanwhile).
+    CDemoOnlineVerzeichnis installation;
     CWeg weg(interactive, ordner);
     bool ok = Datentraegeraustausch(weg);
     ok = Formulardruck(weg) && ok;
     ok = StarMoney(weg) && ok;
-    ok = OnlineBanking(weg) && ok;
+    ok = OnlineBanking(weg, installation) && ok;
     printf("\n  Zahlungsweg: %s\n", ok ? "wie erwartet" : "FEHLER");
     return ok;
 }
