@@ -285,16 +285,16 @@ bool OnlineBanking(CWeg& weg, const CDemoOnlineVerzeichnis& installation)
         printf("  Stellvertreter der Online-Komponenten nicht registriert\n");
         return false;
     }
-    bool ok;
+    bool ok = true;
     {
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
         DemoZahlungswegAbsender(zv);
         const INT_PTR ergebnis = weg.Fahre(DEMO_WEG_ONLINE, zv, weg.Datei("Protokoll.htm"));
-        if (weg.Interaktiv())
-            return true;
-        ok = ZeigeKontakte(installation) && ergebnis == IDOK;
-        ok = ZeigeDatei("Ergebnisprotokoll", weg.Datei("Protokoll.htm")) && ok;
-        ok = ZeigeZustaende(zv, weg.Ordner(), "Online") && ok;
+        if (!weg.Interaktiv()) {
+            ok = ZeigeKontakte(installation) && ergebnis == IDOK;
+            ok = ZeigeDatei("Ergebnisprotokoll", weg.Datei("Protokoll.htm")) && ok;
+            ok = ZeigeZustaende(zv, weg.Ordner(), "Online") && ok;
+        }
     }
 
     Ueberschrift("Kontoauszug");
@@ -307,6 +307,8 @@ bool OnlineBanking(CWeg& weg, const CDemoOnlineVerzeichnis& installation)
     const INT_PTR ergebnis = weg.Fahre(DEMO_WEG_AUSZUG, zv, weg.Datei("Kontoauszug.html"), zeitraum);
     ::SetEnvironmentVariableA("ONLINE_STANDIN_STATEMENTS", NULL);
     ::DeleteFileA(buchungen);
+    if (weg.Interaktiv())
+        return true;
     ok = ZeigeDatei("Kontoauszug", weg.Datei("Kontoauszug.html")) && ergebnis == IDOK && ok;
     return ok;
 }
