@@ -87,6 +87,10 @@ bool DemoOnline()
         return false;
     }
     CDemoOnlineVerzeichnis directory;
+    if (!directory.Bereit()) {
+        printf("  Die Online-Installation ist von einem anderen Programm belegt.\n");
+        return false;
+    }
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
     zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");

@@ -4,13 +4,20 @@
 namespace {
 
 const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
+// A loaded machine runs the payment road of another host for minutes.
+const DWORD kWartezeit = 10 * 60 * 1000;
 
 } // namespace
 
 CDemoOnlineVerzeichnis::CDemoOnlineVerzeichnis() : m_sperre(::CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry"))
 {
-    if (m_sperre != NULL)
-        ::WaitForSingleObject(m_sperre, 120000);
+    const DWORD warten = m_sperre != NULL ? ::WaitForSingleObject(m_sperre, kWartezeit) : WAIT_FAILED;
+    if (warten != WAIT_OBJECT_0 && warten != WAIT_ABANDONED) {
+        if (m_sperre != NULL)
+            ::CloseHandle(m_sperre);
+        m_sperre = NULL;
+        return;
+    }
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
     char ordner[MAX_PATH];
@@ -27,6 +34,8 @@ CDemoOnlineVerzeichnis::CDemoOnlineVerzeichnis() : m_sperre(::CreateMutexA(NULL,
 
 CDemoOnlineVerzeichnis::~CDemoOnlineVerzeichnis()
 {
+    if (!Bereit())
+        return;
     ::DeleteFileA(Datenbank().c_str());
     ::DeleteFileA((m_pfad + "\\OnlineKonten.txt").c_str());
     ::RemoveDirectoryA(m_pfad.c_str());

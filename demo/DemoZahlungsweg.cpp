@@ -349,6 +349,10 @@ bool DemoZahlungsweg(bool interactive, const char* ordnerArgument)
     // Every payment sheet registers the host with the online installation's database, so the
     // installation is the road's from the first sheet on (and no other process's meanwhile).
     CDemoOnlineVerzeichnis installation;
+    if (!installation.Bereit()) {
+        printf("  Die Online-Installation ist von einem anderen Programm belegt.\n");
+        return false;
+    }
     CWeg weg(interactive, ordner);
     bool ok = Datentraegeraustausch(weg);
     ok = Formulardruck(weg) && ok;
