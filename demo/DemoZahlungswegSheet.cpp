@@ -235,7 +235,7 @@ bool CDemoZahlungswegSheet::SchrittFormular(int schritt)
     case 0:
         m_pageFormular.SetDlgItemText(IDC_ZVK_FORM_VERZEICHNIS, m_strFormularOrdner);
         m_pageFormular.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZVK_FORM_VERZEICHNIS, CBN_KILLFOCUS),
-                                   (LPARAM)m_pageFormular.GetDlgItem(IDC_ZVK_FORM_VERZEICHNIS)->m_hWnd);
+                                   (LPARAM)::GetDlgItem(m_pageFormular.m_hWnd, IDC_ZVK_FORM_VERZEICHNIS));
         printf("  Formularverzeichnis: %s\n  Formular: \"%s\" %s\n", (const char*)m_strFormularOrdner,
                DemoFormularName(), WaehleEintrag(m_pageFormular, IDC_ZVK_FORM_LISTE, DemoFormularName()) ? "gew\xE4hlt" : "FEHLT");
         return false;
