@@ -217,6 +217,11 @@ TEST_F(Zahlungsweg, TheOnlineRunsProtocolIsSavedAsHtmlWithARowPerOrder)
         EXPECT_EQ(erwartet[i].empfaenger, zeile[3]);
     }
     const std::string text = OhneTags(html);
+    // The sender line with the day the bank executed the transfers.
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex("Firma Muster GmbH KtoNr: 1234567 Blz: 37050198 bei Sparkasse K\xF6lnBonn Datum: "
+                         "\\d{1,2}\\.\\d{1,2}\\.\\d{4}")))
+        << text;
     EXPECT_NE(text.find("Anzahl Transaktionen: 5, davon abgelehnt: 0, davon akzeptiert: 5"), std::string::npos)
         << text;
     EXPECT_NE(text.find("(akzeptierte Transaktionen): 3.534,95 EUR"), std::string::npos) << text;
