@@ -6,6 +6,7 @@
 // answered.
 // Picture mode shows the sheet on each of its small pages, and the ask box.
 #include "DemoApp.h"
+#include "DemoOnlineVerzeichnis.h"
 #include "DemoOrders.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -141,6 +142,12 @@ bool DemoZahlungsassistent(bool interactive)
     printf("\nZahlungsassistent (Datentr\xE4geraustausch):\n");
     CString datei = DtaOrdner() + "\\DTAUS1";
     ::DeleteFileA(datei);
+    // The sheet registers the host with the online installation's database: the host's own.
+    CDemoOnlineVerzeichnis installation;
+    if (!installation.Bereit()) {
+        printf("  Die Online-Installation ist von einem anderen Programm belegt.\n");
+        return false;
+    }
     CZahlungsVerkehr zv(ZA_KEINE, &theApp);
     Absender(zv);
     INT_PTR ergebnis;
