@@ -100,8 +100,11 @@ void CheckControl(HWND control, const std::string& dialog, std::vector<ClippedTe
         int frame = ButtonFrame(style, &measured);
         if (!measured)
             return;
-        // An owner-drawn button of the library shows the part of its text before "|".
-        needed = TextSize(control, text.substr(0, text.find('|')), DT_SINGLELINE, 0);
+        // An owner-drawn button of the library shows the part of its text before "|"; a
+        // multi-line button wraps its words in the room beside its box.
+        bool multiline = (style & BS_MULTILINE) != 0;
+        needed = TextSize(control, text.substr(0, text.find('|')), multiline ? DT_WORDBREAK : DT_SINGLELINE,
+                          multiline ? room.cx - frame : 0);
         needed.cx += frame;
     } else {
         return;
@@ -114,9 +117,8 @@ struct Search {
     std::vector<ClippedText> clipped;
 };
 
-BOOL CALLBACK CheckTemplate(HMODULE module, LPCSTR, LPSTR name, LONG_PTR param)
+void CheckDialog(HMODULE module, LPCSTR name, HFONT font, Search& search)
 {
-    Search& search = *reinterpret_cast<Search*>(param);
     std::string dialog = TemplateName(name);
     // Page templates are child dialogs: they need a parent window.
     HWND parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
@@ -124,12 +126,20 @@ BOOL CALLBACK CheckTemplate(HMODULE module, LPCSTR, LPSTR name, LONG_PTR param)
     if (hDlg == NULL) {
         search.clipped.push_back({dialog, 0, "", SIZE{0, 0}, SIZE{0, 0}});
         DestroyWindow(parent);
-        return TRUE;
+        return;
     }
-    for (HWND child = GetWindow(hDlg, GW_CHILD); child != NULL; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = GetWindow(hDlg, GW_CHILD); child != NULL; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (font != NULL)
+            SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         CheckControl(child, dialog, search.clipped);
+    }
     DestroyWindow(hDlg);
     DestroyWindow(parent);
+}
+
+BOOL CALLBACK CheckTemplate(HMODULE module, LPCSTR, LPSTR name, LONG_PTR param)
+{
+    CheckDialog(module, name, NULL, *reinterpret_cast<Search*>(param));
     return TRUE;
 }
 }
@@ -138,6 +148,13 @@ std::vector<ClippedText> FindClippedTexts(HMODULE module)
 {
     Search search;
     EnumResourceNamesA(module, RT_DIALOG, CheckTemplate, reinterpret_cast<LONG_PTR>(&search));
+    return search.clipped;
+}
+
+std::vector<ClippedText> FindClippedTexts(HMODULE module, LPCSTR templateName, HFONT font)
+{
+    Search search;
+    CheckDialog(module, templateName, font, search);
     return search.clipped;
 }
 

@@ -16,6 +16,9 @@ struct ClippedText {
 
 // Every control of every RT_DIALOG template in the module whose text does not fit.
 std::vector<ClippedText> FindClippedTexts(HMODULE module);
+// The controls of one template of the module whose text does not fit; with a font, the
+// controls show their texts in it, as a wizard page's controls take the sheet's font.
+std::vector<ClippedText> FindClippedTexts(HMODULE module, LPCSTR templateName, HFONT font = NULL);
 
 // "#100 control 1002 "Verwendungszweck:": needs 109x13, has 93x13" lines for a test's message.
 std::string Describe(const std::vector<ClippedText>& clipped);
