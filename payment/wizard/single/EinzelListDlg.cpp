@@ -109,8 +109,11 @@ void CEinzelListDlg::ErzeugeToolbar()
     m_list.GetWindowRect(&liste);
     ScreenToClient(&liste);
     CRect rechteck(liste.left + 120, 0, liste.right, liste.top);
-    m_toolbar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_LIST | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, rechteck, this,
-                     IDC_ZVK_ELISTE_TOOLBAR);
+    // Without CCS_NOPARENTALIGN and CCS_NORESIZE the toolbar spreads over the dialog's whole top
+    // and hides the count left of it.
+    m_toolbar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_LIST | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                         CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
+                     rechteck, this, IDC_ZVK_ELISTE_TOOLBAR);
     m_toolbar.SetImageList(m_pBilder);
     static char neu[] = "Neu", bearbeiten[] = "Bearbeiten", loeschen[] = "L\xF6schen";
     TBBUTTON knoepfe[3] = {};

@@ -234,3 +234,30 @@ TEST_F(EinzelListDlgTest, SingleTransactionSwitchActsOnlyForOnlineKinds)
 }
 
 } // namespace
+
+// The toolbar stays where it is placed, right of the count, so "Anzahl der Zahlungen ..." is
+// read whole and not hidden under the toolbar.
+TEST_F(EinzelListDlgTest, ToolbarStandsBesideTheCountAboveTheList)
+{
+    Zahlung("Meier", "2002", 10.5);
+    Zahlung("Schulz", "3003", 20);
+    RECT toolbar = {}, liste = {}, anzahl = {};
+    Zeige([&](CEinzelListDlg&, HWND fenster) {
+        auto rechteck = [fenster](int id) {
+            RECT rc = {};
+            ::GetWindowRect(::GetDlgItem(fenster, id), &rc);
+            ::MapWindowPoints(NULL, fenster, reinterpret_cast<POINT*>(&rc), 2);
+            return rc;
+        };
+        toolbar = rechteck(99);
+        liste = rechteck(1026);
+        anzahl = rechteck(1027);
+        Click(fenster, IDCANCEL);
+    });
+    EXPECT_EQ(liste.left + 120, toolbar.left);
+    EXPECT_EQ(liste.right, toolbar.right);
+    EXPECT_LE(toolbar.bottom, liste.top);
+    RECT ueberdeckt;
+    EXPECT_FALSE(::IntersectRect(&ueberdeckt, &toolbar, &anzahl))
+        << "count " << anzahl.left << "-" << anzahl.right << ", toolbar from " << toolbar.left;
+}
