@@ -121,12 +121,14 @@ function(qv_test_precompile_headers name libs)
   endif()
 endfunction()
 
-# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN] [PER_TEST])
+# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN] [PER_TEST | ONE_PROCESS])
 # (fixture sources live in <dir>/fixtures/, built by <dir>/fixtures.cmake)
 # One GoogleTest executable from every .cpp and .rc in <dir>, run as a few shards; with
-# PER_TEST each test runs in a process of its own (tests of what a process does first).
+# PER_TEST each test runs in a process of its own (tests of what a process does first); with
+# ONE_PROCESS all its tests run in one process, as the CTest <name> (tests that check the results
+# of one long run, which the suite makes once).
 function(qv_add_test_dir name dir)
-  cmake_parse_arguments(T "OWN_MAIN;PER_TEST" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;PER_TEST;ONE_PROCESS" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
   if(NOT srcs)
     return()
@@ -151,6 +153,9 @@ function(qv_add_test_dir name dir)
       DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
       PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
+  elseif(T_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QV_TEST_DATA=${dir}")
   else()
     qv_add_test_shards(${name} ${dir})
   endif()

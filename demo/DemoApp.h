@@ -60,6 +60,10 @@ bool DemoFrames(bool interactive);
 // Shows the window and dispatches messages until it is destroyed.
 void DemoRunWindow(CWnd& wnd);
 bool DemoForms();
+// The host's transfer form, kept in the form folder "Formulardruck\Vorlagen" beside the host:
+// its name, and making sure it is there (the form folder g_strFormularVerzeichnis is set to it).
+const char* DemoFormularName();
+bool DemoLegeFormularAn();
 // The grid exported to XML and through the Excel stand-in.
 bool DemoExport();
 // The configurable sheet: sorting, quick find and its layout in the profile.

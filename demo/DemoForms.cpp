@@ -50,8 +50,15 @@ CString Ordner(const char* unterordner)
     return ordner;
 }
 
+}
+
+const char* DemoFormularName()
+{
+    return kFormular;
+}
+
 // Makes sure the form folder holds the example form; the form folder is set to it.
-bool LegeVorlageAn()
+bool DemoLegeFormularAn()
 {
     Ordner("Formulardruck");
     g_strFormularVerzeichnis = Ordner("Formulardruck\\Vorlagen");
@@ -65,6 +72,8 @@ bool LegeVorlageAn()
         form.AddItem(feld.typ, "", feld.x, feld.y, feld.breite, feld.links);
     return dateien.SaveFormular(kFormular, &form, FALSE, eigenerPfad) != FALSE;
 }
+
+namespace {
 
 bool DruckeSeite(CZvFeldList& form, const DemoOrder& auftrag, const CString& datei, HGLOBAL modus)
 {
@@ -85,7 +94,7 @@ bool DemoForms()
 {
     printf("\nFormulardruck:\n");
     std::string fehler;
-    if (!LegeVorlageAn() || !FilePrinter::Install(&fehler)) {
+    if (!DemoLegeFormularAn() || !FilePrinter::Install(&fehler)) {
         printf("  Vorlage oder Dateidrucker fehlt %s\n", fehler.c_str());
         return false;
     }
@@ -115,14 +124,14 @@ bool DemoForms()
 
 void DemoFormularDateiPicture()
 {
-    LegeVorlageAn();
+    DemoLegeFormularAn();
     CZvFormularFile dialog(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
     dialog.DoModal();
 }
 
 void DemoFormularEditorPicture()
 {
-    LegeVorlageAn();
+    DemoLegeFormularAn();
     CZvFormular editor(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
     if (editor.LoadFormular(kFormular))
         editor.DoModal();

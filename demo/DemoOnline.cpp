@@ -3,6 +3,7 @@
 // stand-in refuses receiver accounts ending in 13. Prints each order's final state and what is
 // left in the transactions table.
 #include "DemoApp.h"
+#include "DemoOnlineVerzeichnis.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkBetrag.h"
@@ -27,46 +28,6 @@ const DemoOrder kOrders[] = {
     {"B\xFCrobedarf Schmitz KG", "4711008150", 1249.90, "Rechnung 2026-117"},
     {"Stadtwerke K\xF6ln", "123456713", 310.00, "Kundennr. 55120"},
     {"O'Brien Spedition", "5566778", -45.50, "Gutschrift 'Mai'"},
-};
-
-const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
-
-// The machine-wide online directory, shared with the tests that use the stand-in: held under
-// their lock while the step runs.
-class OnlineDirectory {
-public:
-    OnlineDirectory() : m_lock(CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry"))
-    {
-        if (m_lock != NULL)
-            WaitForSingleObject(m_lock, 120000);
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        char folder[MAX_PATH];
-        GetTempFileNameA(temp, "onl", 0, folder);
-        DeleteFileA(folder);
-        CreateDirectoryA(folder, NULL);
-        m_path = folder;
-        HKEY key = NULL;
-        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL) == ERROR_SUCCESS) {
-            RegSetValueExA(key, "TSL32DIR", 0, REG_SZ, (const BYTE*)m_path.c_str(), (DWORD)m_path.size() + 1);
-            RegCloseKey(key);
-        }
-    }
-    ~OnlineDirectory()
-    {
-        DeleteFileA(Database().c_str());
-        DeleteFileA((m_path + "\\OnlineKonten.txt").c_str());
-        RemoveDirectoryA(m_path.c_str());
-        if (m_lock != NULL) {
-            ReleaseMutex(m_lock);
-            CloseHandle(m_lock);
-        }
-    }
-    std::string Database() const { return m_path + "\\QorTxnDB"; }
-
-private:
-    HANDLE m_lock;
-    std::string m_path;
 };
 
 // A text of the SQLite file (UTF-8) in the console's ANSI code page.
@@ -125,7 +86,11 @@ bool DemoOnline()
         printf("  Stellvertreter nicht registriert\n");
         return false;
     }
-    OnlineDirectory directory;
+    CDemoOnlineVerzeichnis directory;
+    if (!directory.Bereit()) {
+        printf("  Die Online-Installation ist von einem anderen Programm belegt.\n");
+        return false;
+    }
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
     zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");
@@ -148,7 +113,7 @@ bool DemoOnline()
         paid += satz->m_nStatus == ZVK_STATUS_BEZAHLT;
         refused += satz->m_nStatus == ZVK_STATUS_FEHLER;
     }
-    PrintTransactions(directory.Database());
+    PrintTransactions(directory.Datenbank());
     bool ok = result == 1 && paid == 2 && refused == 1;
     printf("  %s\n", ok ? "wie erwartet: zwei bezahlt, eine abgelehnt" : "FEHLER: unerwartete Zust\xE4nde");
     // The installation's folder is still set: the account manager and the transaction processing keep their

@@ -12,6 +12,7 @@
 #include "wizard/sheet/ZvkSheet.h"
 #include "wizard/single/EinzelListDlg.h"
 #include "../resources/Remitto/einzel_ids.h"
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,11 @@ protected:
             if (CQorFloatEdit* betrag = dynamic_cast<CQorFloatEdit*>(
                     CWnd::FromHandlePermanent(::GetDlgItem(m_pageEinzel.m_hWnd, IDC_ZVK_EIN_BETRAG))))
                 betrag->SetValue(1250);
+            // As after typing: the page reads the amount, and the tab takes the receiver's name.
+            for (const auto& meldung : {std::make_pair(IDC_ZVK_EIN_BETRAG, EN_CHANGE),
+                                        std::make_pair(IDC_ZVK_EIN_NAME, EN_KILLFOCUS)})
+                m_pageEinzel.SendMessage(WM_COMMAND, MAKEWPARAM(meldung.first, meldung.second),
+                                         (LPARAM)::GetDlgItem(m_pageEinzel.m_hWnd, meldung.first));
         }
         return CZvkSheet::WindowProc(message, wParam, lParam);
     }

@@ -6,6 +6,7 @@
 // answered.
 // Picture mode shows the sheet on each of its small pages, and the ask box.
 #include "DemoApp.h"
+#include "DemoOnlineVerzeichnis.h"
 #include "DemoOrders.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -45,8 +46,9 @@ public:
             m_pZahlungsVerkehr->InsertZahlung(&satz);
         }
     }
-    // The page the sheet opens on (pictures of the later pages).
-    void BeginneAuf(int seite) { m_nCurPage = seite; }
+    // The page the sheet goes on to by Forward once it is up (pictures of the later pages): the
+    // kind page before it has written the status line, as for a user.
+    void BeginneAuf(int seite) { m_nZielSeite = seite; }
 
 protected:
     BOOL OnInitDialog() override
@@ -54,6 +56,8 @@ protected:
         BOOL result = CZvkSheet::OnInitDialog();
         if (!m_bInteractive)
             SetTimer(kSchrittTimer, 300, NULL);
+        for (int i = 0; i < m_nZielSeite; ++i)
+            PostMessage(WM_COMMAND, IDC_QV_FORWARD);
         return result;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -97,6 +101,7 @@ private:
 
     bool m_bInteractive;
     int m_nSchritte = 0;
+    int m_nZielSeite = 0;
 };
 
 // The executor of the sample host: its sender's bank connection and address.
@@ -106,9 +111,12 @@ void Absender(CZahlungsVerkehr& zv)
     zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
 }
 
-// Shows the sheet with the small pages, opened on the page at index start (a picture); with eu
-// the EU form page stands in for the form page.
-void ZeigeSeite(int start, bool eu = false)
+// Which form page the picture's sheet holds: the pages after it are pictured without one, as
+// Forward on the form page needs a form directory with forms.
+enum class Formularseite { Keine, Inland, EU };
+
+// Shows the sheet with the small pages, gone on by Forward to the page at index start (a picture).
+void ZeigeSeite(int start, Formularseite formular = Formularseite::Keine)
 {
     CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
     Absender(zv);
@@ -117,9 +125,9 @@ void ZeigeSeite(int start, bool eu = false)
     sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
     sheet.AddPage(&sheet.m_pageZiel);
     sheet.AddPage(&sheet.m_pageAbfrage);
-    if (eu)
+    if (formular == Formularseite::EU)
         sheet.AddPage(&sheet.m_pageFormularEU);
-    else
+    else if (formular == Formularseite::Inland)
         sheet.AddPage(&sheet.m_pageFormular);
     sheet.AddPage(&sheet.m_pageHintEuro);
     sheet.AddPage(&sheet.m_pageKontoAuszug);
@@ -134,6 +142,12 @@ bool DemoZahlungsassistent(bool interactive)
     printf("\nZahlungsassistent (Datentr\xE4geraustausch):\n");
     CString datei = DtaOrdner() + "\\DTAUS1";
     ::DeleteFileA(datei);
+    // The sheet registers the host with the online installation's database: the host's own.
+    CDemoOnlineVerzeichnis installation;
+    if (!installation.Bereit()) {
+        printf("  Die Online-Installation ist von einem anderen Programm belegt.\n");
+        return false;
+    }
     CZahlungsVerkehr zv(ZA_KEINE, &theApp);
     Absender(zv);
     INT_PTR ergebnis;
@@ -167,22 +181,22 @@ void DemoZvkAbfragePicture()
 
 void DemoZvkFormularPicture()
 {
-    ZeigeSeite(2);
+    ZeigeSeite(2, Formularseite::Inland);
 }
 
 void DemoZvkFormularEUPicture()
 {
-    ZeigeSeite(2, true);
+    ZeigeSeite(2, Formularseite::EU);
 }
 
 void DemoZvkHintEuroPicture()
 {
-    ZeigeSeite(3);
+    ZeigeSeite(2);
 }
 
 void DemoZvkKontoAuszugPicture()
 {
-    ZeigeSeite(4);
+    ZeigeSeite(3);
 }
 
 void DemoAskMessageBoxPicture()

@@ -4,6 +4,7 @@
 // outbox). Unless the host runs interactively, every question of the runs is answered with
 // Ja or OK by the host itself. Each order's final state is printed.
 #include "DemoApp.h"
+#include "DemoStarMoney.h"
 #include "FilePrinter.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -129,36 +130,13 @@ bool FormularLauf()
 // The StarMoney bridge stand-in, registered by the host, with the sender's account set up.
 bool StarMoneyLauf()
 {
-    CString ordner = TempOrdner("QvBeispielStarMoney");
-    ::DeleteFileA(ordner + "\\ausgang.txt");
-    CFile konten;
-    if (konten.Open(ordner + "\\konten.txt", CFile::modeCreate | CFile::modeWrite)) {
-        const char zeile[] = "37050198;1234567;Gesch\xE4" "ftskonto;4;K1\r\n";
-        konten.Write(zeile, sizeof zeile - 1);
-        konten.Close();
-    }
-    ::SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", ordner);
-    // The registration is machine-wide: the StarMoney tests that run beside the walk-through
-    // change it only while they hold this mutex.
-    HANDLE registrierung = ::CreateMutexA(NULL, FALSE, "QvStarMoneyStandinRegistry");
-    if (registrierung)
-        ::WaitForSingleObject(registrierung, 60000);
-    HMODULE standin = ::LoadLibraryA("StarMoneyStandin.dll");
-    typedef HRESULT(STDAPICALLTYPE * Registrierung)();
-    Registrierung registriere = standin ? (Registrierung)::GetProcAddress(standin, "DllRegisterServer") : NULL;
-    bool ok = registriere && registriere() == S_OK;
-
+    CDemoStarMoney starMoney(TempOrdner("QvBeispielStarMoney"));
+    bool ok = starMoney.Bereit();
     CZahlungsVerkehr zv(ZA_STARMONEY, &theApp);
     Fuelle(zv);
     zv.m_login.Set("C:\\StarMoney", "K01", "Muster", "Firma", "geheim");
     ok = Lauf("StarMoney-Export", zv) && ok;
-    printf("    Ausgangskorb: %s\\ausgang.txt\n", (const char*)ordner);
-    if (standin)
-        ::FreeLibrary(standin);
-    if (registrierung) {
-        ::ReleaseMutex(registrierung);
-        ::CloseHandle(registrierung);
-    }
+    printf("    Ausgangskorb: %s\n", (const char*)starMoney.Ausgang());
     return ok;
 }
 

@@ -8,14 +8,17 @@
 #include "engine/ZvkFehler.h"
 #include "frames/wizard/QV_AssistentSheet.h"
 #include "grid/sheet/QorSheet.h"
+#include "../resources/Remitto/wizard_ids.h"
 #include "../resources/Remitto/wizard_overview_ids.h"
+#include "../resources/Remitto/wizard_pages_ids.h"
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
 const UINT_PTR kSchrittTimer = 0x5A57;
-const int kLetzterSchritt = 30;  // a road that has not ended by then is cancelled
+const int kLetzterSchritt = 100;  // a road that has not ended by then is cancelled
 
 struct WegAuftrag {
     const char* name;
@@ -35,6 +38,41 @@ const WegAuftrag kAuftraege[] = {
     {"Kanzlei Brandt", "7700112", 37040044, 620.00, "Beratung April", 0},
 };
 
+// The bank connections of receivers that the bank dialog corrected, by the host's key: the
+// host's receiver data, which every later list is made from.
+struct Bankverbindung {
+    long blz;
+    CString bank;
+};
+std::map<long, Bankverbindung> g_korrekturen;
+
+// The payment kind of each road (the statement road has none).
+char Zahlungsart(DemoWeg weg)
+{
+    switch (weg) {
+    case DEMO_WEG_DTAUS:
+        return ZA_DTA;
+    case DEMO_WEG_FORMULAR:
+        return ZA_UEBERWEISUNG;
+    case DEMO_WEG_STARMONEY:
+        return ZA_STARMONEY;
+    case DEMO_WEG_ONLINE:
+        return ZA_ONLINE_UEBERWEISUNG;
+    default:
+        return ZA_KEINE;
+    }
+}
+
+// Chooses the entry of a combo box as a user does; false when it has no such entry.
+bool WaehleEintrag(CWnd& seite, int id, const char* eintrag)
+{
+    HWND liste = ::GetDlgItem(seite.m_hWnd, id);
+    if (::SendMessageA(liste, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)eintrag) == CB_ERR)
+        return false;
+    seite.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)liste);
+    return true;
+}
+
 CString Text(CWnd& seite, int id)
 {
     CString text;
@@ -51,33 +89,55 @@ void DemoZahlungswegAbsender(CZahlungsVerkehr& zv)
     zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
 }
 
-CDemoZahlungswegSheet::CDemoZahlungswegSheet(bool automatisch)
-    : CZvkSheet((CWnd*)NULL, &theApp), m_bAutomatisch(automatisch), m_bBeschaeftigt(false), m_nSchritt(0),
-      m_nGespeichert(0)
+CDemoZahlungswegSheet::CDemoZahlungswegSheet(bool automatisch, DemoWeg weg)
+    : CZvkSheet((CWnd*)NULL, &theApp), m_bAutomatisch(automatisch), m_weg(weg), m_bBeschaeftigt(false),
+      m_nSchritte(0), m_pSeite(NULL), m_nSeitenSchritt(0), m_nGespeichert(0)
 {
 }
 
-void CDemoZahlungswegSheet::Vorbereiten(CZahlungsVerkehr& zv, const CString& dtaOrdner)
+void CDemoZahlungswegSheet::Vorbereiten(CZahlungsVerkehr& zv, const CString& ordner)
 {
     SetZahlungsVerkehr(&zv);
-    m_cZahlungsArt = ZA_DTA;
-    m_strDtaVerzeichnis = dtaOrdner;
+    m_strDtaVerzeichnis = ordner;
+    m_nVisibleOnTree = ZVK_TREE_UEBERWEISUNG | ZVK_TREE_DTA | ZVK_TREE_STARMONEY | ZVK_TREE_ONLINE;
+    switch (m_weg) {
+    case DEMO_WEG_DTAUS:
+        m_cZahlungsArt = ZA_DTA;
+        break;
+    case DEMO_WEG_AUSZUG:
+        AddPage(&m_pageKontoAuszug);
+        return;
+    default:
+        AddPage(&m_pageZiel);
+        break;
+    }
+    if (m_weg == DEMO_WEG_FORMULAR)
+        AddPage(&m_pageFormular);
     AddPage(&m_pageListe);
+}
+
+void CDemoZahlungswegSheet::SetAuszugZeitraum(const CDate& von, const CDate& bis)
+{
+    m_datAuszugVon = von;
+    m_datAuszugBis = bis;
 }
 
 void CDemoZahlungswegSheet::ErstelleZahlungsListe()
 {
     printf("  Auftr\xE4ge des Hosts:\n");
     for (const WegAuftrag& auftrag : kAuftraege) {
+        auto korrektur = g_korrekturen.find(auftrag.kundennummer);
+        const bool korrigiert = auftrag.kundennummer != 0 && korrektur != g_korrekturen.end();
+        const long blz = korrigiert ? korrektur->second.blz : auftrag.blz;
         CZahlungsSatz satz(m_pZahlungsVerkehr->GetZahlungsArt(), LAND_DEUTSCHLAND);
-        satz.SetSatz(auftrag.name, "", auftrag.konto, "Beispielbank", auftrag.blz, auftrag.betrag, BK_EUR,
-                     auftrag.zweck, "", "51000");
+        satz.SetSatz(auftrag.name, "", auftrag.konto, korrigiert ? korrektur->second.bank : CString("Beispielbank"), blz,
+                     auftrag.betrag, BK_EUR, auftrag.zweck, "", "51000");
         satz.m_lHost3 = auftrag.kundennummer;
         m_pZahlungsVerkehr->InsertZahlung(&satz);
-        CString pruefung = satz.m_nFehler == 0 ? CString("in Ordnung") : ZvkFehlerText(satz.m_nFehler, LAND_DEUTSCHLAND);
-        pruefung.Trim();
-        printf("    %-24s BLZ %08ld %10s EUR  %s\n", auftrag.name, auftrag.blz,
-               (const char*)FormatBetrag(auftrag.betrag, 2), (const char*)pruefung.SpanExcluding("\r\n"));
+        const CString pruefung =
+            satz.m_nFehler == 0 ? CString("in Ordnung") : DemoEinzeilig(ZvkFehlerText(satz.m_nFehler, LAND_DEUTSCHLAND));
+        printf("    %-24s BLZ %08ld %10s EUR  %s%s\n", auftrag.name, blz, (const char*)FormatBetrag(auftrag.betrag, 2),
+               (const char*)pruefung, korrigiert ? " (Bankverbindung korrigiert)" : "");
     }
 }
 
@@ -92,6 +152,7 @@ int CDemoZahlungswegSheet::GetBank(CZahlungsSatz*, CString& titel)
 void CDemoZahlungswegSheet::SetBank(CZahlungsSatz* satz)
 {
     ++m_nGespeichert;
+    g_korrekturen[satz->m_lHost3] = {satz->m_lBLZ, satz->m_strBank};
     printf("  Neue Bankverbindung f\xFCr Kunde %ld (%s) gespeichert: BLZ %08ld, %s, Konto %s\n", satz->m_lHost3,
            (const char*)satz->m_strName1, satz->m_lBLZ, (const char*)satz->m_strBank, (const char*)satz->m_strKonto);
 }
@@ -101,7 +162,7 @@ BOOL CDemoZahlungswegSheet::OnInitDialog()
     ::SetPropA(m_hWnd, kDemoSelbstGefuehrt, reinterpret_cast<HANDLE>(1));
     BOOL ergebnis = CZvkSheet::OnInitDialog();
     if (m_bAutomatisch)
-        SetTimer(kSchrittTimer, 300, NULL);
+        SetTimer(kSchrittTimer, 100, NULL);
     return ergebnis;
 }
 
@@ -119,35 +180,109 @@ LRESULT CDemoZahlungswegSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     return CZvkSheet::WindowProc(message, wParam, lParam);
 }
 
-// One step a tick: the overview as it stands, the payment proposal, then "Ueberweisen".
+// One step a tick on the active page; a road that has not ended after its steps is cancelled.
 void CDemoZahlungswegSheet::Schritt()
 {
-    switch (m_nSchritt++) {
+    CQV_AssistentPage* seite = GetActivePage();
+    if (seite != m_pSeite) {
+        m_pSeite = seite;
+        m_nSeitenSchritt = 0;
+    }
+    const int schritt = m_nSeitenSchritt++;
+    bool weiter = false;
+    if (seite == &m_pageZiel)
+        weiter = SchrittZiel(schritt);
+    else if (seite == &m_pageFormular)
+        weiter = SchrittFormular(schritt);
+    else if (seite == &m_pageListe)
+        weiter = SchrittListe(schritt);
+    else if (seite == &m_pageKontoAuszug)
+        weiter = SchrittAuszug(schritt);
+    if (weiter)
+        Weiter();
+    if (++m_nSchritte > kLetzterSchritt) {
+        KillTimer(kSchrittTimer);
+        PostMessage(WM_COMMAND, IDCANCEL);
+    }
+}
+
+// Forward, or on the last page the close button ("Ueberweisen", "Abholen").
+void CDemoZahlungswegSheet::Weiter()
+{
+    CString text;
+    GetDlgItemText(IDC_QV_FORWARD, text);
+    text.Remove('&');
+    printf("  Klick auf \"%s\":\n", (const char*)text);
+    SendDlgItemMessage(IDC_QV_FORWARD, BM_CLICK);
+}
+
+// The road's kind in the tree; Forward checks the kind (for online payments the account).
+bool CDemoZahlungswegSheet::SchrittZiel(int schritt)
+{
+    if (schritt > 0)
+        return true;
+    CZvkTree& baum = m_pageZiel.GetTree();
+    HTREEITEM art = baum.FindItemByData(Zahlungsart(m_weg));
+    baum.SelectItem(art);
+    printf("  Zahlungsart: %s\n", (const char*)baum.GetItemText(art));
+    return false;
+}
+
+// The host's form folder and form, then the printer ("Drucker..." opens the print setup).
+bool CDemoZahlungswegSheet::SchrittFormular(int schritt)
+{
+    switch (schritt) {
     case 0:
-        ZeigeUebersicht();
-        break;
+        m_pageFormular.SetDlgItemText(IDC_ZVK_FORM_VERZEICHNIS, m_strFormularOrdner);
+        m_pageFormular.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZVK_FORM_VERZEICHNIS, CBN_KILLFOCUS),
+                                   (LPARAM)::GetDlgItem(m_pageFormular.m_hWnd, IDC_ZVK_FORM_VERZEICHNIS));
+        printf("  Formularverzeichnis: %s\n  Formular: \"%s\" %s\n", (const char*)m_strFormularOrdner,
+               DemoFormularName(), WaehleEintrag(m_pageFormular, IDC_ZVK_FORM_LISTE, DemoFormularName()) ? "gew\xE4hlt" : "FEHLT");
+        return false;
     case 1:
+        printf("  Drucker w\xE4hlen:\n");
+        m_pageFormular.SendDlgItemMessage(IDC_ZVK_FORM_DRUCKER, BM_CLICK);
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The overview as it stands, on the DTAUS road the payment proposal, then "Ueberweisen".
+bool CDemoZahlungswegSheet::SchrittListe(int schritt)
+{
+    if (schritt == 0) {
+        ZeigeUebersicht();
+        return false;
+    }
+    if (schritt == 1 && m_weg == DEMO_WEG_DTAUS) {
         printf("  Zahlungsvorschlag drucken:\n");
         m_pageListe.SendDlgItemMessage(IDC_ZVK_LISTE_DRUCKEN, BM_CLICK);
-        break;
-    case 2:
-        printf("  \xDC" "berweisen:\n");
-        SendDlgItemMessage(IDC_QV_FORWARD, BM_CLICK);
-        break;
-    default:
-        if (m_nSchritt > kLetzterSchritt) {
-            KillTimer(kSchrittTimer);
-            PostMessage(WM_COMMAND, IDCANCEL);
-        }
-        break;
+        return false;
     }
+    return true;
+}
+
+// The period, then "Abholen".
+bool CDemoZahlungswegSheet::SchrittAuszug(int schritt)
+{
+    if (schritt > 0)
+        return true;
+    m_pageKontoAuszug.m_datVon = m_datAuszugVon;
+    m_pageKontoAuszug.m_datBis = m_datAuszugBis;
+    m_pageKontoAuszug.UpdateData(FALSE);
+    char von[QV_DATE_STRLEN + 1] = "", bis[QV_DATE_STRLEN + 1] = "";
+    m_datAuszugVon.String(von, 6);
+    m_datAuszugBis.String(bis, 6);
+    printf("  Zeitraum: %s bis %s\n", von, bis);
+    return false;
 }
 
 // The grid's rows with their error mark and tick, and the page's counters.
 void CDemoZahlungswegSheet::ZeigeUebersicht()
 {
     CQorSheet& grid = m_pageListe.GetGrid();
-    printf("  \xDC" "bersicht (%s):\n", (const char*)Text(m_pageListe, IDC_ZVK_LISTE_HINWEIS));
+    printf("  \xDC" "bersicht (%s):\n", (const char*)DemoEinzeilig(Text(m_pageListe, IDC_ZVK_LISTE_HINWEIS)));
     for (long zeile = 1; zeile <= grid.lGetMaxRow(); ++zeile) {
         CString name, betrag;
         grid.bGetCellText(ZVK_SPALTE_NAME, zeile, name);

@@ -15,10 +15,14 @@ for page in "$build"/bin/Formulardruck/*.ps; do
   [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&
     echo "Formularseite: ${page%.ps}.png"
 done
-# The payment road's proposal, one PNG a page.
+# The payment road's proposal, one PNG a page, and its form pages, one PNG each.
 proposal=$build/bin/Zahlungsweg/Zahlungsvorschlag.ps
 if [ -f "$proposal" ] && command -v gs >/dev/null; then
   gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${proposal%.ps}-%d.png" "$proposal" &&
     echo "Zahlungsvorschlag: ${proposal%.ps}-1.png"
 fi
+for page in "$build"/bin/Zahlungsweg/Formular-*.ps; do
+  [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&
+    echo "Formularseite des Zahlungswegs: ${page%.ps}.png"
+done
 exit $rc

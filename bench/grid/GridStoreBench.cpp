@@ -8,6 +8,8 @@
 #include "GridBench.h"
 
 #include <commctrl.h>
+#include <algorithm>
+#include <vector>
 #include <psapi.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -66,26 +68,39 @@ SIZE_T CommittedBytes()
     return counters.PagefileUsage;
 }
 
-// Sorting by a text column and by a numeric column (each both ways), and writing a double
-// column again while a sums footer follows every value.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Sorting by a text column and by a numeric column (each both ways, five rounds, medians), and
+// writing a double column again while a sums footer follows every value.
 void MeasureSortAndSums(CQorSheet& sheet, long rows)
 {
     const long textCol = 1, longCol = 6;
-    LARGE_INTEGER t0 = BenchNow();
-    sheet.vSortRows(textCol, 0);
-    LARGE_INTEGER t1 = BenchNow();
-    sheet.vSortRows(textCol, 1);
-    LARGE_INTEGER t2 = BenchNow();
-    sheet.vSortRows(longCol, 0);
-    LARGE_INTEGER t3 = BenchNow();
-    sheet.vSortRows(longCol, 1);
-    LARGE_INTEGER t4 = BenchNow();
-    printf("     sort by text column: descending %8.1f ms, ascending %8.1f ms\n", BenchMilliseconds(t0, t1),
-           BenchMilliseconds(t1, t2));
-    printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", BenchMilliseconds(t2, t3),
-           BenchMilliseconds(t3, t4));
+    const int kRounds = 5;
+    std::vector<double> textDown, textUp, longDown, longUp;
+    for (int round = 0; round < kRounds; ++round) {
+        LARGE_INTEGER t0 = BenchNow();
+        sheet.vSortRows(textCol, 0);
+        LARGE_INTEGER t1 = BenchNow();
+        sheet.vSortRows(textCol, 1);
+        LARGE_INTEGER t2 = BenchNow();
+        sheet.vSortRows(longCol, 0);
+        LARGE_INTEGER t3 = BenchNow();
+        sheet.vSortRows(longCol, 1);
+        LARGE_INTEGER t4 = BenchNow();
+        textDown.push_back(BenchMilliseconds(t0, t1));
+        textUp.push_back(BenchMilliseconds(t1, t2));
+        longDown.push_back(BenchMilliseconds(t2, t3));
+        longUp.push_back(BenchMilliseconds(t3, t4));
+    }
+    printf("     sort by text column: descending %8.1f ms, ascending %8.1f ms (medians of %d)\n", Median(textDown),
+           Median(textUp), kRounds);
+    printf("     sort by long column: descending %8.1f ms, ascending %8.1f ms\n", Median(longDown), Median(longUp));
     printf("     text sort %.1f times the number sort (target: within 3 times)\n",
-           BenchMilliseconds(t1, t2) / BenchMilliseconds(t3, t4));
+           (Median(textDown) + Median(textUp)) / (Median(longDown) + Median(longUp)));
     sheet.vAddSumsFooter();
     sheet.vSetSumType(11, SUM_SUM);
     LARGE_INTEGER t5 = BenchNow();

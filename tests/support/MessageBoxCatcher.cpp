@@ -1,4 +1,5 @@
 #include "MessageBoxCatcher.h"
+#include <cstdio>
 
 namespace {
 thread_local MessageBoxCatcher* t_catcher = nullptr;
@@ -25,6 +26,17 @@ std::string BoxText(HWND box)
     if (field != nullptr)
         GetWindowTextA(field, text, sizeof text);
     return text;
+}
+
+// A message box (text static 0xFFFF) that offers more than one button.
+bool IsMessageBoxWithChoice(HWND box)
+{
+    if (GetDlgItem(box, 0xFFFF) == nullptr)
+        return false;
+    int buttons = 0;
+    for (int id = IDOK; id <= IDCONTINUE; ++id)
+        buttons += GetDlgItem(box, id) != nullptr ? 1 : 0;
+    return buttons > 1;
 }
 }
 
@@ -90,10 +102,18 @@ void CALLBACK MessageBoxCatcher::AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD
 {
     KillTimer(hwnd, id);
     size_t index = static_cast<size_t>(reinterpret_cast<INT_PTR>(RemovePropA(hwnd, "QvIndex")));
-    if (t_catcher && index > 0 && index <= t_catcher->m_boxes.size() && t_catcher->m_boxes[index - 1].text.empty())
-        t_catcher->m_boxes[index - 1].text = BoxText(hwnd);
+    CaughtBox* caught = t_catcher && index > 0 && index <= t_catcher->m_boxes.size() ? &t_catcher->m_boxes[index - 1]
+                                                                                      : nullptr;
+    if (caught && caught->text.empty())
+        caught->text = BoxText(hwnd);
     int answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "QvAnswer")));
     RemovePropA(hwnd, "QvAnswer");
     HWND button = GetDlgItem(hwnd, answer);
+    if (button == nullptr && IsMessageBoxWithChoice(hwnd)) {
+        fprintf(stderr, "MessageBoxCatcher: the box \"%s\" has no button %d\n", caught ? caught->text.c_str() : "",
+                answer);
+        if (caught)
+            caught->answerNotOffered = true;
+    }
     PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Records every dialog box ("#32770" window: message boxes, and dialogs too) that is created
 // and activated on the calling thread while the catcher lives, and answers it with a chosen
-// button instead of waiting for a user. Windows that existed before the catcher are left
+// button instead of waiting for a user. A message box with several buttons that lacks the
+// chosen one is still answered with it, but the box is marked and a line goes to stderr. Windows that existed before the catcher are left
 // alone. The recorded text is that of the message-box static (id 0xFFFF), or of the box's
 // edit field when it has no such static.
 #include <windows.h>
@@ -12,6 +13,9 @@
 struct CaughtBox {
     std::string caption;
     std::string text;
+    // The answer was a button this message box does not show (a user could not have given it;
+    // the box still takes the command, so the code under test sees an answer it never expects).
+    bool answerNotOffered = false;
 };
 
 class MessageBoxCatcher {

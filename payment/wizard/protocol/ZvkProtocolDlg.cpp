@@ -210,15 +210,16 @@ void CZvkProtocolDlg::FuelleZeile(long zeile, IXMLDOMNode* transaktion, CDC& dc)
 
     IXMLDOMNodePtr beschreibung;
     transaktion->selectSingleNode(_bstr_t("STATE_OF_EXECUTION_DESC"), &beschreibung);
-    if (beschreibung) {
+    if (beschreibung)
         status += "\n" + GekuerzteBeschreibung(ZvkKnotenText(transaktion, "STATE_OF_EXECUTION_DESC"));
-        int zeilen = Zeilen(dc, empfaenger, m_grid.iGetColWidthInPixels(SP_EMPFAENGER));
-        int statusZeilen = Zeilen(dc, status, m_grid.iGetColWidthInPixels(SP_STATUS));
-        int hoehe = dc.GetTextExtent(CString("Ag")).cy + 2;
-        m_grid.vSetRowHeightInPixels(zeile, (short)(hoehe * (zeilen > statusZeilen ? zeilen : statusZeilen)));
-    } else {
-        m_grid.vSetRowHeightInTenthLines(zeile, 18);
-    }
+    // Every row as high as its state and receiver need, never below the default: a row of the
+    // default height showed of an accepted transfer only "Ueberweisung wurde", not its outcome.
+    m_grid.vSetRowHeightInTenthLines(zeile, 18);
+    int zeilen = Zeilen(dc, empfaenger, m_grid.iGetColWidthInPixels(SP_EMPFAENGER));
+    int statusZeilen = Zeilen(dc, status, m_grid.iGetColWidthInPixels(SP_STATUS));
+    int hoehe = (dc.GetTextExtent(CString("Ag")).cy + 2) * (zeilen > statusZeilen ? zeilen : statusZeilen);
+    if (hoehe > m_grid.iGetRowHeightInPixels(zeile))
+        m_grid.vSetRowHeightInPixels(zeile, (short)hoehe);
 
     m_grid.vSetStringFormat(SP_NUMMER, zeile, 20, kLinksUmbruch);
     m_grid.vSetStringFormat(SP_BETRAG, zeile, 20, kLinksUmbruch);

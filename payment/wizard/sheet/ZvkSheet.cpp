@@ -124,6 +124,8 @@ BOOL CZvkSheet::OnInitDialog()
     BOOL result = CQvBarAssiSheet20::OnInitDialog();
     m_bDialogBereit = 1;
     SetTitel();
+    // The first page was built before the sheet's controls: what it wrote is shown now.
+    SetDlgItemText(IDC_ZVK_STATUS, m_strStatus);
     return result;
 }
 
@@ -148,7 +150,8 @@ void CZvkSheet::SetTitel()
 
 void CZvkSheet::SetStatusText(const CString& text)
 {
-    if (m_hWnd != NULL)
+    m_strStatus = text;
+    if (m_hWnd != NULL && GetDlgItem(IDC_ZVK_STATUS) != NULL)
         SetDlgItemText(IDC_ZVK_STATUS, text);
 }
 

@@ -76,7 +76,8 @@ public:
     int RestoreSystemPrinter();
     static HINSTANCE GetZVKModuleHandle();
     void SetTitel();
-    // Writes the text into the status line between the help button and Back.
+    // Writes the text into the status line between the help button and Back (kept for the
+    // sheet's start when a page writes it before the line exists).
     void SetStatusText(const CString& text);
 
     // The payment run and the statement download, from the last page's close handling.
@@ -161,6 +162,8 @@ private:
     bool FragePdfDatei(CString& datei, FILETIME& vorher);
     void WarteAufPdfDatei(const CString& datei, const FILETIME& vorher);
     void SchliessePdfMeldung();
+
+    CString m_strStatus; // the status line's text
 };
 
 // The payment sheet of a page, or null while the page belongs to no payment sheet.

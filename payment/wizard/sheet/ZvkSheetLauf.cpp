@@ -56,11 +56,12 @@ void CZvkSheet::UebernehmeSchriften()
     }
 }
 
-// After the run: the advanced cheque number back into the form page, the buttons free.
+// After the run: the advanced cheque number back into the form page. The buttons stay blocked
+// until the caller has asked its question: the question has no owner, so the sheet under it
+// would take a second run or Cancel.
 void CZvkSheet::SchliesseLauf()
 {
     m_pageFormular.m_strSchecknummer = m_pZahlungsVerkehr->m_strSchecknummer;
-    SetBlocked(0);
 }
 
 void CZvkSheet::OnUeberweisen()
@@ -69,6 +70,8 @@ void CZvkSheet::OnUeberweisen()
         return;
     SetBlocked(1);
     UebergebeLaufDaten(true);
+    // Only a cancel of this run's own online session keeps the sheet up quietly.
+    COnlineAdapter::m_bOnlineSessionCanceled = false;
     int ergebnis;
     {
         CZvkOnlineAnzeige anzeige(this);
@@ -76,24 +79,24 @@ void CZvkSheet::OnUeberweisen()
         ergebnis = m_pZahlungsVerkehr->Bezahle();
     }
     SchliesseLauf();
-    if (COnlineAdapter::m_bOnlineSessionCanceled) {
-        COnlineAdapter::m_bOnlineSessionCanceled = false;
+    bool abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
+    COnlineAdapter::m_bOnlineSessionCanceled = false;
+    bool gescheitert = !abgebrochen && ergebnis == 0;
+    bool verlassen = gescheitert && VerlassenNachFehler(kNichtAlleUeberweisungen);
+    SetBlocked(0);
+    if (abgebrochen || (gescheitert && !verlassen)) {
         FokusAufSeite();
         return;
     }
     if (ergebnis == -1)
         return;
-    if (ergebnis != 0) {
-        EndDialog(IDOK);
-        return;
-    }
-    if (VerlassenNachFehler(kNichtAlleUeberweisungen)) {
+    if (verlassen) {
         CQV_AssistentPage* seite = GetActivePage();
         if (seite != NULL && seite->m_hWnd != NULL)
             seite->OnCancel();
         EndDialog(ZVK_SHEET_VERLASSEN);
     } else {
-        FokusAufSeite();
+        EndDialog(IDOK);
     }
 }
 
@@ -111,9 +114,11 @@ void CZvkSheet::OnGetStatements()
         ergebnis = m_pZahlungsVerkehr->GetStatements();
     }
     SchliesseLauf();
+    bool verlassen = ergebnis == 0 && VerlassenNachFehler(kNichtAlleAuszuege);
+    SetBlocked(0);
     if (ergebnis != 0)
         EndDialog(IDOK);
-    else if (VerlassenNachFehler(kNichtAlleAuszuege))
+    else if (verlassen)
         EndDialog(ZVK_SHEET_VERLASSEN);
     MSG msg;
     while (::PeekMessage(&msg, NULL, WM_PAINT, WM_PAINT, PM_REMOVE))

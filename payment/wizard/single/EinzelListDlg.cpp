@@ -229,9 +229,8 @@ void CEinzelListDlg::OnLoeschen()
         POSITION pos = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES
                            ? m_pZahlungen->Find(satz)
                            : NULL;
-        // A payment whose stored transaction stays in the database stays in the list too, or
-        // it would come back with the next visit of the page.
-        if (pos != NULL && LoescheGespeicherte(satz)) {
+        // A payment whose stored transaction stays in the database stays in the list too.
+        if (pos != NULL && ZvkLoescheGespeicherte(*satz, "in der Liste")) {
             EntferneTabs(satz);
             m_list.DeleteItem(zeile);
             m_pZahlungen->RemoveAt(pos);
@@ -240,21 +239,6 @@ void CEinzelListDlg::OnLoeschen()
     }
     if (CWnd* ok = GetDlgItem(IDOK))
         ok->EnableWindow(m_list.GetItemCount() > 0);
-}
-
-bool CEinzelListDlg::LoescheGespeicherte(CZahlungsSatz* satz)
-{
-    if (satz->m_lOnlineTxnId == -1)
-        return true;
-    COnlineAdapter adapter(ZvkProgrammId());
-    if (adapter.DeleteTransaction((int)satz->m_lOnlineTxnId) == 0)
-        return true;
-    CString text;
-    text.Format("Die Zahlung an \"%s\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt in der "
-                "Liste.",
-                (const char*)satz->m_strName1);
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-    return false;
 }
 
 void CEinzelListDlg::EntferneTabs(CZahlungsSatz* satz)

@@ -49,7 +49,6 @@ private:
     void FuegeSpaltenEin();
     void FuegeZeileEin(CZahlungsSatz* satz);
     int AusgewaehlteZeile() const;
-    bool LoescheGespeicherte(CZahlungsSatz* satz);
     void EntferneTabs(CZahlungsSatz* satz);
 
     CImageList* m_pBilder;

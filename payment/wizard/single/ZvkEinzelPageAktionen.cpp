@@ -3,7 +3,6 @@
 #include "ZvkEinzelZahlung.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkResource.h"
-#include "engine/online/OnlineAdapter.h"
 #include "wizard/sheet/ZvkSheet.h"
 #include "../../../resources/Remitto/einzel_ids.h"
 #include "../../../resources/Remitto/resource.h"
@@ -230,10 +229,7 @@ void CZvkEinzelPage::OnLoeschen()
         ::SetFocus(vorher);
         return;
     }
-    // A payment whose stored transaction stays would come back with the next visit.
-    if (satz->m_lOnlineTxnId != -1 && COnlineAdapter(ZvkProgrammId()).DeleteTransaction((int)satz->m_lOnlineTxnId) != 0) {
-        ZvkMessageBox("Die Zahlung konnte nicht aus der Datenbank gel\xF6scht werden.", ZvkString(IDS_ZVK_CAPTION),
-                      MB_OK | MB_ICONSTOP);
+    if (!ZvkLoescheGespeicherte(*satz, "auf dieser Seite erhalten")) {
         ::SetFocus(vorher);
         return;
     }

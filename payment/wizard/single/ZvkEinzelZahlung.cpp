@@ -1,5 +1,8 @@
 #include "ZvkEinzelZahlung.h"
 #include "engine/ZahlungsSatz.h"
+#include "engine/ZvkResource.h"
+#include "engine/online/OnlineAdapter.h"
+#include "../../../resources/Remitto/resource.h"
 
 bool ZvkIstLeereZahlung(const CZahlungsSatz& satz)
 {
@@ -12,4 +15,18 @@ long ZvkProgrammId()
 {
     CWinApp* app = AfxGetApp();
     return app != NULL ? static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1)) : -1;
+}
+
+bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib)
+{
+    if (satz.m_lOnlineTxnId == -1)
+        return true;
+    COnlineAdapter adapter(ZvkProgrammId());
+    if (adapter.DeleteTransaction((int)satz.m_lOnlineTxnId) == 0)
+        return true;
+    CString text;
+    text.Format("Die Zahlung an \"%s\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.",
+                (const char*)satz.m_strName1, verbleib);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    return false;
 }

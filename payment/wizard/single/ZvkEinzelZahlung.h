@@ -10,3 +10,7 @@ bool ZvkIstLeereZahlung(const CZahlungsSatz& satz);
 // The program id of the transaction database from the host's profile (section "ONLINEMODUL",
 // value "ProgramID"); -1 when it is not set or there is no application object.
 long ZvkProgrammId();
+// Deletes the payment's stored transaction (none stored: nothing to do). When the database
+// refuses, the user is told, with where the payment stays ("in der Liste"), and the result is
+// false: a payment whose transaction stays would come back with the next visit of the page.
+bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib);

@@ -26,6 +26,26 @@ long DateKey(const StandinXml& doc, const wchar_t* path)
     return day && month && year ? year * 10000 + month * 100 + day : 0;
 }
 
+// Records in the stored document of an executed transaction the day of its execution, as the
+// bank reports it (DATE_EXECUTED/DATE with DAY, MONTH and YEAR); a date already there stays.
+void RecordExecutionDate(TxnStore& store, long long id)
+{
+    TxnQuery select(store, "SELECT Document FROM T_Transaction WHERE TxnId = ?1");
+    select.Bind(1, id);
+    if (!select.Step())
+        return;
+    StandinXml doc(select.Text(0));
+    if (doc.Has(L"TRANSACTION/DATE_EXECUTED"))
+        return;
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    doc.AppendElement(L"TRANSACTION", L"DATE_EXECUTED", "", {});
+    doc.AppendElement(L"TRANSACTION/DATE_EXECUTED", L"DATE", "",
+                      {{L"DAY", Number(today.wDay)}, {L"MONTH", Number(today.wMonth)}, {L"YEAR", Number(today.wYear)}});
+    TxnQuery update(store, "UPDATE T_Transaction SET Document = ?1 WHERE TxnId = ?2");
+    update.Bind(1, doc.Xml()).Bind(2, id).Step();
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
@@ -188,7 +208,8 @@ HRESULT OnlineObject::GetProperty(BSTR name, VARIANT* value)
     return S_OK;
 }
 
-// Sets every transaction of the document executed (10) or refused (-10) in the database.
+// Sets every transaction of the document executed (10, with the day of execution) or refused (-10)
+// in the database.
 void OnlineObject::ExecuteTransactions(const std::string& transactions)
 {
     std::string refuse = StandinSetting("ONLINE_STANDIN_REFUSE");
@@ -204,6 +225,8 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions)
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");
         update.Bind(1, (long long)(refused ? -10 : 10)).Bind(2, (long long)atol(id.c_str())).Step();
+        if (!refused)
+            RecordExecutionDate(store, atol(id.c_str()));
     }
 }
 

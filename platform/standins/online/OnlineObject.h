@@ -1,5 +1,6 @@
 #pragma once
-// The online object stand-in: "executes" stored transactions by a rule the caller controls and
+// The online object stand-in: "executes" stored transactions by a rule the caller controls (an
+// executed one gets the day of its execution, DATE_EXECUTED/DATE, in its stored document) and
 // answers statement requests from a fixture file.
 //   ONLINE_STANDIN_REFUSE     receiver accounts ending in this text are refused (default "13")
 //   ONLINE_STANDIN_EXECUTE    result of Execute instead of 0 (decimal or 0x hex; a negative

@@ -10,6 +10,11 @@ void CQorEdit::SignKey()
     int bSelection = m_nSelStart != m_nSelEnd;
     if (m_strData.Find('-') < 0) {
         int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+        // Typed over a selection from the start (a field entered with its whole text selected),
+        // the sign replaces the selection as a digit would: the digits typed next make a new
+        // number instead of landing in front of the old one ("0,00" and "-25,50" gave -25500).
+        if (bSelection && m_nSelStart <= nFirst)
+            PullChar(m_nSelEnd, m_nSelStart, 1);
         if (PushChar(nFirst, '-', 1)) {
             DynMaske();
             MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);

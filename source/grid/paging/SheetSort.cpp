@@ -7,19 +7,20 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 // The comparable part of a cell: missing flag, type, value and, for texts, the text itself
-// and, when the sort compares texts by the locale, the text's collation key, whose bytes
-// compare as the locale compares the texts.
+// and, when the sort compares texts by the locale, the text's collation key (in the sort's key
+// store), whose bytes compare as the locale compares the texts.
 struct CQorSheet::SortKey {
     bool missing;
     short type;
     short capacity;
     QGS_VALUE value;
-    CString text;
-    bool collated = false;
-    std::string collation;
+    // The text's characters where the cell or its label keeps them, not terminated.
+    const char* text = "";
+    long length = 0;
+    const char* collation = nullptr;
+    size_t collationSize = 0;
 };
 
 namespace {
@@ -28,31 +29,46 @@ template <class T> int ThreeWay(T a, T b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+int CompareBytes(const char* a, size_t aSize, const char* b, size_t bSize)
+{
+    int result = memcmp(a, b, aSize < bSize ? aSize : bSize);
+    return result != 0 ? result : ThreeWay(aSize, bSize);
+}
+
+int LocaleCompare(const char* a, long aLength, const char* b, long bLength)
+{
+    if (CompareBytes(a, (size_t)aLength, b, (size_t)bLength) == 0)
+        return 0;
+    return ::CompareStringA(LOCALE_USER_DEFAULT, 0, a, (int)aLength, b, (int)bLength) - CSTR_EQUAL;
+}
+
 int LocaleCompare(const CString& a, const CString& b)
 {
-    if (strcmp(a, b) == 0)
-        return 0;
-    return ::CompareStringA(LOCALE_USER_DEFAULT, 0, a, -1, b, -1) - CSTR_EQUAL;
+    return LocaleCompare(a, a.GetLength(), b, b.GetLength());
 }
 
-// The locale's sort key of the text (LCMapString), for the comparison LocaleCompare makes.
-std::string Collation(const CString& text)
+// Appends the locale's sort key of the text (LCMapString), for the comparison LocaleCompare
+// makes, to the store; its size, 0 when the locale gives none.
+size_t AppendCollation(const char* text, long length, std::vector<char>& store)
 {
-    char buffer[512];
-    int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), buffer, sizeof buffer);
-    if (size > 0)
-        return std::string(buffer, size);
-    size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), NULL, 0);
-    std::string key(size > 0 ? size : 0, '\0');
-    if (size > 0)
-        ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, text.GetLength(), &key[0], size);
-    return key;
+    const size_t at = store.size();
+    const int guess = 4 * (int)length + 32;
+    store.resize(at + guess);
+    int size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, (int)length, &store[at], guess);
+    if (size <= 0) {
+        size = ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, (int)length, NULL, 0);
+        store.resize(at + (size > 0 ? size : 0));
+        if (size <= 0 || ::LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY, text, (int)length, &store[at], size) != size)
+            size = 0;
+    }
+    store.resize(at + size);
+    return (size_t)size;
 }
 
-CString PadLeft(const CString& text, int capacity)
+CString PadLeft(const char* text, long length, int capacity)
 {
-    int pad = capacity - text.GetLength();
-    return pad > 0 ? CString(' ', pad) + text : text;
+    int pad = capacity - (int)length;
+    return pad > 0 ? CString(' ', pad) + CString(text, (int)length) : CString(text, (int)length);
 }
 
 int MissingOrder(bool aPresent, int placement, int ascending)
@@ -74,13 +90,15 @@ CQorSheet::SortKey CQorSheet::MakeSortKey(long col, const QGS_CELLDATA& cell)
     if (key.missing)
         return key;
     if (key.type == SS_TYPE_STRING) {
-        key.text = m_pool.Read(cell.value.lValue, cell.format.iFormat);
-        key.missing = key.text.IsEmpty();
+        key.text = m_pool.Chars(cell.value.lValue, cell.format.iFormat, key.length);
+        key.missing = key.length == 0;
     } else if (key.type == SS_TYPE_LIST) {
         short list = cell.format.iFormat;
         if (m_labels.Exists(list) && m_labels.Count(list) > 0) {
             int index = m_labels.FindValue(list, cell.value.lValue);
-            key.text = m_labels.Item(list, index < 0 ? 0 : index).strText;
+            const CString& label = m_labels.Item(list, index < 0 ? 0 : index).strText;
+            key.text = label;
+            key.length = label.GetLength();
         }
     }
     return key;
@@ -97,19 +115,19 @@ int CQorSheet::iCompareKeys(long col, const SortKey& a, const SortKey& b, int as
     case SS_TYPE_STRING: {
         SS_SORTPROC pfnSort = bColInStore(col) ? m_colData[col].pfnSort : NULL;
         if (pfnSort)
-            result = ThreeWay(pfnSort(this, col, a.text, b.text), 0);
-        else if (a.collated && b.collated && !exact)
-            result = ThreeWay(a.collation.compare(b.collation), 0);
+            result = ThreeWay(pfnSort(this, col, CString(a.text, (int)a.length), CString(b.text, (int)b.length)), 0);
+        else if (a.collation != nullptr && b.collation != nullptr && !exact)
+            result = ThreeWay(CompareBytes(a.collation, a.collationSize, b.collation, b.collationSize), 0);
         else if (bColInStore(col) && m_colData[col].bRightJustifySort)
-            result = LocaleCompare(PadLeft(a.text, a.capacity), PadLeft(b.text, b.capacity));
+            result = LocaleCompare(PadLeft(a.text, a.length, a.capacity), PadLeft(b.text, b.length, b.capacity));
         else
-            result = LocaleCompare(a.text, b.text);
+            result = LocaleCompare(a.text, a.length, b.text, b.length);
         break;
     }
     case SS_TYPE_DOUBLE: result = ThreeWay(a.value.dValue, b.value.dValue); break;
     case SS_TYPE_DATETIME: result = ThreeWay(a.value.tValue, b.value.tValue); break;
     case SS_TYPE_CDATE: result = ThreeWay(a.value.dwValue, b.value.dwValue); break;
-    case SS_TYPE_LIST: result = ThreeWay(strcmp(a.text, b.text), 0); break;
+    case SS_TYPE_LIST: result = ThreeWay(CompareBytes(a.text, (size_t)a.length, b.text, (size_t)b.length), 0); break;
     case SS_TYPE_CHECK: result = ThreeWay(a.value.iValue, b.value.iValue); break;
     case SS_TYPE_TIME: result = ThreeWay((long)a.value.dwValue, (long)b.value.dwValue); break;
     default: result = ThreeWay(a.value.lValue, b.value.lValue); break;
@@ -129,10 +147,10 @@ bool CQorSheet::bTextsCollated(long col) const
     return !bColInStore(col) || m_colData[col].pfnSort == NULL;
 }
 
-void CQorSheet::vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys)
+void CQorSheet::vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys, std::vector<char>& store)
 {
     long keyCount = (long)cols.GetSize();
-    std::unordered_map<std::string, std::string> known;
+    std::vector<size_t> offsets(keys.size(), 0);
     for (long k = 0; k < keyCount; ++k) {
         long col = (long)cols[k];
         if (!bTextsCollated(col))
@@ -142,14 +160,19 @@ void CQorSheet::vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& key
             SortKey& key = keys[i];
             if (key.missing || key.type != SS_TYPE_STRING)
                 continue;
-            CString text = padded ? PadLeft(key.text, key.capacity) : key.text;
-            auto entry = known.emplace(std::string(text), std::string());
-            if (entry.second)
-                entry.first->second = Collation(text);
-            key.collation = entry.first->second;
-            key.collated = true;
+            offsets[i] = store.size();
+            if (padded) {
+                CString text = PadLeft(key.text, key.length, key.capacity);
+                key.collationSize = AppendCollation(text, text.GetLength(), store);
+            } else {
+                key.collationSize = AppendCollation(key.text, key.length, store);
+            }
         }
     }
+    // The store has its final size now: the keys point into it.
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].collationSize > 0)
+            keys[i].collation = &store[offsets[i]];
 }
 
 void CQorSheet::vMovableGroups(std::vector<long>& heads, long& end)
@@ -211,7 +234,8 @@ std::vector<long> CQorSheet::SortGroups(const CDWordArray& cols, short ascending
     for (size_t g = 0; g < heads.size(); ++g)
         for (long k = 0; k < keyCount; ++k)
             keys[g * keyCount + k] = MakeSortKey((long)cols[k], m_cells.Get((long)cols[k], heads[g]));
-    vCollateTexts(cols, keys);
+    std::vector<char> collations;
+    vCollateTexts(cols, keys, collations);
     auto compare = [&](long a, long b, bool exact) {
         for (long k = 0; k < keyCount; ++k) {
             int result = iCompareKeys((long)cols[k], keys[a * keyCount + k], keys[b * keyCount + k], ascending, exact);

@@ -857,8 +857,8 @@ protected:
     SortKey MakeSortKey(long col, const QGS_CELLDATA& cell);
     // exact: texts by the locale comparison even where both keys carry collation keys.
     int iCompareKeys(long col, const SortKey& a, const SortKey& b, int ascending, bool exact = false);
-    // The texts of key columns compared by the locale get their collation keys, one per text.
-    void vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys);
+    // The texts of key columns compared by the locale get their collation keys, kept in store.
+    void vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& keys, std::vector<char>& store);
     bool bTextsCollated(long col) const;
     // Group heads from the first movable one, and the row after the last movable group.
     void vMovableGroups(std::vector<long>& heads, long& end);

@@ -52,9 +52,18 @@ void CStringPool::Write(long offset, long capacity, const char* text)
 
 CString CStringPool::Read(long offset, long capacity) const
 {
+    long length = 0;
+    const char* chars = Chars(offset, capacity, length);
+    return CString(chars, (int)length);
+}
+
+const char* CStringPool::Chars(long offset, long capacity, long& length) const
+{
+    length = 0;
     if (capacity <= 0 || offset < 0 || (size_t)offset + (size_t)capacity > m_data.size())
-        return CString();
+        return "";
     const char* slot = &m_data[offset];
     const char* end = static_cast<const char*>(memchr(slot, 0, (size_t)capacity));
-    return CString(slot, end ? (int)(end - slot) : (int)capacity);
+    length = end ? (long)(end - slot) : capacity;
+    return slot;
 }

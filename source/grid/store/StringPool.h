@@ -23,6 +23,9 @@ public:
     void Write(long offset, long capacity, const char* text);
     // The slot's characters up to the first zero, at most capacity.
     CString Read(long offset, long capacity) const;
+    // The same characters read in place (not terminated when they fill the slot) and their
+    // count; an empty text for a slot outside the pool.
+    const char* Chars(long offset, long capacity, long& length) const;
     long Used() const { return m_lUsed; }
     long Size() const { return m_lSize; }
 

@@ -51,6 +51,33 @@ TEST_F(FloatEditWindow, TypingFollowsDigitsSeparatorAndSign)
     }
 }
 
+// A field entered with its text selected: the sign typed over a selection from the start
+// replaces it like a digit, so the amount typed is the amount read; a selection further right
+// keeps its digits and the sign goes in front.
+TEST_F(FloatEditWindow, ASignTypedOverASelectionFromTheStartReplacesIt)
+{
+    struct Case { double before; int selStart, selEnd; const char* typed; const char* shown; double value; } cases[] = {
+        {0, 0, -1, "-25,50", "-25,50", -25.5},
+        {10.5, 0, -1, "-7", "-7", -7.0},
+        {1234, 0, 1, "-9", "-9.234,00", -9234.0},
+        {12.5, 3, 5, "-", "-12,50", -12.5},
+        {0, 0, -1, "25,50-", "-25,50", -25.5},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, "9999999999,99", -9.9e90, 9.9e90);
+        edit.SetNK(2);
+        edit.SetValue(c.before);
+        ::SendMessageA(edit.m_hWnd, EM_SETSEL, c.selStart, c.selEnd);
+        TypeText(edit.m_hWnd, c.typed);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.before << " " << c.typed;
+        double value = 0;
+        EXPECT_EQ(1, edit.GetValue(&value, 0));
+        EXPECT_DOUBLE_EQ(c.value, value) << c.before << " " << c.typed;
+        edit.DestroyWindow();
+    }
+}
+
 TEST(FloatEditValues, SetValueShowsTheDecimalPlaces)
 {
     struct Case { const char* mask; const char* options; double value; const char* shown; } cases[] = {

@@ -55,6 +55,20 @@ TEST_F(IntEditWindow, TypingTakesDigitsAndASign)
     }
 }
 
+// The sign typed over the whole selected number replaces it, as a digit would.
+TEST_F(IntEditWindow, ASignTypedOverTheSelectedNumberReplacesIt)
+{
+    CQorIntEdit edit;
+    Make(edit, "9999", IntSetup());
+    edit.SetValue(123);
+    ::SendMessageA(edit.m_hWnd, EM_SETSEL, 0, -1);
+    TypeText(edit.m_hWnd, "-45");
+    EXPECT_EQ("-45", WindowText(edit.m_hWnd));
+    long value = 0;
+    EXPECT_EQ(1, edit.GetValue(&value, 0));
+    EXPECT_EQ(-45, value);
+}
+
 TEST_F(IntEditWindow, OverwriteStopsAtTheDigitLimit)
 {
     CQorIntEdit edit;

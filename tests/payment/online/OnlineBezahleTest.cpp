@@ -3,6 +3,7 @@
 #include "OnlineFixture.h"
 #include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -44,6 +45,15 @@ TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
     EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>10</STATE_OF_EXECUTION>")) << protokoll;
     EXPECT_NE(std::string::npos, protokoll.find("<STATE_OF_EXECUTION>-10</STATE_OF_EXECUTION>")) << protokoll;
     EXPECT_TRUE(m_anzeige.hinweise.empty());
+    // The bank reports the day of execution of the executed transaction only.
+    SYSTEMTIME heute;
+    GetLocalTime(&heute);
+    char ausgefuehrt[120];
+    sprintf(ausgefuehrt, "<DATE_EXECUTED><DATE DAY=\"%d\" MONTH=\"%d\" YEAR=\"%d\"/></DATE_EXECUTED>", heute.wDay,
+            heute.wMonth, heute.wYear);
+    const std::string ohneEinzug = std::regex_replace(protokoll, std::regex(">\\s+<"), "><");
+    EXPECT_EQ(1u, Anzahl(ohneEinzug, "<DATE_EXECUTED>")) << protokoll;
+    EXPECT_NE(std::string::npos, ohneEinzug.find(ausgefuehrt)) << protokoll;
 
     // The executed transaction is removed, the refused one stays with its state.
     Zeilen zeilen = Abfrage("SELECT B_Name, StateOfExecution, A_NameEx FROM T_Transaction");

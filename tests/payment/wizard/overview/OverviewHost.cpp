@@ -4,6 +4,7 @@
 #include "FilePrinter.h"
 #include "FrameworkHost.h"
 #include "StandinRegistration.h"
+#include "ZvkHostRegistriert.h"
 #include "foundation/app/QVAPPBAS.h"
 #include "grid/sheet/QorSheet.h"
 
@@ -48,6 +49,7 @@ void CTestZvkSheet::SetBank(CZahlungsSatz* satz)
 void OverviewTest::SetUp()
 {
     CDate::SetAktDatum(CDate(14, 12, 2026));
+    ZvkHostGiltAlsRegistriert();
 }
 
 void OverviewTest::TearDown()

@@ -3,6 +3,7 @@
 #include "KeyTyper.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/online/OnlineAdapter.h"
+#include "ZvkHostRegistriert.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void PagesTest::SetUp()
 {
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(NULL)));
     UseIniProfile(PagesApp(), m_dir.File("profil.ini"));
+    ZvkHostGiltAlsRegistriert();
     m_formDir = m_dir.Path() + "\\Formulare";
     ASSERT_TRUE(::CreateDirectoryA(m_formDir.c_str(), NULL));
     m_zv.reset(new CZahlungsVerkehr(&PagesApp()));

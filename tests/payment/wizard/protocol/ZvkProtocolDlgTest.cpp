@@ -72,6 +72,10 @@ public:
                 m_zeilen.push_back(zeile);
                 m_hoehen.push_back(m_dialog.m_grid.iGetRowHeightInPixels(z));
             }
+            CClientDC dc(&m_dialog.m_grid);
+            CFont* alt = dc.SelectObject(m_dialog.m_grid.GetFont());
+            m_zeilenHoehe = dc.GetTextExtent(CString("Ag")).cy + 2;
+            dc.SelectObject(alt);
             Click(dialog, knopf);
         }});
         m_ergebnis = (int)m_dialog.DoModal();
@@ -88,6 +92,7 @@ public:
     CZvkProtocolDlg m_dialog;
     std::vector<Zeile> m_zeilen;
     std::vector<int> m_hoehen;
+    int m_zeilenHoehe = 0;  // of a line in the grid's font
     std::string m_titel, m_schliessen, m_speichern;
     int m_ergebnis = 0;
 };
@@ -115,9 +120,14 @@ TEST(ZvkProtocolDlg, RowsShowNumberAmountStateAndReceiverPerTransaction)
               p.m_zeilen[0].empfaenger);
     EXPECT_EQ("Dupont\nIBAN: DE02120300000000202051\nBIC: BYLADEM1001\nZweck: Rechnung 17 Kunde 4 ",
               p.m_zeilen[2].empfaenger);
-    // The described row grows to the five lines of its state text; the others keep the default.
-    EXPECT_GT(p.m_hoehen[1], p.m_hoehen[0] * 2);
-    EXPECT_EQ(p.m_hoehen[0], p.m_hoehen[2]);
+    // Each row shows all lines of its state and receiver: the accepted transfer its three receiver
+    // lines, the described row the five lines of its state, the EU transfer its four receiver lines.
+    ASSERT_GT(p.m_zeilenHoehe, 2);
+    EXPECT_GE(p.m_hoehen[0], 3 * p.m_zeilenHoehe);
+    EXPECT_GE(p.m_hoehen[1], 5 * p.m_zeilenHoehe);
+    EXPECT_GE(p.m_hoehen[2], 4 * p.m_zeilenHoehe);
+    EXPECT_LT(p.m_hoehen[0], p.m_hoehen[2]);
+    EXPECT_LT(p.m_hoehen[2], p.m_hoehen[1]);
     EXPECT_EQ("3 Transaktionen gesamt: eine akzeptiert (Summe: 10.50 \x80), 2 abgelehnt!", p.m_dialog.m_strSumme);
 }
 

@@ -2,19 +2,12 @@
 // stand-ins of the transaction processing, the account manager and the transaction database.
 #include "ZvkWizardFixture.h"
 #include "MessageBoxCatcher.h"
-#include "StandinRegistration.h"
+#include "OnlineStandins.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineComponents.h"
 #include "engine/online/OnlineKonten.h"
-#include <fstream>
 
 namespace {
-
-const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
-const char* const kSteuerung[] = {"TXNPROCESSING_STANDIN_ANSWER", "TXNPROCESSING_STANDIN_REFUSE",
-                                  "MORVANE_STANDIN_REFUSE",       "MORVANE_STANDIN_RUN",
-                                  "MORVANE_STANDIN_PICK",         "ONLINE_STANDIN_LOG",
-                                  "ONLINE_STANDIN_LOGIN",         "ACCOUNTS_STANDIN_LOG"};
 
 // The adapter with the database opened for the test's account records.
 class KontoAdapter : public COnlineAdapter {
@@ -27,50 +20,18 @@ protected:
     void SetUp() override
     {
         ZvkWizardTest::SetUp();
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));
-        // The registrations and the installation folder are machine-wide: one test at a time.
-        m_lock.reset(new StandinLock("QvOnlineStandinRegistry"));
-        ASSERT_TRUE(m_lock->Held());
-        ASSERT_EQ(S_OK, CallStandinEntry("AccountsStandin.dll", "DllRegisterServer"));
-        ASSERT_EQ(S_OK, CallStandinEntry("OnlineStandin.dll", "DllRegisterServer"));
-        for (const char* name : kSteuerung)
-            SetEnvironmentVariableA(name, NULL);
-        HKEY key = NULL;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, kTessel, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
-        RegSetValueExA(key, "TSL32DIR", 0, REG_SZ, (const BYTE*)m_dir.Path().c_str(), (DWORD)m_dir.Path().size() + 1);
-        RegCloseKey(key);
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TraceLevel");
-        COnlineAdapter::m_strUserName.Empty();
-        COnlineAdapter::m_strPassword.Empty();
-        COnlineAdapter::m_bProgramTableUpdated = false;
+        m_standins.reset(new OnlineStandins(m_dir.Path()));
+        ASSERT_TRUE(m_standins->Bereit());
         BaueSheet({});
     }
     void TearDown() override
     {
         m_sheet.reset();
-        for (const char* name : kSteuerung)
-            SetEnvironmentVariableA(name, NULL);
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
-        m_lock.reset();
-        CoUninitialize();
+        m_standins.reset();
         ZvkWizardTest::TearDown();
     }
-    // The installation's online accounts (bank code, account number).
-    void Liste(const std::vector<std::pair<long, std::string>>& konten)
-    {
-        std::ofstream datei(m_dir.File("OnlineKonten.txt"));
-        for (const auto& konto : konten)
-            datei << konto.first << "\t" << konto.second << "\n";
-    }
-    bool Gelistet(long blz, const std::string& konto)
-    {
-        std::ifstream datei(m_dir.File("OnlineKonten.txt"));
-        std::string zeile, gesucht = std::to_string(blz) + "\t" + konto;
-        while (std::getline(datei, zeile))
-            if (zeile == gesucht)
-                return true;
-        return false;
-    }
+    void Liste(const std::vector<std::pair<long, std::string>>& konten) { m_standins->Liste(konten); }
+    bool Gelistet(long blz, const std::string& konto) { return m_standins->Gelistet(blz, konto); }
     // The sender's account in the transaction database, with an online state when given.
     void KontoInDatenbank(const char* online)
     {
@@ -94,7 +55,7 @@ protected:
     }
     static CString ZvkStringFuerTest(UINT id);
 
-    std::unique_ptr<StandinLock> m_lock;
+    std::unique_ptr<OnlineStandins> m_standins;
 };
 
 CString KontoCheck::ZvkStringFuerTest(UINT id)

@@ -5,6 +5,7 @@
 #include "MessageBoxCatcher.h"
 #include "engine/AppClassRef.h"
 #include "engine/ZvkCodes.h"
+#include <algorithm>
 
 namespace {
 
@@ -177,4 +178,56 @@ TEST_F(ZvkWizardTest, TheExecutorIsHandedOverBySetter)
     m_sheet->SetZahlungsVerkehr(m_zv.get());
     EXPECT_EQ(m_zv.get(), m_sheet->m_pZahlungsVerkehr);
     EXPECT_EQ(m_zv.get(), m_sheet->GetZahlungsVerkehr());
+}
+
+// The agenda lists each page by its caption until the page was shown, then by its own agenda
+// text. Every one of these texts fits the agenda column of the sheet's template, measured in the
+// agenda's font (the GUI font) and in the sheet's, with the agenda's margin of 6 pixels a side.
+TEST_F(ZvkWizardTest, TheAgendaColumnHoldsEveryPagesText)
+{
+    BaueSheet({});
+    CZvkSheet& s = *m_sheet;
+    std::vector<CQvBarAssiPage20*> seiten = {&s.m_pageZiel,   &s.m_pageAbfrage,  &s.m_pageListe,
+                                             &s.m_pageFormular, &s.m_pageHintEuro, &s.m_pageEinzel,
+                                             &s.m_pageKontoAuszug};
+    for (CQvBarAssiPage20* seite : seiten)
+        m_sheet->AddPage(seite);
+    s.SetFormularverzeichnis(m_dir.Path().c_str());
+    // The small pages set their agenda texts when they are shown; shown from the back, so that
+    // no page asks for what leaving it forward needs.
+    const int gezeigt[] = {6, 4, 3, 1, 0};
+    std::vector<std::pair<std::string, int>> texte;
+    int spalte = 0;
+    auto miss = [&](CTestZvkSheet& sheet) {
+        HDC dc = ::GetDC(sheet.m_hWnd);
+        for (CQvBarAssiPage20* seite : seiten) {
+            CString text = sheet.GetActualAgendaText(seite);
+            int breite = 0;
+            for (HFONT schrift : {(HFONT)::GetStockObject(DEFAULT_GUI_FONT), (HFONT)sheet.SendMessage(WM_GETFONT)}) {
+                HGDIOBJ alt = ::SelectObject(dc, schrift);
+                SIZE groesse = {};
+                ::GetTextExtentPoint32A(dc, text, text.GetLength(), &groesse);
+                ::SelectObject(dc, alt);
+                breite = std::max(breite, (int)groesse.cx);
+            }
+            texte.push_back({(const char*)text, breite});
+        }
+        ::ReleaseDC(sheet.m_hWnd, dc);
+        RECT platz = {};
+        ::GetWindowRect(::GetDlgItem(sheet.m_hWnd, 1030), &platz);
+        spalte = platz.right - platz.left;
+    };
+    std::unique_ptr<MessageBoxCatcher> boxen;
+    m_sheet->Fuehre({miss, [&](CTestZvkSheet& sheet) {
+                         boxen.reset(new MessageBoxCatcher(IDNO));
+                         for (int index : gezeigt)
+                             sheet.ActivatePage(index, 0);
+                         miss(sheet);
+                     }});
+    for (const CaughtBox& box : boxen->Boxes())
+        ADD_FAILURE() << box.text;
+    ASSERT_EQ(2 * seiten.size(), texte.size());
+    EXPECT_EQ("Durchgef\xFChrte Zahlungen", texte[seiten.size() + 1].first);
+    for (const auto& text : texte)
+        EXPECT_LE(text.second + 12, spalte) << text.first;
 }

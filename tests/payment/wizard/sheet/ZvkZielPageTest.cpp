@@ -148,6 +148,33 @@ TEST_F(ZvkZielSeite, TheHelpButtonAndThePagePictureAreTheLibrarysBitmapButtons)
     EXPECT_GT(statusRect.right - statusRect.left, 200) << statusRect.left << ".." << statusRect.right;
 }
 
+// A sheet that opens on the kind page builds that page before its own controls exist; the
+// status line still names the sender's account once the sheet is up.
+TEST_F(ZvkZielSeite, TheStatusLineIsWrittenWhenTheSheetOpensOnTheKindPage)
+{
+    m_sheet.reset();
+    BaueSheet({});
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_zv->m_strAbsKonto = "532013000";
+    std::string status;
+    RECT platz = {}, noetig = {};
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+        HWND zeile = ::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS);
+        status = Text(zeile);
+        ::GetClientRect(zeile, &platz);
+        noetig = platz;
+        HDC dc = ::GetDC(zeile);
+        HGDIOBJ alt = ::SelectObject(dc, (HGDIOBJ)::SendMessageA(zeile, WM_GETFONT, 0, 0));
+        ::DrawTextA(dc, status.c_str(), -1, &noetig, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+        ::SelectObject(dc, alt);
+        ::ReleaseDC(zeile, dc);
+    }});
+    EXPECT_EQ("Finanzkonto:  Commerzbank K\xF6ln   BLZ: 37040044   KtoNr: 532013000", status);
+    // The text as the centred line breaks it fits in the line: no word is cut off or hidden.
+    EXPECT_LE(noetig.right - noetig.left, platz.right);
+    EXPECT_LE(noetig.bottom - noetig.top, platz.bottom) << "Zeile " << platz.right << " x " << platz.bottom;
+}
+
 // The tree offers the kinds whose bits are set. The sheet's kind is selected; a kind the tree
 // does not offer selects the first offered one, and kind 0 (or no kind offered) the root alone,
 // on which Forward keeps the page with the focus on the tree.

@@ -216,6 +216,51 @@ TEST_F(EinzelPageTest, ANegativeAmountComesBackWithItsSign)
     EXPECT_EQ("-25,50", betrag);
 }
 
+// Amounts typed with real keys, the sign before or after the digits: the stored row holds the
+// value, its document the size in VALUE and the sign in PREFIX.
+TEST_F(EinzelPageTest, TypedAmountsAreStoredWithValueAndPrefix)
+{
+    const struct {
+        const char* getippt;
+        const char* angezeigt;
+        const char* betrag;
+        const char* wert;
+        const char* prefix;
+    } faelle[] = {
+        {"-25,50", "-25,50", "-25.5", "25.50", "-"},   {"25,50-", "-25,50", "-25.5", "25.50", "-"},
+        {"-0,5", "-0,50", "-0.5", "0.50", "-"},         {"1234,56", "1.234,56", "1234.56", "1234.56", "+"},
+        {"-1234567,8", "-1.234.567,80", "-1234567.8", "1234567.80", "-"}, {"7", "7,00", "7.0", "7.00", "+"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        ::DeleteFileA(DatenbankDatei().c_str());
+        Sheet();
+        std::string angezeigt;
+        Fuehre({[&](CTestZvkSheet&) {
+                    TippeZahlung("Meier", fall.getippt);
+                    angezeigt = Feld(IDC_ZVK_EIN_BETRAG);
+                },
+                [](CTestZvkSheet& s) { s.Klicke(kZurueck); }});
+        EXPECT_EQ(fall.angezeigt, angezeigt);
+        Zeilen zeilen = Abfrage("SELECT Amount, Document FROM T_Transaction");
+        ASSERT_EQ(1u, zeilen.size());
+        EXPECT_EQ(fall.betrag, zeilen[0]["Amount"]);
+        IXMLDOMDocument2Ptr doc;
+        ASSERT_EQ(S_OK, doc.CreateInstance(CLSID_DOMDocument30));
+        VARIANT_BOOL geladen = VARIANT_FALSE;
+        ASSERT_EQ(S_OK, doc->loadXML(_bstr_t(zeilen[0]["Document"].c_str()), &geladen));
+        IXMLDOMNodePtr wert;
+        ASSERT_EQ(S_OK, doc->selectSingleNode(_bstr_t("TRANSACTION/AMOUNT/VALUE"), &wert));
+        BSTR text = NULL;
+        ASSERT_EQ(S_OK, wert->get_text(&text));
+        EXPECT_EQ(fall.wert, std::string((const char*)_bstr_t(text, false)));
+        IXMLDOMElementPtr element = wert;
+        _variant_t prefix;
+        ASSERT_EQ(S_OK, element->getAttribute(_bstr_t("PREFIX"), &prefix));
+        EXPECT_EQ(fall.prefix, std::string((const char*)_bstr_t(prefix)));
+    }
+}
+
 TEST_F(EinzelPageTest, AFailedStoreKeepsTheEntriesAndThePage)
 {
     Sheet();
@@ -273,6 +318,62 @@ TEST_F(EinzelPageTest, ForbiddenCharactersAreRefusedWithTheOnlineMessage)
     EXPECT_EQ(erwartet, texte);
 }
 
+// Ctrl+V into the filtered fields: forbidden characters are dropped with one message for the
+// whole paste, and what is longer than the field ends at its 27th character; the 27th
+// character of purpose line 1 moves on to line 2 as when it is typed.
+TEST_F(EinzelPageTest, PastedTextLosesForbiddenCharactersAndEndsAtTheFieldsLength)
+{
+    const char kEinfuegen[] =
+        "Der einzuf\xFCgende Text enth\xE4lt ung\xFCltige Zeichen, diese k\xF6nnen nicht \xFC" "bernommen werden!";
+    const struct {
+        int feld;
+        const char* ablage;
+        const char* ergebnis;
+        size_t meldungen;
+        int fokus;
+    } faelle[] = {
+        {IDC_ZVK_EIN_ZWECK1, "Re@ch!nung {12} #4", "Rechnung 12 4", 1, IDC_ZVK_EIN_ZWECK1},
+        {IDC_ZVK_EIN_ZWECK1, "Rechnung 2024-0815 vom 01.02.2024", "Rechnung 2024-0815 vom 01.0", 0, IDC_ZVK_EIN_ZWECK2},
+        {IDC_ZVK_EIN_ZWECK1, "R[1]; R<2>; R=3; R?4; R\xA7" "5; R6 R7", "R1 R2 R3 R4 R5 R6 R7", 1, IDC_ZVK_EIN_ZWECK1},
+        {IDC_ZVK_EIN_NAME, "M\xFCller (K\xF6ln) GmbH & Co. KG Niederlassung", "M\xFCller K\xF6ln GmbH & Co. KG N", 1,
+         IDC_ZVK_EIN_NAME},
+        {IDC_ZVK_EIN_INHABER, "Muster GmbH KG", "Muster GmbH & CoMuster GmbH", 0, IDC_ZVK_EIN_INHABER},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.ablage);
+        Sheet();
+        std::string text, zweck2;
+        size_t meldungen = 0;
+        std::vector<std::string> texte;
+        int fokus = 0;
+        Fuehre({[&](CTestZvkSheet& s) {
+                   ASSERT_TRUE(::OpenClipboard(NULL));
+                   ::EmptyClipboard();
+                   size_t laenge = strlen(fall.ablage) + 1;
+                   HGLOBAL daten = ::GlobalAlloc(GMEM_MOVEABLE, laenge);
+                   memcpy(::GlobalLock(daten), fall.ablage, laenge);
+                   ::GlobalUnlock(daten);
+                   ::SetClipboardData(CF_TEXT, daten);
+                   ::CloseClipboard();
+                   HWND feld = s.Control(fall.feld);
+                   ::SetFocus(feld);
+                   ::SendMessageA(feld, EM_SETSEL, 0x7FFF, 0x7FFF);
+                   KeyTyper::PressKey(feld, 'V', KeyTyper::Control);
+                   KeyTyper::PumpMessages();
+                   text = Feld(fall.feld);
+                   zweck2 = Feld(IDC_ZVK_EIN_ZWECK2);
+                   fokus = ::GetDlgCtrlID(::GetFocus());
+                   for (const CaughtBox& box : Boxen())
+                       texte.push_back(box.text);
+               }},
+               IDOK);
+        EXPECT_EQ(fall.ergebnis, text);
+        EXPECT_EQ("", zweck2) << "the rest of a paste is not carried into the second line";
+        EXPECT_EQ(fall.fokus, fokus);
+        EXPECT_EQ(std::vector<std::string>(fall.meldungen, kEinfuegen), texte);
+    }
+}
+
 TEST_F(EinzelPageTest, The27thCharacterOfThePurposeMovesToTheSecondLine)
 {
     Sheet();
@@ -327,6 +428,41 @@ TEST_F(EinzelPageTest, DeletingAPaymentDeletesItsStoredTransaction)
     ASSERT_FALSE(Boxen().empty());
     EXPECT_EQ("Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?", Boxen()[0].text);
     EXPECT_TRUE(Gespeichert().empty());
+}
+
+// The database cannot be reached when "Löschen" is clicked: the payment stays on its tab and in
+// the database, and the user is told.
+TEST_F(EinzelPageTest, ADeleteThatTheDatabaseRefusesKeepsThePayment)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string name;
+    bool loeschenAktiv = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                SetzeVerzeichnis(m_dir.File("fehlt"));
+                Click(s.Seite(), IDC_ZVK_EIN_LOESCHEN);
+                KeyTyper::PumpMessages();
+                tabs = Tabs();
+                name = Feld(IDC_ZVK_EIN_NAME);
+                loeschenAktiv = ::IsWindowEnabled(s.Control(IDC_ZVK_EIN_LOESCHEN)) != FALSE;
+                SetzeVerzeichnis(m_dir.Path());
+            }},
+           IDYES);
+    EXPECT_EQ(std::vector<std::string>{"Meier"}, tabs);
+    EXPECT_EQ("Meier", name);
+    EXPECT_TRUE(loeschenAktiv);
+    std::vector<std::string> texte;
+    for (const CaughtBox& box : Boxen())
+        texte.push_back(box.text);
+    EXPECT_EQ((std::vector<std::string>{"Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?",
+                                        "Die Zahlung an \"Meier\" konnte nicht aus der Datenbank gel\xF6scht werden.\n"
+                                        "Sie bleibt auf dieser Seite erhalten."}),
+              texte);
+    Zeilen zeilen = Gespeichert();
+    ASSERT_EQ(1u, zeilen.size());
+    EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
 }
 
 TEST_F(EinzelPageTest, TheEUBoxFollowsTheContactTypeOfTheSenderAccount)

@@ -1,6 +1,7 @@
 #include "ZvkWizardFixture.h"
 #include "FrameworkHost.h"
 #include "engine/AppClassRef.h"
+#include "ZvkHostRegistriert.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void ZvkWizardTest::SetUp()
 {
     m_profil.Format("ZvkWizardTest%lu", ::GetCurrentProcessId());
     ZvkTestApp().SetProfileName("Quorvel", m_profil, QV_STORE_USER);
+    ZvkHostGiltAlsRegistriert();
     m_zv.reset(new CZahlungsVerkehr(&ZvkTestApp()));
     m_zv->SetAbsenderBankVerb("Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "",
                               "DE89370400440532013000");

@@ -1,0 +1,34 @@
+// The StarMoney bridge stand-in of a step of the host.
+#include "DemoStarMoney.h"
+
+CDemoStarMoney::CDemoStarMoney(const CString& ordner)
+    : m_strOrdner(ordner), m_sperre(::CreateMutexA(NULL, FALSE, "QvStarMoneyStandinRegistry")), m_standin(NULL),
+      m_bRegistriert(false)
+{
+    ::CreateDirectoryA(ordner, NULL);
+    ::DeleteFileA(Ausgang());
+    CFile konten;
+    if (konten.Open(ordner + "\\konten.txt", CFile::modeCreate | CFile::modeWrite)) {
+        const char zeile[] = "37050198;1234567;Gesch\xE4" "ftskonto;4;K1\r\n";
+        konten.Write(zeile, sizeof zeile - 1);
+        konten.Close();
+    }
+    ::SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", ordner);
+    if (m_sperre != NULL)
+        ::WaitForSingleObject(m_sperre, 60000);
+    m_standin = ::LoadLibraryA("StarMoneyStandin.dll");
+    typedef HRESULT(STDAPICALLTYPE * Registrierung)();
+    Registrierung registriere =
+        m_standin != NULL ? (Registrierung)::GetProcAddress(m_standin, "DllRegisterServer") : NULL;
+    m_bRegistriert = registriere != NULL && registriere() == S_OK;
+}
+
+CDemoStarMoney::~CDemoStarMoney()
+{
+    if (m_standin != NULL)
+        ::FreeLibrary(m_standin);
+    if (m_sperre != NULL) {
+        ::ReleaseMutex(m_sperre);
+        ::CloseHandle(m_sperre);
+    }
+}

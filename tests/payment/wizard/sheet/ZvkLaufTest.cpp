@@ -1,0 +1,317 @@
+// The payment run and the statement download as the running sheet reports them: what the sheet
+// returns, whether it stays open, which boxes it shows and what becomes of the orders, for each
+// answer of the executor, driven through the kind page and the overview (or the statement page)
+// with real clicks and keys, against the DTAUS writer and the StarMoney and online-banking
+// stand-ins.
+#include "ZvkWizardFixture.h"
+#include "DialogDriver.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "OnlineStandins.h"
+#include "engine/ZahlungsSatz.h"
+#include "engine/ZvkCodes.h"
+#include "engine/online/OnlineAdapter.h"
+#include "frames/wizard/QV_AssistentSheet.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
+
+namespace {
+
+const char kDtaFrage[] = "Zahlungsverkehr: Es stehen 2  EUR-Auftr\xE4ge an!";
+const char kNichtAlle[] = "Zahlungsverkehr: Es konnten nicht alle \xDC" "berweisungen durchgef\xFC" "hrt werden.";
+const char kNichtAlleAuszuege[] = "Zahlungsverkehr: Es konnten nicht alle Kontoausz\xFC" "ge abgeholt werden.";
+
+// The StarMoney bridge stand-in, registered while the object lives, steered by a folder.
+class StarMoneyStandin {
+public:
+    explicit StarMoneyStandin(const std::string& ordner) : m_lock("QvStarMoneyStandinRegistry")
+    {
+        SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", ordner.c_str());
+        m_bereit = m_lock.Held() && CallStandinEntry("StarMoneyStandin.dll", "DllRegisterServer") == S_OK;
+    }
+    ~StarMoneyStandin() { SetEnvironmentVariableA("STARMONEY_STANDIN_DIR", NULL); }
+    bool Bereit() const { return m_bereit; }
+
+private:
+    StandinLock m_lock;
+    bool m_bereit = false;
+};
+
+// "caption: first line of the text" of each box, with a mark for an answer the box did not offer.
+std::vector<std::string> Zeilen(const std::vector<CaughtBox>& boxen)
+{
+    std::vector<std::string> zeilen;
+    for (const CaughtBox& box : boxen)
+        zeilen.push_back(box.caption + ": " + box.text.substr(0, box.text.find('\n'))
+                         + (box.answerNotOffered ? " <Antwort nicht angeboten>" : ""));
+    return zeilen;
+}
+
+// What one run did.
+struct Lauf {
+    INT_PTR ergebnis = -7;
+    bool offen = false;       // the sheet was still up on its last page after the run
+    bool knoepfeFrei = false; // and its buttons were free again
+    bool fokus = false;       // and the focus was on its page
+    std::vector<std::string> boxen;
+    std::string zustaende; // the orders' states, one digit each
+};
+
+// The steps of a run from the sheet's last page on: "Überweisen" (or "Abholen") pressed with
+// the boxes answered in order, then a look whether the sheet is still up.
+std::vector<CTestZvkSheet::Schritt> SchliesseAb(CQV_AssistentPage* letzte, const std::vector<int>& antworten,
+                                                Lauf& lauf)
+{
+    return {[letzte, antworten, &lauf](CTestZvkSheet& s) {
+                ASSERT_EQ(letzte, s.GetActivePage());
+                MessageBoxCatcher catcher(IDCANCEL);
+                catcher.QueueAnswers(antworten);
+                s.Klicke(IDC_QV_FORWARD);
+                lauf.boxen = Zeilen(catcher.Boxes());
+            },
+            [letzte, &lauf](CTestZvkSheet& s) {
+                lauf.offen = s.GetActivePage() == letzte;
+                lauf.knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                HWND fokus = ::GetFocus();
+                lauf.fokus = fokus != NULL && (fokus == letzte->m_hWnd || ::IsChild(letzte->m_hWnd, fokus));
+            }};
+}
+
+class ZvkLauf : public ZvkWizardTest {
+protected:
+    void SetUp() override
+    {
+        ZvkWizardTest::SetUp();
+        m_online.reset(new OnlineStandins(m_dir.Path()));
+        ASSERT_TRUE(m_online->Bereit());
+        m_online->Liste({{37040044, "1234567"}});
+        m_starMoney.reset(new StarMoneyStandin(m_dir.Path()));
+        ASSERT_TRUE(m_starMoney->Bereit());
+        m_zv->m_login.Set("C:\\StarMoney", "K01", "Meier", "Firma", "geheim");
+    }
+    void TearDown() override
+    {
+        m_sheet.reset();
+        m_starMoney.reset();
+        m_online.reset();
+        ZvkWizardTest::TearDown();
+    }
+
+    // A new sheet with the kind page and the overview on the fixture's executor.
+    void Baue()
+    {
+        BaueSheet({});
+        m_sheet->m_nVisibleOnTree = ZVK_TREE_SCHECK | ZVK_TREE_UEBERWEISUNG | ZVK_TREE_DTA | ZVK_TREE_STARMONEY
+            | ZVK_TREE_ONLINE;
+        m_sheet->AddPage(&m_sheet->m_pageZiel);
+        m_sheet->AddPage(&m_sheet->m_pageListe);
+        m_sheet->m_auftraege = {{"Anna Adler", "532013000", 37040044, 10.5},
+                                {"Bernd Bauer", "1234567890", 37040044, 20.0}};
+    }
+
+    // Selects the kind's item with the keyboard: Home on the root, then Down to the item.
+    static void WaehleArt(CTestZvkSheet& s, int art)
+    {
+        HWND tree = s.Control(IDC_ZVK_ZIEL_TREE);
+        ::SetFocus(tree);
+        KeyTyper::PressKey(tree, VK_HOME);
+        for (int i = 0; i < 10 && s.m_pageZiel.GetZahlungsArt() != art; ++i)
+            KeyTyper::PressKey(tree, VK_DOWN);
+    }
+
+    // Chooses the kind (and the DTAUS directory), goes on to the overview and pays there.
+    Lauf Laufe(int art, const std::vector<int>& antworten)
+    {
+        return Fuehre({[&](CTestZvkSheet& s) {
+                           WaehleArt(s, art);
+                           ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+                       },
+                       [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
+                      &m_sheet->m_pageListe, antworten);
+    }
+    // Runs the sheet: the steps that lead to its last page, then the run on that page.
+    Lauf Fuehre(std::vector<CTestZvkSheet::Schritt> schritte, CQV_AssistentPage* letzte,
+                const std::vector<int>& antworten)
+    {
+        Lauf lauf;
+        for (auto& schritt : SchliesseAb(letzte, antworten, lauf))
+            schritte.push_back(schritt);
+        lauf.ergebnis = m_sheet->Fuehre(schritte);
+        for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
+            lauf.zustaende += std::to_string(m_zv->GetNextZahlung(pos)->m_nStatus);
+        return lauf;
+    }
+    bool DateiGeschrieben() const
+    {
+        return ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    std::unique_ptr<OnlineStandins> m_online;
+    std::unique_ptr<StarMoneyStandin> m_starMoney;
+};
+
+} // namespace
+
+// Each answer of the executor's run, and what the sheet makes of it.
+TEST_F(ZvkLauf, RunResults)
+{
+    const struct {
+        const char* fall;
+        int art;
+        const char* umgebung; // a steering variable of the online stand-in set for the case
+        std::vector<int> antworten;
+        INT_PTR ergebnis;
+        bool offen;
+        std::vector<std::string> boxen;
+        const char* zustaende;
+    } faelle[] = {
+        // 1: the file is written, the sheet ends with 1.
+        {"DTAUS geschrieben", ZA_DTA, NULL, {IDOK}, IDOK, false, {kDtaFrage}, "11"},
+        // 0, Yes: the user leaves with 100.
+        {"DTAUS abgebrochen, verlassen", ZA_DTA, NULL, {IDCANCEL, IDYES}, ZVK_SHEET_VERLASSEN, false,
+         {kDtaFrage, kNichtAlle}, "00"},
+        // 0, No: the sheet stays on the overview with its buttons free.
+        {"DTAUS abgebrochen, bleiben", ZA_DTA, NULL, {IDCANCEL, IDNO}, IDCANCEL, true, {kDtaFrage, kNichtAlle}, "00"},
+        // -1: the user went to StarMoney to set the account up; the sheet stays without a question.
+        {"StarMoney einrichten", ZA_STARMONEY, NULL, {IDYES, IDYES}, IDCANCEL, true,
+         {"Zahlungsverkehr: Das Auftraggeberkonto existiert bei StarMoney nicht!",
+          "Zahlungsverkehr: Das Auftraggeberkonto existiert, aber es ist kein Onlinedienst konfiguriert!"},
+         "00"},
+        // The online session was cancelled: the sheet stays without a question.
+        {"Online abgebrochen", ZA_ONLINE_UEBERWEISUNG, "ONLINE_STANDIN_CANCEL", {}, IDCANCEL, true, {}, "00"},
+        // The online run went through: the protocol, then 1.
+        {"Online bezahlt", ZA_ONLINE_UEBERWEISUNG, NULL, {IDCANCEL}, IDOK, false, {"Online Banking Resultate: "}, "11"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        ::DeleteFileA(m_dir.File("konten.txt").c_str());
+        SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", f.umgebung != NULL ? "1" : NULL);
+        Baue();
+        Lauf lauf = Laufe(f.art, f.antworten);
+        EXPECT_EQ(f.ergebnis, lauf.ergebnis);
+        EXPECT_EQ(f.offen, lauf.offen);
+        if (f.offen) {
+            EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.fokus);
+        }
+        EXPECT_EQ(f.boxen, lauf.boxen);
+        EXPECT_EQ(f.zustaende, lauf.zustaende);
+        EXPECT_EQ(f.art == ZA_DTA && f.ergebnis == IDOK, DateiGeschrieben());
+        EXPECT_FALSE(COnlineAdapter::m_bOnlineSessionCanceled) << "the sheet clears the cancel flag";
+    }
+}
+
+// The cancel flag belongs to the online session of this run: one left over from an earlier
+// session (a host's own online run that the user cancelled) does not swallow a DTAUS run that
+// wrote its file and paid its orders.
+TEST_F(ZvkLauf, AnEarlierCancelledSessionDoesNotHideTheResultOfThisRun)
+{
+    COnlineAdapter::m_bOnlineSessionCanceled = true;
+    Baue();
+    Lauf lauf = Laufe(ZA_DTA, {IDOK});
+    EXPECT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_FALSE(lauf.offen);
+    EXPECT_EQ("11", lauf.zustaende);
+    EXPECT_TRUE(DateiGeschrieben());
+}
+
+// The question after a failed run has no owner, so the sheet is not disabled under it: its
+// buttons stay blocked until the user has answered, or a click on "Überweisen" would start a
+// second run inside the first one's question and a click on "Abbrechen" would end the sheet
+// the user is about to stay in.
+TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
+{
+    Baue();
+    bool weiterFrei = true, abbrechenFrei = true;
+    size_t dialoge = 0;
+    Lauf lauf;
+    lauf.ergebnis = m_sheet->Fuehre(
+        {[&](CTestZvkSheet& s) {
+             WaehleArt(s, ZA_DTA);
+             ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+         },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+         [&](CTestZvkSheet& s) {
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); },
+                                  [&](HWND frage) {
+                                      weiterFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD)) != FALSE;
+                                      abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL)) != FALSE;
+                                      s.Klicke(IDC_QV_FORWARD);
+                                      s.Klicke(IDCANCEL);
+                                      Click(frage, IDNO);
+                                  }});
+             // The sheet is activated again when the first box closes: it is no question.
+             driver.Ignore(s.m_hWnd);
+             s.Klicke(IDC_QV_FORWARD);
+             dialoge = driver.DialogsSeen();
+         },
+         [&](CTestZvkSheet& s) { lauf.offen = s.GetActivePage() == &s.m_pageListe && !s.IsBlocked(); }});
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_EQ(2u, dialoge) << "no second run";
+    EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
+    EXPECT_EQ(IDCANCEL, lauf.ergebnis);
+}
+
+// The DTAUS question offers OK and Cancel. Answered with "Ja", which it does not show, the box
+// still ends with that answer, the writer takes it for Cancel and the user is asked whether to
+// leave: a test must answer with the button a user would press (the sample host presses Ja
+// where the box shows it, else OK).
+TEST_F(ZvkLauf, TheDtausQuestionHasNoYesButton)
+{
+    Baue();
+    Lauf lauf = Laufe(ZA_DTA, {IDYES, IDYES});
+    ASSERT_EQ(2u, lauf.boxen.size());
+    EXPECT_EQ(std::string(kDtaFrage) + " <Antwort nicht angeboten>", lauf.boxen[0]);
+    EXPECT_EQ(kNichtAlle, lauf.boxen[1]);
+    EXPECT_EQ(ZVK_SHEET_VERLASSEN, lauf.ergebnis);
+    EXPECT_FALSE(DateiGeschrieben());
+}
+
+// Each answer of the statement download, from the statement page of a sheet that holds only it.
+TEST_F(ZvkLauf, StatementResults)
+{
+    CDate::SetAktDatum(CDate(31, 3, 2026));
+    m_dir.Write("umsaetze.xml", "<TRANSACTIONS><OLD_BALANCE><VALUE CURRENCY='EUR' PREFIX='+'>100.00</VALUE>"
+                                "</OLD_BALANCE><TRANSACTION><RECEIVER><ADDRESS><NAME>Strom</NAME></ADDRESS>"
+                                "</RECEIVER><AMOUNT><VALUE CURRENCY='EUR' PREFIX='-'>10.25</VALUE></AMOUNT>"
+                                "<DATE_CREATION><DATE DAY='31' MONTH='3' YEAR='2026'/></DATE_CREATION>"
+                                "</TRANSACTION></TRANSACTIONS>");
+    const std::string umsaetze = m_dir.File("umsaetze.xml");
+    // The adapter tells it in a box of the framework, under the application's name.
+    const std::string keine = std::string(AfxGetAppName()) + ": F\xFCr diesen Zeitraum liegen keine Ums\xE4tze vor !";
+    const struct {
+        const char* fall;
+        const char* variable; // a steering variable of the online stand-in and its value
+        const char* wert;
+        std::vector<int> antworten;
+        INT_PTR ergebnis;
+        bool offen;
+        std::vector<std::string> boxen;
+    } faelle[] = {
+        // Bookings: the statement dialog, then 1.
+        {"Buchungen", "ONLINE_STANDIN_STATEMENTS", umsaetze.c_str(), {IDCANCEL}, IDOK, false, {"Kontoausz\xFCge: "}},
+        // None in the period: the executor reports 0, the user leaves with 100 or stays.
+        {"keine, verlassen", NULL, NULL, {IDOK, IDYES}, ZVK_SHEET_VERLASSEN, false, {keine, kNichtAlleAuszuege}},
+        {"keine, bleiben", NULL, NULL, {IDOK, IDNO}, IDCANCEL, true, {keine, kNichtAlleAuszuege}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        SetEnvironmentVariableA("ONLINE_STANDIN_STATEMENTS", NULL);
+        if (f.variable != NULL)
+            SetEnvironmentVariableA(f.variable, f.wert);
+        BaueSheet({});
+        m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+        m_sheet->AddPage(&m_sheet->m_pageKontoAuszug);
+        Lauf lauf = Fuehre({}, &m_sheet->m_pageKontoAuszug, f.antworten);
+        EXPECT_EQ(f.ergebnis, lauf.ergebnis);
+        EXPECT_EQ(f.offen, lauf.offen);
+        if (f.offen) {
+            EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.fokus);
+        }
+        EXPECT_EQ(f.boxen, lauf.boxen);
+        EXPECT_EQ(0, m_sheet->m_cZahlungsArt) << "a download pays nothing";
+    }
+    CDate::SetAktDatum(CDate());
+}
