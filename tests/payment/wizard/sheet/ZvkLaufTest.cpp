@@ -36,13 +36,17 @@ private:
     bool m_bereit = false;
 };
 
-// "caption: first line of the text" of each box, with a mark for an answer the box did not offer.
+// "caption: first line of the text" of each box (leading line breaks skipped), with a mark for
+// an answer the box did not offer.
 std::vector<std::string> Zeilen(const std::vector<CaughtBox>& boxen)
 {
     std::vector<std::string> zeilen;
-    for (const CaughtBox& box : boxen)
-        zeilen.push_back(box.caption + ": " + box.text.substr(0, box.text.find('\n'))
+    for (const CaughtBox& box : boxen) {
+        size_t anfang = box.text.find_first_not_of('\n');
+        std::string text = anfang == std::string::npos ? std::string() : box.text.substr(anfang);
+        zeilen.push_back(box.caption + ": " + text.substr(0, text.find('\n'))
                          + (box.answerNotOffered ? " <Antwort nicht angeboten>" : ""));
+    }
     return zeilen;
 }
 
@@ -157,35 +161,49 @@ TEST_F(ZvkLauf, RunResults)
     const struct {
         const char* fall;
         int art;
-        const char* umgebung; // a steering variable of the online stand-in set for the case
+        const char* umgebung; // a steering variable of the online stand-in set for the case, and its value
+        const char* wert;
         std::vector<int> antworten;
         INT_PTR ergebnis;
         bool offen;
         std::vector<std::string> boxen;
         const char* zustaende;
+        const char* absender = "Muster GmbH";
     } faelle[] = {
         // 1: the file is written, the sheet ends with 1.
-        {"DTAUS geschrieben", ZA_DTA, NULL, {IDOK}, IDOK, false, {kDtaFrage}, "11"},
+        {"DTAUS geschrieben", ZA_DTA, NULL, NULL, {IDOK}, IDOK, false, {kDtaFrage}, "11"},
         // 0, Yes: the user leaves with 100.
-        {"DTAUS abgebrochen, verlassen", ZA_DTA, NULL, {IDCANCEL, IDYES}, ZVK_SHEET_VERLASSEN, false,
+        {"DTAUS abgebrochen, verlassen", ZA_DTA, NULL, NULL, {IDCANCEL, IDYES}, ZVK_SHEET_VERLASSEN, false,
          {kDtaFrage, kNichtAlle}, "00"},
         // 0, No: the sheet stays on the overview with its buttons free.
-        {"DTAUS abgebrochen, bleiben", ZA_DTA, NULL, {IDCANCEL, IDNO}, IDCANCEL, true, {kDtaFrage, kNichtAlle}, "00"},
+        {"DTAUS abgebrochen, bleiben", ZA_DTA, NULL, NULL, {IDCANCEL, IDNO}, IDCANCEL, true,
+         {kDtaFrage, kNichtAlle}, "00"},
         // -1: the user went to StarMoney to set the account up; the sheet stays without a question.
-        {"StarMoney einrichten", ZA_STARMONEY, NULL, {IDYES, IDYES}, IDCANCEL, true,
+        {"StarMoney einrichten", ZA_STARMONEY, NULL, NULL, {IDYES, IDYES}, IDCANCEL, true,
          {"Zahlungsverkehr: Das Auftraggeberkonto existiert bei StarMoney nicht!",
           "Zahlungsverkehr: Das Auftraggeberkonto existiert, aber es ist kein Onlinedienst konfiguriert!"},
          "00"},
         // The online session was cancelled: the sheet stays without a question.
-        {"Online abgebrochen", ZA_ONLINE_UEBERWEISUNG, "ONLINE_STANDIN_CANCEL", {}, IDCANCEL, true, {}, "00"},
+        {"Online abgebrochen", ZA_ONLINE_UEBERWEISUNG, "ONLINE_STANDIN_CANCEL", "1", {}, IDCANCEL, true, {}, "00"},
+        // 0 before any order: the sender has no name.
+        {"Absender ohne Namen", ZA_DTA, NULL, NULL, {IDOK, IDYES}, ZVK_SHEET_VERLASSEN, false,
+         {"Zahlungsverkehr: Der Absendername wurde nicht angegeben!", kNichtAlle}, "00", ""},
         // The online run went through: the protocol, then 1.
-        {"Online bezahlt", ZA_ONLINE_UEBERWEISUNG, NULL, {IDCANCEL}, IDOK, false, {"Online Banking Resultate: "}, "11"},
+        {"Online bezahlt", ZA_ONLINE_UEBERWEISUNG, NULL, NULL, {IDCANCEL}, IDOK, false,
+         {"Online Banking Resultate: "}, "11"},
+        // The run went through with one order refused by the bank: the run is complete, 1.
+        {"Online, ein Auftrag abgelehnt", ZA_ONLINE_UEBERWEISUNG, "ONLINE_STANDIN_REFUSE", "7890", {IDCANCEL}, IDOK,
+         false, {"Online Banking Resultate: "}, "12"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
         ::DeleteFileA(m_dir.File("konten.txt").c_str());
-        SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", f.umgebung != NULL ? "1" : NULL);
+        for (const char* name : {"ONLINE_STANDIN_CANCEL", "ONLINE_STANDIN_REFUSE"})
+            SetEnvironmentVariableA(name, NULL);
+        if (f.umgebung != NULL)
+            SetEnvironmentVariableA(f.umgebung, f.wert);
+        m_zv->m_strAbsName = f.absender;
         Baue();
         Lauf lauf = Laufe(f.art, f.antworten);
         EXPECT_EQ(f.ergebnis, lauf.ergebnis);
