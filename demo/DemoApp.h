@@ -107,6 +107,10 @@ void DemoFormularDateiPicture();
 void DemoFreiTextPicture();
 void DemoFormularEditorPicture();
 void DemoBankverbindungPicture();
+// The overview page's correction dialogs: bank connection, purpose and collective order.
+void DemoBankKorrekturPicture();
+void DemoVerwendungszweckPicture();
+void DemoSammelzahlungPicture();
 void DemoProtokollPicture();
 void DemoKontoauszugPicture();
 void DemoEinzelListePicture();

@@ -7,6 +7,7 @@
 #include "DemoApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -53,6 +54,9 @@ const DemoPicture kPictures[] = {
     {"Freier_Text", DemoFreiTextPicture},
     {"Formulareditor", DemoFormularEditorPicture},
     {"Bankverbindung", DemoBankverbindungPicture},
+    {"Bank_Korrektur", DemoBankKorrekturPicture},
+    {"Verwendungszweck_Korrektur", DemoVerwendungszweckPicture},
+    {"Sammelzahlung", DemoSammelzahlungPicture},
     {"Online_Resultate", DemoProtokollPicture},
     {"Kontoauszuege", DemoKontoauszugPicture},
     {"Einzelueberweisungen", DemoEinzelListePicture},
@@ -171,8 +175,12 @@ bool DemoPictures(const char* argument)
     folder.erase(0, folder.find_first_not_of("\" "));
     folder.erase(folder.find_last_not_of("\" ") + 1);
     printf("\nBilder nach %s:\n", folder.c_str());
+    // QV_BILDER, when set, names the pictures to take, separated by commas.
+    const char* only = getenv("QV_BILDER");
+    const std::string wanted = only != NULL ? std::string(",") + only + "," : std::string();
     bool ok = true;
     for (const DemoPicture& picture : kPictures)
-        ok = TakePicture(picture, folder) && ok;
+        if (wanted.empty() || wanted.find(std::string(",") + picture.name + ",") != std::string::npos)
+            ok = TakePicture(picture, folder) && ok;
     return ok;
 }

@@ -5,6 +5,7 @@
 #
 #   QV_DISPLAY=:105 tools/screenshots.sh     # X display to use (default :99); started if not running
 #   QV_BUILD_DIR=...                         # build folder (default ./build); built first
+#   QV_BILDER=Bank_Korrektur,Sammelzahlung   # only these pictures (names as in DemoPictures.cpp)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QV_BUILD_DIR:-$root/build}

@@ -51,21 +51,37 @@ void CALLBACK DialogDriver::RunNext(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(NULL, id);
     DialogDriver* self = s_driver;
-    if (self == nullptr || self->m_pending.empty())
+    if (self == nullptr)
         return;
-    HWND dialog = self->m_pending.front();
-    // A modal dialog can be activated before its loop shows it: wait until it shows.
-    if (::IsWindow(dialog) && !::IsWindowVisible(dialog)) {
-        ::SetTimer(NULL, 0, 20, &DialogDriver::RunNext);
+    HWND dialog = self->NextShown();
+    if (dialog == NULL) {
+        if (!self->m_pending.empty())
+            ::SetTimer(NULL, 0, 20, &DialogDriver::RunNext);
         return;
     }
-    self->m_pending.erase(self->m_pending.begin());
-    if (!::IsWindow(dialog))
-        return;
     if (self->m_next < self->m_actions.size())
         self->m_actions[self->m_next++](dialog);
     else
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// A dialog can be activated before it shows: a modal dialog before its loop shows it, or a
+// window activated while it is still being created, whose creation may itself open the dialogs
+// that come before it. The first pending dialog that shows is next; closed ones are dropped.
+HWND DialogDriver::NextShown()
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (!::IsWindow(*it)) {
+            it = m_pending.erase(it);
+        } else if (::IsWindowVisible(*it)) {
+            HWND dialog = *it;
+            m_pending.erase(it);
+            return dialog;
+        } else {
+            ++it;
+        }
+    }
+    return NULL;
 }
 
 std::string WindowText(HWND window)

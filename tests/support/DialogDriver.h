@@ -8,8 +8,8 @@
 #include <vector>
 
 // Each dialog box ("#32770") that appears on the thread while the driver lives gets the
-// next action, run from a timer once the dialog is up and visible; a dialog without an action left is
-// cancelled, so that no test can hang.
+// next action, run from a timer once the dialog is up and visible (in the order they show); a
+// dialog without an action left is cancelled, so that no test can hang.
 class DialogDriver {
 public:
     using Action = std::function<void(HWND)>;
@@ -32,6 +32,7 @@ public:
 private:
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam);
     static void CALLBACK RunNext(HWND, UINT, UINT_PTR id, DWORD);
+    HWND NextShown();
 
     HHOOK m_hook;
     std::vector<Action> m_actions;

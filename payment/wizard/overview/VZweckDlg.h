@@ -2,10 +2,11 @@
 // CVZweckDlg: corrects the two purpose lines of an order that holds characters online
 // transactions do not allow; OK only once neither line holds one.
 #include "framework.h"
+#include "remitto_export.h"
 
 class CZahlungsSatz;
 
-class CVZweckDlg : public CDialog {
+class REMITTO_API CVZweckDlg : public CDialog {
     DECLARE_DYNAMIC(CVZweckDlg)
 public:
     CVZweckDlg(const CZahlungsSatz& satz, CWnd* parent = NULL);

@@ -3,11 +3,12 @@
 // their number and total; parts in different currencies have no total.
 #include "foundation/dialog/Dialog3d.h"
 #include "grid/sheet/QorSheet.h"
+#include "remitto_export.h"
 
 class CZahlungsSatz;
 class CZahlungsVerkehr;
 
-class CZvkSammelDlg : public CDialog3d {
+class REMITTO_API CZvkSammelDlg : public CDialog3d {
     DECLARE_DYNAMIC(CZvkSammelDlg)
 public:
     CZvkSammelDlg(CZahlungsVerkehr* zv, CZahlungsSatz* sammel, CWnd* parent = NULL);

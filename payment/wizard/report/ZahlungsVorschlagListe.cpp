@@ -221,7 +221,7 @@ int CZahlungsVorschlagListe::DruckeSatz(const CZahlungsSatz& satz, int oben)
     CString name[2];
     for (int i = 0, n = Zeilen(satz.m_strName1, m_nA - m_nN, name); i < n; ++i)
         Text(m_nN, oben + i * h, name[i]);
-    Text(m_nA, oben, ZvkVorschlagArtText(satz.m_cArt));
+    DruckeArt(satz.m_cArt, oben);
     CString bank[2];
     int zeilen = 0;
     const bool eu = satz.m_strTextKey == ZVK_TEXTKEY_EU;
@@ -244,6 +244,20 @@ int CZahlungsVorschlagListe::DruckeSatz(const CZahlungsSatz& satz, int oben)
     Text(m_nZ, oben, Betrag(satz.GetBetrag()));
     m_summen[satz.GetBetragKennung()] += satz.GetBetrag();
     return oben + h * (zeilen < 2 ? 2 : zeilen);
+}
+
+// The kind's text; one wider than its column ("EU-\xDC" "berweisung") goes on two lines after its
+// hyphen rather than into the bank connection. Every block has room for two lines.
+void CZahlungsVorschlagListe::DruckeArt(int art, int oben)
+{
+    const CString text = ZvkVorschlagArtText(art);
+    const int trennung = text.Find('-');
+    if (trennung < 0 || Breite(m_dc, text) < m_nV - m_nA) {
+        Text(m_nA, oben, text);
+        return;
+    }
+    Text(m_nA, oben, text.Left(trennung + 1));
+    Text(m_nA, oben + m_nH, text.Mid(trennung + 1));
 }
 
 // The total block's height below its top: the totals take one line per currency.

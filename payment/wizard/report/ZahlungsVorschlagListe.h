@@ -35,6 +35,7 @@ private:
     void DruckeKopf(bool mitSpalten);
     void DruckeSpaltenKoepfe();
     int DruckeSatz(const CZahlungsSatz& satz, int oben);
+    void DruckeArt(int art, int oben);
     void DruckeSumme(int oben);
     int Gesamthoehe() const;
     void Linie(int x1, int y1, int x2, int y2);

@@ -66,8 +66,7 @@ TEST_F(OverviewTest, BankDialogCorrectsTheOrderWithTheBankNameFromTheLookup)
     EXPECT_EQ(m_sheet->gespeichert[0].m_lBLZ, 37040044);
 }
 
-// Disabled: the run waits on a dialog nobody answers after the second question; not yet found why.
-TEST_F(OverviewTest, DISABLED_CorrectedBankDataGoOnlyToOrdersOfTheSameNonZeroReceiverKey)
+TEST_F(OverviewTest, CorrectedBankDataGoOnlyToOrdersOfTheSameNonZeroReceiverKey)
 {
     BankCodeStandin standin;
     ASSERT_TRUE(standin.Bereit());
@@ -100,8 +99,7 @@ TEST_F(OverviewTest, DISABLED_CorrectedBankDataGoOnlyToOrdersOfTheSameNonZeroRec
     EXPECT_EQ(m_sheet->gespeichert[2].m_dBetrag, 30.0);
 }
 
-// Disabled: the run waits on a dialog nobody answers after the second question; not yet found why.
-TEST_F(OverviewTest, DISABLED_ACancelledCorrectionIsNoModelForTheReceiversNextOrder)
+TEST_F(OverviewTest, ACancelledCorrectionIsNoModelForTheReceiversNextOrder)
 {
     BankCodeStandin standin;
     ASSERT_TRUE(standin.Bereit());

@@ -124,13 +124,24 @@ bool BankCodeStandin::Bereit() const
 void Laufe(CTestZvkSheet& sheet, std::vector<std::function<void(HWND)>> vorher, std::function<void()> schritt,
            std::vector<std::function<void(HWND)>> danach)
 {
-    vorher.push_back([schritt](HWND fenster) {
-        schritt();
-        ::PostMessageA(fenster, WM_COMMAND, IDCANCEL, 0);
-    });
+    // The sheet is told apart by its window, so that a question more or less than the test
+    // expects shows in its checks instead of giving the sheet a box's answer.
     vorher.insert(vorher.end(), danach.begin(), danach.end());
-    DialogDriver driver(vorher);
+    size_t naechste = 0;
+    DialogDriver::Action verteile = [&](HWND fenster) {
+        if (fenster == sheet.m_hWnd) {
+            schritt();
+            ::PostMessageA(fenster, WM_COMMAND, IDCANCEL, 0);
+        } else if (naechste < vorher.size()) {
+            vorher[naechste++](fenster);
+        } else {
+            ADD_FAILURE() << "unexpected dialog \"" << WindowText(fenster) << "\"";
+            ::PostMessageA(fenster, WM_COMMAND, IDCANCEL, 0);
+        }
+    };
+    DialogDriver driver(std::vector<DialogDriver::Action>(vorher.size() + 1, verteile));
     EXPECT_EQ(sheet.DoModal(), 2);
+    EXPECT_EQ(naechste, vorher.size()) << "dialogs the test expected did not come";
 }
 
 std::function<void(HWND)> Antworte(int knopf, std::vector<std::string>* boxen)

@@ -57,7 +57,8 @@ protected:
 
 // Runs the sheet: the dialogs before it comes up (the questions of the fill) get the actions of
 // `vorher`; once it is up `schritt` runs with the overview page active, the dialogs it opens get
-// the actions of `danach`, and the sheet is cancelled. The run must end with 2.
+// the actions of `danach`, and the sheet is cancelled. The run must end with 2, each action must
+// have been used and no other dialog may come.
 void Laufe(CTestZvkSheet& sheet, std::vector<std::function<void(HWND)>> vorher, std::function<void()> schritt,
            std::vector<std::function<void(HWND)>> danach = {});
 // Answers a message box with the button given and records "caption: text".

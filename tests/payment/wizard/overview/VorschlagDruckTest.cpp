@@ -3,6 +3,7 @@
 #include "OverviewHost.h"
 #include "DialogDriver.h"
 #include "FilePrinter.h"
+#include "PostScriptText.h"
 #include "TempDir.h"
 
 #include <fstream>
@@ -48,6 +49,34 @@ std::vector<std::string> Zeilen(const std::string& text)
         zeilen.push_back(zeile);
     }
     return zeilen;
+}
+
+// The first line that holds all the texts, in this order from left to right; -1 when none does.
+int ZeileMit(const std::vector<std::string>& zeilen, const std::vector<std::string>& texte, size_t ab = 0)
+{
+    for (size_t i = ab; i < zeilen.size(); ++i) {
+        size_t stelle = 0;
+        bool alle = true;
+        for (const std::string& text : texte) {
+            stelle = zeilen[i].find(text, stelle);
+            if (stelle == std::string::npos) {
+                alle = false;
+                break;
+            }
+            stelle += text.size();
+        }
+        if (alle)
+            return (int)i;
+    }
+    return -1;
+}
+
+std::string Verbunden(const std::vector<std::string>& zeilen)
+{
+    std::string text;
+    for (const std::string& zeile : zeilen)
+        text += zeile + "\n";
+    return text;
 }
 
 class VorschlagDruckTest : public OverviewTest {
@@ -183,6 +212,79 @@ TEST_F(VorschlagDruckTest, FilePrinterPrintsIntoTheFileTheUserNames)
     EXPECT_EQ(seiten.substr(0, 4), "%!PS");
     EXPECT_NE(seiten.find("Zahlungsvorschlagsliste"), std::string::npos);
     EXPECT_EQ(::GetFileAttributesA("FILE:"), INVALID_FILE_ATTRIBUTES);
+}
+
+// The printed pages read back as text: the head, the column heads, one block per order with its
+// kind's text, and one total per currency.
+TEST_F(VorschlagDruckTest, PrintedProposalReadsBackWithItsColumnsKindsAndTotalsPerCurrency)
+{
+    m_zv->LoescheZahlungen();
+    struct Zeile {
+        const char* name;
+        char art;
+        double betrag;
+        short waehrung;
+        long pk;
+    };
+    const Zeile zeilen[] = {{"Anna Adler", ZA_UEBERWEISUNG, 1234.5, BK_EUR, 4711},
+                            {"Bernd Bauer", ZA_LASTSCHRIFT, 50, BK_DEM, 4712},
+                            {"Dora Dietz", ZA_ONLINE_UEBERWEISUNG, 10, BK_EUR, 4713}};
+    for (const Zeile& z : zeilen) {
+        CZahlungsSatz satz(z.art, 0);
+        satz.SetSatz(z.name, "", "1234567", "Commerzbank", 37040044, z.betrag, z.waehrung, "Lohn", "", "51000");
+        satz.m_lHost3 = z.pk;
+        satz.m_datFaellig = CDate(15, 12, 2026);
+        satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        ASSERT_EQ(m_zv->InsertZahlung(&satz), 1);
+    }
+    CZahlungsSatz eu(ZA_EU_UEBERWEISUNG, 0);
+    eu.SetSatzEU("Carla Clausen", "", "AT611904300234573201", "BKAUATWW", 25.5, BK_EUR, "Lohn", "", "13000");
+    eu.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+    ASSERT_EQ(m_zv->InsertZahlung(&eu), 1);
+
+    const std::string ps = m_dir.File("Vorschlag.ps");
+    DialogDriver driver({WaehleDrucker(FilePrinter::Name()), SpeichereUnter(ps)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    std::string fehler;
+    const std::vector<std::string> text = PostScriptText(ps, &fehler);
+    ASSERT_FALSE(text.empty()) << fehler;
+    const std::string alles = Verbunden(text);
+
+    EXPECT_GE(ZeileMit(text, {"Muster GmbH, K\xF6ln, Hauptstr. 1, 50667", "in EUR"}), 0) << alles;
+    EXPECT_GE(ZeileMit(text, {"Zahlungsvorschlagsliste vom 14. 12. 2026"}), 0) << alles;
+    EXPECT_GE(ZeileMit(text, {"Konto-Nr: 1234567"}), 0) << alles;
+    const int koepfe = ZeileMit(text, {"PK-Nr", "Name", "Zahlungsart", "Bankverbindung", "F\xE4llig am",
+                                       "Originalbetrag", "Zahlbetrag"});
+    ASSERT_GE(koepfe, 0) << alles;
+    const std::vector<std::vector<std::string>> bloecke = {
+        {"4711", "Anna Adler", "\xDC" "berweisung", "Commerzbank", "15.12.2026", "1.234,50", "1.234,50"},
+        {"4712", "Bernd Bauer", "Lastschrift", "Commerzbank", "15.12.2026", "50,00", "50,00"},
+        {"4713", "Dora Dietz", "Qvonline", "Commerzbank", "15.12.2026", "10,00", "10,00"},
+        {"Carla Clausen", "EU-", "IBAN: AT", "25,50", "25,50"}};
+    int vorige = koepfe;
+    for (const std::vector<std::string>& block : bloecke) {
+        const int zeile = ZeileMit(text, block, koepfe + 1);
+        EXPECT_GT(zeile, vorige) << block[0] << " below the block before\n" << alles;
+        vorige = zeile;
+    }
+    // The EU kind's text is wider than its column: it goes on two lines instead of running into
+    // the IBAN.
+    EXPECT_GE(ZeileMit(text, {"\xDC" "berweisung"}, vorige + 1), vorige + 1) << alles;
+    EXPECT_EQ(alles.find("EU-\xDC" "berweisung"), std::string::npos) << alles;
+    EXPECT_GE(ZeileMit(text, {"Konto: 1234567"}, koepfe), 0);
+    EXPECT_GE(ZeileMit(text, {"BLZ: 37040044"}, koepfe), 0);
+    EXPECT_GE(ZeileMit(text, {"BIC: BKAUATWW"}, koepfe), 0) << alles;
+    // One total per currency, between the total's label and the signature.
+    const int gesamt = ZeileMit(text, {"Gesamt Zahlungsbetrag"});
+    const int freigabe = ZeileMit(text, {"Zur Zahlung freigegeben:"});
+    ASSERT_GT(gesamt, vorige) << alles;
+    for (const char* summe : {"1.270,00 EUR", "50,00 DEM"}) {
+        const int zeile = ZeileMit(text, {summe}, gesamt);
+        EXPECT_GE(zeile, gesamt) << summe << "\n" << alles;
+        EXPECT_LT(zeile, freigabe) << summe;
+    }
+    EXPECT_EQ(alles.find("1.320,00"), std::string::npos) << "no total across currencies";
+    EXPECT_EQ(alles.find("Online"), std::string::npos) << "no kind here is a StarMoney export";
 }
 
 TEST_F(VorschlagDruckTest, CancelledOutputFileOfTheFilePrinterPrintsNothing)

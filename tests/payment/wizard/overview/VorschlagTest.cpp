@@ -112,7 +112,13 @@ TEST_F(VorschlagTest, KindTextsNameEachKind)
     Fuege("EU Erna", 20, BK_EUR, ZA_EU_UEBERWEISUNG);
     ASSERT_TRUE(Drucke());
     EXPECT_NE(Seite(0).Find("Lastschrift"), nullptr) << Seite(0).Joined();
-    EXPECT_NE(Seite(0).Find("EU-\xDC" "berweisung"), nullptr);
+    // "EU-\xDC" "berweisung" is wider than the kind column: it goes on two lines after the hyphen.
+    const PageText* eu = Seite(0).Find("EU-");
+    const PageText* ueberweisung = Seite(0).Find("\xDC" "berweisung");
+    ASSERT_NE(eu, nullptr) << Seite(0).Joined();
+    ASSERT_NE(ueberweisung, nullptr) << Seite(0).Joined();
+    EXPECT_EQ(ueberweisung->x, eu->x);
+    EXPECT_GT(ueberweisung->y, eu->y);
 }
 
 TEST_F(VorschlagTest, TotalsArePrintedPerCurrency)
