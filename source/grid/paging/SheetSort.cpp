@@ -151,6 +151,7 @@ void CQorSheet::vCollateTexts(const CDWordArray& cols, std::vector<SortKey>& key
 {
     long keyCount = (long)cols.GetSize();
     std::vector<size_t> offsets(keys.size(), 0);
+    store.reserve(keys.size() * 48);
     for (long k = 0; k < keyCount; ++k) {
         long col = (long)cols[k];
         if (!bTextsCollated(col))
