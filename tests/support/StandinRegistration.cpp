@@ -5,7 +5,9 @@ StandinLock::StandinLock(const char* name) : m_mutex(CreateMutexA(NULL, FALSE, n
 {
     if (m_mutex == NULL)
         return;
-    DWORD wait = WaitForSingleObject(m_mutex, 60000);
+    // Many test processes queue here on a loaded machine; a test's own time limit ends a wait
+    // that never ends.
+    DWORD wait = WaitForSingleObject(m_mutex, 600000);
     m_held = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
 }
 

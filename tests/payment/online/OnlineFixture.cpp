@@ -52,9 +52,12 @@ void OnlineTest::TearDown()
     COnlineAdapter::m_pAnzeige = NULL;
     for (const char* name : kSteuerung)
         SetEnvironmentVariableA(name, NULL);
-    // The machine-wide settings go again, as they were before any test.
-    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
-    LoescheTraceLevel();
+    // The machine-wide settings go again, as they were before any test; a test that never got
+    // the lock leaves them to the process holding it.
+    if (m_lock && m_lock->Held()) {
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
+        LoescheTraceLevel();
+    }
     m_lock.reset();
     CoUninitialize();
 }

@@ -44,7 +44,9 @@ protected:
     {
         for (const char* name : kSwitches)
             SetEnvironmentVariableA(name, NULL);
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
+        // Without the lock the machine-wide folder belongs to the process holding it.
+        if (m_lock && m_lock->Held())
+            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
         m_lock.reset();
         CoUninitialize();
     }

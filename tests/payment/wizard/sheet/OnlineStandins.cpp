@@ -46,7 +46,9 @@ OnlineStandins::OnlineStandins(const std::string& ordner) : m_ordner(ordner)
 OnlineStandins::~OnlineStandins()
 {
     LoescheSteuerung();
-    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
+    // Without the lock the machine-wide folder belongs to the process holding it.
+    if (m_lock && m_lock->Held())
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kTessel, "TSL32DIR");
     COnlineAdapter::m_bOnlineSessionCanceled = false;
     m_lock.reset();
     CoUninitialize();
