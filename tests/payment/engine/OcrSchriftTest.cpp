@@ -69,11 +69,22 @@ bool SchriftBekannt()
     return gefunden;
 }
 
+// An executor of another test process adds the module's font for the whole session, and a
+// process started meanwhile sees it from its first call on. Taking it out of this process's view
+// first leaves only this process's own executors to add it: fonts added by other processes later
+// never reach a running process.
+bool SchriftAusDerSitzungGenommen()
+{
+    for (int versuch = 0; versuch < 4 && SchriftBekannt(); ++versuch)
+        ::RemoveFontResourceA(ZvkOcrSchrift::Pfad());
+    return !SchriftBekannt();
+}
+
 TEST(OcrSchrift, AddedFromTheModuleFolderOnceAndRemovedWithTheLastExecutor)
 {
     std::string grund;
     ASSERT_TRUE(LegeSchriftAn(grund)) << grund;
-    ASSERT_FALSE(SchriftBekannt());
+    ASSERT_TRUE(SchriftAusDerSitzungGenommen());
     // The current folder holds no font file: only the module's folder can give it.
     TempDir anderswo;
     char vorher[MAX_PATH];
