@@ -1,6 +1,7 @@
 // Runs the machine's Ghostscript (a Unix program, started through Wine) with its text device.
 #include "PostScriptText.h"
 #include "FilePrinter.h"
+#include "TextLines.h"
 
 #include <windows.h>
 #include <cstdlib>
@@ -97,14 +98,8 @@ std::vector<std::string> PostScriptText(const std::string& file, std::string* er
     std::vector<std::string> lines;
     if (!RunGhostscript(file, output, error))
         return lines;
-    std::istringstream text(ToCodePage1252(ReadFile(output)));
+    lines = TextLines(ToCodePage1252(ReadFile(output)));
     ::DeleteFileA(output.c_str());
-    std::string line;
-    while (std::getline(text, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
     if (lines.empty())
         Fail(error, "Ghostscript found no text in " + file);
     return lines;

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include "TempDir.h"
+#include "TextLines.h"
 
 #include <cstdlib>
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,20 +70,6 @@ std::vector<CSatz> ZahlungsSaetze(const std::string& dta)
     }
     return saetze;
 }
-
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream in(text);
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
-}
-
 
 // One cell of an HTML table row, its tags removed.
 std::string OhneTags(const std::string& html)
@@ -151,7 +137,7 @@ TEST_F(Zahlungsweg, TheFaultyOrderIsCorrectedTheProposalPrintedAndEveryOrderPaid
                                                      {"FUHRPARK MEYER", 20050550, 89945},
                                                      {"KANZLEI BRANDT", 37040044, 62000}}));
 
-    EXPECT_EQ(Zeilen(Lies("Zustaende-DTAUS.txt")), kAlleBezahlt);
+    EXPECT_EQ(TextLines(Lies("Zustaende-DTAUS.txt")), kAlleBezahlt);
 
     const std::string vorschlag = Lies("Zahlungsvorschlag.ps");
     EXPECT_EQ(vorschlag.substr(0, 4), "%!PS");
@@ -170,7 +156,7 @@ TEST_F(Zahlungsweg, EveryOrderIsPrintedOnAPageOfItsOwnOnTheHostsForm)
     }
     EXPECT_EQ(5u, seiten.size()) << "each page carries another order";
     EXPECT_FALSE(Vorhanden("Formular-6.ps"));
-    EXPECT_EQ(Zeilen(Lies("Zustaende-Formulare.txt")), kAlleBezahlt);
+    EXPECT_EQ(TextLines(Lies("Zustaende-Formulare.txt")), kAlleBezahlt);
 }
 
 TEST_F(Zahlungsweg, StarMoneysOutboxHoldsEveryOrder)
@@ -178,7 +164,7 @@ TEST_F(Zahlungsweg, StarMoneysOutboxHoldsEveryOrder)
     // kind, account id, bank code, account, name, street, currency, amount, purpose lines, dates
     std::vector<std::string> ausgang;
     const std::regex daten("\\|\\d{8}\\|\\d{8}$");
-    for (const std::string& zeile : Zeilen(Lies("StarMoney\\ausgang.txt"))) {
+    for (const std::string& zeile : TextLines(Lies("StarMoney\\ausgang.txt"))) {
         EXPECT_TRUE(std::regex_search(zeile, daten)) << zeile;
         ausgang.push_back(std::regex_replace(zeile, daten, ""));
     }
@@ -188,7 +174,7 @@ TEST_F(Zahlungsweg, StarMoneysOutboxHoldsEveryOrder)
                            "Ueberweisung|K1|37040044|98765|Druckerei Wei\xDF||EUR|455.60|Rechnung 88|",
                            "Ueberweisung|K1|20050550|5566778|Fuhrpark Meyer||EUR|899.45|Wartung Mai|",
                            "Ueberweisung|K1|37040044|7700112|Kanzlei Brandt||EUR|620.00|Beratung April|"}));
-    EXPECT_EQ(Zeilen(Lies("Zustaende-StarMoney.txt")), kAlleBezahlt);
+    EXPECT_EQ(TextLines(Lies("Zustaende-StarMoney.txt")), kAlleBezahlt);
 }
 
 TEST_F(Zahlungsweg, TheOnlineRunsProtocolIsSavedAsHtmlWithARowPerOrder)
@@ -225,7 +211,7 @@ TEST_F(Zahlungsweg, TheOnlineRunsProtocolIsSavedAsHtmlWithARowPerOrder)
     EXPECT_NE(text.find("Anzahl Transaktionen: 5, davon abgelehnt: 0, davon akzeptiert: 5"), std::string::npos)
         << text;
     EXPECT_NE(text.find("(akzeptierte Transaktionen): 3.534,95 EUR"), std::string::npos) << text;
-    EXPECT_EQ(Zeilen(Lies("Zustaende-Online.txt")), kAlleBezahlt);
+    EXPECT_EQ(TextLines(Lies("Zustaende-Online.txt")), kAlleBezahlt);
 }
 
 TEST_F(Zahlungsweg, TheStatementOfMarchIsSavedAsHtmlWithItsBookingsAndBalances)

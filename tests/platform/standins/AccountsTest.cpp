@@ -6,10 +6,10 @@
 #include "OnlineComponents.h"
 #include "StandinRegistration.h"
 #include "TempDir.h"
+#include "TextLines.h"
 
 #include <comdef.h>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -130,11 +130,7 @@ protected:
     }
     std::vector<std::string> Calls() const
     {
-        std::vector<std::string> lines;
-        std::istringstream text(m_dir.Read("calls.log"));
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(line.substr(0, line.find('\r')));
-        return lines;
+        return TextLines(m_dir.Read("calls.log"));
     }
 
     TempDir m_dir;

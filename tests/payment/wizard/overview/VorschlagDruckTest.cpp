@@ -5,9 +5,9 @@
 #include "FilePrinter.h"
 #include "PostScriptText.h"
 #include "TempDir.h"
+#include "TextLines.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -36,19 +36,6 @@ std::function<void(HWND)> SpeichereUnter(std::string pfad, std::vector<std::stri
             ::SetDlgItemTextA(dialog, kDateiNameAlt, pfad.c_str());
         ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     };
-}
-
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream in(text);
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
 }
 
 // The first line that holds all the texts, in this order from left to right; -1 when none does.
@@ -96,7 +83,7 @@ protected:
             ::SetEnvironmentVariableA(name, NULL);
         OverviewTest::TearDown();
     }
-    std::vector<std::string> Protokoll() const { return Zeilen(m_dir.Read("pdf.log")); }
+    std::vector<std::string> Protokoll() const { return TextLines(m_dir.Read("pdf.log")); }
     // The driver handle that DriverInit handed out ("DriverInit(<printer>) = <handle>").
     std::string Handle() const
     {
