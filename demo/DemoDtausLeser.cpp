@@ -1,6 +1,7 @@
 // Reads a DTAUS file back as a bank would: the header, each payment record with its receiver,
 // bank code, account, amount and purpose, and the trailer's count and sums compared with them.
 #include "DemoDtausLeser.h"
+#include "engine/ZvkBetrag.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,8 +65,9 @@ bool DemoLiesDtaus(const CString& pfad, std::vector<DemoDtausSatz>& saetze)
         satz.cent = Zahl(bytes, position + 79, 11);
         satz.zweck = Text(bytes, position + kBlock + 27, 27);
         saetze.push_back(satz);
-        printf("    Datensatz C %u: %-27s BLZ %08ld Konto %010lld %9.2f EUR \"%s\"\n", (unsigned)saetze.size(),
-               (const char*)satz.name, satz.blz, satz.konto, satz.cent / 100.0, (const char*)satz.zweck);
+        printf("    Datensatz C %u: %-27s BLZ %08ld Konto %010lld %10s EUR \"%s\"\n", (unsigned)saetze.size(),
+               (const char*)satz.name, satz.blz, satz.konto, (const char*)FormatBetrag(satz.cent / 100.0, 2),
+               (const char*)satz.zweck);
         cent += satz.cent;
         konten += satz.konto;
         blzSumme += satz.blz;
@@ -75,7 +77,7 @@ bool DemoLiesDtaus(const CString& pfad, std::vector<DemoDtausSatz>& saetze)
     const bool stimmt = nachsatz.Mid(4, 1) == "E" && Zahl(nachsatz, 10, 7) == (long long)saetze.size() &&
                         Zahl(nachsatz, 30, 17) == konten && Zahl(nachsatz, 47, 17) == blzSumme &&
                         Zahl(nachsatz, 64, 13) == cent;
-    printf("    Datensatz E: %u Zahlungen, %.2f EUR - %s\n", (unsigned)saetze.size(), cent / 100.0,
+    printf("    Datensatz E: %u Zahlungen, %s EUR - %s\n", (unsigned)saetze.size(), (const char*)FormatBetrag(cent / 100.0, 2),
            stimmt ? "Summen stimmen" : "Summen stimmen NICHT");
     return stimmt;
 }

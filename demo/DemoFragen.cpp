@@ -1,5 +1,5 @@
 // The host answers the questions of a run by itself when it does not run interactively: each
-// message box of the thread shows its first line in the output and is answered with Ja or OK.
+// message box of the thread shows its text on one line in the output and is answered with Ja or OK.
 #include "DemoApp.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ void CALLBACK Antworte(HWND box, UINT, UINT_PTR id, DWORD)
     ::SendMessageA(::GetDlgItem(box, knopf), BM_CLICK, 0, 0);
 }
 
-// Shows the first line of each question and answers it.
+// Shows each question on one line with the answer it gets, and answers it.
 LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
 {
     HWND box = reinterpret_cast<HWND>(wParam);
@@ -29,8 +29,12 @@ LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
         char zeichen[512] = "";
         ::GetWindowTextA(text, zeichen, sizeof zeichen);
         CString zeile(zeichen);
+        zeile.Replace("\r", "");
+        zeile.Replace("\n", " ");
+        while (zeile.Replace("  ", " ") > 0) {
+        }
         zeile.Trim();
-        printf("    Frage: %s\n", (const char*)zeile.SpanExcluding("\n"));
+        printf("    Frage: %s [%s]\n", (const char*)zeile, ::GetDlgItem(box, IDYES) ? "Ja" : "OK");
         ::SetTimer(box, kAntwortTimer, 200, Antworte);
     }
     return ::CallNextHookEx(g_hook, code, wParam, lParam);

@@ -95,6 +95,7 @@ bool FormularLauf()
         printf("  Formulardruck: kein Dateidrucker (%s)\n", fehler.c_str());
         return false;
     }
+    printf("  Formulardruck (nur der erste Auftrag: der Dateidrucker schreibt jede Seite in dieselbe Datei):\n");
     CString vorher = g_strFormularVerzeichnis;
     g_strFormularVerzeichnis = TempOrdner("QvBeispielFormulare");
     CZvFeldList form;
@@ -105,6 +106,7 @@ bool FormularLauf()
     form.AddItem(ZVF_ABS_NAME, "", 300, 800, 0, 1);
     CZvFormularFile dateien(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
     bool ok = dateien.SaveFormular(form.m_strName, &form, FALSE) != FALSE;
+    printf("    Vorlage \"%s\" %s\n", (const char*)form.m_strName, ok ? "gespeichert" : "NICHT gespeichert");
 
     // One order: the file printer writes every page into the same file, and a later, shorter
     // page would leave the end of an earlier one behind.
@@ -120,7 +122,6 @@ bool FormularLauf()
     }
     zv.m_hDevNames[1] = FilePrinter::DevNames(ausgabe);
     zv.m_hDevMode[1] = FilePrinter::DevMode();
-    printf("  Formulardruck (nur der erste Auftrag: der Dateidrucker schreibt jede Seite in dieselbe Datei):\n");
     ok = Lauf(NULL, zv) && ok;
     printf("    Letzte Seite: %s\n", ausgabe);
     g_strFormularVerzeichnis = vorher;
