@@ -313,6 +313,29 @@ TEST(FormularFileDialog, DownAndReturnInTheModalDialogOpenTheNextForm)
     EXPECT_STREQ(datei.m_strName, datei.GetZeilen()[1].name);
 }
 
+// A double click on the head row opens nothing; one on a form's row opens that form.
+TEST(FormularFileDialog, ADoubleClickOnAFormsRowOpensIt)
+{
+    FormDir dir;
+    SchreibeFormular(dir.File("druck00.frm"), "A");
+    SchreibeFormular(dir.File("druck01.frm"), "B");
+    SchreibeFormular(dir.File("druck02.frm"), "C");
+    CZvFormularFile datei(2, 0);
+    bool nachKopfzeileOffen = false;
+    DialogDriver driver({[&](HWND dialog) {
+        CQorSheet* grid = GridIn(dialog, IDC_ZVK_FORMULARLISTE);
+        ASSERT_NE(grid, nullptr);
+        DoppelKlick(*grid, 1, 0);
+        nachKopfzeileOffen = ::IsWindowVisible(dialog) != FALSE;
+        DoppelKlick(*grid, 1, 3);
+    }});
+    EXPECT_EQ(datei.DoModal(), IDOK);
+    EXPECT_TRUE(nachKopfzeileOffen);
+    ASSERT_EQ(datei.GetZeilen().size(), 3u);
+    EXPECT_EQ(datei.m_nZeile, 2);
+    EXPECT_STREQ(datei.m_strName, datei.GetZeilen()[2].name);
+}
+
 TEST(FormularFileDialog, EmptyDirectoryShowsTheHintAndCancels)
 {
     FormDir dir;
