@@ -527,6 +527,31 @@ TEST_F(EinzelPageTest, CancelAfterAnEditAsksWhetherToStore)
     }
 }
 
+// Cancel closes the wizard even when the entries cannot be stored: the user is told that they
+// are lost, not that they stay on the page.
+TEST_F(EinzelPageTest, CancelWhoseStoreFailsSaysTheChangesAreLost)
+{
+    Sheet();
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) {
+                                   TippeZahlung("Meier", "10,50");
+                                   SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "532013000");
+                               },
+                               [](CTestZvkSheet& s) { s.Klicke(IDCANCEL); }},
+                              IDYES);
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+    EXPECT_EQ(IDCANCEL, ergebnis);
+    std::vector<std::string> texte;
+    for (const CaughtBox& box : Boxen())
+        texte.push_back(box.text);
+    EXPECT_EQ((std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?",
+                                        "Die \xDC" "berweisung an \"Meier\" konnte nicht gespeichert werden.\n\n"
+                                        "Speichern abgelehnt: Konto 532013000",
+                                        "Die eingegebenen Zahlungen konnten nicht gespeichert werden.\n"
+                                        "Die \xC4nderungen gehen verloren."}),
+              texte);
+    EXPECT_TRUE(Gespeichert().empty());
+}
+
 TEST_F(EinzelPageTest, ClosingWithOnePaymentPaysItAndItIsNotOfferedAgain)
 {
     Sheet(ZA_DTA);
