@@ -101,6 +101,12 @@ bool CBankDlg::IstEU() const
     return m_strTextKey == ZVK_TEXTKEY_EU;
 }
 
+// Austrian account numbers have up to 11 digits, German ones up to 10.
+int CBankDlg::KontoLaenge() const
+{
+    return m_nLand != 0 ? 11 : 10;
+}
+
 void CBankDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -109,7 +115,7 @@ void CBankDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ZVK_BANK_BANKNAME, m_strBank);
     DDX_Text(pDX, IDC_ZVK_BANK_NAME, m_strName);
     DDX_Text(pDX, IDC_ZVK_BANK_KONTO, m_strKonto);
-    DDV_MaxChars(pDX, m_strKonto, 10);
+    DDV_MaxChars(pDX, m_strKonto, KontoLaenge());
     DDX_Text(pDX, IDC_ZVK_BANK_IBAN, m_strIBAN);
     DDV_MaxChars(pDX, m_strIBAN, 34);
     DDX_Text(pDX, IDC_ZVK_BANK_BIC, m_strBIC);
@@ -121,7 +127,7 @@ BOOL CBankDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CenterWindow();
     SendDlgItemMessage(IDC_ZVK_BANK_BLZ, EM_LIMITTEXT, 8, 0);
-    SendDlgItemMessage(IDC_ZVK_BANK_KONTO, EM_LIMITTEXT, 10, 0);
+    SendDlgItemMessage(IDC_ZVK_BANK_KONTO, EM_LIMITTEXT, KontoLaenge(), 0);
     SendDlgItemMessage(IDC_ZVK_BANK_IBAN, EM_LIMITTEXT, 34, 0);
     SendDlgItemMessage(IDC_ZVK_BANK_BIC, EM_LIMITTEXT, 11, 0);
     Schreibgeschuetzt(IDC_ZVK_BANK_BANKNAME, true);

@@ -53,6 +53,7 @@ protected:
 
 private:
     bool IstEU() const;
+    int KontoLaenge() const;
     void Schreibgeschuetzt(UINT id, bool nurLesen);
     void ZeigeBankName();
     void Fehler(UINT text, UINT feld);

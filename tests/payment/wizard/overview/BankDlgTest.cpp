@@ -87,6 +87,53 @@ TEST(BankDlgTest, SavesOnlyABankConnectionThatFitsLandAndKind)
     }
 }
 
+// Austrian account numbers have up to 11 digits (the order's check takes them): the dialog
+// shows, takes and saves them; a German one stops at 10.
+TEST(BankDlgTest, AccountNumberTakesTheDigitsOfTheLand)
+{
+    const struct {
+        short land;
+        long blz;
+        const char* vorgabe;    // the caller's account number
+        const char* getippt;    // typed over it, when not NULL
+        const char* gespeichert;
+    } faelle[] = {
+        {151, 12345, "12345678901", NULL, "12345678901"},
+        {151, 12345, "", "12345678901", "12345678901"},
+        {0, 37040044, "", "12345678901", "1234567890"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.land) + " " + fall.vorgabe);
+        CBankDlg dialog;
+        dialog.m_nLand = fall.land;
+        dialog.m_lBLZ = fall.blz;
+        dialog.m_strKonto = fall.vorgabe;
+        dialog.m_bKorrektur = 1;
+        std::vector<std::string> boxen;
+        // The dialog gets the typing and the save; a message box, wherever it comes, is noted
+        // and answered.
+        DialogDriver::Action verteile = [&](HWND fenster) {
+            if (::GetDlgItem(fenster, IDC_ZVK_BANK_KONTO) == NULL) {
+                Antworte(IDOK, &boxen)(fenster);
+                return;
+            }
+            if (fall.getippt != NULL) {
+                HWND konto = ::GetDlgItem(fenster, IDC_ZVK_BANK_KONTO);
+                ::SetFocus(konto);
+                KeyTyper::TypeText(konto, fall.getippt);
+                KeyTyper::PumpMessages();
+            }
+            Klicke(fenster, IDC_ZVK_BANK_SPEICHERN);
+            if (::IsWindow(fenster))
+                ::PostMessageA(fenster, WM_COMMAND, IDCANCEL, 0);
+        };
+        DialogDriver driver(std::vector<DialogDriver::Action>(4, verteile));
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(boxen, std::vector<std::string>{});
+        EXPECT_EQ(std::string(dialog.m_strKonto), fall.gespeichert);
+    }
+}
+
 TEST(BankDlgTest, ReturnMovesToTheNextFieldAndNeverCloses)
 {
     BankCodeStandin lookup;
