@@ -1,11 +1,16 @@
 // The sheet's check whether the sender account is set up for online banking, against the
 // stand-ins of the transaction processing, the account manager and the transaction database.
 #include "ZvkWizardFixture.h"
+#include "DialogDriver.h"
 #include "MessageBoxCatcher.h"
+#include "NachbarSeite.h"
 #include "OnlineStandins.h"
+#include "engine/ZvkCodes.h"
+#include "frames/wizard/QV_AssistentSheet.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineComponents.h"
 #include "engine/online/OnlineKonten.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
 
 namespace {
 
@@ -187,4 +192,45 @@ TEST_F(KontoCheck, AManagerRunTheUserGivesUpIsNotOnline)
     EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
     EXPECT_EQ(1u, boxen.Count());
     EXPECT_FALSE(Gelistet(37040044, "1234567"));
+}
+
+// The check's questions have no owner, so the sheet is not disabled under them. Leaving the kind
+// page forward with the online kind asks one; a click on "Abbrechen" in the meantime would end
+// the sheet while the page is still being left, and the page after it would be activated in a
+// sheet that is gone. The buttons stay blocked until the check is over.
+TEST_F(KontoCheck, TheSheetTakesNoClickWhileTheKindPageChecksTheAccount)
+{
+    Liste({});
+    KontoInDatenbank("1");
+    CNachbarSeite danach;
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_sheet->AddPage(&danach);
+    m_sheet->m_nVisibleOnTree = ZVK_TREE_ONLINE;
+    m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+    bool weiterFrei = true, abbrechenFrei = true, weiter = false;
+    size_t dialoge = 0;
+    auto frei = [](CTestZvkSheet& s, int id) { return ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, id)) != FALSE; };
+    INT_PTR ergebnis = m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+                                            DialogDriver driver({[&](HWND frage) {
+                                                weiterFrei = frei(s, IDC_QV_FORWARD);
+                                                abbrechenFrei = frei(s, IDCANCEL);
+                                                s.Klicke(IDCANCEL);
+                                                s.Klicke(IDC_QV_FORWARD);
+                                                Click(frage, IDYES);
+                                            }});
+                                            driver.Ignore(s.m_hWnd);
+                                            s.Klicke(IDC_QV_FORWARD);
+                                            dialoge = driver.DialogsSeen();
+                                        },
+                                        [&](CTestZvkSheet& s) {
+                                            weiter = s.GetActivePage() == &danach && !s.IsBlocked()
+                                                && frei(s, IDCANCEL);
+                                        }});
+    m_sheet.reset();
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_EQ(1u, dialoge) << "one question, no second check";
+    EXPECT_TRUE(Gelistet(37040044, "1234567")) << "Yes set the contact up";
+    EXPECT_TRUE(weiter) << "the sheet went on to the next page, with its buttons free again";
+    EXPECT_EQ(IDCANCEL, ergebnis);
 }
