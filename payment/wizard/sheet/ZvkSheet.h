@@ -164,6 +164,7 @@ private:
     void SchliessePdfMeldung();
 
     CString m_strStatus; // the status line's text
+    BOOL m_bKnopfFrei[3]; // Forward, Back and Cancel were enabled when the block began
 };
 
 // The payment sheet of a page, or null while the page belongs to no payment sheet.

@@ -47,33 +47,16 @@ int OnlineStaende(const CString& konten, CString& text)
 
 // Blocks the sheet while the check runs: its questions and the account manager have no owner,
 // so the sheet under them stays enabled, and a click on "Abbrechen" would end it while the kind
-// page is still being left. Afterwards the sheet and each of its buttons are as they were.
+// page is still being left. Afterwards the sheet is as it was.
 class CSperre {
 public:
-    explicit CSperre(CZvkSheet& sheet) : m_sheet(sheet), m_bWarBlockiert(sheet.m_bBlocked)
-    {
-        for (int i = 0; i < 3; ++i) {
-            HWND knopf = m_sheet.m_hWnd != NULL ? ::GetDlgItem(m_sheet.m_hWnd, kKnoepfe[i]) : NULL;
-            m_bFrei[i] = knopf != NULL && ::IsWindowEnabled(knopf);
-        }
-        m_sheet.SetBlocked(1);
-    }
-    ~CSperre()
-    {
-        m_sheet.m_bBlocked = m_bWarBlockiert;
-        for (int i = 0; i < 3; ++i)
-            if (HWND knopf = m_sheet.m_hWnd != NULL ? ::GetDlgItem(m_sheet.m_hWnd, kKnoepfe[i]) : NULL)
-                ::EnableWindow(knopf, m_bFrei[i]);
-    }
+    explicit CSperre(CZvkSheet& sheet) : m_sheet(sheet), m_bWarBlockiert(sheet.IsBlocked()) { m_sheet.SetBlocked(1); }
+    ~CSperre() { m_sheet.SetBlocked(m_bWarBlockiert); }
 
 private:
-    static const int kKnoepfe[3];
     CZvkSheet& m_sheet;
     int m_bWarBlockiert;
-    BOOL m_bFrei[3];
 };
-
-const int CSperre::kKnoepfe[3] = {IDC_QV_FORWARD, IDC_QV_BACK, IDCANCEL};
 
 } // namespace
 

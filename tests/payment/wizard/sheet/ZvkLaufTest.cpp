@@ -55,6 +55,7 @@ struct Lauf {
     INT_PTR ergebnis = -7;
     bool offen = false;       // the sheet was still up on its last page after the run
     bool knoepfeFrei = false; // and its buttons were free again
+    bool zurueckFrei = false; // Back was enabled after the run
     bool fokus = false;       // and the focus was on its page
     std::vector<std::string> boxen;
     std::string zustaende; // the orders' states, one digit each
@@ -75,6 +76,7 @@ std::vector<CTestZvkSheet::Schritt> SchliesseAb(CQV_AssistentPage* letzte, const
             [letzte, &lauf](CTestZvkSheet& s) {
                 lauf.offen = s.GetActivePage() == letzte;
                 lauf.knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                lauf.zurueckFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_BACK)) != FALSE;
                 HWND fokus = ::GetFocus();
                 lauf.fokus = fokus != NULL && (fokus == letzte->m_hWnd || ::IsChild(letzte->m_hWnd, fokus));
             }};
@@ -210,6 +212,7 @@ TEST_F(ZvkLauf, RunResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.zurueckFrei) << "Back leads to the kind page";
             EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
@@ -326,6 +329,8 @@ TEST_F(ZvkLauf, StatementResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            // The buttons are as before the download: the only page has nothing to go back to.
+            EXPECT_FALSE(lauf.zurueckFrei);
             EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
