@@ -338,3 +338,47 @@ TEST_F(ZvkLauf, StatementResults)
     }
     CDate::SetAktDatum(CDate());
 }
+
+// The sheet gives its window to the online session of its run as the parent of the session's
+// dialogs. That window is gone when the sheet has ended; a later online run of the host (its own
+// executor, without the wizard) must not hand the session the destroyed window as parent, or
+// the session's dialogs would have no window to belong to.
+TEST_F(ZvkLauf, AfterTheWizardTheOnlineSessionGetsNoDestroyedWindowAsParent)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    // The parent windows the session was given, as the stand-in recorded them.
+    auto eltern = [this]() {
+        std::vector<HWND> fenster;
+        const std::string aufrufe = m_dir.Read("calls.log");
+        const std::string marke = "SetProperty(DlgParentHandle, ";
+        for (size_t pos = aufrufe.find(marke); pos != std::string::npos; pos = aufrufe.find(marke, pos + 1))
+            fenster.push_back((HWND)(LONG_PTR)atoll(aufrufe.c_str() + pos + marke.size()));
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        return fenster;
+    };
+    Baue();
+    HWND sheet = NULL;
+    Lauf lauf = Fuehre({[&](CTestZvkSheet& s) {
+                            sheet = s.m_hWnd;
+                            WaehleArt(s, ZA_ONLINE_UEBERWEISUNG);
+                        },
+                        [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
+                       &m_sheet->m_pageListe, {IDCANCEL});
+    ASSERT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_EQ(std::vector<HWND>{sheet}, eltern()) << "the wizard's own run";
+    m_sheet.reset();
+
+    CZahlungsSatz satz(ZA_ONLINE_UEBERWEISUNG, 0);
+    satz.SetSatz("Clara Czerny", "", "7654321", "Sparkasse K\xF6ln", 37050198, 30.0, BK_EUR, "Rechnung 4712", "",
+                 "51000");
+    satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+    m_zv->InsertZahlung(&satz);
+    m_zv->SetZahlungsArt(ZA_ONLINE_UEBERWEISUNG);
+    {
+        MessageBoxCatcher catcher(IDCANCEL);
+        m_zv->Bezahle();
+    }
+    std::vector<HWND> danach = eltern();
+    ASSERT_EQ(1u, danach.size()) << "the host's own run";
+    EXPECT_TRUE(danach[0] == NULL || ::IsWindow(danach[0])) << danach[0] << " is a destroyed window";
+}
