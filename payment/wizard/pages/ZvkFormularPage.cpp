@@ -216,7 +216,13 @@ void CZvkFormularPage::OnKillFocusComboDrive()
         if (fokus != NULL && fokus->GetDlgCtrlID() == IDC_ZVK_FORM_DURCHSUCHEN && fokus->GetParent() == this)
             return;
         CString frage = ZvkString(IDS_ZVK_FORMULARVERZ_UNGUELTIG) + kSofort;
-        if (ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        int antwort;
+        {
+            // The question has no owner: a click on "Weiter >" under it would leave this page.
+            CZvkSheetSperre sperre(sheet);
+            antwort = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION);
+        }
+        if (antwort == IDYES) {
             verzeichnisse->SetFocus();
             return;
         }

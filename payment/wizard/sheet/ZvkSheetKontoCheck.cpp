@@ -45,26 +45,15 @@ int OnlineStaende(const CString& konten, CString& text)
     }
 }
 
-// Blocks the sheet while the check runs: its questions and the account manager have no owner,
-// so the sheet under them stays enabled, and a click on "Abbrechen" would end it while the kind
-// page is still being left. Afterwards the sheet is as it was.
-class CSperre {
-public:
-    explicit CSperre(CZvkSheet& sheet) : m_sheet(sheet), m_bWarBlockiert(sheet.IsBlocked()) { m_sheet.SetBlocked(1); }
-    ~CSperre() { m_sheet.SetBlocked(m_bWarBlockiert); }
-
-private:
-    CZvkSheet& m_sheet;
-    int m_bWarBlockiert;
-};
-
 } // namespace
 
 bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
 {
     if (m_pZahlungsVerkehr == NULL)
         return false;
-    CSperre sperre(*this);
+    // The questions and the account manager have no owner: a click on "Abbrechen" under them
+    // would end the sheet while the kind page is still being left.
+    CZvkSheetSperre sperre(this);
     CWaitCursor warten;
     COnlineAdapter adapter;
     adapter.UebernehmeProgrammId();

@@ -2,6 +2,7 @@
 // the form page's directory, form, printer and cheque number, the EU form page's kind and the
 // statement page's period, each with the host's profile before and after, driven by real
 // clicks and keys.
+#include "DialogDriver.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "PagesHost.h"
@@ -398,6 +399,48 @@ TEST_F(PagesTest, AnUnknownTypedFormDirectoryAsksForAnotherOne)
         EXPECT_EQ(text, f.text);
         EXPECT_EQ(fokusImCombo, f.fokusImCombo);
     }
+}
+
+// The question about an unknown form directory has no owner, so the sheet is not disabled under
+// it. A click on "Weiter >" meanwhile would leave the page whose directory the answer is about
+// (No then empties the form directory behind the page already left); the sheet's buttons stay
+// blocked until the user has answered.
+TEST_F(PagesTest, TheSheetTakesNoClickWhileTheFormDirectoryQuestionIsOpen)
+{
+    Form("druck00.frm", "Formular A");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormular);
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    bool weiterFrei = true, abbrechenFrei = true, bleibt = false;
+    size_t fragen = 0;
+    Step([&](CTestZvkSheet& s) {
+        HWND feld = ::GetWindow(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS), GW_CHILD);
+        ::SetFocus(feld);
+        ::SendMessageA(feld, EM_SETSEL, 0, -1);
+        KeyTyper::TypeText(feld, "C:\\Gibt\\Es\\Nicht");
+        DialogDriver driver({[&](HWND frage) {
+            weiterFrei = ::IsWindowEnabled(s.Item(IDC_QV_FORWARD)) != FALSE;
+            abbrechenFrei = ::IsWindowEnabled(s.Item(IDCANCEL)) != FALSE;
+            if (weiterFrei)
+                Press(s.Item(IDC_QV_FORWARD));
+            Click(frage, IDNO);
+        }});
+        driver.Ignore(s.m_hWnd);
+        ::SetFocus(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_LISTE));
+        fragen = driver.DialogsSeen();
+    });
+    Step([&](CTestZvkSheet& s) {
+        bleibt = s.GetActivePage() == &s.m_pageFormular;
+        // A directory that exists, so that closing the sheet asks nothing more.
+        ::SetWindowTextA(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS), m_formDir.c_str());
+    });
+    Run();
+    EXPECT_EQ(1u, fragen);
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_TRUE(bleibt) << "the page the question is about is not left under it";
 }
 
 // ---- statement page ----
