@@ -207,28 +207,22 @@ TEST_F(KontoCheck, TheSheetTakesNoClickWhileTheKindPageChecksTheAccount)
     m_sheet->AddPage(&danach);
     m_sheet->m_nVisibleOnTree = ZVK_TREE_ONLINE;
     m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
-    bool weiterFrei = true, abbrechenFrei = true, weiter = false;
+    CTestZvkSheet::Knoepfe knoepfe;
+    bool weiter = false;
     size_t dialoge = 0;
-    auto frei = [](CTestZvkSheet& s, int id) { return ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, id)) != FALSE; };
     INT_PTR ergebnis = m_sheet->Fuehre({[&](CTestZvkSheet& s) {
-                                            DialogDriver driver({[&](HWND frage) {
-                                                weiterFrei = frei(s, IDC_QV_FORWARD);
-                                                abbrechenFrei = frei(s, IDCANCEL);
-                                                s.Klicke(IDCANCEL);
-                                                s.Klicke(IDC_QV_FORWARD);
-                                                Click(frage, IDYES);
-                                            }});
+                                            DialogDriver driver({s.KlickeUnterFrage(knoepfe, IDYES)});
                                             driver.Ignore(s.m_hWnd);
                                             s.Klicke(IDC_QV_FORWARD);
                                             dialoge = driver.DialogsSeen();
                                         },
                                         [&](CTestZvkSheet& s) {
                                             weiter = s.GetActivePage() == &danach && !s.IsBlocked()
-                                                && frei(s, IDCANCEL);
+                                                && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL));
                                         }});
     m_sheet.reset();
-    EXPECT_FALSE(weiterFrei);
-    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
     EXPECT_EQ(1u, dialoge) << "one question, no second check";
     EXPECT_TRUE(Gelistet(37040044, "1234567")) << "Yes set the contact up";
     EXPECT_TRUE(weiter) << "the sheet went on to the next page, with its buttons free again";

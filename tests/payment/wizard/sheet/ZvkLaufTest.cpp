@@ -243,7 +243,7 @@ TEST_F(ZvkLauf, AnEarlierCancelledSessionDoesNotHideTheResultOfThisRun)
 TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
 {
     Baue();
-    bool weiterFrei = true, abbrechenFrei = true;
+    CTestZvkSheet::Knoepfe knoepfe;
     size_t dialoge = 0;
     Lauf lauf;
     lauf.ergebnis = m_sheet->Fuehre(
@@ -253,22 +253,15 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
          },
          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
          [&](CTestZvkSheet& s) {
-             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); },
-                                  [&](HWND frage) {
-                                      weiterFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD)) != FALSE;
-                                      abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL)) != FALSE;
-                                      s.Klicke(IDC_QV_FORWARD);
-                                      s.Klicke(IDCANCEL);
-                                      Click(frage, IDNO);
-                                  }});
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, s.KlickeUnterFrage(knoepfe, IDNO)});
              // The sheet is activated again when the first box closes: it is no question.
              driver.Ignore(s.m_hWnd);
              s.Klicke(IDC_QV_FORWARD);
              dialoge = driver.DialogsSeen();
          },
          [&](CTestZvkSheet& s) { lauf.offen = s.GetActivePage() == &s.m_pageListe && !s.IsBlocked(); }});
-    EXPECT_FALSE(weiterFrei);
-    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
     EXPECT_EQ(2u, dialoge) << "no second run";
     EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
     EXPECT_EQ(IDCANCEL, lauf.ergebnis);
