@@ -228,3 +228,37 @@ TEST_F(KontoCheck, TheSheetTakesNoClickWhileTheKindPageChecksTheAccount)
     EXPECT_TRUE(weiter) << "the sheet went on to the next page, with its buttons free again";
     EXPECT_EQ(IDCANCEL, ergebnis);
 }
+
+// The kind page stays when the check fails (No to the question); the sheet was blocked while it
+// asked, and the keyboard still works afterwards: the focus is in the sheet again.
+TEST_F(KontoCheck, AfterAFailedCheckTheKindPageKeepsTheFocus)
+{
+    Liste({});
+    KontoInDatenbank("-1");
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_sheet->m_nVisibleOnTree = ZVK_TREE_ONLINE | ZVK_TREE_SCHECK;
+    m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+    CNachbarSeite danach;
+    m_sheet->AddPage(&danach);
+    bool bleibt = false, fokusImSheet = false, knoepfeFrei = false;
+    std::vector<CaughtBox> boxen;
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+                         MessageBoxCatcher catcher(IDNO);
+                         ::SetFocus(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                         s.Klicke(IDC_QV_FORWARD);
+                         boxen = catcher.Boxes();
+                     },
+                     [&](CTestZvkSheet& s) {
+                         bleibt = s.GetActivePage() == &s.m_pageZiel;
+                         HWND fokus = ::GetFocus();
+                         fokusImSheet = fokus != NULL && ::IsChild(s.m_hWnd, fokus);
+                         knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD))
+                             && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL));
+                     }});
+    m_sheet.reset();
+    ASSERT_EQ(1u, boxen.size());
+    EXPECT_EQ(Meldung(11753), boxen[0].text);
+    EXPECT_TRUE(bleibt);
+    EXPECT_TRUE(knoepfeFrei);
+    EXPECT_TRUE(fokusImSheet);
+}
