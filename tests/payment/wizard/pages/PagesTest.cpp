@@ -443,6 +443,42 @@ TEST_F(PagesTest, TheSheetTakesNoClickWhileTheFormDirectoryQuestionIsOpen)
     EXPECT_TRUE(bleibt) << "the page the question is about is not left under it";
 }
 
+// "Formularvorlage einrichten..." without a chosen form asks whether to make a new one; the
+// question has no owner. A click on "Abbrechen" under it would end the wizard, and Yes would
+// then open the form editor for a page that is gone. The sheet's buttons stay blocked until
+// the user has answered.
+TEST_F(PagesTest, TheSheetTakesNoClickWhileTheNewFormQuestionIsOpen)
+{
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormular);
+    bool abbrechenFrei = true, offen = false;
+    std::vector<std::string> dialoge;
+    Step([&](CTestZvkSheet& s) {
+        DialogDriver driver({[&](HWND frage) {
+                                 dialoge.push_back(WindowText(frage));
+                                 abbrechenFrei = ::IsWindowEnabled(s.Item(IDCANCEL)) != FALSE;
+                                 if (abbrechenFrei)
+                                     Press(s.Item(IDCANCEL));
+                                 Click(frage, IDYES);
+                             },
+                             [&](HWND editor) {
+                                 dialoge.push_back(WindowText(editor));
+                                 Click(editor, IDCANCEL);
+                             }});
+        driver.Ignore(s.m_hWnd);
+        Press(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_EINRICHTEN));
+    });
+    Step([&](CTestZvkSheet& s) { offen = s.m_hWnd != NULL && s.GetActivePage() == &s.m_pageFormular; });
+    Run();
+    EXPECT_FALSE(abbrechenFrei);
+    ASSERT_GE(dialoge.size(), 1u);
+    EXPECT_EQ("Zahlungsverkehr", dialoge[0]);
+    EXPECT_TRUE(offen) << "the wizard is still up on the form page once the question is answered";
+    EXPECT_EQ(2u, dialoge.size()) << "Yes opens the form editor, over the wizard";
+}
+
 // ---- statement page ----
 
 TEST_F(PagesTest, TheStatementPageShowsTheSenderAndRenamesForward)
