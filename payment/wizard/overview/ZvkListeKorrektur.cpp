@@ -123,7 +123,10 @@ void CZvkListePage::ShowError(long row)
     }
     if (satz->ErrorMsg2(kFehlerCaption, ZvkString(IDS_ZVK_KORREKTUR_FRAGE)) == IDYES)
         KorrigiereSatz(satz, titel, row);
-    if (satz->CheckSatz() != 0)
+    // The check can pass and still leave an error code (a domestic IBAN in an EU order): the
+    // order stays faulty, as the fill counted it.
+    satz->CheckSatz();
+    if (satz->m_nFehler != 0)
         return;
     m_grid.vSetPushButton(ZVK_SPALTE_FEHLER, row, 1, 0, NULL, 2, 2, 0);
     --sheet->m_nAnzahlFehler;

@@ -64,8 +64,9 @@ long WaehrungsWert(short waehrung)
 } // namespace
 
 CZvkListePage::CZvkListePage(CWnd* parent)
-    : CQvBarAssiPage20(IDD_ZVK_LISTE, parent), m_bEinzelTransaktion(0), m_bDialogBereit(0), m_lRClickRow(-1),
-      m_nItemHoehe(16), m_nItemBreite(200), m_nZeichenBreite(7), m_nWaehrungsListe(0), m_nLastschriftListe(0)
+    : CQvBarAssiPage20(IDD_ZVK_LISTE, parent), m_bEinzelTransaktion(0), m_bDialogBereit(0), m_bListeErstellt(0),
+      m_lRClickRow(-1), m_nItemHoehe(16), m_nItemBreite(200), m_nZeichenBreite(7), m_nWaehrungsListe(0),
+      m_nLastschriftListe(0)
 {
     HINSTANCE modul = AfxGetStaticModuleState()->m_hCurrentResourceHandle;
     for (int i = 0; i < ZVK_BILD_ANZAHL; ++i)
@@ -112,6 +113,7 @@ BOOL CZvkListePage::OnInitDialog()
     if (m_grid.SubclassDlgItem(IDC_ZVK_LISTE_GRID, this))
         InitSheet();
     m_bDialogBereit = 1;
+    m_bListeErstellt = 0;
     CClientDC dc(this);
     CFont* schrift = GetFont();
     CFont* alt = schrift != NULL ? dc.SelectObject(schrift) : NULL;
@@ -198,12 +200,16 @@ void CZvkListePage::InitPage(int again)
     for (UINT id : {IDC_ZVK_LISTE_EINZEL, IDC_ZVK_LISTE_EINZEL_TEXT})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(online);
+    // The sheet activates its pages with 0 each time: the list is built once, later activations
+    // show the list the user worked on.
+    again = again || m_bListeErstellt;
     if (!again) {
         CWaitCursor warten;
         zv->LoescheZahlungen();
         sheet->ErstelleZahlungsListe();
         if (sheet->m_nSammel)
             zv->ReorganizeSammel();
+        m_bListeErstellt = 1;
     }
     SetHinweis();
     RichteSpalte9Ein();

@@ -102,6 +102,7 @@ private:
 
     CQorSheet m_grid;
     int m_bDialogBereit;
+    int m_bListeErstellt;     // the host built the list for this window of the page
     long m_lRClickRow;
     int m_nItemHoehe, m_nItemBreite, m_nZeichenBreite;
     short m_nWaehrungsListe, m_nLastschriftListe;

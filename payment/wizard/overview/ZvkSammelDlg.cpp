@@ -38,15 +38,16 @@ void CZvkSammelDlg::RichteGridEin()
     m_grid.vClipIn(1, 0, 4, 0, "Empf\xE4nger\tVerwendung1\tVerwendung2\tBetrag");
 }
 
-// One row per part of the collective order; the currency of all parts, or BK_UNGUELTIG when
-// they differ (the first part's when there is none). Returns the number of parts.
+// One row per part of the collective order (orders of their own, under key 0, are none); the
+// currency of all parts, or BK_UNGUELTIG when they differ (the first part's when there is none).
+// Returns the number of parts.
 long CZvkSammelDlg::FuelleTeile(short& waehrung)
 {
     long zeile = 0;
     waehrung = m_pSammel->GetBetragKennung();
     for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = m_pZahlungsVerkehr->GetNextZahlung(pos);
-        if (satz->IsSammel() || satz->m_lSammelKey != m_pSammel->m_lSammelKey)
+        if (!satz->IsSammelTeil() || satz->m_lSammelKey != m_pSammel->m_lSammelKey)
             continue;
         if (++zeile == 1)
             waehrung = satz->GetBetragKennung();

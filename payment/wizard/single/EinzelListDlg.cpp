@@ -192,6 +192,14 @@ void CEinzelListDlg::OnDblClk(NMHDR* hdr, LRESULT* result)
 void CEinzelListDlg::OnItemChanged(NMHDR*, LRESULT* result)
 {
     *result = 0;
+    ZeigeAuswahl();
+    int zeile = AusgewaehlteZeile();
+    m_pGewaehlt = zeile >= 0 ? reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile)) : NULL;
+}
+
+// The rows' checks into their payments, "&Überweisen" for at least one checked row, the count.
+void CEinzelListDlg::ZeigeAuswahl()
+{
     int zeilen = m_list.GetItemCount(), aktiv = 0;
     for (int i = 0; i < zeilen; ++i) {
         // A row being inserted carries its payment only once its data are set.
@@ -205,8 +213,6 @@ void CEinzelListDlg::OnItemChanged(NMHDR*, LRESULT* result)
         ok->EnableWindow(aktiv > 0);
     m_strAnzahl.Format(ZvkString(IDS_ZVK_ELISTE_ANZAHL), zeilen, aktiv);
     UpdateData(FALSE);
-    int zeile = AusgewaehlteZeile();
-    m_pGewaehlt = zeile >= 0 ? reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile)) : NULL;
 }
 
 void CEinzelListDlg::OnEinzeltransaktionen()
@@ -238,10 +244,12 @@ void CEinzelListDlg::OnLoeschen()
             m_list.DeleteItem(zeile);
             m_pZahlungen->RemoveAt(pos);
             delete satz;
+            // The rows below move up: their running numbers follow.
+            for (int i = zeile; i < m_list.GetItemCount(); ++i)
+                m_list.SetItemText(i, SP_AKTIV, Zahl(i + 1));
         }
     }
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->EnableWindow(m_list.GetItemCount() > 0);
+    ZeigeAuswahl();
 }
 
 void CEinzelListDlg::EntferneTabs(CZahlungsSatz* satz)

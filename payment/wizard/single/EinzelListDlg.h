@@ -49,6 +49,7 @@ private:
     void FuegeSpaltenEin();
     void FuegeZeileEin(CZahlungsSatz* satz);
     int AusgewaehlteZeile() const;
+    void ZeigeAuswahl();
     void EntferneTabs(CZahlungsSatz* satz);
 
     CImageList* m_pBilder;

@@ -16,6 +16,9 @@ namespace {
 
 const char kNichtGespeichert[] = "Die eingegebenen Zahlungen konnten nicht gespeichert werden.\n"
                                  "Sie bleiben auf dieser Seite erhalten.";
+// Cancel closes the wizard whether the store succeeded or not.
+const char kVerloren[] = "Die eingegebenen Zahlungen konnten nicht gespeichert werden.\n"
+                         "Die \xC4nderungen gehen verloren.";
 
 // The text the page appends to the sheet's title while it is shown.
 const char kTitelZusatz[] = "    (";
@@ -200,6 +203,20 @@ CString CZvkEinzelPage::InhaberVorgabe() const
     return zv != NULL ? (zv->m_strAbsName + zv->m_strAbsName2).Left(27) : CString();
 }
 
+// Stores every payment (nothing to do without an executor); a failure is told with the text
+// given and keeps the modified flag.
+bool CZvkEinzelPage::SpeichereOderMelde(const char* fehlertext)
+{
+    if (Verkehr() == NULL)
+        return true;
+    if (!SpeichereAlle()) {
+        ZvkMessageBox(fehlertext, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    m_bGeaendert = 0;
+    return true;
+}
+
 bool CZvkEinzelPage::SpeichereAlle()
 {
     COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
@@ -215,15 +232,8 @@ bool CZvkEinzelPage::SpeichereAlle()
 
 int CZvkEinzelPage::OnKillActive()
 {
-    if (!UpdateData(TRUE))
+    if (!UpdateData(TRUE) || !SpeichereOderMelde(kNichtGespeichert))
         return 0;
-    if (Verkehr() != NULL) {
-        if (!SpeichereAlle()) {
-            ZvkMessageBox(kNichtGespeichert, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-            return 0;
-        }
-        m_bGeaendert = 0;
-    }
     AktiviereWeiter();
     return 1;
 }
@@ -232,7 +242,8 @@ void CZvkEinzelPage::OnCancel()
 {
     if (m_bGeaendert && ZvkMessageBox("Wollen Sie die \xC4nderungen speichern ?", ZvkString(IDS_ZVK_CAPTION),
                                       MB_YESNO | MB_ICONQUESTION) == IDYES)
-        OnKillActive();
+        if (UpdateData(TRUE))
+            SpeichereOderMelde(kVerloren);
 }
 
 int CZvkEinzelPage::OnReturn()

@@ -88,6 +88,7 @@ private:
     void PruefeKontaktTyp();
     CString InhaberVorgabe() const;
     bool SpeichereAlle();
+    bool SpeichereOderMelde(const char* fehlertext);
     void LoescheAlle();
 
     // The close and the run (ZvkEinzelPageLauf.cpp).

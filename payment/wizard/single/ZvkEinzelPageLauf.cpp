@@ -122,16 +122,17 @@ bool CZvkEinzelPage::FrageListe(CZahlungsVerkehr& zv)
 }
 
 // Payments the run paid leave the page and, unless the online run settled them itself, the
-// database, so that they are never offered (and paid) again.
+// database, so that they are never offered (and paid) again; one the database keeps stays on
+// the page, and the user is told.
 void CZvkEinzelPage::EntferneBezahlte(CZahlungsVerkehr& zv)
 {
     bool online = IstOnline(zv.GetZahlungsArt());
-    COnlineAdapter adapter(ZvkProgrammId());
     for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* bezahlt = zv.GetNextZahlung(pos);
         if (bezahlt->m_nStatus != ZVK_STATUS_BEZAHLT || bezahlt->m_lOnlineTxnId == -1)
             continue;
-        if (!online && adapter.DeleteTransaction((int)bezahlt->m_lOnlineTxnId) != 0)
+        if (!online &&
+            !ZvkLoescheGespeicherte(*bezahlt, "in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist"))
             continue;
         for (POSITION eigene = m_zahlungen.GetHeadPosition(); eigene != NULL;) {
             CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(eigene));

@@ -167,3 +167,33 @@ TEST_F(OverviewTest, PurposeCorrectedFromTheGridLeavesTheOrderToBeTicked)
            }});
     EXPECT_EQ(zaehler, (std::vector<std::string>{"0/1", "0/0", "1/0"}));
 }
+
+// An EU order to a domestic IBAN keeps its error code (-94) through every check. Asking for its
+// error again and again leaves it one faulty order with its error image; the count never drops.
+TEST_F(OverviewTest, ShowingAnErrorThatStaysLeavesTheFaultyCountAsItIs)
+{
+    Baue(ZA_UEBERWEISUNG, {});
+    m_sheet->fuelle = [](CZahlungsVerkehr& zv) {
+        CZahlungsSatz eu(zv.GetZahlungsArt(), 0);
+        eu.SetSatzEU("Anna Adler", "", "DE89370400440532013000", "COBADEFFXXX", 100, BK_EUR, "Lohn", "", "13000");
+        ASSERT_EQ(1, zv.InsertZahlung(&eu));
+    };
+    std::vector<std::string> fehler;
+    bool bild = false;
+    Laufe(*m_sheet, {Antworte(IDNO)},
+          [&] {
+              CZvkListePage& seite = m_sheet->m_pageListe;
+              for (int i = 0; i < 3; ++i) {
+                  fehler.push_back(ItemText(seite.m_hWnd, IDC_ZVK_LISTE_FEHLER));
+                  seite.GetGrid().vSetCurSel(1, 1);
+                  seite.SendMessage(WM_SS_BUTTON, IDC_ZVK_LISTE_GRID, 1);
+              }
+              fehler.push_back(ItemText(seite.m_hWnd, IDC_ZVK_LISTE_FEHLER));
+              bild = HatBild(seite.GetGrid(), ZVK_SPALTE_FEHLER, 1);
+          },
+          {Antworte(IDNO), Antworte(IDNO), Antworte(IDNO)});
+    ASSERT_NE(Satz(*m_zv, 0), nullptr);
+    EXPECT_EQ(Satz(*m_zv, 0)->m_nFehler, -94);
+    EXPECT_EQ(fehler, (std::vector<std::string>{"1", "1", "1", "1"}));
+    EXPECT_TRUE(bild);
+}

@@ -2,6 +2,8 @@
 // in several currencies, the selection by the user, and the empty list.
 #include "OverviewHost.h"
 #include "DialogDriver.h"
+#include "KeyTyper.h"
+#include "frames/wizard/QV_AssistentSheet.h"
 #include "grid/sheet/SheetMessages.h"
 #include "../../../../resources/Remitto/wizard_overview_ids.h"
 
@@ -129,4 +131,37 @@ TEST_F(OverviewTest, EmptyListShowsNoRowsAndTheCloseButtonRefusesToRun)
     EXPECT_EQ(zeilen, 0);
     EXPECT_EQ(summe, "");
     EXPECT_EQ(boxen, (std::vector<std::string>{"Zahlungsverkehr: Es sind keine Zahlungen ausgew\xE4hlt"}));
+}
+
+// Back to the overview from the page after it: the list is the one the user worked on. The host
+// is not asked to build it again, and an order the user unticked stays unticked (and unpaid).
+TEST_F(OverviewTest, ComingBackToTheOverviewKeepsTheListAndTheUsersTicks)
+{
+    Baue(ZA_UEBERWEISUNG, {{"Anna Adler", 37040044, "1", 100.0, BK_EUR}, {"Bernd Bauer", 37040044, "2", 25.0, BK_EUR}});
+    m_sheet->AddPage(&m_sheet->m_pageHintEuro);
+    int gebaut = 0;
+    auto fuelle = m_sheet->fuelle;
+    m_sheet->fuelle = [&gebaut, fuelle](CZahlungsVerkehr& zv) {
+        ++gebaut;
+        fuelle(zv);
+    };
+    std::vector<std::string> zustand;
+    Laufe(*m_sheet, {}, [&] {
+        CZvkListePage& seite = m_sheet->m_pageListe;
+        SS_CELLNOTIFY zelle = {ZVK_SPALTE_AUSWAHL, 2, 1, 1, 0};
+        seite.GetGrid().vSetCheckData(ZVK_SPALTE_AUSWAHL, 2, 0);
+        seite.SendMessage(WM_SS_CELLCHANGE, IDC_ZVK_LISTE_GRID, (LPARAM)&zelle);
+        Click(m_sheet->m_hWnd, IDC_QV_FORWARD);
+        KeyTyper::PumpMessages();
+        EXPECT_NE(m_sheet->GetActivePage(), &seite);
+        Click(m_sheet->m_hWnd, IDC_QV_BACK);
+        KeyTyper::PumpMessages();
+        EXPECT_EQ(m_sheet->GetActivePage(), &seite);
+        CQorSheet& grid = seite.GetGrid();
+        zustand.push_back(std::to_string(grid.lGetMaxRow()) + " rows, ticks " + std::to_string(Haken(grid, 1)) +
+                          std::to_string(Haken(grid, 2)) + ", " + ItemText(seite.m_hWnd, IDC_ZVK_LISTE_SUMME) + "/" +
+                          ItemText(seite.m_hWnd, IDC_ZVK_LISTE_ANZAHL));
+    });
+    EXPECT_EQ(gebaut, 1);
+    EXPECT_EQ(zustand, (std::vector<std::string>{"2 rows, ticks 10, Summe: 100,00 EUR /1"}));
 }

@@ -87,6 +87,25 @@ TEST_F(OverviewTest, CollectiveDialogRefusesATotalOverDifferentCurrencies)
     EXPECT_EQ(anzeige.zeilen.size(), 3u);
 }
 
+// Key 0 marks no part (orders of their own carry it): a collective order under it has none, as
+// the run's total says, and the orders of their own are not listed as its parts.
+TEST_F(OverviewTest, CollectiveOrderUnderKeyZeroListsNoOrdersOfTheirOwn)
+{
+    Baue(ZA_UEBERWEISUNG, {});
+    m_sheet->fuelle = [](CZahlungsVerkehr& zv) {
+        CZahlungsSatz sammel(zv.GetZahlungsArt(), 0);
+        sammel.SetSatz("Sammel Null", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
+        ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 0));
+        CZahlungsSatz einzeln(zv.GetZahlungsArt(), 0);
+        einzeln.SetSatz("Einzeln", "", "12345", "Volksbank", 50010517, 5, BK_EUR, "", "", "51000");
+        ASSERT_EQ(1, zv.InsertZahlung(&einzeln));
+    };
+    Anzeige anzeige;
+    Laufe(*m_sheet, {}, [this] { m_sheet->m_pageListe.ShowSammelListe(1); }, {LiesSammel(anzeige)});
+    EXPECT_EQ(anzeige.info, "Anzahl S\xE4tze:\n0\n\nGesamtbetrag:\n0,00");
+    EXPECT_EQ(anzeige.zeilen, (std::vector<std::string>{"Empf\xE4nger|Verwendung1|Verwendung2|Betrag"}));
+}
+
 TEST_F(OverviewTest, CollectiveRowShowsItsImageAndOpensThePartsFromItsButton)
 {
     Baue(ZA_UEBERWEISUNG, {});

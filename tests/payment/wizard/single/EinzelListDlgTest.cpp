@@ -210,6 +210,53 @@ TEST_F(EinzelListDlgTest, DeleteThatTheDatabaseRefusesKeepsThePayment)
     EXPECT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction").size());
 }
 
+// After a delete the rows left are numbered 1.. again (the question names that number), the
+// count tells the rows and checks left, and "&Überweisen" needs a checked row as before.
+TEST_F(EinzelListDlgTest, DeleteRenumbersTheRowsAndRecountsTheActiveOnes)
+{
+    const struct {
+        bool zweiteAn;
+        const char* anzahl;
+        bool ok;
+    } faelle[] = {{false, "Anzahl der Zahlungen 2, davon aktiv: 0", false},
+                  {true, "Anzahl der Zahlungen 2, davon aktiv: 1", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.anzahl);
+        Zahlung("A", "2002", 1);
+        Zahlung("B", "3003", 2);
+        Zahlung("C", "4004", 3);
+        std::vector<std::string> nummern, namen;
+        std::string anzahl;
+        bool ok = !fall.ok;
+        Zeige(
+            [&](CEinzelListDlg& dialog, HWND fenster) {
+                Markiere(dialog, 1, fall.zweiteAn);
+                Markiere(dialog, 2, false);
+                Waehle(dialog, 0);
+                ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+                for (int z = 0; z < dialog.m_list.GetItemCount(); ++z) {
+                    nummern.push_back((const char*)dialog.m_list.GetItemText(z, 0));
+                    namen.push_back((const char*)dialog.m_list.GetItemText(z, 1));
+                }
+                anzahl = ItemText(fenster, 1027);
+                ok = OkAn(fenster);
+                Waehle(dialog, 1);
+                ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+                Click(fenster, IDCANCEL);
+            },
+            NULL, {IDYES, IDNO});
+        EXPECT_EQ((std::vector<std::string>{"B", "C"}), namen);
+        EXPECT_EQ((std::vector<std::string>{"1", "2"}), nummern);
+        EXPECT_EQ(fall.anzahl, anzahl);
+        EXPECT_EQ(fall.ok, ok);
+        ASSERT_EQ(2u, m_boxen.size());
+        EXPECT_EQ("Wollen Sie die ausgew\xE4hlte Zahlung 2 wirklich l\xF6schen ?", m_boxen[1]) << "the row shown as 2";
+        m_boxen.clear();
+        while (!m_zahlungen.IsEmpty())
+            delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
+    }
+}
+
 TEST_F(EinzelListDlgTest, SingleTransactionSwitchActsOnlyForOnlineKinds)
 {
     Zahlung("A", "2002", 1);

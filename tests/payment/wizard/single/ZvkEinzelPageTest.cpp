@@ -527,6 +527,31 @@ TEST_F(EinzelPageTest, CancelAfterAnEditAsksWhetherToStore)
     }
 }
 
+// Cancel closes the wizard even when the entries cannot be stored: the user is told that they
+// are lost, not that they stay on the page.
+TEST_F(EinzelPageTest, CancelWhoseStoreFailsSaysTheChangesAreLost)
+{
+    Sheet();
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) {
+                                   TippeZahlung("Meier", "10,50");
+                                   SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "532013000");
+                               },
+                               [](CTestZvkSheet& s) { s.Klicke(IDCANCEL); }},
+                              IDYES);
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+    EXPECT_EQ(IDCANCEL, ergebnis);
+    std::vector<std::string> texte;
+    for (const CaughtBox& box : Boxen())
+        texte.push_back(box.text);
+    EXPECT_EQ((std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?",
+                                        "Die \xDC" "berweisung an \"Meier\" konnte nicht gespeichert werden.\n\n"
+                                        "Speichern abgelehnt: Konto 532013000",
+                                        "Die eingegebenen Zahlungen konnten nicht gespeichert werden.\n"
+                                        "Die \xC4nderungen gehen verloren."}),
+              texte);
+    EXPECT_TRUE(Gespeichert().empty());
+}
+
 TEST_F(EinzelPageTest, ClosingWithOnePaymentPaysItAndItIsNotOfferedAgain)
 {
     Sheet(ZA_DTA);
@@ -537,6 +562,38 @@ TEST_F(EinzelPageTest, ClosingWithOnePaymentPaysItAndItIsNotOfferedAgain)
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
     EXPECT_TRUE(Gespeichert().empty()) << "a paid single payment leaves the database";
     EXPECT_EQ(0, m_zv.GetCount()) << "the executor's list is emptied after the run";
+}
+
+// The database goes away while the payment is paid: it stays stored and would be offered (and
+// paid) again, so the user is told.
+TEST_F(EinzelPageTest, APaidPaymentThatCannotLeaveTheDatabaseIsReported)
+{
+    Sheet(ZA_DTA);
+    std::vector<std::string> texte;
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+                               [&](CTestZvkSheet& s) {
+                                   DialogDriver driver({[&](HWND frage) {
+                                                            texte.push_back(ItemText(frage, 0xFFFF));
+                                                            SetzeVerzeichnis(m_dir.File("fehlt"));
+                                                            ::PostMessageA(frage, WM_COMMAND, IDOK, 0);
+                                                        },
+                                                        [&](HWND meldung) {
+                                                            texte.push_back(ItemText(meldung, 0xFFFF));
+                                                            ::PostMessageA(meldung, WM_COMMAND, IDOK, 0);
+                                                        }});
+                                   driver.Ignore(s.m_hWnd);
+                                   s.Klicke(kWeiter);
+                                   KeyTyper::PumpMessages();
+                               }},
+                              0);
+    SetzeVerzeichnis(m_dir.Path());
+    EXPECT_EQ(IDOK, ergebnis);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
+    ASSERT_EQ(2u, texte.size());
+    EXPECT_EQ("Die Zahlung an \"Meier\" konnte nicht aus der Datenbank gel\xF6scht werden.\n"
+              "Sie bleibt in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist.",
+              texte[1]);
+    EXPECT_EQ(1u, Gespeichert().size());
 }
 
 TEST_F(EinzelPageTest, ClosingWithTwoPaymentsLetsTheListDialogDeleteOne)
