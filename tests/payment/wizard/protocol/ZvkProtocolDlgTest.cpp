@@ -182,6 +182,20 @@ TEST(ZvkProtocolDlg, KindsAreNumberedEachFromOne)
     EXPECT_EQ(" wurde \nvon der Bank akzeptiert !", p.m_zeilen[5].status);
 }
 
+// A transaction whose receiver and purpose take more lines than a row can be high keeps a row of
+// the greatest height, never one that the grid would hide (a height past 32767 pixels turned
+// negative and left the row 0 pixels high).
+TEST(ZvkProtocolDlg, TransactionWithAVeryLongPurposeKeepsAVisibleRow)
+{
+    std::string zwecke;
+    for (int i = 0; i < 6000; ++i)
+        zwecke += "<TEXT>Rechnung " + std::to_string(100000 + i) + "</TEXT>";
+    Protokoll p(Dokument(Transaktion("51", "10", "1", "+", "A") +
+                         Transaktion("51", "10", "1", "+", "B", ("<PURPOSE>" + zwecke + "</PURPOSE>").c_str())));
+    ASSERT_EQ(2u, p.m_hoehen.size());
+    EXPECT_EQ(32767, p.m_hoehen[1]);
+}
+
 TEST(ZvkProtocolDlg, PrintEndsWithOkAndCloseWithCancel)
 {
     EXPECT_EQ(IDOK, Protokoll(DreiTransaktionen(), 1019).m_ergebnis);
