@@ -278,6 +278,30 @@ TEST(ZvkProtocolDlg, StylesheetFollowsTheFileName)
     }
 }
 
+// The saved reports of a run with thousands of accepted transactions hold every row and end with
+// the counts and the total of the accepted amounts. (A kind without numbers keeps the test quick.)
+TEST(ZvkProtocolDlg, SavedReportsOfThousandsOfAcceptedTransactionsEndWithTheirTotal)
+{
+    std::string transaktionen;
+    for (int i = 0; i < 3500; ++i)
+        transaktionen += Transaktion("77", "10", "1.5", "+", "A");
+    struct Fall {
+        const char* datei;
+        const char* gesamt;
+    } faelle[] = {{"p.htm", "Gesamt Zahlungsbetrag (akzeptierte Transaktionen): 5.250,00 EUR"},
+                  {"p.txt", "Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): 5.250,00 EUR"}};
+    for (const Fall& fall : faelle) {
+        Gespeichert g(Dokument(transaktionen), fall.datei);
+        MessageBoxCatcher boxen(IDOK);
+        ASSERT_TRUE(g.Speichere()) << fall.datei;
+        EXPECT_EQ(0u, boxen.Count());
+        const std::string text = HtmlText(LeseBytes(g.pfad));
+        EXPECT_NE(std::string::npos, text.find("Anzahl Transaktionen: 3500, davon abgelehnt: 0, davon akzeptiert: 3500"))
+            << fall.datei;
+        EXPECT_NE(std::string::npos, text.find(fall.gesamt)) << fall.datei << ": " << text.substr(text.size() / 2);
+    }
+}
+
 TEST(ZvkProtocolDlg, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     Gespeichert g("kein XML", "alt.htm");
