@@ -157,6 +157,7 @@ function(qv_add_test_dir name dir)
   if(T_PER_TEST)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
       DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
       PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
