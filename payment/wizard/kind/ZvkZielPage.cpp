@@ -468,7 +468,7 @@ int CZvkZielPage::OnKillActive(int nextPage)
     if (CZahlungsVerkehr* zv = sheet->m_pZahlungsVerkehr)
         zv->SetZahlungsArt(nextPage >= sheet->GetCurrentPageIndex() ? (char)m_nArt : 0);
     BerechneMonat();
-    if (!m_datVon.IstGueltig() || !m_datBis.IstGueltig() || m_datVon > m_datBis) {
+    if (!ZeitraumGueltig()) {
         MessageBox("Der ausgew\xE4hlte Zeitraum ist ung\xFCltig!", "Bitte korrigieren Sie die Datumsangaben!",
                    MB_OK | MB_ICONWARNING);
         return 0;
@@ -483,6 +483,26 @@ int CZvkZielPage::OnKillActive(int nextPage)
         return 0;
     }
     return 1;
+}
+
+// A valid period that does not end before it starts. Where the user sets it, it also keeps to
+// the page's limits: a month the box lists and, when not fixed, the year and date fields' range
+// (their own checks act only when the focus leaves them, which Return on a field does not do).
+bool CZvkZielPage::ZeitraumGueltig()
+{
+    if (!m_datVon.IstGueltig() || !m_datBis.IstGueltig() || m_datVon > m_datBis)
+        return false;
+    CZvkSheet* sheet = Sheet();
+    if (!sheet->m_bZeitraumAnzeigen)
+        return true;
+    CComboBox* monate = (CComboBox*)GetDlgItem(IDC_ZVK_ZIEL_MONAT);
+    if (m_nZeitraumArt == 0 && (monate == NULL || monate->GetCurSel() == CB_ERR))
+        return false;
+    if (sheet->m_bZeitraumFest)
+        return true;
+    if (m_nZeitraumArt == 0 && (m_lJahr < m_nNiedrigstesJahr || m_lJahr > m_nHoechstesJahr))
+        return false;
+    return m_datVon >= CDate(1, 1, (short)m_nNiedrigstesJahr) && m_datBis <= CDate(31, 12, (short)m_nHoechstesJahr);
 }
 
 // The DTAUS directory must name a directory that exists; the box's text counts as typed.

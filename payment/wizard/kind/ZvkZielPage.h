@@ -61,6 +61,7 @@ private:
     void SchreibeVerzeichnisse();
     bool DtaVerzeichnisGueltig();
     void BerechneMonat();
+    bool ZeitraumGueltig();
     void Schreibe();
     void Zeige(int id, bool sichtbar);
     void Aktiviere(int id, bool aktiv);

@@ -216,7 +216,13 @@ void CZvkFormularPage::OnKillFocusComboDrive()
         if (fokus != NULL && fokus->GetDlgCtrlID() == IDC_ZVK_FORM_DURCHSUCHEN && fokus->GetParent() == this)
             return;
         CString frage = ZvkString(IDS_ZVK_FORMULARVERZ_UNGUELTIG) + kSofort;
-        if (ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        int antwort;
+        {
+            // The question has no owner: a click on "Weiter >" under it would leave this page.
+            CZvkSheetSperre sperre(sheet);
+            antwort = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION);
+        }
+        if (antwort == IDYES) {
             verzeichnisse->SetFocus();
             return;
         }
@@ -247,10 +253,13 @@ void CZvkFormularPage::OnFormular()
     if (sheet == NULL)
         return;
     CString name = GewaehltesFormular();
-    if (name.IsEmpty() &&
-        ZvkMessageBox(ZvkString(IDS_ZVK_NEUES_FORMULAR), ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) !=
+    if (name.IsEmpty()) {
+        // The question has no owner: a click on "Abbrechen" under it would end the wizard.
+        CZvkSheetSperre sperre(sheet);
+        if (ZvkMessageBox(ZvkString(IDS_ZVK_NEUES_FORMULAR), ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) !=
             IDYES)
-        return;
+            return;
+    }
     CZvFormular editor(sheet->m_cZahlungsArt, (short)sheet->GetLand(), this);
     if (CZahlungsVerkehr* zv = sheet->m_pZahlungsVerkehr)
         zv->GetPrinter(&editor.m_hDevNames, &editor.m_hDevMode);

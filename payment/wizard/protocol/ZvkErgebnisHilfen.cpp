@@ -3,6 +3,8 @@
 #include "engine/ZvkResource.h"
 #include "grid/sheet/QorSheet.h"
 
+#include <climits>
+
 namespace {
 
 const UINT kSpeichernId = 42;
@@ -99,6 +101,11 @@ long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
     if (alt != NULL)
         dc.SelectObject(alt);
     return anzahl;
+}
+
+void ZvkSetzeZeilenHoehe(CQorSheet& grid, long zeile, long long pixel)
+{
+    grid.vSetRowHeightInPixels(zeile, (short)(pixel < SHRT_MAX ? pixel : SHRT_MAX));
 }
 
 CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl)

@@ -23,6 +23,8 @@ CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* nam
 // DC of the grid in the grid's font for measuring; the number of rows.
 long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
                      const std::function<void(long zeile, IXMLDOMNode* knoten, CDC& dc)>& fuelle);
+// Sets the row's height in pixels, cut to the greatest height a grid row can have.
+void ZvkSetzeZeilenHoehe(CQorSheet& grid, long zeile, long long pixel);
 // The text of every PURPOSE/TEXT below the node, each followed by a blank; count: their number.
 CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl = NULL);
 // The document a report is made from: the text loaded, its root element given the attributes

@@ -217,9 +217,10 @@ void CZvkProtocolDlg::FuelleZeile(long zeile, IXMLDOMNode* transaktion, CDC& dc)
     m_grid.vSetRowHeightInTenthLines(zeile, 18);
     int zeilen = Zeilen(dc, empfaenger, m_grid.iGetColWidthInPixels(SP_EMPFAENGER));
     int statusZeilen = Zeilen(dc, status, m_grid.iGetColWidthInPixels(SP_STATUS));
-    int hoehe = (dc.GetTextExtent(CString("Ag")).cy + 2) * (zeilen > statusZeilen ? zeilen : statusZeilen);
+    const long long textZeile = dc.GetTextExtent(CString("Ag")).cy + 2;
+    const long long hoehe = textZeile * (zeilen > statusZeilen ? zeilen : statusZeilen);
     if (hoehe > m_grid.iGetRowHeightInPixels(zeile))
-        m_grid.vSetRowHeightInPixels(zeile, (short)hoehe);
+        ZvkSetzeZeilenHoehe(m_grid, zeile, hoehe);
 
     m_grid.vSetStringFormat(SP_NUMMER, zeile, 20, kLinksUmbruch);
     m_grid.vSetStringFormat(SP_BETRAG, zeile, 20, kLinksUmbruch);

@@ -148,7 +148,7 @@ void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int mes
     CString zweck = ZvkZweckTexte(buchung, &zweckAnzahl);
     if (zweckAnzahl > 0 && messBreite > 0) {
         CSize groesse = dc.GetTextExtent(zweck);
-        m_grid.vSetRowHeightInPixels(zeile, (short)(groesse.cy * (groesse.cx / messBreite + 1)));
+        ZvkSetzeZeilenHoehe(m_grid, zeile, (long long)groesse.cy * (groesse.cx / messBreite + 1));
     }
 
     const char* const datumPfade[] = {"DATE_CREATION/DATE", "DATE_EXECUTED/DATE"};

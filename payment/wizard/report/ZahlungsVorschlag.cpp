@@ -5,6 +5,7 @@
 #include "engine/ZvkDruckAusgabe.h"
 #include "engine/ZvkResource.h"
 #include "wizard/sheet/ZvkSheet.h"
+#include "../../../resources/Remitto/resource.h"
 
 #include <commdlg.h>
 
@@ -225,4 +226,8 @@ void CZvkSheet::ZahlungsVorschlagDrucken()
     if (gedruckt && !datei.IsEmpty())
         WarteAufPdfDatei(datei, vorher);
     SchliessePdfMeldung();
+    if (bereit && !gedruckt)
+        ZvkMessageBox("Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC" "fen Sie den Drucker und "
+                      "drucken Sie den Zahlungsvorschlag erneut.",
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

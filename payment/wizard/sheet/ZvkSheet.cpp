@@ -47,6 +47,9 @@ void CZvkSheet::Konstruiere(CQVAppBase* app)
     m_hPdfNotify = INVALID_HANDLE_VALUE;
     m_nPdfWartezeit = 60000;
     m_bDialogBereit = 0;
+    m_bBlocked = 0;
+    for (BOOL& frei : m_bKnopfFrei)
+        frei = TRUE;
     m_nLand = 0;
     if (app != NULL)
         SetApplicationClass(app);
@@ -214,15 +217,20 @@ void CZvkSheet::SetDruckFormular(const char* name)
     }
 }
 
+// Blocking disables Forward, Back and Cancel; unblocking gives each the state it had when the
+// block began (Back stays disabled on the first page).
 void CZvkSheet::SetBlocked(int blocked)
 {
+    bool warBlockiert = m_bBlocked != 0;
     m_bBlocked = blocked;
-    if (m_hWnd == NULL)
-        return;
     const int knoepfe[] = {IDC_QV_FORWARD, IDC_QV_BACK, IDCANCEL};
-    for (int id : knoepfe)
-        if (CWnd* knopf = GetDlgItem(id))
-            knopf->EnableWindow(!blocked);
+    for (int i = 0; i < 3; ++i) {
+        CWnd* knopf = m_hWnd != NULL ? GetDlgItem(knoepfe[i]) : NULL;
+        if (blocked && !warBlockiert)
+            m_bKnopfFrei[i] = knopf == NULL || knopf->IsWindowEnabled();
+        if (knopf != NULL)
+            knopf->EnableWindow(!blocked && (!warBlockiert || m_bKnopfFrei[i]));
+    }
 }
 
 int CZvkSheet::RestoreSystemPrinter()

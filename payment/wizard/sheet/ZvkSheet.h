@@ -164,6 +164,29 @@ private:
     void SchliessePdfMeldung();
 
     CString m_strStatus; // the status line's text
+    BOOL m_bKnopfFrei[3]; // Forward, Back and Cancel were enabled when the block began
+};
+
+// Blocks a sheet (if any) while the object lives, for a question or a dialog without an owner,
+// under which the sheet stays enabled; afterwards the sheet is as it was.
+class CZvkSheetSperre {
+public:
+    explicit CZvkSheetSperre(CZvkSheet* sheet) : m_pSheet(sheet), m_bWarBlockiert(sheet != NULL && sheet->IsBlocked())
+    {
+        if (m_pSheet != NULL)
+            m_pSheet->SetBlocked(1);
+    }
+    ~CZvkSheetSperre()
+    {
+        if (m_pSheet != NULL)
+            m_pSheet->SetBlocked(m_bWarBlockiert);
+    }
+    CZvkSheetSperre(const CZvkSheetSperre&) = delete;
+    CZvkSheetSperre& operator=(const CZvkSheetSperre&) = delete;
+
+private:
+    CZvkSheet* m_pSheet;
+    int m_bWarBlockiert;
 };
 
 // The payment sheet of a page, or null while the page belongs to no payment sheet.

@@ -51,6 +51,9 @@ bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
 {
     if (m_pZahlungsVerkehr == NULL)
         return false;
+    // The questions and the account manager have no owner: a click on "Abbrechen" under them
+    // would end the sheet while the kind page is still being left.
+    CZvkSheetSperre sperre(this);
     CWaitCursor warten;
     COnlineAdapter adapter;
     adapter.UebernehmeProgrammId();

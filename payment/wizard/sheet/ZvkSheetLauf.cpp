@@ -21,6 +21,20 @@ bool VerlassenNachFehler(const char* frage)
     return ZvkMessageBox(frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
 }
 
+// The sheet's window is the parent of the online session's dialogs for one run only: afterwards
+// the adapter holds again what it held before, not a window that goes with the sheet.
+class CSitzungsFenster {
+public:
+    explicit CSitzungsFenster(HWND sheet) : m_hVorher(COnlineAdapter::m_hWndSheet)
+    {
+        COnlineAdapter::m_hWndSheet = sheet;
+    }
+    ~CSitzungsFenster() { COnlineAdapter::m_hWndSheet = m_hVorher; }
+
+private:
+    HWND m_hVorher;
+};
+
 } // namespace
 
 // Hands the executor what the wizard chose before a run (the form names only with forms).
@@ -38,7 +52,6 @@ void CZvkSheet::UebergebeLaufDaten(bool mitFormularen)
     zv.SetZahlungsArt(m_cZahlungsArt);
     UebernehmeSchriften();
     zv.m_nSammelOnline = m_nSammelOnline;
-    COnlineAdapter::m_hWndSheet = m_hWnd;
 }
 
 // The print fonts of the machine-wide settings, when a face, a style and a size are set.
@@ -74,6 +87,7 @@ void CZvkSheet::OnUeberweisen()
     COnlineAdapter::m_bOnlineSessionCanceled = false;
     int ergebnis;
     {
+        CSitzungsFenster fenster(m_hWnd);
         CZvkOnlineAnzeige anzeige(this);
         CZvkAnzeigeAktiv aktiv(&anzeige);
         ergebnis = m_pZahlungsVerkehr->Bezahle();
@@ -109,6 +123,7 @@ void CZvkSheet::OnGetStatements()
     UebergebeLaufDaten(false);
     int ergebnis;
     {
+        CSitzungsFenster fenster(m_hWnd);
         CZvkOnlineAnzeige anzeige(this);
         CZvkAnzeigeAktiv aktiv(&anzeige);
         ergebnis = m_pZahlungsVerkehr->GetStatements();

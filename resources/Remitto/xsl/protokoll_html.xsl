@@ -65,17 +65,21 @@
 <!-- The amount of the current TRANSACTION as a number (0 without one). -->
 <xsl:template name="betrag"><xsl:apply-templates select="AMOUNT/VALUE" mode="zahl"/><xsl:if test="not(AMOUNT/VALUE)">0</xsl:if></xsl:template>
 
+<!-- The sum of the amounts of the TRANSACTION nodes, each half summed on its own: the calls nest
+     only as deep as the halvings go, so that a run of thousands of transactions stays far below
+     the processor's limit of nested calls (where a sum taken one node after the other ended the
+     report before its total line). -->
 <xsl:template name="summe">
 <xsl:param name="knoten"/>
-<xsl:param name="bisher" select="0"/>
+<xsl:variable name="anzahl" select="count($knoten)"/>
 <xsl:choose>
-<xsl:when test="not($knoten)"><xsl:value-of select="$bisher"/></xsl:when>
+<xsl:when test="$anzahl = 0">0</xsl:when>
+<xsl:when test="$anzahl = 1"><xsl:for-each select="$knoten"><xsl:call-template name="betrag"/></xsl:for-each></xsl:when>
 <xsl:otherwise>
-<xsl:variable name="diese"><xsl:for-each select="$knoten[1]"><xsl:call-template name="betrag"/></xsl:for-each></xsl:variable>
-<xsl:call-template name="summe">
-<xsl:with-param name="knoten" select="$knoten[position() &gt; 1]"/>
-<xsl:with-param name="bisher" select="$bisher + number($diese)"/>
-</xsl:call-template>
+<xsl:variable name="haelfte" select="floor($anzahl div 2)"/>
+<xsl:variable name="vorne"><xsl:call-template name="summe"><xsl:with-param name="knoten" select="$knoten[position() &lt;= $haelfte]"/></xsl:call-template></xsl:variable>
+<xsl:variable name="hinten"><xsl:call-template name="summe"><xsl:with-param name="knoten" select="$knoten[position() &gt; $haelfte]"/></xsl:call-template></xsl:variable>
+<xsl:value-of select="number($vorne) + number($hinten)"/>
 </xsl:otherwise>
 </xsl:choose>
 </xsl:template>

@@ -305,3 +305,22 @@ TEST_F(VorschlagDruckTest, APrinterOnAPortThatIsNoFileGetsTheProposalThere)
     EXPECT_NE(text.find("%%Title: Zahlungsvorschlagsliste"), std::string::npos);
     EXPECT_EQ(aktuell.Names(), std::vector<std::string>{});
 }
+
+// A proposal that cannot be printed (here: the file printer's output file is held open by
+// another program) tells the user so instead of ending without a word.
+TEST_F(VorschlagDruckTest, AProposalThatCannotBePrintedSaysSo)
+{
+    const std::string ps = m_dir.File("Offen.ps");
+    std::ofstream(ps, std::ios::binary) << "offen";
+    HANDLE offen = ::CreateFileA(ps.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(offen, INVALID_HANDLE_VALUE);
+    std::vector<std::string> boxen;
+    DialogDriver driver({WaehleDrucker(FilePrinter::Name()), SpeichereUnter(ps), Antworte(IDYES, &boxen),
+                         Antworte(IDOK, &boxen)});
+    m_sheet->ZahlungsVorschlagDrucken();
+    ::CloseHandle(offen);
+    ASSERT_EQ(boxen.size(), 2u) << boxen[0];
+    EXPECT_EQ(boxen[1], "Zahlungsverkehr: Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC"
+                        "fen Sie den Drucker und drucken Sie den Zahlungsvorschlag erneut.");
+    EXPECT_EQ(m_dir.Read("Offen.ps"), "offen");
+}

@@ -2,6 +2,7 @@
 // the form page's directory, form, printer and cheque number, the EU form page's kind and the
 // statement page's period, each with the host's profile before and after, driven by real
 // clicks and keys.
+#include "DialogDriver.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "PagesHost.h"
@@ -398,6 +399,84 @@ TEST_F(PagesTest, AnUnknownTypedFormDirectoryAsksForAnotherOne)
         EXPECT_EQ(text, f.text);
         EXPECT_EQ(fokusImCombo, f.fokusImCombo);
     }
+}
+
+// The question about an unknown form directory has no owner, so the sheet is not disabled under
+// it. A click on "Weiter >" meanwhile would leave the page whose directory the answer is about
+// (No then empties the form directory behind the page already left); the sheet's buttons stay
+// blocked until the user has answered.
+TEST_F(PagesTest, TheSheetTakesNoClickWhileTheFormDirectoryQuestionIsOpen)
+{
+    Form("druck00.frm", "Formular A");
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormular);
+    sheet.AddPage(&sheet.m_pageAbfrage);
+    bool weiterFrei = true, abbrechenFrei = true, bleibt = false;
+    size_t fragen = 0;
+    Step([&](CTestZvkSheet& s) {
+        HWND feld = ::GetWindow(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS), GW_CHILD);
+        ::SetFocus(feld);
+        ::SendMessageA(feld, EM_SETSEL, 0, -1);
+        KeyTyper::TypeText(feld, "C:\\Gibt\\Es\\Nicht");
+        DialogDriver driver({[&](HWND frage) {
+            weiterFrei = ::IsWindowEnabled(s.Item(IDC_QV_FORWARD)) != FALSE;
+            abbrechenFrei = ::IsWindowEnabled(s.Item(IDCANCEL)) != FALSE;
+            if (weiterFrei)
+                Press(s.Item(IDC_QV_FORWARD));
+            Click(frage, IDNO);
+        }});
+        driver.Ignore(s.m_hWnd);
+        ::SetFocus(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_LISTE));
+        fragen = driver.DialogsSeen();
+    });
+    Step([&](CTestZvkSheet& s) {
+        bleibt = s.GetActivePage() == &s.m_pageFormular;
+        // A directory that exists, so that closing the sheet asks nothing more.
+        ::SetWindowTextA(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_VERZEICHNIS), m_formDir.c_str());
+    });
+    Run();
+    EXPECT_EQ(1u, fragen);
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_TRUE(bleibt) << "the page the question is about is not left under it";
+}
+
+// "Formularvorlage einrichten..." without a chosen form asks whether to make a new one; the
+// question has no owner. A click on "Abbrechen" under it would end the wizard, and Yes would
+// then open the form editor for a page that is gone. The sheet's buttons stay blocked until
+// the user has answered.
+TEST_F(PagesTest, TheSheetTakesNoClickWhileTheNewFormQuestionIsOpen)
+{
+    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+    CTestZvkSheet& sheet = Sheet();
+    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+    sheet.AddPage(&sheet.m_pageFormular);
+    bool abbrechenFrei = true, offen = false;
+    std::vector<std::string> dialoge;
+    Step([&](CTestZvkSheet& s) {
+        DialogDriver driver({[&](HWND frage) {
+                                 dialoge.push_back(WindowText(frage));
+                                 abbrechenFrei = ::IsWindowEnabled(s.Item(IDCANCEL)) != FALSE;
+                                 if (abbrechenFrei)
+                                     Press(s.Item(IDCANCEL));
+                                 Click(frage, IDYES);
+                             },
+                             [&](HWND editor) {
+                                 dialoge.push_back(WindowText(editor));
+                                 Click(editor, IDCANCEL);
+                             }});
+        driver.Ignore(s.m_hWnd);
+        Press(ItemOf(s.m_pageFormular, IDC_ZVK_FORM_EINRICHTEN));
+    });
+    Step([&](CTestZvkSheet& s) { offen = s.m_hWnd != NULL && s.GetActivePage() == &s.m_pageFormular; });
+    Run();
+    EXPECT_FALSE(abbrechenFrei);
+    ASSERT_GE(dialoge.size(), 1u);
+    EXPECT_EQ("Zahlungsverkehr", dialoge[0]);
+    EXPECT_TRUE(offen) << "the wizard is still up on the form page once the question is answered";
+    EXPECT_EQ(2u, dialoge.size()) << "Yes opens the form editor, over the wizard";
 }
 
 // ---- statement page ----

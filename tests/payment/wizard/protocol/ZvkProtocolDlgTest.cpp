@@ -182,6 +182,20 @@ TEST(ZvkProtocolDlg, KindsAreNumberedEachFromOne)
     EXPECT_EQ(" wurde \nvon der Bank akzeptiert !", p.m_zeilen[5].status);
 }
 
+// A transaction whose receiver and purpose take more lines than a row can be high keeps a row of
+// the greatest height, never one that the grid would hide (a height past 32767 pixels turned
+// negative and left the row 0 pixels high).
+TEST(ZvkProtocolDlg, TransactionWithAVeryLongPurposeKeepsAVisibleRow)
+{
+    std::string zwecke;
+    for (int i = 0; i < 6000; ++i)
+        zwecke += "<TEXT>Rechnung " + std::to_string(100000 + i) + "</TEXT>";
+    Protokoll p(Dokument(Transaktion("51", "10", "1", "+", "A") +
+                         Transaktion("51", "10", "1", "+", "B", ("<PURPOSE>" + zwecke + "</PURPOSE>").c_str())));
+    ASSERT_EQ(2u, p.m_hoehen.size());
+    EXPECT_EQ(32767, p.m_hoehen[1]);
+}
+
 TEST(ZvkProtocolDlg, PrintEndsWithOkAndCloseWithCancel)
 {
     EXPECT_EQ(IDOK, Protokoll(DreiTransaktionen(), 1019).m_ergebnis);
@@ -261,6 +275,30 @@ TEST(ZvkProtocolDlg, StylesheetFollowsTheFileName)
         Gespeichert g(DreiTransaktionen(), fall.datei);
         ASSERT_TRUE(g.Speichere()) << fall.datei;
         EXPECT_EQ(fall.html, LeseBytes(g.pfad).find("<table") != std::string::npos) << fall.datei;
+    }
+}
+
+// The saved reports of a run with thousands of accepted transactions hold every row and end with
+// the counts and the total of the accepted amounts. (A kind without numbers keeps the test quick.)
+TEST(ZvkProtocolDlg, SavedReportsOfThousandsOfAcceptedTransactionsEndWithTheirTotal)
+{
+    std::string transaktionen;
+    for (int i = 0; i < 3500; ++i)
+        transaktionen += Transaktion("77", "10", "1.5", "+", "A");
+    struct Fall {
+        const char* datei;
+        const char* gesamt;
+    } faelle[] = {{"p.htm", "Gesamt Zahlungsbetrag (akzeptierte Transaktionen): 5.250,00 EUR"},
+                  {"p.txt", "Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): 5.250,00 EUR"}};
+    for (const Fall& fall : faelle) {
+        Gespeichert g(Dokument(transaktionen), fall.datei);
+        MessageBoxCatcher boxen(IDOK);
+        ASSERT_TRUE(g.Speichere()) << fall.datei;
+        EXPECT_EQ(0u, boxen.Count());
+        const std::string text = HtmlText(LeseBytes(g.pfad));
+        EXPECT_NE(std::string::npos, text.find("Anzahl Transaktionen: 3500, davon abgelehnt: 0, davon akzeptiert: 3500"))
+            << fall.datei;
+        EXPECT_NE(std::string::npos, text.find(fall.gesamt)) << fall.datei << ": " << text.substr(text.size() / 2);
     }
 }
 

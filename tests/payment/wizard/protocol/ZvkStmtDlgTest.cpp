@@ -129,6 +129,18 @@ TEST(ZvkStmtDlg, RowWithoutPurposeKeepsTheDefaultHeight)
     EXPECT_GT(k.m_hoehen[1], k.m_hoehen[0]);
 }
 
+// A booking whose purpose takes more lines than a row can be high keeps a row of the greatest
+// height, never one that the grid would hide.
+TEST(ZvkStmtDlg, BookingWithAVeryLongPurposeKeepsAVisibleRow)
+{
+    std::string zwecke;
+    for (int i = 0; i < 12000; ++i)
+        zwecke += "<TEXT>Rechnung " + std::to_string(100000 + i) + "</TEXT>";
+    Kontoauszug k(Auszug(Buchung("A", "1", "+", "<TEXT>kurz</TEXT>", "2") + Buchung("B", "1", "+", zwecke.c_str(), "3")));
+    ASSERT_EQ(2u, k.m_hoehen.size());
+    EXPECT_EQ(32767, k.m_hoehen[1]);
+}
+
 TEST(ZvkStmtDlg, PrintEndsWithOk)
 {
     EXPECT_EQ(IDOK, Kontoauszug(ZweiBuchungen(), 1013).m_ergebnis);

@@ -1,11 +1,16 @@
 // The sheet's check whether the sender account is set up for online banking, against the
 // stand-ins of the transaction processing, the account manager and the transaction database.
 #include "ZvkWizardFixture.h"
+#include "DialogDriver.h"
 #include "MessageBoxCatcher.h"
+#include "NachbarSeite.h"
 #include "OnlineStandins.h"
+#include "engine/ZvkCodes.h"
+#include "frames/wizard/QV_AssistentSheet.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineComponents.h"
 #include "engine/online/OnlineKonten.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
 
 namespace {
 
@@ -187,4 +192,73 @@ TEST_F(KontoCheck, AManagerRunTheUserGivesUpIsNotOnline)
     EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(true));
     EXPECT_EQ(1u, boxen.Count());
     EXPECT_FALSE(Gelistet(37040044, "1234567"));
+}
+
+// The check's questions have no owner, so the sheet is not disabled under them. Leaving the kind
+// page forward with the online kind asks one; a click on "Abbrechen" in the meantime would end
+// the sheet while the page is still being left, and the page after it would be activated in a
+// sheet that is gone. The buttons stay blocked until the check is over.
+TEST_F(KontoCheck, TheSheetTakesNoClickWhileTheKindPageChecksTheAccount)
+{
+    Liste({});
+    KontoInDatenbank("1");
+    CNachbarSeite danach;
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_sheet->AddPage(&danach);
+    m_sheet->m_nVisibleOnTree = ZVK_TREE_ONLINE;
+    m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+    CTestZvkSheet::Knoepfe knoepfe;
+    bool weiter = false;
+    size_t dialoge = 0;
+    INT_PTR ergebnis = m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+                                            DialogDriver driver({s.KlickeUnterFrage(knoepfe, IDYES)});
+                                            driver.Ignore(s.m_hWnd);
+                                            s.Klicke(IDC_QV_FORWARD);
+                                            dialoge = driver.DialogsSeen();
+                                        },
+                                        [&](CTestZvkSheet& s) {
+                                            weiter = s.GetActivePage() == &danach && !s.IsBlocked()
+                                                && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL));
+                                        }});
+    m_sheet.reset();
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_EQ(1u, dialoge) << "one question, no second check";
+    EXPECT_TRUE(Gelistet(37040044, "1234567")) << "Yes set the contact up";
+    EXPECT_TRUE(weiter) << "the sheet went on to the next page, with its buttons free again";
+    EXPECT_EQ(IDCANCEL, ergebnis);
+}
+
+// The kind page stays when the check fails (No to the question); the sheet was blocked while it
+// asked, and the keyboard still works afterwards: the focus is in the sheet again.
+TEST_F(KontoCheck, AfterAFailedCheckTheKindPageKeepsTheFocus)
+{
+    Liste({});
+    KontoInDatenbank("-1");
+    m_sheet->AddPage(&m_sheet->m_pageZiel);
+    m_sheet->m_nVisibleOnTree = ZVK_TREE_ONLINE | ZVK_TREE_SCHECK;
+    m_sheet->m_cZahlungsArt = ZA_ONLINE_UEBERWEISUNG;
+    CNachbarSeite danach;
+    m_sheet->AddPage(&danach);
+    bool bleibt = false, fokusImSheet = false, knoepfeFrei = false;
+    std::vector<CaughtBox> boxen;
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+                         MessageBoxCatcher catcher(IDNO);
+                         ::SetFocus(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                         s.Klicke(IDC_QV_FORWARD);
+                         boxen = catcher.Boxes();
+                     },
+                     [&](CTestZvkSheet& s) {
+                         bleibt = s.GetActivePage() == &s.m_pageZiel;
+                         HWND fokus = ::GetFocus();
+                         fokusImSheet = fokus != NULL && ::IsChild(s.m_hWnd, fokus);
+                         knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD))
+                             && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL));
+                     }});
+    m_sheet.reset();
+    ASSERT_EQ(1u, boxen.size());
+    EXPECT_EQ(Meldung(11753), boxen[0].text);
+    EXPECT_TRUE(bleibt);
+    EXPECT_TRUE(knoepfeFrei);
+    EXPECT_TRUE(fokusImSheet);
 }

@@ -55,6 +55,7 @@ struct Lauf {
     INT_PTR ergebnis = -7;
     bool offen = false;       // the sheet was still up on its last page after the run
     bool knoepfeFrei = false; // and its buttons were free again
+    bool zurueckFrei = false; // Back was enabled after the run
     bool fokus = false;       // and the focus was on its page
     std::vector<std::string> boxen;
     std::string zustaende; // the orders' states, one digit each
@@ -75,6 +76,7 @@ std::vector<CTestZvkSheet::Schritt> SchliesseAb(CQV_AssistentPage* letzte, const
             [letzte, &lauf](CTestZvkSheet& s) {
                 lauf.offen = s.GetActivePage() == letzte;
                 lauf.knoepfeFrei = !s.IsBlocked() && ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD));
+                lauf.zurueckFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_BACK)) != FALSE;
                 HWND fokus = ::GetFocus();
                 lauf.fokus = fokus != NULL && (fokus == letzte->m_hWnd || ::IsChild(letzte->m_hWnd, fokus));
             }};
@@ -210,6 +212,7 @@ TEST_F(ZvkLauf, RunResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            EXPECT_TRUE(lauf.zurueckFrei) << "Back leads to the kind page";
             EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
@@ -240,7 +243,7 @@ TEST_F(ZvkLauf, AnEarlierCancelledSessionDoesNotHideTheResultOfThisRun)
 TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
 {
     Baue();
-    bool weiterFrei = true, abbrechenFrei = true;
+    CTestZvkSheet::Knoepfe knoepfe;
     size_t dialoge = 0;
     Lauf lauf;
     lauf.ergebnis = m_sheet->Fuehre(
@@ -250,22 +253,15 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
          },
          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
          [&](CTestZvkSheet& s) {
-             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); },
-                                  [&](HWND frage) {
-                                      weiterFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD)) != FALSE;
-                                      abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(s.m_hWnd, IDCANCEL)) != FALSE;
-                                      s.Klicke(IDC_QV_FORWARD);
-                                      s.Klicke(IDCANCEL);
-                                      Click(frage, IDNO);
-                                  }});
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, s.KlickeUnterFrage(knoepfe, IDNO)});
              // The sheet is activated again when the first box closes: it is no question.
              driver.Ignore(s.m_hWnd);
              s.Klicke(IDC_QV_FORWARD);
              dialoge = driver.DialogsSeen();
          },
          [&](CTestZvkSheet& s) { lauf.offen = s.GetActivePage() == &s.m_pageListe && !s.IsBlocked(); }});
-    EXPECT_FALSE(weiterFrei);
-    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
     EXPECT_EQ(2u, dialoge) << "no second run";
     EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
     EXPECT_EQ(IDCANCEL, lauf.ergebnis);
@@ -326,10 +322,56 @@ TEST_F(ZvkLauf, StatementResults)
         EXPECT_EQ(f.offen, lauf.offen);
         if (f.offen) {
             EXPECT_TRUE(lauf.knoepfeFrei);
+            // The buttons are as before the download: the only page has nothing to go back to.
+            EXPECT_FALSE(lauf.zurueckFrei);
             EXPECT_TRUE(lauf.fokus);
         }
         EXPECT_EQ(f.boxen, lauf.boxen);
         EXPECT_EQ(0, m_sheet->m_cZahlungsArt) << "a download pays nothing";
     }
     CDate::SetAktDatum(CDate());
+}
+
+// The sheet gives its window to the online session of its run as the parent of the session's
+// dialogs. That window is gone when the sheet has ended; a later online run of the host (its own
+// executor, without the wizard) must not hand the session the destroyed window as parent, or
+// the session's dialogs would have no window to belong to.
+TEST_F(ZvkLauf, AfterTheWizardTheOnlineSessionGetsNoDestroyedWindowAsParent)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    // The parent windows the session was given, as the stand-in recorded them.
+    auto eltern = [this]() {
+        std::vector<HWND> fenster;
+        const std::string aufrufe = m_dir.Read("calls.log");
+        const std::string marke = "SetProperty(DlgParentHandle, ";
+        for (size_t pos = aufrufe.find(marke); pos != std::string::npos; pos = aufrufe.find(marke, pos + 1))
+            fenster.push_back((HWND)(LONG_PTR)atoll(aufrufe.c_str() + pos + marke.size()));
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        return fenster;
+    };
+    Baue();
+    HWND sheet = NULL;
+    Lauf lauf = Fuehre({[&](CTestZvkSheet& s) {
+                            sheet = s.m_hWnd;
+                            WaehleArt(s, ZA_ONLINE_UEBERWEISUNG);
+                        },
+                        [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
+                       &m_sheet->m_pageListe, {IDCANCEL});
+    ASSERT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_EQ(std::vector<HWND>{sheet}, eltern()) << "the wizard's own run";
+    m_sheet.reset();
+
+    CZahlungsSatz satz(ZA_ONLINE_UEBERWEISUNG, 0);
+    satz.SetSatz("Clara Czerny", "", "7654321", "Sparkasse K\xF6ln", 37050198, 30.0, BK_EUR, "Rechnung 4712", "",
+                 "51000");
+    satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+    m_zv->InsertZahlung(&satz);
+    m_zv->SetZahlungsArt(ZA_ONLINE_UEBERWEISUNG);
+    {
+        MessageBoxCatcher catcher(IDCANCEL);
+        m_zv->Bezahle();
+    }
+    std::vector<HWND> danach = eltern();
+    ASSERT_EQ(1u, danach.size()) << "the host's own run";
+    EXPECT_TRUE(danach[0] == NULL || ::IsWindow(danach[0])) << danach[0] << " is a destroyed window";
 }

@@ -374,3 +374,71 @@ TEST_F(ZvkZielSeite, BackFromTheKindPageResetsTheListsKind)
     EXPECT_EQ(0, nachZurueck);
     EXPECT_EQ(ZA_SCHECK, m_sheet->m_cZahlungsArt) << "the sheet keeps the chosen kind";
 }
+
+// The year field and the date fields take years from 1970 to 2030, and the month box only the
+// months the sheet offers. Their own checks act when the focus leaves a field; Return in a field
+// leaves the page without that, and a period outside those limits is refused all the same
+// instead of being stored (a month the box does not list, or a year beyond the date range, would
+// else become the period the host pays for).
+TEST_F(ZvkZielSeite, APeriodOutsideThePagesLimitsIsRefused)
+{
+    const struct {
+        const char* fall;
+        short zeitraumArt;
+        int feld;          // the field typed into, 0: none
+        const char* text;  // typed into it
+        int ersterMonat;   // the sheet's first and last month, 0: none
+        int letzterMonat;
+        bool bleibt;
+        const char* von;   // the sheet's period afterwards
+        const char* bis;
+    } faelle[] = {
+        {"Jahr 2099", 0, IDC_ZVK_ZIEL_JAHR, "2099", 0, 0, true, "10.05.2024", "10.05.2024"},
+        {"Jahr 1969", 0, IDC_ZVK_ZIEL_JAHR, "1969", 0, 0, true, "10.05.2024", "10.05.2024"},
+        {"Jahr 5000", 0, IDC_ZVK_ZIEL_JAHR, "5000", 0, 0, true, "10.05.2024", "10.05.2024"},
+        {"Jahr 2030", 0, IDC_ZVK_ZIEL_JAHR, "2030", 0, 0, false, "01.05.2030", "31.05.2030"},
+        {"bis 2031", 1, IDC_ZVK_ZIEL_BIS, "31122031", 0, 0, true, "10.05.2024", "10.05.2024"},
+        {"von 1969", 1, IDC_ZVK_ZIEL_VON, "31121969", 0, 0, true, "10.05.2024", "10.05.2024"},
+        {"von 1970", 1, IDC_ZVK_ZIEL_VON, "01011970", 0, 0, false, "01.01.1970", "10.05.2024"},
+        {"Mai nicht angeboten", 0, 0, "", 6, 8, true, "10.05.2024", "10.05.2024"},
+        {"Mai angeboten", 0, 0, "", 4, 8, false, "01.05.2024", "31.05.2024"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Baue();
+        m_sheet->m_cZahlungsArt = ZA_SCHECK;
+        m_sheet->m_nZeitraumArt = f.zeitraumArt;
+        m_sheet->m_datVon = m_sheet->m_datBis = CDate(10, 5, 2024);
+        if (f.ersterMonat != 0) {
+            m_sheet->m_datErsterMonat = CDate(1, (short)f.ersterMonat, 2024);
+            m_sheet->m_datLetzterMonat = CDate(1, (short)f.letzterMonat, 2024);
+        }
+        bool bleibt = false;
+        std::vector<CaughtBox> boxen;
+        m_sheet->Fuehre({ZurZielseite(),
+                         [&](CTestZvkSheet& s) {
+                             if (f.feld == 0)
+                                 return;
+                             HWND feld = s.Control(f.feld);
+                             ::SetFocus(feld);
+                             ::SendMessageA(feld, EM_SETSEL, 0, -1);
+                             KeyTyper::TypeText(feld, f.text);
+                         },
+                         [&](CTestZvkSheet& s) {
+                             MessageBoxCatcher catcher(IDOK);
+                             // Return in a field is the sheet's OK, which goes forward.
+                             ::SendMessageA(s.m_hWnd, WM_COMMAND, IDOK, 0);
+                             bleibt = AufZielseite();
+                             boxen = catcher.Boxes();
+                         }});
+        // The refusal comes first; a date field that loses the focus to it may then correct
+        // itself with its own warning.
+        std::string erste = boxen.empty() ? "<keine>" : boxen[0].caption + ": " + boxen[0].text;
+        EXPECT_EQ(f.bleibt, bleibt);
+        EXPECT_EQ(f.von, Datum(m_sheet->m_datVon));
+        EXPECT_EQ(f.bis, Datum(m_sheet->m_datBis));
+        EXPECT_EQ(f.bleibt ? "Bitte korrigieren Sie die Datumsangaben!: Der ausgew\xE4hlte Zeitraum ist ung\xFCltig!"
+                           : "<keine>",
+                  erste);
+    }
+}

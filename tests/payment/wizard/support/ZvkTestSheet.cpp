@@ -1,4 +1,5 @@
 #include "ZvkTestSheet.h"
+#include "DialogDriver.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkCodes.h"
 #include "frames/wizard/QV_AssistentSheet.h"
@@ -65,4 +66,15 @@ void CTestZvkSheet::Klicke(int id)
     HWND knopf = ::GetDlgItem(m_hWnd, id);
     if (knopf != NULL && ::IsWindowEnabled(knopf))
         ::SendMessageA(knopf, BM_CLICK, 0, 0);
+}
+
+std::function<void(HWND)> CTestZvkSheet::KlickeUnterFrage(Knoepfe& knoepfe, int antwort)
+{
+    return [this, &knoepfe, antwort](HWND frage) {
+        knoepfe.weiterFrei = ::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_QV_FORWARD)) != FALSE;
+        knoepfe.abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(m_hWnd, IDCANCEL)) != FALSE;
+        Klicke(IDC_QV_FORWARD);
+        Klicke(IDCANCEL);
+        Click(frage, antwort);
+    };
 }

@@ -35,6 +35,14 @@ public:
     HWND Control(int id) const;
     // A real click on one of the sheet's buttons (Forward 991, Back 990, Cancel 2).
     void Klicke(int id);
+    // Whether Forward and Cancel were enabled under an open question without an owner.
+    struct Knoepfe {
+        bool weiterFrei = true;
+        bool abbrechenFrei = true;
+    };
+    // An action for such a question: notes the buttons, clicks Forward and Cancel as a user
+    // could, then gives the answer.
+    std::function<void(HWND)> KlickeUnterFrage(Knoepfe& knoepfe, int antwort);
 
     std::vector<ZvkTestAuftrag> m_auftraege;
     int m_nListenAufrufe = 0;
