@@ -3,9 +3,11 @@
 #include "ZahlungsVerkehrSupport.h"
 #include "PaymentTestSupport.h"
 #include "MessageBoxCatcher.h"
+#include "StandinRegistration.h"
 #include "TempDir.h"
 #include "engine/ZvkFormularDruck.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -45,12 +47,35 @@ const ArtFall kFaelle[] = {
     {"Lastschriftformular", ZA_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "1/0 2/-59 1/0 2/1 1/0",
      {"Ist der Drucker f\xFCr den Ausdruck der Lastschriften bereit?"}},
     {"Money", ZA_MONEY, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {"Export nach Money wird nicht unterst\xFCtzt"}},
-    // This process has not initialised COM, so the online components cannot be created: the run
-    // fails without touching an order (its diagnostics show only at a TraceLevel of 1 or more).
-    // The online road itself is tested against the online-banking stand-in (tests/payment/online).
+    // Without an online folder the online road reaches no transaction database: the run fails
+    // without touching an order, whether or not the online object could be created (its
+    // diagnostics show only at a TraceLevel of 1 or more). The online road itself is tested
+    // against the online-banking stand-in (tests/payment/online).
     {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
     {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
 };
+
+// The online folder and trace level are machine-wide settings that the online tests of other
+// processes set while they hold the stand-ins' lock. Holding it, a run sees neither.
+class OhneOnlineUmgebung {
+public:
+    OhneOnlineUmgebung() : m_sperre("QvOnlineStandinRegistry")
+    {
+        if (!m_sperre.Held())
+            return;
+        for (const char* wert : {"TSL32DIR", "TraceLevel"})
+            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEL\\Tessel", wert);
+    }
+    bool Gehalten() const { return m_sperre.Held(); }
+
+private:
+    StandinLock m_sperre;
+};
+
+bool IstOnline(char art)
+{
+    return art == ZA_ONLINE_UEBERWEISUNG || art == ZA_ONLINE_LASTSCHRIFT;
+}
 
 std::string ErsteZeile(const std::string& text)
 {
@@ -62,6 +87,11 @@ class PaymentKinds : public ::testing::TestWithParam<ArtFall> {};
 TEST_P(PaymentKinds, EndEveryReadyOrderPaidOrFailed)
 {
     const ArtFall& fall = GetParam();
+    std::unique_ptr<OhneOnlineUmgebung> ohneOnline;
+    if (IstOnline(fall.art)) {
+        ohneOnline.reset(new OhneOnlineUmgebung);
+        ASSERT_TRUE(ohneOnline->Gehalten());
+    }
     AktDatumFixiert heute(12, 12, 2024);
     TempDir dir;
     TestFormulare formulare;
