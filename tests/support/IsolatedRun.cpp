@@ -36,6 +36,21 @@ std::string CreateIsolatedDesktop()
     SetProcessWindowStation(own);
     return desktop ? std::string(station) + "\\Default" : std::string();
 }
+
+// Starts the program. Under heavy load Wine now and then fails to bring a new process up and
+// reports ERROR_INTERNAL_ERROR before the program ran at all; such a start is tried again.
+bool StartChild(std::string commandLine, STARTUPINFOA& startup, PROCESS_INFORMATION& process)
+{
+    const int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                           &process))
+            return true;
+        if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kAttempts)
+            return false;
+        Sleep(1000 * attempt);
+    }
+}
 }
 
 int main()
@@ -54,7 +69,7 @@ int main()
     startup.cb = sizeof startup;
     startup.lpDesktop = &desktop[0];
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!StartChild(commandLine, startup, process)) {
         fprintf(stderr, "IsolatedRun: cannot start %s (error %lu)\n", commandLine.c_str(), GetLastError());
         return 2;
     }
