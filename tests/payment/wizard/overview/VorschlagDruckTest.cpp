@@ -97,6 +97,13 @@ protected:
     std::string m_log;
 };
 
+// A file with the given content, held open without sharing, as another program would hold it.
+HANDLE OffenGehalten(const std::string& pfad, const char* inhalt)
+{
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+    return ::CreateFileA(pfad.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+}
+
 } // namespace
 
 TEST_F(VorschlagDruckTest, PdfPrinterGetsTheFileThroughItsDriverAndTheProposalWaitsForIt)
@@ -157,8 +164,7 @@ TEST_F(VorschlagDruckTest, AnExistingPdfFileIsNotDestroyedByTheWritabilityCheck)
 TEST_F(VorschlagDruckTest, PdfFileOpenElsewhereIsRefusedAndNothingIsPrinted)
 {
     const std::string pdf = m_dir.File("Offen.pdf");
-    std::ofstream(pdf, std::ios::binary) << "offen";
-    HANDLE offen = ::CreateFileA(pdf.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE offen = OffenGehalten(pdf, "offen");
     ASSERT_NE(offen, INVALID_HANDLE_VALUE);
     std::vector<std::string> boxen;
     DialogDriver driver({WaehleDrucker(FilePrinter::PdfName()), SpeichereUnter(pdf), Antworte(IDYES, &boxen),
@@ -311,15 +317,14 @@ TEST_F(VorschlagDruckTest, APrinterOnAPortThatIsNoFileGetsTheProposalThere)
 TEST_F(VorschlagDruckTest, AProposalThatCannotBePrintedSaysSo)
 {
     const std::string ps = m_dir.File("Offen.ps");
-    std::ofstream(ps, std::ios::binary) << "offen";
-    HANDLE offen = ::CreateFileA(ps.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE offen = OffenGehalten(ps, "offen");
     ASSERT_NE(offen, INVALID_HANDLE_VALUE);
     std::vector<std::string> boxen;
     DialogDriver driver({WaehleDrucker(FilePrinter::Name()), SpeichereUnter(ps), Antworte(IDYES, &boxen),
                          Antworte(IDOK, &boxen)});
     m_sheet->ZahlungsVorschlagDrucken();
     ::CloseHandle(offen);
-    ASSERT_EQ(boxen.size(), 2u) << boxen[0];
+    ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[1], "Zahlungsverkehr: Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC"
                         "fen Sie den Drucker und drucken Sie den Zahlungsvorschlag erneut.");
     EXPECT_EQ(m_dir.Read("Offen.ps"), "offen");
