@@ -139,6 +139,33 @@ TEST_F(EinzelListDlgTest, ChecksDecideWhatIsPaidAndEnableTheRun)
     EXPECT_TRUE(b->IsZSatzActive());
 }
 
+// Leaving the list without a run ("Abbrechen", "Neu", "Bearbeiten") gives every payment back the
+// active flag it had before the list: a tick taken off there decides no later run.
+TEST_F(EinzelListDlgTest, LeavingWithoutARunGivesBackTheActiveFlags)
+{
+    const struct {
+        int befehl;
+        int ergebnis;
+    } faelle[] = {{IDCANCEL, IDCANCEL}, {11745, ZVK_ELISTE_NEU}, {11746, ZVK_ELISTE_BEARBEITEN}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.befehl);
+        CZahlungsSatz* a = Zahlung("A", "2002", 1);
+        CZahlungsSatz* b = Zahlung("B", "3003", 2);
+        b->ActivateZSatz(false);
+        int ergebnis = Zeige([&](CEinzelListDlg& dialog, HWND fenster) {
+            Markiere(dialog, 0, false);
+            Markiere(dialog, 1, true);
+            Waehle(dialog, 0);
+            ::SendMessage(fenster, WM_COMMAND, fall.befehl, 0);
+        });
+        EXPECT_EQ(fall.ergebnis, ergebnis);
+        EXPECT_TRUE(a->IsZSatzActive());
+        EXPECT_FALSE(b->IsZSatzActive());
+        while (!m_zahlungen.IsEmpty())
+            delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
+    }
+}
+
 TEST_F(EinzelListDlgTest, EditNeedsASelectedRowAndHandsItBack)
 {
     Zahlung("A", "2002", 1);
