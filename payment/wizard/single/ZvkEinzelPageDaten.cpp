@@ -119,7 +119,7 @@ void CZvkEinzelPage::LadeZahlung()
 
 void CZvkEinzelPage::NeueZahlung()
 {
-    CZahlungsSatz* satz = new CZahlungsSatz(ZA_KEINE, 0);
+    CZahlungsSatz* satz = new CZahlungsSatz(ZA_KEINE, Land());
     m_aktuell = m_zahlungen.AddTail(satz);
     m_strName.Empty();
     m_strKonto.Empty();
@@ -154,7 +154,7 @@ void CZvkEinzelPage::OnBLZChange()
     if (bank.IsEmpty())
         return;
     m_strBank = bank;
-    ZeigeFelder();
+    UebernehmeNachschlag();
 }
 
 void CZvkEinzelPage::OnBankChange()
@@ -165,7 +165,15 @@ void CZvkEinzelPage::OnBankChange()
     if (blz == 0)
         return;
     m_strBLZ.Format("%ld", blz);
+    UebernehmeNachschlag();
+}
+
+void CZvkEinzelPage::UebernehmeNachschlag()
+{
+    m_bGeaendert = 1;
     ZeigeFelder();
+    SpeichereZahlung(false);
+    AktualisiereSchalter();
 }
 
 // The KONTEN answer for the sender account; a number stored with leading zeros is found by
@@ -177,7 +185,7 @@ CString CZvkEinzelPage::GetKontoXml()
         return CString();
     COnlineAdapter adapter(ZvkProgrammId());
     adapter.SetZahlungsVerkehr(zv);
-    CString nummer = zv->m_strAbsKonto;
+    CString nummer = OnlineKontoNummer(zv->m_strAbsKonto);
     while (true) {
         CString antwort = adapter.SelectAccount(OnlineKontoDokument(nummer, zv->m_lAbsBLZ, "EUR"), false);
         if ((!antwort.IsEmpty() && antwort != "<KONTEN/>") || nummer.GetLength() > 20)

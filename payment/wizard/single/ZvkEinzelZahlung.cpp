@@ -24,9 +24,13 @@ bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib)
     COnlineAdapter adapter(ZvkProgrammId());
     if (adapter.DeleteTransaction((int)satz.m_lOnlineTxnId) == 0)
         return true;
+    // A payment the user emptied has no name left to tell it by.
+    CString zahlung = "Die Zahlung";
+    if (!satz.m_strName1.IsEmpty())
+        zahlung += " an \"" + satz.m_strName1 + "\"";
     CString text;
-    text.Format("Die Zahlung an \"%s\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.",
-                (const char*)satz.m_strName1, verbleib);
+    text.Format("%s konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.", (const char*)zahlung,
+                verbleib);
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     return false;
 }
