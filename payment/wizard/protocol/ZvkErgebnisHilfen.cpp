@@ -1,6 +1,7 @@
 #include "ZvkErgebnisHilfen.h"
 #include "ZvkBericht.h"
 #include "engine/ZvkResource.h"
+#include "foundation/dates/cdate.h"
 #include "grid/sheet/QorSheet.h"
 
 #include <climits>
@@ -79,6 +80,19 @@ CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* nam
     if (!element || FAILED(element->getAttribute(_bstr_t(name), &wert)) || wert.vt != VT_BSTR)
         return CString();
     return CString((const char*)_bstr_t(wert));
+}
+
+bool ZvkLeseDatum(IXMLDOMNode* knoten, const char* pfad, CDate& datum)
+{
+    IXMLDOMNodePtr ziel;
+    if (knoten == NULL || FAILED(knoten->selectSingleNode(_bstr_t(pfad), &ziel)) || !ziel)
+        return false;
+    CString text;
+    text.Format("%s.%s.%s", (const char*)ZvkKnotenAttribut(knoten, pfad, "DAY"),
+                (const char*)ZvkKnotenAttribut(knoten, pfad, "MONTH"),
+                (const char*)ZvkKnotenAttribut(knoten, pfad, "YEAR"));
+    tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
+    return datum.DateFromString(text, &format, 1, 9999) != 0;
 }
 
 long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,

@@ -5,6 +5,7 @@
 #include "core/msxml.h"
 #include <functional>
 
+class CDate;
 class CQorSheet;
 
 // A bold copy of the dialog's font, made once per process.
@@ -19,6 +20,9 @@ IXMLDOMDocument2Ptr ZvkLadeDokument(const _bstr_t& xml);
 // attribute of that node.
 CString ZvkKnotenText(IXMLDOMNode* knoten, const char* pfad);
 CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* name);
+// The date of the DATE node at the path below the node (attributes DAY, MONTH, YEAR, four-digit
+// years); false when the node is missing or its date does not exist ("31.2.2026").
+bool ZvkLeseDatum(IXMLDOMNode* knoten, const char* pfad, CDate& datum);
 // One grid row per node of the path: the row count is raised and the row filled, with a client
 // DC of the grid in the grid's font for measuring; the number of rows.
 long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,

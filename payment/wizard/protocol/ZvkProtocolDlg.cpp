@@ -1,4 +1,5 @@
 #include "ZvkProtocolDlg.h"
+#include "ZvkBerichtFelder.h"
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
 #include "../../../resources/Remitto/einzel_ids.h"
@@ -270,6 +271,8 @@ bool CZvkProtocolDlg::SpeichereUnter(const CString& pfad)
     CString gross = pfad;
     gross.MakeUpper();
     UINT stylesheet = gross.Find(".HTM") >= 0 ? IDX_ZVK_PROTOKOLL_HTML : IDX_ZVK_PROTOKOLL_TEXT;
-    return ZvkSpeichereBericht(ZvkBerichtQuelle(m_bstrErgebnis, namen, werte, 1), stylesheet, pfad,
+    IXMLDOMDocument2Ptr quelle = ZvkBerichtQuelle(m_bstrErgebnis, namen, werte, 1);
+    IXMLDOMDocument* bericht = ZvkBereiteProtokollVor(quelle) ? quelle.GetInterfacePtr() : NULL;
+    return ZvkSpeichereBericht(bericht, stylesheet, pfad,
                                "Protokoll kann nicht gespeichert werden !");
 }

@@ -1,4 +1,5 @@
 #include "ZvkStmtDlg.h"
+#include "ZvkBerichtFelder.h"
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -8,20 +9,6 @@ namespace {
 
 enum { SP_BUCHUNG = 1, SP_WERTSTELLUNG, SP_NAME, SP_ZWECK, SP_UMSATZ, SPALTEN = SP_UMSATZ };
 const short kLinksUmbruch = SS_ALIGN_LEFT | SS_ALIGN_MULTILINE;
-
-// The date of a DATE node's DAY, MONTH and YEAR; false when the node is missing or no date.
-bool LeseDatum(IXMLDOMNode* buchung, const char* pfad, CDate& datum)
-{
-    IXMLDOMNodePtr knoten;
-    if (FAILED(buchung->selectSingleNode(_bstr_t(pfad), &knoten)) || !knoten)
-        return false;
-    CString text;
-    text.Format("%s.%s.%s", (const char*)ZvkKnotenAttribut(buchung, pfad, "DAY"),
-                (const char*)ZvkKnotenAttribut(buchung, pfad, "MONTH"),
-                (const char*)ZvkKnotenAttribut(buchung, pfad, "YEAR"));
-    tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
-    return datum.DateFromString(text, &format, 1, 9999) != 0;
-}
 
 CString DatumText(const CDate& datum)
 {
@@ -39,7 +26,7 @@ END_MESSAGE_MAP()
 
 CZvkStmtDlg::CZvkStmtDlg(CWnd* parent)
     : CDialog(IDD_ZVK_STMT, parent), m_strWaehrungNeu("EURO"), m_strWaehrungAlt("EURO"), m_pZahlungsVerkehr(NULL),
-      m_dUmsatz(0), m_dSaldoAlt(0), m_dSaldoNeu(0)
+      m_dUmsatz(0), m_dSaldoAlt(0), m_dSaldoNeu(0), m_bSaldoAltBekannt(false), m_bSaldoNeuBekannt(false)
 {
 }
 
@@ -116,14 +103,11 @@ long CZvkStmtDlg::Fuelle()
     IXMLDOMDocument2Ptr doc = ZvkLadeDokument(m_bstrAuszug);
     if (!doc)
         return 0;
-    m_dSaldoAlt = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE"),
-                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "PREFIX"));
-    m_dSaldoNeu = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE"),
-                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "PREFIX"));
-    CString waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "CURRENCY");
+    CString waehrung;
+    m_bSaldoAltBekannt = ZvkLeseSaldo(doc, "OLD_BALANCE", m_dSaldoAlt, waehrung);
     if (!waehrung.IsEmpty())
         m_strWaehrungAlt = waehrung;
-    waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "CURRENCY");
+    m_bSaldoNeuBekannt = ZvkLeseSaldo(doc, "NEW_BALANCE", m_dSaldoNeu, waehrung);
     if (!waehrung.IsEmpty())
         m_strWaehrungNeu = waehrung;
 
@@ -156,7 +140,7 @@ void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int mes
         long spalte = SP_BUCHUNG + i;
         m_grid.vSetCDateFormat(spalte, zeile, 30, kLinksUmbruch);
         CDate datum;
-        if (LeseDatum(buchung, datumPfade[i], datum))
+        if (ZvkLeseDatum(buchung, datumPfade[i], datum))
             m_grid.vSetCDateData(spalte, zeile, datum);
         else
             m_grid.vSetMissing(spalte, zeile);
@@ -170,15 +154,23 @@ void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int mes
     m_grid.vSetStringData(SP_UMSATZ, zeile, betrag);
 }
 
-void CZvkStmtDlg::ZeigeSalden(long zeilen)
+// A balance line; a balance the bank did not send is unknown, never 0.00.
+CString CZvkStmtDlg::SaldoZeile(const char* welcher, bool bekannt, const CString& waehrung, double wert)
 {
     CString text;
+    if (bekannt)
+        text.Format("Online Kontostand %s in %s: %.2f", welcher, (const char*)waehrung, wert);
+    else
+        text.Format("Online Kontostand %s: %s", welcher, kZvkSaldoUnbekannt);
+    return text;
+}
+
+void CZvkStmtDlg::ZeigeSalden(long zeilen)
+{
+    CString text = "Es sind keine Ums\xE4tze vorhanden !";
     if (zeilen > 0) {
-        text.Format("Online Kontostand alt in %s: %.2f", (const char*)m_strWaehrungAlt, m_dSaldoAlt);
-        SetDlgItemText(IDC_ZVK_STMT_SALDO_ALT, text);
-        text.Format("Online Kontostand neu in %s: %.2f", (const char*)m_strWaehrungNeu, m_dSaldoNeu);
-    } else {
-        text = "Es sind keine Ums\xE4tze vorhanden !";
+        SetDlgItemText(IDC_ZVK_STMT_SALDO_ALT, SaldoZeile("alt", m_bSaldoAltBekannt, m_strWaehrungAlt, m_dSaldoAlt));
+        text = SaldoZeile("neu", m_bSaldoNeuBekannt, m_strWaehrungNeu, m_dSaldoNeu);
     }
     SetDlgItemText(IDC_ZVK_STMT_SALDO_NEU, text);
 }
@@ -198,12 +190,15 @@ void CZvkStmtDlg::OnSpeichern()
 bool CZvkStmtDlg::SpeichereUnter(const CString& pfad)
 {
     CString differenz;
-    differenz.Format("%.2f", m_dSaldoNeu - m_dSaldoAlt);
+    if (m_bSaldoAltBekannt && m_bSaldoNeuBekannt)
+        differenz.Format("%.2f", m_dSaldoNeu - m_dSaldoAlt);
     const char* const namen[] = {"AppName", "Info", "Diff"};
     const CString werte[] = {ZvkAnwendungsName(), m_strTitel, differenz};
     CString gross = pfad;
     gross.MakeUpper();
     UINT stylesheet = gross.Find(".HTML") >= 0 ? IDX_ZVK_AUSZUG_HTML : IDX_ZVK_AUSZUG_TEXT;
-    return ZvkSpeichereBericht(ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3), stylesheet, pfad,
+    IXMLDOMDocument2Ptr quelle = ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3);
+    IXMLDOMDocument* bericht = ZvkBereiteAuszugVor(quelle) ? quelle.GetInterfacePtr() : NULL;
+    return ZvkSpeichereBericht(bericht, stylesheet, pfad,
                                "Kontoausz\xFCge k\xF6nnen nicht gespeichert werden !");
 }

@@ -42,7 +42,10 @@ private:
     long Fuelle();
     void FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int messBreite);
     void ZeigeSalden(long zeilen);
+    static CString SaldoZeile(const char* welcher, bool bekannt, const CString& waehrung, double wert);
 
     double m_dUmsatz;
     double m_dSaldoAlt, m_dSaldoNeu;
+    // Whether the bank sent the balance as an amount.
+    bool m_bSaldoAltBekannt, m_bSaldoNeuBekannt;
 };
