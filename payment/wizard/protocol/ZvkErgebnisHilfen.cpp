@@ -162,7 +162,8 @@ bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter,
     return true;
 }
 
-bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad, const char* fehlerText)
+bool ZvkSpeichereBericht(CWnd* dialog, IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad,
+                         const char* fehlerText)
 {
     CZvkBericht::Ergebnis ergebnis =
         quelle != NULL ? CZvkBericht::Speichere(quelle, stylesheet, pfad) : CZvkBericht::TRANSFORMATION_FEHLT;
@@ -170,10 +171,10 @@ bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString
     case CZvkBericht::GESPEICHERT:
         return true;
     case CZvkBericht::DATEI_FEHLT:
-        ZvkMessageBox(CZvkBericht::DateiFehler(pfad), "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(dialog, CZvkBericht::DateiFehler(pfad), "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
         return false;
     default:
-        ZvkMessageBox(fehlerText, "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(dialog, fehlerText, "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
         return false;
     }
 }

@@ -36,8 +36,10 @@ CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl = NULL);
 IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl);
 // The save-file question; false when the user cancelled.
 bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad);
-// Transforms the document with the stylesheet into the file; a missing document or a failed transformation shows
-// the dialog's own text, a file that cannot be written the file's; true when saved.
-bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad, const char* fehlerText);
+// Transforms the document with the stylesheet into the file; a missing document or a failed
+// transformation shows the dialog's own text, a file that cannot be written the file's, in a box
+// the dialog owns (it takes no click meanwhile); true when saved.
+bool ZvkSpeichereBericht(CWnd* dialog, IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad,
+                         const char* fehlerText);
 // The host application's name in upper case.
 CString ZvkAnwendungsName();

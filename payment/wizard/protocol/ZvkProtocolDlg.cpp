@@ -273,6 +273,6 @@ bool CZvkProtocolDlg::SpeichereUnter(const CString& pfad)
     UINT stylesheet = gross.Find(".HTM") >= 0 ? IDX_ZVK_PROTOKOLL_HTML : IDX_ZVK_PROTOKOLL_TEXT;
     IXMLDOMDocument2Ptr quelle = ZvkBerichtQuelle(m_bstrErgebnis, namen, werte, 1);
     IXMLDOMDocument* bericht = ZvkBereiteProtokollVor(quelle) ? quelle.GetInterfacePtr() : NULL;
-    return ZvkSpeichereBericht(bericht, stylesheet, pfad,
+    return ZvkSpeichereBericht(this, bericht, stylesheet, pfad,
                                "Protokoll kann nicht gespeichert werden !");
 }

@@ -199,6 +199,6 @@ bool CZvkStmtDlg::SpeichereUnter(const CString& pfad)
     UINT stylesheet = gross.Find(".HTML") >= 0 ? IDX_ZVK_AUSZUG_HTML : IDX_ZVK_AUSZUG_TEXT;
     IXMLDOMDocument2Ptr quelle = ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3);
     IXMLDOMDocument* bericht = ZvkBereiteAuszugVor(quelle) ? quelle.GetInterfacePtr() : NULL;
-    return ZvkSpeichereBericht(bericht, stylesheet, pfad,
+    return ZvkSpeichereBericht(this, bericht, stylesheet, pfad,
                                "Kontoausz\xFCge k\xF6nnen nicht gespeichert werden !");
 }

@@ -249,11 +249,11 @@ void CEinzelListDlg::OnLoeschen()
         CString frage;
         frage.Format("Wollen Sie die ausgew\xE4hlte Zahlung %d wirklich l\xF6schen ?", zeile + 1);
         CZahlungsSatz* satz = reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile));
-        POSITION pos = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES
+        POSITION pos = ZvkFrage(this, frage, MB_YESNO | MB_ICONQUESTION) == IDYES
                            ? m_pZahlungen->Find(satz)
                            : NULL;
         // A payment whose stored transaction stays in the database stays in the list too.
-        if (pos != NULL && ZvkLoescheGespeicherte(*satz, "in der Liste")) {
+        if (pos != NULL && ZvkLoescheGespeicherte(*satz, "in der Liste", this)) {
             EntferneTabs(satz);
             m_list.DeleteItem(zeile);
             m_pZahlungen->RemoveAt(pos);

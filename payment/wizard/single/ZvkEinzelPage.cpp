@@ -222,7 +222,7 @@ bool CZvkEinzelPage::SpeichereOderMelde(const char* fehlertext)
     if (Verkehr() == NULL)
         return true;
     if (!SpeichereAlle()) {
-        ZvkMessageBox(fehlertext, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        ZvkFrage(this, fehlertext, MB_OK | MB_ICONSTOP);
         return false;
     }
     m_bGeaendert = 0;
@@ -258,7 +258,7 @@ bool CZvkEinzelPage::LoescheGeleerte()
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
         if (satz->m_lOnlineTxnId == -1 || !ZvkIstLeereZahlung(*satz))
             continue;
-        if (ZvkLoescheGespeicherte(*satz, "in der Datenbank"))
+        if (ZvkLoescheGespeicherte(*satz, "in der Datenbank", this))
             satz->m_lOnlineTxnId = -1;
         else
             alle = false;
@@ -276,8 +276,8 @@ int CZvkEinzelPage::OnKillActive()
 
 void CZvkEinzelPage::OnCancel()
 {
-    if (m_bGeaendert && ZvkMessageBox("Wollen Sie die \xC4nderungen speichern ?", ZvkString(IDS_ZVK_CAPTION),
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (m_bGeaendert &&
+        ZvkFrage(this, "Wollen Sie die \xC4nderungen speichern ?", MB_YESNO | MB_ICONQUESTION) == IDYES)
         if (UpdateData(TRUE))
             SpeichereOderMelde(kVerloren);
 }

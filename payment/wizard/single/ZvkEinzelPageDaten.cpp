@@ -6,6 +6,8 @@
 #include "core/msxml.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkFehler.h"
+#include "engine/ZvkResource.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineKonten.h"
 #include "engine/online/OnlineSql.h"
@@ -86,7 +88,9 @@ bool CZvkEinzelPage::PruefeZahlung()
     satz->CheckSatz();
     if (satz->m_nFehler == 0)
         return true;
-    satz->ErrorMsg("Zahlungssatz ung\xFCltig !", 0);
+    // The satz's error text, in a box that keeps the sheet from taking clicks meanwhile.
+    ZvkMessageBox(this, ZvkFehlerText(satz->m_nFehler, satz->m_nLand), "Zahlungssatz ung\xFCltig !",
+                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
     UINT feld = FeldFuerFehler(satz->m_nFehler);
     if (feld != 0)
         Fokus(feld, true);

@@ -139,7 +139,8 @@ void CZvkEinzelPage::EntferneBezahlte(CZahlungsVerkehr& zv)
         if (bezahlt->m_nStatus != ZVK_STATUS_BEZAHLT || bezahlt->m_lOnlineTxnId == -1)
             continue;
         if (!online &&
-            !ZvkLoescheGespeicherte(*bezahlt, "in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist"))
+            !ZvkLoescheGespeicherte(*bezahlt, "in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist",
+                                    this))
             continue;
         for (POSITION eigene = m_zahlungen.GetHeadPosition(); eigene != NULL;) {
             CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(eigene));

@@ -17,7 +17,12 @@ long ZvkProgrammId()
     return app != NULL ? static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1)) : -1;
 }
 
-bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib)
+int ZvkFrage(CWnd* fenster, const CString& text, UINT typ)
+{
+    return ZvkMessageBox(fenster, text, ZvkString(IDS_ZVK_CAPTION), typ);
+}
+
+bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib, CWnd* fenster)
 {
     if (satz.m_lOnlineTxnId == -1)
         return true;
@@ -31,6 +36,6 @@ bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib)
     CString text;
     text.Format("%s konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.", (const char*)zahlung,
                 verbleib);
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    ZvkFrage(fenster, text, MB_OK | MB_ICONSTOP);
     return false;
 }

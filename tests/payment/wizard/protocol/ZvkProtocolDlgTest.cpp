@@ -385,4 +385,28 @@ TEST(ZvkProtocolDlg, SavedTextKeepsOneLinePerTransactionWhateverTheFieldsHold)
               zeilen[3]);
 }
 
+// The message of a failed save belongs to the dialog: while it is up the dialog takes no click.
+TEST(ZvkProtocolDlg, TheFailedSaveMessageKeepsTheDialogFromTakingClicks)
+{
+    TempDir verzeichnis;
+    CZvkProtocolDlg dialog;
+    dialog.m_bstrErgebnis = _bstr_t(Protokoll::Breit(DreiTransaktionen()).c_str());
+    HWND fenster = NULL, besitzer = NULL;
+    bool frei = true, gespeichert = true;
+    DialogDriver driver({[&](HWND dlg) {
+                             fenster = dlg;
+                             gespeichert = dialog.SpeichereUnter(verzeichnis.File("fehlt\\p.htm").c_str());
+                             Click(dlg, IDCANCEL);
+                         },
+                         [&](HWND meldung) {
+                             frei = ::IsWindowEnabled(fenster) != FALSE;
+                             besitzer = ::GetWindow(meldung, GW_OWNER);
+                             ::PostMessageA(meldung, WM_COMMAND, IDOK, 0);
+                         }});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_FALSE(gespeichert);
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(fenster, besitzer);
+}
+
 } // namespace

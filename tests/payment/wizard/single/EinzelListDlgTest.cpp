@@ -166,6 +166,33 @@ TEST_F(EinzelListDlgTest, LeavingWithoutARunGivesBackTheActiveFlags)
     }
 }
 
+// The delete question belongs to the list: while it is up the list takes no click (a second
+// "L\xF6schen" or "\xDC" "berweisen" under it would act on the payment being deleted).
+TEST_F(EinzelListDlgTest, TheDeleteQuestionKeepsTheListFromTakingClicks)
+{
+    Zahlung("A", "2002", 1);
+    CEinzelListDlg dialog(&m_zv, NULL);
+    dialog.m_pZahlungen = &m_zahlungen;
+    HWND liste = NULL, besitzer = NULL;
+    bool frei = true;
+    DialogDriver driver({[&](HWND fenster) {
+                             liste = fenster;
+                             Waehle(dialog, 0);
+                             ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+                             Click(fenster, IDCANCEL);
+                         },
+                         [&](HWND frage) {
+                             frei = ::IsWindowEnabled(liste) != FALSE;
+                             besitzer = ::GetWindow(frage, GW_OWNER);
+                             ::PostMessageA(frage, WM_COMMAND, IDNO, 0);
+                         }});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(2u, driver.DialogsSeen());
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(liste, besitzer);
+    EXPECT_EQ(1, m_zahlungen.GetCount());
+}
+
 TEST_F(EinzelListDlgTest, EditNeedsASelectedRowAndHandsItBack)
 {
     Zahlung("A", "2002", 1);

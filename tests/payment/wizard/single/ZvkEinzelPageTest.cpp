@@ -915,3 +915,29 @@ TEST_F(EinzelPageFehlerTest, AnAustrianSenderEntersADomesticTransfer)
     EXPECT_EQ((std::vector<std::string>{"Huber", "Neu"}), tabs);
     EXPECT_EQ(std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?"}, Texte());
 }
+
+// The page's questions and messages belong to the sheet: while "L\xF6schen" asks, the sheet takes
+// no click (Forward under it left the page while the payment was being deleted).
+TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
+{
+    Sheet();
+    bool frei = true;
+    HWND besitzer = NULL, sheet = NULL;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                sheet = s.m_hWnd;
+                DialogDriver driver({[&](HWND frage) {
+                    frei = ::IsWindowEnabled(s.m_hWnd) != FALSE;
+                    besitzer = ::GetWindow(frage, GW_OWNER);
+                    ::PostMessageA(frage, WM_COMMAND, IDNO, 0);
+                }});
+                driver.Ignore(s.m_hWnd);
+                Click(s.Seite(), IDC_ZVK_EIN_LOESCHEN);
+                KeyTyper::PumpMessages();
+            }},
+           0);
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_EQ(1u, Gespeichert().size());
+}
