@@ -5,7 +5,7 @@
 namespace {
 
 // Digits only, at least one.
-bool NurZiffern(const CString& text)
+bool BetragNurZiffern(const CString& text)
 {
     return !text.IsEmpty() && text.SpanIncluding("0123456789").GetLength() == text.GetLength();
 }
@@ -15,14 +15,14 @@ bool NurZiffern(const CString& text)
 CString GruppierteZiffern(const CString& text, char gruppe)
 {
     if (text.Find(gruppe) < 0)
-        return NurZiffern(text) ? text : CString();
+        return BetragNurZiffern(text) ? text : CString();
     CString ziffern;
     int anfang = 0;
     for (int teil = 0; anfang <= text.GetLength(); ++teil) {
         int ende = text.Find(gruppe, anfang);
         CString stueck = text.Mid(anfang, (ende < 0 ? text.GetLength() : ende) - anfang);
         int laenge = stueck.GetLength();
-        if (!NurZiffern(stueck) || (teil == 0 ? laenge > 3 : laenge != 3))
+        if (!BetragNurZiffern(stueck) || (teil == 0 ? laenge > 3 : laenge != 3))
             return CString();
         ziffern += stueck;
         if (ende < 0)
@@ -70,7 +70,7 @@ bool ZvkBetragLesen(const CString& wert, const CString& prefix, double& zahl)
     int trenner = punkt > komma ? punkt : komma;
     CString ganz = trenner < 0 ? text : text.Left(trenner);
     CString nachkomma = trenner < 0 ? CString() : text.Mid(trenner + 1);
-    if (trenner >= 0 && (nachkomma.GetLength() < 1 || nachkomma.GetLength() > 2 || !NurZiffern(nachkomma)))
+    if (trenner >= 0 && (nachkomma.GetLength() < 1 || nachkomma.GetLength() > 2 || !BetragNurZiffern(nachkomma)))
         return false;
     // Before a decimal point only commas group, before a decimal comma only points.
     char gruppe = trenner >= 0 && text[trenner] == '.' ? ',' : '.';
