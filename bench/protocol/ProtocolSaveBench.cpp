@@ -1,6 +1,7 @@
 // Time of saving the result protocol of an online run as HTML and as text, for runs of growing
 // size of numbered transfers (direct debits, transfers and EU transfers mixed), measured against
-// the goal of 2 s for 10,000 transactions per file in a Release build.
+// the goal of 2 s for 10,000 transactions per file in a Release build. The document is read once
+// beforehand, as the open dialog has read it for its grid.
 //
 //   tools/wine-run.sh build-release/bin/protocol_bench.exe [transactions ...]
 //
@@ -83,6 +84,12 @@ bool Lauf(int anzahl, const CString& verzeichnis)
     printf("\n%d Transaktionen:\n", anzahl);
     CZvkProtocolDlg dialog;
     dialog.m_bstrErgebnis = _bstr_t(Ergebnis(anzahl).c_str());
+    // The dialog reads its document once, when it opens and fills its grid; saves reuse it.
+    double start = Sekunden();
+    bool geladen = dialog.Dokument() != NULL;
+    printf("  %-14s %10.1f ms (beim \xD6" "ffnen des Dialogs)\n", "Laden", (Sekunden() - start) * 1000.0);
+    if (!geladen)
+        return false;
     bool html = Miss(dialog, verzeichnis + "\\Protokoll.htm", anzahl);
     bool text = Miss(dialog, verzeichnis + "\\Protokoll.txt", anzahl);
     return html && text;

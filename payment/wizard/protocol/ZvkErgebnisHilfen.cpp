@@ -141,16 +141,15 @@ CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl)
     return zweck;
 }
 
-IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl)
+bool ZvkBerichtQuelle(IXMLDOMDocument* quelle, const char* const* namen, const CString* werte, int anzahl)
 {
-    IXMLDOMDocument2Ptr quelle = ZvkLadeDokument(xml);
     IXMLDOMElementPtr wurzel;
-    if (!quelle || FAILED(quelle->get_documentElement(&wurzel)) || !wurzel)
-        return IXMLDOMDocument2Ptr();
+    if (quelle == NULL || FAILED(quelle->get_documentElement(&wurzel)) || !wurzel)
+        return false;
     for (int i = 0; i < anzahl; ++i)
         if (FAILED(wurzel->setAttribute(_bstr_t(namen[i]), _variant_t((const char*)werte[i]))))
-            return IXMLDOMDocument2Ptr();
-    return quelle;
+            return false;
+    return true;
 }
 
 bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad)

@@ -35,9 +35,9 @@ long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
 void ZvkSetzeZeilenHoehe(CQorSheet& grid, long zeile, long long pixel);
 // The text of every PURPOSE/TEXT below the node, each followed by a blank; count: their number.
 CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl = NULL);
-// The document a report is made from: the text loaded, its root element given the attributes
-// (names and values side by side); null when the text does not load.
-IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl);
+// The root element of the document a report is made from gets the attributes (names and values
+// side by side); false when the document cannot take them.
+bool ZvkBerichtQuelle(IXMLDOMDocument* quelle, const char* const* namen, const CString* werte, int anzahl);
 // The save-file question; false when the user cancelled.
 bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad);
 // Transforms the document with the stylesheet into the file; a missing document or a failed

@@ -93,7 +93,7 @@ void CZvkStmtDlg::RichteGridEin()
 long CZvkStmtDlg::Fuelle()
 {
     m_dUmsatz = 0;
-    IXMLDOMDocument2Ptr doc = ZvkLadeDokument(m_bstrAuszug);
+    IXMLDOMDocument2* doc = Dokument();
     if (!doc)
         return 0;
     CString waehrung;
@@ -190,8 +190,15 @@ bool CZvkStmtDlg::SpeichereUnter(const CString& pfad)
     CString gross = pfad;
     gross.MakeUpper();
     UINT stylesheet = gross.Find(".HTML") >= 0 ? IDX_ZVK_AUSZUG_HTML : IDX_ZVK_AUSZUG_TEXT;
-    IXMLDOMDocument2Ptr quelle = ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3);
-    IXMLDOMDocument* bericht = ZvkBereiteAuszugVor(quelle) ? quelle.GetInterfacePtr() : NULL;
+    IXMLDOMDocument* quelle = Dokument();
+    IXMLDOMDocument* bericht = ZvkBerichtQuelle(quelle, namen, werte, 3) && ZvkBereiteAuszugVor(quelle) ? quelle : NULL;
     return ZvkSpeichereBericht(this, bericht, stylesheet, pfad,
                                "Kontoausz\xFCge k\xF6nnen nicht gespeichert werden !");
+}
+
+IXMLDOMDocument2* CZvkStmtDlg::Dokument()
+{
+    if (!m_dokument)
+        m_dokument = ZvkLadeDokument(m_bstrAuszug);
+    return m_dokument;
 }

@@ -21,11 +21,10 @@
 <tr style="background-color: whitesmoke"><th>Vorgang</th><th>Status</th><th>Betrag</th><th>Empfänger/VWZ</th></tr>
 <xsl:for-each select="//TRANSACTION">
 <tr>
-<xsl:if test="number(STATE_OF_EXECUTION) &gt; 0"><xsl:attribute name="style">background-color: #ddf0dd</xsl:attribute></xsl:if>
-<xsl:if test="number(STATE_OF_EXECUTION) &lt; 0"><xsl:attribute name="style">background-color: #ffeeee</xsl:attribute></xsl:if>
+<xsl:if test="@Farbe != ''"><xsl:attribute name="style">background-color: <xsl:value-of select="@Farbe"/></xsl:attribute></xsl:if>
 <td><b><xsl:value-of select="@Nummer"/></b></td>
-<td><xsl:call-template name="zustand"/><xsl:call-template name="art"/>
-<xsl:if test="number(STATE_OF_EXECUTION) &lt; 0 and STATE_OF_EXECUTION_DESC != ''"><br/>(<xsl:value-of select="STATE_OF_EXECUTION_DESC"/>)</xsl:if></td>
+<td><xsl:value-of select="@Zustand"/><xsl:value-of select="@Art"/>
+<xsl:if test="@Farbe = '#ffeeee' and STATE_OF_EXECUTION_DESC != ''"><br/>(<xsl:value-of select="STATE_OF_EXECUTION_DESC"/>)</xsl:if></td>
 <td align="right"><xsl:value-of select="@Betrag"/></td>
 <td><xsl:value-of select="RECEIVER/ADDRESS/NAME"/><br/>
 <xsl:choose>
@@ -37,30 +36,10 @@
 </xsl:for-each>
 </table>
 <hr/>
-<p>Anzahl Transaktionen: <xsl:value-of select="count(//TRANSACTION)"/>, davon abgelehnt: <xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20])"/>, davon akzeptiert: <xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20])"/></p>
+<p>Anzahl Transaktionen: <xsl:value-of select="*/@Anzahl"/>, davon abgelehnt: <xsl:value-of select="*/@Abgelehnt"/>, davon akzeptiert: <xsl:value-of select="*/@Akzeptiert"/></p>
 <p><b>Gesamt Zahlungsbetrag</b> (akzeptierte Transaktionen): <xsl:value-of select="*/@Summe"/></p>
 </body>
 </html>
-</xsl:template>
-
-<xsl:template name="art">
-<xsl:choose>
-<xsl:when test="TRANSACTION_KEY = 4 or TRANSACTION_KEY = 5">Lastschrift</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 13">EU-Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 51">Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 53">Gehaltszahlung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 54">VWL Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 56">Kassenzahlung</xsl:when>
-</xsl:choose>
-</xsl:template>
-
-<xsl:template name="zustand">
-<xsl:choose>
-<xsl:when test="STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20">akzeptierte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20">abgelehnte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = 0 or STATE_OF_EXECUTION = 99">nicht gesendete </xsl:when>
-<xsl:otherwise>Unbekannter Status </xsl:otherwise>
-</xsl:choose>
 </xsl:template>
 
 </xsl:stylesheet>

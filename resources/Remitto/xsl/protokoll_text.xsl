@@ -19,7 +19,7 @@
 <xsl:text>&#13;&#10;</xsl:text>
 <xsl:for-each select="//TRANSACTION">
 <xsl:value-of select="translate(@Nummer, $steuerzeichen, '   ')"/><xsl:text>&#9;</xsl:text>
-<xsl:call-template name="zustand"/><xsl:call-template name="art"/><xsl:text>&#9;</xsl:text>
+<xsl:value-of select="@Zustand"/><xsl:value-of select="@Art"/><xsl:text>&#9;</xsl:text>
 <xsl:value-of select="translate(@Betrag, $steuerzeichen, '   ')"/><xsl:text>&#9;(</xsl:text>
 <xsl:value-of select="translate(RECEIVER/ADDRESS/NAME, $steuerzeichen, '   ')"/>
 <xsl:choose>
@@ -30,32 +30,12 @@
 <xsl:for-each select="PURPOSE/TEXT[. != '']"><xsl:if test="position() &gt; 1"><xsl:text> </xsl:text></xsl:if><xsl:value-of select="translate(., $steuerzeichen, '   ')"/></xsl:for-each>
 <xsl:text>&#13;&#10;</xsl:text>
 </xsl:for-each>
-<xsl:text>&#13;&#10;Anzahl Transaktionen: </xsl:text><xsl:value-of select="count(//TRANSACTION)"/>
-<xsl:text>, davon abgelehnt: </xsl:text><xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20])"/>
-<xsl:text>, davon akzeptiert: </xsl:text><xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20])"/>
+<xsl:text>&#13;&#10;Anzahl Transaktionen: </xsl:text><xsl:value-of select="*/@Anzahl"/>
+<xsl:text>, davon abgelehnt: </xsl:text><xsl:value-of select="*/@Abgelehnt"/>
+<xsl:text>, davon akzeptiert: </xsl:text><xsl:value-of select="*/@Akzeptiert"/>
 <xsl:text>&#13;&#10;Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): </xsl:text>
 <xsl:value-of select="translate(*/@Summe, $steuerzeichen, '   ')"/>
 <xsl:text>&#13;&#10;</xsl:text>
-</xsl:template>
-
-<xsl:template name="art">
-<xsl:choose>
-<xsl:when test="TRANSACTION_KEY = 4 or TRANSACTION_KEY = 5">Lastschrift</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 13">EU-Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 51">Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 53">Gehaltszahlung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 54">VWL Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 56">Kassenzahlung</xsl:when>
-</xsl:choose>
-</xsl:template>
-
-<xsl:template name="zustand">
-<xsl:choose>
-<xsl:when test="STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20">akzeptierte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20">abgelehnte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = 0 or STATE_OF_EXECUTION = 99">nicht gesendete </xsl:when>
-<xsl:otherwise>Unbekannter Status </xsl:otherwise>
-</xsl:choose>
 </xsl:template>
 
 </xsl:stylesheet>
