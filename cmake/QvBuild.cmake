@@ -3,6 +3,55 @@
 # Headers CMake writes at configure time (the project's version).
 set(QV_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated/include)
 
+# Debug information of a Debug build (QV_DEBUG_INFO): "line" (the default) keeps functions and
+# line tables, enough for Wine's symbolic backtraces and addr2line at a fraction of the cost;
+# "full" adds variables and types for the debugger; "none" leaves it out. DWARF 4, because Wine
+# 8 cannot read GCC 12's default DWARF 5. Set as normal variables, they also hold in build
+# folders whose cache still has older flags.
+set(QV_DEBUG_INFO line CACHE STRING "Debug information of Debug builds: line, full or none")
+set_property(CACHE QV_DEBUG_INFO PROPERTY STRINGS line full none)
+macro(qv_set_debug_info)
+  if(QV_DEBUG_INFO STREQUAL "full")
+    set(qv_debug_flags "-g -gdwarf-4")
+  elseif(QV_DEBUG_INFO STREQUAL "line")
+    set(qv_debug_flags "-g1 -gdwarf-4")
+  elseif(QV_DEBUG_INFO STREQUAL "none")
+    set(qv_debug_flags "-g0")
+  else()
+    message(FATAL_ERROR "QV_DEBUG_INFO must be line, full or none, not '${QV_DEBUG_INFO}'")
+  endif()
+  set(CMAKE_C_FLAGS_DEBUG "${qv_debug_flags}")
+  set(CMAKE_CXX_FLAGS_DEBUG "${qv_debug_flags}")
+endmacro()
+
+# The files of each source folder are compiled together, one compiler run per folder (a "unity"
+# build): parsing the Windows, framework and test headers costs far more than the project's own
+# code, so this cuts the build's cost several times. Names local to a file (anonymous
+# namespaces, statics, macros) must therefore be unique in its folder. A folder is the unit,
+# not a count of files, so that a new file never brings two other files together.
+# QV_UNITY_BUILD=OFF compiles every file on its own.
+option(QV_UNITY_BUILD "Compile the files of each source folder in one compiler run" ON)
+macro(qv_set_unity_build)
+  set(CMAKE_UNITY_BUILD ${QV_UNITY_BUILD})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 0)
+  if(QV_UNITY_BUILD)
+    # A unit includes its folder's .cpp files, which GCC then takes for headers: it would warn
+    # of every test fixture in an anonymous namespace as of a header's type.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+endmacro()
+
+# For a target whose sources span several folders: one unity unit per folder.
+function(qv_unity_by_folder target)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src ${srcs})
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${dir})
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # The Windows libraries every module may use.
 set(QV_SYSTEM_LIBS user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32 oleaut32 uuid
     version winspool msimg32 gdiplus uxtheme)
@@ -109,6 +158,7 @@ function(qv_add_library name)
   # that load faster); Debug builds keep them for backtraces and the debugger.
   target_link_options(${name} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
   qv_precompile_headers(${name})
+  qv_unity_by_folder(${name})
 endfunction()
 
 # The test executables that use the framework have the same flags, so they share one precompiled

@@ -3,6 +3,9 @@
 #include "framework.h"
 #include "foundation/app/QVAPPBAS.h"
 
+// The timer with which a demo dialog fills itself in and closes.
+const UINT_PTR kAutoTimer = 1;
+
 class CDemoApp : public CQVAppBase {
 public:
     CDemoApp();

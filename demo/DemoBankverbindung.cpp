@@ -17,7 +17,6 @@ namespace {
 
 const long kBlz = 37040044;
 const char kKonto[] = "1234567";
-const UINT_PTR kAutoTimer = 1;
 
 class CDemoBankverbindung : public CDialog {
 public:

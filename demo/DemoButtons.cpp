@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace {
-const UINT_PTR kAutoTimer = 1;
 
 // What the chosen codes stand for, for the step's report.
 struct CodeName {

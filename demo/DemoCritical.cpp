@@ -13,7 +13,6 @@
 namespace {
 const char kApplication[] = "Beispiel-Host";
 const char kName[] = "Lager";
-const UINT_PTR kAutoTimer = 1;
 
 class CDemoCritical : public CCritical {
 public:

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 namespace {
-const UINT_PTR kAutoTimer = 1;
 // The payment kinds of the drop-down list, in its order.
 const char* const kArten[] = {"Scheckdruck", "\xDC" "berweisung", "DTAUS-Datei"};
 

@@ -23,7 +23,7 @@ const char* const kPayees[] = {
     "Krankenkasse S\xfc" "d; 1.024,18",
 };
 const int kPayeeCount = (int)(sizeof kPayees / sizeof kPayees[0]);
-enum { COL_NAME = 1, COL_BETRAG = 2, kRows = 8 };
+enum { COL_NAME = 1, COL_BETRAG = 2, kDragRows = 8 };
 const DROPEFFECT kOffered = DROPEFFECT_COPY | DROPEFFECT_LINK;
 
 // OLE for the step's lifetime: the drop target registers itself only on an OLE thread.
@@ -57,7 +57,7 @@ public:
 
     void Format()
     {
-        vSetMaxColRow(COL_BETRAG, kRows);
+        vSetMaxColRow(COL_BETRAG, kDragRows);
         vSetStringData(COL_NAME, 0, "Empf\xe4nger");
         vSetStringData(COL_BETRAG, 0, "Betrag");
         vSetStringFormat(COL_NAME, -2, 40, SS_ALIGN_LEFT);

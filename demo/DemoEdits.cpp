@@ -11,7 +11,6 @@
 #include <cstdio>
 
 namespace {
-const UINT_PTR kAutoTimer = 1;
 
 class CDemoEditsDialog : public CDialog {
 public:

@@ -7,7 +7,7 @@
 namespace {
 
 const UINT_PTR kAntwortTimer = 0x5A4C;
-HHOOK g_hook = NULL;
+HHOOK g_fragenHook = NULL;
 
 void CALLBACK Antworte(HWND box, UINT, UINT_PTR id, DWORD)
 {
@@ -37,17 +37,17 @@ LRESULT CALLBACK AntwortHook(int code, WPARAM wParam, LPARAM lParam)
         printf("    Frage: %s [%s]\n", (const char*)zeile, ::GetDlgItem(box, IDYES) ? "Ja" : "OK");
         ::SetTimer(box, kAntwortTimer, 200, Antworte);
     }
-    return ::CallNextHookEx(g_hook, code, wParam, lParam);
+    return ::CallNextHookEx(g_fragenHook, code, wParam, lParam);
 }
 
 } // namespace
 
 void DemoBeantworteFragen(bool an)
 {
-    if (an && g_hook == NULL)
-        g_hook = ::SetWindowsHookExA(WH_CBT, AntwortHook, NULL, ::GetCurrentThreadId());
-    if (!an && g_hook != NULL) {
-        ::UnhookWindowsHookEx(g_hook);
-        g_hook = NULL;
+    if (an && g_fragenHook == NULL)
+        g_fragenHook = ::SetWindowsHookExA(WH_CBT, AntwortHook, NULL, ::GetCurrentThreadId());
+    if (!an && g_fragenHook != NULL) {
+        ::UnhookWindowsHookEx(g_fragenHook);
+        g_fragenHook = NULL;
     }
 }

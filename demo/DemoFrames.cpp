@@ -28,7 +28,6 @@ const UINT kSplitterId = 300;
 const UINT kLeftPaneId = 301;
 const UINT kRightPaneId = 302;
 const int kSplitterWidth = 7;
-const UINT_PTR kAutoTimer = 1;
 
 // An order in one of the panes.
 struct PaneOrder {

@@ -11,7 +11,7 @@
 
 namespace {
 enum Column { ART = 1, ZAHL, BETRAG, DATUM, ZEIT, LISTE, HAKEN, WECHSEL, KNOPF, COLUMNS = KNOPF };
-const int kRows = 300;
+const int kGridRows = 300;
 
 LRESULT CALLBACK GridWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -65,7 +65,7 @@ void FormatColumns(CQorSheet& sheet, short list, short cycle)
 void FillRows(CQorSheet& sheet, bool emptyRow)
 {
     const char* kinds[] = {"\xDC" "berweisung", "Lastschrift", "Dauerauftrag", "Scheck", "Gehalt", "Miete"};
-    for (int row = 1; row <= kRows; ++row) {
+    for (int row = 1; row <= kGridRows; ++row) {
         if (emptyRow && row == 7)
             continue;
         sheet.vSetStringData(ART, row, kinds[row % 6]);
@@ -93,7 +93,7 @@ enum Bar { kNoBar, kSearch, kFilter };
 void SearchWithFilterBar(CQorSheet& sheet, Bar bar)
 {
     sheet.vSetColWidthInPixels(0, 0);   // the search's columns start at column 1
-    for (int row = 1; row <= kRows; ++row) {
+    for (int row = 1; row <= kGridRows; ++row) {
         sheet.vSetRowUserData(row, (row + 1) / 2);
         sheet.vSetColor(-2, row, (row + 1) / 2 % 2 ? RGB(255, 255, 255) : RGB(232, 240, 252), RGB(0, 0, 0));
     }
@@ -131,7 +131,7 @@ void ShowGridWindow(const char* title, UINT look, Bar bar = kNoBar, long editCol
     {
         CQorSheet sheet;
         sheet.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 960, 380), CWnd::FromHandle(hWnd), 100);
-        sheet.vSetMaxColRow(COLUMNS, kRows);
+        sheet.vSetMaxColRow(COLUMNS, kGridRows);
         short list = sheet.iNewLabelList(0);
         sheet.vAddLabelToList(list, "offen", 0);
         sheet.vAddLabelToList(list, "gebucht", 1);

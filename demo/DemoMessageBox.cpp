@@ -10,8 +10,8 @@ namespace {
 const char kKeyPath[] = "Software\\Quorvel\\QvExtMessageBoxes";
 const char kValueName[] = "BeispielHinweis";
 const char kText[] = "Die Zahlungen wurden gespeichert.\nSollen sie jetzt ausgef\xFChrt werden?";
-const UINT_PTR kAutoTimer = 0x4D42;
-HHOOK g_hook = NULL;
+const UINT_PTR kBoxTimer = 0x4D42;
+HHOOK g_boxHook = NULL;
 
 void CALLBACK TickAndAnswer(HWND box, UINT, UINT_PTR id, DWORD)
 {
@@ -25,8 +25,8 @@ LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
     char className[16] = "";
     if (code == HCBT_ACTIVATE && ::GetClassNameA((HWND)wParam, className, sizeof(className)) &&
         lstrcmpA(className, "#32770") == 0)
-        ::SetTimer((HWND)wParam, kAutoTimer, 300, TickAndAnswer);
-    return ::CallNextHookEx(g_hook, code, wParam, lParam);
+        ::SetTimer((HWND)wParam, kBoxTimer, 300, TickAndAnswer);
+    return ::CallNextHookEx(g_boxHook, code, wParam, lParam);
 }
 
 int AskOnce(const char* valueName = kValueName)
@@ -50,10 +50,10 @@ bool DemoMessageBox(bool interactive)
         ::RegDeleteValueA(key, kValueName);
         ::RegCloseKey(key);
     }
-    if (!interactive) g_hook = ::SetWindowsHookExA(WH_CBT, AnswerHook, NULL, ::GetCurrentThreadId());
+    if (!interactive) g_boxHook = ::SetWindowsHookExA(WH_CBT, AnswerHook, NULL, ::GetCurrentThreadId());
     int first = AskOnce();
-    if (g_hook != NULL) ::UnhookWindowsHookEx(g_hook);
-    g_hook = NULL;
+    if (g_boxHook != NULL) ::UnhookWindowsHookEx(g_boxHook);
+    g_boxHook = NULL;
     bool ticked = CQvExtMessageBox::IsSavedCheckON(HKEY_CURRENT_USER, kKeyPath, kValueName);
     printf("  erster Aufruf: Antwort %s, abgeschaltet: %s\n", first == IDYES ? "Ja" : "Nein", ticked ? "ja" : "nein");
     if (!ticked) return interactive;

@@ -17,14 +17,14 @@
 
 namespace {
 
-struct DemoOrder {
+struct OnlineOrder {
     const char* name;
     const char* konto;
     double betrag;
     const char* zweck;
 };
 
-const DemoOrder kOrders[] = {
+const OnlineOrder kOrders[] = {
     {"B\xFCrobedarf Schmitz KG", "4711008150", 1249.90, "Rechnung 2026-117"},
     {"Stadtwerke K\xF6ln", "123456713", 310.00, "Kundennr. 55120"},
     {"O'Brien Spedition", "5566778", -45.50, "Gutschrift 'Mai'"},
@@ -94,7 +94,7 @@ bool DemoOnline()
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, &theApp);
     zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");
-    for (const DemoOrder& order : kOrders) {
+    for (const OnlineOrder& order : kOrders) {
         CZahlungsSatz satz(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
         satz.SetSatz(order.name, "", order.konto, "Sparkasse", 37050198, order.betrag, BK_EUR, order.zweck, "",
                      "51000");

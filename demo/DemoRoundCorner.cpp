@@ -11,7 +11,6 @@
 namespace {
 const UINT kButtonClose = 4001;
 const UINT kButtonPrint = 4002;
-const UINT_PTR kAutoTimer = 1;
 const int kWindowWidth = 380;
 const int kFrameWidth = kWindowWidth - 30;
 

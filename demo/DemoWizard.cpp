@@ -9,7 +9,6 @@
 #include <cstdio>
 
 namespace {
-const UINT_PTR kAutoTimer = 1;
 
 struct Transfer {
     CString name;

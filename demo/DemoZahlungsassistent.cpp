@@ -20,7 +20,7 @@
 
 namespace {
 
-const UINT_PTR kSchrittTimer = 0x5A41;
+const UINT_PTR kAssistentTimer = 0x5A41;
 const int kMaxSchritte = 40;
 
 CString DtaOrdner()
@@ -55,14 +55,14 @@ protected:
     {
         BOOL result = CZvkSheet::OnInitDialog();
         if (!m_bInteractive)
-            SetTimer(kSchrittTimer, 300, NULL);
+            SetTimer(kAssistentTimer, 300, NULL);
         for (int i = 0; i < m_nZielSeite; ++i)
             PostMessage(WM_COMMAND, IDC_QV_FORWARD);
         return result;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_TIMER && wParam == kSchrittTimer) {
+        if (message == WM_TIMER && wParam == kAssistentTimer) {
             Schritt();
             return 0;
         }
@@ -77,7 +77,7 @@ private:
         if (IsBlocked())
             return;
         if (++m_nSchritte > kMaxSchritte) {
-            KillTimer(kSchrittTimer);
+            KillTimer(kAssistentTimer);
             PostMessage(WM_COMMAND, IDCANCEL);
             return;
         }

@@ -24,7 +24,7 @@ struct DemoAuftrag {
     double betrag;
 };
 
-const DemoAuftrag kAuftraege[] = {
+const DemoAuftrag kLaufAuftraege[] = {
     {"B\xFCrobedarf Schmitz KG", "4711008150", 1249.90},
     {"Stadtwerke K\xF6ln", "123456789", 310.00},
     {"", "5566778", 99.00},
@@ -32,12 +32,12 @@ const DemoAuftrag kAuftraege[] = {
 };
 
 // The sender and the first `anzahl` orders.
-void Fuelle(CZahlungsVerkehr& zv, size_t anzahl = sizeof kAuftraege / sizeof kAuftraege[0])
+void Fuelle(CZahlungsVerkehr& zv, size_t anzahl = sizeof kLaufAuftraege / sizeof kLaufAuftraege[0])
 {
     zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37050198, "Beispielbank", "", "DE89370400440532013000");
     zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
     for (size_t i = 0; i < anzahl; ++i) {
-        const DemoAuftrag& auftrag = kAuftraege[i];
+        const DemoAuftrag& auftrag = kLaufAuftraege[i];
         CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
         satz.SetSatz(auftrag.name, "", auftrag.konto, "Volksbank", 50010517, auftrag.betrag, BK_EUR, "Rechnung 2026",
                      "", "51000");

@@ -17,7 +17,7 @@
 
 namespace {
 
-const UINT_PTR kSchrittTimer = 0x5A57;
+const UINT_PTR kWegTimer = 0x5A57;
 const int kLetzterSchritt = 100;  // a road that has not ended by then is cancelled
 
 struct WegAuftrag {
@@ -162,13 +162,13 @@ BOOL CDemoZahlungswegSheet::OnInitDialog()
     ::SetPropA(m_hWnd, kDemoSelbstGefuehrt, reinterpret_cast<HANDLE>(1));
     BOOL ergebnis = CZvkSheet::OnInitDialog();
     if (m_bAutomatisch)
-        SetTimer(kSchrittTimer, 100, NULL);
+        SetTimer(kWegTimer, 100, NULL);
     return ergebnis;
 }
 
 LRESULT CDemoZahlungswegSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TIMER && wParam == kSchrittTimer) {
+    if (message == WM_TIMER && wParam == kWegTimer) {
         // The timer also fires inside the print dialog's and the run's own message loops.
         if (!m_bBeschaeftigt && !IsBlocked()) {
             m_bBeschaeftigt = true;
@@ -201,7 +201,7 @@ void CDemoZahlungswegSheet::Schritt()
     if (weiter)
         Weiter();
     if (++m_nSchritte > kLetzterSchritt) {
-        KillTimer(kSchrittTimer);
+        KillTimer(kWegTimer);
         PostMessage(WM_COMMAND, IDCANCEL);
     }
 }

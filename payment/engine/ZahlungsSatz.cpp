@@ -3,6 +3,7 @@
 #include "ZvkCheck.h"
 #include "ZvkFehler.h"
 #include "ZvkResource.h"
+#include "ZvkText.h"
 #include "foundation/util/wtools.h"
 #include "core/fixedalloc.h"
 #include <cmath>
@@ -18,23 +19,9 @@ CString BetragText(double betrag)
     return WinDoubleText("%1.2lf", betrag);
 }
 
-CString DatumText(const CDate& datum)
-{
-    char buffer[QV_DATE_STRLEN + 1] = "";
-    datum.String(buffer, 0);
-    return buffer;
-}
-
 CString Verwendung(const CString& zeile1, const CString& zeile2)
 {
     return zeile1 + " " + zeile2;
-}
-
-CString LongText(long value)
-{
-    CString text;
-    text.Format("%ld", value);
-    return text;
 }
 
 // Today, for new orders, the EU limit and the money line. The clock's date is asked once and
@@ -386,7 +373,7 @@ CString CZahlungsSatz::GetInfoString() const
 
 CString CZahlungsSatz::GetMoneyString() const
 {
-    return DatumText(Heute()) + "|" + m_strName1 + "|" + m_strKonto + "|" + LongText(m_lBLZ) + "|"
+    return ZvkDatumText(Heute(), 0) + "|" + m_strName1 + "|" + m_strKonto + "|" + ZvkZahl(m_lBLZ) + "|"
            + m_strBank + "|" + BetragText(m_dBetrag) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2)
            + "|" + m_strHost2 + "|" + m_strHost3;
 }
@@ -397,8 +384,8 @@ CString CZahlungsSatz::GetOnlineString() const
     if (IsUeberweisungEU())
         bankteil = m_strIBAN + "|" + m_strBIC + "|" + (m_strBank.IsEmpty() ? CString(" ") : m_strBank);
     else
-        bankteil = m_strKonto + "|" + LongText(m_lBLZ) + "|" + m_strBank;
-    return DatumText(m_datAuftrag) + "|" + m_strName1 + "|" + bankteil + "|" + BetragText(m_dBetrag) + "|"
-           + LongText(m_nWaehrung) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2) + "|"
-           + LongText(m_lHost1) + "|" + LongText(m_lHost1);
+        bankteil = m_strKonto + "|" + ZvkZahl(m_lBLZ) + "|" + m_strBank;
+    return ZvkDatumText(m_datAuftrag, 0) + "|" + m_strName1 + "|" + bankteil + "|" + BetragText(m_dBetrag) + "|"
+           + ZvkZahl(m_nWaehrung) + "|" + Verwendung(m_strVerwendung1, m_strVerwendung2) + "|"
+           + ZvkZahl(m_lHost1) + "|" + ZvkZahl(m_lHost1);
 }

@@ -16,7 +16,7 @@ std::wstring Wide(const std::string& text)
     return std::wstring(text.begin(), text.end());
 }
 
-std::string Narrow(BSTR text)
+std::string NarrowBstr(BSTR text)
 {
     std::string result;
     for (UINT i = 0; text != NULL && i < SysStringLen(text); ++i)
@@ -55,9 +55,9 @@ public:
         VariantInit(&result);
         HRESULT hr = Call(name, args.empty() ? DISPATCH_METHOD | DISPATCH_PROPERTYGET : DISPATCH_METHOD, args,
                           &result);
-        EXPECT_EQ(S_OK, hr) << Narrow((BSTR)name);
+        EXPECT_EQ(S_OK, hr) << NarrowBstr((BSTR)name);
         EXPECT_EQ(VT_BSTR, result.vt);
-        std::string text = result.vt == VT_BSTR ? Narrow(result.bstrVal) : "<no text>";
+        std::string text = result.vt == VT_BSTR ? NarrowBstr(result.bstrVal) : "<no text>";
         VariantClear(&result);
         return text;
     }

@@ -28,7 +28,7 @@ std::wstring TypeLibPath()
     return std::wstring(path) + L"\\10";
 }
 
-std::string Narrow(BSTR text)
+std::string NarrowToZero(BSTR text)
 {
     std::string result;
     for (const WCHAR* p = text; p != NULL && *p != 0; ++p)
@@ -74,8 +74,8 @@ TEST(LibraryImage, TypeLibraryResourceDescribesTheClasses)
 
     BSTR name = NULL, doc = NULL;
     ASSERT_EQ(S_OK, lib->GetDocumentation(-1, &name, &doc, NULL, NULL));
-    EXPECT_EQ("UISettings", Narrow(name));
-    EXPECT_EQ("UISettings 1.0 Type Library", Narrow(doc));
+    EXPECT_EQ("UISettings", NarrowToZero(name));
+    EXPECT_EQ("UISettings 1.0 Type Library", NarrowToZero(doc));
     SysFreeString(name);
     SysFreeString(doc);
 

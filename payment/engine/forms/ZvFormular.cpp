@@ -12,7 +12,6 @@
 
 namespace {
 const UINT kSaveQuestion = 11195;   // the host's question whether to save the changes
-const double kZehntelMmJeCm = 0.01; // tenths of a millimetre shown as centimetres
 }
 
 BEGIN_MESSAGE_MAP(CZvFormular, CDialog)

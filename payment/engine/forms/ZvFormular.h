@@ -15,6 +15,9 @@
 class CItem;
 class CZvFeldList;
 
+// Positions are kept in tenths of a millimetre and shown in centimetres.
+const double kZehntelMmJeCm = 0.01;
+
 class REMITTO_API CZvFormular : public CDialog {
 public:
     CZvFormular(int art, short land, CWnd* parent = NULL);

@@ -20,9 +20,8 @@ const char* const kFeldTypen[] = {
 const int kTypAnzahl = (int)(sizeof kFeldTypen / sizeof kFeldTypen[0]);
 const char* const kAusrichtungen[] = {"links", "rechts"};
 const char kKoepfe[] = "Feld\tX\tY\tAusr.\tBreite";
-enum { kFeld = 1, kX, kY, kAusr, kBreite, kSpalten = kBreite };
+enum { kFeld = 1, kX, kY, kAusr, kBreite, kTabellenSpalten = kBreite };
 enum { kLinks = 1, kRechts = 2 };
-const double kZehntelMmJeCm = 0.01;
 }
 
 // Binds the template's grid 160 and sets it up; FALSE when the template has none.
@@ -34,7 +33,7 @@ BOOL CZvFormular::InitGrid()
     m_grid.vAllowColResize(1);
     m_grid.vAllowRowResize(1);
     m_grid.vSetClickSelect(1);
-    m_grid.vSetMaxColRow(kSpalten, 0);
+    m_grid.vSetMaxColRow(kTabellenSpalten, 0);
     m_grid.vShowCol(0, 0);
     m_grid.vClipIn(kFeld, 0, kBreite, 0, kKoepfe);
     m_grid.vSetVarCol(kFeld);
@@ -66,7 +65,7 @@ void CZvFormular::SpaltenBemessen()
     const char* const koordinaten[] = {"X", "Y", "-99,99"};
     const char* const breiten[] = {"Breite", "99999"};
     const long rand = 8, knopf = m_grid.lListButtonWidth();
-    const long pixel[kSpalten] = {
+    const long pixel[kTabellenSpalten] = {
         std::max(breite(kFeldTypen, kTypAnzahl), text("Feld")) + knopf + rand,
         breite(koordinaten, 3) + rand,
         breite(koordinaten, 3) + rand,
@@ -74,7 +73,7 @@ void CZvFormular::SpaltenBemessen()
         breite(breiten, 2) + rand,
     };
     dc.SelectObject(pAlt);
-    for (long col = kFeld; col <= kSpalten; ++col)
+    for (long col = kFeld; col <= kTabellenSpalten; ++col)
         m_grid.vSetColWidthInPixels(col, (short)pixel[col - 1]);
 }
 
@@ -83,7 +82,7 @@ void CZvFormular::SpaltenBemessen()
 void CZvFormular::TabelleEinpassen()
 {
     long spalten = 0;
-    for (long col = kFeld; col <= kSpalten; ++col)
+    for (long col = kFeld; col <= kTabellenSpalten; ++col)
         spalten += m_grid.iGetColWidthInPixels(col);
     CRect tabelle, innen;
     m_grid.GetWindowRect(&tabelle);

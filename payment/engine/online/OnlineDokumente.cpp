@@ -4,6 +4,7 @@
 #include "../ZahlungsVerkehr.h"
 #include "../ZahlungsSatz.h"
 #include "../ZvkBetrag.h"
+#include "../ZvkText.h"
 #include <cmath>
 
 namespace {
@@ -22,13 +23,6 @@ CString Feld27(const CString& text)
     return text.GetLength() > 26 ? text.Left(27) : text;
 }
 
-CString Zahl(long zahl)
-{
-    CString text;
-    text.Format("%ld", zahl);
-    return text;
-}
-
 CString OhneLeerzeichen(CString text)
 {
     text.Remove(' ');
@@ -45,10 +39,10 @@ void FuelleAbsender(IXMLDOMDocument2* doc, const CZahlungsVerkehr& zv, const CSt
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", OhneLeerzeichen(zv.m_strAbsKonto));
     OnlineSetzeAttribut(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", "NAME", zv.m_strAbsKontoTitel);
     OnlineSetzeAttribut(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", "CURRENCY", "EUR");
-    OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/FI", Zahl(zv.m_lAbsBLZ));
+    OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/FI", ZvkZahl(zv.m_lAbsBLZ));
     OnlineSetzeAttribut(doc, "TRANSACTION/SENDER/ACCOUNT/FI", "NAME", zv.m_strAbsBank.Left(27));
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/IBAN", zv.m_strAbsIBAN);
-    OnlineSetzeText(doc, "TRANSACTION/PROGRAM", Zahl(programm));
+    OnlineSetzeText(doc, "TRANSACTION/PROGRAM", ZvkZahl(programm));
     OnlineSetzeText(doc, "TRANSACTION/DESTINATION", "1");
 }
 
@@ -110,7 +104,7 @@ BSTR COnlineAdapter::CreateTransaction(CZahlungsSatz* satz, BSTR vorlage, long s
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ADDRESS/NAME", Feld27(satz->m_strName1));
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID", OhneLeerzeichen(satz->m_strKonto));
         OnlineSetzeAttribut(doc, "TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID", "CURRENCY", "EUR");
-        OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI", Zahl(satz->m_lBLZ));
+        OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI", ZvkZahl(satz->m_lBLZ));
         OnlineSetzeAttribut(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI", "NAME", satz->m_strBank);
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/IBAN", satz->m_strIBAN);
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/BIC", satz->m_strBIC);
@@ -120,7 +114,7 @@ BSTR COnlineAdapter::CreateTransaction(CZahlungsSatz* satz, BSTR vorlage, long s
         OnlineSetzeText(doc, "TRANSACTION/PURPOSE/TEXT[1]", Feld27(satz->m_strVerwendung2));
         FuelleSchluessel(doc, *satz);
         if (status != -1)
-            OnlineSetzeText(doc, "TRANSACTION/STATE_OF_EXECUTION", Zahl(status));
+            OnlineSetzeText(doc, "TRANSACTION/STATE_OF_EXECUTION", ZvkZahl(status));
         return OnlineXmlText(doc);
     } catch (const _com_error& e) {
         HandleComException("COM Fehler in COnlineAdapter::CreateTransaction: %x, %S", e);

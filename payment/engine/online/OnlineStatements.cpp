@@ -6,6 +6,7 @@
 #include "OnlineSql.h"
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
+#include "../ZvkText.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
 
@@ -16,18 +17,11 @@ const char kAuszug[] =
     "MONTH='' YEAR=''/></DATE_FROM><DATE_TO><DATE DAY='' MONTH='' YEAR=''/></DATE_TO><PROGRAM/>"
     "<EXTERNAL_TRANSACTION_KEY/></STATEMENT>";
 
-CString Zahl(long zahl)
-{
-    CString text;
-    text.Format("%ld", zahl);
-    return text;
-}
-
 void SetzeDatum(IXMLDOMNode* doc, const char* pfad, const CDate& datum)
 {
-    OnlineSetzeAttribut(doc, pfad, "DAY", Zahl(datum.m_bTag));
-    OnlineSetzeAttribut(doc, pfad, "MONTH", Zahl(datum.m_bMonat));
-    OnlineSetzeAttribut(doc, pfad, "YEAR", Zahl(datum.m_uiJahr));
+    OnlineSetzeAttribut(doc, pfad, "DAY", ZvkZahl(datum.m_bTag));
+    OnlineSetzeAttribut(doc, pfad, "MONTH", ZvkZahl(datum.m_bMonat));
+    OnlineSetzeAttribut(doc, pfad, "YEAR", ZvkZahl(datum.m_uiJahr));
 }
 
 } // namespace
@@ -60,11 +54,11 @@ CString COnlineAdapter::FuelleKontoauszug()
     OnlineSetzeText(doc, "STATEMENT/ACCOUNT/ACCOUNTID", zv.m_strAbsKonto);
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/FI", "NAME", zv.m_strAbsBank.Left(27));
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/FI", "COUNTRY", "");
-    OnlineSetzeText(doc, "STATEMENT/ACCOUNT/FI", Zahl(zv.m_lAbsBLZ));
+    OnlineSetzeText(doc, "STATEMENT/ACCOUNT/FI", ZvkZahl(zv.m_lAbsBLZ));
     OnlineSetzeText(doc, "STATEMENT/ACCOUNT/FK_ID", "-1");
     SetzeDatum(doc, "STATEMENT/DATE_FROM/DATE", zv.GetVonDatum());
     SetzeDatum(doc, "STATEMENT/DATE_TO/DATE", zv.GetBisDatum());
-    OnlineSetzeText(doc, "STATEMENT/PROGRAM", Zahl(GetProgramID()));
+    OnlineSetzeText(doc, "STATEMENT/PROGRAM", ZvkZahl(GetProgramID()));
     OnlineSetzeText(doc, "STATEMENT/EXTERNAL_TRANSACTION_KEY", "0");
     return CString((const char*)_bstr_t(OnlineXmlText(doc), false));
 }
@@ -86,7 +80,7 @@ long COnlineAdapter::GetStatements()
                 ZvkMessageBox(ZvkString(IDS_ONL_KONTOAUSZUG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
                 return E_FAIL;
             }
-            OnlineCheck(db->PrepareStatements(_bstr_t((const char*)Zahl(m_pZahlungsVerkehr->m_lAbsBLZ)),
+            OnlineCheck(db->PrepareStatements(_bstr_t((const char*)ZvkZahl(m_pZahlungsVerkehr->m_lAbsBLZ)),
                                               _bstr_t((const char*)m_pZahlungsVerkehr->m_strAbsKonto),
                                               _bstr_t("EUR"), GetProgramID(), 0));
         }

@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The tree's images, in the order of their indexes.
-const char* const kBilder[] = {"BMP_ZV_UEBERW", "BMP_ZV_SCHECK", "BMP_ZV_DTA", "BMP_ZV_WELT",
+const char* const kArtBilder[] = {"BMP_ZV_UEBERW", "BMP_ZV_SCHECK", "BMP_ZV_DTA", "BMP_ZV_WELT",
                                "BMP_ZV_DTA_L", "BMP_ZV_DRUCK_L", "BMP_ZV_ONLINE_L"};
 
 struct ArtEintrag {
@@ -50,7 +50,7 @@ void CZvkTree::InitImageList()
         return;
     m_images.Create(16, 16, ILC_MASK | ILC_COLORDDB, 0, 1);
     HINSTANCE modul = AfxGetStaticModuleState()->m_hCurrentResourceHandle;
-    for (const char* name : kBilder) {
+    for (const char* name : kArtBilder) {
         HBITMAP bild = (HBITMAP)::LoadImageA(modul, name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR);
         ImageList_AddMasked(m_images.GetSafeHandle(), bild, RGB(255, 0, 255));
         if (bild != NULL)

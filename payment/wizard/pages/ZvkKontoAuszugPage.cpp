@@ -3,6 +3,7 @@
 #include "controls/edit/QorEditDdx.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkResource.h"
+#include "engine/ZvkText.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineKonten.h"
 #include "engine/online/OnlineXml.h"
@@ -50,13 +51,6 @@ CDate LetzterAbruf(const CString& konten)
     } catch (const _com_error&) {
         return CDate();
     }
-}
-
-CString DatumText(const CDate& datum)
-{
-    char text[QV_DATE_STRLEN + 1] = "";
-    datum.String(text, 6);
-    return text;
 }
 
 } // namespace
@@ -198,8 +192,8 @@ bool CZvkKontoAuszugPage::CheckDate()
     if (m_datVon.IstGueltig()) {
         if (m_datVon <= m_datBis)
             return true;
-        text.Format(ZvkString(IDS_ZVK_AUSZUG_DATUMFOLGE), (const char*)DatumText(m_datVon),
-                    (const char*)DatumText(m_datBis));
+        text.Format(ZvkString(IDS_ZVK_AUSZUG_DATUMFOLGE), (const char*)ZvkDatumText(m_datVon, 6),
+                    (const char*)ZvkDatumText(m_datBis, 6));
         m_datVon = m_datBis;
         UpdateData(FALSE);
     } else {

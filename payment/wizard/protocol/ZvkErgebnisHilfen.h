@@ -3,9 +3,13 @@
 // button beside "Drucken", the document loading, the file question and the saving.
 #include "framework.h"
 #include "core/msxml.h"
+#include "grid/store/QorSheetTypes.h"
 #include <functional>
 
 class CQorSheet;
+
+// Data cells whose text is left-aligned and wraps.
+const short kLinksUmbruch = SS_ALIGN_LEFT | SS_ALIGN_MULTILINE;
 
 // A bold copy of the dialog's font, made once per process.
 CFont* ZvkFetteSchrift(CWnd* dialog);

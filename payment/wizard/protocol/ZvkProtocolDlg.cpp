@@ -6,7 +6,6 @@
 namespace {
 
 enum { SP_NUMMER = 1, SP_BETRAG, SP_STATUS, SP_EMPFAENGER, SPALTEN = SP_EMPFAENGER };
-const short kLinksUmbruch = SS_ALIGN_LEFT | SS_ALIGN_MULTILINE;
 const COLORREF kWeiss = RGB(255, 255, 255);
 
 struct Art {

@@ -2,12 +2,12 @@
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
 #include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkText.h"
 #include "../../../resources/Remitto/einzel_ids.h"
 
 namespace {
 
-enum { SP_BUCHUNG = 1, SP_WERTSTELLUNG, SP_NAME, SP_ZWECK, SP_UMSATZ, SPALTEN = SP_UMSATZ };
-const short kLinksUmbruch = SS_ALIGN_LEFT | SS_ALIGN_MULTILINE;
+enum { SP_BUCHUNG = 1, SP_WERTSTELLUNG, SP_NAME, SP_ZWECK, SP_UMSATZ, AUSZUG_SPALTEN = SP_UMSATZ };
 
 // The date of a DATE node's DAY, MONTH and YEAR; false when the node is missing or no date.
 bool LeseDatum(IXMLDOMNode* buchung, const char* pfad, CDate& datum)
@@ -21,13 +21,6 @@ bool LeseDatum(IXMLDOMNode* buchung, const char* pfad, CDate& datum)
                 (const char*)ZvkKnotenAttribut(buchung, pfad, "YEAR"));
     tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
     return datum.DateFromString(text, &format, 1, 9999) != 0;
-}
-
-CString DatumText(const CDate& datum)
-{
-    char text[QV_DATE_STRLEN + 1] = {};
-    datum.String(text, 6);
-    return text;
 }
 
 } // namespace
@@ -75,8 +68,8 @@ BOOL CZvkStmtDlg::OnInitDialog()
     if (m_pZahlungsVerkehr != NULL) {
         const CZahlungsVerkehr& zv = *m_pZahlungsVerkehr;
         m_strTitel.Format("%s  KtoNr.: %s   BLZ: %ld  (%s - %s)", (const char*)zv.m_strAbsBank,
-                          (const char*)zv.m_strAbsKonto, zv.m_lAbsBLZ, (const char*)DatumText(zv.GetVonDatum()),
-                          (const char*)DatumText(zv.GetBisDatum()));
+                          (const char*)zv.m_strAbsKonto, zv.m_lAbsBLZ, (const char*)ZvkDatumText(zv.GetVonDatum(), 6),
+                          (const char*)ZvkDatumText(zv.GetBisDatum(), 6));
     }
     ZeigeSalden(zeilen);
     UpdateData(FALSE);
@@ -95,12 +88,12 @@ void CZvkStmtDlg::RichteGridEin()
     m_grid.vAllowAutoSort(1, 1, 0);
     m_grid.vSetListBoxMode(1);
     m_grid.vSetMultiSelect(0);
-    m_grid.vSetMaxColRow(SPALTEN, 0);
+    m_grid.vSetMaxColRow(AUSZUG_SPALTEN, 0);
     m_grid.vShowCol(0, 0);
     m_grid.vSetRowHeightInTenthLines(0, 18);
-    const short breiten[SPALTEN] = {80, 80, 100, 180, 70};
-    const char* const kopf[SPALTEN] = {"Buchung", "Wertstellung", "Name", "Verwendungszweck", "Umsatz"};
-    for (int spalte = SP_BUCHUNG; spalte <= SPALTEN; ++spalte) {
+    const short breiten[AUSZUG_SPALTEN] = {80, 80, 100, 180, 70};
+    const char* const kopf[AUSZUG_SPALTEN] = {"Buchung", "Wertstellung", "Name", "Verwendungszweck", "Umsatz"};
+    for (int spalte = SP_BUCHUNG; spalte <= AUSZUG_SPALTEN; ++spalte) {
         m_grid.vSetColWidthInTenthChars(spalte, breiten[spalte - 1]);
         m_grid.vSetStringFormat(spalte, 0, 30, SS_ALIGN_LEFT);
         m_grid.vSetStringData(spalte, 0, kopf[spalte - 1]);

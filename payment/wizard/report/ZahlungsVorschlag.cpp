@@ -11,7 +11,6 @@
 
 namespace {
 
-const char kPdfCaption[] = "Amyuni PDF Druckertreiber";
 const UINT kDruckerEigenschaften = 1025;
 const UINT kDruckerListe = 1139;
 

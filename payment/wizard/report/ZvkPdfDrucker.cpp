@@ -8,8 +8,6 @@
 
 namespace {
 
-const char kPdfCaption[] = "Amyuni PDF Druckertreiber";
-
 struct PdfTreiber {
     const char* treiber;
     const char* bibliothek;
@@ -34,7 +32,7 @@ void SystemFehler()
     char* text = NULL;
     ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
                      ::GetLastError(), 0, (LPSTR)&text, 0, NULL);
-    ZvkMessageBox(text != NULL ? text : "", kPdfCaption, MB_OK | MB_ICONSTOP);
+    ZvkMessageBox(text != NULL ? text : "", CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
     if (text != NULL)
         ::LocalFree(text);
 }
@@ -83,7 +81,7 @@ int CZvkSheet::InitAmyuniPdfPrn(CString& printer)
         m_nPdfDriver = (int)init(printer);
         if (m_nPdfDriver != 0)
             return 1;
-        ZvkMessageBox("Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!", kPdfCaption,
+        ZvkMessageBox("Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!", CZvkSheet::kPdfCaption,
                       MB_OK | MB_ICONSTOP);
     }
     ::FreeLibrary(m_hPdfLib);
@@ -173,5 +171,5 @@ void CZvkSheet::WarteAufPdfDatei(const CString& datei, const FILETIME& vorher)
     text.Format("Die PDF-Datei \"%s\" wurde nicht innerhalb von %lu Sekunden erstellt.\n"
                 "Bitte pr\xFC" "fen Sie den PDF-Druckertreiber und drucken Sie den Zahlungsvorschlag erneut.",
                 (const char*)datei, (unsigned long)(m_nPdfWartezeit / 1000));
-    ZvkMessageBox(text, kPdfCaption, MB_OK | MB_ICONSTOP);
+    ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
 }

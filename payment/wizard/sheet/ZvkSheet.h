@@ -90,6 +90,8 @@ public:
     void WriteINI();
 
     // ---- the payment proposal (wizard/report) ----
+    // The title of the PDF driver's messages.
+    static constexpr const char* kPdfCaption = "Amyuni PDF Druckertreiber";
     static void PrintText(CDC& dc, int x, int y, CString& text, int height);
     // 1 when printing may go on (no PDF driver, or the driver is ready), 0 on failure.
     int InitAmyuniPdfPrn(CString& printer);

@@ -2,6 +2,7 @@
 #include "ZvkEinzelZahlung.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkText.h"
 #include "engine/ZvkResource.h"
 #include "engine/online/OnlineAdapter.h"
 #include "wizard/sheet/ZvkSheet.h"
@@ -11,13 +12,6 @@
 namespace {
 
 enum { SP_AKTIV, SP_NAME, SP_BETRAG, SP_BANK, SP_ZWECK, SPALTEN };
-
-CString Zahl(long zahl)
-{
-    CString text;
-    text.Format("%ld", zahl);
-    return text;
-}
 
 } // namespace
 
@@ -145,7 +139,7 @@ void CEinzelListDlg::FuegeSpaltenEin()
 void CEinzelListDlg::FuegeZeileEin(CZahlungsSatz* satz)
 {
     int zeile = m_list.GetItemCount();
-    m_list.InsertItem(zeile, Zahl(zeile + 1));
+    m_list.InsertItem(zeile, ZvkZahl(zeile + 1));
     m_list.SetItemData(zeile, (DWORD_PTR)satz);
     m_list.SetItemText(zeile, SP_NAME, satz->m_strName1);
     CString text;
@@ -246,7 +240,7 @@ void CEinzelListDlg::OnLoeschen()
             delete satz;
             // The rows below move up: their running numbers follow.
             for (int i = zeile; i < m_list.GetItemCount(); ++i)
-                m_list.SetItemText(i, SP_AKTIV, Zahl(i + 1));
+                m_list.SetItemText(i, SP_AKTIV, ZvkZahl(i + 1));
         }
     }
     ZeigeAuswahl();

@@ -7,13 +7,13 @@
 namespace {
 
 enum { kBankCode = 1, kAccountNumber, kCurrency, kRun };
-const AccountsMember kMembers[] = {
+const AccountsMember kManagerMembers[] = {
     {L"BankCode", kBankCode}, {L"AccountNumber", kAccountNumber}, {L"Currency", kCurrency}, {L"Run", kRun}};
-const wchar_t kSource[] = L"Morvane";
+const wchar_t kManagerSource[] = L"Morvane";
 
 } // namespace
 
-AccountManager::AccountManager() : AccountsObject(AccountsMembers{kMembers, sizeof(kMembers) / sizeof(kMembers[0])})
+AccountManager::AccountManager() : AccountsObject(AccountsMembers{kManagerMembers, sizeof(kManagerMembers) / sizeof(kManagerMembers[0])})
 {
     AccountsRecord(L"Morvane Create");
 }
@@ -144,6 +144,6 @@ STDMETHODIMP AccountManager::Run(long* success)
         AccountsRecord(L"Morvane Run = " + std::to_wstring(*success) + L" (" + m_bankCode + L"/" + m_account + L")");
         return S_OK;
     } catch (const std::exception& error) {
-        return AccountsFailure(kSource, error.what());
+        return AccountsFailure(kManagerSource, error.what());
     }
 }

@@ -5,11 +5,11 @@
 
 namespace {
 const DISPID kGetOnlineAccounts = 1;
-const AccountsMember kMembers[] = {{L"GetOnlineAccounts", kGetOnlineAccounts}};
-const wchar_t kSource[] = L"QorTxnProcessing2";
+const AccountsMember kTxnMembers[] = {{L"GetOnlineAccounts", kGetOnlineAccounts}};
+const wchar_t kTxnSource[] = L"QorTxnProcessing2";
 } // namespace
 
-TxnProcessing::TxnProcessing() : AccountsObject(AccountsMembers{kMembers, 1})
+TxnProcessing::TxnProcessing() : AccountsObject(AccountsMembers{kTxnMembers, 1})
 {
     AccountsRecord(L"QorTxnProcessing2 Create");
 }
@@ -49,6 +49,6 @@ STDMETHODIMP TxnProcessing::GetOnlineAccounts(BSTR* accounts)
         AccountsRecord(L"QorTxnProcessing2 GetOnlineAccounts = " + std::to_wstring(listed.size()));
         return S_OK;
     } catch (const std::exception& error) {
-        return AccountsFailure(kSource, error.what());
+        return AccountsFailure(kTxnSource, error.what());
     }
 }

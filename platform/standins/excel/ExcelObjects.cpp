@@ -24,7 +24,7 @@ std::wstring Letters(long col)
     return text;
 }
 
-std::wstring Number(double value)
+std::wstring NumberText(double value)
 {
     wchar_t text[40];
     swprintf(text, 40, L"%.15g", value);
@@ -66,7 +66,7 @@ std::wstring ValueText(const VARIANT& value)
     case VT_ERROR: return value.scode == DISP_E_PARAMNOTFOUND ? L"<omitted>" : L"<error>";
     case VT_I2: return std::to_wstring(value.iVal);
     case VT_I4: return std::to_wstring(value.lVal);
-    case VT_R8: return Number(value.dblVal);
+    case VT_R8: return NumberText(value.dblVal);
     case VT_DATE: {
         SYSTEMTIME time = {};
         VariantTimeToSystemTime(value.date, &time);

@@ -27,7 +27,7 @@ std::string Escaped(const std::wstring& text)
     return out;
 }
 
-std::string Number(double value)
+std::string XmlNumber(double value)
 {
     char text[40];
     snprintf(text, sizeof(text), "%.15g", value);
@@ -76,7 +76,7 @@ std::string StyleXml(const ExcelStyle& style, const std::string& id)
         if (style.bold)
             xml += " ss:Bold=\"1\"";
         if (style.fontSize > 0)
-            xml += " ss:Size=\"" + Number(style.fontSize) + "\"";
+            xml += " ss:Size=\"" + XmlNumber(style.fontSize) + "\"";
         xml += "/>\n";
     }
     if (style.colorIndex > 0)
@@ -110,17 +110,17 @@ private:
 // Excel's column width in characters as points (seven pixels a character, five pixels margin).
 std::string WidthPoints(double characters)
 {
-    return Number((int)(characters * 7 + 5 + 0.5) * 0.75);
+    return XmlNumber((int)(characters * 7 + 5 + 0.5) * 0.75);
 }
 
 std::string CellXml(const ExcelCell& cell, long col, const std::string& styleId)
 {
     std::string xml = "    <Cell ss:Index=\"" + std::to_string(col) + "\" ss:StyleID=\"" + styleId + "\">";
     switch (cell.kind) {
-    case ExcelCell::Number: xml += "<Data ss:Type=\"Number\">" + Number(cell.number) + "</Data>"; break;
+    case ExcelCell::Number: xml += "<Data ss:Type=\"Number\">" + XmlNumber(cell.number) + "</Data>"; break;
     case ExcelCell::Text: xml += "<Data ss:Type=\"String\">" + Escaped(cell.text) + "</Data>"; break;
     case ExcelCell::Date: xml += "<Data ss:Type=\"DateTime\">" + DateText(cell.number) + "</Data>"; break;
-    case ExcelCell::Boolean: xml += "<Data ss:Type=\"Boolean\">" + Number(cell.number) + "</Data>"; break;
+    case ExcelCell::Boolean: xml += "<Data ss:Type=\"Boolean\">" + XmlNumber(cell.number) + "</Data>"; break;
     case ExcelCell::Empty: break;
     }
     return xml + "</Cell>\n";

@@ -13,7 +13,7 @@ CXThemeHelper& ColourTheme()
     static CXThemeHelper helper;
     return helper;
 }
-const char kMoreText[] = "weitere...";
+const char kMoreColoursText[] = "weitere...";
 
 // Black or white, whichever reads better on the background.
 COLORREF ContrastTo(COLORREF crBack)
@@ -27,7 +27,7 @@ void CColorselectButton::MeasureTextItem(CDC* pDC)
 {
     CFont* pFont = GetFont();
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    CSize size = pDC->GetTextExtent(kMoreText, (int)strlen(kMoreText));
+    CSize size = pDC->GetTextExtent(kMoreColoursText, (int)strlen(kMoreColoursText));
     if (pOld != NULL)
         pDC->SelectObject(pOld);
     if (m_nItemHeight == 0)
@@ -81,7 +81,7 @@ void CColorselectButton::DrawMenuItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         int nMode = pDC->SetBkMode(TRANSPARENT);
         if (CFont* pFont = GetFont())
             pDC->SelectObject(pFont);
-        pDC->DrawText(kMoreText, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP);
+        pDC->DrawText(kMoreColoursText, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP);
         pDC->SetBkMode(nMode);
     }
     pDC->SetTextColor(oldText);

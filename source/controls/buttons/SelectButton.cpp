@@ -27,7 +27,7 @@ WNDPROC CSelectButton::pfnSuper = NULL;
 namespace {
 const long kSeparatorValue = 2151;
 const long kSubMenuValue = 2152;
-const char kMoreText[] = ".....";
+const char kMoreEntriesText[] = ".....";
 
 bool IsPopupEntry(const CSelItem* pItem)
 {
@@ -120,7 +120,7 @@ void CSelectButton::SetSelItemList(CObList* pList, int bForce, int bSelectFirst)
             POSITION pos = pList->GetHeadPosition();
             for (int i = 0; i < eMaxEntries; ++i)
                 m_pOwnList->AddTail(pList->GetNext(pos));
-            m_pMoreItem = new CSelItem(eMaxEntries, kMoreText, NULL);
+            m_pMoreItem = new CSelItem(eMaxEntries, kMoreEntriesText, NULL);
             m_pOwnList->AddTail(m_pMoreItem);
             m_pList = m_pOwnList;
         }

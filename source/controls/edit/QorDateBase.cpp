@@ -4,6 +4,7 @@
 #include "controls/edit/QorEditKeys.h"
 #include "../../../resources/QvTool/resource.h"
 #include <cstdlib>
+#include "foundation/util/AsciiChars.h"
 
 IMPLEMENT_DYNAMIC(CQorDateBase, CQorEdit)
 
@@ -31,13 +32,7 @@ END_MESSAGE_MAP()
 
 namespace {
 const char kDateSeparators[] = ".,/-";
-const char* const kFullMask = "XXXXXXXXXX";
 const char* const kShortMask = "XXXXXX";
-
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
 
 // The character a separator key stands for; 0 for any other key.
 char SeparatorOfKey(UINT nChar)
@@ -267,7 +262,7 @@ int CQorDateBase::SkipDataPos(int nPos)
 {
     CString strText;
     GetData(strText, 1);
-    return nPos > 0 && nPos < strText.GetLength() && !IsDigit(strText[nPos]);
+    return nPos > 0 && nPos < strText.GetLength() && !IsAsciiDigit(strText[nPos]);
 }
 
 // ---- keys ---------------------------------------------------------------------------------------------

@@ -37,6 +37,9 @@ public:
     void OnAktDatum();
 
 protected:
+    // The mask of a full date (dd.mm.yyyy).
+    static constexpr const char* kFullMask = "XXXXXXXXXX";
+
     // The typed date without validation, with validation, whether the text makes a valid
     // date, and showing a date in full.
     virtual void ReadDate(CDate* pDate, int bValidate) = 0;

@@ -6,9 +6,9 @@
 
 namespace {
 const int kPartDropDown = 1; // CP_DROPDOWNBUTTON
-const int kStateNormal = 1;
-const int kStateHot = 2;
-const int kStatePressed = 3;
+const int kButtonNormal = 1;
+const int kButtonHot = 2;
+const int kButtonPressed = 3;
 
 // The offset of the client area's origin inside the window rectangle.
 POINT ClientOrigin(HWND hWnd)
@@ -83,7 +83,7 @@ void CQorDateBase::DrawDropButton()
     ::OffsetRect(&rc, origin.x, origin.y);
     HDC hDC = ::GetWindowDC(m_hWnd);
     if (m_hTheme != NULL) {
-        int nState = m_bButtonPressed ? kStatePressed : (m_bButtonHot ? kStateHot : kStateNormal);
+        int nState = m_bButtonPressed ? kButtonPressed : (m_bButtonHot ? kButtonHot : kButtonNormal);
         m_theme.DrawThemeBackground(m_hTheme, hDC, kPartDropDown, nState, &rc, NULL);
     } else {
         UINT nFlags = DFCS_SCROLLDOWN;

@@ -1,6 +1,7 @@
 // CQorDateEdit: dates in a masked edit.
 #include "controls/edit/QorDateEdit.h"
 #include <cstdlib>
+#include "foundation/util/AsciiChars.h"
 
 IMPLEMENT_DYNAMIC(CQorDateEdit, CQorDateBase)
 
@@ -11,12 +12,6 @@ BEGIN_MESSAGE_MAP(CQorDateEdit, CQorDateBase)
 END_MESSAGE_MAP()
 
 namespace {
-const char* const kFullMask = "XXXXXXXXXX";
-
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
 
 // The runs of digits of a text, split at every other character.
 int DigitRuns(const CString& strText, int anRuns[3])
@@ -25,7 +20,7 @@ int DigitRuns(const CString& strText, int anRuns[3])
     CString strRun;
     for (int i = 0; i <= strText.GetLength(); ++i) {
         char ch = i < strText.GetLength() ? strText[i] : '\0';
-        if (IsDigit(ch)) {
+        if (IsAsciiDigit(ch)) {
             strRun += ch;
         } else if (!strRun.IsEmpty()) {
             if (nRuns == 3)
@@ -62,7 +57,7 @@ int CQorDateEdit::GetValue(CDate* pDate, int bValidate)
     CDate dValue;
     if (!strText.IsEmpty()) {
         int i = 0;
-        while (i < strText.GetLength() && IsDigit(strText[i]))
+        while (i < strText.GetLength() && IsAsciiDigit(strText[i]))
             ++i;
         int nDay = atoi(strText.Left(i));
         CString strRest = strText.Mid(i);
@@ -73,7 +68,7 @@ int CQorDateEdit::GetValue(CDate* pDate, int bValidate)
                 dValue = dDay;
         } else {
             int j = 1;
-            while (j < strRest.GetLength() && IsDigit(strRest[j]))
+            while (j < strRest.GetLength() && IsAsciiDigit(strRest[j]))
                 ++j;
             int nMonth = atoi(strRest.Mid(1, j - 1));
             CString strYear = strRest.GetLength() - j > 1 ? strRest.Mid(j + 1) : CString();

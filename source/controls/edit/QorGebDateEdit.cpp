@@ -11,8 +11,7 @@ BEGIN_MESSAGE_MAP(CQorGebDateEdit, CQorDateBase)
 END_MESSAGE_MAP()
 
 namespace {
-const char* const kFullMask = "XXXXXXXXXX";
-WNDPROC g_pfnDefault = NULL;
+WNDPROC g_pfnGebDateDefault = NULL;
 }
 
 CQorGebDateEdit::CQorGebDateEdit() : m_lDay(kComplete), m_lMonth(kComplete)
@@ -33,7 +32,7 @@ int CQorGebDateEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, U
 int CQorGebDateEdit::RegisterGebDatumClass()
 {
     RegisterEditClassPair(AfxGetResourceHandle(), "QorGebDatum", CS_PARENTDC,
-                          &AfxSelfAttachWndProc<CQorGebDateExport, &g_pfnDefault>);
+                          &AfxSelfAttachWndProc<CQorGebDateExport, &g_pfnGebDateDefault>);
     return 1;
 }
 

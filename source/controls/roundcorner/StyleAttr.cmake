@@ -54,7 +54,9 @@ add_library(antlr2 STATIC ${antlr_sources})
 target_include_directories(antlr2 SYSTEM PUBLIC ${antlr_cpp})
 target_compile_definitions(antlr2 PRIVATE "ANTLR_API=__declspec(dllexport)")
 # Built into QvTool, so as QvTool is: faults in it can be translated (foundation/trace/QvSeTranslation).
-target_compile_options(antlr2 PRIVATE -w -fnon-call-exceptions)
+# Third-party code: built once per build folder, without debug information, file by file.
+target_compile_options(antlr2 PRIVATE -w -fnon-call-exceptions -g0)
+set_target_properties(antlr2 PROPERTIES UNITY_BUILD OFF)
 
 # The generated lexer and parser.
 find_package(Java COMPONENTS Runtime REQUIRED)

@@ -12,6 +12,9 @@
 namespace Quorvel {
 namespace UI {
 
+// Each image set of the tree: open, open grey, closed, closed grey.
+const int kImagesPerSet = 4;
+
 class QVTOOL_API CWrapTree : public CTreeCtrl {
     DECLARE_DYNAMIC(CWrapTree)
     friend class CWrapTreeNode;

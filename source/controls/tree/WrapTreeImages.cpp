@@ -6,7 +6,6 @@ namespace UI {
 
 namespace {
 const COLORREF kMaskColour = RGB(255, 0, 255);
-const int kImagesPerSet = 4;
 
 CSize BitmapSize(HBITMAP bitmap)
 {

@@ -5,7 +5,6 @@ namespace Quorvel {
 namespace UI {
 
 namespace {
-const int kImagesPerSet = 4;
 const int kNormalOffset = 2;
 }
 

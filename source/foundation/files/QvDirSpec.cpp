@@ -39,7 +39,7 @@ bool ReadStatus(const char* path, CFileStatus& status)
     return false;
 }
 
-bool WriteStatus(const char* path, const CFileStatus& status)
+bool WriteStatusRetrying(const char* path, const CFileStatus& status)
 {
     for (int attempt = 1; attempt <= kStatusWriteTries; attempt++) {
         try {
@@ -264,7 +264,7 @@ int CQVDirSpec::RemoveReadOnlyFlag(const char* path) const
     if (path == NULL || !ReadStatus(path, status))
         return 0;
     status.m_attribute &= ~CFile::readOnly;
-    return WriteStatus(path, status) ? 1 : 0;
+    return WriteStatusRetrying(path, status) ? 1 : 0;
 }
 
 int CQVDirSpec::operator==(const CQVDirSpec& other) const

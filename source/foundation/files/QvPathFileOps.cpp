@@ -23,7 +23,7 @@ void PumpOneMessage()
     ::DispatchMessageA(&msg);
 }
 
-bool WriteStatus(const char* path, const CFileStatus& status)
+bool WriteStatusOnce(const char* path, const CFileStatus& status)
 {
     try {
         CFile::SetStatus(path, status);
@@ -84,7 +84,7 @@ int CQVPathSpec::DoSetTime() const
     if (!CFile::GetStatus(GetPath(), status))
         return 0;
     status.m_ctime = status.m_mtime = status.m_atime = GetTime();
-    return WriteStatus(GetPath(), status) ? 1 : 0;
+    return WriteStatusOnce(GetPath(), status) ? 1 : 0;
 }
 
 int CQVPathSpec::DoSetLength() const
@@ -109,7 +109,7 @@ int CQVPathSpec::DoSetAttributes() const
     if (!CFile::GetStatus(GetPath(), status))
         return 0;
     status.m_attribute = GetAttributes();
-    return WriteStatus(GetPath(), status) ? 1 : 0;
+    return WriteStatusOnce(GetPath(), status) ? 1 : 0;
 }
 
 int CQVPathSpec::DoRemove(int clearAttributes) const

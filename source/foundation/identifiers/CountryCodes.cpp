@@ -53,12 +53,6 @@ namespace {
 
 const wchar_t kEntries[] = L"/Country_Codes/Country_Entry";
 
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        throw _com_error(hr);
-}
-
 // Runs a query; what it returns on any COM or framework error is onError.
 template <class T, class Query>
 T Guarded(T onError, Query query)
@@ -76,7 +70,7 @@ T Guarded(T onError, Query query)
 _bstr_t NodeBstr(IXMLDOMNode* node)
 {
     BSTR text = nullptr;
-    Check(node->get_text(&text));
+    ComCheck(node->get_text(&text));
     return _bstr_t(text, false);
 }
 
@@ -95,7 +89,7 @@ const wchar_t* TextOf(const _bstr_t& text)
 IXMLDOMNodeListPtr SelectNodes(IXMLDOMNode* node, const _bstr_t& query)
 {
     IXMLDOMNodeListPtr list;
-    Check(node->selectNodes(query, &list));
+    ComCheck(node->selectNodes(query, &list));
     if (!list)
         throw _com_error(E_POINTER);
     return list;
@@ -104,7 +98,7 @@ IXMLDOMNodeListPtr SelectNodes(IXMLDOMNode* node, const _bstr_t& query)
 IXMLDOMNodePtr SelectSingleNode(IXMLDOMNode* node, const wchar_t* query)
 {
     IXMLDOMNodePtr found;
-    Check(node->selectSingleNode(_bstr_t(query), &found));
+    ComCheck(node->selectSingleNode(_bstr_t(query), &found));
     return found;
 }
 
@@ -114,10 +108,10 @@ template <class Visit>
 IXMLDOMNodePtr FirstNodeWhere(IXMLDOMNodeList* list, Visit visit)
 {
     long count = 0;
-    Check(list->get_length(&count));
+    ComCheck(list->get_length(&count));
     for (long i = 0; i < count; ++i) {
         IXMLDOMNodePtr node;
-        Check(list->get_item(i, &node));
+        ComCheck(list->get_item(i, &node));
         if (node && visit(node))
             return node;
     }
@@ -148,7 +142,7 @@ IXMLDOMNodePtr FindEntryWhere(IXMLDOMNode* doc, const wchar_t* field, Matches ma
     });
     IXMLDOMNodePtr entry;
     if (node)
-        Check(node->get_parentNode(&entry));
+        ComCheck(node->get_parentNode(&entry));
     return entry;
 }
 
@@ -220,7 +214,7 @@ int CCountryCodes::Load(const char* path)
         return 0;
     return Guarded(0, [&] {
         VARIANT_BOOL loaded = VARIANT_FALSE;
-        Check(m_doc->load(_variant_t(path), &loaded));
+        ComCheck(m_doc->load(_variant_t(path), &loaded));
         return loaded == VARIANT_TRUE ? 1 : 0;
     });
 }
@@ -231,7 +225,7 @@ int CCountryCodes::LoadXML(const char* xml)
         return 0;
     return Guarded(0, [&] {
         VARIANT_BOOL loaded = VARIANT_FALSE;
-        Check(m_doc->loadXML(_bstr_t(xml), &loaded));
+        ComCheck(m_doc->loadXML(_bstr_t(xml), &loaded));
         return loaded == VARIANT_TRUE ? 1 : 0;
     });
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const char* const kErrorTexts[] = {
+const char* const kBicErrorTexts[] = {
     nullptr,
     "Die L\xE4nge der eingegebenen BIC ist ung\xFCltig!",
     "Der L\xE4ndercode der eingegebenen BIC ist ung\xFCltig!",
@@ -55,5 +55,5 @@ int IsValidBIC(CString value)
     if (value.IsEmpty())
         return 1;
     const CInputBIC::ValidationErr result = CInputBIC(value).Validate();
-    return result == CInputBIC::eValid ? 1 : AskToKeepInvalidInput(kErrorTexts[result]);
+    return result == CInputBIC::eValid ? 1 : AskToKeepInvalidInput(kBicErrorTexts[result]);
 }

@@ -1,10 +1,8 @@
 #include "foundation/identifiers/InputIBAN.h"
 #include "foundation/identifiers/InputQuestion.h"
+#include "foundation/util/AsciiChars.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Remainder modulo 97 of the IBAN's numeric form (ISO 7064 MOD 97-10 as ISO 13616 uses
 // it): the characters from the fifth on, then the first four, each letter as its number
@@ -12,15 +10,15 @@ bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 // digit, so that no separator or other character is silently passed over.
 int CheckRemainder(const CString& iban)
 {
-    if (!IsDigit(iban[2]) || !IsDigit(iban[3]))
+    if (!IsAsciiDigit(iban[2]) || !IsAsciiDigit(iban[3]))
         return -1;
     const CString rearranged = iban.Mid(4) + iban.Left(4);
     int remainder = 0;
     for (int i = 0; i < rearranged.GetLength(); ++i) {
         const char c = rearranged[i];
-        if (IsDigit(c))
+        if (IsAsciiDigit(c))
             remainder = (remainder * 10 + (c - '0')) % 97;
-        else if (IsLetter(c))
+        else if (IsAsciiUpper(c))
             remainder = (remainder * 100 + (c - 'A' + 10)) % 97;
         else
             return -1;
@@ -28,7 +26,7 @@ int CheckRemainder(const CString& iban)
     return remainder;
 }
 
-const char* const kErrorTexts[] = {
+const char* const kIbanErrorTexts[] = {
     nullptr,
     "Die L\xE4nge der eingegebenen IBAN ist ung\xFCltig!",
     "Der L\xE4ndercode der eingegebenen IBAN ist ung\xFCltig!",
@@ -89,5 +87,5 @@ int IsValidIBAN(CString value)
     if (value.IsEmpty())
         return 1;
     const CInputIBAN::ValidationErr result = CInputIBAN(value).Validate();
-    return result == CInputIBAN::eValid ? 1 : AskToKeepInvalidInput(kErrorTexts[result]);
+    return result == CInputIBAN::eValid ? 1 : AskToKeepInvalidInput(kIbanErrorTexts[result]);
 }

@@ -1,5 +1,6 @@
 #include "foundation/identifiers/eTINcalc.h"
 #include <mbctype.h>
+#include "foundation/util/AsciiChars.h"
 
 namespace {
 
@@ -13,16 +14,14 @@ const int kOddPositionValues[26] = {
     11, 3, 6, 8, 12, 14, 16, 10, 22, 23, 24, 25,
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
 // Index of a digit or upper-case letter for the check letter; -1 for any other character.
 int CheckIndex(char c)
 {
-    if (IsDigit(c))
+    if (IsAsciiDigit(c))
         return c - '0';
-    if (IsLetter(c))
+    if (IsAsciiUpper(c))
         return c - 'A';
     return -1;
 }
@@ -42,7 +41,7 @@ char CheckLetter(const CString& text)
 // Value of two decimal digits at pos; -1 when either is not a digit.
 int TwoDigitValue(const CString& text, int pos)
 {
-    if (pos + 1 >= text.GetLength() || !IsDigit(text[pos]) || !IsDigit(text[pos + 1]))
+    if (pos + 1 >= text.GetLength() || !IsAsciiDigit(text[pos]) || !IsAsciiDigit(text[pos + 1]))
         return -1;
     return (text[pos] - '0') * 10 + (text[pos + 1] - '0');
 }
@@ -62,7 +61,7 @@ void AppendNameLetters(CString& etin, const CString& name, int count)
 {
     CString consonants, vowels;
     for (int i = 0; i < name.GetLength(); ++i) {
-        if (!IsLetter(name[i]))
+        if (!IsAsciiUpper(name[i]))
             continue;
         if (IsVowel(name[i]))
             vowels += name[i];
@@ -125,7 +124,7 @@ bool HasOnlyDigitsAndLetters(const CString& etin)
 bool HasNameLetters(const CString& etin)
 {
     for (int i = 0; i < 2 * kNameLetters; ++i) {
-        if (!IsLetter(etin[i]))
+        if (!IsAsciiUpper(etin[i]))
             return false;
     }
     return true;

@@ -7,34 +7,28 @@ namespace {
 
 const wchar_t kDataTypes[] = L"urn:schemas-microsoft-com:datatypes";
 
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        _com_issue_error(hr);
-}
-
 void SetAttribute(const IXMLDOMElementPtr& element, const wchar_t* name, const _variant_t& value)
 {
-    Check(element->setAttribute(_bstr_t(name), value));
+    ComCheck(element->setAttribute(_bstr_t(name), value));
 }
 
 void Append(const IXMLDOMNodePtr& parent, IXMLDOMNode* child)
 {
     IXMLDOMNodePtr added;
-    Check(parent->appendChild(child, &added));
+    ComCheck(parent->appendChild(child, &added));
 }
 
 IXMLDOMElementPtr NewElement(const IXMLDOMDocument2Ptr& doc, const char* name)
 {
     IXMLDOMElementPtr element;
-    Check(doc->createElement(_bstr_t(name), &element));
+    ComCheck(doc->createElement(_bstr_t(name), &element));
     return element;
 }
 
 void AppendInstruction(const IXMLDOMDocument2Ptr& doc, const wchar_t* target, const _bstr_t& data)
 {
     IXMLDOMProcessingInstructionPtr instruction;
-    Check(doc->createProcessingInstruction(_bstr_t(target), data, &instruction));
+    ComCheck(doc->createProcessingInstruction(_bstr_t(target), data, &instruction));
     Append(doc, instruction);
 }
 
@@ -61,7 +55,7 @@ void AppendHead(const IXMLDOMDocument2Ptr& doc, const IXMLDOMElementPtr& root, c
     AppendInstruction(doc, L"xml", L"version='1.0' encoding=\"iso-8859-1\"");
     if (!styleSheet.IsEmpty())
         AppendInstruction(doc, L"xml-stylesheet", _bstr_t("type=\"text/xsl\" href=\"" + styleSheet + "\""));
-    Check(doc->putref_documentElement(root));
+    ComCheck(doc->putref_documentElement(root));
     description = NewElement(doc, "Description");
     Append(root, description);
     if (title != NULL && *title)
@@ -77,7 +71,7 @@ IXMLDOMElementPtr AppendElement(const IXMLDOMDocument2Ptr& doc, const IXMLDOMEle
         return element;
     }
     IXMLDOMElementPtr element = NewElement(doc, name);
-    Check(element->put_dataType(_bstr_t(type)));
+    ComCheck(element->put_dataType(_bstr_t(type)));
     Append(parent, element);
     return element;
 }
@@ -91,7 +85,7 @@ IXMLDOMElementPtr AppendValue(const IXMLDOMDocument2Ptr& doc, const IXMLDOMEleme
     // MSXML renders the typed value itself; where it refuses the type (Wine's MSXML does for
     // "i4" and "datetime"), the element gets the same rendering as text.
     if (FAILED(element->put_nodeTypedValue(value)))
-        Check(element->put_text(_bstr_t(TypedText(value))));
+        ComCheck(element->put_text(_bstr_t(TypedText(value))));
     return element;
 }
 
@@ -148,7 +142,7 @@ void AppendField(const IXMLDOMDocument2Ptr& doc, const IXMLDOMElementPtr& fields
     IXMLDOMElementPtr field = NewElement(doc, "Field");
     SetAttribute(field, L"Name", _variant_t((const char*)ColName(number)));
     SetAttribute(field, L"Title", _variant_t((const char*)title));
-    Check(field->put_dataType(_bstr_t(type)));
+    ComCheck(field->put_dataType(_bstr_t(type)));
     SetAttribute(field, L"Width", _variant_t((const char*)width));
     SetAttribute(field, L"Align", _variant_t(align));
     Append(fields, field);

@@ -8,6 +8,7 @@ const char kTextOperatorRefused[] =
     "Vergleichsoperatoren sind f\xFCr die Textsuche nicht zugelassen.\n"
     "Wechseln Sie bitte im erweiterten Modus, um komplexe Suchanfragen zusammenzustellen.";
 const char kRangeOperatorRefused[] = "Invalid operator";
+const char kUnknownOperator[] = "Der Vergleichsoperator \"%s\" ist nicht bekannt.";
 
 namespace {
 
@@ -20,8 +21,6 @@ const char kNotDate[] = "Bitte geben Sie ein Datum (TT.MM.JJ) oder einen Bereich
 const char kRangeOperator[] = "Ein Bereich [von;bis] kann nur mit \"=\" oder \"!=\" gesucht werden.";
 const char kRangeOrder[] = "Die untere Grenze des Bereichs ist gr\xF6\xDF" "er als die obere.";
 const char kTooManyDigits[] = "Eine Zahl darf h\xF6" "chstens 15 Stellen haben.";
-const char kUnknownOperator[] = "Der Vergleichsoperator \"%s\" ist nicht bekannt.";
-
 // 'text' with every apostrophe doubled.
 CString Quoted(CString text)
 {

@@ -38,5 +38,7 @@ QVTOOL_API bool AdvConditions(const std::vector<FilterCellInput>& cells, const s
 // The texts of the standard mode's refusals.
 extern QVTOOL_API const char kTextOperatorRefused[];
 extern QVTOOL_API const char kRangeOperatorRefused[];
+// A comparison operator neither search knows (format: the operator).
+extern const char kUnknownOperator[];
 
 }

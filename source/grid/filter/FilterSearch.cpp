@@ -12,8 +12,6 @@ const char kSearchInvalidDate[] = "Invalid date";
 
 namespace {
 
-const char kUnknownOperator[] = "Der Vergleichsoperator \"%s\" ist nicht bekannt.";
-
 enum Op { kEq, kNe, kLt, kLe, kGt, kGe };
 
 Op ToOp(const CString& op)
@@ -163,7 +161,7 @@ FilterSearchResult TextSearch(const CFilterTable& table, const CString& text)
 }
 
 // The search box's value read once: its kind decides which columns it is compared with.
-struct StdValue {
+struct SearchValue {
     enum Kind { kText, kInteger, kDecimal, kDate } kind = kText;
     bool range = false;
     Literal value, lower, upper;
@@ -177,59 +175,59 @@ double DayNumber(const CString& date)
     return day;
 }
 
-bool ClassifyRange(const CString& text, StdValue& v)
+bool ClassifySearchRange(const CString& text, SearchValue& v)
 {
     CString from, to;
     if (!IsRange(text, from, to))
         return false;
     if (IsDate(from) && IsDate(to)) {
-        v.kind = StdValue::kDate;
+        v.kind = SearchValue::kDate;
         v.lower = NumberLiteral(DayNumber(from));
         v.upper = NumberLiteral(DayNumber(to));
     } else {
         Number lower, upper;
         if (!ParseNumber(from, lower) || !ParseNumber(to, upper))
             return false;
-        v.kind = lower.decimal || upper.decimal ? StdValue::kDecimal : StdValue::kInteger;
-        v.lower = NumberLiteral(atof(v.kind == StdValue::kDecimal ? DecimalText(lower) : IntegerText(lower)));
-        v.upper = NumberLiteral(atof(v.kind == StdValue::kDecimal ? DecimalText(upper) : IntegerText(upper)));
+        v.kind = lower.decimal || upper.decimal ? SearchValue::kDecimal : SearchValue::kInteger;
+        v.lower = NumberLiteral(atof(v.kind == SearchValue::kDecimal ? DecimalText(lower) : IntegerText(lower)));
+        v.upper = NumberLiteral(atof(v.kind == SearchValue::kDecimal ? DecimalText(upper) : IntegerText(upper)));
     }
     v.range = true;
     return true;
 }
 
-StdValue Classify(const CString& text)
+SearchValue ClassifySearch(const CString& text)
 {
-    StdValue v;
-    if (ClassifyRange(text, v))
+    SearchValue v;
+    if (ClassifySearchRange(text, v))
         return v;
     Number number;
     if (IsDate(text)) {
-        v.kind = StdValue::kDate;
+        v.kind = SearchValue::kDate;
         v.value = NumberLiteral(DayNumber(text));
         v.compared = text;
         GetValidDate(v.compared);
     } else if (ParseNumber(text, number)) {
-        v.kind = number.decimal ? StdValue::kDecimal : StdValue::kInteger;
+        v.kind = number.decimal ? SearchValue::kDecimal : SearchValue::kInteger;
         v.value = NumberLiteral(atof(number.text));
         v.compared = number.text;
     }
     return v;
 }
 
-StdValue::Kind ColumnKind(int type, StdValue::Kind valueKind)
+SearchValue::Kind ColumnKind(int type, SearchValue::Kind valueKind)
 {
     switch (type) {
     case SS_TYPE_LONG:
     case SS_TYPE_KTONR:
-        return StdValue::kInteger;
+        return SearchValue::kInteger;
     case SS_TYPE_DOUBLE:
-        return valueKind == StdValue::kInteger ? StdValue::kInteger : StdValue::kDecimal;
+        return valueKind == SearchValue::kInteger ? SearchValue::kInteger : SearchValue::kDecimal;
     case SS_TYPE_DATETIME:
     case SS_TYPE_CDATE:
-        return StdValue::kDate;
+        return SearchValue::kDate;
     default:
-        return StdValue::kText;
+        return SearchValue::kText;
     }
 }
 
@@ -253,18 +251,18 @@ FilterSearchResult StdFilterSearch(const CFilterTable& table, const CString& sea
     bool typedOperator = SplitSearchText(searchText, op, text);
     if (text.IsEmpty())
         return FilterSearchResult();
-    StdValue v = Classify(text);
-    if (v.kind == StdValue::kText)
+    SearchValue v = ClassifySearch(text);
+    if (v.kind == SearchValue::kText)
         return typedOperator ? Refused(kTextOperatorRefused) : TextSearch(table, text);
     if (v.range && !IsRangeOperator(op))
         return Refused(kSearchRangeOperator);
     std::vector<Condition> conditions;
     const std::vector<FilterField>& fields = table.Fields();
     for (size_t f = 0; f < fields.size(); ++f) {
-        StdValue::Kind kind = ColumnKind(fields[f].type, v.kind);
+        SearchValue::Kind kind = ColumnKind(fields[f].type, v.kind);
         if (kind == v.kind)
             conditions.push_back({f, v.range, ToOp(op), v.value, v.lower, v.upper});
-        else if (kind == StdValue::kText && !v.range && op == "=")
+        else if (kind == SearchValue::kText && !v.range && op == "=")
             conditions.push_back({f, false, kEq, TextLiteral(v.compared), Literal(), Literal()});
     }
     return conditions.empty() ? FilterSearchResult() : FindAny(table, conditions);

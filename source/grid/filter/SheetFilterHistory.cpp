@@ -15,12 +15,6 @@ const char kHistoryDamaged[] =
     "Sie wurde unter dem Namen \"%s\" aufbewahrt; der Suchverlauf beginnt neu.";
 const char kDamagedSuffix[] = ".beschaedigt";
 
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        _com_issue_error(hr);
-}
-
 // The folder of the history; created with every missing folder above it when create is set.
 CString HistoryFolder(bool create)
 {
@@ -42,8 +36,8 @@ bool FileExists(const CString& path)
 IXMLDOMDocument2Ptr NewDocument()
 {
     IXMLDOMDocument2Ptr doc;
-    Check(doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER));
-    Check(doc->put_async(VARIANT_FALSE));
+    ComCheck(doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER));
+    ComCheck(doc->put_async(VARIANT_FALSE));
     return doc;
 }
 
@@ -76,12 +70,12 @@ IXMLDOMDocument2Ptr LoadHistory(const CString& path)
     if (Loaded(doc, path))
         return doc;
     IXMLDOMProcessingInstructionPtr pi;
-    Check(doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""), &pi));
+    ComCheck(doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""), &pi));
     IXMLDOMNodePtr appended;
-    Check(doc->appendChild(pi, &appended));
+    ComCheck(doc->appendChild(pi, &appended));
     IXMLDOMElementPtr root;
-    Check(doc->createElement(_bstr_t(L"Data"), &root));
-    Check(doc->putref_documentElement(root));
+    ComCheck(doc->createElement(_bstr_t(L"Data"), &root));
+    ComCheck(doc->putref_documentElement(root));
     return doc;
 }
 
@@ -89,7 +83,7 @@ IXMLDOMDocument2Ptr LoadHistory(const CString& path)
 void vWriteLatin1(IXMLDOMDocument2* doc, const CString& path)
 {
     BSTR xml = NULL;
-    Check(doc->get_xml(&xml));
+    ComCheck(doc->get_xml(&xml));
     _bstr_t text(xml, false);
     int length = ::WideCharToMultiByte(28591, 0, text, -1, NULL, 0, NULL, NULL);
     std::string bytes(length > 0 ? length - 1 : 0, '\0');
@@ -122,14 +116,14 @@ void CQorSheet::vReadHistory(CStringArray& texts)
     try {
         IXMLDOMDocument2Ptr doc = LoadHistory(path);
         IXMLDOMNodeListPtr entries;
-        Check(doc->selectNodes(_bstr_t(L"/Data/SearchText"), &entries));
+        ComCheck(doc->selectNodes(_bstr_t(L"/Data/SearchText"), &entries));
         long count = 0;
-        Check(entries->get_length(&count));
+        ComCheck(entries->get_length(&count));
         for (long i = 0; i < count; ++i) {
             IXMLDOMNodePtr entry;
-            Check(entries->get_item(i, &entry));
+            ComCheck(entries->get_item(i, &entry));
             BSTR text = NULL;
-            Check(entry->get_text(&text));
+            ComCheck(entry->get_text(&text));
             texts.Add(CString((const char*)_bstr_t(text, false)));
         }
     } catch (const _com_error&) {
@@ -152,11 +146,11 @@ void CQorSheet::SaveStdSearch(CString text)
             return;
         IXMLDOMDocument2Ptr doc = LoadHistory(path);
         IXMLDOMElementPtr root, entry;
-        Check(doc->get_documentElement(&root));
-        Check(doc->createElement(_bstr_t(L"SearchText"), &entry));
-        Check(entry->put_text(_bstr_t((const char*)text)));
+        ComCheck(doc->get_documentElement(&root));
+        ComCheck(doc->createElement(_bstr_t(L"SearchText"), &entry));
+        ComCheck(entry->put_text(_bstr_t((const char*)text)));
         IXMLDOMNodePtr appended;
-        Check(root->appendChild(entry, &appended));
+        ComCheck(root->appendChild(entry, &appended));
         vWriteLatin1(doc, path);
     } catch (const _com_error& e) {
         CString message;

@@ -16,12 +16,6 @@ CString FieldName(long col)
     return name;
 }
 
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        _com_issue_error(hr);
-}
-
 }
 
 CFilterState& CQorSheet::FilterState()
@@ -74,17 +68,17 @@ void CQorSheet::CreateFilterXml(const char* title)
     state.titles.RemoveAll();
     state.types.RemoveAll();
     IXMLDOMNodeListPtr fields;
-    Check(state.doc->selectNodes(_bstr_t(L"/Data/Fields/Field"), &fields));
+    ComCheck(state.doc->selectNodes(_bstr_t(L"/Data/Fields/Field"), &fields));
     long count = 0;
-    Check(fields->get_length(&count));
+    ComCheck(fields->get_length(&count));
     for (long i = 0; i < count; ++i) {
         IXMLDOMNodePtr node;
-        Check(fields->get_item(i, &node));
+        ComCheck(fields->get_item(i, &node));
         IXMLDOMElementPtr field = node;
         _variant_t name, fieldTitle, format;
-        Check(field->getAttribute(_bstr_t(L"Name"), &name));
-        Check(field->getAttribute(_bstr_t(L"Title"), &fieldTitle));
-        Check(field->getAttribute(_bstr_t(L"QGS_FORMAT"), &format));
+        ComCheck(field->getAttribute(_bstr_t(L"Name"), &name));
+        ComCheck(field->getAttribute(_bstr_t(L"Title"), &fieldTitle));
+        ComCheck(field->getAttribute(_bstr_t(L"QGS_FORMAT"), &format));
         state.fieldNames.Add(CString((const char*)_bstr_t(name)));
         if (i < count - 2) {
             state.titles.Add(CString((const char*)_bstr_t(fieldTitle)));
@@ -274,17 +268,17 @@ void CQorSheet::vLoadFilterXml()
     CFilterState& state = FilterState();
     state.xml.Close("Data");
     VARIANT_BOOL ok = VARIANT_FALSE;
-    Check(state.doc->put_async(VARIANT_FALSE));
-    Check(state.doc->loadXML(_bstr_t(state.xml.Wide().c_str()), &ok));
+    ComCheck(state.doc->put_async(VARIANT_FALSE));
+    ComCheck(state.doc->loadXML(_bstr_t(state.xml.Wide().c_str()), &ok));
     if (ok != VARIANT_TRUE)
         _com_issue_error(E_FAIL);
     state.xml = CFilterXmlText();
     IXMLDOMElementPtr root;
-    Check(state.doc->get_documentElement(&root));
+    ComCheck(state.doc->get_documentElement(&root));
     IXMLDOMProcessingInstructionPtr pi;
-    Check(state.doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""),
+    ComCheck(state.doc->createProcessingInstruction(_bstr_t(L"xml"), _bstr_t(L"version='1.0' encoding=\"iso-8859-1\""),
                                                  &pi));
     IXMLDOMNodePtr inserted;
-    Check(state.doc->insertBefore(pi, _variant_t((IUnknown*)root.GetInterfacePtr()), &inserted));
+    ComCheck(state.doc->insertBefore(pi, _variant_t((IUnknown*)root.GetInterfacePtr()), &inserted));
     state.root = root;
 }

@@ -4,11 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CVarSheet, CQorSheet)
 
-namespace {
-// The timer that forgets the quick-find text.
-const UINT_PTR kQuickFindTimer = 1;
-}
-
 BEGIN_MESSAGE_MAP(CVarSheet, CQorSheet)
     ON_WM_CHAR()
     ON_WM_KILLFOCUS()

@@ -164,6 +164,11 @@ protected:
     LRESULT OnColWidthChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnHorizontalScroll(WPARAM wParam, LPARAM lParam);
 
+    // The buffer GetVar writes into.
+    static const int kVarBufferSize = 1000;
+    // The timer that forgets the quick-find text.
+    static const UINT_PTR kQuickFindTimer = 1;
+
     // Helpers of the concerns.
     const VARSHEET_COLDEF* pDef(long definition) const;
     // Pixel width of "8" in the grid's font.

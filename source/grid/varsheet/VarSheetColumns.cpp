@@ -6,8 +6,6 @@ namespace {
 const short kRowTenths = 16;
 // Capacity of a text column whose definition gives none.
 const short kDefaultTextCapacity = 256;
-// The buffer GetVar writes into.
-const int kVarBufferSize = 1000;
 }
 
 void CVarSheet::SetColDef(VARSHEET_COLDEF* pColDef, short count, short rowHeaderWidth, int readLayout)

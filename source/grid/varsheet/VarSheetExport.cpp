@@ -7,8 +7,6 @@
 
 namespace {
 
-const int kVarBufferSize = 1000;
-
 _variant_t Text(const char* text, const wchar_t*& xmlType)
 {
     xmlType = L"string";

@@ -6,7 +6,6 @@
 
 namespace {
 
-const UINT_PTR kQuickFindTimer = 1;
 const UINT kQuickFindDelay = 3600;
 
 bool IsTextType(int type)

@@ -4,7 +4,6 @@
 
 namespace {
 const long kMaxRows = 32767;
-const int kVarBufferSize = 1000;
 // Values of GetVar that stand for "no value".
 const long kNoLong = 1246576928;   // 0x4A4D4120
 const double kNoDouble = -9.123e19;

@@ -7,7 +7,7 @@
 #include "controls/tips/TipWnd.h"
 
 namespace {
-const UINT kButtonId = 730;
+const UINT kBmpButtonId = 730;
 const COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 const DWORD kBaseStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 
@@ -26,7 +26,7 @@ protected:
             parent.DestroyWindow();
     }
     // A button of the window class, as a dialog template places it.
-    CBmpTextButton* Place(const char* text, DWORD style = kBaseStyle, UINT id = kButtonId, int x = 10)
+    CBmpTextButton* Place(const char* text, DWORD style = kBaseStyle, UINT id = kBmpButtonId, int x = 10)
     {
         HWND hwnd = ::CreateWindowExA(0, "QorBmpBttn", text, style, x, 10, 120, 30, parent.m_hWnd, (HMENU)(UINT_PTR)id,
                                       AfxGetInstanceHandle(), NULL);

@@ -7,7 +7,7 @@
 #include "controls/buttons/ColorselectButton.h"
 
 namespace {
-const UINT kButtonId = 760;
+const UINT kColourButtonId = 760;
 
 class ColourFixture : public ::testing::Test {
 protected:
@@ -15,7 +15,7 @@ protected:
     {
         parent.CreateParent();
         ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 90, 34), &parent,
-                                  kButtonId));
+                                  kColourButtonId));
     }
     void TearDown() override { parent.DestroyWindow(); }
 
@@ -82,7 +82,7 @@ TEST_F(ColourFixture, ChoiceFromThePopupIsReportedEvenWhenUnchanged)
     EXPECT_EQ(0x00FFFFu, button.GetCurSel());
     auto commands = parent.Of(WM_COMMAND);
     ASSERT_EQ(1u, commands.size());
-    EXPECT_EQ(MAKEWPARAM(kButtonId, 1), commands[0].wParam);
+    EXPECT_EQ(MAKEWPARAM(kColourButtonId, 1), commands[0].wParam);
     EXPECT_EQ((LPARAM)button.m_hWnd, commands[0].lParam);
     EXPECT_EQ(0, button.IsMenuOpen());
 

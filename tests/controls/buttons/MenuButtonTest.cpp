@@ -7,7 +7,7 @@
 #include "controls/buttons/MenuButton.h"
 
 namespace {
-const UINT kButtonId = 700;
+const UINT kMenuButtonId = 700;
 
 class MenuButtonFixture : public ::testing::Test {
 protected:
@@ -17,7 +17,7 @@ protected:
     void Make(const char* text)
     {
         ASSERT_TRUE(button.Create(text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 130, 36),
-                                  &parent, kButtonId));
+                                  &parent, kMenuButtonId));
     }
     std::string Text()
     {
@@ -78,7 +78,7 @@ TEST_F(MenuButtonFixture, ChoiceArrivesAsTheButtonsClick)
     EXPECT_EQ(0, button.IsMenuOpen());
     auto commands = parent.Of(WM_COMMAND);
     ASSERT_EQ(1u, commands.size());
-    EXPECT_EQ(MAKEWPARAM(kButtonId, BN_CLICKED), commands[0].wParam);
+    EXPECT_EQ(MAKEWPARAM(kMenuButtonId, BN_CLICKED), commands[0].wParam);
     EXPECT_EQ((LPARAM)button.m_hWnd, commands[0].lParam);
     EXPECT_EQ((UINT)ID_ACTION_MAIL, button.GetSelectedCommand(1));
     EXPECT_EQ(0u, button.GetSelectedCommand(0));

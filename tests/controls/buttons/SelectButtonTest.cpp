@@ -8,7 +8,7 @@
 #include "controls/tips/TipWnd.h"
 
 namespace {
-const UINT kButtonId = 710;
+const UINT kSelectButtonId = 710;
 
 class ItemList {
 public:
@@ -37,7 +37,7 @@ protected:
     void Make(CSelectButton& button, const char* text)
     {
         ASSERT_TRUE(button.Create(text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 150, 34),
-                                  &parent, kButtonId));
+                                  &parent, kSelectButtonId));
         button.SetWindowText(text);  // the options are read from the text
         button.UpdateWindow();       // the first paint initialises
     }
@@ -51,7 +51,7 @@ protected:
     {
         std::vector<LPARAM> values;
         for (const ParentMessage& m : parent.Of(message)) {
-            EXPECT_EQ((WPARAM)kButtonId, m.wParam);
+            EXPECT_EQ((WPARAM)kSelectButtonId, m.wParam);
             values.push_back(m.lParam);
         }
         return values;

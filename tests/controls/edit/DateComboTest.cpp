@@ -15,7 +15,7 @@ using KeyTyper::TypeText;
 
 namespace {
 const char* const kInvalidReplaced = "Das eingegebene Datum ist ung\xFCltig!\n\nEs wird auf ein g\xFCltiges Datum gesetzt.";
-const char* const kInvalid = "Das eingegebene Datum ist ung\xFCltig!";
+const char* const kInvalidComboDate = "Das eingegebene Datum ist ung\xFCltig!";
 
 // Delivers what is queued as the host's loop would: keys through the dialogs' pre-translation.
 void Pump()
@@ -344,10 +344,10 @@ TEST_F(DateCombo, LeavingWithAnInvalidDateFollowsTheChosenBehaviour)
         const char* warning;
     } cases[] = {
         {CQorDateCombo::eInvalidReplace, CQorDateCombo::eInvalidEmpty, "14.06.2026", kInvalidReplaced},
-        {CQorDateCombo::eInvalidEmpty, CQorDateCombo::eInvalidReplace, "", kInvalid},
-        {CQorDateCombo::eInvalidKeep, CQorDateCombo::eInvalidReplace, "31.2.2010", kInvalid},
-        {CQorDateCombo::eInvalidDefault, CQorDateCombo::eInvalidEmpty, "", kInvalid},
-        {CQorDateCombo::eInvalidDefault, CQorDateCombo::eInvalidKeep, "31.2.2010", kInvalid},
+        {CQorDateCombo::eInvalidEmpty, CQorDateCombo::eInvalidReplace, "", kInvalidComboDate},
+        {CQorDateCombo::eInvalidKeep, CQorDateCombo::eInvalidReplace, "31.2.2010", kInvalidComboDate},
+        {CQorDateCombo::eInvalidDefault, CQorDateCombo::eInvalidEmpty, "", kInvalidComboDate},
+        {CQorDateCombo::eInvalidDefault, CQorDateCombo::eInvalidKeep, "31.2.2010", kInvalidComboDate},
     };
     HWND sibling = ::GetDlgItem(dlg.m_hWnd, IDC_PLZ);
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ using KeyTyper::PressKey;
 using KeyTyper::TypeText;
 
 namespace {
-const char* const kInvalid = "Das eingegebene Datum ist ung\xFCltig!\n\nEs wird auf ein g\xFCltiges Datum gesetzt.";
+const char* const kInvalidDateCorrected = "Das eingegebene Datum ist ung\xFCltig!\n\nEs wird auf ein g\xFCltiges Datum gesetzt.";
 const char* const kTooSmall = "Das eingegebene Datum ist zu klein!\n\nEs wird auf den Mindestwert gesetzt.";
 
 class DateEditWindow : public ::testing::Test {
@@ -52,7 +52,7 @@ TEST_F(DateEditWindow, LeavingTheFieldCompletesAndCorrects)
         {"1.5.33", 1, CDate(31, 12, 2030), "01.05.1933", 0, ""},
         {"15", 1, CDate(1, 1, 2999), "15.06.2026", 0, ""},
         {"15.3", 1, CDate(1, 1, 2999), "15.03.2026", 0, ""},
-        {"31.2.2010", 1, CDate(1, 1, 2999), "14.06.2026", 1, kInvalid},
+        {"31.2.2010", 1, CDate(1, 1, 2999), "14.06.2026", 1, kInvalidDateCorrected},
         {"31.2.2010", 0, CDate(1, 1, 2999), "31.2.2010", 0, ""},
         {"1.1.1850", 1, CDate(1, 1, 2999), "01.01.1900", 1, kTooSmall},
         {"1.1.1850", 0, CDate(1, 1, 2999), "01.01.1850", 0, ""},

@@ -2,15 +2,7 @@
 // Return toggling marks, and the selection calls.
 #include <cstring>
 #include "InputHost.h"
-
-namespace {
-std::vector<long> Marks(CQorSheet& sheet)
-{
-    std::vector<long> items(sheet.lGetSelCount());
-    sheet.vGetSelItems(items.data());
-    return items;
-}
-}
+#include "../GridReadBack.h"
 
 TEST_F(WindowGrid, SpaceTogglesAnEditableCheckCell)
 {
@@ -118,9 +110,9 @@ TEST_F(WindowGrid, ReturnTogglesTheRowMarkOnce)
     sheet.vSetMultiSelect(0x21);
     Type(Grid(), VK_DOWN);
     Type(Grid(), VK_RETURN);
-    EXPECT_EQ(std::vector<long>{2}, Marks(sheet));
+    EXPECT_EQ(std::vector<long>{2}, SelectedItems(sheet));
     Type(Grid(), VK_RETURN);
-    EXPECT_EQ(std::vector<long>{}, Marks(sheet));
+    EXPECT_EQ(std::vector<long>{}, SelectedItems(sheet));
     EXPECT_EQ(0u, Recorder().Of(WM_SS_RETURN).size());
 }
 
@@ -141,7 +133,7 @@ TEST_F(WindowGrid, SelectionCallsInRowMode)
     EXPECT_EQ(5, sheet.lGetCurSel());
     EXPECT_EQ(1, sheet.bGetSel(5));
     sheet.vSetSel(7, 1);
-    EXPECT_EQ((std::vector<long>{5, 7}), Marks(sheet));
+    EXPECT_EQ((std::vector<long>{5, 7}), SelectedItems(sheet));
     sheet.vSetSel(5, 0);
     EXPECT_EQ(-1, sheet.lGetCurSel());
     sheet.vSetSel(-2, 1);
@@ -162,7 +154,7 @@ TEST_F(WindowGrid, SelectionCallsInColumnMode)
     EXPECT_EQ("", Recorder().Names());
     EXPECT_EQ(3, sheet.lGetCurSel());
     sheet.vSetSel(5, 1);
-    EXPECT_EQ((std::vector<long>{3, 5}), Marks(sheet));
+    EXPECT_EQ((std::vector<long>{3, 5}), SelectedItems(sheet));
     EXPECT_EQ(0, sheet.bGetSel(4));
 }
 
@@ -173,7 +165,7 @@ TEST_F(WindowGrid, CellModeSelectionCountsRows)
     Type(Grid(), VK_UP, kShift);
     Type(Grid(), VK_UP, kShift);
     EXPECT_EQ(3, sheet.lGetSelCount());
-    EXPECT_EQ((std::vector<long>{3, 2, 1}), Marks(sheet));
+    EXPECT_EQ((std::vector<long>{3, 2, 1}), SelectedItems(sheet));
 }
 
 TEST_F(WindowGrid, ListBoxModeIsRowModeWithoutHeaderClicks)
@@ -183,5 +175,5 @@ TEST_F(WindowGrid, ListBoxModeIsRowModeWithoutHeaderClicks)
     EXPECT_EQ(3, sheet.iGetClickSelect());
     EXPECT_EQ(1, sheet.iGetListBoxMode());
     Type(Grid(), VK_DOWN);
-    EXPECT_EQ(std::vector<long>{2}, Marks(sheet));
+    EXPECT_EQ(std::vector<long>{2}, SelectedItems(sheet));
 }

@@ -3,6 +3,7 @@
 #include "MouseInput.h"
 #include <sstream>
 #include "InputResources.h"
+#include "../GridReadBack.h"
 
 namespace {
 struct Press {
@@ -20,14 +21,6 @@ struct ClickCase {
     std::vector<long> marks;  // selected items: marked rows or columns, in cell mode the rows
     const char* notices;      // of the last click, mouse moves left out
 };
-
-std::vector<long> Marks(CQorSheet& sheet)
-{
-    std::vector<long> items(sheet.lGetSelCount() + 1, -99);
-    sheet.vGetSelItems(items.data());
-    items.pop_back();
-    return items;
-}
 
 // The notices without the mouse-move notices that every click brings.
 std::string ClickNames()
@@ -48,7 +41,7 @@ std::vector<long> AllRows()
     return rows;
 }
 
-const UINT kCtrl = MK_CONTROL, kShiftKey = MK_SHIFT;
+const UINT kCtrlKey = MK_CONTROL, kShiftKey = MK_SHIFT;
 
 const ClickCase kClickCases[] = {
     {"CellModeMovesCursor", 0x31, 0x0C, {{3, 4, 0}}, 3, 4, 1, 1, {4}, "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
@@ -68,11 +61,11 @@ const ClickCase kClickCases[] = {
     {"NoSelectionLeavesCursor", 0x00, 0x0C, {{3, 4, 0}}, 1, 1, 1, 1, {}, "LCLICKED LBUTTONUP"},
     {"RowModeMarksRow", 0x03, 0x0C, {{2, 3, 0}, {4, 5, 0}}, 1, 5, 1, 1, {5},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
-    {"RowModeCtrlAddsWithFlag", 0x03, 0x0E, {{2, 3, 0}, {4, 5, kCtrl}, {1, 7, kCtrl}}, 1, 7, 1, 1, {3, 5, 7},
+    {"RowModeCtrlAddsWithFlag", 0x03, 0x0E, {{2, 3, 0}, {4, 5, kCtrlKey}, {1, 7, kCtrlKey}}, 1, 7, 1, 1, {3, 5, 7},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
-    {"RowModeCtrlClickOnMarkedRowUnmarks", 0x03, 0x0E, {{2, 3, 0}, {4, 5, kCtrl}, {1, 3, kCtrl}}, 1, 3, 1, 1, {5},
+    {"RowModeCtrlClickOnMarkedRowUnmarks", 0x03, 0x0E, {{2, 3, 0}, {4, 5, kCtrlKey}, {1, 3, kCtrlKey}}, 1, 3, 1, 1, {5},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
-    {"RowModeCtrlWithoutFlagReplaces", 0x03, 0x0C, {{2, 3, 0}, {4, 5, kCtrl}}, 1, 5, 1, 1, {5},
+    {"RowModeCtrlWithoutFlagReplaces", 0x03, 0x0C, {{2, 3, 0}, {4, 5, kCtrlKey}}, 1, 5, 1, 1, {5},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
     {"RowModeShiftMarksRange", 0x03, 0x0C, {{2, 3, 0}, {4, 6, kShiftKey}}, 1, 6, 1, 1, {3, 4, 5, 6},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
@@ -83,7 +76,7 @@ const ClickCase kClickCases[] = {
     {"ColumnModeMarksColumn", 0x02, 0x0C, {{4, 9, 0}}, 4, 1, 1, 1, {4}, "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
     {"ColumnModeShiftMarksColumns", 0x02, 0x0C, {{2, 9, 0}, {4, 3, kShiftKey}}, 2, 1, 3, 1, {2, 3, 4},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
-    {"ColumnModeCtrlAddsWithFlag", 0x02, 0x0E, {{2, 9, 0}, {5, 3, kCtrl}}, 5, 1, 1, 1, {2, 5},
+    {"ColumnModeCtrlAddsWithFlag", 0x02, 0x0E, {{2, 9, 0}, {5, 3, kCtrlKey}}, 5, 1, 1, 1, {2, 5},
      "CHANGING CHANGED LCLICKED LBUTTONUP MOVED"},
 };
 
@@ -107,7 +100,7 @@ TEST_P(ClickSequence, CursorSelectionAndNotices)
     sheet.vGetSelectRegion(cols, rows);
     EXPECT_EQ(c.regionCols, cols);
     EXPECT_EQ(c.regionRows, rows);
-    EXPECT_EQ(c.marks, Marks(sheet));
+    EXPECT_EQ(c.marks, SelectedItems(sheet));
     EXPECT_EQ(c.notices, ClickNames());
 }
 

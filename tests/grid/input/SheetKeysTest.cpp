@@ -1,6 +1,7 @@
 // Keys typed into a grid: where the cursor and the selection end up and which notices the
 // host receives, for each click-selection mode and the tab options.
 #include "InputHost.h"
+#include "../GridReadBack.h"
 
 namespace {
 struct Key {
@@ -18,14 +19,6 @@ struct KeyCase {
     std::vector<long> marks;  // marked rows (row mode) or columns (column mode)
     const char* notices;      // of the last key
 };
-
-std::vector<long> Marks(CQorSheet& sheet)
-{
-    std::vector<long> items(sheet.lGetSelCount() + 1, -99);
-    sheet.vGetSelItems(items.data());
-    items.pop_back();
-    return items;
-}
 
 const KeyCase kKeyCases[] = {
     {"Down", 1, 0x0C, {{VK_DOWN, 0}}, 1, 2, 1, 1, {}, "CHANGING CHANGED MOVED"},
@@ -97,7 +90,7 @@ TEST_P(KeySequence, EndsWhereExpected)
     EXPECT_EQ(c.regionCols, cols);
     EXPECT_EQ(c.regionRows, rows);
     if (c.clickSelect == 2 || c.clickSelect == 3)
-        EXPECT_EQ(c.marks, Marks(sheet));
+        EXPECT_EQ(c.marks, SelectedItems(sheet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySequence, ::testing::ValuesIn(kKeyCases),

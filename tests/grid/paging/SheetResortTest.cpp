@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
 
@@ -60,11 +61,6 @@ std::vector<long> Ids(CQorSheet& grid)
     for (long r = 1; r <= grid.lGetMaxRow(); ++r)
         ids.push_back(grid.lGetRowUserData(r));
     return ids;
-}
-
-int ByLength(CQorSheet*, long, CString a, CString b)
-{
-    return a.GetLength() - b.GetLength();
 }
 
 struct ResortCase {
@@ -141,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](CQorSheet& g) { g.vGroupRows(kSortedRows - 1, 3); }, Nothing},
         ResortCase{"FehlendeZuerst", {2}, 1, 5, Nothing, [](CQorSheet& g) { g.vAllowAutoSort(0, 1, 2); }},
         ResortCase{"LetzteBleibt", {1}, 1, 5, Nothing, [](CQorSheet& g) { g.vAllowAutoSort(0, 0, 0); }},
-        ResortCase{"Rueckruf", {1, 2}, 1, 5, Nothing, [](CQorSheet& g) { g.vSetCallbackSort(1, ByLength); }},
+        ResortCase{"Rueckruf", {1, 2}, 1, 5, Nothing, [](CQorSheet& g) { g.vSetCallbackSort(1, ByTextLength); }},
         ResortCase{"Rechtsbuendig", {1}, 1, 5, Nothing, [](CQorSheet& g) { g.vSetRightJustifySort(1, 1); }},
         ResortCase{"NeueBeschriftung", {3, 2}, 1, 5, Nothing,
                    [](CQorSheet& g) { g.vAddLabelToList(1, "Abgebucht", 1); }}),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
 // The user values of rows 1..max in their order: each row is tagged with its original number.
@@ -199,16 +200,11 @@ TEST(SheetSort, SecondAndThirdKeysDecideTies)
     EXPECT_EQ((std::vector<long>{3, 4, 2, 1}), Order(sheet));
 }
 
-int ByLength(CQorSheet*, long, CString a, CString b)
-{
-    return a.GetLength() - b.GetLength();
-}
-
 TEST(SheetSort, ColumnCallbackAndRightJustifiedTexts)
 {
     CQorSheet sheet;
     Texts(sheet, 1, {"ccc", "a", "bb"});
-    sheet.vSetCallbackSort(-2, ByLength);
+    sheet.vSetCallbackSort(-2, ByTextLength);
     sheet.vSortRows(1, 0);
     EXPECT_EQ((std::vector<long>{1, 3, 2}), Order(sheet));
 

@@ -3,15 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
-std::string Text(CQorSheet& sheet, long col, long row)
-{
-    CString text;
-    sheet.bGetCellText(col, row, text);
-    return std::string((const char*)text);
-}
-
 void Fill(CQorSheet& sheet)
 {
     for (long row = 1; row <= sheet.lGetMaxRow(); ++row) {
@@ -32,16 +26,16 @@ TEST(SheetMissing, DataWildcardsLeaveHeaderRowAndColumnAlone)
     Fill(sheet);
     sheet.vSetMissing(-2, -2);
     for (long col = 0; col <= 3; ++col)
-        EXPECT_EQ("Kopf", Text(sheet, col, 0)) << col;
+        EXPECT_EQ("Kopf", CellText(sheet, col, 0)) << col;
     for (long row = 1; row <= 3; ++row) {
-        EXPECT_EQ("Zeile", Text(sheet, 0, row)) << row;
+        EXPECT_EQ("Zeile", CellText(sheet, 0, row)) << row;
         for (long col = 1; col <= 3; ++col)
             EXPECT_TRUE(sheet.Cells().IsMissing(col, row)) << col << "," << row;
     }
     sheet.vSetStringData(2, 2, "neu");
-    EXPECT_EQ("neu", Text(sheet, 2, 2));
-    EXPECT_EQ("Kopf", Text(sheet, 2, 0));
-    EXPECT_EQ("Zeile", Text(sheet, 0, 2));
+    EXPECT_EQ("neu", CellText(sheet, 2, 2));
+    EXPECT_EQ("Kopf", CellText(sheet, 2, 0));
+    EXPECT_EQ("Zeile", CellText(sheet, 0, 2));
 }
 
 TEST(SheetMissing, HeaderTextsLargerThanTheFirstPoolStepAreWrittenBackWhole)
@@ -56,10 +50,10 @@ TEST(SheetMissing, HeaderTextsLargerThanTheFirstPoolStepAreWrittenBackWhole)
     sheet.vSetMissing(-1, -2);
     EXPECT_GE(sheet.Pool().Size(), sheet.Pool().Used());
     for (long col = 0; col <= 40; ++col)
-        EXPECT_EQ(std::string(999, (char)('a' + col % 26)), Text(sheet, col, 0)) << col;
+        EXPECT_EQ(std::string(999, (char)('a' + col % 26)), CellText(sheet, col, 0)) << col;
     sheet.vSetStringData(40, 2, CString('z', 300));
-    EXPECT_EQ(std::string(300, 'z'), Text(sheet, 40, 2));
-    EXPECT_EQ(std::string(999, (char)('a' + 40 % 26)), Text(sheet, 40, 0));
+    EXPECT_EQ(std::string(300, 'z'), CellText(sheet, 40, 2));
+    EXPECT_EQ(std::string(999, (char)('a' + 40 % 26)), CellText(sheet, 40, 0));
 }
 
 TEST(SheetMissing, RepeatedFillAndClearKeepsThePoolBounded)
@@ -76,8 +70,8 @@ TEST(SheetMissing, RepeatedFillAndClearKeepsThePoolBounded)
             firstUsed = sheet.Pool().Used();
         EXPECT_EQ(firstUsed, sheet.Pool().Used()) << round;
     }
-    EXPECT_EQ("Kopf", Text(sheet, 3, 0));
-    EXPECT_EQ("Zeile 50", Text(sheet, 4, 50));
+    EXPECT_EQ("Kopf", CellText(sheet, 3, 0));
+    EXPECT_EQ("Zeile 50", CellText(sheet, 4, 50));
 }
 
 TEST(SheetMissing, ASingleCellKeepsItsSlot)
@@ -92,5 +86,5 @@ TEST(SheetMissing, ASingleCellKeepsItsSlot)
     EXPECT_TRUE(sheet.Cells().IsMissing(1, 1));
     EXPECT_EQ(used, sheet.Pool().Used());
     EXPECT_EQ(slot, sheet.Cells().Value(1, 1).lValue);
-    EXPECT_EQ("Zeile 1", Text(sheet, 2, 1));
+    EXPECT_EQ("Zeile 1", CellText(sheet, 2, 1));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
 typedef std::set<std::pair<long, long>> CellSet;
@@ -12,13 +13,6 @@ typedef std::set<std::pair<long, long>> CellSet;
 std::string S(const CString& text)
 {
     return std::string((const char*)text);
-}
-
-std::string Text(CQorSheet& sheet, long col, long row)
-{
-    CString text;
-    sheet.bGetCellText(col, row, text);
-    return S(text);
 }
 
 // Cells of the whole allocated area that hold a value.
@@ -67,8 +61,8 @@ TEST(SheetStore, NewGridHasNoDataButOneAllocatedColumnAndRow)
     EXPECT_EQ(1, sheet.lAllocCols());
     EXPECT_EQ(1, sheet.lAllocRows());
     sheet.vSetStringData(-1, 0, "Kopf");
-    EXPECT_EQ("Kopf", Text(sheet, 0, 0));
-    EXPECT_EQ("Kopf", Text(sheet, 1, 0));
+    EXPECT_EQ("Kopf", CellText(sheet, 0, 0));
+    EXPECT_EQ("Kopf", CellText(sheet, 1, 0));
     sheet.vSetDoubleFormat(1, -2, 3, SS_ALIGN_LEFT);
     sheet.vSetMaxCol(3);
     EXPECT_EQ(3, sheet.lGetMaxCol());
@@ -205,7 +199,7 @@ TEST(SheetStore, RoundTripsPerCellType)
 
     const char* texts[] = {"", "Hallo", "-42", "1.234.567,89", "05.03.2026", "4711", "Zwei", "ja", "09:05", ""};
     for (long col = 1; col <= 9; ++col)
-        EXPECT_EQ(texts[col], Text(sheet, col, 1)) << col;
+        EXPECT_EQ(texts[col], CellText(sheet, col, 1)) << col;
 
     CString str;
     char buffer[6];
@@ -277,7 +271,7 @@ TEST(SheetStore, MissingCellsReportFailureAndNeutralValues)
     EXPECT_EQ(0, sheet.bGetTimeData(2, 1, NULL));
     EXPECT_EQ(0, sheet.bGetListDataIndex(2, 1, index));
     EXPECT_EQ(-1, index);
-    EXPECT_EQ("", Text(sheet, 2, 1));
+    EXPECT_EQ("", CellText(sheet, 2, 1));
 }
 
 TEST(SheetStore, ZeroDatesAndAccountNumbersStayMissing)
@@ -295,7 +289,7 @@ TEST(SheetStore, ZeroDatesAndAccountNumbersStayMissing)
     EXPECT_EQ(0, sheet.bGetKtoNrData(2, 1, l));
     sheet.vSetKtoText("unbekannt");
     sheet.vSetKtoNrData(2, 1, -1);
-    EXPECT_EQ("unbekannt", Text(sheet, 2, 1));
+    EXPECT_EQ("unbekannt", CellText(sheet, 2, 1));
 }
 
 TEST(SheetStore, StringCapacityCutsAndSlotsMove)
@@ -305,15 +299,15 @@ TEST(SheetStore, StringCapacityCutsAndSlotsMove)
     sheet.vSetStringFormat(1, -2, 4, SS_ALIGN_LEFT);
     sheet.vSetStringData(1, 1, "abcdefgh");
     sheet.vSetStringData(1, 2, "xy");
-    EXPECT_EQ("abcd", Text(sheet, 1, 1));
-    EXPECT_EQ("xy", Text(sheet, 1, 2));
+    EXPECT_EQ("abcd", CellText(sheet, 1, 1));
+    EXPECT_EQ("xy", CellText(sheet, 1, 2));
     sheet.vSetStringFormat(1, 1, 2, SS_ALIGN_LEFT);     // lower: same slot, shorter read
-    EXPECT_EQ("ab", Text(sheet, 1, 1));
+    EXPECT_EQ("ab", CellText(sheet, 1, 1));
     sheet.vSetStringFormat(1, 1, 10, SS_ALIGN_LEFT);    // raise: a new, empty slot
-    EXPECT_EQ("", Text(sheet, 1, 1));
+    EXPECT_EQ("", CellText(sheet, 1, 1));
     sheet.vSetStringData(1, 1, "0123456789ABC");
-    EXPECT_EQ("0123456789", Text(sheet, 1, 1));
-    EXPECT_EQ("xy", Text(sheet, 1, 2));
+    EXPECT_EQ("0123456789", CellText(sheet, 1, 1));
+    EXPECT_EQ("xy", CellText(sheet, 1, 2));
 }
 
 TEST(SheetStore, TextsReadIntoCellsByType)
@@ -339,7 +333,7 @@ TEST(SheetStore, TextsReadIntoCellsByType)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.result, sheet.bStringToData(c.text, c.col, 1)) << c.text;
-        EXPECT_EQ(c.shown, Text(sheet, c.col, 1)) << c.text;
+        EXPECT_EQ(c.shown, CellText(sheet, c.col, 1)) << c.text;
     }
     CDate::SetAktDatum(CDate((QV_DATE)0));
 }
@@ -369,9 +363,9 @@ TEST(SheetStore, LabelListsLookUpFromTheLastItem)
     sheet.vAddLabelToList(list, "Doppel", 20);
     sheet.vSetListFormat(1, 1, list, SS_ALIGN_LEFT);
     sheet.vSetListData(1, 1, 20);
-    EXPECT_EQ("Doppel", Text(sheet, 1, 1));
+    EXPECT_EQ("Doppel", CellText(sheet, 1, 1));
     sheet.vSetListData(1, 1, 99);
-    EXPECT_EQ("Erster", Text(sheet, 1, 1));   // no label has it: the first label's text
+    EXPECT_EQ("Erster", CellText(sheet, 1, 1));   // no label has it: the first label's text
     int index = 0;
     EXPECT_EQ(1, sheet.bGetListDataIndex(1, 1, index));
     EXPECT_EQ(-1, index);
@@ -496,11 +490,11 @@ TEST(SheetStore, InsertedRowsTakeTheTemplateRowsFormatsButNoButtons)
         EXPECT_EQ(list, sheet.Cells().Attr(2, row).iCycleList);
         EXPECT_EQ(0, sheet.lGetRowUserData(row));
     }
-    EXPECT_EQ("1,500", Text(sheet, 1, 3));
-    EXPECT_EQ("erste Zeile", Text(sheet, 2, 3));
+    EXPECT_EQ("1,500", CellText(sheet, 1, 3));
+    EXPECT_EQ("erste Zeile", CellText(sheet, 2, 3));
     EXPECT_EQ(55, sheet.lGetRowUserData(3));
     sheet.vSetStringData(2, 1, "neu");            // new rows have slots of their own
-    EXPECT_EQ("erste Zeile", Text(sheet, 2, 3));
+    EXPECT_EQ("erste Zeile", CellText(sheet, 2, 3));
 }
 
 TEST(SheetStore, InsertedColumnsLoseButtonsAndCycles)
@@ -518,7 +512,7 @@ TEST(SheetStore, InsertedColumnsLoseButtonsAndCycles)
     EXPECT_TRUE(sheet.Cells().IsMissing(3, 1));
     EXPECT_EQ(0, sheet.lGetColUserData(3));
     sheet.vInsertCols(1, 1);
-    EXPECT_EQ("8", Text(sheet, 3, 1));
+    EXPECT_EQ("8", CellText(sheet, 3, 1));
     EXPECT_EQ(9, sheet.lGetColUserData(3));
 }
 
@@ -531,18 +525,18 @@ TEST(SheetStore, DeletingRowsAndColumnsMovesTheRest)
             sheet.vSetLongData(col, row, col * 10 + row);
     sheet.vDeleteRows(2, 2);
     EXPECT_EQ(3, sheet.lGetMaxRow());
-    EXPECT_EQ("11", Text(sheet, 1, 1));
-    EXPECT_EQ("14", Text(sheet, 1, 2));
-    EXPECT_EQ("35", Text(sheet, 3, 3));
+    EXPECT_EQ("11", CellText(sheet, 1, 1));
+    EXPECT_EQ("14", CellText(sheet, 1, 2));
+    EXPECT_EQ("35", CellText(sheet, 3, 3));
     sheet.vDeleteCols(1, 1);
     EXPECT_EQ(2, sheet.lGetMaxCol());
-    EXPECT_EQ("21", Text(sheet, 1, 1));
-    EXPECT_EQ("35", Text(sheet, 2, 3));
+    EXPECT_EQ("21", CellText(sheet, 1, 1));
+    EXPECT_EQ("35", CellText(sheet, 2, 3));
     sheet.vDeleteRows(1, 0);
     EXPECT_EQ(3, sheet.lGetMaxRow());
     sheet.vSetMaxColRow(2, 1);
     EXPECT_EQ(1, sheet.lGetMaxRow());
-    EXPECT_EQ("21", Text(sheet, 1, 1));
+    EXPECT_EQ("21", CellText(sheet, 1, 1));
 }
 
 TEST(SheetStore, ClearKeepsHeaderAndColumnFormats)
@@ -555,7 +549,7 @@ TEST(SheetStore, ClearKeepsHeaderAndColumnFormats)
     sheet.vClear();
     EXPECT_EQ(0, sheet.lGetMaxRow());
     EXPECT_EQ(2, sheet.lGetMaxCol());
-    EXPECT_EQ("Spalte", Text(sheet, 2, 0));
+    EXPECT_EQ("Spalte", CellText(sheet, 2, 0));
     sheet.vSetMaxRow(2);
     QGS_CELLFORMAT format;
     sheet.vGetFormat(2, 2, &format);
@@ -663,7 +657,7 @@ TEST(SheetStore, IndexesOutsideTheGridChangeNothing)
         long value = -1;
         EXPECT_EQ(0, sheet.bGetLongData(c.col, c.row, value)) << c.col << "/" << c.row;
         EXPECT_EQ(0, sheet.bGetAllowEdit(c.col, c.row)) << c.col << "/" << c.row;
-        EXPECT_EQ("", Text(sheet, c.col, c.row)) << c.col << "/" << c.row;
+        EXPECT_EQ("", CellText(sheet, c.col, c.row)) << c.col << "/" << c.row;
         EXPECT_EQ(3, sheet.lGetMaxCol());
         EXPECT_EQ(4, sheet.lGetMaxRow());
         EXPECT_EQ(before, Present(sheet)) << c.col << "/" << c.row;

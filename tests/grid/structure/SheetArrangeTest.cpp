@@ -4,15 +4,9 @@
 #include <vector>
 #include "../GridTestHost.h"
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
-std::string Text(CQorSheet& sheet, long col, long row)
-{
-    CString text;
-    sheet.bGetCellText(col, row, text);
-    return std::string((const char*)text);
-}
-
 // Rows 1..rows of string cells "c<col>r<row>", row user values 10 x row.
 void Fill(CQorSheet& sheet, long cols, long rows)
 {
@@ -47,8 +41,8 @@ TEST(SheetArrange, SwapRowsExchangesCellsAndRecords)
     Fill(sheet, 2, 3);
     sheet.RowRecord(1).lPixels = 33;
     sheet.vSwapRows(1, 3);
-    EXPECT_EQ("c1r3", Text(sheet, 1, 1));
-    EXPECT_EQ("c2r1", Text(sheet, 2, 3));
+    EXPECT_EQ("c1r3", CellText(sheet, 1, 1));
+    EXPECT_EQ("c2r1", CellText(sheet, 2, 3));
     EXPECT_EQ((std::vector<long>{30, 20, 10}), UserValues(sheet));
     EXPECT_EQ(33, sheet.RowRecord(3).lPixels);
     EXPECT_EQ(3, sheet.lGetCursorRow());   // the cursor was on row 1
@@ -59,8 +53,8 @@ TEST(SheetArrange, SwapColsHasNoEffect)
     CQorSheet sheet;
     Fill(sheet, 2, 2);
     sheet.vSwapCols(1, 2);
-    EXPECT_EQ("c1r1", Text(sheet, 1, 1));
-    EXPECT_EQ("c2r2", Text(sheet, 2, 2));
+    EXPECT_EQ("c1r1", CellText(sheet, 1, 1));
+    EXPECT_EQ("c2r2", CellText(sheet, 2, 2));
 }
 
 TEST(SheetArrange, TransposeExchangesRowsAndColumns)
@@ -73,7 +67,7 @@ TEST(SheetArrange, TransposeExchangesRowsAndColumns)
     EXPECT_EQ(3, sheet.lGetMaxRow());
     for (long c = 0; c <= 3; ++c)
         for (long r = 0; r <= 2; ++r)
-            EXPECT_EQ("c" + std::to_string(c) + "r" + std::to_string(r), Text(sheet, r, c));
+            EXPECT_EQ("c" + std::to_string(c) + "r" + std::to_string(r), CellText(sheet, r, c));
     EXPECT_EQ(7, sheet.lGetRowUserData(3));
     EXPECT_EQ(20, sheet.lGetColUserData(2));
 }
@@ -100,8 +94,8 @@ TEST(SheetArrange, TransposeScrollsBackToTheFirstCell)
     EXPECT_FALSE(first.IsRectEmpty());
     EXPECT_EQ(sheet.iGetColWidthInPixels(0), first.left);
     EXPECT_EQ(sheet.iGetRowHeightInPixels(0), first.top);
-    EXPECT_EQ("c1r1", Text(sheet, 1, 1));
-    EXPECT_EQ("c12r50", Text(sheet, 50, 12));
+    EXPECT_EQ("c1r1", CellText(sheet, 1, 1));
+    EXPECT_EQ("c12r50", CellText(sheet, 50, 12));
     sheet.DestroyWindow();
     ::DestroyWindow(host);
 }
@@ -114,9 +108,9 @@ TEST(SheetArrange, RowsPerStringPlacesNamedRowsAndHidesTheRest)
     sheet.vConfigureRowsPerString("30;10");
     EXPECT_EQ((std::vector<long>{30, 10, 40, 50, 50}), UserValues(sheet));
     EXPECT_EQ((std::vector<short>{0, 0, 1, 1, 1}), Hidden(sheet));
-    EXPECT_EQ("c1r3", Text(sheet, 1, 1));
-    EXPECT_EQ("c1r2", Text(sheet, 1, 4));   // ties keep their order
-    EXPECT_EQ("c1r5", Text(sheet, 1, 5));
+    EXPECT_EQ("c1r3", CellText(sheet, 1, 1));
+    EXPECT_EQ("c1r2", CellText(sheet, 1, 4));   // ties keep their order
+    EXPECT_EQ("c1r5", CellText(sheet, 1, 5));
     sheet.vConfigureRowsPerString("");
     EXPECT_EQ((std::vector<short>{0, 0, 0, 0, 0}), Hidden(sheet));
 }
@@ -143,8 +137,8 @@ TEST(SheetArrange, ColsPerStringArrangesColumns)
     sheet.vConfigureColsPerString("3");
     EXPECT_EQ(3, sheet.lGetMaxCol());
     EXPECT_EQ(1, sheet.lGetMaxRow());
-    EXPECT_EQ("c3r1", Text(sheet, 1, 1));
-    EXPECT_EQ("c1r1", Text(sheet, 2, 1));
+    EXPECT_EQ("c3r1", CellText(sheet, 1, 1));
+    EXPECT_EQ("c1r1", CellText(sheet, 2, 1));
     EXPECT_EQ(3, sheet.lGetColUserData(1));
 }
 
@@ -158,15 +152,15 @@ TEST(SheetArrange, CopyRowsToMakesTheFirstRowTheHeader)
     sheet.vCopyRowsTo(&dest, 3, 5);
     EXPECT_EQ(2, dest.lGetMaxCol());
     EXPECT_EQ(2, dest.lGetMaxRow());
-    EXPECT_EQ("c1r3", Text(dest, 1, 0));
-    EXPECT_EQ("c1r4", Text(dest, 1, 1));
-    EXPECT_EQ("-17", Text(dest, 2, 1));
-    EXPECT_EQ("c2r5", Text(dest, 2, 2));
+    EXPECT_EQ("c1r3", CellText(dest, 1, 0));
+    EXPECT_EQ("c1r4", CellText(dest, 1, 1));
+    EXPECT_EQ("-17", CellText(dest, 2, 1));
+    EXPECT_EQ("c2r5", CellText(dest, 2, 2));
     EXPECT_EQ(50, dest.lGetRowUserData(2));
     EXPECT_EQ(5, dest.lGetColUserData(2));
     // The copies have slots of their own in the destination's pool.
     dest.vSetStringData(1, 2, "neu");
-    EXPECT_EQ("c1r5", Text(sheet, 1, 5));
+    EXPECT_EQ("c1r5", CellText(sheet, 1, 5));
     sheet.vCopyRowsTo(NULL, 1, 2);
 }
 
@@ -176,8 +170,8 @@ TEST(SheetArrange, CopyRowsToWithWildcardCopiesEverything)
     Fill(sheet, 1, 3);
     sheet.vCopyRowsTo(&dest, -1, -1);
     EXPECT_EQ(3, dest.lGetMaxRow());
-    EXPECT_EQ("c1r0", Text(dest, 1, 0));
-    EXPECT_EQ("c1r3", Text(dest, 1, 3));
+    EXPECT_EQ("c1r0", CellText(dest, 1, 0));
+    EXPECT_EQ("c1r3", CellText(dest, 1, 3));
 }
 }
 

@@ -3,15 +3,9 @@
 #include <cstring>
 #include <string>
 #include "grid/sheet/QorSheet.h"
+#include "../GridReadBack.h"
 
 namespace {
-std::string Text(CQorSheet& sheet, long col, long row)
-{
-    CString text;
-    sheet.bGetCellText(col, row, text);
-    return std::string((const char*)text);
-}
-
 // The CF_TEXT bytes on the clipboard, with the terminating zero.
 std::string ClipboardBytes()
 {
@@ -61,8 +55,8 @@ TEST_P(ClipIn, FillsTheBlockInReadingOrder)
     const ClipInCase& c = GetParam();
     sheet.vClipIn(c.col1, c.row1, c.col2, c.row2, c.text.c_str());
     for (long col = 1; col <= 3; ++col)
-        EXPECT_EQ(c.cells[col - 1], Text(sheet, col, 1)) << col;
-    EXPECT_EQ(c.secondRow, Text(sheet, 1, 2));
+        EXPECT_EQ(c.cells[col - 1], CellText(sheet, col, 1)) << col;
+    EXPECT_EQ(c.secondRow, CellText(sheet, 1, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,8 +73,8 @@ TEST_F(SheetClip, ClipInMakesStringCells)
 {
     sheet.vSetLongFormat(2, 1, SS_ALIGN_RIGHT);
     sheet.vClipIn(1, 1, 2, 1, "a\t5");
-    EXPECT_EQ("a", Text(sheet, 1, 1));
-    EXPECT_EQ("", Text(sheet, 2, 1));   // a long cell takes no text
+    EXPECT_EQ("a", CellText(sheet, 1, 1));
+    EXPECT_EQ("", CellText(sheet, 2, 1));   // a long cell takes no text
 }
 
 TEST_F(SheetClip, CopiesABlockAsTabSeparatedText)

@@ -12,13 +12,13 @@
 
 namespace {
 
-struct Fall {
+struct DtausFall {
     const char* name;
     short land;
     std::function<void(CZahlungsSatz&)> aendere;
 };
 
-const Fall FAELLE[] = {
+const DtausFall DTAUS_FAELLE[] = {
     {"Valid", 0, [](CZahlungsSatz&) {}},
     {"AccountOfBlanks", 0, [](CZahlungsSatz& s) { s.m_strKonto = "   "; }},
     {"AccountWithBlanks", 0, [](CZahlungsSatz& s) { s.m_strKonto = " 12 34 "; }},
@@ -49,7 +49,7 @@ TEST(CheckSatzUndDtaus, TheWriterWritesExactlyWhatTheCheckPasses)
 {
     AktDatumFixiert heute(3, 3, 2013);
     MessageBoxCatcher boxes;
-    for (const Fall& fall : FAELLE) {
+    for (const DtausFall& fall : DTAUS_FAELLE) {
         SCOPED_TRACE(fall.name);
         bool at = fall.land == LAND_OESTERREICH;
         CZahlungsSatz satz(ZA_DTA, fall.land);

@@ -10,14 +10,14 @@ namespace {
 
 const char CAPTION[] = "Datentr\xE4geraustausch";
 
-struct TextFall {
+struct DtaTextFall {
     short fehler;
     short land;
     short dateiFehler;
     const char* text;
 };
 
-const TextFall TEXTE[] = {
+const DtaTextFall DTA_TEXTE[] = {
     {-2, 0, 0, "\nDas DTA-Modul wurde nicht initialisiert."},
     {-3, 0, 0, "\nEs wurde noch kein Datentr\xE4ger-Vorsatz erstellt."},
     {-4, 0, 0, "\nEine DTA-Datei darf nur einen Vorsatz enthalten."},
@@ -67,7 +67,7 @@ const TextFall TEXTE[] = {
 
 TEST(DtaFehlerText, EveryCodeHasItsGermanText)
 {
-    for (const TextFall& fall : TEXTE)
+    for (const DtaTextFall& fall : DTA_TEXTE)
         EXPECT_STREQ(fall.text, CDtaDatei::FehlerText(fall.fehler, fall.land, fall.dateiFehler))
             << "code " << fall.fehler << " land " << fall.land << " cause " << fall.dateiFehler;
 }
@@ -173,7 +173,7 @@ TEST_F(DtaFehlerTest, SecondTrailer)
     ErwarteMeldung(-7, CAPTION);
 }
 
-struct AbsenderFall {
+struct DtaAbsenderFall {
     const char* name;
     const char* konto;
     long blz;
@@ -183,7 +183,7 @@ struct AbsenderFall {
 
 TEST_F(DtaFehlerTest, SenderChecksOfTheHeader)
 {
-    const AbsenderFall faelle[] = {
+    const DtaAbsenderFall faelle[] = {
         {"", "1234567", 37050198, 0, -50},
         {"Absender", "", 37050198, 0, -52},
         {"Absender", "123-45", 37050198, 0, -53},
@@ -192,7 +192,7 @@ TEST_F(DtaFehlerTest, SenderChecksOfTheHeader)
         {"Absender", "1234567", 9999999, 0, -51},
         {"Absender", "1234567", 100000, 151, -51},
     };
-    for (const AbsenderFall& fall : faelle) {
+    for (const DtaAbsenderFall& fall : faelle) {
         SCOPED_TRACE(fall.fehler);
         TempDir dir;
         CDtaDatei datei;

@@ -56,12 +56,12 @@ TEST(DtaAuftragAusSatz, FieldsAreCutAndTerminatedAsBefore)
     }
 }
 
-struct Lauf {
+struct FelderLauf {
     TempDir dir;
     CDtaDatei datei;
 };
 
-void Beginne(Lauf& lauf, short land)
+void Beginne(FelderLauf& lauf, short land)
 {
     ASSERT_EQ(1, lauf.datei.Open(lauf.dir.Path().c_str(), 0));
     lauf.datei.SetWaehrung(BK_EUR);
@@ -70,7 +70,7 @@ void Beginne(Lauf& lauf, short land)
                                           : lauf.datei.WriteASatz("Firma M\xFCller", "1234567", 37050198));
 }
 
-std::string Beende(Lauf& lauf)
+std::string Beende(FelderLauf& lauf)
 {
     EXPECT_EQ(1, lauf.datei.WriteESatz());
     EXPECT_EQ(1, lauf.datei.Close(NULL));
@@ -81,7 +81,7 @@ TEST(DtaAbsenderName, EachPaymentRecordFollowsTheUmlautSettingOfItsTime)
 {
     AktDatumFixiert heute(1, 2, 2013);
     MessageBoxCatcher boxes;
-    Lauf lauf;
+    FelderLauf lauf;
     Beginne(lauf, LAND_DEUTSCHLAND);
     DtaAuftrag auftrag = MakeAuftrag("Empf\xE4nger", "", "1234567", 37050198, 10, BK_EUR, "Rechnung");
     const int erweitern[] = {0, 1, 1, 0};
@@ -102,7 +102,7 @@ TEST(DtaAbsenderName, AustrianRecordsExpandUmlautsInTheSendersName)
 {
     AktDatumFixiert heute(1, 2, 2013);
     MessageBoxCatcher boxes;
-    Lauf lauf;
+    FelderLauf lauf;
     Beginne(lauf, LAND_OESTERREICH);
     ASSERT_EQ(1, lauf.datei.WriteCSatz(MakeAuftrag("Empf\xE4nger", "", "12345", 20111, 10, BK_EUR, "R"), ""));
     std::string datei = Beende(lauf);
@@ -134,7 +134,7 @@ TEST(DtaBetrag, AmountsAreWrittenInWholeCentsAsRoundedBefore)
     AktDatumFixiert heute(1, 2, 2013);
     MessageBoxCatcher boxes;
     for (const Fall& fall : faelle) {
-        Lauf lauf;
+        FelderLauf lauf;
         Beginne(lauf, fall.land);
         for (double betrag : fall.betraege)
             ASSERT_EQ(1, lauf.datei.WriteCSatz(MakeAuftrag("A", "", "1", fall.land == LAND_OESTERREICH ? 20111 : 37050198,
@@ -167,7 +167,7 @@ TEST(DtaBetrag, AmountsAreWrittenAsFirstRoundedInEveryRoundingModeOfTheProcessor
     MessageBoxCatcher boxes;
     unsigned vorher = _controlfp(0, 0);
     for (unsigned modus : {_RC_NEAR, _RC_UP, _RC_DOWN, _RC_CHOP}) {
-        Lauf lauf;
+        FelderLauf lauf;
         Beginne(lauf, LAND_DEUTSCHLAND);
         _controlfp(modus, _MCW_RC);
         std::vector<std::string> erwartet;

@@ -62,7 +62,7 @@ std::string Beschreibung(const CZahlungsListe& liste)
 }
 
 // A fixture order; m_lHost1 numbers the orders so that equal keys can be told apart.
-CZahlungsSatz Auftrag(long nummer, const char* name, double betrag, short waehrung, const char* zweck)
+CZahlungsSatz NeuerSatz(long nummer, const char* name, double betrag, short waehrung, const char* zweck)
 {
     CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
     satz.SetSatz(name, "", "1234567", "Bank", 37050198, betrag, waehrung, zweck, "", "51000");
@@ -98,29 +98,29 @@ std::unique_ptr<CZahlungsListe> FixtureListe(short sortierung)
     std::unique_ptr<CZahlungsListe> liste(new CZahlungsListe(ZA_DTA));
     long nummer = 0;
     for (const Vorlage& v : VORLAGEN) {
-        CZahlungsSatz satz = Auftrag(++nummer, v.name, v.betrag, v.waehrung, v.zweck);
+        CZahlungsSatz satz = NeuerSatz(++nummer, v.name, v.betrag, v.waehrung, v.zweck);
         liste->InsertZahlung(&satz);
     }
-    CZahlungsSatz sammel = Auftrag(++nummer, "Sammel", 30, BK_EUR, "Sammelauftrag");
+    CZahlungsSatz sammel = NeuerSatz(++nummer, "Sammel", 30, BK_EUR, "Sammelauftrag");
     sammel.m_lSammelFlag = 1;
     sammel.m_lSammelKey = 9;
     liste->InsertZahlung(&sammel);
     for (double betrag : {10.0, 20.0}) {
-        CZahlungsSatz teil = Auftrag(++nummer, "Teil", betrag, BK_EUR, "Sammelteil");
+        CZahlungsSatz teil = NeuerSatz(++nummer, "Teil", betrag, BK_EUR, "Sammelteil");
         teil.MarkAsSammelTeil(9);
         liste->InsertZahlung(&teil);
     }
-    CZahlungsSatz fremd = Auftrag(++nummer, "Fremdland", 1, BK_EUR, "Miete");
+    CZahlungsSatz fremd = NeuerSatz(++nummer, "Fremdland", 1, BK_EUR, "Miete");
     fremd.SetLand(LAND_OESTERREICH);
     fremd.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
     liste->InsertZahlung(&fremd);
-    CZahlungsSatz ohneArt = Auftrag(++nummer, "Ohne Art", 10, BK_EUR, "Miete");
+    CZahlungsSatz ohneArt = NeuerSatz(++nummer, "Ohne Art", 10, BK_EUR, "Miete");
     ohneArt.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
     liste->InsertZahlung(&ohneArt);
-    CZahlungsSatz kopie = Auftrag(++nummer, "Kopie", 10, BK_EUR, "Miete");
+    CZahlungsSatz kopie = NeuerSatz(++nummer, "Kopie", 10, BK_EUR, "Miete");
     kopie.m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
     liste->InsertZahlung(&kopie);
-    CZahlungsSatz markiert = Auftrag(++nummer, "Markiert", 10, BK_EUR, "Miete");
+    CZahlungsSatz markiert = NeuerSatz(++nummer, "Markiert", 10, BK_EUR, "Miete");
     liste->InsertZahlung(&markiert);
 
     // Stored copies of mode 3 become open orders of mode 0 as a host would leave them; the
@@ -152,7 +152,7 @@ std::unique_ptr<CZahlungsListe> ZufallsListe(short sortierung, unsigned start)
         return (zufall >> 16) % grenze;
     };
     for (long i = 1; i <= 300; ++i) {
-        CZahlungsSatz satz = Auftrag(i, namen[naechste(12)], betraege[naechste(9)], waehrungen[naechste(3)],
+        CZahlungsSatz satz = NeuerSatz(i, namen[naechste(12)], betraege[naechste(9)], waehrungen[naechste(3)],
                                      namen[naechste(12)]);
         liste->InsertZahlung(&satz);
     }
@@ -216,7 +216,7 @@ TEST(ZahlungsListeSortReferenz, AmountsThatAreNotNumbers)
         auto fuelle = [&betraege](CZahlungsListe& liste) {
             long nummer = 0;
             for (double betrag : betraege) {
-                CZahlungsSatz satz = Auftrag(++nummer, "x", 1, BK_EUR, "y");
+                CZahlungsSatz satz = NeuerSatz(++nummer, "x", 1, BK_EUR, "y");
                 satz.m_dBetrag = betrag;
                 liste.InsertZahlung(&satz);
             }
@@ -236,7 +236,7 @@ TEST(ZahlungsListeSort, FixedOrderOfEqualKeysAndUpperCaseNames)
     CZahlungsListe liste(ZA_DTA);
     long nummer = 0;
     for (const char* name : {"meier", "Albers", "MEIER", "Meier", "albers"}) {
-        CZahlungsSatz satz = Auftrag(++nummer, name, 1, BK_EUR, "x");
+        CZahlungsSatz satz = NeuerSatz(++nummer, name, 1, BK_EUR, "x");
         liste.InsertZahlung(&satz);
     }
     liste.SortList();
@@ -263,7 +263,7 @@ TEST(ZahlungsListeSort, KeepsTheStatesAPaymentRunDecided)
 {
     CZahlungsListe liste(ZA_DTA);
     for (const char* name : {"DORA", "CARL", "BERTA", "ANTON"}) {
-        CZahlungsSatz satz = Auftrag(0, name, 10, BK_EUR, "x");
+        CZahlungsSatz satz = NeuerSatz(0, name, 10, BK_EUR, "x");
         liste.InsertZahlung(&satz);
     }
     // A partly failed run: Dora paid, Carl failed with a writer error, Berta not reached.

@@ -10,7 +10,7 @@
 
 namespace {
 
-CZahlungsSatz Auftrag(const char* name, double betrag, short waehrung = BK_EUR, char art = ZA_KEINE)
+CZahlungsSatz ListenSatz(const char* name, double betrag, short waehrung = BK_EUR, char art = ZA_KEINE)
 {
     CZahlungsSatz satz(art, LAND_DEUTSCHLAND);
     satz.SetSatz(name, "", "1234567", "Bank", 37050198, betrag, waehrung, name, "", "51000");
@@ -55,7 +55,7 @@ TEST(ZahlungsListe, DirectDebitKinds)
 TEST(ZahlungsListe, KindZeroTakesTheListKindAlsoInTheCallersOrder)
 {
     CZahlungsListe liste(ZA_DTA);
-    CZahlungsSatz satz = Auftrag("A", 10);
+    CZahlungsSatz satz = ListenSatz("A", 10);
     EXPECT_EQ(1, liste.InsertZahlung(&satz));
     EXPECT_EQ(ZA_DTA, satz.m_cArt);
     POSITION pos = liste.GetHeadPosition();
@@ -63,7 +63,7 @@ TEST(ZahlungsListe, KindZeroTakesTheListKindAlsoInTheCallersOrder)
     EXPECT_NE(&satz, kopie);
     EXPECT_EQ(ZA_DTA, kopie->m_cArt);
 
-    CZahlungsSatz falsch = Auftrag("B", 10, BK_EUR, ZA_UEBERWEISUNG);
+    CZahlungsSatz falsch = ListenSatz("B", 10, BK_EUR, ZA_UEBERWEISUNG);
     EXPECT_EQ(0, liste.InsertZahlung(&falsch));
     EXPECT_EQ(1, liste.GetCount());
 }
@@ -71,10 +71,10 @@ TEST(ZahlungsListe, KindZeroTakesTheListKindAlsoInTheCallersOrder)
 TEST(ZahlungsListe, LandAndDirectDebitMustMatch)
 {
     CZahlungsListe liste(ZA_UEBERWEISUNG);
-    CZahlungsSatz oesterreich = Auftrag("AT", 10);
+    CZahlungsSatz oesterreich = ListenSatz("AT", 10);
     oesterreich.SetLand(151);
     EXPECT_EQ(0, liste.InsertZahlung(&oesterreich));
-    CZahlungsSatz lastschrift = Auftrag("LS", 10);
+    CZahlungsSatz lastschrift = ListenSatz("LS", 10);
     lastschrift.MarkAsLastschrift(1);
     EXPECT_EQ(0, liste.InsertZahlung(&lastschrift));
     EXPECT_EQ(0, liste.GetCount());
@@ -87,7 +87,7 @@ TEST(ZahlungsListe, LandAndDirectDebitMustMatch)
 TEST(ZahlungsListe, UncheckedModeSkipsLandKindAndValidation)
 {
     CZahlungsListe liste(ZA_UEBERWEISUNG);
-    CZahlungsSatz satz = Auftrag("", 0, BK_EUR, ZA_SCHECK);
+    CZahlungsSatz satz = ListenSatz("", 0, BK_EUR, ZA_SCHECK);
     satz.SetLand(151);
     satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
     EXPECT_EQ(1, liste.InsertZahlung(&satz));
@@ -105,14 +105,14 @@ TEST(ZahlungsListe, UncheckedModeSkipsLandKindAndValidation)
 TEST(ZahlungsListe, InsertionValidatesTheCallersOrder)
 {
     CZahlungsListe liste(ZA_UEBERWEISUNG);
-    CZahlungsSatz satz = Auftrag("", 10);
+    CZahlungsSatz satz = ListenSatz("", 10);
     EXPECT_EQ(1, liste.InsertZahlung(&satz));
     EXPECT_EQ(-59, satz.m_nFehler);
     EXPECT_EQ(2, satz.m_nStatus);
     POSITION pos = liste.GetHeadPosition();
     EXPECT_EQ(-59, liste.GetNextZahlung(pos)->m_nFehler);
 
-    CZahlungsSatz markiert = Auftrag("", 10);
+    CZahlungsSatz markiert = ListenSatz("", 10);
     markiert.m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
     EXPECT_EQ(1, liste.InsertZahlung(&markiert));
     EXPECT_EQ(0, markiert.m_nFehler);
@@ -125,7 +125,7 @@ TEST(ZahlungsListe, DeletingOrders)
 {
     CZahlungsListe liste(ZA_UEBERWEISUNG);
     for (const char* name : {"A", "B", "C"}) {
-        CZahlungsSatz satz = Auftrag(name, 1);
+        CZahlungsSatz satz = ListenSatz(name, 1);
         liste.InsertZahlung(&satz);
     }
     POSITION pos = liste.GetHeadPosition();
@@ -153,7 +153,7 @@ TEST(ZahlungsListe, WalkThroughAListThatChangesOnTheWay)
     std::vector<std::string> alle;
     for (int i = 0; i < 40; ++i) {
         alle.push_back("Empf\xE4nger " + std::to_string(i));
-        CZahlungsSatz satz = Auftrag(alle.back().c_str(), i + 1);
+        CZahlungsSatz satz = ListenSatz(alle.back().c_str(), i + 1);
         liste.InsertZahlung(&satz);
     }
     std::vector<std::string> gesehen;
@@ -188,7 +188,7 @@ CZahlungsListe* Liste(const std::vector<std::pair<const char*, double>>& auftrae
 {
     CZahlungsListe* liste = new CZahlungsListe(ZA_UEBERWEISUNG);
     for (const auto& a : auftraege) {
-        CZahlungsSatz satz = Auftrag(a.first, a.second);
+        CZahlungsSatz satz = ListenSatz(a.first, a.second);
         liste->InsertZahlung(&satz);
     }
     liste->SetSortFlag(sortierung);
@@ -222,8 +222,8 @@ TEST(ZahlungsListeSort, ByPurposeAndByCurrency)
     EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Namen(*liste));
 
     CZahlungsListe waehrungen(ZA_UEBERWEISUNG);
-    CZahlungsSatz eur = Auftrag("eur", 1, BK_EUR);
-    CZahlungsSatz dem = Auftrag("dem", 1, BK_DEM);
+    CZahlungsSatz eur = ListenSatz("eur", 1, BK_EUR);
+    CZahlungsSatz dem = ListenSatz("dem", 1, BK_DEM);
     waehrungen.InsertZahlung(&eur);
     waehrungen.InsertZahlung(&dem);
     waehrungen.SetSortFlag(ZVK_SORT_WAEHRUNG);
@@ -254,11 +254,11 @@ TEST(ZahlungsListeSort, OrdersTheListRefusesToCopyAreKept)
 TEST(ZahlungsListeSort, UncheckedOrdersStayInFront)
 {
     CZahlungsListe liste(ZA_UEBERWEISUNG);
-    CZahlungsSatz b = Auftrag("b", 3);
-    CZahlungsSatz fremd = Auftrag("fremd", 2);
+    CZahlungsSatz b = ListenSatz("b", 3);
+    CZahlungsSatz fremd = ListenSatz("fremd", 2);
     fremd.SetLand(LAND_OESTERREICH);
     fremd.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
-    CZahlungsSatz a = Auftrag("a", 1);
+    CZahlungsSatz a = ListenSatz("a", 1);
     liste.InsertZahlung(&b);
     liste.InsertZahlung(&fremd);
     liste.InsertZahlung(&a);
@@ -284,7 +284,7 @@ TEST(ZahlungsListe, FindMaxWithMasks)
 TEST(ZahlungsListe, ContainsZahlungOfKennComparesWholeKeysOfReadyOrders)
 {
     CZahlungsListe liste(ZA_EU_UEBERWEISUNG);
-    CZahlungsSatz satz = Auftrag("A", 1);
+    CZahlungsSatz satz = ListenSatz("A", 1);
     satz.m_strTextKey = "13000";
     satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
     liste.InsertZahlung(&satz);
@@ -300,7 +300,7 @@ TEST(ZahlungsListe, CurrencyCountsOfReadyOrders)
 {
     CZahlungsListe liste(ZA_DTA);
     for (short waehrung : {BK_DEM, BK_EUR, BK_EUR}) {
-        CZahlungsSatz satz = Auftrag("x", 1, waehrung);
+        CZahlungsSatz satz = ListenSatz("x", 1, waehrung);
         liste.InsertZahlung(&satz);
     }
     short dem, eur, ats;
@@ -309,7 +309,7 @@ TEST(ZahlungsListe, CurrencyCountsOfReadyOrders)
     EXPECT_EQ(2, eur);
     EXPECT_EQ(0, ats);
 
-    CZahlungsSatz schilling = Auftrag("s", 1, BK_ATS);
+    CZahlungsSatz schilling = ListenSatz("s", 1, BK_ATS);
     schilling.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
     liste.InsertZahlung(&schilling);
     EXPECT_EQ(0, liste.GetCurrencyCnt(dem, eur, ats));

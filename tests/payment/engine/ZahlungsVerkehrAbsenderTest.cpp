@@ -16,7 +16,7 @@ struct AbsenderFall {
     const char* meldung;
 };
 
-const AbsenderFall kFaelle[] = {
+const AbsenderFall kAbsenderFaelle[] = {
     {"ohne Namen", ZA_DTA, "", "1234567", 37050198, "", "51000", "\nDer Absendername wurde nicht angegeben!\n"},
     {"ohne Konto", ZA_UEBERWEISUNG, "Muster", "", 37050198, "", "51000",
      "\nDie Kontonummer des Absenders wurde nicht angegeben!\n"},
@@ -60,7 +60,7 @@ TEST_P(AbsenderPruefung, StopsTheRunWithItsMessage)
     EXPECT_EQ("0/0", Zustaende(zv));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AbsenderPruefung, ::testing::ValuesIn(kFaelle));
+INSTANTIATE_TEST_SUITE_P(Faelle, AbsenderPruefung, ::testing::ValuesIn(kAbsenderFaelle));
 
 // For a kind that prints no form the sender's IBAN is only a warning: the run goes on.
 TEST(AbsenderIban, IsOnlyAWarningOutsideTheForms)

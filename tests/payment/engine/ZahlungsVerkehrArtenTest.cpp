@@ -38,7 +38,7 @@ const std::string kDrucker = "Ist der Drucker f\xFCr den Ausdruck der \xDC" "ber
 
 // The list of every case: a valid order, an invalid one (no name: -59, not ready), a zero
 // order, a receiver "Defekt" and another valid order.
-const ArtFall kFaelle[] = {
+const ArtFall kArtFaelle[] = {
     {"DTAUS", ZA_DTA, LAND_DEUTSCHLAND, 1, "1/0 2/-59 1/0 1/0 1/0", {kDtaFrage}},
     {"DTAUS-Lastschrift", ZA_LASTSCHRIFT_DTA, LAND_DEUTSCHLAND, 1, "1/0 2/-59 1/0 1/0 1/0", {kDtaFrage}},
     {"DTAUS-Lastschrift in \xD6sterreich", ZA_LASTSCHRIFT_DTA, LAND_OESTERREICH, 0, "0/0 2/-59 0/0 0/0 0/0",
@@ -127,7 +127,7 @@ TEST_P(PaymentKinds, EndEveryReadyOrderPaidOrFailed)
             << satz->m_strName1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PaymentKinds, ::testing::ValuesIn(kFaelle));
+INSTANTIATE_TEST_SUITE_P(Faelle, PaymentKinds, ::testing::ValuesIn(kArtFaelle));
 
 // A run without any ready order writes and prints nothing and says so instead of reporting
 // success.

@@ -27,7 +27,7 @@ void FuelleSammel(CZahlungsVerkehr& zv, short waehrungZweitesTeil)
     ASSERT_EQ(1, FuegeEin(zv, {{"Einzeln", 5}}));
 }
 
-std::string Namen(const CZahlungsVerkehr& zv)
+std::string SammelNamen(const CZahlungsVerkehr& zv)
 {
     std::string namen;
     for (const CZahlungsSatz* satz : Zahlungen(zv))
@@ -40,7 +40,7 @@ TEST(Sammelauftrag, MovesBehindItsPartsWithTheirSum)
     CZahlungsVerkehr zv(ZA_DTA, NULL);
     FuelleSammel(zv, BK_EUR);
     EXPECT_EQ(1, zv.ReorganizeSammel());
-    EXPECT_EQ("Einzeln, Teil 1, Teil 2, Sammel", Namen(zv));
+    EXPECT_EQ("Einzeln, Teil 1, Teil 2, Sammel", SammelNamen(zv));
     EXPECT_DOUBLE_EQ(30, Zahlungen(zv)[3]->GetBetrag());
     for (const CZahlungsSatz* satz : Zahlungen(zv))
         EXPECT_EQ(ZVK_EINFUEGEN_NORMAL, satz->m_bEinfuegemodus);
@@ -54,7 +54,7 @@ TEST(Sammelauftrag, PartsInAnotherCurrencyAreRefused)
     EXPECT_EQ(0, zv.ReorganizeSammel());
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_EQ("Sammelauftr\xE4ge d\xFCrfen keine unterschiedlichen W\xE4hrungen aufweisen!", boxes.Last().text);
-    EXPECT_EQ("Sammel, Teil 1, Teil 2, Einzeln", Namen(zv));
+    EXPECT_EQ("Sammel, Teil 1, Teil 2, Einzeln", SammelNamen(zv));
     short waehrung = BK_EUR;
     EXPECT_EQ(0, zv.AddSammelBetrag(7, waehrung));
     EXPECT_EQ(BK_UNGUELTIG, waehrung);
@@ -72,7 +72,7 @@ TEST(Sammelauftrag, RefusalOfALaterCollectiveOrderMovesNothing)
     HaengeSammelAn(zv, "Sammel B", 8, {{"Teil B", 40, BK_DEM}});
     MessageBoxCatcher boxes(IDOK);
     EXPECT_EQ(0, zv.ReorganizeSammel());
-    EXPECT_EQ("Sammel A, Teil A1, Teil A2, Sammel B, Teil B", Namen(zv));
+    EXPECT_EQ("Sammel A, Teil A1, Teil A2, Sammel B, Teil B", SammelNamen(zv));
     for (const CZahlungsSatz* satz : Zahlungen(zv))
         EXPECT_EQ(ZVK_EINFUEGEN_NORMAL, satz->m_bEinfuegemodus);
     zv.AddSammelBetragAll();

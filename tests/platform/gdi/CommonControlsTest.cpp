@@ -6,14 +6,14 @@
 
 namespace {
 
-const DWORD kChild = WS_CHILD | WS_VISIBLE;
+const DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 
 using CommonControls = ControlTest;
 
 TEST_F(CommonControls, EditSelectionReplaceAndLimit)
 {
     CEdit edit;
-    ASSERT_TRUE(edit.Create(kChild | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &m_parent, 300));
+    ASSERT_TRUE(edit.Create(kVisibleChild | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &m_parent, 300));
     edit.SetWindowText("Zahlungslauf");
     edit.SetSel(0, 7);
     int start = -1, end = -1;
@@ -45,7 +45,7 @@ TEST_F(CommonControls, EditSelectionReplaceAndLimit)
 TEST_F(CommonControls, MultiLineEditLines)
 {
     CEdit edit;
-    ASSERT_TRUE(edit.Create(kChild | ES_MULTILINE | ES_AUTOVSCROLL, CRect(10, 10, 300, 200), &m_parent, 301));
+    ASSERT_TRUE(edit.Create(kVisibleChild | ES_MULTILINE | ES_AUTOVSCROLL, CRect(10, 10, 300, 200), &m_parent, 301));
     edit.SetWindowText("erste\r\nzweite Zeile\r\ndritte");
     EXPECT_EQ(3, edit.GetLineCount());
     EXPECT_EQ(7, edit.LineIndex(1));
@@ -67,14 +67,14 @@ TEST_F(CommonControls, MultiLineEditLines)
 TEST_F(CommonControls, StaticTextAndBitmap)
 {
     CStatic label;
-    ASSERT_TRUE(label.Create("Betrag:", kChild | SS_LEFT, CRect(10, 10, 100, 30), &m_parent));
+    ASSERT_TRUE(label.Create("Betrag:", kVisibleChild | SS_LEFT, CRect(10, 10, 100, 30), &m_parent));
     EXPECT_EQ(0xFFFF, label.GetDlgCtrlID());
     CString text;
     label.GetWindowText(text);
     EXPECT_STREQ("Betrag:", text);
 
     CStatic picture;
-    ASSERT_TRUE(picture.Create(NULL, kChild | SS_BITMAP, CRect(10, 40, 50, 60), &m_parent, 302));
+    ASSERT_TRUE(picture.Create(NULL, kVisibleChild | SS_BITMAP, CRect(10, 40, 50, 60), &m_parent, 302));
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(IDB_TEST_STRIP));
     EXPECT_EQ(nullptr, picture.SetBitmap(bitmap));
@@ -84,7 +84,7 @@ TEST_F(CommonControls, StaticTextAndBitmap)
 TEST_F(CommonControls, TabItemsAndSelection)
 {
     CTabCtrl tabs;
-    ASSERT_TRUE(tabs.Create(kChild, CRect(10, 10, 400, 200), &m_parent, 303));
+    ASSERT_TRUE(tabs.Create(kVisibleChild, CRect(10, 10, 400, 200), &m_parent, 303));
     EXPECT_EQ(0, tabs.InsertItem(0, "Allgemein"));
     EXPECT_EQ(1, tabs.InsertItem(1, "Konten"));
     EXPECT_EQ(1, tabs.InsertItem(1, "Daten", 0));
@@ -110,9 +110,9 @@ TEST_F(CommonControls, TabItemsAndSelection)
 TEST_F(CommonControls, SpinButtonWithBuddyEdit)
 {
     CEdit buddy;
-    ASSERT_TRUE(buddy.Create(kChild | WS_BORDER, CRect(10, 10, 80, 34), &m_parent, 304));
+    ASSERT_TRUE(buddy.Create(kVisibleChild | WS_BORDER, CRect(10, 10, 80, 34), &m_parent, 304));
     CSpinButtonCtrl spin;
-    ASSERT_TRUE(spin.Create(kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, CRect(80, 10, 100, 34), &m_parent, 305));
+    ASSERT_TRUE(spin.Create(kVisibleChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, CRect(80, 10, 100, 34), &m_parent, 305));
     EXPECT_EQ(nullptr, spin.SetBuddy(&buddy));
     ASSERT_NE(nullptr, spin.GetBuddy());
     EXPECT_EQ(buddy.m_hWnd, spin.GetBuddy()->m_hWnd);
@@ -137,7 +137,7 @@ TEST_F(CommonControls, SpinButtonWithBuddyEdit)
 TEST_F(CommonControls, ProgressRangePositionAndStep)
 {
     CProgressCtrl progress;
-    ASSERT_TRUE(progress.Create(kChild, CRect(10, 10, 300, 30), &m_parent, 306));
+    ASSERT_TRUE(progress.Create(kVisibleChild, CRect(10, 10, 300, 30), &m_parent, 306));
     progress.SetRange32(0, 1000);
     int lower = -1, upper = -1;
     progress.GetRange(lower, upper);
@@ -154,7 +154,7 @@ TEST_F(CommonControls, ProgressRangePositionAndStep)
 TEST_F(CommonControls, ToolTipToolsForWindowsAndRectangles)
 {
     CButton button;
-    ASSERT_TRUE(button.Create("Start", kChild | BS_PUSHBUTTON, CRect(10, 10, 90, 40), &m_parent, 307));
+    ASSERT_TRUE(button.Create("Start", kVisibleChild | BS_PUSHBUTTON, CRect(10, 10, 90, 40), &m_parent, 307));
     CToolTipCtrl tips;
     ASSERT_TRUE(tips.Create(&m_parent));
     EXPECT_TRUE(tips.AddTool(&button, "Startet den Lauf"));
@@ -178,7 +178,7 @@ TEST_F(CommonControls, ToolTipToolsForWindowsAndRectangles)
 TEST_F(CommonControls, ToolBarButtonsAndStates)
 {
     CToolBarCtrl bar;
-    ASSERT_TRUE(bar.Create(kChild | CCS_TOP | TBSTYLE_FLAT, CRect(0, 0, 0, 0), &m_parent, 308));
+    ASSERT_TRUE(bar.Create(kVisibleChild | CCS_TOP | TBSTYLE_FLAT, CRect(0, 0, 0, 0), &m_parent, 308));
     EXPECT_EQ(0, bar.AddBitmap(2, IDB_TEST_STRIP));
     TBBUTTON buttons[3] = {};
     buttons[0] = { 0, 601, TBSTATE_ENABLED, BTNS_BUTTON, { 0 }, 0, 0 };
@@ -205,7 +205,7 @@ TEST_F(CommonControls, ToolBarButtonsAndStates)
 TEST_F(CommonControls, ScrollBarRangePositionAndLimit)
 {
     CScrollBar bar;
-    ASSERT_TRUE(bar.Create(kChild | SBS_HORZ, CRect(10, 10, 300, 30), &m_parent, 309));
+    ASSERT_TRUE(bar.Create(kVisibleChild | SBS_HORZ, CRect(10, 10, 300, 30), &m_parent, 309));
     bar.SetScrollRange(0, 100);
     int low = -1, high = -1;
     bar.GetScrollRange(&low, &high);
@@ -263,7 +263,7 @@ TEST_F(CommonControls, ListCtrlImageListReturnsThePrevious)
     ASSERT_TRUE(first.Create(16, 16, ILC_COLOR24, 0, 4));
     ASSERT_TRUE(second.Create(16, 16, ILC_COLOR24, 0, 4));
     CListCtrl list;
-    ASSERT_TRUE(list.Create(kChild | LVS_REPORT | LVS_SHAREIMAGELISTS, CRect(0, 0, 200, 200), &m_parent, 310));
+    ASSERT_TRUE(list.Create(kVisibleChild | LVS_REPORT | LVS_SHAREIMAGELISTS, CRect(0, 0, 200, 200), &m_parent, 310));
     EXPECT_EQ(nullptr, list.SetImageList(&first, LVSIL_SMALL));
     EXPECT_EQ(&first, list.SetImageList(&second, LVSIL_SMALL));
     EXPECT_EQ(&second, list.GetImageList(LVSIL_SMALL));
@@ -272,7 +272,7 @@ TEST_F(CommonControls, ListCtrlImageListReturnsThePrevious)
 TEST_F(CommonControls, AnimateControlOpensAClipResourceAndRejectsMissingOnes)
 {
     CAnimateCtrl animation;
-    ASSERT_TRUE(animation.Create(kChild | ACS_TRANSPARENT, CRect(10, 10, 60, 60), &m_parent, 311));
+    ASSERT_TRUE(animation.Create(kVisibleChild | ACS_TRANSPARENT, CRect(10, 10, 60, 60), &m_parent, 311));
     EXPECT_FALSE(animation.Open(4711));
     EXPECT_FALSE(animation.Open("C:\\gibt-es-nicht.avi"));
     ASSERT_TRUE(animation.Open(IDR_TEST_CLIP));

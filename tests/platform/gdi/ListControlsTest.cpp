@@ -3,14 +3,14 @@
 
 namespace {
 
-const DWORD kChild = WS_CHILD | WS_VISIBLE | WS_BORDER;
+const DWORD kBorderedChild = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
 using ListControls = ControlTest;
 
 TEST_F(ListControls, ListBoxItemsDataAndSelection)
 {
     CListBox list;
-    ASSERT_TRUE(list.Create(kChild | LBS_NOTIFY | WS_VSCROLL, CRect(10, 10, 200, 200), &m_parent, 100));
+    ASSERT_TRUE(list.Create(kBorderedChild | LBS_NOTIFY | WS_VSCROLL, CRect(10, 10, 200, 200), &m_parent, 100));
     EXPECT_EQ(&list, CWnd::FromHandlePermanent(list.m_hWnd));
     EXPECT_EQ(0, list.AddString("Zahlung"));
     EXPECT_EQ(1,
@@ -51,7 +51,7 @@ TEST_F(ListControls, ListBoxItemsDataAndSelection)
 TEST_F(ListControls, ListBoxMultipleSelection)
 {
     CListBox list;
-    ASSERT_TRUE(list.Create(kChild | LBS_EXTENDEDSEL | LBS_MULTIPLESEL, CRect(10, 10, 200, 200), &m_parent, 101));
+    ASSERT_TRUE(list.Create(kBorderedChild | LBS_EXTENDEDSEL | LBS_MULTIPLESEL, CRect(10, 10, 200, 200), &m_parent, 101));
     for (const char* item : { "a", "b", "c", "d" })
         list.AddString(item);
     list.SetSel(1);
@@ -118,7 +118,7 @@ TEST_F(ListControls, ComboBoxEditLimitAndSelection)
 TEST_F(ListControls, ListCtrlReportColumnsItemsAndSelection)
 {
     CListCtrl list;
-    ASSERT_TRUE(list.Create(kChild | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 400, 300), &m_parent, 104));
+    ASSERT_TRUE(list.Create(kBorderedChild | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(10, 10, 400, 300), &m_parent, 104));
     EXPECT_EQ(0, list.InsertColumn(0, "Name", LVCFMT_LEFT, 120));
     EXPECT_EQ(1, list.InsertColumn(1, "Betrag", LVCFMT_RIGHT, 80, 1));
     EXPECT_EQ(80, list.GetColumnWidth(1));
@@ -169,7 +169,7 @@ TEST_F(ListControls, ListCtrlReportColumnsItemsAndSelection)
 TEST_F(ListControls, ListCtrlHitTestFindsTheItemUnderThePoint)
 {
     CListCtrl list;
-    ASSERT_TRUE(list.Create(kChild | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 105));
+    ASSERT_TRUE(list.Create(kBorderedChild | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 105));
     list.InsertColumn(0, "Name", LVCFMT_LEFT, 150);
     list.InsertItem(0, "eins");
     list.InsertItem(1, "zwei");
@@ -185,7 +185,7 @@ TEST_F(ListControls, TreeCtrlHierarchyTextDataStateAndSelection)
 {
     CTreeCtrl tree;
     ASSERT_TRUE(
-        tree.Create(kChild | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 300, 300), &m_parent, 106));
+        tree.Create(kBorderedChild | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(10, 10, 300, 300), &m_parent, 106));
     HTREEITEM root = tree.InsertItem("Konten");
     HTREEITEM first = tree.InsertItem("Girokonto", root);
     HTREEITEM second = tree.InsertItem("Sparkonto", root);
@@ -242,7 +242,7 @@ TEST_F(ListControls, TreeCtrlHierarchyTextDataStateAndSelection)
 TEST_F(ListControls, TreeCtrlCheckBoxes)
 {
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(kChild | TVS_CHECKBOXES, CRect(10, 10, 300, 300), &m_parent, 107));
+    ASSERT_TRUE(tree.Create(kBorderedChild | TVS_CHECKBOXES, CRect(10, 10, 300, 300), &m_parent, 107));
     HTREEITEM item = tree.InsertItem("Option");
     EXPECT_FALSE(tree.GetCheck(item));
     EXPECT_TRUE(tree.SetCheck(item));

@@ -42,14 +42,6 @@ BEGIN_MESSAGE_MAP(CToolFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_TOOL_SAVE, OnUpdateSave)
 END_MESSAGE_MAP()
 
-CRect RectInParent(const CWnd& wnd)
-{
-    CRect rc;
-    wnd.GetWindowRect(&rc);
-    wnd.GetParent()->ScreenToClient(&rc);
-    return rc;
-}
-
 CString StatusText(const CStatusBar& bar, int nPane)
 {
     char text[256] = "";

@@ -5,14 +5,6 @@
 
 namespace {
 
-CRect RectInParent(const CWnd& wnd)
-{
-    CRect rc;
-    wnd.GetWindowRect(&rc);
-    wnd.GetParent()->ScreenToClient(&rc);
-    return rc;
-}
-
 struct SplitFixture {
     CTestApp app;
     CWnd parent;

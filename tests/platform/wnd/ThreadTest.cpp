@@ -8,7 +8,7 @@
 
 namespace {
 
-const UINT WM_TEST_PING = WM_APP + 40;
+const UINT WM_THREAD_PING = WM_APP + 40;
 
 // Makes a child from its own WM_CREATE (nested creation hooks) and counts pings.
 class CThreadWnd : public CWnd {
@@ -30,7 +30,7 @@ private:
 
 BEGIN_MESSAGE_MAP(CThreadWnd, CWnd)
     ON_WM_CREATE()
-    ON_MESSAGE(WM_TEST_PING, OnPing)
+    ON_MESSAGE(WM_THREAD_PING, OnPing)
 END_MESSAGE_MAP()
 
 // A window's life on a thread of its own: created, pinged through the queue and
@@ -40,9 +40,9 @@ int RunWindowThread()
 {
     CThreadWnd wnd;
     if (!CreateTopWindow(wnd) || wnd.m_child.m_hWnd == NULL) return -1;
-    wnd.PostMessage(WM_TEST_PING);
+    wnd.PostMessage(WM_THREAD_PING);
     PumpPending();
-    int nPings = (int)wnd.SendMessage(WM_TEST_PING);
+    int nPings = (int)wnd.SendMessage(WM_THREAD_PING);
     if (CWnd::FromHandle(::GetDesktopWindow()) == NULL) return -1;
     wnd.DestroyWindow();
     return nPings;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const UINT WM_TEST_PING = WM_APP + 30;
+const UINT WM_BEHAVIOUR_PING = WM_APP + 30;
 
 class CKeyEater : public CWnd {
 public:
@@ -136,7 +136,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CPingCounter, CWnd)
-    ON_MESSAGE(WM_TEST_PING, OnPing)
+    ON_MESSAGE(WM_BEHAVIOUR_PING, OnPing)
 END_MESSAGE_MAP()
 
 TEST(DescendantsTest, MessagesReachChildrenAndGrandchildren)
@@ -150,10 +150,10 @@ TEST(DescendantsTest, MessagesReachChildrenAndGrandchildren)
     ASSERT_TRUE(child.Create(NULL, "", WS_VISIBLE, rc, &top, 10));
     ASSERT_TRUE(grandchild.Create(NULL, "", WS_VISIBLE, rc, &child, 11));
 
-    top.SendMessageToDescendants(WM_TEST_PING);
+    top.SendMessageToDescendants(WM_BEHAVIOUR_PING);
     EXPECT_EQ(1, child.m_nPings);
     EXPECT_EQ(1, grandchild.m_nPings);
-    top.SendMessageToDescendants(WM_TEST_PING, 0, 0, FALSE);
+    top.SendMessageToDescendants(WM_BEHAVIOUR_PING, 0, 0, FALSE);
     EXPECT_EQ(2, child.m_nPings);
     EXPECT_EQ(1, grandchild.m_nPings);
 
@@ -229,7 +229,7 @@ TEST(WaitCursorTest, NestedWaitCursorsRestoreTheCursorAtTheEnd)
 
 // ---- exceptions where the system calls us back from its own code -------------------
 
-class CRecordingApp : public CTestApp {
+class CMessageRecordingApp : public CTestApp {
 public:
     std::vector<UINT> m_messages;
     LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override
@@ -253,7 +253,7 @@ protected:
 
 TEST(DialogExceptionTest, ExceptionInOnInitDialogIsReportedAndTheDialogRuns)
 {
-    CRecordingApp app;
+    CMessageRecordingApp app;
     CFailingInitDialog dlg;
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     ASSERT_EQ(1u, app.m_messages.size());
@@ -279,7 +279,7 @@ END_MESSAGE_MAP()
 
 TEST(DialogExceptionTest, FailedPaintValidatesTheWindow)
 {
-    CRecordingApp app;
+    CMessageRecordingApp app;
     CFailingPaint wnd;
     ASSERT_TRUE(CreateTopWindow(wnd));
     wnd.ShowWindow(SW_SHOWNA);

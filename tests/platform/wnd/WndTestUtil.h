@@ -15,6 +15,15 @@ inline BOOL CreateTopWindow(CWnd& wnd, LPCTSTR lpszTitle = "Testfenster")
                         NULL);
 }
 
+// The window's rectangle in its parent's client coordinates.
+inline CRect RectInParent(const CWnd& wnd)
+{
+    CRect rc;
+    wnd.GetWindowRect(&rc);
+    wnd.GetParent()->ScreenToClient(&rc);
+    return rc;
+}
+
 // Delivers what is already posted to the calling thread.
 inline void PumpPending()
 {

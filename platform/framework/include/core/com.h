@@ -7,6 +7,13 @@
 
 typedef const VARIANT* LPCVARIANT;
 
+// Throws the _com_error of a failed COM call; successes (S_FALSE too) pass.
+inline void ComCheck(HRESULT hr)
+{
+    if (FAILED(hr))
+        _com_issue_error(hr);
+}
+
 // Initialises OLE on the calling thread (TRUE also when it already was).
 FW_API BOOL AFXAPI AfxOleInit();
 

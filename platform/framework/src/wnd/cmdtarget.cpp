@@ -17,7 +17,7 @@ typedef BOOL (CCmdTarget::*PfnNotify_u_b)(UINT, NMHDR*, LRESULT*);
 typedef void (CCmdTarget::*PfnNotify_u_v)(UINT, NMHDR*, LRESULT*);
 
 template <class F>
-F As(AFX_PMSG pfn)
+F AsCmdHandler(AFX_PMSG pfn)
 {
     return reinterpret_cast<F>(pfn);
 }
@@ -83,36 +83,36 @@ BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, const AFX_MSGMAP_
     AFX_NOTIFY* pNotify = static_cast<AFX_NOTIFY*>(pExtra);
     switch (pEntry->nSig) {
     case AfxSigCmd_v:
-        (pTarget->*As<PfnCmd_v>(pfn))();
+        (pTarget->*AsCmdHandler<PfnCmd_v>(pfn))();
         return TRUE;
     case AfxSigCmd_b:
-        return (pTarget->*As<PfnCmd_b>(pfn))();
+        return (pTarget->*AsCmdHandler<PfnCmd_b>(pfn))();
     case AfxSigCmd_RANGE:
-        (pTarget->*As<PfnCmd_u>(pfn))(nID);
+        (pTarget->*AsCmdHandler<PfnCmd_u>(pfn))(nID);
         return TRUE;
     case AfxSigCmd_EX:
-        return (pTarget->*As<PfnCmd_b_u>(pfn))(nID);
+        return (pTarget->*AsCmdHandler<PfnCmd_b_u>(pfn))(nID);
     case AfxSigCmdUI: {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         pCmdUI->m_bContinueRouting = FALSE;
-        (pTarget->*As<PfnCmdUI>(pfn))(pCmdUI);
+        (pTarget->*AsCmdHandler<PfnCmdUI>(pfn))(pCmdUI);
         return !pCmdUI->m_bContinueRouting;
     }
     case AfxSigCmdUI_RANGE: {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         pCmdUI->m_bContinueRouting = FALSE;
-        (pTarget->*As<PfnCmdUI_u>(pfn))(pCmdUI, nID);
+        (pTarget->*AsCmdHandler<PfnCmdUI_u>(pfn))(pCmdUI, nID);
         return !pCmdUI->m_bContinueRouting;
     }
     case AfxSigNotify_v:
-        (pTarget->*As<PfnNotify_v>(pfn))(pNotify->pNMHDR, pNotify->pResult);
+        (pTarget->*AsCmdHandler<PfnNotify_v>(pfn))(pNotify->pNMHDR, pNotify->pResult);
         return TRUE;
     case AfxSigNotify_b:
-        return (pTarget->*As<PfnNotify_b>(pfn))(pNotify->pNMHDR, pNotify->pResult);
+        return (pTarget->*AsCmdHandler<PfnNotify_b>(pfn))(pNotify->pNMHDR, pNotify->pResult);
     case AfxSigNotify_EX:
-        return (pTarget->*As<PfnNotify_u_b>(pfn))(nID, pNotify->pNMHDR, pNotify->pResult);
+        return (pTarget->*AsCmdHandler<PfnNotify_u_b>(pfn))(nID, pNotify->pNMHDR, pNotify->pResult);
     case AfxSigNotify_RANGE:
-        (pTarget->*As<PfnNotify_u_v>(pfn))(nID, pNotify->pNMHDR, pNotify->pResult);
+        (pTarget->*AsCmdHandler<PfnNotify_u_v>(pfn))(nID, pNotify->pNMHDR, pNotify->pResult);
         return TRUE;
     default:
         return FALSE;

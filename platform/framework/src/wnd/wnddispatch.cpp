@@ -52,7 +52,7 @@ typedef void (CWnd::*Pfn_v_u_sz)(UINT, LPCTSTR);
 typedef HBRUSH (CWnd::*Pfn_h_D_u)(CDC*, UINT);
 
 template <class F>
-F As(AFX_PMSG pfn)
+F AsWndHandler(AFX_PMSG pfn)
 {
     return reinterpret_cast<F>(static_cast<AFX_PMSGW>(pfn));
 }
@@ -157,65 +157,65 @@ BOOL CWnd::DispatchWndMsg(const AFX_MSGMAP_ENTRY* pEntry, UINT message, WPARAM w
     AFX_PMSG pfn = pEntry->pfn;
     LRESULT& r = *pResult;
     switch (pEntry->nSig) {
-    case AfxSig_l_w_l: r = (this->*As<Pfn_l_w_l>(pfn))(wParam, lParam); break;
-    case AfxSig_i_s: r = (this->*As<Pfn_i_s>(pfn))(reinterpret_cast<LPCREATESTRUCT>(lParam)); break;
-    case AfxSig_v_v: (this->*As<Pfn_v_v>(pfn))(); break;
-    case AfxSig_u_v: r = (this->*As<Pfn_u_v>(pfn))(); break;
-    case AfxSig_l_v: r = (this->*As<Pfn_l_v>(pfn))(); break;
-    case AfxSig_b_b: r = (this->*As<Pfn_b_b>(pfn))((BOOL)wParam); break;
-    case AfxSig_b_D: r = (this->*As<Pfn_b_D>(pfn))(CDC::FromHandle((HDC)wParam)); break;
+    case AfxSig_l_w_l: r = (this->*AsWndHandler<Pfn_l_w_l>(pfn))(wParam, lParam); break;
+    case AfxSig_i_s: r = (this->*AsWndHandler<Pfn_i_s>(pfn))(reinterpret_cast<LPCREATESTRUCT>(lParam)); break;
+    case AfxSig_v_v: (this->*AsWndHandler<Pfn_v_v>(pfn))(); break;
+    case AfxSig_u_v: r = (this->*AsWndHandler<Pfn_u_v>(pfn))(); break;
+    case AfxSig_l_v: r = (this->*AsWndHandler<Pfn_l_v>(pfn))(); break;
+    case AfxSig_b_b: r = (this->*AsWndHandler<Pfn_b_b>(pfn))((BOOL)wParam); break;
+    case AfxSig_b_D: r = (this->*AsWndHandler<Pfn_b_D>(pfn))(CDC::FromHandle((HDC)wParam)); break;
     case AfxSig_v_b_NCCALC:
-        (this->*As<Pfn_v_b_NCCALC>(pfn))((BOOL)wParam, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+        (this->*AsWndHandler<Pfn_v_b_NCCALC>(pfn))((BOOL)wParam, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
         break;
-    case AfxSig_l_p: r = (this->*As<Pfn_l_p>(pfn))(PointOf(lParam)); break;
-    case AfxSig_v_u_p: (this->*As<Pfn_v_u_p>(pfn))((UINT)wParam, PointOf(lParam)); break;
-    case AfxSig_v_u_ii: (this->*As<Pfn_v_u_ii>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); break;
-    case AfxSig_v_u_pr: (this->*As<Pfn_v_u_pr>(pfn))((UINT)wParam, reinterpret_cast<LPRECT>(lParam)); break;
-    case AfxSig_v_ii: (this->*As<Pfn_v_ii>(pfn))((short)LOWORD(lParam), (short)HIWORD(lParam)); break;
-    case AfxSig_v_up: (this->*As<Pfn_v_up>(pfn))((UINT_PTR)wParam); break;
-    case AfxSig_v_W: (this->*As<Pfn_v_W>(pfn))(FromHandle((HWND)wParam)); break;
-    case AfxSig_v_W2: (this->*As<Pfn_v_W>(pfn))(FromHandle((HWND)lParam)); break;
-    case AfxSig_v_uuu: (this->*As<Pfn_v_uuu>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); break;
+    case AfxSig_l_p: r = (this->*AsWndHandler<Pfn_l_p>(pfn))(PointOf(lParam)); break;
+    case AfxSig_v_u_p: (this->*AsWndHandler<Pfn_v_u_p>(pfn))((UINT)wParam, PointOf(lParam)); break;
+    case AfxSig_v_u_ii: (this->*AsWndHandler<Pfn_v_u_ii>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); break;
+    case AfxSig_v_u_pr: (this->*AsWndHandler<Pfn_v_u_pr>(pfn))((UINT)wParam, reinterpret_cast<LPRECT>(lParam)); break;
+    case AfxSig_v_ii: (this->*AsWndHandler<Pfn_v_ii>(pfn))((short)LOWORD(lParam), (short)HIWORD(lParam)); break;
+    case AfxSig_v_up: (this->*AsWndHandler<Pfn_v_up>(pfn))((UINT_PTR)wParam); break;
+    case AfxSig_v_W: (this->*AsWndHandler<Pfn_v_W>(pfn))(FromHandle((HWND)wParam)); break;
+    case AfxSig_v_W2: (this->*AsWndHandler<Pfn_v_W>(pfn))(FromHandle((HWND)lParam)); break;
+    case AfxSig_v_uuu: (this->*AsWndHandler<Pfn_v_uuu>(pfn))((UINT)wParam, LOWORD(lParam), HIWORD(lParam)); break;
     case AfxSig_b_u_s_p:
-        r = (this->*As<Pfn_b_u_s_p>(pfn))(LOWORD(wParam), (short)HIWORD(wParam), PointOf(lParam));
+        r = (this->*AsWndHandler<Pfn_b_u_s_p>(pfn))(LOWORD(wParam), (short)HIWORD(wParam), PointOf(lParam));
         break;
     case AfxSig_i_W_uu:
     case AfxSig_b_W_uu:
-        r = (this->*As<Pfn_i_W_uu>(pfn))(FromHandle((HWND)wParam), LOWORD(lParam), HIWORD(lParam));
+        r = (this->*AsWndHandler<Pfn_i_W_uu>(pfn))(FromHandle((HWND)wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case AfxSig_h_D_W_u:
-        r = (LRESULT)(this->*As<Pfn_h_D_W_u>(pfn))(CDC::FromHandle((HDC)wParam), FromHandle((HWND)lParam),
+        r = (LRESULT)(this->*AsWndHandler<Pfn_h_D_W_u>(pfn))(CDC::FromHandle((HDC)wParam), FromHandle((HWND)lParam),
                                                   message - WM_CTLCOLORMSGBOX);
         break;
     case AfxSig_v_i_DRAW:
     case AfxSig_v_i_MEASURE:
     case AfxSig_v_i_STYLE:
-    case AfxSig_v_i_DELETE: (this->*As<Pfn_v_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
-    case AfxSig_i_i_COMPARE: r = (this->*As<Pfn_i_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
-    case AfxSig_v_b_u: (this->*As<Pfn_v_b_u>(pfn))((BOOL)wParam, (UINT)lParam); break;
-    case AfxSig_v_b: (this->*As<Pfn_v_b>(pfn))((BOOL)wParam); break;
+    case AfxSig_v_i_DELETE: (this->*AsWndHandler<Pfn_v_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
+    case AfxSig_i_i_COMPARE: r = (this->*AsWndHandler<Pfn_i_i_p>(pfn))((int)wParam, reinterpret_cast<void*>(lParam)); break;
+    case AfxSig_v_b_u: (this->*AsWndHandler<Pfn_v_b_u>(pfn))((BOOL)wParam, (UINT)lParam); break;
+    case AfxSig_v_b: (this->*AsWndHandler<Pfn_v_b>(pfn))((BOOL)wParam); break;
     case AfxSig_v_u_W_b:
-        (this->*As<Pfn_v_u_W_b>(pfn))(LOWORD(wParam), FromHandle((HWND)lParam), (BOOL)HIWORD(wParam));
+        (this->*AsWndHandler<Pfn_v_u_W_b>(pfn))(LOWORD(wParam), FromHandle((HWND)lParam), (BOOL)HIWORD(wParam));
         break;
     case AfxSig_v_POS:
     case AfxSig_v_DRAW:
-    case AfxSig_v_MEASURE: (this->*As<Pfn_v_ptr>(pfn))(reinterpret_cast<void*>(lParam)); break;
-    case AfxSig_v_uu_W: (this->*As<Pfn_v_uu_W>(pfn))(LOWORD(wParam), HIWORD(wParam), FromHandle((HWND)lParam)); break;
-    case AfxSig_v_W_p: (this->*As<Pfn_v_W_p>(pfn))(FromHandle((HWND)wParam), PointOf(lParam)); break;
-    case AfxSig_v_u_u_M: (this->*As<Pfn_v_u_u_M>(pfn))(LOWORD(wParam), HIWORD(wParam), (HMENU)lParam); break;
+    case AfxSig_v_MEASURE: (this->*AsWndHandler<Pfn_v_ptr>(pfn))(reinterpret_cast<void*>(lParam)); break;
+    case AfxSig_v_uu_W: (this->*AsWndHandler<Pfn_v_uu_W>(pfn))(LOWORD(wParam), HIWORD(wParam), FromHandle((HWND)lParam)); break;
+    case AfxSig_v_W_p: (this->*AsWndHandler<Pfn_v_W_p>(pfn))(FromHandle((HWND)wParam), PointOf(lParam)); break;
+    case AfxSig_v_u_u_M: (this->*AsWndHandler<Pfn_v_u_u_M>(pfn))(LOWORD(wParam), HIWORD(wParam), (HMENU)lParam); break;
     case AfxSig_l_u_u_M:
-        r = (this->*As<Pfn_l_u_u_M>(pfn))(LOWORD(wParam), HIWORD(wParam), AfxMenuFromHandle((HMENU)lParam));
+        r = (this->*AsWndHandler<Pfn_l_u_u_M>(pfn))(LOWORD(wParam), HIWORD(wParam), AfxMenuFromHandle((HMENU)lParam));
         break;
-    case AfxSig_v_M: (this->*As<Pfn_v_M>(pfn))(AfxMenuFromHandle((HMENU)wParam)); break;
+    case AfxSig_v_M: (this->*AsWndHandler<Pfn_v_M>(pfn))(AfxMenuFromHandle((HMENU)wParam)); break;
     case AfxSig_v_M_u_b:
-        (this->*As<Pfn_v_M_u_b>(pfn))(AfxMenuFromHandle((HMENU)wParam), LOWORD(lParam), (BOOL)HIWORD(lParam));
+        (this->*AsWndHandler<Pfn_v_M_u_b>(pfn))(AfxMenuFromHandle((HMENU)wParam), LOWORD(lParam), (BOOL)HIWORD(lParam));
         break;
-    case AfxSig_v_u_l: (this->*As<Pfn_v_u_l>(pfn))((UINT)wParam, lParam); break;
-    case AfxSig_v_u_sz: (this->*As<Pfn_v_u_sz>(pfn))((UINT)wParam, reinterpret_cast<LPCTSTR>(lParam)); break;
+    case AfxSig_v_u_l: (this->*AsWndHandler<Pfn_v_u_l>(pfn))((UINT)wParam, lParam); break;
+    case AfxSig_v_u_sz: (this->*AsWndHandler<Pfn_v_u_sz>(pfn))((UINT)wParam, reinterpret_cast<LPCTSTR>(lParam)); break;
     case AfxSig_h_D_u: {
         // Reflected colour request: a NULL brush leaves the message to the parent.
         const AFX_CTLCOLOR* pCtl = reinterpret_cast<const AFX_CTLCOLOR*>(lParam);
-        r = (LRESULT)(this->*As<Pfn_h_D_u>(pfn))(CDC::FromHandle(pCtl->hDC), pCtl->nCtlType);
+        r = (LRESULT)(this->*AsWndHandler<Pfn_h_D_u>(pfn))(CDC::FromHandle(pCtl->hDC), pCtl->nCtlType);
         return r != 0;
     }
     default:

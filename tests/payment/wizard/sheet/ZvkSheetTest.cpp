@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string Datum(const CDate& datum)
-{
-    char text[16];
-    sprintf(text, "%02d.%02d.%04d", datum.m_bTag, datum.m_bMonat, datum.m_uiJahr);
-    return text;
-}
-
 class ZvkSheetEinstellungen : public ZvkWizardTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -50,8 +43,8 @@ TEST_P(ZvkSheetEinstellungen, WithoutSettingsTheDefaultsApply)
     EXPECT_EQ("EU-Standard\xFC" "berweisung Quorvel", std::string((const char*)s.m_strFormEU));
     EXPECT_EQ("1", std::string((const char*)s.m_pageFormular.m_strSchecknummer));
     EXPECT_EQ(0, s.m_cZahlungsArt);
-    EXPECT_EQ("15.05.2024", Datum(s.m_datVon));
-    EXPECT_EQ("15.05.2024", Datum(s.m_datBis));
+    EXPECT_EQ("15.05.2024", DatumText(s.m_datVon));
+    EXPECT_EQ("15.05.2024", DatumText(s.m_datBis));
     EXPECT_EQ(0, s.m_nZeitraumArt);
     EXPECT_EQ(1, s.m_nAuswahl);
     EXPECT_EQ(0, s.m_nSammel);
@@ -94,8 +87,8 @@ TEST_P(ZvkSheetEinstellungen, TheSettingsAreReadAndWrittenBack)
     EXPECT_EQ(3, s.m_nAuswahl);
     EXPECT_EQ(1, s.m_nSammel);
     EXPECT_EQ(1, s.m_nSammelOnline);
-    EXPECT_EQ("01.03.2024", Datum(s.m_datVon));
-    EXPECT_EQ("31.03.2024", Datum(s.m_datBis));
+    EXPECT_EQ("01.03.2024", DatumText(s.m_datVon));
+    EXPECT_EQ("31.03.2024", DatumText(s.m_datBis));
     EXPECT_EQ(m_dir.Path(), std::string((const char*)s.m_strDtaVerzeichnis));
 
     s.m_strFormScheck = "Scheck neu";
@@ -116,8 +109,8 @@ TEST_P(ZvkSheetEinstellungen, TheSettingsAreReadAndWrittenBack)
         EXPECT_EQ(t.nachher, std::string((const char*)Lies("Zvk", t.key.c_str()))) << t.key;
     for (const auto& z : zahlen)
         EXPECT_EQ(z.nachher, (int)ZvkTestApp().GetProfileIntA("Zvk", z.key, -7, QV_STORE_DEFAULT)) << z.key;
-    EXPECT_EQ("01.04.2024", Datum(ZvkTestApp().GetProfileDate("Zvk", "DatumVon", CDate(), QV_STORE_DEFAULT)));
-    EXPECT_EQ("30.04.2024", Datum(ZvkTestApp().GetProfileDate("Zvk", "DatumBis", CDate(), QV_STORE_DEFAULT)));
+    EXPECT_EQ("01.04.2024", DatumText(ZvkTestApp().GetProfileDate("Zvk", "DatumVon", CDate(), QV_STORE_DEFAULT)));
+    EXPECT_EQ("30.04.2024", DatumText(ZvkTestApp().GetProfileDate("Zvk", "DatumBis", CDate(), QV_STORE_DEFAULT)));
     // The form names of the other land are left alone.
     const char* andere = GetParam() == 151 ? "Scheck" : "Scheck_Au";
     EXPECT_EQ("<fehlt>", std::string((const char*)Lies("Zvk", andere)));

@@ -56,13 +56,6 @@ std::string Auswahl(HWND tree)
     return item != NULL ? EintragText(tree, item) : "<keine>";
 }
 
-std::string Datum(const CDate& datum)
-{
-    char text[16];
-    sprintf(text, "%02d.%02d.%04d", datum.m_bTag, datum.m_bMonat, datum.m_uiJahr);
-    return text;
-}
-
 // The kind page between two pages of the host, on an executor with a complete sender.
 class ZvkZielSeite : public ZvkWizardTest {
 protected:
@@ -249,8 +242,8 @@ TEST_F(ZvkZielSeite, TheChosenMonthBecomesThePeriod)
                              weiter = !AufZielseite();
                          }});
         EXPECT_TRUE(weiter);
-        EXPECT_EQ(f.von, Datum(m_sheet->m_datVon));
-        EXPECT_EQ(f.bis, Datum(m_sheet->m_datBis));
+        EXPECT_EQ(f.von, DatumText(m_sheet->m_datVon));
+        EXPECT_EQ(f.bis, DatumText(m_sheet->m_datBis));
         EXPECT_EQ(0, m_sheet->m_nZeitraumArt);
     }
 }
@@ -296,10 +289,10 @@ TEST_F(ZvkZielSeite, AStartAfterTheEndIsCorrectedOrRefused)
         if (f.boxen > 0) {
             EXPECT_EQ("Bitte korrigieren Sie die Datumsangaben!", boxen[0].caption);
             EXPECT_EQ("Der ausgew\xE4hlte Zeitraum ist ung\xFCltig!", boxen[0].text);
-            EXPECT_EQ("01.03.2024", Datum(m_sheet->m_datVon)) << "the refused period is not stored";
+            EXPECT_EQ("01.03.2024", DatumText(m_sheet->m_datVon)) << "the refused period is not stored";
         } else {
-            EXPECT_EQ("20.04.2024", Datum(m_sheet->m_datVon));
-            EXPECT_EQ("20.04.2024", Datum(m_sheet->m_datBis));
+            EXPECT_EQ("20.04.2024", DatumText(m_sheet->m_datVon));
+            EXPECT_EQ("20.04.2024", DatumText(m_sheet->m_datBis));
         }
     }
 }
@@ -455,8 +448,8 @@ TEST_F(ZvkZielSeite, APeriodOutsideThePagesLimitsIsRefused)
         // itself with its own warning.
         std::string erste = boxen.empty() ? "<keine>" : boxen[0].caption + ": " + boxen[0].text;
         EXPECT_EQ(f.bleibt, bleibt);
-        EXPECT_EQ(f.von, Datum(m_sheet->m_datVon));
-        EXPECT_EQ(f.bis, Datum(m_sheet->m_datBis));
+        EXPECT_EQ(f.von, DatumText(m_sheet->m_datVon));
+        EXPECT_EQ(f.bis, DatumText(m_sheet->m_datBis));
         EXPECT_EQ(f.bleibt ? "Bitte korrigieren Sie die Datumsangaben!: Der ausgew\xE4hlte Zeitraum ist ung\xFCltig!"
                            : "<keine>",
                   erste);

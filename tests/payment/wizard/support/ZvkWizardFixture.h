@@ -14,6 +14,15 @@
 #include "engine/ZahlungsVerkehr.h"
 #include "wizard/sheet/ZvkSheet.h"
 #include "ZvkTestSheet.h"
+#include <cstdio>
+
+// A date as dd.mm.yyyy.
+inline std::string DatumText(const CDate& datum)
+{
+    char text[16];
+    sprintf(text, "%02d.%02d.%04d", datum.m_bTag, datum.m_bMonat, datum.m_uiJahr);
+    return text;
+}
 
 class CZvkTestApp : public CQVAppBase {
 };
