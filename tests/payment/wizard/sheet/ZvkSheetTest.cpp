@@ -120,7 +120,11 @@ TEST_P(ZvkSheetEinstellungen, TheSettingsAreReadAndWrittenBack)
 // hidden the kind page lets the user on, and closing stores readable dates only.
 TEST_P(ZvkSheetEinstellungen, AnUnreadableStoredPeriodGivesTheDefaultPeriod)
 {
-    const struct { const char* von; int zeitraumArt; } faelle[] = {{"2024-03-01", 0}, {"30.02.2024", 1}};
+    // Month mode makes the period today's month, period mode keeps today as start and end.
+    const struct { const char* von; int zeitraumArt; const char* vonDanach; const char* bisDanach; } faelle[] = {
+        {"2024-03-01", 0, "01.05.2024", "31.05.2024"},
+        {"30.02.2024", 1, "15.05.2024", "15.05.2024"},
+    };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.von);
         Setze("Zvk", "DatumVon", f.von);
@@ -133,8 +137,8 @@ TEST_P(ZvkSheetEinstellungen, AnUnreadableStoredPeriodGivesTheDefaultPeriod)
         m_sheet->m_bZeitraumAnzeigen = 0;
         m_sheet->AddPage(&m_sheet->m_pageZiel);
         m_sheet->AddPage(&danach);
-        EXPECT_EQ("15.05.2024", Datum(m_sheet->m_datVon));
-        EXPECT_EQ("15.05.2024", Datum(m_sheet->m_datBis));
+        EXPECT_EQ("15.05.2024", DatumText(m_sheet->m_datVon));
+        EXPECT_EQ("15.05.2024", DatumText(m_sheet->m_datBis));
         bool weiter = false;
         MessageBoxCatcher boxen(IDOK);
         m_sheet->Fuehre({[&](CTestZvkSheet& s) {
@@ -143,8 +147,8 @@ TEST_P(ZvkSheetEinstellungen, AnUnreadableStoredPeriodGivesTheDefaultPeriod)
         }});
         EXPECT_TRUE(weiter) << (boxen.Count() > 0 ? boxen.Last().text : std::string());
         m_sheet.reset();
-        EXPECT_EQ("15.05.2024", std::string((const char*)Lies("Zvk", "DatumVon")));
-        EXPECT_EQ("15.05.2024", std::string((const char*)Lies("Zvk", "DatumBis")));
+        EXPECT_EQ(f.vonDanach, std::string((const char*)Lies("Zvk", "DatumVon")));
+        EXPECT_EQ(f.bisDanach, std::string((const char*)Lies("Zvk", "DatumBis")));
     }
 }
 
