@@ -369,3 +369,23 @@ TEST_F(OverviewTest, TheBankDialogTreatsAnOrderAsTheCheckDoes)
     EXPECT_TRUE(bicFrei);
     EXPECT_FALSE(blzFrei);
 }
+
+// The questions while the list is filled and the message on an empty selection have no owner:
+// under them the sheet takes no click.
+TEST_F(OverviewTest, TheSheetTakesNoClickUnderTheFillQuestionOrTheEmptySelectionMessage)
+{
+    Baue(ZA_UEBERWEISUNG, {{"Anna Adler", 1234567, "1234567", 100.0, BK_EUR}});
+    std::vector<std::string> frei;
+    auto merke = [&](HWND box) {
+        frei.push_back(std::to_string(::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDC_QV_FORWARD)) != FALSE) +
+                       std::to_string(::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDCANCEL)) != FALSE));
+        ::PostMessageA(box, WM_COMMAND, IDNO, 0);
+    };
+    Laufe(*m_sheet, {merke}, [&] { m_sheet->m_pageListe.OnProcessClose(); },
+          {[&](HWND box) {
+              merke(box);
+              ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+          }});
+    EXPECT_EQ(frei, (std::vector<std::string>{"00", "00"}));
+    EXPECT_FALSE(m_sheet->IsBlocked());
+}
