@@ -371,21 +371,37 @@ TEST_F(OverviewTest, TheBankDialogTreatsAnOrderAsTheCheckDoes)
 }
 
 // The questions while the list is filled and the message on an empty selection have no owner:
-// under them the sheet takes no click.
+// under them the sheet takes no click. The overview comes after another page here, so that its
+// list is filled while the user's Forward is being handled.
 TEST_F(OverviewTest, TheSheetTakesNoClickUnderTheFillQuestionOrTheEmptySelectionMessage)
 {
     Baue(ZA_UEBERWEISUNG, {{"Anna Adler", 1234567, "1234567", 100.0, BK_EUR}});
+    auto fuelle = m_sheet->fuelle;
+    m_sheet.reset(new CTestZvkSheet());
+    m_sheet->m_cZahlungsArt = ZA_UEBERWEISUNG;
+    m_sheet->SetZahlungsVerkehr(m_zv.get());
+    m_sheet->AddPage(&m_sheet->m_pageHintEuro);
+    m_sheet->AddPage(&m_sheet->m_pageListe);
+    m_sheet->fuelle = fuelle;
     std::vector<std::string> frei;
     auto merke = [&](HWND box) {
         frei.push_back(std::to_string(::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDC_QV_FORWARD)) != FALSE) +
                        std::to_string(::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDCANCEL)) != FALSE));
-        ::PostMessageA(box, WM_COMMAND, IDNO, 0);
     };
-    Laufe(*m_sheet, {merke}, [&] { m_sheet->m_pageListe.OnProcessClose(); },
-          {[&](HWND box) {
-              merke(box);
-              ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-          }});
+    Laufe(*m_sheet, {},
+          [&] {
+              Click(m_sheet->m_hWnd, IDC_QV_FORWARD);
+              KeyTyper::PumpMessages();
+              m_sheet->m_pageListe.OnProcessClose();
+          },
+          {[&](HWND frage) {
+               merke(frage);
+               ::PostMessageA(frage, WM_COMMAND, IDNO, 0);
+           },
+           [&](HWND meldung) {
+               merke(meldung);
+               ::PostMessageA(meldung, WM_COMMAND, IDOK, 0);
+           }});
     EXPECT_EQ(frei, (std::vector<std::string>{"00", "00"}));
     EXPECT_FALSE(m_sheet->IsBlocked());
 }
