@@ -122,8 +122,14 @@ int CZahlungsVerkehr::BezahlePerOnline()
     return ergebnis;
 }
 
+// A run without a single active, open order pays nothing: the user is told, and it has failed.
 int CZahlungsVerkehr::BezahleOnlineAdapter()
 {
+    if (!HatBereiteZahlung()) {
+        MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
     COnlineAdapter adapter(this);
     adapter.SetTxnDeleteState(m_bTxnLoeschen);
     adapter.UebernehmeProgrammId();
