@@ -139,11 +139,13 @@ int CZahlungsVerkehr::BezahleOnlineAdapter()
     return 0;
 }
 
+// A period without bookings is a download like any other: only a failure gives 0.
 int CZahlungsVerkehr::GetStatements()
 {
     if (!MeldeAbsenderFehler(false))
         return 0;
     COnlineAdapter adapter(this);
     adapter.UebernehmeProgrammId();
-    return adapter.GetStatements() == 0 ? 1 : 0;
+    long ergebnis = adapter.GetStatements();
+    return ergebnis == 0 || ergebnis == ONLINE_KEINE_UMSAETZE ? 1 : 0;
 }

@@ -88,13 +88,14 @@ long COnlineAdapter::GetStatements()
         long code = m_pOnline->RequestStatements(_bstr_t((const char*)auszug), &antwort);
         _bstr_t buchungen(antwort, false);
         OnlineCheck(code);
+        // A request the online object did not carry out fetched nothing: the download failed.
         if (code != 0)
-            return 1;
+            return E_FAIL;
         bool hatBuchungen = buchungen.length() != 0 &&
                             OnlineKnoten(OnlineDokument(buchungen), "TRANSACTIONS/TRANSACTION");
         if (!hatBuchungen) {
             AfxMessageBox("F\xFCr diesen Zeitraum liegen keine Ums\xE4tze vor !", MB_OK | MB_ICONINFORMATION);
-            return 1;
+            return ONLINE_KEINE_UMSAETZE;
         }
         if (m_pAnzeige != NULL &&
             m_pAnzeige->ZeigeKontoauszug(m_pZahlungsVerkehr, CString((const char*)buchungen)) == IDOK)
