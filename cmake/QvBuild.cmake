@@ -214,14 +214,14 @@ function(qv_test_precompile_headers name libs)
   endif()
 endfunction()
 
-# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN] [PER_TEST | ONE_PROCESS])
+# qv_add_test_dir(<name> <dir> [LIBS <targets...>] [OWN_MAIN] [SHARDS <n> | PER_TEST | ONE_PROCESS])
 # (fixture sources live in <dir>/fixtures/, built by <dir>/fixtures.cmake)
-# One GoogleTest executable from every .cpp and .rc in <dir>, run as a few shards; with
-# PER_TEST each test runs in a process of its own (tests of what a process does first); with
-# ONE_PROCESS all its tests run in one process, as the CTest <name> (tests that check the results
-# of one long run, which the suite makes once).
+# One GoogleTest executable from every .cpp and .rc in <dir>, run as <n> shards (1 unless
+# given); with PER_TEST each test runs in a process of its own (tests of what a process does
+# first); with ONE_PROCESS all its tests run in one process, as the CTest <name> (tests that
+# check the results of one long run, which the suite makes once).
 function(qv_add_test_dir name dir)
-  cmake_parse_arguments(T "OWN_MAIN;PER_TEST;ONE_PROCESS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;PER_TEST;ONE_PROCESS" "SHARDS" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
   if(NOT srcs)
     return()
@@ -251,23 +251,26 @@ function(qv_add_test_dir name dir)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QV_TEST_DATA=${dir}")
   else()
-    qv_add_test_shards(${name} ${dir})
+    if(NOT T_SHARDS)
+      set(T_SHARDS 1)
+    endif()
+    qv_add_test_shards(${name} ${dir} ${T_SHARDS})
   endif()
 endfunction()
 
-# Each test executable runs as QV_TEST_SHARDS Wine processes (GoogleTest's sharding), each
-# running its share of the tests in order. Starting a Wine process that loads the project's
-# DLLs costs far more than most tests, and one process per test made the suite many times
-# slower; a few shards per executable still keep every core busy.
-set(QV_TEST_SHARDS 4 CACHE STRING "Processes per test executable")
-function(qv_add_test_shards name dir)
-  math(EXPR last "${QV_TEST_SHARDS} - 1")
+# A test executable runs as <count> Wine processes (GoogleTest's sharding), each running its
+# share of the tests in order, as the CTests <name>/0 ... Starting a Wine process that loads the
+# project's DLLs costs a few CPU seconds, more than most tests: an executable gets about one
+# shard per ten seconds its tests take in one process, so that long ones do not hold up the end
+# of a run on many cores.
+function(qv_add_test_shards name dir count)
+  math(EXPR last "${count} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}/${shard} COMMAND ${name}
              WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     # A shard of a test executable that opens hundreds of windows can take minutes on a
     # loaded two-core machine.
     set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT
-      "QV_TEST_DATA=${dir};GTEST_TOTAL_SHARDS=${QV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      "QV_TEST_DATA=${dir};GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
