@@ -109,6 +109,14 @@ void CQorSheet::vShiftWindow(long shift)
     }
 }
 
+long CQorSheet::lWindowPos(long row) const
+{
+    if (!m_bPaging || row <= lFrozenRows())
+        return row;
+    long p = row - m_lWindowOffset;
+    return p >= 1 && p <= m_lMaxRow ? p : -1;
+}
+
 long CQorSheet::lRowPos(long row)
 {
     if (!m_bPaging || row <= lFrozenRows())

@@ -71,12 +71,13 @@ void CQorSheet::Invalidate(int bErase)
 
 // The block's rectangle waits for the next WM_PAINT. A single cell off the screen needs no
 // paint (filling a long list touches the window only for the rows it shows); a block that
-// reaches off the screen is painted whole, as far as it lies in the client area.
+// reaches off the screen is painted whole, as far as it lies in the client area. A row
+// outside the paging window is not on the screen either: it is not paged in for this.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
     if (!m_hWnd || !m_bRedraw)
         return;
-    Range cols = ColRange(col), rows = RowRange(row);
+    Range cols = ColRange(col), rows = WindowRowRange(row);
     if (cols.first > cols.last || rows.first > rows.last)
         return;
     CRect first, last;

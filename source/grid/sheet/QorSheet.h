@@ -537,8 +537,13 @@ protected:
     bool bRowPosInStore(long pos) const { return pos >= 0 && pos <= m_lAllocRows; }
     // Rows as window positions; a single absolute row is paged in (lRowPos).
     Range RowRange(long row);
+    // The same without paging: a single row outside the window gives an empty range.
+    Range WindowRowRange(long row);
+    Range RowRangeOf(long row, bool pageIn);
     // Window position of an absolute row (itself outside paging mode); pages the row in.
     long lRowPos(long row);
+    // Window position of an absolute row as the window stands; -1 outside the window.
+    long lWindowPos(long row) const;
     // Pages rows lo <= hi in together; false when they are too far apart to share the window.
     bool bPageInRows(long lo, long hi);
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }

@@ -14,11 +14,21 @@ CQorSheet::Range CQorSheet::ColRange(long col) const
 
 CQorSheet::Range CQorSheet::RowRange(long row)
 {
+    return RowRangeOf(row, true);
+}
+
+CQorSheet::Range CQorSheet::WindowRowRange(long row)
+{
+    return RowRangeOf(row, false);
+}
+
+CQorSheet::Range CQorSheet::RowRangeOf(long row, bool pageIn)
+{
     if (row == SS_ALL)
         return {0, m_lAllocRows};
     if (row == SS_ALLDATA)
         return {1, m_lAllocRows};
-    long pos = lRowPos(row);
+    long pos = pageIn ? lRowPos(row) : lWindowPos(row);
     if (!bRowPosInStore(pos))
         return {1, 0};
     return {pos, pos};
