@@ -109,6 +109,16 @@ void CQorSheet::vShiftWindow(long shift)
     }
 }
 
+void CQorSheet::vPageWindowTo(long offset)
+{
+    if (!m_bPaging || offset == m_lWindowOffset)
+        return;
+    long shift = offset - m_lWindowOffset;
+    m_lWindowOffset = offset;
+    vShiftWindow(shift);
+    vWindowMoved();
+}
+
 long CQorSheet::lWindowPos(long row) const
 {
     if (!m_bPaging || row <= lFrozenRows())

@@ -893,6 +893,8 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    // Pages the window to the offset it had before a walk through the list.
+    void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops
     // that recolour once when all rows are set.
