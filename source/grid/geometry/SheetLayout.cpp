@@ -285,6 +285,7 @@ void CQorSheet::vInitLayoutState()
     m_lHScrollMax = m_lVScrollMax = 1;
     m_bAllowHBar = m_bAllowVBar = 1;
     m_bHBarVisible = m_bVBarVisible = 0;
+    m_bBarsStale = 0;
     m_bNoClipGroupHeaders = 0;
     m_pCaption = NULL;
     m_hbmListArrow = m_hbmSettings = m_hbmSettingsHot = m_hbmSortUp = m_hbmSortDown = NULL;

@@ -26,6 +26,10 @@ void CQorSheet::OnPaint()
         OnDraw(CDC::FromHandle(dc), CRect(ps.rcPaint));
     }
     ::EndPaint(m_hWnd, &ps);
+    if (m_bBarsStale) {
+        m_bBarsStale = 0;
+        SendMessage(WM_NCPAINT, 1, 0);
+    }
 }
 
 void CQorSheet::OnDraw(CDC* pDC, CRect rect)
@@ -67,6 +71,25 @@ void CQorSheet::Invalidate(int bErase)
 {
     if (m_hWnd)
         ::InvalidateRect(m_hWnd, NULL, bErase);
+}
+
+void CQorSheet::vInvalidateRows(long first, long last)
+{
+    if (!m_hWnd || !m_bRedraw)
+        return;
+    if (first <= m_lFrozenRows) {
+        Invalidate();
+        return;
+    }
+    bCalcColRowPixels();
+    long top = lTableToScreenRow(std::max(first, lGetBaseRow()));
+    long bottom = std::min(lTableToScreenRow(last), m_lScreenRows);
+    if (top > bottom)
+        return;
+    CRect rows(0, m_rowData[top].lScreenBegin, m_lClientWidth,
+               std::min(m_rowData[bottom + 1].lScreenBegin, m_lClientHeight));
+    if (!rows.IsRectEmpty())
+        ::InvalidateRect(m_hWnd, &rows, TRUE);
 }
 
 // The block's rectangle waits for the next WM_PAINT. A single cell off the screen needs no

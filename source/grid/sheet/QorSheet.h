@@ -274,6 +274,9 @@ public:
     // Paints owner-drawn cells (row absolute); the grid's own does nothing.
     virtual void OwnerDraw(long row, long col, CDC* pDC, CRect rect);
     void Invalidate(int bErase = TRUE);
+    // Rows first..last (absolute) changed: what of them is on the screen waits for the next
+    // WM_PAINT (all of it when a frozen row changed).
+    void vInvalidateRows(long first, long last);
     // Repaints the block's cells at once.
     void vInvalidateCell(long col, long row);
     // Draws the bitmap selected into the source; pixels of the key colour stay the target's.
@@ -560,14 +563,16 @@ protected:
     void vApplyDefaults(long col, long row);
     void vAllocateBlocks(long cols, long rows);
     void vDestroyPartners();
-    // Repainting off while many cells change; returns whether it was on.
+    // Repainting off while many cells change; returns whether it was on. What was waiting to
+    // be painted (WM_SETREDRAW validates the window) waits again once repainting is back on.
     BOOL bRedrawOff();
     void vRedrawOn(BOOL wasOn);
     void vCreateDefaultFont(const LOGFONT* pBase);
     void vTemplateRow(long at, long count);
     void vTemplateCol(long at, long count);
-    // Pool growth, layout and repaint after rows or columns were inserted.
-    void vRefreshAfterInsert();
+    // Pool growth, layout and repaint after rows (rows true) or columns were inserted: one row
+    // appended at the end repaints only itself.
+    void vRefreshAfterInsert(bool rows, long at, long count);
     // Rows (rows true) or columns: inserting with the template's formats, deleting with the
     // cursor following, and dropping them from the store and the records.
     void vInsertLines(bool rows, long at, long count);
@@ -626,6 +631,9 @@ protected:
     long lScrollTarget(bool rows, UINT code, UINT pos);
     long lPageBack(bool rows) const;
     long lPageInView(long row);
+    // vScrollToRow; paintNow false: the window is not scrolled and painted at once but waits,
+    // with the scroll bar, for the next WM_PAINT (for changes that repaint the rows anyway).
+    void vScrollRowsTo(long row, bool paintNow);
     long lVScrollMaxAbs() const;
     void vPostToParentAndSelf(UINT message, LPARAM lParam);
     void vLayoutPartners();
@@ -652,6 +660,7 @@ protected:
     long m_lHScrollMax, m_lVScrollMax;
     short m_bAllowHBar, m_bAllowVBar;
     short m_bHBarVisible, m_bVBarVisible;
+    short m_bBarsStale;              // a bar changed without being painted; the next paint does it
     short m_bNoClipGroupHeaders;
     CQvRoundCorner* m_pCaption;      // one of the partners
     // The library's bitmaps (vLoadResources).
@@ -714,6 +723,7 @@ protected:
     int m_nFrameCx;                  // frame sizes taken over from a template's window object
     int m_nFrameCy;
     BOOL m_bRedraw;
+    CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
 
     // Input state.
@@ -769,9 +779,9 @@ protected:
     // SS_CELLNOTIFY notices: to the host, and to the grid as well unless hostOnly.
     LRESULT lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly = false);
     void vLimitTarget(long& col, long& row);
-    // The view follows the cursor's moving end; the lines of one page; the cell under a
-    // client point (false: none).
-    void vFollowCursor();
+    // The view follows the cursor's moving end (a scroll painted at once unless paintNow is
+    // false: vScrollRowsTo); the lines of one page; the cell under a client point (false: none).
+    void vFollowCursor(bool paintNow = true);
     long lBaseShowing(bool rows, long index) const;
     bool bCellAtPoint(CPoint point, long& col, long& row);
     // Marks of columns (rows false) or rows: one, all cleared, and the count.
@@ -884,6 +894,7 @@ protected:
     SortedRows SortedRowsFor(const CDWordArray& cols, short ascending) const;
     long lKeptGroups(const SortedRows& now, const std::vector<long>& heads) const;
     std::vector<long> SortGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads);
+    std::vector<long> MovedRows(const std::vector<long>& heads, long end, const std::vector<long>& order, long& from);
     std::vector<long> PlaceAddedGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads,
                                        size_t kept);
     void vKeepSortedRows(SortedRows now);

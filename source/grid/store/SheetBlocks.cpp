@@ -37,8 +37,11 @@ CQorSheet::Range CQorSheet::RowRangeOf(long row, bool pageIn)
 BOOL CQorSheet::bRedrawOff()
 {
     BOOL wasOn = m_bRedraw;
-    if (wasOn && m_hWnd)
+    if (wasOn && m_hWnd) {
+        if (!::GetUpdateRect(m_hWnd, &m_rcPendingPaint, FALSE))
+            m_rcPendingPaint.SetRectEmpty();
         SendMessage(WM_SETREDRAW, FALSE);
+    }
     m_bRedraw = FALSE;
     return wasOn;
 }
@@ -50,4 +53,7 @@ void CQorSheet::vRedrawOn(BOOL wasOn)
     if (m_hWnd)
         SendMessage(WM_SETREDRAW, TRUE);
     m_bRedraw = TRUE;
+    if (m_hWnd && !m_rcPendingPaint.IsRectEmpty())
+        ::InvalidateRect(m_hWnd, &m_rcPendingPaint, TRUE);
+    m_rcPendingPaint.SetRectEmpty();
 }
