@@ -202,8 +202,9 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     SortedRows now = SortedRowsFor(cols, ascending);
     if (heads.size() >= 2) {
         long remembered = lSortRememberedRow();
-        HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
         long kept = lKeptGroups(now, heads);
+        // Placing added groups among the kept ones takes no time to wait for; sorting all does.
+        HCURSOR hOldCursor = kept < 0 ? ::SetCursor(::LoadCursor(NULL, IDC_WAIT)) : NULL;
         std::vector<long> order = kept >= 0 ? PlaceAddedGroups(cols, ascending, heads, (size_t)kept)
                                             : SortGroups(cols, ascending, heads);
         long from = heads.front();
@@ -215,7 +216,8 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
         }
         if (m_hWnd)
             vCursorFollowsSortedRow(remembered, from, rows);
-        ::SetCursor(hOldCursor);
+        if (kept < 0)
+            ::SetCursor(hOldCursor);
     }
     vKeepSortedRows(std::move(now));
 }

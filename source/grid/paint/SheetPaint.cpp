@@ -20,6 +20,7 @@ void CQorSheet::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
+    m_bAllInvalid = false;
     if (!bCalcColRowPixels()) {
         if (HWND parent = ::GetParent(m_hWnd))
             ::SendMessageA(parent, WM_CTLCOLOREDIT, (WPARAM)dc, (LPARAM)m_hWnd);
@@ -69,13 +70,15 @@ void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
 
 void CQorSheet::Invalidate(int bErase)
 {
-    if (m_hWnd)
-        ::InvalidateRect(m_hWnd, NULL, bErase);
+    if (!m_hWnd || (m_bAllInvalid && bErase))
+        return;
+    ::InvalidateRect(m_hWnd, NULL, bErase);
+    m_bAllInvalid = m_bRedraw && bErase;
 }
 
 void CQorSheet::vInvalidateRows(long first, long last)
 {
-    if (!m_hWnd || !m_bRedraw)
+    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
         return;
     if (first <= m_lFrozenRows) {
         Invalidate();
@@ -98,7 +101,7 @@ void CQorSheet::vInvalidateRows(long first, long last)
 // outside the paging window is not on the screen either: it is not paged in for this.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
-    if (!m_hWnd || !m_bRedraw)
+    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
         return;
     Range cols = ColRange(col), rows = WindowRowRange(row);
     if (cols.first > cols.last || rows.first > rows.last)
@@ -133,6 +136,7 @@ void CQorSheet::DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, 
 LRESULT CQorSheet::OnSetRedraw(WPARAM wParam, LPARAM lParam)
 {
     m_bRedraw = wParam != 0;
+    m_bAllInvalid = false;
     (void)lParam;
     LRESULT result = Default();
     if (m_pSumsFooter && m_pSumsFooter->m_hWnd) {

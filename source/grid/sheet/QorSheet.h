@@ -618,7 +618,9 @@ protected:
     // Number of rows the layout covers (window positions), and of screen columns (rows).
     long lLayoutRows() const { return m_lMaxRow; }
     void vLayoutLines(bool rows);
-    void vApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den);
+    // Scales the offsets; false when the factor is 1.
+    bool bApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den);
+    void vScaleLines(bool rows);
     void vScreenBegins(std::vector<QGS_COLROWDATA>& records, long count, bool rows);
     void vAddVarColWidth();
     long lScrollMax(const std::vector<QGS_COLROWDATA>& records, long count, long first, long avail) const;
@@ -723,6 +725,9 @@ protected:
     int m_nFrameCx;                  // frame sizes taken over from a template's window object
     int m_nFrameCy;
     BOOL m_bRedraw;
+    // The whole client area waits for the next paint (Invalidate): further invalidations of
+    // parts of it are left out until the paint or until repainting is switched off.
+    bool m_bAllInvalid;
     CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
 
