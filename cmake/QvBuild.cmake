@@ -3,22 +3,27 @@
 # Headers CMake writes at configure time (the project's version).
 set(QV_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated/include)
 
-# Debug information of a Debug build (QV_DEBUG_INFO): "line" (the default) keeps functions and
-# line tables, enough for Wine's symbolic backtraces and addr2line at a fraction of the cost;
-# "full" adds variables and types for the debugger; "none" leaves it out. DWARF 4, because Wine
-# 8 cannot read GCC 12's default DWARF 5. Set as normal variables, they also hold in build
-# folders whose cache still has older flags.
-set(QV_DEBUG_INFO line CACHE STRING "Debug information of Debug builds: line, full or none")
-set_property(CACHE QV_DEBUG_INFO PROPERTY STRINGS line full none)
-macro(qv_set_debug_info)
-  if(QV_DEBUG_INFO STREQUAL "full")
+# Debug information of a Debug build: QV_DEBUG_INFO for the libraries, stand-ins, sample host
+# and benchmarks, QV_TEST_DEBUG_INFO for the test code. "line" keeps functions and line tables,
+# enough for Wine's symbolic backtraces and addr2line; "full" adds variables and types for the
+# debugger (about a quarter more build time than "line"); "none" leaves it out, which makes a
+# unit compile about a third faster (backtraces then name exported and global functions only).
+# Tests report their failures with file and line themselves, so their code has none unless a
+# test is to be debugged. DWARF 4, because Wine 8 cannot read GCC 12's default DWARF 5.
+set(QV_DEBUG_INFO line CACHE STRING "Debug information of the libraries in Debug builds: line, full or none")
+set(QV_TEST_DEBUG_INFO none CACHE STRING "Debug information of the test code in Debug builds: line, full or none")
+set_property(CACHE QV_DEBUG_INFO QV_TEST_DEBUG_INFO PROPERTY STRINGS line full none)
+# Sets the Debug flags of the calling folder and those below it; as normal variables they also
+# hold in build folders whose cache still has older flags.
+macro(qv_set_debug_info level)
+  if("${level}" STREQUAL "full")
     set(qv_debug_flags "-g -gdwarf-4")
-  elseif(QV_DEBUG_INFO STREQUAL "line")
+  elseif("${level}" STREQUAL "line")
     set(qv_debug_flags "-g1 -gdwarf-4")
-  elseif(QV_DEBUG_INFO STREQUAL "none")
+  elseif("${level}" STREQUAL "none")
     set(qv_debug_flags "-g0")
   else()
-    message(FATAL_ERROR "QV_DEBUG_INFO must be line, full or none, not '${QV_DEBUG_INFO}'")
+    message(FATAL_ERROR "Debug information must be line, full or none, not '${level}'")
   endif()
   set(CMAKE_C_FLAGS_DEBUG "${qv_debug_flags}")
   set(CMAKE_CXX_FLAGS_DEBUG "${qv_debug_flags}")
@@ -79,11 +84,42 @@ function(qv_copy_runtime_dlls)
   endforeach()
 endfunction()
 
+# The number of compiler runs for the target's C++ sources: one per folder or one in all in a
+# unity build, else one per file.
+function(qv_compile_units target out)
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  get_target_property(unity ${target} UNITY_BUILD)
+  get_target_property(mode ${target} UNITY_BUILD_MODE)
+  if(NOT unity)
+    list(LENGTH srcs units)
+  elseif(mode STREQUAL "GROUP")
+    set(groups "")
+    foreach(src ${srcs})
+      get_source_file_property(group ${src} TARGET_DIRECTORY ${target} UNITY_GROUP)
+      list(APPEND groups "${group}")
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+    list(LENGTH groups units)
+  else()
+    set(units 1)
+  endif()
+  set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
 # qv_precompile_headers(<target> [<header>...])
 # Every C++ unit of the target starts from a precompiled header: the Windows headers, the
 # standard library parts most units use, the framework's umbrella header where the target
-# links the framework, and the given headers.
+# links the framework, and the given headers. A target compiled in one run gets none: it would
+# parse the headers once either way, and writing and loading the header costs more.
 function(qv_precompile_headers target)
+  qv_compile_units(${target} units)
+  if(units GREATER 1)
+    qv_precompile_headers_always(${target} ${ARGN})
+  endif()
+endfunction()
+
+function(qv_precompile_headers_always target)
   set(headers <windows.h> <string> <vector> ${ARGN})
   get_target_property(libs ${target} LINK_LIBRARIES)
   if(target STREQUAL "Framework" OR "Framework" IN_LIST libs)
@@ -157,8 +193,8 @@ function(qv_add_library name)
   # Release builds ship the DLLs without their symbol tables and debug sections (smaller files
   # that load faster); Debug builds keep them for backtraces and the debugger.
   target_link_options(${name} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
-  qv_precompile_headers(${name})
   qv_unity_by_folder(${name})
+  qv_precompile_headers(${name})
 endfunction()
 
 # The test executables that use the framework have the same flags, so they share one precompiled
@@ -173,7 +209,7 @@ function(qv_test_precompile_headers name libs)
   if(owner)
     target_precompile_headers(${name} REUSE_FROM ${owner})
   else()
-    qv_precompile_headers(${name} <gtest/gtest.h>)
+    qv_precompile_headers_always(${name} <gtest/gtest.h>)
     set_property(GLOBAL PROPERTY QV_TEST_PCH_OWNER ${name})
   endif()
 endfunction()

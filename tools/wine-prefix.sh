@@ -28,6 +28,12 @@ log=$(mktemp)
   wine reg import "$(winepath -w "$here/wine-prefix.reg")"
   wineserver -w
   ln -sf "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  # Drive Z: (the Unix root) gets a device of its own that can be read. Without it, every
+  # GetVolumeInformation of Z: (the file dialogs ask it for every drive they list) opens the root
+  # file system's block device, which an unprivileged user (or a container) may not read, and
+  # Wine writes "wine: Read access denied for device ..." into the program's output. Label and
+  # serial come out as before: none.
+  ln -sfn /dev/null "$WINEPREFIX/dosdevices/z::"
 } </dev/null >"$log" 2>&1
 if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; then
   echo "Wine-Präfix konnte nicht angelegt werden:" >&2; cat "$log" >&2; rm -f "$log"; exit 1

@@ -203,6 +203,14 @@ bool CZahlungsListe::ContainsZahlungOfKenn(CString textKey) const
     return false;
 }
 
+bool CZahlungsListe::HatBereiteZahlung() const
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;)
+        if (GetNextZahlung(pos)->ReadyToPay())
+            return true;
+    return false;
+}
+
 int CZahlungsListe::GetCurrencyCnt(short& dem, short& eur, short& ats) const
 {
     dem = eur = ats = 0;

@@ -48,6 +48,8 @@ public:
     CZahlungsSatz* FindMax(CSuchMask* maske);
 
     bool ContainsZahlungOfKenn(CString textKey) const;
+    // Whether at least one order is ready to pay (ReadyToPay).
+    bool HatBereiteZahlung() const;
     int GetCurrencyCnt(short& dem, short& eur, short& ats) const;
 
     void SetKontoAuszugMode(bool an) { m_bKontoAuszug = an; }

@@ -259,10 +259,12 @@ bool CZahlungsSatz::IsUeberweisungEU() const
     return IstTextKey(ZVK_TEXTKEY_EU);
 }
 
+// A paid order stays paid: a later check records the error but never makes it payable again.
 short CZahlungsSatz::Fehler(short code)
 {
     m_nFehler = code;
-    m_nStatus = ZVK_STATUS_FEHLER;
+    if (m_nStatus != ZVK_STATUS_BEZAHLT)
+        m_nStatus = ZVK_STATUS_FEHLER;
     return code;
 }
 
@@ -315,7 +317,8 @@ short CZahlungsSatz::CheckBetragsGrenze() const
 short CZahlungsSatz::CheckSatz()
 {
     m_nFehler = 0;
-    m_nStatus = ZVK_STATUS_OFFEN;
+    if (m_nStatus != ZVK_STATUS_BEZAHLT)
+        m_nStatus = ZVK_STATUS_OFFEN;
     if (m_cArt != ZA_SCHECK) {
         short code = CheckBankVerbindung();
         if (code != 0)

@@ -122,8 +122,14 @@ int CZahlungsVerkehr::BezahlePerOnline()
     return ergebnis;
 }
 
+// A run without a single active, open order pays nothing: the user is told, and it has failed.
 int CZahlungsVerkehr::BezahleOnlineAdapter()
 {
+    if (!HatBereiteZahlung()) {
+        MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        return 0;
+    }
     COnlineAdapter adapter(this);
     adapter.SetTxnDeleteState(m_bTxnLoeschen);
     adapter.UebernehmeProgrammId();
@@ -133,11 +139,13 @@ int CZahlungsVerkehr::BezahleOnlineAdapter()
     return 0;
 }
 
+// A period without bookings is a download like any other: only a failure gives 0.
 int CZahlungsVerkehr::GetStatements()
 {
     if (!MeldeAbsenderFehler(false))
         return 0;
     COnlineAdapter adapter(this);
     adapter.UebernehmeProgrammId();
-    return adapter.GetStatements() == 0 ? 1 : 0;
+    long ergebnis = adapter.GetStatements();
+    return ergebnis == 0 || ergebnis == ONLINE_KEINE_UMSAETZE ? 1 : 0;
 }

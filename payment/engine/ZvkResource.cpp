@@ -13,6 +13,12 @@ int ZvkMessageBox(const CString& text, const CString& caption, UINT type)
     return ::MessageBoxA(NULL, text, caption, type);
 }
 
+int ZvkMessageBox(CWnd* fenster, const CString& text, const CString& caption, UINT type)
+{
+    HWND besitzer = fenster != NULL && fenster->m_hWnd != NULL ? ::GetAncestor(fenster->m_hWnd, GA_ROOT) : NULL;
+    return ::MessageBoxA(besitzer, text, caption, type);
+}
+
 CString ZvkModulOrdner()
 {
     char pfad[MAX_PATH] = "";

@@ -9,5 +9,8 @@ AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleState();
 CString ZvkString(UINT id);
 // A message box without owner.
 int ZvkMessageBox(const CString& text, const CString& caption, UINT type);
+// A message box owned by the top-level window of the window given (a page: its sheet; a dialog:
+// itself), which takes no click while the box is up; without a window, one without owner.
+int ZvkMessageBox(CWnd* fenster, const CString& text, const CString& caption, UINT type);
 // The folder of the payment module, ending with a backslash.
 CString ZvkModulOrdner();

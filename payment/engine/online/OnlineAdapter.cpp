@@ -1,5 +1,6 @@
 #include "OnlineAdapter.h"
 #include "OnlineEinstellungen.h"
+#include "OnlineKonten.h"
 #include "OnlineSql.h"
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
@@ -106,7 +107,8 @@ long COnlineAdapter::InitIQorOnline()
     try {
         CString blz;
         blz.Format("%ld", m_pZahlungsVerkehr->m_lAbsBLZ);
-        OnlineCheck(online->put_AccountNumber(_bstr_t((const char*)m_pZahlungsVerkehr->m_strAbsKonto)));
+        CString konto = OnlineKontoNummer(m_pZahlungsVerkehr->m_strAbsKonto);
+        OnlineCheck(online->put_AccountNumber(_bstr_t((const char*)konto)));
         OnlineCheck(online->put_BankCode(_bstr_t((const char*)blz)));
         OnlineCheck(online->put_SessionOption(0));
         OnlineCheck(online->put_ProgramID(GetProgramID()));

@@ -17,6 +17,10 @@ typedef _com_ptr_t<_com_IIID<ZOZORAZIZar::IQorTxnDB, &IID_IQorTxnDB>> IQorTxnDBP
 // Result of a payment run whose online session the user cancelled (the cancel flag stays set).
 const long ONLINE_SITZUNG_ABGEBROCHEN = HRESULT_FROM_WIN32(ERROR_CANCELLED);
 
+// Result of a statement download that found no bookings in the period: it succeeded, with
+// nothing to show.
+const long ONLINE_KEINE_UMSAETZE = 1;
+
 // Keep the dial-up connection after the run (set by the payment kind page).
 REMITTO_API extern bool g_bVerbindungHalten;
 
@@ -48,7 +52,8 @@ public:
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
     long Bezahle();
-    // 0 after the statement was shown, 1 when there was nothing to show, else an error.
+    // 0 after the statement was shown, ONLINE_KEINE_UMSAETZE when the period has no bookings,
+    // else an error.
     long GetStatements();
 
     static CString GetDatabaseName();

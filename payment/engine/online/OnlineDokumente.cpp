@@ -1,5 +1,6 @@
 // The transfer documents: the template with the sender and one transaction per order.
 #include "OnlineAdapter.h"
+#include "OnlineKonten.h"
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
 #include "../ZahlungsSatz.h"
@@ -23,12 +24,6 @@ CString Feld27(const CString& text)
     return text.GetLength() > 26 ? text.Left(27) : text;
 }
 
-CString OhneLeerzeichen(CString text)
-{
-    text.Remove(' ');
-    return text;
-}
-
 void FuelleAbsender(IXMLDOMDocument2* doc, const CZahlungsVerkehr& zv, const CString& firma, long programm)
 {
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ADDRESS/NAME[0]", zv.m_strAbsName + zv.m_strAbsName2);
@@ -36,7 +31,7 @@ void FuelleAbsender(IXMLDOMDocument2* doc, const CZahlungsVerkehr& zv, const CSt
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ADDRESS/STREET", zv.m_strAbsStrasse);
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ADDRESS/CITY_CODE", zv.m_strAbsPLZ);
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ADDRESS/CITY", zv.m_strAbsOrt);
-    OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", OhneLeerzeichen(zv.m_strAbsKonto));
+    OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", OnlineKontoNummer(zv.m_strAbsKonto));
     OnlineSetzeAttribut(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", "NAME", zv.m_strAbsKontoTitel);
     OnlineSetzeAttribut(doc, "TRANSACTION/SENDER/ACCOUNT/ACCOUNTID", "CURRENCY", "EUR");
     OnlineSetzeText(doc, "TRANSACTION/SENDER/ACCOUNT/FI", ZvkZahl(zv.m_lAbsBLZ));
@@ -102,7 +97,7 @@ BSTR COnlineAdapter::CreateTransaction(CZahlungsSatz* satz, BSTR vorlage, long s
         if (m_bEigeneOnlineUeberweisungen && !satz->m_strName2.IsEmpty())
             OnlineSetzeText(doc, "TRANSACTION/SENDER/ADDRESS/NAME", Feld27(satz->m_strName2));
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ADDRESS/NAME", Feld27(satz->m_strName1));
-        OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID", OhneLeerzeichen(satz->m_strKonto));
+        OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID", OnlineKontoNummer(satz->m_strKonto));
         OnlineSetzeAttribut(doc, "TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID", "CURRENCY", "EUR");
         OnlineSetzeText(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI", ZvkZahl(satz->m_lBLZ));
         OnlineSetzeAttribut(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI", "NAME", satz->m_strBank);

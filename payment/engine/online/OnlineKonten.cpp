@@ -48,12 +48,19 @@ const char kKonto[] =
 
 } // namespace
 
+CString OnlineKontoNummer(const CString& konto)
+{
+    CString nummer = konto;
+    nummer.Remove(' ');
+    return nummer;
+}
+
 CString OnlineKontoDokument(const CString& konto, long blz, const char* waehrung)
 {
     CString bankleitzahl;
     bankleitzahl.Format("%ld", blz);
     IXMLDOMDocument2Ptr doc = OnlineDokument(_bstr_t(kKonto));
-    OnlineSetzeText(doc, "KONTO/NUMMER", konto);
+    OnlineSetzeText(doc, "KONTO/NUMMER", OnlineKontoNummer(konto));
     OnlineSetzeText(doc, "KONTO/BLZ", bankleitzahl);
     OnlineSetzeText(doc, "KONTO/CURRENCY", waehrung);
     return CString((const char*)_bstr_t(OnlineXmlText(doc), false));
@@ -80,7 +87,7 @@ bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz, 
         for (long i = 0; i < anzahl; ++i) {
             IXMLDOMNodePtr element;
             OnlineCheck(elemente->get_item(i, &element));
-            if (Enthaelt(Kinder(element, "FI"), bankleitzahl) && KontoPasst(Kinder(element, "ACCOUNTID"), konto))
+            if (Enthaelt(Kinder(element, "FI"), bankleitzahl) && KontoPasst(Kinder(element, "ACCOUNTID"), OnlineKontoNummer(konto)))
                 return true;
         }
     } catch (const _com_error&) {

@@ -51,7 +51,7 @@ CString COnlineAdapter::FuelleKontoauszug()
     IXMLDOMDocument2Ptr doc = OnlineDokument(_bstr_t(kAuszug));
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/ACCOUNTID", "CURRENCY", "EUR");
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/ACCOUNTID", "NAME", zv.m_strAbsKontoTitel);
-    OnlineSetzeText(doc, "STATEMENT/ACCOUNT/ACCOUNTID", zv.m_strAbsKonto);
+    OnlineSetzeText(doc, "STATEMENT/ACCOUNT/ACCOUNTID", OnlineKontoNummer(zv.m_strAbsKonto));
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/FI", "NAME", zv.m_strAbsBank.Left(27));
     OnlineSetzeAttribut(doc, "STATEMENT/ACCOUNT/FI", "COUNTRY", "");
     OnlineSetzeText(doc, "STATEMENT/ACCOUNT/FI", ZvkZahl(zv.m_lAbsBLZ));
@@ -80,21 +80,22 @@ long COnlineAdapter::GetStatements()
                 ZvkMessageBox(ZvkString(IDS_ONL_KONTOAUSZUG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
                 return E_FAIL;
             }
+            CString konto = OnlineKontoNummer(m_pZahlungsVerkehr->m_strAbsKonto);
             OnlineCheck(db->PrepareStatements(_bstr_t((const char*)ZvkZahl(m_pZahlungsVerkehr->m_lAbsBLZ)),
-                                              _bstr_t((const char*)m_pZahlungsVerkehr->m_strAbsKonto),
-                                              _bstr_t("EUR"), GetProgramID(), 0));
+                                              _bstr_t((const char*)konto), _bstr_t("EUR"), GetProgramID(), 0));
         }
         BSTR antwort = NULL;
         long code = m_pOnline->RequestStatements(_bstr_t((const char*)auszug), &antwort);
         _bstr_t buchungen(antwort, false);
         OnlineCheck(code);
+        // A request the online object did not carry out fetched nothing: the download failed.
         if (code != 0)
-            return 1;
+            return E_FAIL;
         bool hatBuchungen = buchungen.length() != 0 &&
                             OnlineKnoten(OnlineDokument(buchungen), "TRANSACTIONS/TRANSACTION");
         if (!hatBuchungen) {
             AfxMessageBox("F\xFCr diesen Zeitraum liegen keine Ums\xE4tze vor !", MB_OK | MB_ICONINFORMATION);
-            return 1;
+            return ONLINE_KEINE_UMSAETZE;
         }
         if (m_pAnzeige != NULL &&
             m_pAnzeige->ZeigeKontoauszug(m_pZahlungsVerkehr, CString((const char*)buchungen)) == IDOK)

@@ -79,7 +79,7 @@ bool OnlineObjektErzeugbar()
 
 CBankDlg::CBankDlg(CWnd* parent)
     : CDialog(IDD_ZVK_BANK, parent), m_bOnlineKonto(0), m_bKorrektur(0), m_lBLZ(0), m_strTextKey("51000"),
-      m_nLand(0), m_nArt(0), m_bOnlineAnzeigen(1), m_bChanged(0)
+      m_nLand(0), m_nArt(0), m_bOnlineAnzeigen(1), m_bChanged(0), m_lBankFuerBLZ(0)
 {
 }
 
@@ -131,6 +131,7 @@ BOOL CBankDlg::OnInitDialog()
     SendDlgItemMessage(IDC_ZVK_BANK_IBAN, EM_LIMITTEXT, 34, 0);
     SendDlgItemMessage(IDC_ZVK_BANK_BIC, EM_LIMITTEXT, 11, 0);
     Schreibgeschuetzt(IDC_ZVK_BANK_BANKNAME, true);
+    m_lBankFuerBLZ = m_lBLZ;
     if (m_bKorrektur) {
         Schreibgeschuetzt(IDC_ZVK_BANK_NAME, true);
         for (UINT id : IstEU() ? std::initializer_list<UINT>{IDC_ZVK_BANK_BLZ, IDC_ZVK_BANK_KONTO}
@@ -200,19 +201,19 @@ void CBankDlg::OnBLZChange()
 }
 
 // The lookup's name of the bank code goes into the bank field, which is read-only then; a code
-// the lookup does not know leaves the field editable.
+// the lookup does not know leaves the field editable, and empty when the code is a new one: the
+// name of the bank before does not belong to it.
 void CBankDlg::ZeigeBankName()
 {
     if (!m_suche.IstGebunden() || m_lBLZ <= 0)
         return;
     CString name = m_suche.BankName(m_lBLZ);
-    if (name.IsEmpty()) {
-        PostMessage(WM_ZVK_ENABLE_CONTROL, IDC_ZVK_BANK_BANKNAME, 1);
-        return;
+    if (!name.IsEmpty() || m_lBLZ != m_lBankFuerBLZ) {
+        m_strBank = name;
+        SetDlgItemText(IDC_ZVK_BANK_BANKNAME, m_strBank);
     }
-    PostMessage(WM_ZVK_ENABLE_CONTROL, IDC_ZVK_BANK_BANKNAME, 0);
-    m_strBank = name;
-    SetDlgItemText(IDC_ZVK_BANK_BANKNAME, m_strBank);
+    m_lBankFuerBLZ = m_lBLZ;
+    PostMessage(WM_ZVK_ENABLE_CONTROL, IDC_ZVK_BANK_BANKNAME, name.IsEmpty() ? 1 : 0);
 }
 
 void CBankDlg::OnBankChange()
@@ -222,7 +223,7 @@ void CBankDlg::OnBankChange()
     long blz = m_suche.Blz(m_strBank);
     if (blz == 0)
         return;
-    m_lBLZ = blz;
+    m_lBLZ = m_lBankFuerBLZ = blz;
     SetDlgItemInt(IDC_ZVK_BANK_BLZ, (UINT)blz, FALSE);
 }
 

@@ -60,4 +60,5 @@ private:
     bool FrageKontomanager(long& blz, CString& konto);
 
     CBlzSuche m_suche;
+    long m_lBankFuerBLZ; // the bank code the bank name belongs to
 };

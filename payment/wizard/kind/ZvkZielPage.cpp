@@ -479,6 +479,8 @@ int CZvkZielPage::OnKillActive(int nextPage)
     if (sheet->m_bSammelAnzeigen)
         sheet->m_nSammel = IsDlgButtonChecked(IDC_ZVK_ZIEL_SAMMEL) == BST_CHECKED ? 1 : 0;
     if (IstDta(m_nArt) && nextPage > hier && !DtaVerzeichnisGueltig()) {
+        // The message has no owner: the sheet takes no click under it.
+        CZvkSheetSperre sperre(sheet);
         ZvkMessageBox(ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return 0;
     }

@@ -59,7 +59,9 @@ int CZvkListePage::KorrigiereSatz(CZahlungsSatz* satz, CString titel, long row)
     dialog.m_strBIC = satz->m_strBIC;
     dialog.m_strName = satz->m_strName1;
     dialog.m_strEmpfaenger = satz->m_strName1;
-    dialog.m_strTextKey = satz->m_strTextKey;
+    // The dialog takes only "13000" for an EU connection, the order's check every key that
+    // begins with "13": the dialog is told what the check found.
+    dialog.m_strTextKey = satz->IsUeberweisungEU() ? CString(ZVK_TEXTKEY_EU) : satz->m_strTextKey;
     dialog.m_strTitel = titel;
     dialog.m_bKorrektur = 1;
     dialog.m_bOnlineAnzeigen = 0;
@@ -72,11 +74,11 @@ int CZvkListePage::KorrigiereSatz(CZahlungsSatz* satz, CString titel, long row)
 }
 
 // A faulty order met while the grid is filled with questions. An order whose receiver (the
-// third host long) had its bank connection corrected before takes over that connection without
-// a question; otherwise the user is asked. Only a saved bank correction that checks clean serves
-// other orders, and only under a receiver key other than 0, which hosts leave unset.
-void CZvkListePage::PruefeFehlerhaft(CZahlungsSatz* satz, long row, std::map<long, const CZahlungsSatz*>& korrigiert,
-                                     bool& fragen)
+// third host long) had a bank connection of the same kind (domestic or EU) corrected before takes
+// over that connection without a question; otherwise the user is asked. Only a saved bank
+// correction that checks clean serves other orders, and only under a receiver key other than 0,
+// which hosts leave unset.
+void CZvkListePage::PruefeFehlerhaft(CZahlungsSatz* satz, long row, ZvkKorrekturVorlagen& korrigiert, bool& fragen)
 {
     CString titel;
     if (!IstKorrigierbar(satz, titel)) {
@@ -84,7 +86,9 @@ void CZvkListePage::PruefeFehlerhaft(CZahlungsSatz* satz, long row, std::map<lon
         return;
     }
     const long schluessel = satz->m_lHost3;
-    auto vorlage = schluessel != 0 && IstBankFehler(satz->m_nFehler) ? korrigiert.find(schluessel) : korrigiert.end();
+    const ZvkKorrekturSchluessel vorlageSchluessel(schluessel, satz->IsUeberweisungEU());
+    auto vorlage = schluessel != 0 && IstBankFehler(satz->m_nFehler) ? korrigiert.find(vorlageSchluessel)
+                                                                      : korrigiert.end();
     if (vorlage != korrigiert.end()) {
         UebernehmeBank(satz, *vorlage->second);
         return;
@@ -96,12 +100,17 @@ void CZvkListePage::PruefeFehlerhaft(CZahlungsSatz* satz, long row, std::map<lon
         fragen = false;
     satz->CheckSatz();
     if (gespeichert && bankFehler && satz->m_nFehler == 0 && schluessel != 0)
-        korrigiert[schluessel] = satz;
+        korrigiert[vorlageSchluessel] = satz;
 }
 
+// The corrected connection of the receiver's order of the same kind: account, bank and bank code
+// of a domestic one, IBAN and BIC of an EU one; the order keeps the fields of the other kind.
 void CZvkListePage::UebernehmeBank(CZahlungsSatz* satz, const CZahlungsSatz& vorlage)
 {
-    satz->SetBank(vorlage.m_strKonto, vorlage.m_strBank, vorlage.m_lBLZ, vorlage.m_strIBAN, vorlage.m_strBIC);
+    if (satz->IsUeberweisungEU())
+        satz->SetBankEU(vorlage.m_strIBAN, vorlage.m_strBIC);
+    else
+        satz->SetBank(vorlage.m_strKonto, vorlage.m_strBank, vorlage.m_lBLZ, satz->m_strIBAN, satz->m_strBIC);
     if (satz->CheckSatz() == 0)
         if (CZvkSheet* sheet = Sheet())
             sheet->SetBank(satz);
@@ -113,6 +122,8 @@ void CZvkListePage::ShowError(long row)
     CZvkSheet* sheet = Sheet();
     if (satz == NULL || sheet == NULL || satz->m_nFehler == 0)
         return;
+    // The boxes have no owner: the sheet takes no click under them.
+    CZvkSheetSperre sperre(sheet);
     CString titel = "Korrektur der Bankverbindung";
     if (!IstKorrigierbar(satz, titel)) {
         CString caption = !satz->m_strName1.IsEmpty() ? satz->m_strName1
@@ -126,11 +137,22 @@ void CZvkListePage::ShowError(long row)
     // The check can pass and still leave an error code (a domestic IBAN in an EU order): the
     // order stays faulty, as the fill counted it.
     satz->CheckSatz();
+    GleicheAuswahlAb(row, *satz);
     if (satz->m_nFehler != 0)
         return;
     m_grid.vSetPushButton(ZVK_SPALTE_FEHLER, row, 1, 0, NULL, 2, 2, 0);
     --sheet->m_nAnzahlFehler;
     ZeigeZaehler();
+}
+
+// After a check the run pays the order only when its row is ticked: the order of an unticked row
+// is not ready, and a ticked row whose order can no longer be paid loses its tick.
+void CZvkListePage::GleicheAuswahlAb(long row, CZahlungsSatz& satz)
+{
+    if (!IstAngehakt(row))
+        satz.m_lReady = 0;
+    else if (satz.m_nStatus != ZVK_STATUS_OFFEN)
+        SetCheck(row, 1);
 }
 
 void CZvkListePage::ShowSammelListe(long row)

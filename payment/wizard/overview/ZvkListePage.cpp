@@ -114,6 +114,7 @@ BOOL CZvkListePage::OnInitDialog()
         InitSheet();
     m_bDialogBereit = 1;
     m_bListeErstellt = 0;
+    m_bezahlt.Vergiss();
     CClientDC dc(this);
     CFont* schrift = GetFont();
     CFont* alt = schrift != NULL ? dc.SelectObject(schrift) : NULL;
@@ -196,24 +197,33 @@ void CZvkListePage::InitPage(int again)
     CZahlungsVerkehr* zv = ZahlungsVerkehr();
     if (sheet == NULL || zv == NULL)
         return;
-    bool online = sheet->m_cZahlungsArt == ZA_ONLINE_UEBERWEISUNG || sheet->m_cZahlungsArt == ZA_ONLINE_LASTSCHRIFT;
     for (UINT id : {IDC_ZVK_LISTE_EINZEL, IDC_ZVK_LISTE_EINZEL_TEXT})
         if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(online);
-    // The sheet activates its pages with 0 each time: the list is built once, later activations
-    // show the list the user worked on.
-    again = again || m_bListeErstellt;
-    if (!again) {
-        CWaitCursor warten;
-        zv->LoescheZahlungen();
-        sheet->ErstelleZahlungsListe();
-        if (sheet->m_nSammel)
-            zv->ReorganizeSammel();
-        m_bListeErstellt = 1;
-    }
+            control->EnableWindow(MitOnlineArt());
+    // The sheet activates its pages with 0 each time: the list is built on the first activation
+    // and whenever what it was built for changed on an earlier page; otherwise the page shows the
+    // list the user worked on, with the user's ticks.
+    CZvkListeGrundlage grundlage = CZvkListeGrundlage::Von(*sheet);
+    bool bauen = !again && (!m_bListeErstellt || grundlage != m_grundlage);
+    if (bauen)
+        BaueListe(*sheet, *zv, grundlage);
     SetHinweis();
     RichteSpalte9Ein();
-    FillSheet(!again);
+    FillSheet(bauen);
+}
+
+// The host builds the list; the orders paid in this sheet so far stay paid in it.
+void CZvkListePage::BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvkListeGrundlage& grundlage)
+{
+    CWaitCursor warten;
+    m_bezahlt.Sammle(zv);
+    zv.LoescheZahlungen();
+    sheet.ErstelleZahlungsListe();
+    if (sheet.m_nSammel)
+        zv.ReorganizeSammel();
+    m_bezahlt.Uebertrage(zv);
+    m_grundlage = grundlage;
+    m_bListeErstellt = 1;
 }
 
 int CZvkListePage::OnKillActive(int)
@@ -290,14 +300,16 @@ void CZvkListePage::FillSheet(int ask)
     m_grid.vSetMaxRow(0);
     m_grid.vSetCurSel(-1, 1);
     bool fragen = ask != 0;
-    std::map<long, const CZahlungsSatz*> korrigiert;
+    // The questions have no owner: the sheet takes no click under them.
+    CZvkSheetSperre sperre(fragen ? sheet : NULL);
+    ZvkKorrekturVorlagen korrigiert;
     long zeile = 0;
     for (POSITION pos = zv->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = zv->GetNextZahlung(pos);
         if (satz->IsSammelTeil())
             continue;
         ++zeile;
-        if (satz->m_nFehler != 0 && fragen)
+        if (satz->m_nFehler != 0 && fragen && satz->m_nStatus != ZVK_STATUS_BEZAHLT)
             PruefeFehlerhaft(satz, zeile, korrigiert, fragen);
         if (satz->m_nFehler != 0)
             ++sheet->m_nAnzahlFehler;
@@ -443,38 +455,58 @@ CString CZvkListePage::GetSummeStr()
     bool dm = fabs(sheet->m_dSummeDM) > kNull;
     bool euro = fabs(sheet->m_dSummeEuro) > kNull;
     bool schilling = fabs(sheet->m_dSummeSchilling) > kNull;
+    const CString dmText = FormatBetrag(sheet->m_dSummeDM, 2);
+    const CString euroText = FormatBetrag(sheet->m_dSummeEuro, 2);
+    const CString schillingText = FormatBetrag(sheet->m_dSummeSchilling, 2);
     CString text;
-    if (dm && euro)
-        text.Format("Summe: %s %s und %s %s", (const char*)FormatBetrag(sheet->m_dSummeDM, 2), "DEM",
-                    (const char*)FormatBetrag(sheet->m_dSummeEuro, 2), "EUR");
-    else if (dm)
-        text.Format("Summe: %s %s ", (const char*)FormatBetrag(sheet->m_dSummeDM, 2), "DEM");
-    else if (euro)
-        text.Format("Summe: %s %s ", (const char*)FormatBetrag(sheet->m_dSummeEuro, 2), "EUR");
-    else if (schilling)
-        text.Format("Summe: %s", (const char*)FormatBetrag(sheet->m_dSummeSchilling, 2));
+    if (schilling && (dm || euro)) {
+        // Every selected currency is paid, so every sum is shown.
+        CString andere = dm && euro ? dmText + " DEM, " + euroText + " EUR" : dm ? dmText + " DEM" : euroText + " EUR";
+        text.Format("Summe: %s und %s S", (const char*)andere, (const char*)schillingText);
+    } else if (dm && euro) {
+        text.Format("Summe: %s %s und %s %s", (const char*)dmText, "DEM", (const char*)euroText, "EUR");
+    } else if (dm) {
+        text.Format("Summe: %s %s ", (const char*)dmText, "DEM");
+    } else if (euro) {
+        text.Format("Summe: %s %s ", (const char*)euroText, "EUR");
+    } else if (schilling) {
+        text.Format("Summe: %s", (const char*)schillingText);
+    }
     return text;
+}
+
+bool CZvkListePage::MitOnlineArt() const
+{
+    CZvkSheet* sheet = Sheet();
+    return sheet != NULL &&
+           (sheet->m_cZahlungsArt == ZA_ONLINE_UEBERWEISUNG || sheet->m_cZahlungsArt == ZA_ONLINE_LASTSCHRIFT);
+}
+
+// Switches the online-banking components' single-transaction mode; false when they refuse.
+bool CZvkListePage::SchalteEinzelTransaktion(bool an)
+{
+    COnlineAdapter adapter;
+    adapter.UebernehmeProgrammId();
+    return adapter.SetSingleTransactionMode(an) != FALSE;
 }
 
 void CZvkListePage::OnEinzelUeberweisung()
 {
-    CZvkSheet* sheet = Sheet();
     UpdateData(TRUE);
-    if (sheet == NULL ||
-        (sheet->m_cZahlungsArt != ZA_ONLINE_UEBERWEISUNG && sheet->m_cZahlungsArt != ZA_ONLINE_LASTSCHRIFT))
-        return;
-    COnlineAdapter adapter;
-    adapter.UebernehmeProgrammId();
-    if (!adapter.SetSingleTransactionMode(m_bEinzelTransaktion != 0)) {
+    if (MitOnlineArt() && !SchalteEinzelTransaktion(m_bEinzelTransaktion != 0)) {
         m_bEinzelTransaktion = 0;
         CheckDlgButton(IDC_ZVK_LISTE_EINZEL, BST_UNCHECKED);
     }
 }
 
+// The report's messages and its wait for the PDF file have no owner: the sheet takes no click
+// until it is done.
 void CZvkListePage::OnZahlungsVorschlagDrucken()
 {
-    if (CZvkSheet* sheet = Sheet())
+    if (CZvkSheet* sheet = Sheet()) {
+        CZvkSheetSperre sperre(sheet);
         sheet->ZahlungsVorschlagDrucken();
+    }
 }
 
 void CZvkListePage::OnChange()
@@ -488,13 +520,21 @@ void CZvkListePage::OnProcessClose()
     if (sheet == NULL)
         return;
     if (sheet->m_nAnzahlAusgewaehlt <= 0) {
+        CZvkSheetSperre sperre(sheet);
         ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_AUSWAHL), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
         return;
     }
     UpdateData(TRUE);
-    if (m_bEinzelTransaktion && sheet->m_pZahlungsVerkehr != NULL)
-        sheet->m_pZahlungsVerkehr->SetEinzelTransaktionsModus(true);
+    // The single-transaction choice holds for this run only: the list and, for the online kinds,
+    // the components get it, on or off, before every run.
+    const bool einzeln = MitOnlineArt() && m_bEinzelTransaktion != 0;
+    if (sheet->m_pZahlungsVerkehr != NULL)
+        sheet->m_pZahlungsVerkehr->SetEinzelTransaktionsModus(einzeln);
+    if (MitOnlineArt())
+        SchalteEinzelTransaktion(einzeln);
     sheet->OnUeberweisen();
+    // After a run the sheet stays up on, the rows show what it paid: no paid order stays ticked.
+    FillSheet(0);
 }
 
 // ---- the grid's notices ----

@@ -7,7 +7,11 @@
 #include "grid/sheet/QorSheet.h"
 #include "remitto_export.h"
 
+#include "ZvkBezahlteAuftraege.h"
+#include "ZvkListeGrundlage.h"
+
 #include <map>
+#include <utility>
 
 class CZahlungsSatz;
 class CZahlungsVerkehr;
@@ -40,6 +44,11 @@ enum {
     ZVK_SPALTE_WAEHRUNG = 8,
     ZVK_SPALTE_EU = 9
 };
+
+// The bank corrections of a fill that serve the receiver's other orders: by receiver key and
+// whether the connection is an EU one.
+typedef std::pair<long, bool> ZvkKorrekturSchluessel;
+typedef std::map<ZvkKorrekturSchluessel, const CZahlungsSatz*> ZvkKorrekturVorlagen;
 
 class REMITTO_API CZvkListePage : public CQvBarAssiPage20 {
     DECLARE_DYNAMIC(CZvkListePage)
@@ -89,20 +98,25 @@ private:
     CZvkSheet* Sheet() const;
     CZahlungsVerkehr* ZahlungsVerkehr() const;
     CZahlungsSatz* Satz(long row);
+    bool MitOnlineArt() const;
+    bool SchalteEinzelTransaktion(bool an);
     short IstAngehakt(long row);
     void Summiere(const CZahlungsSatz& satz, int richtung);
     void ZeigeZaehler();
+    void BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvkListeGrundlage& grundlage);
     void RichteSpalte9Ein();
     void FormatiereZeile(long row);
     void SetzeSpalte9(long row, const CZahlungsSatz& satz);
-    void PruefeFehlerhaft(CZahlungsSatz* satz, long row, std::map<long, const CZahlungsSatz*>& korrigiert,
-                          bool& fragen);
+    void PruefeFehlerhaft(CZahlungsSatz* satz, long row, ZvkKorrekturVorlagen& korrigiert, bool& fragen);
     void UebernehmeBank(CZahlungsSatz* satz, const CZahlungsSatz& vorlage);
+    void GleicheAuswahlAb(long row, CZahlungsSatz& satz);
     CString MenuZeile(int zeile, CString& wert, CString& label2, CString& wert2);
 
     CQorSheet m_grid;
     int m_bDialogBereit;
     int m_bListeErstellt;     // the host built the list for this window of the page
+    CZvkListeGrundlage m_grundlage; // what it was built for
+    CZvkBezahlteAuftraege m_bezahlt;
     long m_lRClickRow;
     int m_nItemHoehe, m_nItemBreite, m_nZeichenBreite;
     short m_nWaehrungsListe, m_nLastschriftListe;

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The room of the memory stream a report is transformed into; larger reports grow it further.
+const ULONGLONG kZvkStromVorrat = 8 << 20;
+
 // The stylesheet document: free-threaded as XSLT wants it, white space kept, or the tab and
 // CR LF texts of the text reports are lost.
 IXMLDOMDocument2Ptr LadeStylesheet(UINT id)
@@ -26,24 +29,20 @@ IXMLDOMDocument2Ptr LadeStylesheet(UINT id)
     return doc;
 }
 
-// The whole content of a memory stream.
+// What was written into a memory stream: from its start to where the writing stopped (the stream
+// was made larger beforehand, so its size says nothing).
 bool LeseStrom(IStream* strom, std::string& bytes)
 {
-    STATSTG info;
-    if (FAILED(strom->Stat(&info, STATFLAG_NONAME)))
+    LARGE_INTEGER null = {};
+    ULARGE_INTEGER ende = {};
+    if (FAILED(strom->Seek(null, STREAM_SEEK_CUR, &ende)) || ende.QuadPart > 0x7FFFFFFF)
         return false;
-    ULONGLONG groesse = info.cbSize.QuadPart;
-    if (groesse > 0x7FFFFFFF)
-        return false;
-    bytes.assign(static_cast<size_t>(groesse), '\0');
-    LARGE_INTEGER anfang = {};
-    if (FAILED(strom->Seek(anfang, STREAM_SEEK_SET, NULL)))
+    bytes.assign(static_cast<size_t>(ende.QuadPart), '\0');
+    if (FAILED(strom->Seek(null, STREAM_SEEK_SET, NULL)))
         return false;
     ULONG gelesen = 0;
-    if (!bytes.empty() && (FAILED(strom->Read(&bytes[0], static_cast<ULONG>(bytes.size()), &gelesen)) ||
-                           gelesen != bytes.size()))
-        return false;
-    return true;
+    return bytes.empty() ||
+           (SUCCEEDED(strom->Read(&bytes[0], static_cast<ULONG>(bytes.size()), &gelesen)) && gelesen == bytes.size());
 }
 
 CString Verzeichnis(const CString& pfad)
@@ -92,6 +91,11 @@ bool CZvkBericht::Transformiere(IXMLDOMDocument* quelle, UINT stylesheetId, std:
     IStream* strom = NULL;
     if (FAILED(::CreateStreamOnHGlobal(NULL, TRUE, &strom)))
         return false;
+    // A memory stream grows by each write's own size, copying what it holds every time: a report
+    // of megabytes took seconds. Room made beforehand is taken up without copies.
+    ULARGE_INTEGER vorrat;
+    vorrat.QuadPart = kZvkStromVorrat;
+    strom->SetSize(vorrat);
     // Into a stream the output honours the stylesheet's encoding; into a string it would be
     // UTF-16 text that an HTML head declares as such.
     _variant_t ziel(static_cast<IUnknown*>(strom), true);

@@ -1,6 +1,7 @@
 #include "ZvkErgebnisHilfen.h"
 #include "ZvkBericht.h"
 #include "engine/ZvkResource.h"
+#include "foundation/dates/cdate.h"
 #include "grid/sheet/QorSheet.h"
 
 #include <climits>
@@ -81,6 +82,19 @@ CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* nam
     return CString((const char*)_bstr_t(wert));
 }
 
+bool ZvkLeseDatum(IXMLDOMNode* knoten, const char* pfad, CDate& datum)
+{
+    IXMLDOMNodePtr ziel;
+    if (knoten == NULL || FAILED(knoten->selectSingleNode(_bstr_t(pfad), &ziel)) || !ziel)
+        return false;
+    CString text;
+    text.Format("%s.%s.%s", (const char*)ZvkKnotenAttribut(knoten, pfad, "DAY"),
+                (const char*)ZvkKnotenAttribut(knoten, pfad, "MONTH"),
+                (const char*)ZvkKnotenAttribut(knoten, pfad, "YEAR"));
+    tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
+    return datum.DateFromString(text, &format, 1, 9999) != 0;
+}
+
 long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
                      const std::function<void(long zeile, IXMLDOMNode* knoten, CDC& dc)>& fuelle)
 {
@@ -127,16 +141,15 @@ CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl)
     return zweck;
 }
 
-IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl)
+bool ZvkBerichtQuelle(IXMLDOMDocument* quelle, const char* const* namen, const CString* werte, int anzahl)
 {
-    IXMLDOMDocument2Ptr quelle = ZvkLadeDokument(xml);
     IXMLDOMElementPtr wurzel;
-    if (!quelle || FAILED(quelle->get_documentElement(&wurzel)) || !wurzel)
-        return IXMLDOMDocument2Ptr();
+    if (quelle == NULL || FAILED(quelle->get_documentElement(&wurzel)) || !wurzel)
+        return false;
     for (int i = 0; i < anzahl; ++i)
         if (FAILED(wurzel->setAttribute(_bstr_t(namen[i]), _variant_t((const char*)werte[i]))))
-            return IXMLDOMDocument2Ptr();
-    return quelle;
+            return false;
+    return true;
 }
 
 bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad)
@@ -148,7 +161,8 @@ bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter,
     return true;
 }
 
-bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad, const char* fehlerText)
+bool ZvkSpeichereBericht(CWnd* dialog, IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad,
+                         const char* fehlerText)
 {
     CZvkBericht::Ergebnis ergebnis =
         quelle != NULL ? CZvkBericht::Speichere(quelle, stylesheet, pfad) : CZvkBericht::TRANSFORMATION_FEHLT;
@@ -156,10 +170,10 @@ bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString
     case CZvkBericht::GESPEICHERT:
         return true;
     case CZvkBericht::DATEI_FEHLT:
-        ZvkMessageBox(CZvkBericht::DateiFehler(pfad), "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(dialog, CZvkBericht::DateiFehler(pfad), "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
         return false;
     default:
-        ZvkMessageBox(fehlerText, "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(dialog, fehlerText, "Zahlungsverkehr", MB_OK | MB_ICONSTOP);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "grid/store/QorSheetTypes.h"
 #include <functional>
 
+class CDate;
 class CQorSheet;
 
 // Data cells whose text is left-aligned and wraps.
@@ -23,6 +24,9 @@ IXMLDOMDocument2Ptr ZvkLadeDokument(const _bstr_t& xml);
 // attribute of that node.
 CString ZvkKnotenText(IXMLDOMNode* knoten, const char* pfad);
 CString ZvkKnotenAttribut(IXMLDOMNode* knoten, const char* pfad, const char* name);
+// The date of the DATE node at the path below the node (attributes DAY, MONTH, YEAR, four-digit
+// years); false when the node is missing or its date does not exist ("31.2.2026").
+bool ZvkLeseDatum(IXMLDOMNode* knoten, const char* pfad, CDate& datum);
 // One grid row per node of the path: the row count is raised and the row filled, with a client
 // DC of the grid in the grid's font for measuring; the number of rows.
 long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
@@ -31,13 +35,15 @@ long ZvkFuelleZeilen(CQorSheet& grid, IXMLDOMDocument* doc, const char* pfad,
 void ZvkSetzeZeilenHoehe(CQorSheet& grid, long zeile, long long pixel);
 // The text of every PURPOSE/TEXT below the node, each followed by a blank; count: their number.
 CString ZvkZweckTexte(IXMLDOMNode* knoten, long* anzahl = NULL);
-// The document a report is made from: the text loaded, its root element given the attributes
-// (names and values side by side); null when the text does not load.
-IXMLDOMDocument2Ptr ZvkBerichtQuelle(const _bstr_t& xml, const char* const* namen, const CString* werte, int anzahl);
+// The root element of the document a report is made from gets the attributes (names and values
+// side by side); false when the document cannot take them.
+bool ZvkBerichtQuelle(IXMLDOMDocument* quelle, const char* const* namen, const CString* werte, int anzahl);
 // The save-file question; false when the user cancelled.
 bool ZvkFrageDateiname(CWnd* owner, const char* erweiterung, const char* filter, CString& pfad);
-// Transforms the document with the stylesheet into the file; a missing document or a failed transformation shows
-// the dialog's own text, a file that cannot be written the file's; true when saved.
-bool ZvkSpeichereBericht(IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad, const char* fehlerText);
+// Transforms the document with the stylesheet into the file; a missing document or a failed
+// transformation shows the dialog's own text, a file that cannot be written the file's, in a box
+// the dialog owns (it takes no click meanwhile); true when saved.
+bool ZvkSpeichereBericht(CWnd* dialog, IXMLDOMDocument* quelle, UINT stylesheet, const CString& pfad,
+                         const char* fehlerText);
 // The host application's name in upper case.
 CString ZvkAnwendungsName();

@@ -2,12 +2,13 @@
 #include "ZvkProtocolDlg.h"
 #include "ZvkStmtDlg.h"
 #include "engine/online/OnlineAdapter.h"
-#include "frames/dialogs/QvExtMessageBox.h"
+#include "wizard/dialogs/AskMessageBox.h"
 
+// The module's own ask box: switched off, Ctrl held down at the next run brings it back.
 void CZvkOnlineAnzeige::ZeigeHinweis(const CString& text)
 {
-    CQvExtMessageBox::ExtMessageBox(text, "Zahlungsverkehr", MB_OK | MB_ICONINFORMATION, IDOK, "SOFTWARE\\QUORVEL",
-                                    "ZVK_DontShowHintDialog", NULL);
+    CAskMessageBox box("ZVK_DontShowHintDialog");
+    box.DoMessageBox(text, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 int CZvkOnlineAnzeige::ZeigeProtokoll(const CString& transaktionen)

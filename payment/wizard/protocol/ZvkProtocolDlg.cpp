@@ -1,4 +1,5 @@
 #include "ZvkProtocolDlg.h"
+#include "ZvkBerichtFelder.h"
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
 #include "../../../resources/Remitto/einzel_ids.h"
@@ -8,16 +9,6 @@ namespace {
 enum { SP_NUMMER = 1, SP_BETRAG, SP_STATUS, SP_EMPFAENGER, SPALTEN = SP_EMPFAENGER };
 const COLORREF kWeiss = RGB(255, 255, 255);
 
-struct Art {
-    long schluessel;
-    const char* name;
-    const char* nummer;
-};
-
-const Art kArten[] = {{5, "Lastschrift", "L%03ld"},          {13, "EU-\xDC" "berweisung", "EU%03ld"},
-                      {51, "\xDC" "berweisung", "\xDC%03ld"}, {53, "Gehaltszahlung", "G%03ld"},
-                      {54, "VWL \xDC" "berweisung", "V%03ld"}, {56, "Kassenzahlung", "K%03ld"}};
-const int kArtenAnzahl = sizeof kArten / sizeof kArten[0];
 
 enum Zustand { AKZEPTIERT, ABGELEHNT, NICHT_GESENDET, UNBEKANNT };
 
@@ -158,7 +149,8 @@ void CZvkProtocolDlg::Fuelle()
 {
     m_nAkzeptiert = m_nAbgelehnt = m_nNichtGesendet = 0;
     m_dSumme = 0;
-    IXMLDOMDocument2Ptr doc = ZvkLadeDokument(m_bstrErgebnis);
+    m_laufend.clear();
+    IXMLDOMDocument2* doc = Dokument();
     m_nAnzahl = (int)ZvkFuelleZeilen(m_grid, doc, "//TRANSACTION", [this](long zeile, IXMLDOMNode* knoten, CDC& dc) {
         FuelleZeile(zeile, knoten, dc);
     });
@@ -171,18 +163,10 @@ void CZvkProtocolDlg::FuelleZeile(long zeile, IXMLDOMNode* transaktion, CDC& dc)
     CString betrag = ZvkBetragSpalte(prefix, wert, ZvkKnotenAttribut(transaktion, "AMOUNT/VALUE", "CURRENCY"));
 
     long schluessel = atol(ZvkKnotenText(transaktion, "TRANSACTION_KEY"));
-    const Art* art = NULL;
-    for (int i = 0; i < kArtenAnzahl && art == NULL; ++i)
-        if (kArten[i].schluessel == schluessel)
-            art = &kArten[i];
+    const ZvkTransaktionsArt* art = ZvkArtVon(schluessel, false);
     CString nummer;
-    if (art != NULL) {
-        long laufend = 1;
-        for (long z = 1; z < zeile; ++z)
-            if (m_grid.lGetRowUserData(z) == schluessel)
-                ++laufend;
-        nummer.Format(art->nummer, laufend);
-    }
+    if (art != NULL)
+        nummer.Format("%s%03ld", art->praefix, ++m_laufend[schluessel]);
     m_grid.vSetRowUserData(zeile, schluessel);
 
     Zustand zustand = ZustandVon(ZvkKnotenText(transaktion, "STATE_OF_EXECUTION"));
@@ -269,6 +253,15 @@ bool CZvkProtocolDlg::SpeichereUnter(const CString& pfad)
     CString gross = pfad;
     gross.MakeUpper();
     UINT stylesheet = gross.Find(".HTM") >= 0 ? IDX_ZVK_PROTOKOLL_HTML : IDX_ZVK_PROTOKOLL_TEXT;
-    return ZvkSpeichereBericht(ZvkBerichtQuelle(m_bstrErgebnis, namen, werte, 1), stylesheet, pfad,
+    IXMLDOMDocument* quelle = Dokument();
+    IXMLDOMDocument* bericht = ZvkBerichtQuelle(quelle, namen, werte, 1) && ZvkBereiteProtokollVor(quelle) ? quelle : NULL;
+    return ZvkSpeichereBericht(this, bericht, stylesheet, pfad,
                                "Protokoll kann nicht gespeichert werden !");
+}
+
+IXMLDOMDocument2* CZvkProtocolDlg::Dokument()
+{
+    if (!m_dokument)
+        m_dokument = ZvkLadeDokument(m_bstrErgebnis);
+    return m_dokument;
 }

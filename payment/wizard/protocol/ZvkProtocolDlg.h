@@ -3,8 +3,10 @@
 // transaction of the result document (number, amount, state, receiver), a summary line,
 // "Drucken" (ends with IDOK, the caller prints) and saving as HTML or text.
 #include "framework.h"
+#include "core/msxml.h"
 #include "grid/sheet/QorSheet.h"
 #include "remitto_export.h"
+#include <map>
 
 class REMITTO_API CZvkProtocolDlg : public CDialog {
 public:
@@ -14,6 +16,9 @@ public:
     // Saves the protocol as HTML (a path containing ".HTM", any case) or as text; reports a
     // failure in a message box and leaves an existing file as it was. true when saved.
     bool SpeichereUnter(const CString& pfad);
+    // The document, loaded from its text on first use and kept: the grid and every save read the
+    // same (null when it does not load).
+    IXMLDOMDocument2* Dokument();
 
     // Counts of the last fill.
     int GetAnzahl() const { return m_nAnzahl; }
@@ -43,4 +48,7 @@ private:
 
     int m_nAnzahl, m_nAkzeptiert, m_nAbgelehnt, m_nNichtGesendet;
     double m_dSumme;
+    IXMLDOMDocument2Ptr m_dokument;
+    // The running number of each kind during the fill.
+    std::map<long, long> m_laufend;
 };

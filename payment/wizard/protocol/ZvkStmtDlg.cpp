@@ -1,4 +1,5 @@
 #include "ZvkStmtDlg.h"
+#include "ZvkBerichtFelder.h"
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -9,20 +10,6 @@ namespace {
 
 enum { SP_BUCHUNG = 1, SP_WERTSTELLUNG, SP_NAME, SP_ZWECK, SP_UMSATZ, AUSZUG_SPALTEN = SP_UMSATZ };
 
-// The date of a DATE node's DAY, MONTH and YEAR; false when the node is missing or no date.
-bool LeseDatum(IXMLDOMNode* buchung, const char* pfad, CDate& datum)
-{
-    IXMLDOMNodePtr knoten;
-    if (FAILED(buchung->selectSingleNode(_bstr_t(pfad), &knoten)) || !knoten)
-        return false;
-    CString text;
-    text.Format("%s.%s.%s", (const char*)ZvkKnotenAttribut(buchung, pfad, "DAY"),
-                (const char*)ZvkKnotenAttribut(buchung, pfad, "MONTH"),
-                (const char*)ZvkKnotenAttribut(buchung, pfad, "YEAR"));
-    tagDATEFORMAT format = {1, '.', QV_DATE_DMY, 0};
-    return datum.DateFromString(text, &format, 1, 9999) != 0;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CZvkStmtDlg, CDialog)
@@ -32,7 +19,7 @@ END_MESSAGE_MAP()
 
 CZvkStmtDlg::CZvkStmtDlg(CWnd* parent)
     : CDialog(IDD_ZVK_STMT, parent), m_strWaehrungNeu("EURO"), m_strWaehrungAlt("EURO"), m_pZahlungsVerkehr(NULL),
-      m_dUmsatz(0), m_dSaldoAlt(0), m_dSaldoNeu(0)
+      m_dUmsatz(0), m_dSaldoAlt(0), m_dSaldoNeu(0), m_bSaldoAltBekannt(false), m_bSaldoNeuBekannt(false)
 {
 }
 
@@ -106,17 +93,14 @@ void CZvkStmtDlg::RichteGridEin()
 long CZvkStmtDlg::Fuelle()
 {
     m_dUmsatz = 0;
-    IXMLDOMDocument2Ptr doc = ZvkLadeDokument(m_bstrAuszug);
+    IXMLDOMDocument2* doc = Dokument();
     if (!doc)
         return 0;
-    m_dSaldoAlt = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE"),
-                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "PREFIX"));
-    m_dSaldoNeu = ZvkBetragWert(ZvkKnotenText(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE"),
-                                ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "PREFIX"));
-    CString waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/OLD_BALANCE/VALUE", "CURRENCY");
+    CString waehrung;
+    m_bSaldoAltBekannt = ZvkLeseSaldo(doc, "OLD_BALANCE", m_dSaldoAlt, waehrung);
     if (!waehrung.IsEmpty())
         m_strWaehrungAlt = waehrung;
-    waehrung = ZvkKnotenAttribut(doc, "/TRANSACTIONS/NEW_BALANCE/VALUE", "CURRENCY");
+    m_bSaldoNeuBekannt = ZvkLeseSaldo(doc, "NEW_BALANCE", m_dSaldoNeu, waehrung);
     if (!waehrung.IsEmpty())
         m_strWaehrungNeu = waehrung;
 
@@ -149,7 +133,7 @@ void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int mes
         long spalte = SP_BUCHUNG + i;
         m_grid.vSetCDateFormat(spalte, zeile, 30, kLinksUmbruch);
         CDate datum;
-        if (LeseDatum(buchung, datumPfade[i], datum))
+        if (ZvkLeseDatum(buchung, datumPfade[i], datum))
             m_grid.vSetCDateData(spalte, zeile, datum);
         else
             m_grid.vSetMissing(spalte, zeile);
@@ -163,15 +147,23 @@ void CZvkStmtDlg::FuelleZeile(long zeile, IXMLDOMNode* buchung, CDC& dc, int mes
     m_grid.vSetStringData(SP_UMSATZ, zeile, betrag);
 }
 
-void CZvkStmtDlg::ZeigeSalden(long zeilen)
+// A balance line; a balance the bank did not send is unknown, never 0.00.
+CString CZvkStmtDlg::SaldoZeile(const char* welcher, bool bekannt, const CString& waehrung, double wert)
 {
     CString text;
+    if (bekannt)
+        text.Format("Online Kontostand %s in %s: %.2f", welcher, (const char*)waehrung, wert);
+    else
+        text.Format("Online Kontostand %s: %s", welcher, kZvkSaldoUnbekannt);
+    return text;
+}
+
+void CZvkStmtDlg::ZeigeSalden(long zeilen)
+{
+    CString text = "Es sind keine Ums\xE4tze vorhanden !";
     if (zeilen > 0) {
-        text.Format("Online Kontostand alt in %s: %.2f", (const char*)m_strWaehrungAlt, m_dSaldoAlt);
-        SetDlgItemText(IDC_ZVK_STMT_SALDO_ALT, text);
-        text.Format("Online Kontostand neu in %s: %.2f", (const char*)m_strWaehrungNeu, m_dSaldoNeu);
-    } else {
-        text = "Es sind keine Ums\xE4tze vorhanden !";
+        SetDlgItemText(IDC_ZVK_STMT_SALDO_ALT, SaldoZeile("alt", m_bSaldoAltBekannt, m_strWaehrungAlt, m_dSaldoAlt));
+        text = SaldoZeile("neu", m_bSaldoNeuBekannt, m_strWaehrungNeu, m_dSaldoNeu);
     }
     SetDlgItemText(IDC_ZVK_STMT_SALDO_NEU, text);
 }
@@ -191,12 +183,22 @@ void CZvkStmtDlg::OnSpeichern()
 bool CZvkStmtDlg::SpeichereUnter(const CString& pfad)
 {
     CString differenz;
-    differenz.Format("%.2f", m_dSaldoNeu - m_dSaldoAlt);
+    if (m_bSaldoAltBekannt && m_bSaldoNeuBekannt)
+        differenz.Format("%.2f", m_dSaldoNeu - m_dSaldoAlt);
     const char* const namen[] = {"AppName", "Info", "Diff"};
     const CString werte[] = {ZvkAnwendungsName(), m_strTitel, differenz};
     CString gross = pfad;
     gross.MakeUpper();
     UINT stylesheet = gross.Find(".HTML") >= 0 ? IDX_ZVK_AUSZUG_HTML : IDX_ZVK_AUSZUG_TEXT;
-    return ZvkSpeichereBericht(ZvkBerichtQuelle(m_bstrAuszug, namen, werte, 3), stylesheet, pfad,
+    IXMLDOMDocument* quelle = Dokument();
+    IXMLDOMDocument* bericht = ZvkBerichtQuelle(quelle, namen, werte, 3) && ZvkBereiteAuszugVor(quelle) ? quelle : NULL;
+    return ZvkSpeichereBericht(this, bericht, stylesheet, pfad,
                                "Kontoausz\xFCge k\xF6nnen nicht gespeichert werden !");
+}
+
+IXMLDOMDocument2* CZvkStmtDlg::Dokument()
+{
+    if (!m_dokument)
+        m_dokument = ZvkLadeDokument(m_bstrAuszug);
+    return m_dokument;
 }

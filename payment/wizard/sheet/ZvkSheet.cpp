@@ -283,9 +283,11 @@ void CZvkSheet::OnZurueck()
     OnClickedBack();
 }
 
+// Return is refused while the sheet is blocked, as Cancel is: under a question without owner
+// it would move on or start the run.
 void CZvkSheet::OnOK()
 {
-    if (IsAssistentSheet() != eWizardMode)
+    if (m_bBlocked || IsAssistentSheet() != eWizardMode)
         return;
     CWnd* weiter = GetDlgItem(IDC_QV_FORWARD);
     if (weiter == NULL || ::GetFocus() != weiter->m_hWnd) {

@@ -152,13 +152,14 @@ protected:
 private:
     void Konstruiere(CQVAppBase* app);
     void SetzeVorgaben();
+    void LiesZeitraum();
     void RegistriereProgramm();
     int PruefeAktiveSeite();
     void UebergebeLaufDaten(bool mitFormularen);
     void UebernehmeSchriften();
     void SchliesseLauf();
     void FokusAufSeite();
-    bool KontoInOnlineListe();
+    bool KontoInOnlineListe(bool& lesbar);
     bool FrageNachKontakt();
     bool StarteKontomanager(bool mitKonto);
     bool FragePdfDatei(CString& datei, FILETIME& vorher);

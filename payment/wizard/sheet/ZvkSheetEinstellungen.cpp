@@ -58,13 +58,25 @@ void CZvkSheet::ReadINI()
         this->*formular.name = ZvkProfileString(kLesen, FormularKey(formular, m_nLand), formular.vorgabe, kStandard);
     m_pageFormular.m_strSchecknummer = ZvkProfileString(kLesen, "Schecknr", "1", kStandard);
     m_cZahlungsArt = (char)ZvkProfileInt(kLesen, "Ziel", 0, kStandard);
-    m_datVon = ZvkProfileDate(kLesen, "DatumVon", m_datVon, kStandard);
-    m_datBis = ZvkProfileDate(kLesen, "DatumBis", m_datBis, kStandard);
+    LiesZeitraum();
     m_nZeitraumArt = (short)ZvkProfileInt(kLesen, "ZeitraumArt", 0, kStandard);
     m_nAuswahl = (short)ZvkProfileInt(kLesen, "Auswahl", 1, kStandard);
     m_nSammel = (short)ZvkProfileInt(kLesen, "Sammel", 0, kStandard);
     int sammelOnlineAlt = ZvkProfileInt(kLesen, kSammelOnlineAlt, 0, kStandard);
     m_nSammelOnline = (short)ZvkProfileInt(kLesen, kSammelOnline, sammelOnlineAlt, kStandard);
+}
+
+// The stored period; a date the profile cannot read gives the default period (today), or the
+// kind page would refuse every period the user cannot see.
+void CZvkSheet::LiesZeitraum()
+{
+    const CDate heute = CDate::AktDatum();
+    CDate von = ZvkProfileDate(kLesen, "DatumVon", heute, kStandard);
+    CDate bis = ZvkProfileDate(kLesen, "DatumBis", heute, kStandard);
+    if (!von.IstGueltig() || !bis.IstGueltig())
+        von = bis = heute;
+    m_datVon = von;
+    m_datBis = bis;
 }
 
 void CZvkSheet::WriteINI()
@@ -75,8 +87,11 @@ void CZvkSheet::WriteINI()
         ZvkWriteProfileString(kSchreiben, FormularKey(formular, m_nLand), this->*formular.name, kStandard);
     ZvkWriteProfileString(kSchreiben, "Schecknr", m_pageFormular.m_strSchecknummer, kStandard);
     ZvkWriteProfileInt(kSchreiben, "Ziel", m_cZahlungsArt, kStandard);
-    ZvkWriteProfileDate(kSchreiben, "DatumVon", m_datVon, kStandard);
-    ZvkWriteProfileDate(kSchreiben, "DatumBis", m_datBis, kStandard);
+    // Only valid dates are stored: an invalid one could not be read back.
+    if (m_datVon.IstGueltig())
+        ZvkWriteProfileDate(kSchreiben, "DatumVon", m_datVon, kStandard);
+    if (m_datBis.IstGueltig())
+        ZvkWriteProfileDate(kSchreiben, "DatumBis", m_datBis, kStandard);
     ZvkWriteProfileInt(kSchreiben, "ZeitraumArt", m_nZeitraumArt, kStandard);
     ZvkWriteProfileInt(kSchreiben, "Auswahl", m_nAuswahl, kStandard);
     ZvkWriteProfileInt(kSchreiben, "Sammel", m_nSammel, kStandard);

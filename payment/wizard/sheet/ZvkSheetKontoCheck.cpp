@@ -70,21 +70,22 @@ bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
             return false;
         }
     }
-    if (KontoInOnlineListe())
+    bool lesbar = true;
+    if (KontoInOnlineListe(lesbar))
         return true;
-    return ask && FrageNachKontakt();
+    // An unreadable list was reported once: a contact set up now could not be found in it either.
+    return lesbar && ask && FrageNachKontakt();
 }
 
 // Whether the transaction processing lists the sender account; a list that cannot be read
-// lists nothing and is reported.
-bool CZvkSheet::KontoInOnlineListe()
+// lists nothing, is reported and clears `lesbar`.
+bool CZvkSheet::KontoInOnlineListe(bool& lesbar)
 {
     BSTR konten = NULL;
     HRESULT hr = m_pTxnProcessing->GetOnlineAccounts(&konten);
     CString dokument = SUCCEEDED(hr) ? CString((const char*)_bstr_t(konten, false)) : CString();
     if (FAILED(hr))
         SysFreeString(konten);
-    bool lesbar = false;
     const CZahlungsVerkehr& zv = *m_pZahlungsVerkehr;
     if (OnlineKontoGelistet(dokument, zv.m_strAbsKonto, zv.m_lAbsBLZ, &lesbar))
         return true;

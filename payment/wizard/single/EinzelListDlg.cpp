@@ -77,8 +77,10 @@ BOOL CEinzelListDlg::OnInitDialog()
     FuegeSpaltenEin();
     for (POSITION pos = m_pZahlungen->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_pZahlungen->GetNext(pos));
-        if (!ZvkIstLeereZahlung(*satz))
-            FuegeZeileEin(satz);
+        if (ZvkIstLeereZahlung(*satz))
+            continue;
+        m_vorher.push_back(std::make_pair(satz, satz->IsZSatzActive()));
+        FuegeZeileEin(satz);
     }
     int zeilen = m_list.GetItemCount();
     m_strAnzahl.Format(ZvkString(IDS_ZVK_ELISTE_ANZAHL), zeilen, zeilen);
@@ -158,9 +160,21 @@ int CEinzelListDlg::AusgewaehlteZeile() const
     return m_list.GetNextItem(-1, LVNI_SELECTED);
 }
 
+void CEinzelListDlg::BeendeOhneLauf(int ergebnis)
+{
+    for (const auto& vorher : m_vorher)
+        vorher.first->ActivateZSatz(vorher.second);
+    EndDialog(ergebnis);
+}
+
+void CEinzelListDlg::OnCancel()
+{
+    BeendeOhneLauf(IDCANCEL);
+}
+
 void CEinzelListDlg::OnNeu()
 {
-    EndDialog(ZVK_ELISTE_NEU);
+    BeendeOhneLauf(ZVK_ELISTE_NEU);
 }
 
 void CEinzelListDlg::OnBearbeiten()
@@ -169,7 +183,7 @@ void CEinzelListDlg::OnBearbeiten()
     if (zeile < 0)
         return;
     m_pGewaehlt = reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile));
-    EndDialog(ZVK_ELISTE_BEARBEITEN);
+    BeendeOhneLauf(ZVK_ELISTE_BEARBEITEN);
 }
 
 void CEinzelListDlg::OnDblClk(NMHDR* hdr, LRESULT* result)
@@ -180,7 +194,7 @@ void CEinzelListDlg::OnDblClk(NMHDR* hdr, LRESULT* result)
         return;
     int zeile = AusgewaehlteZeile();
     m_pGewaehlt = zeile >= 0 ? reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile)) : NULL;
-    EndDialog(ZVK_ELISTE_BEARBEITEN);
+    BeendeOhneLauf(ZVK_ELISTE_BEARBEITEN);
 }
 
 void CEinzelListDlg::OnItemChanged(NMHDR*, LRESULT* result)
@@ -229,14 +243,19 @@ void CEinzelListDlg::OnLoeschen()
         CString frage;
         frage.Format("Wollen Sie die ausgew\xE4hlte Zahlung %d wirklich l\xF6schen ?", zeile + 1);
         CZahlungsSatz* satz = reinterpret_cast<CZahlungsSatz*>(m_list.GetItemData(zeile));
-        POSITION pos = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) == IDYES
+        POSITION pos = ZvkFrage(this, frage, MB_YESNO | MB_ICONQUESTION) == IDYES
                            ? m_pZahlungen->Find(satz)
                            : NULL;
         // A payment whose stored transaction stays in the database stays in the list too.
-        if (pos != NULL && ZvkLoescheGespeicherte(*satz, "in der Liste")) {
+        if (pos != NULL && ZvkLoescheGespeicherte(*satz, "in der Liste", this)) {
             EntferneTabs(satz);
             m_list.DeleteItem(zeile);
             m_pZahlungen->RemoveAt(pos);
+            for (auto vorher = m_vorher.begin(); vorher != m_vorher.end(); ++vorher)
+                if (vorher->first == satz) {
+                    m_vorher.erase(vorher);
+                    break;
+                }
             delete satz;
             // The rows below move up: their running numbers follow.
             for (int i = zeile; i < m_list.GetItemCount(); ++i)

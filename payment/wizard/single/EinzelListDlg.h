@@ -6,6 +6,8 @@
 // payment, 12 enter a new one.
 #include "framework.h"
 #include "remitto_export.h"
+#include <utility>
+#include <vector>
 
 class CZahlungsSatz;
 class CZahlungsVerkehr;
@@ -35,6 +37,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual void OnCancel();
     void OnNeu();
     void OnBearbeiten();
     void OnLoeschen();
@@ -51,6 +54,12 @@ private:
     int AusgewaehlteZeile() const;
     void ZeigeAuswahl();
     void EntferneTabs(CZahlungsSatz* satz);
+    // Ends the dialog without a run: the payments get back the active flags they had before
+    // the dialog checked its rows, so no tick of a dialog left without paying decides a later run.
+    void BeendeOhneLauf(int ergebnis);
+
+    // The payments shown with their active flags as the dialog found them.
+    std::vector<std::pair<CZahlungsSatz*, bool>> m_vorher;
 
     CImageList* m_pBilder;
 };

@@ -64,6 +64,18 @@ CZvkEinzelPage::~CZvkEinzelPage()
     LoescheAlle();
 }
 
+// The sender's land decides the payments' land: Austrian account numbers have up to 11 digits.
+short CZvkEinzelPage::Land() const
+{
+    CZahlungsVerkehr* zv = Verkehr();
+    return zv != NULL ? zv->GetLand() : (short)LAND_DEUTSCHLAND;
+}
+
+int CZvkEinzelPage::KontoLaenge() const
+{
+    return Land() == LAND_OESTERREICH ? 11 : 10;
+}
+
 CZvkSheet* CZvkEinzelPage::Sheet() const
 {
     return ZvkSheetOf(this);
@@ -102,7 +114,7 @@ void CZvkEinzelPage::DoDataExchange(CDataExchange* pDX)
         int laenge;
     } texte[] = {{IDC_ZVK_EIN_ABS_BANK, &m_strAbsBank, 0},  {IDC_ZVK_EIN_NAME, &m_strName, 27},
                  {IDC_ZVK_EIN_BLZ, &m_strBLZ, 8},           {IDC_ZVK_EIN_BANK, &m_strBank, 0},
-                 {IDC_ZVK_EIN_KONTO, &m_strKonto, 10},      {IDC_ZVK_EIN_IBAN, &m_strIBAN, 34},
+                 {IDC_ZVK_EIN_KONTO, &m_strKonto, KontoLaenge()},      {IDC_ZVK_EIN_IBAN, &m_strIBAN, 34},
                  {IDC_ZVK_EIN_BIC, &m_strBIC, 11},          {IDC_ZVK_EIN_ZWECK1, &m_strZweck1, 27},
                  {IDC_ZVK_EIN_ZWECK2, &m_strZweck2, 27},    {IDC_ZVK_EIN_ABS_KONTO, &m_strAbsKonto, 0},
                  {IDC_ZVK_EIN_ABS_IBAN, &m_strAbsIBAN, 34}, {IDC_ZVK_EIN_INHABER, &m_strInhaber, 27}};
@@ -210,24 +222,48 @@ bool CZvkEinzelPage::SpeichereOderMelde(const char* fehlertext)
     if (Verkehr() == NULL)
         return true;
     if (!SpeichereAlle()) {
-        ZvkMessageBox(fehlertext, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        ZvkFrage(this, fehlertext, MB_OK | MB_ICONSTOP);
         return false;
     }
     m_bGeaendert = 0;
     return true;
 }
 
+// Stores the payments with content; a stored payment the user emptied leaves the database on the
+// delete path (a refused delete is told and keeps the page), so it never comes back unchanged.
 bool CZvkEinzelPage::SpeichereAlle()
 {
+    bool geleerteGeloescht = LoescheGeleerte();
+    CObList gefuellt;
+    for (POSITION pos = m_zahlungen.GetHeadPosition(); pos != NULL;) {
+        CObject* satz = m_zahlungen.GetNext(pos);
+        if (!ZvkIstLeereZahlung(*static_cast<CZahlungsSatz*>(satz)))
+            gefuellt.AddTail(satz);
+    }
     COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
     long ergebnis;
     {
         COnlineAdapter adapter(ZvkProgrammId());
         adapter.SetZahlungsVerkehr(Verkehr());
-        ergebnis = adapter.UpdateZahlungsListe(&m_zahlungen);
+        ergebnis = adapter.UpdateZahlungsListe(&gefuellt);
     }
     COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
-    return ergebnis == 0;
+    return geleerteGeloescht && ergebnis == 0;
+}
+
+bool CZvkEinzelPage::LoescheGeleerte()
+{
+    bool alle = true;
+    for (POSITION pos = m_zahlungen.GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
+        if (satz->m_lOnlineTxnId == -1 || !ZvkIstLeereZahlung(*satz))
+            continue;
+        if (ZvkLoescheGespeicherte(*satz, "in der Datenbank", this))
+            satz->m_lOnlineTxnId = -1;
+        else
+            alle = false;
+    }
+    return alle;
 }
 
 int CZvkEinzelPage::OnKillActive()
@@ -240,8 +276,8 @@ int CZvkEinzelPage::OnKillActive()
 
 void CZvkEinzelPage::OnCancel()
 {
-    if (m_bGeaendert && ZvkMessageBox("Wollen Sie die \xC4nderungen speichern ?", ZvkString(IDS_ZVK_CAPTION),
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (m_bGeaendert &&
+        ZvkFrage(this, "Wollen Sie die \xC4nderungen speichern ?", MB_YESNO | MB_ICONQUESTION) == IDYES)
         if (UpdateData(TRUE))
             SpeichereOderMelde(kVerloren);
 }

@@ -76,18 +76,23 @@ private:
     CZahlungsVerkehr* Verkehr() const;
     char ZahlungsArt() const;
     bool IstLastschrift() const;
+    short Land() const;
+    int KontoLaenge() const;
 
     // Records (ZvkEinzelPageDaten.cpp).
     bool SpeichereZahlung(bool pruefen);
     bool PruefeZahlung();
     void LadeZahlung();
     void NeueZahlung();
+    // A bank name or code the lookup filled in goes into the record at once.
+    void UebernehmeNachschlag();
     int LadeEinzelTransaktionen();
     void FuelleAusTransaktion(CZahlungsSatz& satz, IXMLDOMNode* knoten, long schluessel);
     CString GetKontoXml();
     void PruefeKontaktTyp();
     CString InhaberVorgabe() const;
     bool SpeichereAlle();
+    bool LoescheGeleerte();
     bool SpeichereOderMelde(const char* fehlertext);
     void LoescheAlle();
 

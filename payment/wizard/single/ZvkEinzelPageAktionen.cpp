@@ -222,14 +222,14 @@ void CZvkEinzelPage::OnLoeschen()
     if (satz == NULL || satz->m_cArt == ZA_KEINE)
         return;
     HWND vorher = ::GetFocus();
-    int antwort = ZvkMessageBox("Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?", ZvkString(IDS_ZVK_CAPTION),
-                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    int antwort =
+        ZvkFrage(this, "Wollen Sie die aktuelle Zahlung wirklich l\xF6schen ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     Invalidate();
     if (antwort != IDYES) {
         ::SetFocus(vorher);
         return;
     }
-    if (!ZvkLoescheGespeicherte(*satz, "auf dieser Seite erhalten")) {
+    if (!ZvkLoescheGespeicherte(*satz, "auf dieser Seite erhalten", this)) {
         ::SetFocus(vorher);
         return;
     }

@@ -6,6 +6,8 @@
 #include "core/msxml.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
+#include "engine/ZvkFehler.h"
+#include "engine/ZvkResource.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineKonten.h"
 #include "engine/online/OnlineSql.h"
@@ -86,7 +88,9 @@ bool CZvkEinzelPage::PruefeZahlung()
     satz->CheckSatz();
     if (satz->m_nFehler == 0)
         return true;
-    satz->ErrorMsg("Zahlungssatz ung\xFCltig !", 0);
+    // The satz's error text, in a box that keeps the sheet from taking clicks meanwhile.
+    ZvkMessageBox(this, ZvkFehlerText(satz->m_nFehler, satz->m_nLand), "Zahlungssatz ung\xFCltig !",
+                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
     UINT feld = FeldFuerFehler(satz->m_nFehler);
     if (feld != 0)
         Fokus(feld, true);
@@ -119,7 +123,7 @@ void CZvkEinzelPage::LadeZahlung()
 
 void CZvkEinzelPage::NeueZahlung()
 {
-    CZahlungsSatz* satz = new CZahlungsSatz(ZA_KEINE, 0);
+    CZahlungsSatz* satz = new CZahlungsSatz(ZA_KEINE, Land());
     m_aktuell = m_zahlungen.AddTail(satz);
     m_strName.Empty();
     m_strKonto.Empty();
@@ -154,7 +158,7 @@ void CZvkEinzelPage::OnBLZChange()
     if (bank.IsEmpty())
         return;
     m_strBank = bank;
-    ZeigeFelder();
+    UebernehmeNachschlag();
 }
 
 void CZvkEinzelPage::OnBankChange()
@@ -165,7 +169,15 @@ void CZvkEinzelPage::OnBankChange()
     if (blz == 0)
         return;
     m_strBLZ.Format("%ld", blz);
+    UebernehmeNachschlag();
+}
+
+void CZvkEinzelPage::UebernehmeNachschlag()
+{
+    m_bGeaendert = 1;
     ZeigeFelder();
+    SpeichereZahlung(false);
+    AktualisiereSchalter();
 }
 
 // The KONTEN answer for the sender account; a number stored with leading zeros is found by
@@ -177,7 +189,7 @@ CString CZvkEinzelPage::GetKontoXml()
         return CString();
     COnlineAdapter adapter(ZvkProgrammId());
     adapter.SetZahlungsVerkehr(zv);
-    CString nummer = zv->m_strAbsKonto;
+    CString nummer = OnlineKontoNummer(zv->m_strAbsKonto);
     while (true) {
         CString antwort = adapter.SelectAccount(OnlineKontoDokument(nummer, zv->m_lAbsBLZ, "EUR"), false);
         if ((!antwort.IsEmpty() && antwort != "<KONTEN/>") || nummer.GetLength() > 20)

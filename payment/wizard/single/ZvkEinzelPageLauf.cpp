@@ -68,6 +68,9 @@ bool CZvkEinzelPage::BereiteLaufVor(CZahlungsVerkehr& zv)
     int anzahl = ZaehleZahlungen();
     if (anzahl >= 1 && !OnKillActive())
         return false;
+    // Nothing left to store, but a payment emptied by the user still leaves the database.
+    if (anzahl == 0 && !LoescheGeleerte())
+        return false;
     if (anzahl >= 2 && !FrageListe(zv))
         return false;
     if (anzahl == 1)
@@ -75,8 +78,12 @@ bool CZvkEinzelPage::BereiteLaufVor(CZahlungsVerkehr& zv)
     zv.LoescheZahlungen();
     for (POSITION pos = m_zahlungen.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
-        if (!ZvkIstLeereZahlung(*satz))
-            zv.InsertZahlung(satz);
+        if (ZvkIstLeereZahlung(*satz))
+            continue;
+        // Without the list nothing was ticked: the one payment the user sees is paid.
+        if (anzahl == 1)
+            satz->ActivateZSatz(true);
+        zv.InsertZahlung(satz);
     }
     return true;
 }
@@ -132,7 +139,8 @@ void CZvkEinzelPage::EntferneBezahlte(CZahlungsVerkehr& zv)
         if (bezahlt->m_nStatus != ZVK_STATUS_BEZAHLT || bezahlt->m_lOnlineTxnId == -1)
             continue;
         if (!online &&
-            !ZvkLoescheGespeicherte(*bezahlt, "in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist"))
+            !ZvkLoescheGespeicherte(*bezahlt, "in der Datenbank und wird wieder angeboten, obwohl sie bezahlt ist",
+                                    this))
             continue;
         for (POSITION eigene = m_zahlungen.GetHeadPosition(); eigene != NULL;) {
             CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(eigene));

@@ -17,16 +17,25 @@ long ZvkProgrammId()
     return app != NULL ? static_cast<long>(app->GetProfileInt("ONLINEMODUL", "ProgramID", -1)) : -1;
 }
 
-bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib)
+int ZvkFrage(CWnd* fenster, const CString& text, UINT typ)
+{
+    return ZvkMessageBox(fenster, text, ZvkString(IDS_ZVK_CAPTION), typ);
+}
+
+bool ZvkLoescheGespeicherte(const CZahlungsSatz& satz, const char* verbleib, CWnd* fenster)
 {
     if (satz.m_lOnlineTxnId == -1)
         return true;
     COnlineAdapter adapter(ZvkProgrammId());
     if (adapter.DeleteTransaction((int)satz.m_lOnlineTxnId) == 0)
         return true;
+    // A payment the user emptied has no name left to tell it by.
+    CString zahlung = "Die Zahlung";
+    if (!satz.m_strName1.IsEmpty())
+        zahlung += " an \"" + satz.m_strName1 + "\"";
     CString text;
-    text.Format("Die Zahlung an \"%s\" konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.",
-                (const char*)satz.m_strName1, verbleib);
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    text.Format("%s konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt %s.", (const char*)zahlung,
+                verbleib);
+    ZvkFrage(fenster, text, MB_OK | MB_ICONSTOP);
     return false;
 }

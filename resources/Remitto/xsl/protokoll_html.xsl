@@ -3,7 +3,6 @@
      and the sum of the accepted amounts. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:output method="html" encoding="windows-1252" indent="no"/>
-<xsl:decimal-format name="de" decimal-separator="," grouping-separator="."/>
 
 <xsl:template match="/">
 <html>
@@ -15,19 +14,18 @@
 <xsl:text> KtoNr: </xsl:text><xsl:value-of select="SENDER/ACCOUNT/ACCOUNTID"/>
 <xsl:text> Blz: </xsl:text><xsl:value-of select="SENDER/ACCOUNT/FI"/>
 <xsl:text> bei </xsl:text><xsl:value-of select="SENDER/ACCOUNT/FI/@NAME"/>
-<xsl:text> Datum: </xsl:text><xsl:apply-templates select="DATE_EXECUTED/DATE"/></p>
+<xsl:text> Datum: </xsl:text><xsl:value-of select="@Datum"/></p>
 </xsl:for-each>
 <hr/>
 <table border="1" cellspacing="0" cellpadding="3">
 <tr style="background-color: whitesmoke"><th>Vorgang</th><th>Status</th><th>Betrag</th><th>Empfänger/VWZ</th></tr>
 <xsl:for-each select="//TRANSACTION">
 <tr>
-<xsl:if test="number(STATE_OF_EXECUTION) &gt; 0"><xsl:attribute name="style">background-color: #ddf0dd</xsl:attribute></xsl:if>
-<xsl:if test="number(STATE_OF_EXECUTION) &lt; 0"><xsl:attribute name="style">background-color: #ffeeee</xsl:attribute></xsl:if>
-<td><b><xsl:call-template name="nummer"/></b></td>
-<td><xsl:call-template name="zustand"/><xsl:call-template name="art"/>
-<xsl:if test="number(STATE_OF_EXECUTION) &lt; 0 and STATE_OF_EXECUTION_DESC != ''"><br/>(<xsl:value-of select="STATE_OF_EXECUTION_DESC"/>)</xsl:if></td>
-<td align="right"><xsl:call-template name="euro"><xsl:with-param name="wert"><xsl:call-template name="betrag"/></xsl:with-param></xsl:call-template></td>
+<xsl:if test="@Farbe != ''"><xsl:attribute name="style">background-color: <xsl:value-of select="@Farbe"/></xsl:attribute></xsl:if>
+<td><b><xsl:value-of select="@Nummer"/></b></td>
+<td><xsl:value-of select="@Zustand"/><xsl:value-of select="@Art"/>
+<xsl:if test="@Farbe = '#ffeeee' and STATE_OF_EXECUTION_DESC != ''"><br/>(<xsl:value-of select="STATE_OF_EXECUTION_DESC"/>)</xsl:if></td>
+<td align="right"><xsl:value-of select="@Betrag"/></td>
 <td><xsl:value-of select="RECEIVER/ADDRESS/NAME"/><br/>
 <xsl:choose>
 <xsl:when test="TRANSACTION_KEY = 13">IBAN: <xsl:value-of select="RECEIVER/ACCOUNT/IBAN"/> BIC: <xsl:value-of select="RECEIVER/ACCOUNT/BIC"/></xsl:when>
@@ -38,85 +36,10 @@
 </xsl:for-each>
 </table>
 <hr/>
-<p>Anzahl Transaktionen: <xsl:value-of select="count(//TRANSACTION)"/>, davon abgelehnt: <xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20])"/>, davon akzeptiert: <xsl:value-of select="count(//TRANSACTION[STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20])"/></p>
-<p><b>Gesamt Zahlungsbetrag</b> (akzeptierte Transaktionen): <xsl:call-template name="euro"><xsl:with-param name="wert"><xsl:call-template name="summe"><xsl:with-param name="knoten" select="//TRANSACTION[STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20]"/></xsl:call-template></xsl:with-param></xsl:call-template></p>
+<p>Anzahl Transaktionen: <xsl:value-of select="*/@Anzahl"/>, davon abgelehnt: <xsl:value-of select="*/@Abgelehnt"/>, davon akzeptiert: <xsl:value-of select="*/@Akzeptiert"/></p>
+<p><b>Gesamt Zahlungsbetrag</b> (akzeptierte Transaktionen): <xsl:value-of select="*/@Summe"/></p>
 </body>
 </html>
-</xsl:template>
-
-<xsl:template match="DATE"><xsl:value-of select="@DAY"/>.<xsl:value-of select="@MONTH"/>.<xsl:value-of select="@YEAR"/></xsl:template>
-
-<!-- A VALUE node as a number: decimal point or comma, sign from PREFIX. -->
-<xsl:template match="VALUE" mode="zahl">
-<xsl:variable name="text" select="normalize-space(.)"/>
-<xsl:variable name="zahl">
-<xsl:choose>
-<xsl:when test="contains($text, ',')"><xsl:value-of select="translate(translate($text, '.', ''), ',', '.')"/></xsl:when>
-<xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
-</xsl:choose>
-</xsl:variable>
-<xsl:choose>
-<xsl:when test="string(number($zahl)) = 'NaN'">0</xsl:when>
-<xsl:when test="@PREFIX = '-'"><xsl:value-of select="-number($zahl)"/></xsl:when>
-<xsl:otherwise><xsl:value-of select="number($zahl)"/></xsl:otherwise>
-</xsl:choose>
-</xsl:template>
-
-<!-- The amount of the current TRANSACTION as a number (0 without one). -->
-<xsl:template name="betrag"><xsl:apply-templates select="AMOUNT/VALUE" mode="zahl"/><xsl:if test="not(AMOUNT/VALUE)">0</xsl:if></xsl:template>
-
-<!-- The sum of the amounts of the TRANSACTION nodes, each half summed on its own: the calls nest
-     only as deep as the halvings go, so that a run of thousands of transactions stays far below
-     the processor's limit of nested calls (where a sum taken one node after the other ended the
-     report before its total line). -->
-<xsl:template name="summe">
-<xsl:param name="knoten"/>
-<xsl:variable name="anzahl" select="count($knoten)"/>
-<xsl:choose>
-<xsl:when test="$anzahl = 0">0</xsl:when>
-<xsl:when test="$anzahl = 1"><xsl:for-each select="$knoten"><xsl:call-template name="betrag"/></xsl:for-each></xsl:when>
-<xsl:otherwise>
-<xsl:variable name="haelfte" select="floor($anzahl div 2)"/>
-<xsl:variable name="vorne"><xsl:call-template name="summe"><xsl:with-param name="knoten" select="$knoten[position() &lt;= $haelfte]"/></xsl:call-template></xsl:variable>
-<xsl:variable name="hinten"><xsl:call-template name="summe"><xsl:with-param name="knoten" select="$knoten[position() &gt; $haelfte]"/></xsl:call-template></xsl:variable>
-<xsl:value-of select="number($vorne) + number($hinten)"/>
-</xsl:otherwise>
-</xsl:choose>
-</xsl:template>
-
-<xsl:template name="euro"><xsl:param name="wert"/><xsl:choose><xsl:when test="string(number($wert)) = 'NaN'">0,00</xsl:when><xsl:otherwise><xsl:value-of select="format-number(number($wert), '#.##0,00', 'de')"/></xsl:otherwise></xsl:choose> EUR</xsl:template>
-
-<xsl:template name="art">
-<xsl:choose>
-<xsl:when test="TRANSACTION_KEY = 4 or TRANSACTION_KEY = 5">Lastschrift</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 13">EU-Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 51">Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 53">Gehaltszahlung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 54">VWL Überweisung</xsl:when>
-<xsl:when test="TRANSACTION_KEY = 56">Kassenzahlung</xsl:when>
-</xsl:choose>
-</xsl:template>
-
-<xsl:template name="zustand">
-<xsl:choose>
-<xsl:when test="STATE_OF_EXECUTION = 10 or STATE_OF_EXECUTION = 20">akzeptierte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = -10 or STATE_OF_EXECUTION = -20">abgelehnte </xsl:when>
-<xsl:when test="STATE_OF_EXECUTION = 0 or STATE_OF_EXECUTION = 99">nicht gesendete </xsl:when>
-<xsl:otherwise>Unbekannter Status </xsl:otherwise>
-</xsl:choose>
-</xsl:template>
-
-<!-- Prefix of the kind and the running number within the kind. -->
-<xsl:template name="nummer">
-<xsl:variable name="schluessel" select="TRANSACTION_KEY"/>
-<xsl:choose>
-<xsl:when test="$schluessel = 4 or $schluessel = 5">L<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 4 or TRANSACTION_KEY = 5]) + 1, '000')"/></xsl:when>
-<xsl:when test="$schluessel = 13">EU<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 13]) + 1, '000')"/></xsl:when>
-<xsl:when test="$schluessel = 51">Ü<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 51]) + 1, '000')"/></xsl:when>
-<xsl:when test="$schluessel = 53">G<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 53]) + 1, '000')"/></xsl:when>
-<xsl:when test="$schluessel = 54">V<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 54]) + 1, '000')"/></xsl:when>
-<xsl:when test="$schluessel = 56">K<xsl:value-of select="format-number(count(preceding::TRANSACTION[TRANSACTION_KEY = 56]) + 1, '000')"/></xsl:when>
-</xsl:choose>
 </xsl:template>
 
 </xsl:stylesheet>

@@ -184,6 +184,31 @@ TEST(CheckSatz, DomesticIbanWarningKeepsTheOrderPayable)
     EXPECT_FALSE(satz.ReadyToPay());
 }
 
+// A paid order stays paid whatever a later check finds: the check records the error, but the
+// order never becomes payable again.
+TEST(CheckSatz, APaidOrderStaysPaid)
+{
+    const struct {
+        const char* fall;
+        std::function<void(CZahlungsSatz&)> aendere;
+        short fehler;
+    } faelle[] = {
+        {"ohne Fehler", [](CZahlungsSatz&) {}, 0},
+        {"inl\xE4ndische IBAN", [](CZahlungsSatz& s) { s.m_strIBAN = DE_IBAN; }, -94},
+        {"BIC falsch", [](CZahlungsSatz& s) { s.m_strBIC = "BKAUATWWX"; }, -96},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        CZahlungsSatz satz = EuUeberweisung();
+        f.aendere(satz);
+        satz.m_nStatus = ZVK_STATUS_BEZAHLT;
+        EXPECT_EQ(f.fehler == -94 ? 0 : f.fehler, satz.CheckSatz());
+        EXPECT_EQ(f.fehler, satz.m_nFehler);
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, satz.m_nStatus);
+        EXPECT_FALSE(satz.ReadyToPay());
+    }
+}
+
 TEST(CheckBankVerbindung, ReturnsTheOrderCodes)
 {
     CZahlungsSatz satz = Ueberweisung();

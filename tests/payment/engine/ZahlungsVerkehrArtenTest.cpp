@@ -160,7 +160,8 @@ TEST_P(RunWithoutReadyOrders, Fails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, RunWithoutReadyOrders,
-                         ::testing::Values(ZA_DTA, ZA_LASTSCHRIFT_DTA, ZA_UEBERWEISUNG, ZA_SCHECK, ZA_EU_UEBERWEISUNG));
+                         ::testing::Values(ZA_DTA, ZA_LASTSCHRIFT_DTA, ZA_UEBERWEISUNG, ZA_SCHECK, ZA_EU_UEBERWEISUNG,
+                                           ZA_ONLINE_UEBERWEISUNG, ZA_ONLINE_LASTSCHRIFT));
 
 // Only orders of amount 0: they are paid without a file or a page, and the run says so.
 class OnlyZeroOrders : public EinLauf {};

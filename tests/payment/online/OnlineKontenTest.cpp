@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KontoFall{"1234", 50010517, false}, KontoFall{"123", 37040044, false},
                       KontoFall{"987654321", 10020030, true}, KontoFall{"12'34", 50010517, true},
                       KontoFall{"x' or '1'='1", 37040044, false}, KontoFall{"1234' or FI='37040044", 37040044, false},
-                      KontoFall{"12\"34", 50010517, false}));
+                      KontoFall{"12\"34", 50010517, false}, KontoFall{"12 34", 37040044, true},
+                      KontoFall{" 987 654 321 ", 10020030, true}));
 
 // A broken accounts document once counted as listed, so the online road started for an account
 // that was never set up.
@@ -69,6 +70,20 @@ TEST_F(OnlineKontoCheck, KontoDocumentKeepsTheAccountAsText)
     EXPECT_EQ("12<34>&'\"", std::string((const char*)_bstr_t(text, false)));
     EXPECT_NE(-1, doc.Find("<BLZ>37040044</BLZ>"));
     EXPECT_NE(-1, doc.Find("<CURRENCY>EUR</CURRENCY>"));
+}
+
+// An account number written with blanks is looked up as the transactions store it: without them.
+TEST_F(OnlineKontoCheck, KontoDocumentHoldsTheAccountWithoutBlanks)
+{
+    const struct {
+        const char* konto;
+        const char* nummer;
+    } faelle[] = {{"123 4567", "1234567"}, {" 12 34 ", "1234"}, {"1234567", "1234567"}};
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(fall.nummer, std::string((const char*)OnlineKontoNummer(fall.konto)));
+        CString element = CString("<NUMMER>") + fall.nummer + "</NUMMER>";
+        EXPECT_NE(-1, OnlineKontoDokument(fall.konto, 37040044, "EUR").Find(element)) << fall.konto;
+    }
 }
 
 TEST_F(OnlineKontoCheck, LeadingZerosAreAddedUpTo21Digits)

@@ -160,6 +160,60 @@ TEST(BankDlgTest, ReturnMovesToTheNextFieldAndNeverCloses)
     EXPECT_EQ(felder, (std::vector<int>{IDC_ZVK_BANK_BLZ, IDC_ZVK_BANK_KONTO, IDC_ZVK_BANK_IBAN}));
 }
 
+// A bank code the lookup does not know gives no bank name: the field becomes editable and empty,
+// not the name of the bank before, which would be saved with the new code. A name the user types
+// for the new code stays when the focus passes the unchanged code again; the stored name of the
+// code the dialog opened with stays as well.
+TEST(BankDlgTest, AnUnknownBankCodeClearsTheBankNameOfTheCodeBefore)
+{
+    BankCodeStandin lookup;
+    ASSERT_TRUE(lookup.Bereit());
+    struct Fall {
+        const char* fall;
+        long blzVorher;
+        const char* bankVorher;
+        const char* blz;        // typed into the bank-code field
+        const char* getippt;    // then typed as the bank's name (null: nothing)
+        const char* bank;       // the field after the focus left the code the second time
+        bool frei;              // and whether it is editable
+    };
+    const Fall faelle[] = {
+        {"neuer unbekannter Code", 37040044, "Commerzbank", "12345678", NULL, "", true},
+        {"Name zum neuen Code getippt", 37040044, "Commerzbank", "12345678", "Meine Bank", "Meine Bank", true},
+        {"unbekannter Code behalten", 12345678, "Hausbank", "12345678", NULL, "Hausbank", true},
+        {"bekannter Code", 12345678, "Hausbank", "37040044", NULL, "Commerzbank", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CBankDlg dialog;
+        dialog.m_lBLZ = fall.blzVorher;
+        dialog.m_strBank = fall.bankVorher;
+        dialog.m_strKonto = "123";
+        std::string bank;
+        bool frei = !fall.frei;
+        DialogDriver driver({[&](HWND fenster) {
+            auto verlasseBlz = [fenster] {
+                ::SetFocus(::GetDlgItem(fenster, IDC_ZVK_BANK_BLZ));
+                ::SetFocus(::GetDlgItem(fenster, IDC_ZVK_BANK_KONTO));
+                KeyTyper::PumpMessages();
+            };
+            ::SetFocus(::GetDlgItem(fenster, IDC_ZVK_BANK_BLZ));
+            ::SetDlgItemTextA(fenster, IDC_ZVK_BANK_BLZ, fall.blz);
+            verlasseBlz();
+            if (fall.getippt != NULL)
+                ::SetDlgItemTextA(fenster, IDC_ZVK_BANK_BANKNAME, fall.getippt);
+            verlasseBlz();
+            bank = ItemText(fenster, IDC_ZVK_BANK_BANKNAME);
+            frei = ::IsWindowEnabled(::GetDlgItem(fenster, IDC_ZVK_BANK_BANKNAME)) != FALSE;
+            Klicke(fenster, IDC_ZVK_BANK_SPEICHERN);
+        }});
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(bank, fall.bank);
+        EXPECT_EQ(frei, fall.frei);
+        EXPECT_EQ(dialog.m_strBank, fall.bank);
+    }
+}
+
 TEST(BankDlgTest, CorrectionModeLeavesOnlyTheFieldsOfTheConnectionsKindEditable)
 {
     struct Fall {

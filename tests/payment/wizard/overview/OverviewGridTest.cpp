@@ -60,10 +60,10 @@ TEST_F(OverviewTest, GridShowsRowsImagesTicksCountsAndSumsPerCurrency)
         fehler = ItemText(seite.m_hWnd, IDC_ZVK_LISTE_FEHLER);
         summe = ItemText(seite.m_hWnd, IDC_ZVK_LISTE_SUMME);
     });
-    // The franc order counts as selected but joins no sum; schilling shows only without mark and euro.
+    // The franc order counts as selected but joins no sum; every currency with a sum is shown.
     EXPECT_EQ(anzahl, "4");
     EXPECT_EQ(fehler, "2");
-    EXPECT_EQ(summe, "Summe: 50,00 DEM und 100,00 EUR");
+    EXPECT_EQ(summe, "Summe: 50,00 DEM, 100,00 EUR und 30,00 S");
     EXPECT_DOUBLE_EQ(m_sheet->m_dSummeSchilling, 30.0);
     // The host is asked about faulty orders only.
     EXPECT_EQ(m_sheet->gefragt, (std::vector<std::string>{"Emil Ernst", "Frieda Fink"}));
@@ -81,8 +81,12 @@ TEST_F(OverviewTest, SumTextNamesTheCurrenciesThatHaveASum)
         {{{"A", 37040044, "1", 12.0, BK_ATS}, {"B", 37040044, "2", 3.0, BK_ATS}}, "Summe: 15,00"},
         {{{"A", 37040044, "1", 5.0, 756}}, ""},
         {{}, ""},
+        // Schilling selected with another currency: every sum is paid, so every sum is shown.
+        {{{"A", 37040044, "1", 100.0, BK_EUR}, {"B", 37040044, "2", 500.0, BK_ATS}}, "Summe: 100,00 EUR und 500,00 S"},
+        {{{"A", 37040044, "1", 10.0, BK_DEM}, {"B", 37040044, "2", 5.0, BK_ATS}}, "Summe: 10,00 DEM und 5,00 S"},
     };
     for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
         Baue(ZA_UEBERWEISUNG, fall.auftraege);
         std::string summe;
         Laufe(*m_sheet, {}, [&] { summe = ItemText(m_sheet->m_pageListe.m_hWnd, IDC_ZVK_LISTE_SUMME); });

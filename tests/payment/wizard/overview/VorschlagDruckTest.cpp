@@ -6,6 +6,8 @@
 #include "PostScriptText.h"
 #include "TempDir.h"
 #include "TextLines.h"
+#include "frames/wizard/QV_AssistentSheet.h"
+#include "../../../../resources/Remitto/wizard_overview_ids.h"
 
 #include <fstream>
 
@@ -328,4 +330,29 @@ TEST_F(VorschlagDruckTest, AProposalThatCannotBePrintedSaysSo)
     EXPECT_EQ(boxen[1], "Zahlungsverkehr: Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC"
                         "fen Sie den Drucker und drucken Sie den Zahlungsvorschlag erneut.");
     EXPECT_EQ(m_dir.Read("Offen.ps"), "offen");
+}
+
+// The overview's print button: the report's message has no owner, so the sheet takes no click
+// until the report is done.
+TEST_F(VorschlagDruckTest, TheSheetTakesNoClickWhileTheProposalsMessageIsOpen)
+{
+    const std::string ps = m_dir.File("Offen.ps");
+    HANDLE offen = OffenGehalten(ps, "offen");
+    ASSERT_NE(offen, INVALID_HANDLE_VALUE);
+    bool weiterFrei = true, abbrechenFrei = true;
+    Laufe(*m_sheet, {},
+          [&] {
+              CZvkListePage& seite = m_sheet->m_pageListe;
+              seite.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZVK_LISTE_DRUCKEN, BN_CLICKED),
+                                (LPARAM)::GetDlgItem(seite.m_hWnd, IDC_ZVK_LISTE_DRUCKEN));
+          },
+          {WaehleDrucker(FilePrinter::Name()), SpeichereUnter(ps), Antworte(IDYES), [&](HWND box) {
+               weiterFrei = ::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDC_QV_FORWARD)) != FALSE;
+               abbrechenFrei = ::IsWindowEnabled(::GetDlgItem(m_sheet->m_hWnd, IDCANCEL)) != FALSE;
+               ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+           }});
+    ::CloseHandle(offen);
+    EXPECT_FALSE(weiterFrei);
+    EXPECT_FALSE(abbrechenFrei);
+    EXPECT_FALSE(m_sheet->IsBlocked());
 }

@@ -3,6 +3,7 @@
 // hint, with the box answered through its own controls.
 #include "DialogDriver.h"
 #include "wizard/dialogs/AskMessageBox.h"
+#include "wizard/protocol/ZvkOnlineAnzeige.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -179,6 +180,45 @@ TEST_F(AskMessageBoxTest, TheCheckBoxLiesBelowTheButtonsInsideTheBox)
     EXPECT_LE(check.right, innen.right);
     EXPECT_LE(check.bottom, innen.bottom);
     EXPECT_GE(check.Height(), 13);
+}
+
+// The online run's hint is the module's ask box under its value name: once switched off it stays
+// away, and Ctrl held down brings it back with its tick to take off.
+TEST_F(AskMessageBoxTest, TheOnlineRunsHintIsTheAskBox)
+{
+    const struct {
+        const char* fall;
+        int wert; // stored before, -1 none
+        bool strg;
+        size_t boxen;
+        bool angehakt;
+    } faelle[] = {
+        {"nie abgeschaltet", -1, false, 1, false},
+        {"abgeschaltet", 1, false, 0, false},
+        {"abgeschaltet, mit Strg", 1, true, 1, true},
+    };
+    CZvkOnlineAnzeige anzeige(NULL);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        if (f.wert >= 0)
+            Setze((DWORD)f.wert);
+        std::string check;
+        bool angehakt = !f.angehakt;
+        DialogDriver driver({[&](HWND box) {
+            Strg(false);
+            check = ItemText(box, 666);
+            angehakt = Angehakt(box);
+            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }});
+        Strg(f.strg);
+        anzeige.ZeigeHinweis("Hinweis: Sie wollen die folgenden verschiedenen \xDC" "berweisungsarten \xFC" "bertragen");
+        Strg(false);
+        EXPECT_EQ(driver.DialogsSeen(), f.boxen);
+        if (f.boxen == 0)
+            continue;
+        EXPECT_EQ(check, "Diesen Dialog nicht mehr anzeigen");
+        EXPECT_EQ(angehakt, f.angehakt);
+    }
 }
 
 } // namespace

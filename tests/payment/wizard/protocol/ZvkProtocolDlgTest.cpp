@@ -338,4 +338,75 @@ TEST(ZvkProtocolDlg, SavingOverAnExistingFileReplacesItWhole)
     EXPECT_EQ(0u, neu.find("TESTBUCHHALTUNG"));
 }
 
+// The saved protocol writes an amount that is no amount as it was sent, never as 0,00, reads a
+// grouped amount whole, and its total says that it leaves the unreadable one out.
+TEST(ZvkProtocolDlg, SavedReportsWriteUnreadableAmountsAsSentAndTheTotalSaysSo)
+{
+    std::string dokument = Dokument(Transaktion("51", "10", "abc", "+", "A") + Transaktion("51", "10", "0.001", "+", "B") +
+                                    Transaktion("51", "10", "1,234.56", "+", "C") +
+                                    Transaktion("13", "20", "5", "-", "D"));
+    Gespeichert text(dokument, "p.txt");
+    ASSERT_TRUE(text.Speichere());
+    std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(text.pfad));
+    ASSERT_EQ(10u, zeilen.size());
+    std::vector<std::string> betraege;
+    for (size_t z = 3; z < 7; ++z) {
+        size_t anfang = zeilen[z].find('\t', zeilen[z].find('\t') + 1) + 1;
+        betraege.push_back(zeilen[z].substr(anfang, zeilen[z].find('\t', anfang) - anfang));
+    }
+    EXPECT_EQ((std::vector<std::string>{"abc EUR", "0.001 EUR", "1.234,56 EUR", "-5,00 EUR"}), betraege);
+    EXPECT_EQ("Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): 1.229,56 EUR (ohne nicht lesbare "
+              "Betr\xE4ge)",
+              zeilen[9]);
+
+    Gespeichert html(dokument, "p.htm");
+    ASSERT_TRUE(html.Speichere());
+    auto tabelle = HtmlTabelle(LeseBytes(html.pfad));
+    ASSERT_EQ(5u, tabelle.size());
+    EXPECT_EQ("abc EUR", tabelle[1][2]);
+    EXPECT_EQ("1.234,56 EUR", tabelle[3][2]);
+}
+
+// A tab or line break inside a receiver's name or purpose becomes a blank in the text protocol: one
+// line per transaction, its fields between four tabs; a sender date that does not exist is left
+// out as the grid leaves it out.
+TEST(ZvkProtocolDlg, SavedTextKeepsOneLinePerTransactionWhateverTheFieldsHold)
+{
+    std::string transaktion = Transaktion("51", "10", "7", "+", "M\xC3\xBCller\tSohn");
+    transaktion.replace(transaktion.find("Rechnung 17"), 11, "Rechnung\n17");
+    transaktion.replace(transaktion.find("DAY='3' MONTH='4'"), 17, "DAY='31' MONTH='2'");
+    Gespeichert g(Dokument(transaktion), "p.txt");
+    ASSERT_TRUE(g.Speichere());
+    std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(g.pfad));
+    ASSERT_EQ(7u, zeilen.size());
+    EXPECT_EQ("Muster GmbH KtoNr: 1234567 Blz: 37040044 bei Testbank K\xF6ln\tDatum: ", zeilen[1]);
+    EXPECT_EQ("\xDC" "001\takzeptierte \xDC" "berweisung\t7,00 EUR\t(M\xFCller Sohn KtoNr.: 2002 BLZ: 50050050 bei "
+              "Sparkasse)\tRechnung 17 Kunde 4",
+              zeilen[3]);
+}
+
+// The message of a failed save belongs to the dialog: while it is up the dialog takes no click.
+TEST(ZvkProtocolDlg, TheFailedSaveMessageKeepsTheDialogFromTakingClicks)
+{
+    TempDir verzeichnis;
+    CZvkProtocolDlg dialog;
+    dialog.m_bstrErgebnis = _bstr_t(Protokoll::Breit(DreiTransaktionen()).c_str());
+    HWND fenster = NULL, besitzer = NULL;
+    bool frei = true, gespeichert = true;
+    DialogDriver driver({[&](HWND dlg) {
+                             fenster = dlg;
+                             gespeichert = dialog.SpeichereUnter(verzeichnis.File("fehlt\\p.htm").c_str());
+                             Click(dlg, IDCANCEL);
+                         },
+                         [&](HWND meldung) {
+                             frei = ::IsWindowEnabled(fenster) != FALSE;
+                             besitzer = ::GetWindow(meldung, GW_OWNER);
+                             ::PostMessageA(meldung, WM_COMMAND, IDOK, 0);
+                         }});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_FALSE(gespeichert);
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(fenster, besitzer);
+}
+
 } // namespace

@@ -220,4 +220,96 @@ TEST(ZvkStmtDlg, FailedSaveShowsTheStatementMessageAndKeepsTheFile)
     EXPECT_EQ("alt", LeseBytes(pfad));
 }
 
+// A statement without balances, or with a VALUE that is no amount, shows and saves the balance
+// as unknown, never as an account of 0.00.
+TEST(ZvkStmtDlg, ABalanceTheBankDidNotSendIsUnknown)
+{
+    const struct {
+        const char* salden;
+        const char* alt;
+        const char* neu;
+        const char* status;
+    } faelle[] = {
+        {"", "Online Kontostand alt: unbekannt", "Online Kontostand neu: unbekannt",
+         "Kontostand alt: unbekannt\tKontostand neu: unbekannt\tDifferenz: unbekannt"},
+        {"<OLD_BALANCE><VALUE CURRENCY='EUR'>n/a</VALUE></OLD_BALANCE>"
+         "<NEW_BALANCE><VALUE CURRENCY='EUR'></VALUE></NEW_BALANCE>",
+         "Online Kontostand alt: unbekannt", "Online Kontostand neu: unbekannt",
+         "Kontostand alt: unbekannt\tKontostand neu: unbekannt\tDifferenz: unbekannt"},
+        {"<OLD_BALANCE><VALUE CURRENCY='EUR'>100</VALUE></OLD_BALANCE>", "Online Kontostand alt in EUR: 100.00",
+         "Online Kontostand neu: unbekannt",
+         "Kontostand alt: 100,00 EUR\tKontostand neu: unbekannt\tDifferenz: unbekannt"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.salden);
+        std::string dokument = "<TRANSACTIONS>" + Buchung("A", "1", "+", "", "2") + fall.salden + "</TRANSACTIONS>";
+        Kontoauszug k(dokument);
+        EXPECT_EQ(fall.alt, k.m_saldoAlt);
+        EXPECT_EQ(fall.neu, k.m_saldoNeu);
+        GespeicherterAuszug g(dokument, "auszug.txt");
+        ASSERT_TRUE(g.ergebnis);
+        std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(g.pfad));
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(std::string("Status: Anzahl Ums\xE4tze: 1\t") + fall.status, zeilen.back());
+    }
+}
+
+// The saved statement writes what the dialog shows: each amount in its own currency, an amount
+// that is no amount as it was sent (never as 0,00), and no date where the grid shows none.
+TEST(ZvkStmtDlg, SavedReportsWriteEachAmountAsSentInItsCurrencyAndNoImpossibleDate)
+{
+    std::string dokument =
+        "<TRANSACTIONS>" + Buchung("New York Office", "250.00", "-", "<TEXT>Miete</TEXT>", "2", "USD") +
+        Buchung("A", "abc", "+", "", "31") + Buchung("B", "0.001", "+", "", "3") +
+        Buchung("C", "1,234.56", "+", "", "4", "euro") +
+        "<OLD_BALANCE><VALUE PREFIX='+' CURRENCY='USD'>1000</VALUE></OLD_BALANCE>"
+        "<NEW_BALANCE><VALUE PREFIX='+' CURRENCY='USD'>750</VALUE></NEW_BALANCE></TRANSACTIONS>";
+    // The second booking's dates do not exist (31 February); the fourth has the 13th month.
+    dokument.replace(dokument.find("DAY='31' MONTH='3'"), 18, "DAY='31' MONTH='2'");
+    dokument.replace(dokument.find("DAY='31' MONTH='3'"), 18, "DAY='31' MONTH='2'");
+    dokument.replace(dokument.find("DAY='4' MONTH='3'"), 17, "DAY='1' MONTH='13'");
+    dokument.replace(dokument.find("DAY='4' MONTH='3'"), 17, "DAY='1' MONTH='13'");
+    Kontoauszug k(dokument);
+    ASSERT_EQ(4u, k.m_zeilen.size());
+    EXPECT_EQ("", k.m_zeilen[1][0]);
+    EXPECT_EQ("-250.00 USD", k.m_zeilen[0][4]);
+    EXPECT_EQ("Online Kontostand neu in USD: 750.00", k.m_saldoNeu);
+
+    GespeicherterAuszug text(dokument, "auszug.txt");
+    ASSERT_TRUE(text.ergebnis);
+    std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(text.pfad));
+    ASSERT_EQ(11u, zeilen.size());
+    EXPECT_EQ("2.3.2026\t2.3.2026\tNew York Office\tMiete\t-250,00 USD", zeilen[4]);
+    EXPECT_EQ("\t\tA\t\tabc EUR", zeilen[5]);
+    EXPECT_EQ("3.3.2026\t3.3.2026\tB\t\t0.001 EUR", zeilen[6]);
+    EXPECT_EQ("\t\tC\t\t1.234,56 EUR", zeilen[7]);
+    EXPECT_EQ("Status: Anzahl Ums\xE4tze: 4\tKontostand alt: 1.000,00 USD\tKontostand neu: 750,00 USD\t"
+              "Differenz: -250,00 USD",
+              zeilen[10]);
+
+    GespeicherterAuszug html(dokument, "auszug.html");
+    ASSERT_TRUE(html.ergebnis);
+    auto tabelle = HtmlTabelle(LeseBytes(html.pfad));
+    ASSERT_EQ(5u, tabelle.size());
+    EXPECT_EQ((std::vector<std::string>{"2.3.2026", "2.3.2026", "New York Office", "Miete", "-250,00 USD"}), tabelle[1]);
+    EXPECT_EQ((std::vector<std::string>{"", "", "A", "", "abc EUR"}), tabelle[2]);
+    EXPECT_EQ("0.001 EUR", tabelle[3][4]);
+    EXPECT_EQ((std::vector<std::string>{"", "", "C", "", "1.234,56 EUR"}), tabelle[4]);
+    EXPECT_NE(std::string::npos, HtmlText(LeseBytes(html.pfad)).find("Kontostand alt: 1.000,00 USD / Kontostand neu: "
+                                                                     "750,00 USD / Differenz: -250,00 USD"));
+}
+
+// A tab or line break inside a name or purpose becomes a blank in the text report: one line per
+// booking, its fields between four tabs, CR LF at its end.
+TEST(ZvkStmtDlg, SavedTextKeepsOneLinePerBookingWhateverTheFieldsHold)
+{
+    std::string dokument =
+        Auszug(Buchung("M\xC3\xBCller\tSohn", "5", "+", "<TEXT>Zeile 1\nZeile 2</TEXT><TEXT>Ende\n</TEXT>", "2"));
+    GespeicherterAuszug g(dokument, "auszug.txt");
+    ASSERT_TRUE(g.ergebnis);
+    std::vector<std::string> zeilen = CrLfZeilen(LeseBytes(g.pfad));
+    ASSERT_EQ(8u, zeilen.size());
+    EXPECT_EQ("2.3.2026\t2.3.2026\tM\xFCller Sohn\tZeile 1 Zeile 2 Ende \t5,00 EUR", zeilen[4]);
+}
+
 } // namespace

@@ -96,15 +96,22 @@ TEST_F(KontoCheck, AccountsListedByTheInstallation)
     }
 }
 
-TEST_F(KontoCheck, AnAccountsDocumentThatDoesNotParseIsNotOnlineAndTheUserIsTold)
+// The user is told once, with questions or without: no contact set up now could be found in a
+// list that cannot be read, so the contact question and the account manager would only lead back.
+TEST_F(KontoCheck, AnAccountsDocumentThatDoesNotParseIsNotOnlineAndTheUserIsToldOnce)
 {
     Liste({{37040044, "1234567"}});
     SetEnvironmentVariableA("TXNPROCESSING_STANDIN_ANSWER", "<ACCOUNTS><ACCOUNT><ACCOUNTID>1234567");
-    MessageBoxCatcher boxen(IDNO);
-    EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(false));
-    ASSERT_EQ(1u, boxen.Count());
-    EXPECT_NE(std::string::npos, boxen.Last().text.find("nicht gelesen werden")) << boxen.Last().text;
-    EXPECT_NE(std::string::npos, boxen.Last().text.find("Commerzbank K\xF6ln")) << boxen.Last().text;
+    for (bool fragen : {false, true}) {
+        SCOPED_TRACE(fragen ? "mit Fragen" : "ohne Fragen");
+        // A contact question, if one came, would be answered Yes once.
+        MessageBoxCatcher boxen(IDNO);
+        boxen.QueueAnswers({IDOK, IDYES});
+        EXPECT_FALSE(m_sheet->CheckIfAccountIsOnline(fragen));
+        ASSERT_EQ(1u, boxen.Count());
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("nicht gelesen werden")) << boxen.Last().text;
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("Commerzbank K\xF6ln")) << boxen.Last().text;
+    }
 }
 
 TEST_F(KontoCheck, ARefusedProcessingObjectMakesTheOnlineModuleUnusable)

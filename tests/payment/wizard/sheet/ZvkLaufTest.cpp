@@ -13,6 +13,7 @@
 #include "engine/online/OnlineAdapter.h"
 #include "frames/wizard/QV_AssistentSheet.h"
 #include "../../../../resources/Remitto/wizard_ids.h"
+#include "../../../../resources/Remitto/wizard_overview_ids.h"
 
 namespace {
 
@@ -114,21 +115,11 @@ protected:
                                 {"Bernd Bauer", "1234567890", 37040044, 20.0}};
     }
 
-    // Selects the kind's item with the keyboard: Home on the root, then Down to the item.
-    static void WaehleArt(CTestZvkSheet& s, int art)
-    {
-        HWND tree = s.Control(IDC_ZVK_ZIEL_TREE);
-        ::SetFocus(tree);
-        KeyTyper::PressKey(tree, VK_HOME);
-        for (int i = 0; i < 10 && s.m_pageZiel.GetZahlungsArt() != art; ++i)
-            KeyTyper::PressKey(tree, VK_DOWN);
-    }
-
     // Chooses the kind (and the DTAUS directory), goes on to the overview and pays there.
     Lauf Laufe(int art, const std::vector<int>& antworten)
     {
         return Fuehre({[&](CTestZvkSheet& s) {
-                           WaehleArt(s, art);
+                           s.WaehleArt(art);
                            ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
                        },
                        [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
@@ -248,7 +239,7 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
     Lauf lauf;
     lauf.ergebnis = m_sheet->Fuehre(
         {[&](CTestZvkSheet& s) {
-             WaehleArt(s, ZA_DTA);
+             s.WaehleArt(ZA_DTA);
              ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
          },
          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
@@ -292,6 +283,7 @@ TEST_F(ZvkLauf, StatementResults)
                                 "<DATE_CREATION><DATE DAY='31' MONTH='3' YEAR='2026'/></DATE_CREATION>"
                                 "</TRANSACTION></TRANSACTIONS>");
     const std::string umsaetze = m_dir.File("umsaetze.xml");
+    const std::string fehlt = m_dir.File("fehlt.xml");
     // The adapter tells it in a box of the framework, under the application's name.
     const std::string keine = std::string(AfxGetAppName()) + ": F\xFCr diesen Zeitraum liegen keine Ums\xE4tze vor !";
     const struct {
@@ -305,9 +297,13 @@ TEST_F(ZvkLauf, StatementResults)
     } faelle[] = {
         // Bookings: the statement dialog, then 1.
         {"Buchungen", "ONLINE_STANDIN_STATEMENTS", umsaetze.c_str(), {IDCANCEL}, IDOK, false, {"Kontoausz\xFCge: "}},
-        // None in the period: the executor reports 0, the user leaves with 100 or stays.
-        {"keine, verlassen", NULL, NULL, {IDOK, IDYES}, ZVK_SHEET_VERLASSEN, false, {keine, kNichtAlleAuszuege}},
-        {"keine, bleiben", NULL, NULL, {IDOK, IDNO}, IDCANCEL, true, {keine, kNichtAlleAuszuege}},
+        // None in the period: a download like any other, after the adapter's note; 1.
+        {"keine", NULL, NULL, {IDOK}, IDOK, false, {keine}},
+        // The online object fails: the executor reports 0, the user leaves with 100 or stays.
+        {"gescheitert, verlassen", "ONLINE_STANDIN_STATEMENTS", fehlt.c_str(), {IDYES}, ZVK_SHEET_VERLASSEN, false,
+         {kNichtAlleAuszuege}},
+        {"gescheitert, bleiben", "ONLINE_STANDIN_STATEMENTS", fehlt.c_str(), {IDNO}, IDCANCEL, true,
+         {kNichtAlleAuszuege}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -353,7 +349,7 @@ TEST_F(ZvkLauf, AfterTheWizardTheOnlineSessionGetsNoDestroyedWindowAsParent)
     HWND sheet = NULL;
     Lauf lauf = Fuehre({[&](CTestZvkSheet& s) {
                             sheet = s.m_hWnd;
-                            WaehleArt(s, ZA_ONLINE_UEBERWEISUNG);
+                            s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
                         },
                         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
                        &m_sheet->m_pageListe, {IDCANCEL});
@@ -374,4 +370,108 @@ TEST_F(ZvkLauf, AfterTheWizardTheOnlineSessionGetsNoDestroyedWindowAsParent)
     std::vector<HWND> danach = eltern();
     ASSERT_EQ(1u, danach.size()) << "the host's own run";
     EXPECT_TRUE(danach[0] == NULL || ::IsWindow(danach[0])) << danach[0] << " is a destroyed window";
+}
+
+// An online run that paid one order and could not store the other leaves the sheet open ("Nein").
+// Back, the DTAUS road and Forward build the list anew for DTAUS; the order paid online stays paid
+// in it, whether the host lists it again or not (the host learns of the payment only when the
+// sheet ends), and the DTAUS run pays only the other one.
+TEST_F(ZvkLauf, AnOrderPaidEarlierInTheSheetIsNotOfferedAgainInTheNewList)
+{
+    const ZvkTestAuftrag anna = {"Anna Adler", "532013000", 37040044, 10.5};
+    const ZvkTestAuftrag bernd = {"Bernd Bauer", "1234567890", 37040044, 20.0};
+    const struct {
+        const char* fall;
+        std::vector<ZvkTestAuftrag> neu; // what the host lists for DTAUS
+        const char* zustaende;
+    } faelle[] = {
+        {"wieder gelistet", {anna, bernd}, "11"},
+        {"nicht mehr gelistet", {bernd}, "11"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "1234567890");
+        Baue();
+        std::vector<std::string> onlineBoxen, dtaBoxen;
+        std::string nachOnline;
+        int ausgewaehltNachOnline = -1;
+        auto zustaende = [this] {
+            std::string text;
+            for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
+                text += std::to_string(m_zv->GetNextZahlung(pos)->m_nStatus);
+            return text;
+        };
+        INT_PTR ergebnis = m_sheet->Fuehre(
+            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+             [&](CTestZvkSheet& s) {
+                 MessageBoxCatcher catcher(IDCANCEL);
+                 catcher.QueueAnswers({IDOK, IDCANCEL, IDNO});
+                 s.Klicke(IDC_QV_FORWARD);
+                 onlineBoxen = Zeilen(catcher.Boxes());
+                 nachOnline = zustaende();
+                 ausgewaehltNachOnline = s.m_nAnzahlAusgewaehlt;
+             },
+             [&](CTestZvkSheet& s) {
+                 SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+                 s.m_auftraege = f.neu;
+                 s.Klicke(IDC_QV_BACK);
+             },
+             [&](CTestZvkSheet& s) {
+                 s.WaehleArt(ZA_DTA);
+                 ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+             },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+             [&](CTestZvkSheet& s) {
+                 MessageBoxCatcher catcher(IDCANCEL);
+                 catcher.QueueAnswers({IDOK});
+                 s.Klicke(IDC_QV_FORWARD);
+                 dtaBoxen = Zeilen(catcher.Boxes());
+             }});
+        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+        EXPECT_EQ(IDOK, ergebnis);
+        EXPECT_EQ("12", nachOnline) << ::testing::PrintToString(onlineBoxen);
+        EXPECT_EQ(0, ausgewaehltNachOnline) << "the overview shows no paid or failed order ticked";
+        EXPECT_EQ(2, m_sheet->m_nListenAufrufe);
+        EXPECT_EQ(std::vector<std::string>{"Zahlungsverkehr: Es stehen 1  EUR-Auftr\xE4ge an!"}, dtaBoxen);
+        EXPECT_EQ(f.zustaende, zustaende());
+        EXPECT_TRUE(DateiGeschrieben());
+    }
+}
+
+// The overview's single-transaction choice holds for its own run only. After a run with it whose
+// session the user cancelled (the online object keeps the mode the run found), a later run without
+// it switches the mode off before it executes, and the executor's list no longer asks for it.
+TEST_F(ZvkLauf, TheSingleTransactionChoiceHoldsForItsRunOnly)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
+    Baue();
+    Lauf erster = Fuehre({[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+                          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+                          [](CTestZvkSheet& s) {
+                              ::SendMessageA(s.Control(IDC_ZVK_LISTE_EINZEL), BM_CLICK, 0, 0);
+                          }},
+                         &m_sheet->m_pageListe, {});
+    SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
+    ASSERT_TRUE(erster.offen) << "the cancelled session keeps the sheet up";
+    const bool ersterEinzeln = m_zv->IsEinzelTransaktionsModus();
+    ::DeleteFileA(m_dir.File("calls.log").c_str());
+
+    Baue();
+    Lauf zweiter = Fuehre({[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+                           [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); }},
+                          &m_sheet->m_pageListe, {IDCANCEL});
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_TRUE(ersterEinzeln);
+    EXPECT_EQ(IDOK, zweiter.ergebnis);
+    const std::string aufrufe = m_dir.Read("calls.log");
+    const std::string modus = "SingleTransactionMode=";
+    const size_t ausfuehrung = aufrufe.find("QorOnline.Execute(");
+    ASSERT_NE(std::string::npos, ausfuehrung) << aufrufe;
+    const size_t gesetzt = aufrufe.rfind(modus, ausfuehrung);
+    ASSERT_NE(std::string::npos, gesetzt) << "the second run left the mode as it found it\n" << aufrufe;
+    EXPECT_EQ('0', aufrufe[gesetzt + modus.size()]) << aufrufe;
+    EXPECT_FALSE(m_zv->IsEinzelTransaktionsModus());
 }

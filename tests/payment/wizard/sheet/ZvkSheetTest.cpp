@@ -5,6 +5,7 @@
 #include "MessageBoxCatcher.h"
 #include "engine/AppClassRef.h"
 #include "engine/ZvkCodes.h"
+#include "frames/wizard/QV_AssistentSheet.h"
 #include <algorithm>
 
 namespace {
@@ -113,6 +114,53 @@ TEST_P(ZvkSheetEinstellungen, TheSettingsAreReadAndWrittenBack)
     // The form names of the other land are left alone.
     const char* andere = GetParam() == 151 ? "Scheck" : "Scheck_Au";
     EXPECT_EQ("<fehlt>", std::string((const char*)Lies("Zvk", andere)));
+}
+
+// A stored period start the profile cannot read gives the default period: with the host's period
+// hidden the kind page lets the user on, and closing stores readable dates only.
+TEST_P(ZvkSheetEinstellungen, AnUnreadableStoredPeriodGivesTheDefaultPeriod)
+{
+    // Month mode makes the period today's month, period mode keeps today as start and end.
+    const struct { const char* von; int zeitraumArt; const char* vonDanach; const char* bisDanach; } faelle[] = {
+        {"2024-03-01", 0, "01.05.2024", "31.05.2024"},
+        {"30.02.2024", 1, "15.05.2024", "15.05.2024"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.von);
+        Setze("Zvk", "DatumVon", f.von);
+        Setze("Zvk", "DatumBis", "31.03.2024");
+        Setze("Zvk", "ZeitraumArt", f.zeitraumArt);
+        Setze("Zvk", "Ziel", ZA_SCHECK);
+        CNachbarSeite danach;
+        BaueSheet({});
+        m_sheet->SetLand((short)GetParam());
+        m_sheet->m_bZeitraumAnzeigen = 0;
+        m_sheet->AddPage(&m_sheet->m_pageZiel);
+        m_sheet->AddPage(&danach);
+        EXPECT_EQ("15.05.2024", DatumText(m_sheet->m_datVon));
+        EXPECT_EQ("15.05.2024", DatumText(m_sheet->m_datBis));
+        bool weiter = false;
+        MessageBoxCatcher boxen(IDOK);
+        m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+            s.Klicke(IDC_QV_FORWARD);
+            weiter = s.GetActivePage() == &danach;
+        }});
+        EXPECT_TRUE(weiter) << (boxen.Count() > 0 ? boxen.Last().text : std::string());
+        m_sheet.reset();
+        EXPECT_EQ(f.vonDanach, std::string((const char*)Lies("Zvk", "DatumVon")));
+        EXPECT_EQ(f.bisDanach, std::string((const char*)Lies("Zvk", "DatumBis")));
+    }
+}
+
+// A period start that is no date (set by a host) is not written over the stored one.
+TEST_P(ZvkSheetEinstellungen, AnInvalidPeriodIsNotWritten)
+{
+    Setze("Zvk", "DatumVon", "01.03.2024");
+    BaueSheet({});
+    m_sheet->SetLand((short)GetParam());
+    m_sheet->m_datVon = CDate(30, 2, 2024);
+    m_sheet.reset();
+    EXPECT_EQ("01.03.2024", std::string((const char*)Lies("Zvk", "DatumVon")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Land, ZvkSheetEinstellungen, ::testing::Values(0, 151));

@@ -4,6 +4,7 @@
 // real clicks and keys.
 #include "NachbarSeite.h"
 #include "ZvkWizardFixture.h"
+#include "DialogDriver.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "controls/buttons/BmpTextButton.h"
@@ -85,15 +86,6 @@ protected:
         return [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
     }
     bool AufZielseite() const { return m_sheet->GetActivePage() == &m_sheet->m_pageZiel; }
-    // Selects the kind's item with the keyboard: Home on the root, then Down to the item.
-    static void WaehleArt(CTestZvkSheet& s, int art)
-    {
-        HWND tree = s.Control(IDC_ZVK_ZIEL_TREE);
-        ::SetFocus(tree);
-        KeyTyper::PressKey(tree, VK_HOME);
-        for (int i = 0; i < 10 && s.m_pageZiel.GetZahlungsArt() != art; ++i)
-            KeyTyper::PressKey(tree, VK_DOWN);
-    }
 
     std::unique_ptr<CNachbarSeite> m_vorne, m_hinten;
 };
@@ -323,7 +315,7 @@ TEST_F(ZvkZielSeite, ForwardOnDtausNeedsAnExistingDirectory)
         std::vector<CaughtBox> boxen;
         m_sheet->Fuehre({ZurZielseite(),
                          [&](CTestZvkSheet& s) {
-                             WaehleArt(s, ZA_DTA);
+                             s.WaehleArt(ZA_DTA);
                              HWND box = s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS);
                              ::SetWindowTextA(box, f.verzeichnis.c_str());
                          },
@@ -346,6 +338,34 @@ TEST_F(ZvkZielSeite, ForwardOnDtausNeedsAnExistingDirectory)
             EXPECT_EQ(f.verzeichnis, std::string((const char*)m_sheet->m_strDtaVerzeichnis));
         }
     }
+}
+
+// The message on a missing DTAUS directory has no owner: under it the sheet takes no click, or
+// Forward would leave the page a second time and Cancel end the sheet under the message.
+TEST_F(ZvkZielSeite, TheSheetTakesNoClickWhileTheDirectoryMessageIsOpen)
+{
+    m_sheet->m_nVisibleOnTree = 15;
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    CTestZvkSheet::Knoepfe knoepfe;
+    size_t dialoge = 0;
+    bool bleibt = false;
+    INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(),
+                                        [&](CTestZvkSheet& s) {
+                                            s.WaehleArt(ZA_DTA);
+                                            ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), "");
+                                        },
+                                        [&](CTestZvkSheet& s) {
+                                            DialogDriver driver({s.KlickeUnterFrage(knoepfe, IDOK)});
+                                            driver.Ignore(s.m_hWnd);
+                                            s.Klicke(IDC_QV_FORWARD);
+                                            dialoge = driver.DialogsSeen();
+                                            bleibt = AufZielseite() && !s.IsBlocked();
+                                        }});
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_EQ(1u, dialoge);
+    EXPECT_TRUE(bleibt);
+    EXPECT_EQ(IDCANCEL, ergebnis);
 }
 
 // Forward stores the kind in the executor's list; Back from the kind page takes it back to 0.

@@ -139,6 +139,60 @@ TEST_F(EinzelListDlgTest, ChecksDecideWhatIsPaidAndEnableTheRun)
     EXPECT_TRUE(b->IsZSatzActive());
 }
 
+// Leaving the list without a run ("Abbrechen", "Neu", "Bearbeiten") gives every payment back the
+// active flag it had before the list: a tick taken off there decides no later run.
+TEST_F(EinzelListDlgTest, LeavingWithoutARunGivesBackTheActiveFlags)
+{
+    const struct {
+        int befehl;
+        int ergebnis;
+    } faelle[] = {{IDCANCEL, IDCANCEL}, {11745, ZVK_ELISTE_NEU}, {11746, ZVK_ELISTE_BEARBEITEN}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.befehl);
+        CZahlungsSatz* a = Zahlung("A", "2002", 1);
+        CZahlungsSatz* b = Zahlung("B", "3003", 2);
+        b->ActivateZSatz(false);
+        int ergebnis = Zeige([&](CEinzelListDlg& dialog, HWND fenster) {
+            Markiere(dialog, 0, false);
+            Markiere(dialog, 1, true);
+            Waehle(dialog, 0);
+            ::SendMessage(fenster, WM_COMMAND, fall.befehl, 0);
+        });
+        EXPECT_EQ(fall.ergebnis, ergebnis);
+        EXPECT_TRUE(a->IsZSatzActive());
+        EXPECT_FALSE(b->IsZSatzActive());
+        while (!m_zahlungen.IsEmpty())
+            delete static_cast<CZahlungsSatz*>(m_zahlungen.RemoveHead());
+    }
+}
+
+// The delete question belongs to the list: while it is up the list takes no click (a second
+// "L\xF6schen" or "\xDC" "berweisen" under it would act on the payment being deleted).
+TEST_F(EinzelListDlgTest, TheDeleteQuestionKeepsTheListFromTakingClicks)
+{
+    Zahlung("A", "2002", 1);
+    CEinzelListDlg dialog(&m_zv, NULL);
+    dialog.m_pZahlungen = &m_zahlungen;
+    HWND liste = NULL, besitzer = NULL;
+    bool frei = true;
+    DialogDriver driver({[&](HWND fenster) {
+                             liste = fenster;
+                             Waehle(dialog, 0);
+                             ::SendMessage(fenster, WM_COMMAND, 11747, 0);
+                             Click(fenster, IDCANCEL);
+                         },
+                         [&](HWND frage) {
+                             frei = ::IsWindowEnabled(liste) != FALSE;
+                             besitzer = ::GetWindow(frage, GW_OWNER);
+                             ::PostMessageA(frage, WM_COMMAND, IDNO, 0);
+                         }});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(2u, driver.DialogsSeen());
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(liste, besitzer);
+    EXPECT_EQ(1, m_zahlungen.GetCount());
+}
+
 TEST_F(EinzelListDlgTest, EditNeedsASelectedRowAndHandsItBack)
 {
     Zahlung("A", "2002", 1);

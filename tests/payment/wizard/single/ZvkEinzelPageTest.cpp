@@ -3,6 +3,7 @@
 // paid when the wizard closes on it.
 #include "EinzelTest.h"
 #include "DialogDriver.h"
+#include "StandinRegistration.h"
 #include "KeyTyper.h"
 #include "ZvkTestSheet.h"
 #include "engine/online/OnlineKonten.h"
@@ -76,6 +77,17 @@ protected:
         Tippe(IDC_ZVK_EIN_ZWECK1, zweck);
         ::SetFocus(m_sheet->Control(IDC_ZVK_EIN_ZWECK2));
         KeyTyper::PumpMessages();
+    }
+    // The steps that enter two complete payments, Meier and Schulz, the second on a new tab,
+    // followed by the steps given.
+    std::vector<CTestZvkSheet::Schritt> NachZweiZahlungen(const std::vector<CTestZvkSheet::Schritt>& danach)
+    {
+        std::vector<CTestZvkSheet::Schritt> schritte = {
+            [this](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+            [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
+            [this](CTestZvkSheet&) { TippeZahlung("Schulz", "20,00"); }};
+        schritte.insert(schritte.end(), danach.begin(), danach.end());
+        return schritte;
     }
     std::string Feld(int id) const { return WindowText(m_sheet->Control(id)); }
     std::vector<std::string> Tabs()
@@ -603,10 +615,7 @@ TEST_F(EinzelPageTest, ClosingWithTwoPaymentsLetsTheListDialogDeleteOne)
     std::string frage;
     bool aktiv = false;
     INT_PTR ergebnis =
-        Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
-                [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
-                [&](CTestZvkSheet&) { TippeZahlung("Schulz", "20,00"); },
-                [&](CTestZvkSheet& s) {
+        Fuehre(NachZweiZahlungen({[&](CTestZvkSheet& s) {
                     DialogDriver driver({[&](HWND liste) {
                                              HWND zeilenListe = ::GetDlgItem(liste, 1026);
                                              for (int i = 0; i < ListView_GetItemCount(zeilenListe); ++i) {
@@ -632,7 +641,7 @@ TEST_F(EinzelPageTest, ClosingWithTwoPaymentsLetsTheListDialogDeleteOne)
                 [&](CTestZvkSheet&) {
                     m_boxen.reset();
                     m_boxen.reset(new MessageBoxCatcher(IDNO));
-                }},
+                }}),
                0);
     EXPECT_EQ(IDCANCEL, ergebnis) << "cancelling the list keeps the wizard open";
     EXPECT_EQ((std::vector<std::string>{"Meier", "Schulz"}), zeilen);
@@ -676,4 +685,259 @@ TEST_F(EinzelPageTest, OnlyTheTransactionKeysOfTheModeAreLoaded)
         Fuehre({[&](CTestZvkSheet&) { tabs = Tabs(); }});
         EXPECT_EQ(fall.tabs, tabs) << fall.lastschrift;
     }
+}
+
+namespace {
+
+// The bank-code lookup stand-in, registered while it lives (one test process at a time).
+class Bankleitzahlensuche {
+public:
+    Bankleitzahlensuche() : m_registriert(CallStandinEntry("BankCodeStandin.dll", "DllRegisterServer")) {}
+    ~Bankleitzahlensuche() { CallStandinEntry("BankCodeStandin.dll", "DllUnregisterServer"); }
+    bool Bereit() const { return m_sperre.Held() && m_registriert == S_OK; }
+
+private:
+    StandinLock m_sperre{"QvBankCodeStandinRegistry"};
+    HRESULT m_registriert;
+};
+
+class EinzelPageFehlerTest : public EinzelPageTest {
+protected:
+    // Empties a field as a user does: everything selected, then Delete.
+    void Leere(int id)
+    {
+        HWND feld = m_sheet->Control(id);
+        ::SetFocus(feld);
+        ::SendMessageA(feld, EM_SETSEL, 0, -1);
+        KeyTyper::PressKey(feld, VK_DELETE);
+        KeyTyper::PumpMessages();
+    }
+    // The spin's notice of a click on one of its arrows (delta -1: back, 1: on).
+    void Drehe(int delta)
+    {
+        NMUPDOWN schritt = {};
+        schritt.hdr.hwndFrom = m_sheet->Control(IDC_ZVK_EIN_SPIN);
+        schritt.hdr.idFrom = IDC_ZVK_EIN_SPIN;
+        schritt.hdr.code = UDN_DELTAPOS;
+        schritt.iDelta = delta;
+        ::SendMessageA(m_sheet->Seite(), WM_NOTIFY, IDC_ZVK_EIN_SPIN, (LPARAM)&schritt);
+        KeyTyper::PumpMessages();
+    }
+    CZahlungsSatz* Zahlung(int index)
+    {
+        POSITION pos = Seite().GetZahlungen().FindIndex(index);
+        return pos != NULL ? static_cast<CZahlungsSatz*>(Seite().GetZahlungen().GetAt(pos)) : NULL;
+    }
+    std::vector<std::string> Texte() const
+    {
+        std::vector<std::string> texte;
+        for (const CaughtBox& box : Boxen())
+            texte.push_back(box.text);
+        return texte;
+    }
+};
+
+} // namespace
+
+// Two payments, one tick taken off in the list and the other payment deleted there, then
+// "Abbrechen": the payment left is paid with the next close, not left unpaid with a run that
+// looks successful.
+TEST_F(EinzelPageFehlerTest, APaymentLeftAfterACancelledListIsPaid)
+{
+    Sheet(ZA_DTA);
+    INT_PTR ergebnis =
+        Fuehre(NachZweiZahlungen({[&](CTestZvkSheet& s) {
+                    DialogDriver driver({[&](HWND liste) {
+                                             HWND zeilen = ::GetDlgItem(liste, 1026);
+                                             ListView_SetItemState(zeilen, 0, INDEXTOSTATEIMAGEMASK(1),
+                                                                   LVIS_STATEIMAGEMASK);
+                                             ListView_SetItemState(zeilen, 1, LVIS_SELECTED | LVIS_FOCUSED,
+                                                                   LVIS_SELECTED | LVIS_FOCUSED);
+                                             ::SendMessageA(liste, WM_COMMAND, 11747, 0);
+                                             Click(liste, IDCANCEL);
+                                         },
+                                         [&](HWND box) { ::PostMessageA(box, WM_COMMAND, IDYES, 0); }});
+                    driver.Ignore(s.m_hWnd);
+                    s.Klicke(kWeiter);
+                    KeyTyper::PumpMessages();
+                },
+                [&](CTestZvkSheet& s) {
+                    m_boxen.reset(new MessageBoxCatcher(IDOK));
+                    s.Klicke(kWeiter);
+                }}),
+               0);
+    EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
+    EXPECT_TRUE(Gespeichert().empty()) << "the paid payment left the database";
+}
+
+// A stored payment whose name, account, bank code, bank and amount the user clears leaves the
+// database when the page is left; when the database refuses, the user is told and the page
+// stays. It never comes back unchanged.
+TEST_F(EinzelPageFehlerTest, AnEmptiedStoredPaymentLeavesTheDatabaseOrThePageStays)
+{
+    const struct {
+        bool erreichbar;
+        std::vector<std::string> tabs;
+        bool seiteBleibt;
+        size_t zeilen;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {true, {"Neu"}, false, 0, {}},
+        {false, {"Neu"}, true, 1,
+         {"Die Zahlung konnte nicht aus der Datenbank gel\xF6scht werden.\nSie bleibt in der Datenbank.",
+          "Die eingegebenen Zahlungen konnten nicht gespeichert werden.\nSie bleiben auf dieser Seite erhalten."}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.erreichbar);
+        ::DeleteFileA(DatenbankDatei().c_str());
+        Sheet();
+        std::vector<std::string> tabs, texte;
+        std::string name;
+        bool seiteBleibt = !fall.seiteBleibt;
+        Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+                [](CTestZvkSheet& s) { s.Klicke(kZurueck); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+                [&](CTestZvkSheet& s) {
+                    for (int id : {IDC_ZVK_EIN_NAME, IDC_ZVK_EIN_KONTO, IDC_ZVK_EIN_BLZ, IDC_ZVK_EIN_BANK,
+                                   IDC_ZVK_EIN_BETRAG})
+                        Leere(id);
+                    ::SetFocus(s.Control(IDC_ZVK_EIN_ZWECK2));
+                    KeyTyper::PumpMessages();
+                    m_boxen->Clear();
+                    if (!fall.erreichbar)
+                        SetzeVerzeichnis(m_dir.File("fehlt"));
+                    s.Klicke(kZurueck);
+                },
+                [&](CTestZvkSheet& s) {
+                    seiteBleibt = SeiteAktiv();
+                    texte = Texte();
+                    SetzeVerzeichnis(m_dir.Path());
+                    if (!seiteBleibt)
+                        s.Klicke(kWeiter);
+                },
+                [&](CTestZvkSheet&) {
+                    tabs = Tabs();
+                    name = Feld(IDC_ZVK_EIN_NAME);
+                }},
+               IDOK);
+        EXPECT_EQ(fall.seiteBleibt, seiteBleibt);
+        EXPECT_EQ(fall.texte, texte);
+        EXPECT_EQ(fall.tabs, tabs);
+        EXPECT_EQ("", name) << "the emptied payment is never shown again as it was";
+        EXPECT_EQ(fall.zeilen, Gespeichert().size());
+    }
+}
+
+// A sender account written with a blank is the account the payments were stored under: the
+// page finds them (and the account's contact type) again.
+TEST_F(EinzelPageFehlerTest, ASenderAccountWithABlankFindsItsStoredPayments)
+{
+    KontaktTyp("HBCI");
+    m_zv.m_strAbsKonto = "123 4567";
+    Sheet(ZA_ONLINE_UEBERWEISUNG);
+    std::vector<std::string> tabs;
+    bool eu = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                tabs = Tabs();
+                eu = ::IsWindowEnabled(s.Control(IDC_ZVK_EIN_EU)) != FALSE;
+                s.Klicke(kZurueck);
+            }},
+           IDYES);
+    EXPECT_EQ(std::vector<std::string>{"Meier"}, tabs);
+    EXPECT_TRUE(eu);
+    EXPECT_EQ(1u, Gespeichert().size()) << "stored once, under its id";
+}
+
+// The lookup fills in the bank's name (from the code) or code (from the name); the spin moves
+// on at once: the payment keeps what the field shows.
+TEST_F(EinzelPageFehlerTest, WhatTheBankLookupFillsInIsKeptWhenTheSpinMovesOn)
+{
+    Bankleitzahlensuche suche;
+    ASSERT_TRUE(suche.Bereit());
+    const struct {
+        int feld;
+        const char* text;
+        int gefuellt;
+    } faelle[] = {{IDC_ZVK_EIN_BLZ, "37040044", IDC_ZVK_EIN_BANK}, {IDC_ZVK_EIN_BANK, "Commerzbank", IDC_ZVK_EIN_BLZ}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        Sheet();
+        std::string gezeigt;
+        CString bank;
+        long blz = -1;
+        Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+                [](CTestZvkSheet& s) { Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU); },
+                [&](CTestZvkSheet& s) {
+                    Tippe(IDC_ZVK_EIN_NAME, "Schulz");
+                    Tippe(fall.feld, fall.text);
+                    ::SetFocus(s.Control(IDC_ZVK_EIN_KONTO));
+                    KeyTyper::PumpMessages();
+                    gezeigt = Feld(fall.gefuellt);
+                    Drehe(-1);
+                    ASSERT_NE(nullptr, Zahlung(1));
+                    bank = Zahlung(1)->m_strBank;
+                    blz = Zahlung(1)->m_lBLZ;
+                }});
+        ASSERT_FALSE(gezeigt.empty()) << "the lookup filled nothing in";
+        if (fall.gefuellt == IDC_ZVK_EIN_BANK)
+            EXPECT_EQ(gezeigt, std::string((const char*)bank));
+        else
+            EXPECT_EQ(atol(gezeigt.c_str()), blz);
+    }
+}
+
+// An Austrian sender's payment is Austrian: a five-digit bank code and an account of 11 digits
+// are taken.
+TEST_F(EinzelPageFehlerTest, AnAustrianSenderEntersADomesticTransfer)
+{
+    m_zv.SetLand(LAND_OESTERREICH);
+    Sheet();
+    std::vector<std::string> tabs;
+    std::string konto;
+    short land = -1;
+    Fuehre({[&](CTestZvkSheet& s) {
+               Tippe(IDC_ZVK_EIN_NAME, "Huber");
+               Tippe(IDC_ZVK_EIN_KONTO, "12345678901");
+               Tippe(IDC_ZVK_EIN_BLZ, "20111");
+               Tippe(IDC_ZVK_EIN_BANK, "Erste Bank");
+               Tippe(IDC_ZVK_EIN_BETRAG, "10");
+               konto = Feld(IDC_ZVK_EIN_KONTO);
+               land = Zahlung(0)->m_nLand;
+               Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU);
+               KeyTyper::PumpMessages();
+               tabs = Tabs();
+           }},
+           IDNO);
+    EXPECT_EQ("12345678901", konto);
+    EXPECT_EQ(LAND_OESTERREICH, land);
+    EXPECT_EQ((std::vector<std::string>{"Huber", "Neu"}), tabs);
+    EXPECT_EQ(std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?"}, Texte());
+}
+
+// The page's questions and messages belong to the sheet: while "L\xF6schen" asks, the sheet takes
+// no click (Forward under it left the page while the payment was being deleted).
+TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
+{
+    Sheet();
+    bool frei = true;
+    HWND besitzer = NULL, sheet = NULL;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }, [](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+            [](CTestZvkSheet& s) { s.Klicke(kWeiter); },
+            [&](CTestZvkSheet& s) {
+                sheet = s.m_hWnd;
+                DialogDriver driver({[&](HWND frage) {
+                    frei = ::IsWindowEnabled(s.m_hWnd) != FALSE;
+                    besitzer = ::GetWindow(frage, GW_OWNER);
+                    ::PostMessageA(frage, WM_COMMAND, IDNO, 0);
+                }});
+                driver.Ignore(s.m_hWnd);
+                Click(s.Seite(), IDC_ZVK_EIN_LOESCHEN);
+                KeyTyper::PumpMessages();
+            }},
+           0);
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_EQ(1u, Gespeichert().size());
 }

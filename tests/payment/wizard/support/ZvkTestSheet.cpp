@@ -1,8 +1,10 @@
 #include "ZvkTestSheet.h"
 #include "DialogDriver.h"
+#include "KeyTyper.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkCodes.h"
 #include "frames/wizard/QV_AssistentSheet.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
 
 CTestZvkSheet::CTestZvkSheet(CQVAppBase* app) : CZvkSheet((CWnd*)NULL, app)
 {
@@ -66,6 +68,15 @@ void CTestZvkSheet::Klicke(int id)
     HWND knopf = ::GetDlgItem(m_hWnd, id);
     if (knopf != NULL && ::IsWindowEnabled(knopf))
         ::SendMessageA(knopf, BM_CLICK, 0, 0);
+}
+
+void CTestZvkSheet::WaehleArt(int art)
+{
+    HWND tree = Control(IDC_ZVK_ZIEL_TREE);
+    ::SetFocus(tree);
+    KeyTyper::PressKey(tree, VK_HOME);
+    for (int i = 0; i < 10 && m_pageZiel.GetZahlungsArt() != art; ++i)
+        KeyTyper::PressKey(tree, VK_DOWN);
 }
 
 std::function<void(HWND)> CTestZvkSheet::KlickeUnterFrage(Knoepfe& knoepfe, int antwort)

@@ -35,6 +35,9 @@ public:
     HWND Control(int id) const;
     // A real click on one of the sheet's buttons (Forward 991, Back 990, Cancel 2).
     void Klicke(int id);
+    // Selects a kind in the kind page's tree with the keyboard: Home on the root, then Down to
+    // the kind's item.
+    void WaehleArt(int art);
     // Whether Forward and Cancel were enabled under an open question without an owner.
     struct Knoepfe {
         bool weiterFrei = true;

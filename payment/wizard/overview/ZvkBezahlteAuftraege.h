@@ -1,0 +1,39 @@
+#pragma once
+// CZvkBezahlteAuftraege: the orders paid while the wizard runs. The host learns of payments only
+// from the executor's list when the sheet ends, so a list it builds anew in the same sheet (after
+// Back, another kind or period, Forward) offers them again as open. The overview hands each new
+// list the payments of the one before: an order the new list holds again is marked paid in it,
+// a paid order it does not hold stays in it as paid, so that the host learns of it at the end.
+// Orders are recognised by what the host gave them, as the list was built: corrections of bank
+// connection, text key and purpose made in the wizard do not count.
+#include "engine/ZahlungsSatz.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CZahlungsListe;
+
+class CZvkBezahlteAuftraege {
+public:
+    // Before the list is built anew: takes the paid orders of the list as it was built.
+    void Sammle(const CZahlungsListe& liste);
+    // After the host built the list: marks and adds the payments taken, and notes every order as
+    // it was built.
+    void Uebertrage(CZahlungsListe& liste);
+    // A new run of the sheet: the host knows every earlier payment.
+    void Vergiss();
+
+private:
+    // An order of the list as it was built: its stem, and all it is recognised by.
+    struct Gebaut {
+        std::string stamm, kennung;
+    };
+    static std::string Stamm(const CZahlungsSatz& satz);
+    static std::string Kennung(const CZahlungsSatz& satz);
+    void MarkiereBezahlt(CZahlungsSatz& satz, const std::string& kennung, std::vector<bool>& verwendet) const;
+
+    std::map<const CZahlungsSatz*, Gebaut> m_gebaut;               // each order of the list as built
+    std::vector<std::pair<std::string, CZahlungsSatz>> m_bezahlt; // paid orders as built, and as paid
+};
