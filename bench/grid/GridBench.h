@@ -18,5 +18,7 @@ void MeasureFilterSearch(long rows);
 void MeasureZebra(long rows);
 // The figures of grids that are shown, with their targets (GridSpeedBench.cpp).
 void MeasureSpeed();
+// InsertRow into the configurable sheet of a host's set-up (GridHostSheetBench.cpp).
+void MeasureHostSheet();
 // The sizes of the loaded DLLs and the start-up time of a process (GridStartupBench.cpp).
 void MeasureStartup();

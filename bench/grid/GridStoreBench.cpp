@@ -189,7 +189,8 @@ void MeasureListView(long rows)
 
 // With the argument "paging" only the paging figures are measured; with "zebra" only the
 // zebra figures, at the number of rows given after it (100,000 without); with "speed" only
-// the figures of grids that are shown; with "store" only the store and sort figures of
+// the figures of grids that are shown; with "host" only the inserts into the configurable
+// sheet of a host's set-up; with "store" only the store and sort figures of
 // this file; with "startup" only the DLL sizes and the start-up time ("nothing" is the start
 // that is timed).
 int main(int argc, char** argv)
@@ -217,6 +218,10 @@ int main(int argc, char** argv)
         MeasureSpeed();
         return 0;
     }
+    if (argc > 1 && strcmp(argv[1], "host") == 0) {
+        MeasureHostSheet();
+        return 0;
+    }
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
     ::InitCommonControlsEx(&icc);
     MeasureGrid(10000);
@@ -227,6 +232,7 @@ int main(int argc, char** argv)
     MeasureFilterSearch(100000);
     MeasureZebra(100000);
     MeasureSpeed();
+    MeasureHostSheet();
     MeasureStartup();
     return 0;
 }

@@ -12,6 +12,18 @@ long MulDivLong(long value, long num, long den)
 {
     return den == 0 ? value : (long)(((long long)value * num) / den);
 }
+
+// The screen's horizontal and vertical resolution, read once.
+const SIZE& LayoutScreenResolution()
+{
+    static const SIZE resolution = [] {
+        HDC screen = ::GetDC(NULL);
+        SIZE dpi = {::GetDeviceCaps(screen, LOGPIXELSX), std::max(::GetDeviceCaps(screen, LOGPIXELSY), 1)};
+        ::ReleaseDC(NULL, screen);
+        return dpi;
+    }();
+    return resolution;
+}
 }
 
 long CQorSheet::lColPixels(long col) const
@@ -37,17 +49,16 @@ void CQorSheet::vScreenBegins(std::vector<QGS_COLROWDATA>& records, long count, 
 {
     long base = rows ? m_lBaseRow : m_lBaseCol;
     long frozen = rows ? std::min(m_lFrozenRows, count) : 0;
-    std::vector<long> shown;
-    shown.push_back(0);
-    for (long i = 1; i <= frozen; ++i)
-        shown.push_back(i);
-    for (long i = std::max(base, frozen + 1); i <= count; ++i)
-        shown.push_back(i);
     long offset = 0, pos = 0;
-    for (long index : shown) {
+    // Position pos shows index; positions never run ahead of the indices they show.
+    auto show = [&](long index) {
         records[pos++].lScreenBegin = offset;
         offset += records[index + 1].lBegin - records[index].lBegin;
-    }
+    };
+    for (long i = 0; i <= frozen; ++i)
+        show(i);
+    for (long i = std::max(base, frozen + 1); i <= count; ++i)
+        show(i);
     records[pos].lScreenBegin = offset;
     records[pos + 1].lScreenBegin = offset + kSentinelExtra;
     (rows ? m_lScreenRows : m_lScreenCols) = pos - 1;
@@ -69,25 +80,35 @@ void CQorSheet::vLayoutLines(bool rows)
     vScreenBegins(records, count, rows);
 }
 
-void CQorSheet::vApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den)
+bool CQorSheet::bApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den)
 {
     if (num == den)
-        return;
+        return false;
     for (long i = 0; i <= count + 1; ++i)
         records[i].lBegin = MulDivLong(records[i].lBegin, num, den);
     records[count + 2].lBegin = records[count + 1].lBegin + kSentinelExtra;
+    return true;
 }
 
 void CQorSheet::vAdjustColBeginPixels()
 {
-    vApplyScale(m_colData, m_lMaxCol, m_lScaleXNum, m_lScaleXDen);
+    bApplyScale(m_colData, m_lMaxCol, m_lScaleXNum, m_lScaleXDen);
     vScreenBegins(m_colData, m_lMaxCol, false);
 }
 
 void CQorSheet::vAdjustRowBeginPixels()
 {
-    vApplyScale(m_rowData, lLayoutRows(), m_lScaleYNum, m_lScaleYDen);
+    bApplyScale(m_rowData, lLayoutRows(), m_lScaleYNum, m_lScaleYDen);
     vScreenBegins(m_rowData, lLayoutRows(), true);
+}
+
+// Within the layout: the screen positions vLayoutLines placed follow a scaling.
+void CQorSheet::vScaleLines(bool rows)
+{
+    std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
+    long count = rows ? lLayoutRows() : m_lMaxCol;
+    if (bApplyScale(records, count, rows ? m_lScaleYNum : m_lScaleXNum, rows ? m_lScaleYDen : m_lScaleXDen))
+        vScreenBegins(records, count, rows);
 }
 
 // The free width right of the last column goes to the variable column while the table
@@ -187,9 +208,8 @@ short CQorSheet::bCalcColRowPixels()
     LOGFONT lf = {};
     ::GetObjectA(m_cells.Attr(0, 0).format.hFont ? m_cells.Attr(0, 0).format.hFont : m_hDefaultFont, sizeof lf, &lf);
     m_lLineHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight * 4 / 5;
-    HDC screen = ::GetDC(NULL);
-    m_lCharWidth = m_lLineHeight * ::GetDeviceCaps(screen, LOGPIXELSX) / std::max(::GetDeviceCaps(screen, LOGPIXELSY), 1);
-    ::ReleaseDC(NULL, screen);
+    const SIZE& resolution = LayoutScreenResolution();
+    m_lCharWidth = m_lLineHeight * resolution.cx / resolution.cy;
     m_lBaseRow = std::max(m_lBaseRow, m_lFrozenRows + 1);
 
     bool switchedOff = false;
@@ -219,7 +239,7 @@ short CQorSheet::bCalcColRowPixels()
             }
         }
         vLayoutLines(true);
-        vAdjustRowBeginPixels();
+        vScaleLines(true);
         if (bFitFrame(false)) {
             repaint = true;
             continue;
@@ -233,9 +253,9 @@ short CQorSheet::bCalcColRowPixels()
                 m_lScaleXNum = m_lScaleYNum;
                 m_lScaleXDen = m_lScaleYDen;
             }
-            vAdjustRowBeginPixels();
+            vScaleLines(true);
         }
-        vAdjustColBeginPixels();
+        vScaleLines(false);
         vAddVarColWidth();
         if (!bUpdateBars())
             break;
@@ -285,6 +305,7 @@ void CQorSheet::vInitLayoutState()
     m_lHScrollMax = m_lVScrollMax = 1;
     m_bAllowHBar = m_bAllowVBar = 1;
     m_bHBarVisible = m_bVBarVisible = 0;
+    m_bBarsStale = 0;
     m_bNoClipGroupHeaders = 0;
     m_pCaption = NULL;
     m_hbmListArrow = m_hbmSettings = m_hbmSettingsHot = m_hbmSortUp = m_hbmSortDown = NULL;

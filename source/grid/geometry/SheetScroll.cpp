@@ -92,6 +92,11 @@ long CQorSheet::lVScrollMaxAbs() const
 
 void CQorSheet::vScrollToRow(long row)
 {
+    vScrollRowsTo(row, true);
+}
+
+void CQorSheet::vScrollRowsTo(long row, bool paintNow)
+{
     long oldOffset = m_lWindowOffset;
     long pos = m_bPaging ? lPageInView(row) : row;
     if (!m_hWnd || m_bFitRowsToFrame)
@@ -109,7 +114,7 @@ void CQorSheet::vScrollToRow(long row)
     if (pos == old && !paged)
         return;
     long distance = m_rowData[old].lBegin - m_rowData[pos].lBegin;
-    if (!paged && labs(distance) < m_lClientHeight && m_lFrozenRows == 0) {
+    if (paintNow && !paged && labs(distance) < m_lClientHeight && m_lFrozenRows == 0) {
         CRect area(0, m_rowData[1].lScreenBegin, m_lClientWidth, m_lClientHeight);
         ::ScrollWindowEx(m_hWnd, 0, (int)distance, &area, &area, NULL, NULL, SW_INVALIDATE | SW_ERASE);
     } else {
@@ -118,9 +123,12 @@ void CQorSheet::vScrollToRow(long row)
     m_lBaseRow = pos;
     m_bLayoutValid = 0;
     bCalcColRowPixels();
-    CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow());
+    CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow(), paintNow);
+    if (!paintNow)
+        m_bBarsStale = 1;
     vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
-    UpdateWindow();
+    if (paintNow)
+        UpdateWindow();
     vFollowEdit();
 }
 

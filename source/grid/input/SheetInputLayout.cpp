@@ -15,7 +15,7 @@ long CQorSheet::lBaseShowing(bool rows, long index) const
     return base;
 }
 
-void CQorSheet::vFollowCursor()
+void CQorSheet::vFollowCursor(bool paintNow)
 {
     vInvalidateCell(m_lCursorCol, m_lCursorRow);
     if (!m_hWnd)
@@ -34,9 +34,9 @@ void CQorSheet::vFollowCursor()
     if (pos <= m_lFrozenRows || pos > m_lMaxRow)
         return;
     if (row < lGetBaseRow())
-        vScrollToRow(row);
+        vScrollRowsTo(row, paintNow);
     else if (row >= lGetLastVisibleRow() && lBaseShowing(true, pos) + offset > lGetBaseRow())
-        vScrollToRow(lBaseShowing(true, pos) + offset);
+        vScrollRowsTo(lBaseShowing(true, pos) + offset, paintNow);
 }
 
 // The columns (rows) that fit fully into the client area from the base on, at least one.

@@ -109,6 +109,24 @@ void CQorSheet::vShiftWindow(long shift)
     }
 }
 
+void CQorSheet::vPageWindowTo(long offset)
+{
+    if (!m_bPaging || offset == m_lWindowOffset)
+        return;
+    long shift = offset - m_lWindowOffset;
+    m_lWindowOffset = offset;
+    vShiftWindow(shift);
+    vWindowMoved();
+}
+
+long CQorSheet::lWindowPos(long row) const
+{
+    if (!m_bPaging || row <= lFrozenRows())
+        return row;
+    long p = row - m_lWindowOffset;
+    return p >= 1 && p <= m_lMaxRow ? p : -1;
+}
+
 long CQorSheet::lRowPos(long row)
 {
     if (!m_bPaging || row <= lFrozenRows())

@@ -202,27 +202,45 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     SortedRows now = SortedRowsFor(cols, ascending);
     if (heads.size() >= 2) {
         long remembered = lSortRememberedRow();
-        HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
         long kept = lKeptGroups(now, heads);
+        // Placing added groups among the kept ones takes no time to wait for; sorting all does.
+        HCURSOR hOldCursor = kept < 0 ? ::SetCursor(::LoadCursor(NULL, IDC_WAIT)) : NULL;
         std::vector<long> order = kept >= 0 ? PlaceAddedGroups(cols, ascending, heads, (size_t)kept)
                                             : SortGroups(cols, ascending, heads);
-        // Each group's rows, in their order, behind one another.
-        std::vector<long> rows;
-        rows.reserve(end - heads.front());
-        for (long g : order) {
-            long last = (size_t)g + 1 < heads.size() ? heads[g + 1] : end;
-            for (long r = heads[g]; r < last; ++r)
-                rows.push_back(r);
+        long from = heads.front();
+        std::vector<long> rows = MovedRows(heads, end, order, from);
+        if (!rows.empty()) {
+            vReorderRows(from, rows);
+            vRedrawZebra(from, 0);
+            vInvalidateRows(from, m_lMaxRow);
         }
-        vReorderRows(heads.front(), rows);
-        vRedrawZebra(1, 0);
-        if (m_hWnd) {
-            vCursorFollowsSortedRow(remembered, heads.front(), rows);
-            Invalidate();
-        }
-        ::SetCursor(hOldCursor);
+        if (m_hWnd)
+            vCursorFollowsSortedRow(remembered, from, rows);
+        if (kept < 0)
+            ::SetCursor(hOldCursor);
     }
     vKeepSortedRows(std::move(now));
+}
+
+// Each group's rows in the sorted order of the groups, behind one another; the rows that keep
+// their places at the start are left out, and from becomes the first row that moves (the
+// result is empty when no row moves).
+std::vector<long> CQorSheet::MovedRows(const std::vector<long>& heads, long end, const std::vector<long>& order,
+                                       long& from)
+{
+    std::vector<long> rows;
+    rows.reserve(end - from);
+    for (long g : order) {
+        long last = (size_t)g + 1 < heads.size() ? heads[g + 1] : end;
+        for (long r = heads[g]; r < last; ++r)
+            rows.push_back(r);
+    }
+    size_t same = 0;
+    while (same < rows.size() && rows[same] == from + (long)same)
+        ++same;
+    from += (long)same;
+    rows.erase(rows.begin(), rows.begin() + same);
+    return rows;
 }
 
 // The movable groups in sorted order (as numbers of their heads' places in heads): sorted on
@@ -373,6 +391,7 @@ long CQorSheet::lSortRememberedRow()
 
 // Rows from..from + order.size() - 1 now hold the rows order[i] held: the cursor goes quietly,
 // in the base column, to where its remembered row went; the marks stay as the sort left them.
+// The view follows without painting: the sort has the moved rows painted by the next WM_PAINT.
 void CQorSheet::vCursorFollowsSortedRow(long remembered, long from, const std::vector<long>& order)
 {
     long target = -1;
@@ -383,10 +402,11 @@ void CQorSheet::vCursorFollowsSortedRow(long remembered, long from, const std::v
             target = from + (long)i;
     if (target < 1)
         return;
+    vInvalidateCell(SS_ALL, m_lCursorRow);
     m_lCursorCol = lGetBaseCol();
     m_lCursorRow = m_lAnchorRow = target;
     m_lSelExtentCol = m_lSelExtentRow = 0;
-    vFollowCursor();
+    vFollowCursor(false);
 }
 
 void CQorSheet::vSortRowsN(long col1, long col2, long col3, short ascending)

@@ -20,12 +20,17 @@ void CQorSheet::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
+    m_bAllInvalid = false;
     if (!bCalcColRowPixels()) {
         if (HWND parent = ::GetParent(m_hWnd))
             ::SendMessageA(parent, WM_CTLCOLOREDIT, (WPARAM)dc, (LPARAM)m_hWnd);
         OnDraw(CDC::FromHandle(dc), CRect(ps.rcPaint));
     }
     ::EndPaint(m_hWnd, &ps);
+    if (m_bBarsStale) {
+        m_bBarsStale = 0;
+        SendMessage(WM_NCPAINT, 1, 0);
+    }
 }
 
 void CQorSheet::OnDraw(CDC* pDC, CRect rect)
@@ -65,18 +70,40 @@ void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
 
 void CQorSheet::Invalidate(int bErase)
 {
-    if (m_hWnd)
-        ::InvalidateRect(m_hWnd, NULL, bErase);
+    if (!m_hWnd || (m_bAllInvalid && bErase))
+        return;
+    ::InvalidateRect(m_hWnd, NULL, bErase);
+    m_bAllInvalid = m_bRedraw && bErase;
+}
+
+void CQorSheet::vInvalidateRows(long first, long last)
+{
+    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
+        return;
+    if (first <= m_lFrozenRows) {
+        Invalidate();
+        return;
+    }
+    bCalcColRowPixels();
+    long top = lTableToScreenRow(std::max(first, lGetBaseRow()));
+    long bottom = std::min(lTableToScreenRow(last), m_lScreenRows);
+    if (top > bottom)
+        return;
+    CRect rows(0, m_rowData[top].lScreenBegin, m_lClientWidth,
+               std::min(m_rowData[bottom + 1].lScreenBegin, m_lClientHeight));
+    if (!rows.IsRectEmpty())
+        ::InvalidateRect(m_hWnd, &rows, TRUE);
 }
 
 // The block's rectangle waits for the next WM_PAINT. A single cell off the screen needs no
 // paint (filling a long list touches the window only for the rows it shows); a block that
-// reaches off the screen is painted whole, as far as it lies in the client area.
+// reaches off the screen is painted whole, as far as it lies in the client area. A row
+// outside the paging window is not on the screen either: it is not paged in for this.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
-    if (!m_hWnd || !m_bRedraw)
+    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
         return;
-    Range cols = ColRange(col), rows = RowRange(row);
+    Range cols = ColRange(col), rows = WindowRowRange(row);
     if (cols.first > cols.last || rows.first > rows.last)
         return;
     CRect first, last;
@@ -109,6 +136,7 @@ void CQorSheet::DrawBitmapTransparent(CDC* pTarget, int x, int y, CDC* pSource, 
 LRESULT CQorSheet::OnSetRedraw(WPARAM wParam, LPARAM lParam)
 {
     m_bRedraw = wParam != 0;
+    m_bAllInvalid = false;
     (void)lParam;
     LRESULT result = Default();
     if (m_pSumsFooter && m_pSumsFooter->m_hWnd) {

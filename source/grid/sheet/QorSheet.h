@@ -274,6 +274,9 @@ public:
     // Paints owner-drawn cells (row absolute); the grid's own does nothing.
     virtual void OwnerDraw(long row, long col, CDC* pDC, CRect rect);
     void Invalidate(int bErase = TRUE);
+    // Rows first..last (absolute) changed: what of them is on the screen waits for the next
+    // WM_PAINT (all of it when a frozen row changed).
+    void vInvalidateRows(long first, long last);
     // Repaints the block's cells at once.
     void vInvalidateCell(long col, long row);
     // Draws the bitmap selected into the source; pixels of the key colour stay the target's.
@@ -537,8 +540,13 @@ protected:
     bool bRowPosInStore(long pos) const { return pos >= 0 && pos <= m_lAllocRows; }
     // Rows as window positions; a single absolute row is paged in (lRowPos).
     Range RowRange(long row);
+    // The same without paging: a single row outside the window gives an empty range.
+    Range WindowRowRange(long row);
+    Range RowRangeOf(long row, bool pageIn);
     // Window position of an absolute row (itself outside paging mode); pages the row in.
     long lRowPos(long row);
+    // Window position of an absolute row as the window stands; -1 outside the window.
+    long lWindowPos(long row) const;
     // Pages rows lo <= hi in together; false when they are too far apart to share the window.
     bool bPageInRows(long lo, long hi);
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
@@ -555,14 +563,16 @@ protected:
     void vApplyDefaults(long col, long row);
     void vAllocateBlocks(long cols, long rows);
     void vDestroyPartners();
-    // Repainting off while many cells change; returns whether it was on.
+    // Repainting off while many cells change; returns whether it was on. What was waiting to
+    // be painted (WM_SETREDRAW validates the window) waits again once repainting is back on.
     BOOL bRedrawOff();
     void vRedrawOn(BOOL wasOn);
     void vCreateDefaultFont(const LOGFONT* pBase);
     void vTemplateRow(long at, long count);
     void vTemplateCol(long at, long count);
-    // Pool growth, layout and repaint after rows or columns were inserted.
-    void vRefreshAfterInsert();
+    // Pool growth, layout and repaint after rows (rows true) or columns were inserted: one row
+    // appended at the end repaints only itself.
+    void vRefreshAfterInsert(bool rows, long at, long count);
     // Rows (rows true) or columns: inserting with the template's formats, deleting with the
     // cursor following, and dropping them from the store and the records.
     void vInsertLines(bool rows, long at, long count);
@@ -608,7 +618,9 @@ protected:
     // Number of rows the layout covers (window positions), and of screen columns (rows).
     long lLayoutRows() const { return m_lMaxRow; }
     void vLayoutLines(bool rows);
-    void vApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den);
+    // Scales the offsets; false when the factor is 1.
+    bool bApplyScale(std::vector<QGS_COLROWDATA>& records, long count, long num, long den);
+    void vScaleLines(bool rows);
     void vScreenBegins(std::vector<QGS_COLROWDATA>& records, long count, bool rows);
     void vAddVarColWidth();
     long lScrollMax(const std::vector<QGS_COLROWDATA>& records, long count, long first, long avail) const;
@@ -621,6 +633,9 @@ protected:
     long lScrollTarget(bool rows, UINT code, UINT pos);
     long lPageBack(bool rows) const;
     long lPageInView(long row);
+    // vScrollToRow; paintNow false: the window is not scrolled and painted at once but waits,
+    // with the scroll bar, for the next WM_PAINT (for changes that repaint the rows anyway).
+    void vScrollRowsTo(long row, bool paintNow);
     long lVScrollMaxAbs() const;
     void vPostToParentAndSelf(UINT message, LPARAM lParam);
     void vLayoutPartners();
@@ -647,6 +662,7 @@ protected:
     long m_lHScrollMax, m_lVScrollMax;
     short m_bAllowHBar, m_bAllowVBar;
     short m_bHBarVisible, m_bVBarVisible;
+    short m_bBarsStale;              // a bar changed without being painted; the next paint does it
     short m_bNoClipGroupHeaders;
     CQvRoundCorner* m_pCaption;      // one of the partners
     // The library's bitmaps (vLoadResources).
@@ -709,6 +725,10 @@ protected:
     int m_nFrameCx;                  // frame sizes taken over from a template's window object
     int m_nFrameCy;
     BOOL m_bRedraw;
+    // The whole client area waits for the next paint (Invalidate): further invalidations of
+    // parts of it are left out until the paint or until repainting is switched off.
+    bool m_bAllInvalid;
+    CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
 
     // Input state.
@@ -764,9 +784,9 @@ protected:
     // SS_CELLNOTIFY notices: to the host, and to the grid as well unless hostOnly.
     LRESULT lSendCellNotice(UINT message, long col, long row, long a, long b, long c, bool hostOnly = false);
     void vLimitTarget(long& col, long& row);
-    // The view follows the cursor's moving end; the lines of one page; the cell under a
-    // client point (false: none).
-    void vFollowCursor();
+    // The view follows the cursor's moving end (a scroll painted at once unless paintNow is
+    // false: vScrollRowsTo); the lines of one page; the cell under a client point (false: none).
+    void vFollowCursor(bool paintNow = true);
     long lBaseShowing(bool rows, long index) const;
     bool bCellAtPoint(CPoint point, long& col, long& row);
     // Marks of columns (rows false) or rows: one, all cleared, and the count.
@@ -879,6 +899,7 @@ protected:
     SortedRows SortedRowsFor(const CDWordArray& cols, short ascending) const;
     long lKeptGroups(const SortedRows& now, const std::vector<long>& heads) const;
     std::vector<long> SortGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads);
+    std::vector<long> MovedRows(const std::vector<long>& heads, long end, const std::vector<long>& order, long& from);
     std::vector<long> PlaceAddedGroups(const CDWordArray& cols, short ascending, const std::vector<long>& heads,
                                        size_t kept);
     void vKeepSortedRows(SortedRows now);
@@ -888,6 +909,8 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    // Pages the window to the offset it had before a walk through the list.
+    void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops
     // that recolour once when all rows are set.

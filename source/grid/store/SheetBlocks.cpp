@@ -14,11 +14,21 @@ CQorSheet::Range CQorSheet::ColRange(long col) const
 
 CQorSheet::Range CQorSheet::RowRange(long row)
 {
+    return RowRangeOf(row, true);
+}
+
+CQorSheet::Range CQorSheet::WindowRowRange(long row)
+{
+    return RowRangeOf(row, false);
+}
+
+CQorSheet::Range CQorSheet::RowRangeOf(long row, bool pageIn)
+{
     if (row == SS_ALL)
         return {0, m_lAllocRows};
     if (row == SS_ALLDATA)
         return {1, m_lAllocRows};
-    long pos = lRowPos(row);
+    long pos = pageIn ? lRowPos(row) : lWindowPos(row);
     if (!bRowPosInStore(pos))
         return {1, 0};
     return {pos, pos};
@@ -27,8 +37,11 @@ CQorSheet::Range CQorSheet::RowRange(long row)
 BOOL CQorSheet::bRedrawOff()
 {
     BOOL wasOn = m_bRedraw;
-    if (wasOn && m_hWnd)
+    if (wasOn && m_hWnd) {
+        if (!::GetUpdateRect(m_hWnd, &m_rcPendingPaint, FALSE))
+            m_rcPendingPaint.SetRectEmpty();
         SendMessage(WM_SETREDRAW, FALSE);
+    }
     m_bRedraw = FALSE;
     return wasOn;
 }
@@ -40,4 +53,7 @@ void CQorSheet::vRedrawOn(BOOL wasOn)
     if (m_hWnd)
         SendMessage(WM_SETREDRAW, TRUE);
     m_bRedraw = TRUE;
+    if (m_hWnd && !m_rcPendingPaint.IsRectEmpty())
+        ::InvalidateRect(m_hWnd, &m_rcPendingPaint, TRUE);
+    m_rcPendingPaint.SetRectEmpty();
 }

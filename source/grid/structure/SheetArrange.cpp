@@ -7,14 +7,23 @@
 #include <cstdlib>
 #include <unordered_map>
 
+// The computed offsets stay with their places: the layout still holds when every row has the
+// height of the row whose place it takes.
 void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
 {
     m_cells.ReorderRows(from, order);
     std::vector<QGS_COLROWDATA> records(order.size());
-    for (size_t i = 0; i < order.size(); ++i)
+    bool sameHeights = true;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const QGS_COLROWDATA& place = m_rowData[from + i];
         records[i] = m_rowData[order[i]];
+        records[i].lBegin = place.lBegin;
+        records[i].lScreenBegin = place.lScreenBegin;
+        sameHeights = sameHeights && lRowPixels(order[i]) == lRowPixels(from + (long)i);
+    }
     std::copy(records.begin(), records.end(), m_rowData.begin() + from);
-    m_bLayoutValid = 0;
+    if (!sameHeights)
+        m_bLayoutValid = 0;
 }
 
 // In paging mode both rows are brought into the window together first; rows too far apart to

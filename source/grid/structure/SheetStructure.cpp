@@ -186,11 +186,15 @@ void CQorSheet::vTemplateCol(long at, long count)
     }
 }
 
-void CQorSheet::vRefreshAfterInsert()
+void CQorSheet::vRefreshAfterInsert(bool rows, long at, long count)
 {
     m_pool.Grow();
     m_bLayoutValid = 0;
-    if (m_hWnd)
+    bool appendedRow = rows && count == 1 && at == m_lMaxRow && !m_bFitRowsToFrame;
+    long row = at + (m_bPaging ? m_lWindowOffset : 0);
+    if (appendedRow)
+        vInvalidateRows(row, row);
+    else if (m_hWnd)
         Invalidate();
 }
 
@@ -231,7 +235,7 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
         throw;
     }
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
-    vRefreshAfterInsert();
+    vRefreshAfterInsert(rows, at, count);
     if (rows)
         vRedrawZebra(at, count % 2 == 0 ? count : 0);
 }

@@ -111,7 +111,8 @@ short CVarSheet::ExtFillRow(eEXT_VAR_SHEET_TARGET target, long row, long rowValu
 }
 
 // The rows in the window first, without asking the host; in paging mode then the rest of the
-// list, each row paged in before its value is read.
+// list, each row paged in before its value is read. When no row carries the value, the window
+// goes back to where it stood, with its marks.
 long CVarSheet::lFindRow(long rowValue)
 {
     long offset = bIsPaging() ? lGetWindowOffset() : 0;
@@ -125,6 +126,7 @@ long CVarSheet::lFindRow(long rowValue)
         if (lGetRowUserData(row) == rowValue)
             return row;
     }
+    vPageWindowTo(offset);
     return 0;
 }
 

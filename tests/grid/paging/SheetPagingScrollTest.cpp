@@ -207,4 +207,46 @@ TEST_F(PagingScroll, ClearingTheMarksPagesNothing)
     EXPECT_EQ(0, sheet.bGetSel(5000));
     EXPECT_EQ(1, sheet.lGetSelCount());
 }
+
+// A click on a row the window shows pages nothing in: the host's fill is not called, in row
+// and in cell selection, for a first and a second click.
+TEST_F(PagingScroll, AClickOnAShownRowFetchesNothing)
+{
+    struct Case {
+        const char* mode;
+        short clickSelect;
+    } cases[] = {{"Zeilen", 3}, {"Zellen", 1}};
+    for (const Case& c : cases) {
+        g_listRows = 1000;
+        sheet.vSetCallbackMode(FillFromList, 1000);
+        sheet.vSetClickSelect(c.clickSelect);
+        sheet.vScrollToRow(900);
+        sheet.UpdateWindow();
+        Pumped(0);
+        g_fills.clear();
+        for (long row : {905L, 907L}) {
+            std::string step = std::string(c.mode) + ", Klick auf Zeile " + std::to_string(row);
+            CRect rect;
+            sheet.vGetCellRect(1, row, rect);
+            ASSERT_FALSE(rect.IsRectEmpty()) << step;
+            LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+            sheet.SendMessage(WM_MOUSEMOVE, 0, at);
+            sheet.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+            sheet.SendMessage(WM_LBUTTONUP, 0, at);
+            sheet.UpdateWindow();
+            Pumped(0);
+            EXPECT_EQ(0u, g_fills.size()) << step;
+            EXPECT_EQ(row, sheet.lGetCursorRow()) << step;
+            EXPECT_EQ(900, sheet.lGetBaseRow()) << step;
+            if (c.clickSelect == 3) {
+                EXPECT_EQ(row, sheet.lGetCurSel()) << step;
+            }
+            long value = 0;
+            EXPECT_EQ(1, sheet.bGetLongData(1, row, value)) << step;
+            EXPECT_EQ(row, value) << step;
+            g_fills.clear();
+        }
+    }
 }
+
+} // namespace

@@ -3,20 +3,13 @@
 // the calls run, and one paint then shows the whole change. A cell changed off the screen
 // waits for the scroll that shows it.
 #include "../GridTestHost.h"
+#include "../PaintCounting.h"
 #include <functional>
 #include <string>
 
 namespace {
 
-class CountingSheet : public CQorSheet {
-public:
-    void OnDraw(CDC* pDC, CRect rect) override
-    {
-        ++paints;
-        CQorSheet::OnDraw(pDC, rect);
-    }
-    int paints = 0;
-};
+using CountingSheet = PaintCounting<CQorSheet>;
 
 void AddRows(CQorSheet& sheet, long count)
 {
