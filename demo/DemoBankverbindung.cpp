@@ -4,7 +4,6 @@
 // code. Unless the host runs interactively, the dialog types a bank code and closes. And the
 // account manager and transaction processing of the online-banking installation (their stand-in).
 #include "DemoApp.h"
-#include "StandinRegistration.h"
 #include "engine/online/OnlineComponents.h"
 #include "engine/online/OnlineKonten.h"
 #include "wnd/olecontrolsite.h"
@@ -143,8 +142,6 @@ std::string Text(BSTR text)
 bool DemoBankverbindung(bool interactive)
 {
     printf("\nBankverbindung mit Bankleitzahlen-Suche:\n");
-    // The lookup's registration is machine-wide: tests register and remove it under this lock.
-    StandinLock bankleitzahlen("QvBankCodeStandinRegistry");
     if (FAILED(DemoRegisterStandin("BankCodeStandin.dll"))) {
         printf("  Stellvertreter nicht registriert\n");
         return false;

@@ -23,7 +23,6 @@
 #include "DemoStarMoney.h"
 #include "DemoZahlungswegSheet.h"
 #include "FilePrinter.h"
-#include "StandinRegistration.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/ZvkBetrag.h"
@@ -343,8 +342,6 @@ bool DemoZahlungsweg(bool interactive, const char* ordnerArgument)
         ordner = StandardOrdner();
     ::CreateDirectoryA(ordner, NULL);
     LoescheAlteErgebnisse(ordner);
-    // The lookup's registration is machine-wide: tests register and remove it under this lock.
-    StandinLock bankleitzahlen("QvBankCodeStandinRegistry");
     if (FAILED(DemoRegisterStandin("BankCodeStandin.dll"))) {
         printf("  Bankleitzahlen-Suche nicht registriert\n");
         return false;

@@ -689,11 +689,12 @@ TEST_F(EinzelPageTest, OnlyTheTransactionKeysOfTheModeAreLoaded)
 
 namespace {
 
-// The bank-code lookup stand-in, registered while it lives (one test process at a time).
+// The bank-code lookup stand-in, registered under the stand-ins' lock (one test process at a
+// time). The registration stays, as the other tests and the sample host leave it: it is
+// machine-wide, and taking it away would break the lookup of a process that is using it.
 class Bankleitzahlensuche {
 public:
     Bankleitzahlensuche() : m_registriert(CallStandinEntry("BankCodeStandin.dll", "DllRegisterServer")) {}
-    ~Bankleitzahlensuche() { CallStandinEntry("BankCodeStandin.dll", "DllUnregisterServer"); }
     bool Bereit() const { return m_sperre.Held() && m_registriert == S_OK; }
 
 private:
