@@ -82,12 +82,6 @@ void CQvBarAssiSheet20::SetStyleBefore(DWORD bit, int on)
         ModifyAssiStyle(on ? bit : 0, bit);
 }
 
-void CQvBarAssiSheet20::Check(HRESULT hr) const
-{
-    if (FAILED(hr))
-        _com_issue_error(hr);
-}
-
 CQvBarAssiPage20* CQvBarAssiSheet20::GetPage(int index) const
 {
     return static_cast<CQvBarAssiPage20*>(CQV_AssistentSheet::GetPage(index));
@@ -135,9 +129,9 @@ void CQvBarAssiSheet20::AddAgendaItem(CQvBarAssiPage20* page)
     long index = 0;
     CBstr text(GetActualAgendaText(page));
     if (!page->GetImageName().IsEmpty())
-        Check(m_pAgenda->AddItemWithImage(text, CBstr(page->GetImageName()), &index));
+        ComCheck(m_pAgenda->AddItemWithImage(text, CBstr(page->GetImageName()), &index));
     else
-        Check(m_pAgenda->AddItem(text, &index));
+        ComCheck(m_pAgenda->AddItem(text, &index));
 }
 
 void CQvBarAssiSheet20::AddPage(CQvBarAssiPage20* page, CString imageName)
@@ -167,9 +161,9 @@ void CQvBarAssiSheet20::InsertPage(int index, CQvBarAssiPage20* page, CString im
         return;
     CBstr text(GetActualAgendaText(page));
     if (!page->GetImageName().IsEmpty())
-        Check(m_pAgenda->InsertItemWithImage(index, text, CBstr(page->GetImageName())));
+        ComCheck(m_pAgenda->InsertItemWithImage(index, text, CBstr(page->GetImageName())));
     else
-        Check(m_pAgenda->InsertItem(index, text));
+        ComCheck(m_pAgenda->InsertItem(index, text));
 }
 
 void CQvBarAssiSheet20::InsertPage(int index, CQvBarAssiPage20* page, UINT imageNameId)
@@ -196,7 +190,7 @@ void CQvBarAssiSheet20::RemovePage(int index)
     }
     CQV_AssistentSheet::RemovePage(index);
     if (m_bAgendaLoaded && m_pAgenda != NULL)
-        Check(m_pAgenda->RemoveItem(index));
+        ComCheck(m_pAgenda->RemoveItem(index));
 }
 
 void CQvBarAssiSheet20::RemovePage(CQvBarAssiPage20* page)
@@ -218,7 +212,7 @@ void CQvBarAssiSheet20::DisablePage(int index, int hideTab)
     }
     CQV_AssistentSheet::DisablePage(index, hideTab);
     if (m_bAgendaLoaded && m_pAgenda != NULL)
-        Check(m_pAgenda->EnableItem(index, 0));
+        ComCheck(m_pAgenda->EnableItem(index, 0));
 }
 
 void CQvBarAssiSheet20::DisablePage(CQvBarAssiPage20* page, int hideTab)
@@ -235,7 +229,7 @@ void CQvBarAssiSheet20::EnablePage(int index, bool unused1, int unused2)
         return;
     CQV_AssistentSheet::EnablePage(index);
     if (m_bAgendaLoaded && m_pAgenda != NULL)
-        Check(m_pAgenda->EnableItem(index, 1));
+        ComCheck(m_pAgenda->EnableItem(index, 1));
 }
 
 void CQvBarAssiSheet20::EnablePage(CQvBarAssiPage20* page, bool unused1, int unused2)
@@ -246,7 +240,7 @@ void CQvBarAssiSheet20::EnablePage(CQvBarAssiPage20* page, bool unused1, int unu
 void CQvBarAssiSheet20::SetAgendaItemText(int index, const char* text)
 {
     if (m_bAgendaLoaded && m_pAgenda != NULL && text != NULL && GetPage(index) != NULL)
-        Check(m_pAgenda->SetItemText(index, CBstr(text)));
+        ComCheck(m_pAgenda->SetItemText(index, CBstr(text)));
 }
 
 void CQvBarAssiSheet20::SetAgendaItemText(CQvBarAssiPage20* page, const char* text)
@@ -261,9 +255,9 @@ int CQvBarAssiSheet20::RefreshAgenda(CQvBarAssiPage20* page)
         return 0;
     if (m_bAgendaLoaded && m_pAgenda != NULL) {
         long current = -1;
-        Check(m_pAgenda->GetCurrentItem(&current));
+        ComCheck(m_pAgenda->GetCurrentItem(&current));
         if (current != index)
-            Check(m_pAgenda->SelectItem(index));
+            ComCheck(m_pAgenda->SelectItem(index));
     }
     CRect band;
     int height = 0;
@@ -360,9 +354,9 @@ bool CQvBarAssiSheet20::CreateAgenda(const CRect& agendaRect)
     }
     try {
         if (!m_strHtmlBaseDir.IsEmpty())
-            Check(m_pAgenda->LoadBaseDir(CBstr(m_strHtmlBaseDir)));
+            ComCheck(m_pAgenda->LoadBaseDir(CBstr(m_strHtmlBaseDir)));
         else
-            Check(m_pAgenda->LoadDefaultView());
+            ComCheck(m_pAgenda->LoadDefaultView());
         OnDocumentCompleteQvagenda();
     } catch (const _com_error& error) {
         ReportComError("QvBarAssiSheet20", 331, error);
@@ -381,13 +375,13 @@ void CQvBarAssiSheet20::InitAgenda()
     if (m_pAgenda == NULL)
         return;
     bool hide = m_bHideImages || (m_dwAssiStyle & QVASSI_NAVIGATEFREE);
-    Check(m_pAgenda->ShowImages(hide ? 0 : (VARIANT_BOOL)0xFFFF));
+    ComCheck(m_pAgenda->ShowImages(hide ? 0 : (VARIANT_BOOL)0xFFFF));
     if (m_nImageWidth != -1 && m_nImageHeight != -1)
-        Check(m_pAgenda->SetImageSize(m_nImageWidth, m_nImageHeight));
+        ComCheck(m_pAgenda->SetImageSize(m_nImageWidth, m_nImageHeight));
     for (int i = 0; i < GetPageCount(); ++i)
         AddAgendaItem(GetPage(i));
     if (GetPage(GetCurrentPageIndex()) != NULL)
-        Check(m_pAgenda->SelectItem(GetCurrentPageIndex()));
+        ComCheck(m_pAgenda->SelectItem(GetCurrentPageIndex()));
 }
 
 void CQvBarAssiSheet20::OnDestroy()

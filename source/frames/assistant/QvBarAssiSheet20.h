@@ -131,5 +131,4 @@ private:
     CRect ChildRect(int id) const;
     // The control's own WS_VISIBLE bit: the layout runs before the sheet itself is shown.
     static bool IsShownByStyle(HWND control);
-    void Check(HRESULT hr) const;
 };
