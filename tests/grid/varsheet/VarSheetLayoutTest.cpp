@@ -110,3 +110,52 @@ TEST_F(VarSheetTest, AnUnreadableWidthListLeavesTheDefaultColumns)
     EXPECT_EQ(0, sheet.ReadINI());
     EXPECT_EQ(0, sheet.GetColList()->GetSize());
 }
+
+// A layout written by another version or edited by hand: definitions the table does not have
+// and repeated ones are dropped with their widths, widths the grid cannot hold fall back to
+// the definition's default, and the rest of the user's layout (order, widths, sort) stays.
+struct DamagedLayout {
+    const char* columns;
+    const char* widths;
+    std::vector<WORD> list;     // the visible list read, before Nr and Technik are added
+    std::vector<int> pixels;    // widths of those columns; 0: the default width
+};
+
+class DamagedLayoutTest : public VarSheetTest, public ::testing::WithParamInterface<DamagedLayout> {};
+
+TEST_P(DamagedLayoutTest, IsRepairedAndTheRestOfTheLayoutKept)
+{
+    const DamagedLayout& c = GetParam();
+    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Spalten", c.columns, QV_STORE_USER));
+    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Breiten", c.widths, QV_STORE_USER));
+    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Sortierung", 2, QV_STORE_DEFAULT));
+    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Index", DEF_DATUM, QV_STORE_DEFAULT));
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    std::vector<WORD> expected = c.list;
+    expected.push_back(DEF_NR);
+    expected.push_back(DEF_TECHNIK);
+    EXPECT_EQ(expected, List(*sheet.GetColList()));
+    ASSERT_EQ(expected.size(), (size_t)sheet.lGetMaxCol());
+    int w8 = CharWidth(sheet);
+    for (size_t i = 0; i < c.list.size(); ++i) {
+        long col = (long)i + 1;
+        int width = c.pixels[i] ? c.pixels[i] : (int)LOWORD(g_testDefs[c.list[i]].lWidth) * w8;
+        EXPECT_EQ(width, sheet.iGetColWidthInPixels(col)) << col;
+        EXPECT_NE("", Text(sheet, col, 0)) << "every column has its title: " << col;
+    }
+    EXPECT_EQ(2, sheet.GetLastSortCol());
+    EXPECT_EQ(DEF_DATUM, sheet.GetSortIndex());
+    ASSERT_EQ(1, sheet.WriteINI());
+    std::string written = std::to_string(expected.size());
+    for (WORD k : expected)
+        written += ", " + std::to_string(k);
+    EXPECT_EQ(written, RegText(HKEY_CURRENT_USER, "Kunden_Spalten"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DamagedLayoutTest,
+    ::testing::Values(DamagedLayout{"6, 0, 99, 4, 0, -1, 3", "6, 61, 50, 77, 70, 40, 55",
+                                    {DEF_NAME, DEF_DATUM, DEF_BETRAG}, {61, 77, 55}},
+                      DamagedLayout{"3, 0, -1, 3", "3, 61, 50, 55", {DEF_NAME, DEF_BETRAG}, {61, 55}},
+                      DamagedLayout{"3, 0, 4, 3", "3, -1, 40000, 55", {DEF_NAME, DEF_DATUM, DEF_BETRAG}, {0, 0, 55}}));
