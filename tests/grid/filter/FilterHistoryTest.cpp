@@ -183,6 +183,20 @@ std::string WholeFile(const std::string& path)
     return FileStart(path, 1 << 16);
 }
 
+// The history file and every damaged one kept beside it.
+void RemoveHistoryFiles()
+{
+    DeleteFileA(kFile.c_str());
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((kFile + ".beschaedigt*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        DeleteFileA((kFolder + "\\" + found.cFileName).c_str());
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
 // The entries as a program reads them that loads the file with its own XML parser.
 std::vector<std::wstring> EntriesAsRead(const std::string& path)
 {
@@ -211,7 +225,7 @@ std::vector<std::wstring> EntriesAsRead(const std::string& path)
 
 } // namespace
 
-// Each test starts without a history file and leaves none behind.
+// Each test starts without a history file and leaves none behind (nor a damaged one kept).
 class FilterHistoryFile : public GridTestHost {
 protected:
     void SetUp() override
@@ -219,12 +233,12 @@ protected:
         GridTestHost::SetUp();
         CoInitialize(NULL);
         SHCreateDirectoryExA(NULL, kFolder.c_str(), NULL);
-        DeleteFileA(kFile.c_str());
+        RemoveHistoryFiles();
         sheet.ShowStdHistory(1);
     }
     void TearDown() override
     {
-        DeleteFileA(kFile.c_str());
+        RemoveHistoryFiles();
         CoUninitialize();
         GridTestHost::TearDown();
     }

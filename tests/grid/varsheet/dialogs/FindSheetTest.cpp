@@ -324,9 +324,11 @@ TEST_F(FindSheetTest, TheFieldMenuOffersVisibleFieldsSearchable)
 }
 
 // A visible list from a stored layout may name definitions the table does not have (another
-// version wrote it, or it was edited by hand): they are offered nowhere and never read.
+// version wrote it, or it was edited by hand): they are offered nowhere and never read, not
+// even what lies just behind the table.
 TEST_F(FindSheetTest, DefinitionsTheTableDoesNotKnowAreNotOffered)
 {
+    PlantBehind(m_defs, m_defs[DEF_ORT]);
     m_cols.RemoveAll();
     for (int n : {(int)DEF_NAME, 65535, (int)DEF_BETRAG, (int)DEF_COUNT, 99})
         m_cols.Add((WORD)n);
