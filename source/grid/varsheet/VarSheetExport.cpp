@@ -52,9 +52,8 @@ _variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer
     }
     if (!excel)
         return Text(buffer, xmlType);
-    CString text = "'";
-    text += buffer;
-    return Text(text, xmlType);
+    xmlType = L"string";
+    return _variant_t(Excel::TextValue(buffer));
 }
 
 short CVarSheet::FillExcelRow(long n, void* data, long size)

@@ -117,6 +117,9 @@ TEST_F(VarSheetExportTest, RecordsBecomeRowsOfTheWorkbook)
     ASSERT_EQ(0, sheet.FillExcelRow(1, &m_records[0], sizeof(TestRecord)));
     ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, 2, 0, 0, &m_records[1], sizeof(TestRecord), NULL));
     ASSERT_EQ(0, sheet.FillExcelRow(3, &m_records[3], sizeof(TestRecord)));
+    TestRecord unnamed = m_records[1];
+    unnamed.name = "";
+    ASSERT_EQ(0, sheet.FillExcelRow(4, &unnamed, sizeof(TestRecord)));
     sheet.ExitExcel();
     ::SetEnvironmentVariableA("EXCEL_STANDIN_LOG", NULL);
     EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
@@ -132,6 +135,8 @@ TEST_F(VarSheetExportTest, RecordsBecomeRowsOfTheWorkbook)
         "Range(A3:G3).Value={'Adler;;5;;<div>;;}",
         // The no-value markers are empty cells, as the sheet shows them.
         "Range(A4:G4).Value={'Zander;;;date:2025-01-31T00:00:00;815;X;}",
+        // An empty text leaves its cell empty rather than a text cell holding nothing.
+        "Range(A5:G5).Value={;;5;;<div>;;}",
     };
     EXPECT_EQ(expected, values);
 }
