@@ -177,7 +177,8 @@ protected:
     void vDefaultWidths();
     // A stored layout may come from another version or be edited by hand: definitions the
     // table does not know and repeated ones leave the visible list (with their widths when
-    // the lists pair up), and a width the grid cannot hold becomes the definition's default.
+    // the lists pair up), and a width the grid cannot hold becomes the definition's default;
+    // the last sort column moves with its definition.
     void vRepairLayout();
     short nDefaultWidth(long definition, int w8) const;
     void vSetColumnFormat(long column, const VARSHEET_COLDEF& def);

@@ -172,6 +172,7 @@ short CVarSheet::nDefaultWidth(long definition, int w8) const
 void CVarSheet::vRepairLayout()
 {
     bool paired = m_ColWidths.GetSize() == m_ColList.GetSize();
+    bool dropped = false;
     int w8 = 0;
     for (INT_PTR i = m_ColList.GetSize() - 1; i >= 0; --i) {
         WORD k = m_ColList[i];
@@ -180,6 +181,7 @@ void CVarSheet::vRepairLayout()
             repeated = m_ColList[j] == k;
         if (pDef(k) == NULL || repeated) {
             m_ColList.RemoveAt(i);
+            dropped = true;
             if (paired)
                 m_ColWidths.RemoveAt(i);
         } else if (paired && m_ColWidths[i] > kMaxColWidth) {
@@ -188,6 +190,11 @@ void CVarSheet::vRepairLayout()
             m_ColWidths[i] = (WORD)nDefaultWidth(k, w8);
         }
     }
+    // The last sort column is a grid position: where columns in front of it were dropped it
+    // moves with its definition (a position beyond the grid would lose the sort).
+    long sorted = dropped && m_lLastSortCol >= 1 ? GetColOfDef(m_nSortIndex) : 0;
+    if (sorted != 0)
+        m_lLastSortCol = sorted;
 }
 
 void CVarSheet::SetDefaultCols()

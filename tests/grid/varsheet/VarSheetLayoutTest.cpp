@@ -159,3 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     {DEF_NAME, DEF_DATUM, DEF_BETRAG}, {61, 77, 55}},
                       DamagedLayout{"3, 0, -1, 3", "3, 61, 50, 55", {DEF_NAME, DEF_BETRAG}, {61, 55}},
                       DamagedLayout{"3, 0, 4, 3", "3, -1, 40000, 55", {DEF_NAME, DEF_DATUM, DEF_BETRAG}, {0, 0, 55}}));
+
+// The stored sort column is a grid position: when the repair drops columns in front of it,
+// the sort still follows its definition, also when the position now lies beyond the grid.
+TEST_F(VarSheetTest, TheSortFollowsItsDefinitionWhenTheRepairDropsColumnsInFront)
+{
+    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Spalten", "6, 99, 98, 97, 0, 3, 2", QV_STORE_USER));
+    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Breiten", "6, 40, 40, 40, 61, 55, 50", QV_STORE_USER));
+    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Sortierung", 6, QV_STORE_DEFAULT));
+    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Index", DEF_MENGE, QV_STORE_DEFAULT));
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    std::vector<WORD> expected = {DEF_NAME, DEF_BETRAG, DEF_MENGE, DEF_NR, DEF_TECHNIK};
+    ASSERT_EQ(expected, List(*sheet.GetColList()));
+    EXPECT_EQ(3, sheet.GetLastSortCol());
+    EXPECT_EQ(DEF_MENGE, sheet.GetSortIndex());
+    Fill(sheet, m_records);
+    sheet.Sortieren(-1);
+    EXPECT_EQ(3, sheet.GetLastSortCol());
+    EXPECT_EQ(DEF_MENGE, sheet.GetSortIndex());
+    EXPECT_EQ("M\xdcLL AG", Text(sheet, 1, 1)) << "rows in the order of their quantities: 3";
+    EXPECT_EQ("Mahler", Text(sheet, 1, 2)) << "7";
+    EXPECT_EQ("M\xfcller", Text(sheet, 1, 3)) << "12";
+}
