@@ -14,6 +14,18 @@ std::string ListText(const std::vector<WORD>& values)
     return text;
 }
 
+// A stored layout as the profile holds it: the user's columns and widths, the sort in the
+// default store.
+::testing::AssertionResult StoreLayout(const char* columns, const char* widths, int sortCol, int sortIndex)
+{
+    if (theApp.WriteProfileStringA("Liste", "Kunden_Spalten", columns, QV_STORE_USER) &&
+        theApp.WriteProfileStringA("Liste", "Kunden_Breiten", widths, QV_STORE_USER) &&
+        theApp.WriteProfileInt("Liste", "Kunden_Sortierung", sortCol, QV_STORE_DEFAULT) &&
+        theApp.WriteProfileInt("Liste", "Kunden_Index", sortIndex, QV_STORE_DEFAULT))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the layout could not be stored";
+}
+
 } // namespace
 
 TEST_F(VarSheetTest, WriteIniStoresTheLayoutInTheUsersTreeAndTheSortInTheDefaultStore)
@@ -71,10 +83,7 @@ TEST_F(VarSheetTest, AfterARestartTheUsersColumnsWidthsAndSortComeBack)
 
 TEST_F(VarSheetTest, WidthsThatDoNotMatchTheColumnsAreRepairedAndTheSortForgotten)
 {
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Spalten", "3, 0, 4, 2", QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Breiten", "2, 100, 80", QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Sortierung", 2, QV_STORE_DEFAULT));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Index", DEF_DATUM, QV_STORE_DEFAULT));
+    ASSERT_TRUE(StoreLayout("3, 0, 4, 2", "2, 100, 80", 2, DEF_DATUM));
     CTestVarSheet sheet;
     CreateSheet(sheet);
     std::vector<WORD> expected = {DEF_NAME, DEF_DATUM, DEF_MENGE, DEF_NR, DEF_TECHNIK};
@@ -126,10 +135,7 @@ class DamagedLayoutTest : public VarSheetTest, public ::testing::WithParamInterf
 TEST_P(DamagedLayoutTest, IsRepairedAndTheRestOfTheLayoutKept)
 {
     const DamagedLayout& c = GetParam();
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Spalten", c.columns, QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Breiten", c.widths, QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Sortierung", 2, QV_STORE_DEFAULT));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Index", DEF_DATUM, QV_STORE_DEFAULT));
+    ASSERT_TRUE(StoreLayout(c.columns, c.widths, 2, DEF_DATUM));
     CTestVarSheet sheet;
     CreateSheet(sheet);
     std::vector<WORD> expected = c.list;
@@ -164,10 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the sort still follows its definition, also when the position now lies beyond the grid.
 TEST_F(VarSheetTest, TheSortFollowsItsDefinitionWhenTheRepairDropsColumnsInFront)
 {
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Spalten", "6, 99, 98, 97, 0, 3, 2", QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileStringA("Liste", "Kunden_Breiten", "6, 40, 40, 40, 61, 55, 50", QV_STORE_USER));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Sortierung", 6, QV_STORE_DEFAULT));
-    ASSERT_TRUE(theApp.WriteProfileInt("Liste", "Kunden_Index", DEF_MENGE, QV_STORE_DEFAULT));
+    ASSERT_TRUE(StoreLayout("6, 99, 98, 97, 0, 3, 2", "6, 40, 40, 40, 61, 55, 50", 6, DEF_MENGE));
     CTestVarSheet sheet;
     CreateSheet(sheet);
     std::vector<WORD> expected = {DEF_NAME, DEF_BETRAG, DEF_MENGE, DEF_NR, DEF_TECHNIK};
