@@ -191,7 +191,7 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
     case SS_TYPE_LIST: {
         CString text;
         if (bGetCellText(col, row, text))
-            return _variant_t((const char*)text);
+            return _variant_t(Excel::TextValue(text));
         break;
     }
     case SS_TYPE_CHECK: {

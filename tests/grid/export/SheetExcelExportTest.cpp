@@ -227,3 +227,27 @@ TEST_F(ExportTest, ColumnWidthsInCharactersFollowThePixels)
     sheet.vSetStringData(1, 2, "Huber-Schwarzenbach");
     EXPECT_GT(sheet.GetOptColWidth(1), name);
 }
+
+// The label of a list cell is a text shown in the grid as well: it arrives in the workbook as
+// it stands, neither a leading apostrophe lost nor a formula or a number made of it.
+TEST_F(ExportTest, ExcelKeepsTheLabelsOfListCellsAsTexts)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    const char* labels[] = {"'s-Hertogenbosch", "=SUMME(B1:B9)", "0049"};
+    const long rows = sizeof labels / sizeof labels[0];
+    sheet.vSetMaxColRow(1, rows);
+    sheet.vShowCol(0, 0);
+    sheet.vSetStringData(1, 0, "Gruppe");
+    short list = sheet.iNewLabelList(0);
+    for (long n = 0; n < rows; ++n)
+        sheet.vAddLabelToList(list, labels[n], n + 1);
+    sheet.vSetListFormat(1, -2, list, SS_ALIGN_LEFT);
+    for (long row = 1; row <= rows; ++row)
+        sheet.vSetListData(1, row, row);
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    std::vector<std::string> expected = {"1,1=String:Gruppe", "2,1=String:'s-Hertogenbosch",
+                                         "3,1=String:=SUMME(B1:B9)", "4,1=String:0049"};
+    EXPECT_EQ(expected, WorkbookCells());
+    EXPECT_EQ("<none>", WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row/ss:Cell/@ss:Formula"));
+}

@@ -302,3 +302,26 @@ TEST_F(FilterHistoryFile, TextsThatOnlyLookAlikeAreDifferentEntries)
         sheet.SaveStdSearch(text);
     EXPECT_EQ((std::vector<std::string>{"Strasse", "Stra\xDF" "e", "ae", "\xE6", "Meier"}), Entries(sheet));
 }
+
+// A history in an encoding the library does not write (UTF-16 with its byte-order mark,
+// ISO-8859-15) is read as it is and written back in UTF-8 under a UTF-8 declaration: what was
+// in it stays, a text already there ("5 €") is not added again, and the file stays readable.
+TEST_F(FilterHistoryFile, AForeignEncodingIsRewrittenInUtf8AndKeepsItsEntries)
+{
+    std::wstring utf16 = L"\xFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><Data><SearchText>5 \u20AC</SearchText></Data>";
+    const std::string files[] = {
+        std::string((const char*)utf16.data(), utf16.size() * sizeof(wchar_t)),
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Data><SearchText>5 \xA4</SearchText></Data>"};
+    for (const std::string& file : files) {
+        RemoveHistoryFiles();
+        WriteBytes(kFile, file);
+        sheet.SaveStdSearch("5 \x80");
+        sheet.SaveStdSearch("K\xF6ln");
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : std::string());
+        EXPECT_EQ((std::vector<std::string>{"5 \x80", "K\xF6ln"}), Entries(sheet));
+        EXPECT_EQ((std::vector<std::wstring>{L"5 \u20AC", L"K\u00F6ln"}), EntriesAsRead(kFile));
+        std::string bytes = WholeFile(kFile);
+        EXPECT_EQ(0u, bytes.find("<?xml version='1.0' encoding=\"UTF-8\"?>")) << bytes;
+        EXPECT_NE(std::string::npos, bytes.find("5 \xE2\x82\xAC")) << bytes;
+    }
+}
