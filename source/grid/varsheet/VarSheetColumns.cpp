@@ -17,9 +17,10 @@ void CVarSheet::SetColDef(VARSHEET_COLDEF* pColDef, short count, short rowHeader
     m_nRowHeaderWidth = rowHeaderWidth;
     if (readLayout)
         ReadINI();
+    // Repaired first: a layout of which no definition is left gives the default columns.
+    vRepairLayout();
     if (m_ColList.GetSize() == 0)
         SetDefaultCols();
-    vRepairLayout();
     CWordArray technical;
     for (long k = 0; k < m_nColDef; ++k) {
         long flags = m_pColDef[k].lFlags;

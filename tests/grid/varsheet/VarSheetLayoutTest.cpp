@@ -185,3 +185,18 @@ TEST_F(VarSheetTest, TheSortFollowsItsDefinitionWhenTheRepairDropsColumnsInFront
     EXPECT_EQ("Mahler", Text(sheet, 1, 2)) << "7";
     EXPECT_EQ("M\xfcller", Text(sheet, 1, 3)) << "12";
 }
+
+// A stored layout of which no definition is left (written by another version of the
+// program) gives the default columns, as a missing layout does.
+TEST_F(VarSheetTest, ALayoutWithNothingKnownLeftGivesTheDefaultColumns)
+{
+    ASSERT_TRUE(StoreLayout("2, 99, 65535", "2, 80, 80", 1, 99));
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    std::vector<WORD> expected = {DEF_NAME, DEF_BETRAG, DEF_ORT, DEF_NR, DEF_TECHNIK};
+    EXPECT_EQ(expected, List(*sheet.GetColList()));
+    ASSERT_EQ((long)expected.size(), sheet.lGetMaxCol());
+    int w8 = CharWidth(sheet);
+    EXPECT_EQ(14 * w8, sheet.iGetColWidthInPixels(1));
+    EXPECT_EQ("Name", Text(sheet, 1, 0));
+}
