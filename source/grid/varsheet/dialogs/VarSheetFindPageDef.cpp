@@ -62,7 +62,7 @@ END_MESSAGE_MAP()
 
 CVarSheetFindPageDef::CVarSheetFindPageDef(CWnd* parent)
     : CQV_AssistentPage(IDD_VSS_FINDPAGE, parent), m_nLastMenuItem(0), m_date(CDate::AktDatum()), m_lValue(0),
-      m_dValue(0.0), m_lType(0), m_nLinkList(0), m_pCols(NULL), m_pColDef(NULL), m_nMaxCol(0), m_pSearchCrit(NULL)
+      m_dValue(0.0), m_lType(0), m_nLinkList(0), m_pCols(NULL), m_pColDef(NULL), m_nMaxCol(-1), m_pSearchCrit(NULL)
 {
 }
 

@@ -360,6 +360,34 @@ TEST_F(FindSheetTest, DefinitionsTheTableDoesNotKnowAreNotOffered)
     EXPECT_EQ(Crit(0)->lKind, VS_TYPE_AMOUNT);
 }
 
+// A host that does not give the number of definitions (as hosts of earlier versions did not):
+// the fields of the visible list are offered and a typed field is taken, as before.
+TEST_F(FindSheetTest, AHostWithoutTheNumberOfDefinitionsStillSearches)
+{
+    CVarSheetFindSheet old;
+    old.SetColDef(m_defs.data());
+    old.SetCols(&m_cols);
+    old.SetSearchCrit(&m_crit);
+    std::vector<std::string> items;
+    ModalSteps driver([&] { return old.m_hWnd; }, {[&] {
+        CMenu& menu = old.GetPageDef().GetFieldMenu();
+        char text[64];
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            ::GetMenuStringA(menu.m_hMenu, i, text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+        }
+        HWND page = old.GetPageDef().m_hWnd;
+        TypeInto(page, IDC_VSS_FIELD, "Betrag");
+        TypeInto(page, IDC_VSS_AMOUNTVALUE, "12,50");
+        EXPECT_TRUE(ClickButton(page, IDC_VSS_CRITADD));
+        ClickButton(old.m_hWnd, IDC_VSS_FORWARD);
+    }});
+    EXPECT_EQ(old.DoModal(), 1);
+    EXPECT_EQ(items, (std::vector<std::string>{"Name", "Betrag", "Datum", "Menge", "Ort"}));
+    ASSERT_EQ(m_crit.GetSize(), 1);
+    EXPECT_EQ(Crit(0)->lCol, 2);
+}
+
 // A table of 70 definitions, all shown: the menu lists them, but only commands up to
 // definition 63 are taken.
 class WideFindSheetTest : public FindSheetTest, public ::testing::WithParamInterface<std::pair<int, std::string>> {
