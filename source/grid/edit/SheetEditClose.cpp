@@ -9,6 +9,7 @@
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorTimeEdit.h"
+#include <cstdlib>
 
 namespace {
 const char kFormatMessage[] = "Eingabe stimmt nicht mit dem erwarteten Format \xFC"
@@ -108,9 +109,12 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
         vInvalidateCell(col, row);
         return true;
     }
+    if (m_bEditCorrected)
+        return false;   // the edit put its own value in place of the typed one
     if (CQorIntEdit* pInt = dynamic_cast<CQorIntEdit*>(pEdit)) {
         long value = 0;
-        if (!pInt->GetValue(&value, 1))
+        // The edit reads a number beyond a long's range as the nearest limit.
+        if (!pInt->GetValue(&value, 1) || strtoll(m_strEditTyped, NULL, 10) != value)
             return false;
         vSetLongData(col, row, value);
     } else if (CQorFloatEdit* pFloat = dynamic_cast<CQorFloatEdit*>(pEdit)) {
@@ -159,9 +163,32 @@ void CQorSheet::vEditFormatError()
     m_bEditMessageGuard = 1;
     ::MessageBoxA(m_hWnd, kFormatMessage, "", MB_OK | MB_ICONEXCLAMATION);
     m_bEditMessageGuard = 0;
+    // What the edit shows now counts as typed: the user has seen it.
+    m_bEditCorrected = 0;
+    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit))
+        pMasked->GetData(m_strEditTyped, 1);
     if (CDataEdit* pText = dynamic_cast<CDataEdit*>(m_pEdit))
         pText->vAllowLeftRight();
     PostMessage(WM_KEYDOWN, VK_F2, 0);
+}
+
+// The date edit shows its own warning when it corrects a date; the other masked edits replace
+// the typed value silently here.
+void CQorSheet::vNoteEditorChange(HWND editor)
+{
+    CQorEdit* pEdit = dynamic_cast<CQorEdit*>(m_pEdit);
+    if (pEdit == NULL || editor != pEdit->GetSafeHwnd())
+        return;
+    if (::GetFocus() == editor)
+        pEdit->GetData(m_strEditTyped, 1);
+    else if (dynamic_cast<CQorDateEdit*>(pEdit) == NULL)
+        m_bEditCorrected = 1;
+}
+
+void CQorSheet::vCloseEditBefore(bool rows, long at)
+{
+    if (m_pEdit && at <= (rows ? lWindowPos(m_lCursorRow) : m_lEditCol))
+        vCloseEdit();
 }
 
 void CQorSheet::vNotifyEditClosed(UINT exitKey)
