@@ -56,7 +56,7 @@ void CQorSheet::vCloseEdit()
     bool focusBack = ::GetFocus() == m_hWnd;
     if (focusBack)
         m_bSuppressFocusNotices = 1;
-    m_editNotify = {m_lEditCol, m_lCursorRow, 1, 1, 0};
+    m_editNotify = {m_lEditCol, m_lEditRow, 1, 1, 0};
     m_nEditSelStart = m_nEditSelEnd = -1;
     UINT exitKey = 0;
     // A refused value keeps the editor open with the format message; a grid that is going
@@ -76,8 +76,13 @@ void CQorSheet::vCloseEdit()
     vNotifyEditClosed(exitKey);
 }
 
+// An editor whose record the host deleted meanwhile writes nothing and reports nothing.
 bool CQorSheet::bTakeEditValue(UINT& exitKey)
 {
+    if (m_lEditRow < 1) {
+        exitKey = VK_ESCAPE;
+        return true;
+    }
     if (CDataEdit* pText = dynamic_cast<CDataEdit*>(m_pEdit)) {
         exitKey = pText->nGetExitChar();
         pText->GetSel(m_nEditSelStart, m_nEditSelEnd);
@@ -85,7 +90,7 @@ bool CQorSheet::bTakeEditValue(UINT& exitKey)
             return true;
         CString text;
         pText->GetWindowText(text);
-        return bStringToData(text, m_lEditCol, m_lCursorRow) != 0;
+        return bStringToData(text, m_lEditCol, m_lEditRow) != 0;
     }
     if (CLabelListBox* pList = dynamic_cast<CLabelListBox*>(m_pEdit)) {
         vTakeListValue(pList, exitKey);
@@ -100,7 +105,7 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
     pEdit->GetSel(m_nEditSelStart, m_nEditSelEnd);
     if (exitKey == VK_ESCAPE)
         return true;
-    long col = m_lEditCol, row = m_lCursorRow;
+    long col = m_lEditCol, row = m_lEditRow;
     CString data;
     pEdit->GetData(data, 1);
     data.Trim();
@@ -145,7 +150,7 @@ void CQorSheet::vTakeListValue(CLabelListBox* pList, UINT& exitKey)
         vPostToParentAndSelf(WM_SS_LISTSELCHANGE, -1);
         return;
     }
-    long col = m_lEditCol, row = m_lCursorRow;
+    long col = m_lEditCol, row = m_lEditRow;
     int index = pList->GetCurSel();
     if (index < 0) {
         vSetMissing(col, row);
@@ -187,7 +192,7 @@ void CQorSheet::vNoteEditorChange(HWND editor)
 
 void CQorSheet::vCloseEditBefore(bool rows, long at)
 {
-    if (m_pEdit && at <= (rows ? lWindowPos(m_lCursorRow) : m_lEditCol))
+    if (m_pEdit && at <= (rows ? lWindowPos(m_lEditRow) : m_lEditCol))
         vCloseEdit();
 }
 
@@ -235,13 +240,13 @@ void CQorSheet::vFollowEdit()
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL)
         return;
     CRect cell;
-    vGetCellRect(m_lEditCol, m_lCursorRow, cell);
+    vGetCellRect(m_lEditCol, m_lEditRow, cell);
     if (cell.IsRectEmpty()) {
         SetFocus();   // the cell left the view: the editor closes as on a focus loss
         return;
     }
     // The editor keeps its size (a list may be wider than its cell) and its right edge.
-    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lCursorRow)), cell);
+    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lEditRow)), cell);
     m_pEdit->GetWindowRect(&editor);
     m_pEdit->SetWindowPos(NULL, placed.right - editor.Width(), placed.top, 0, 0,
                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

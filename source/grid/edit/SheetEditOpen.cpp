@@ -34,6 +34,7 @@ void CQorSheet::vOpenEdit(UINT key)
     }
     QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_lCursorRow));
     m_lEditCol = m_lCursorCol;
+    m_lEditRow = m_lCursorRow;
     m_bEditCorrected = 0;
     CRect rect;
     vGetCellRect(m_lCursorCol, m_lCursorRow, rect);

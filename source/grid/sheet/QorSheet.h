@@ -738,7 +738,8 @@ protected:
     CWnd* m_pEdit;                   // the open in-place editor, NULL when none
     CWnd* m_pRetiredEdit;            // the last closed editor, whose window is closing
     CFont m_editFont;                // the open editor's font
-    long m_lEditCol;                 // column of the edited cell (the row is the cursor row)
+    long m_lEditCol;                 // column of the edited cell
+    long m_lEditRow;                 // its row, which follows its record while rows move
     SS_CELLNOTIFY m_editNotify;      // what WM_SS_CELLCHANGE of an editor points to
     short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
     CString m_strEditTyped;          // the masked editor's data as the user left it
@@ -1014,13 +1015,16 @@ protected:
     void vNotifyEditClosed(UINT exitKey);
     // After a scroll: the open editor follows its cell, or closes when the cell left the view.
     void vFollowEdit();
-    // Rows moved after an editor closed: the row its WM_SS_CELLCHANGE names (which a posted
-    // notice lets the host read later) follows the record the value went into; newRow gives
-    // a row's new number, 0 for a deleted row.
-    template <class Fn> void vEditNoticeFollows(Fn newRow)
+    // Rows moved: the row that the last editor's WM_SS_CELLCHANGE names (which a posted notice
+    // lets the host read later) follows the record the value went into, and the row of an
+    // editor still open (one that kept a refused value) its record; newRow gives a row's new
+    // number, 0 for a deleted row.
+    template <class Fn> void vEditFollowsRows(Fn newRow)
     {
         if (m_editNotify.lRow > 0)
             m_editNotify.lRow = newRow(m_editNotify.lRow);
+        if (m_pEdit && m_lEditRow > 0)
+            m_lEditRow = newRow(m_lEditRow);
     }
     // Rows (columns) from at on are about to move: an editor open on one of them is closed
     // first, so that its value goes into the record it was opened on.

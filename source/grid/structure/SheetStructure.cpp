@@ -238,7 +238,7 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
     long first = at + (m_bPaging ? m_lWindowOffset : 0);
     if (rows)
-        vEditNoticeFollows([=](long r) { return r >= first ? r + count : r; });
+        vEditFollowsRows([=](long r) { return r >= first ? r + count : r; });
     vRefreshAfterInsert(rows, at, count);
     if (rows)
         vRedrawZebra(at, count % 2 == 0 ? count : 0);
@@ -261,7 +261,7 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
         vEraseLines(rows, at + 1, count - 1);
     long first = at + (m_bPaging ? m_lWindowOffset : 0);
     if (rows)
-        vEditNoticeFollows([=](long r) { return r < first ? r : (r < first + count ? 0 : r - count); });
+        vEditFollowsRows([=](long r) { return r < first ? r : (r < first + count ? 0 : r - count); });
     long& cursor = rows ? m_lCursorRow : m_lCursorCol;
     if (cursor > newMax)
         cursor = std::max(newMax, 1L);

@@ -116,6 +116,31 @@ TEST_F(RecordGrid, AValueTypedWhileRowsMoveGoesIntoItsRecordAndTheNoticeNamesIts
     }
 }
 
+// The host inserts a row while the number typed into record 3 cannot be taken: the format
+// message keeps the editor open, and what the user then confirms still goes into record 3.
+TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
+{
+    Fill();
+    MessageBoxCatcher boxes(IDOK);
+    sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
+    TypeKeys("9999999999");
+    sheet.vInsertRows(1, 1);
+    Pump();
+    ASSERT_EQ(1u, boxes.Count());
+    ASSERT_TRUE(Editor() != NULL);
+    Key(VK_RETURN);
+    EXPECT_EQ(NULL, Editor());
+    long row = RowOfRecord(3), value = 0;
+    ASSERT_EQ(4, row);
+    EXPECT_EQ(1, sheet.bGetLongData(kColLong, row, value));
+    EXPECT_EQ(2147483647L, value);
+    EXPECT_EQ(1, sheet.bGetLongData(kColLong, 3, value));
+    EXPECT_EQ(50, value) << "record 2 keeps its number";
+    std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(row, changes[0].cell.lRow);
+}
+
 // Without click selection a press does not move the cursor; the cell the mouse opens is still
 // the one edited, and a read-only cell opens nothing.
 TEST_F(EditGrid, WithoutClickSelectionTheClickedCellIsEdited)
