@@ -62,3 +62,38 @@ void CRowMarks::AppendRows(std::vector<long>& rows) const
         for (long row = range.first; row <= range.second; ++row)
             rows.push_back(row);
 }
+
+void CRowMarks::vMoveFrom(long at, long distance)
+{
+    auto it = m_ranges.lower_bound(at);
+    if (it != m_ranges.begin() && std::prev(it)->second >= at) {
+        auto held = std::prev(it);
+        long last = held->second;
+        held->second = at - 1;
+        it = m_ranges.emplace_hint(it, at, last);
+    }
+    std::map<long, long> moved(m_ranges.begin(), it);
+    for (; it != m_ranges.end(); ++it)
+        moved.emplace_hint(moved.end(), it->first + distance, it->second + distance);
+    m_ranges.swap(moved);
+}
+
+void CRowMarks::Insert(long at, long count)
+{
+    if (count > 0)
+        vMoveFrom(at, count);
+}
+
+void CRowMarks::Erase(long at, long count)
+{
+    if (count <= 0)
+        return;
+    vCut(at, at + count - 1);
+    vMoveFrom(at + count, -count);
+    // The ranges on both sides of the gap may touch now.
+    auto after = m_ranges.find(at);
+    if (after != m_ranges.end() && after != m_ranges.begin() && std::prev(after)->second == at - 1) {
+        std::prev(after)->second = after->second;
+        m_ranges.erase(after);
+    }
+}

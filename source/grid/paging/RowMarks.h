@@ -15,8 +15,14 @@ public:
     // The marked rows in ascending order, appended.
     void AppendRows(std::vector<long>& rows) const;
     void Clear() { m_ranges.clear(); }
+    // Rows were inserted before row at (count of them) or the rows at..at + count - 1 deleted:
+    // the marks of the rows after them follow their rows.
+    void Insert(long at, long count);
+    void Erase(long at, long count);
 
 private:
     void vCut(long first, long last);
+    // Moves every range from row at on by the distance (a range holding at is split there).
+    void vMoveFrom(long at, long distance);
     std::map<long, long> m_ranges;   // first row of a range -> its last row; ranges never touch
 };

@@ -128,6 +128,15 @@ void CQorSheet::vTakeMarksBack(long first, long last)
     }
 }
 
+// A window left without rows leaves no row to mark: the marks outside it go too.
+void CQorSheet::vMarksFollowDelete(long first, long count, long windowRows)
+{
+    if (windowRows > 0)
+        m_pagedMarks.Erase(first, count);
+    else
+        m_pagedMarks.Clear();
+}
+
 void CQorSheet::vPageWindowTo(long offset)
 {
     if (!m_bPaging || offset == m_lWindowOffset)

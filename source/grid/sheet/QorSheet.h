@@ -921,6 +921,8 @@ protected:
     // position + offset) are put aside, or taken back for the rows that came in.
     void vPutMarksAside(long first, long last, long offset);
     void vTakeMarksBack(long first, long last);
+    // The host deleted the absolute rows first..first + count - 1 of the window.
+    void vMarksFollowDelete(long first, long count, long windowRows);
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
@@ -1025,6 +1027,13 @@ protected:
             m_editNotify.lRow = newRow(m_editNotify.lRow);
         if (m_pEdit && m_lEditRow > 0)
             m_lEditRow = newRow(m_lEditRow);
+    }
+    // Columns moved: the column that the last editor's WM_SS_CELLCHANGE names follows its
+    // column (0 for a deleted one).
+    template <class Fn> void vEditNoticeFollowsCols(Fn newCol)
+    {
+        if (m_editNotify.lCol > 0)
+            m_editNotify.lCol = newCol(m_editNotify.lCol);
     }
     // Rows (columns) from at on are about to move: an editor open on one of them is closed
     // first, so that its value goes into the record it was opened on.

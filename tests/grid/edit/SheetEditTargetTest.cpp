@@ -61,6 +61,14 @@ protected:
                 return row;
         return 0;
     }
+    // Return confirms an editor still open; the change notices as they arrived.
+    std::vector<EditNote> ConfirmedChanges()
+    {
+        if (Editor() != NULL)
+            Key(VK_RETURN);
+        EXPECT_EQ(NULL, Editor());
+        return NotesOf(WM_SS_CELLCHANGE);
+    }
     long CountOfText(const std::string& text)
     {
         long count = 0;
@@ -101,10 +109,7 @@ TEST_F(RecordGrid, AValueTypedWhileRowsMoveGoesIntoItsRecordAndTheNoticeNamesIts
         TypeKeys("neu");
         ASSERT_EQ("neu", EditorText());
         move.act(sheet);
-        if (Editor() != NULL)
-            Key(VK_RETURN);
-        EXPECT_EQ(NULL, Editor());
-        std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
+        std::vector<EditNote> changes = ConfirmedChanges();
         ASSERT_EQ(1u, changes.size());
         long row = RowOfRecord(3);
         EXPECT_EQ(row, changes[0].cell.lRow);
@@ -115,6 +120,46 @@ TEST_F(RecordGrid, AValueTypedWhileRowsMoveGoesIntoItsRecordAndTheNoticeNamesIts
         }
     }
 }
+
+// The user types a number into record 3, the host inserts or deletes columns before Return:
+// the number stays in its column wherever that went, and the change notice, read when it
+// arrives, names that column (0 when the host deleted it).
+namespace {
+struct ColumnMove {
+    const char* name;
+    void (*act)(CQorSheet&);
+    long col;   // where the long column is afterwards
+};
+
+class ColumnMoveGrid : public RecordGrid, public ::testing::WithParamInterface<ColumnMove> {};
+}
+
+TEST_P(ColumnMoveGrid, AValueTypedWhileColumnsMoveKeepsItsColumnAndTheNoticeNamesIt)
+{
+    Fill();
+    sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
+    TypeKeys("17");
+    GetParam().act(sheet);
+    std::vector<EditNote> changes = ConfirmedChanges();
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(GetParam().col, changes[0].cell.lCol);
+    EXPECT_EQ(3, changes[0].cell.lRow);
+    if (GetParam().col > 0) {
+        long value = 0;
+        EXPECT_EQ(1, sheet.bGetLongData(GetParam().col, 3, value));
+        EXPECT_EQ(17, value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostMoves, ColumnMoveGrid,
+    ::testing::Values(ColumnMove{"InsertBefore", [](CQorSheet& s) { s.vInsertCols(1, 2); }, kColLong + 2},
+                      ColumnMove{"InsertAtIt", [](CQorSheet& s) { s.vInsertCols(kColLong, 1); }, kColLong + 1},
+                      ColumnMove{"InsertAfter", [](CQorSheet& s) { s.vInsertCols(kColLong + 1, 1); }, kColLong},
+                      ColumnMove{"DeleteBefore", [](CQorSheet& s) { s.vDeleteCols(1, 1); }, kColLong - 1},
+                      ColumnMove{"DeleteAfter", [](CQorSheet& s) { s.vDeleteCols(kColLong + 1, 1); }, kColLong},
+                      ColumnMove{"DeleteIt", [](CQorSheet& s) { s.vDeleteCols(kColLong, 1); }, 0}),
+    [](const ::testing::TestParamInfo<ColumnMove>& info) { return std::string(info.param.name); });
 
 // The host inserts a row while the number typed into record 3 cannot be taken: the format
 // message keeps the editor open, and what the user then confirms still goes into record 3.

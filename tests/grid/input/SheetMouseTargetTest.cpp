@@ -1,6 +1,7 @@
 // What the mouse marks and sizes is what the user pointed at: a Shift range across the edge of
-// the paging window marks the rows between its ends and no others, and a column dragged to
-// nothing can be dragged open again.
+// the paging window marks the rows between its ends and no others, marks of a paging grid stay
+// with their rows when the host inserts or deletes rows and go when the grid loses its rows, and
+// a column dragged to nothing can be dragged open again.
 #include "MouseInput.h"
 
 namespace {
@@ -33,6 +34,26 @@ std::vector<long> MarkedRows(CQorSheet& sheet)
     sheet.vGetSelItems(items.data());
     return items;
 }
+
+// A paging grid of 1,000 rows in row mode, Ctrl adding and Shift extending.
+class PagedMarks : public WindowGrid {
+protected:
+    void SetUp() override
+    {
+        WindowGrid::SetUp();
+        sheet.vSetLongFormat(1, -2, SS_ALIGN_RIGHT);
+        sheet.vSetClickSelect(3);
+        sheet.vSetMultiSelect(0x06);
+        sheet.vSetCallbackMode(FillNumbers, 1000);
+        SettleLayout(sheet);
+    }
+    void ScrollTo(long row)
+    {
+        sheet.vScrollToRow(row);
+        SettleLayout(sheet);
+    }
+    void Click(long row, UINT keys = 0) { ActivatingClick(Grid(), CellCentre(sheet, 1, row), keys); }
+};
 }
 
 TEST_F(WindowGrid, AShiftRangeAcrossThePagingWindowMarksJustItsRows)
@@ -84,4 +105,84 @@ TEST_F(WindowGrid, AColumnDraggedToNothingCanBeDraggedOpenAgain)
     ActivatingDrag(Grid(), CPoint(173, 10), CPoint(190, 10));
     EXPECT_EQ(0, sheet.bIsColShown(3));
     EXPECT_EQ(60, sheet.iGetColWidthInPixels(2));
+}
+
+// Rows 5 and 705 marked; the window holds rows 1..300, so 705 waits outside it.
+TEST_F(PagedMarks, HostDeletesAndInsertsRenumberTheMarksOutsideTheWindow)
+{
+    Click(5);
+    ScrollTo(700);
+    Click(705, MK_CONTROL);
+    ScrollTo(1);
+    ASSERT_EQ((std::vector<long>{5, 705}), MarkedRows(sheet));
+    sheet.vDeleteRows(3, 1);
+    EXPECT_EQ((std::vector<long>{4, 704}), MarkedRows(sheet));
+    EXPECT_EQ(1, sheet.bGetSel(704));
+    EXPECT_EQ(0, sheet.bGetSel(705));
+    sheet.vInsertRows(1, 2);
+    EXPECT_EQ((std::vector<long>{6, 706}), MarkedRows(sheet));
+    ScrollTo(700);
+    EXPECT_EQ(1, sheet.bGetSel(706));
+    EXPECT_EQ(0, sheet.bGetSel(705));
+    EXPECT_EQ(0, sheet.bGetSel(704));
+}
+
+TEST_F(PagedMarks, AShiftRangeUpAcrossTheWindowsEdgeMarksJustItsRows)
+{
+    ScrollTo(600);
+    Click(605);
+    ScrollTo(1);
+    Click(5, MK_SHIFT);
+    std::vector<long> expected;
+    for (long row = 5; row <= 605; ++row)
+        expected.push_back(row);
+    EXPECT_EQ(601, sheet.lGetSelCount());
+    EXPECT_EQ(expected, MarkedRows(sheet));
+    EXPECT_EQ(0, sheet.bGetSel(4));
+    EXPECT_EQ(0, sheet.bGetSel(606));
+    // Shift-click nearer the anchor shrinks the range from the far end.
+    Click(10, MK_SHIFT);
+    expected.erase(expected.begin(), expected.begin() + 5);
+    EXPECT_EQ(expected, MarkedRows(sheet));
+}
+
+TEST_F(PagedMarks, CtrlClickTogglesARowWhileOthersWaitOutside)
+{
+    Click(5);
+    ScrollTo(600);
+    Click(605, MK_CONTROL);
+    Click(606, MK_CONTROL);
+    Click(605, MK_CONTROL);
+    EXPECT_EQ((std::vector<long>{5, 606}), MarkedRows(sheet));
+    ScrollTo(1);
+    Click(5, MK_CONTROL);
+    EXPECT_EQ((std::vector<long>{606}), MarkedRows(sheet));
+}
+
+TEST_F(PagedMarks, AGridThatLosesItsRowsLosesTheirMarks)
+{
+    const struct {
+        const char* name;
+        void (*act)(CQorSheet&);
+        std::vector<long> marked;   // a new fill puts the cursor on row 1, which marks it
+    } losses[] = {
+        {"Clear", [](CQorSheet& s) { s.vClear(); }, {}},
+        {"ResetAll", [](CQorSheet& s) { s.vResetAll(); }, {}},
+        {"NewFill", [](CQorSheet& s) { s.vSetCallbackMode(FillNumbers, 1000); }, {1}},
+        {"NoRows", [](CQorSheet& s) { s.vSetMaxRow(0); }, {}},
+    };
+    for (const auto& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        sheet.vSetCallbackMode(FillNumbers, 1000);
+        SettleLayout(sheet);
+        Click(5);
+        ScrollTo(700);
+        Click(705, MK_CONTROL);
+        ASSERT_EQ(2, sheet.lGetSelCount());
+        loss.act(sheet);
+        sheet.vSetClickSelect(3);
+        EXPECT_EQ(loss.marked, MarkedRows(sheet));
+        EXPECT_EQ(0, sheet.bGetSel(5));
+        EXPECT_EQ(0, sheet.bGetSel(705));
+    }
 }
