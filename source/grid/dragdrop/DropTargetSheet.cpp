@@ -130,14 +130,14 @@ DROPEFFECT CDropTargetSheet::OnDragOver(COleDataObject* pDataObject, DWORD, CPoi
     return m_dwLastEffect = effect;
 }
 
-// Link where the drag's source allows it (or says nothing), else copy, else move: the text is
-// only read, whichever the source is told.
+// Link where the drag's source allows it (or says nothing), else copy. Never move: the text is
+// only read, and a source told that its text moved deletes it.
 DROPEFFECT CDropTargetSheet::dwOfferedEffect() const
 {
     DROPEFFECT allowed = m_dropTarget.GetAllowedEffects();
     if (allowed == DROPEFFECT_NONE || (allowed & DROPEFFECT_LINK))
         return DROPEFFECT_LINK;
-    return (allowed & DROPEFFECT_COPY) ? DROPEFFECT_COPY : (allowed & DROPEFFECT_MOVE);
+    return allowed & DROPEFFECT_COPY;
 }
 
 void CDropTargetSheet::OnDragLeave()

@@ -144,7 +144,6 @@ TEST_F(DropSheetTest, EachSourceIsOfferedAnEffectItAllows)
         {DROPEFFECT_COPY | DROPEFFECT_LINK, DROPEFFECT_LINK},
         {DROPEFFECT_COPY | DROPEFFECT_MOVE, DROPEFFECT_COPY},
         {DROPEFFECT_COPY, DROPEFFECT_COPY},
-        {DROPEFFECT_MOVE, DROPEFFECT_MOVE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.allowed);
@@ -156,6 +155,19 @@ TEST_F(DropSheetTest, EachSourceIsOfferedAnEffectItAllows)
         ASSERT_EQ(1u, sheet.imports.size());
         EXPECT_EQ("Meier;4711", sheet.imports[0].text);
     }
+}
+
+// The grid only reads the text: a source that allows nothing but a move, and would delete its
+// text after one, is offered no effect and its drop imports nothing.
+TEST_F(DropSheetTest, ASourceThatOnlyMovesIsOfferedNothing)
+{
+    EXPECT_EQ(DROPEFFECT_NONE, Enter(Over(3), DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_NONE, Over(Over(4), DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_NONE, Drop(Over(4), NULL, DROPEFFECT_MOVE));
+    EXPECT_TRUE(sheet.imports.empty());
+    EXPECT_EQ(DROPEFFECT_COPY, Enter(Over(3), DROPEFFECT_MOVE | DROPEFFECT_COPY));
+    EXPECT_EQ(DROPEFFECT_COPY, Drop(Over(4), NULL, DROPEFFECT_MOVE | DROPEFFECT_COPY));
+    EXPECT_EQ(1u, sheet.imports.size());
 }
 
 TEST_F(DropSheetTest, TheHeaderOffersNothingAndScrollsUp)
