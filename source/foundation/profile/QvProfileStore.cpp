@@ -7,6 +7,85 @@ namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
+// How long an INI access waits for another process's access to the same file.
+const DWORD kIniLockWait = 30000;
+
+// The file the INI functions use for name: a bare file name lies in the Windows directory.
+CString IniFilePath(const char* name)
+{
+    CString file = name != NULL ? name : "win.ini";
+    char full[MAX_PATH];
+    if (file.FindOneOf("\\/") < 0 && (file.GetLength() < 2 || file[1] != ':')) {
+        UINT length = ::GetWindowsDirectoryA(full, MAX_PATH);
+        if (length > 0 && length < MAX_PATH)
+            return CString(full) + "\\" + file;
+        return file;
+    }
+    DWORD length = ::GetFullPathNameA(file, MAX_PATH, full, NULL);
+    return length > 0 && length < MAX_PATH ? CString(full) : file;
+}
+
+// The name of the lock of one INI file: a hash of its full path, without case.
+CString IniLockName(const char* file)
+{
+    CString path = IniFilePath(file);
+    path.MakeUpper();
+    unsigned long long hash = 14695981039346656037ULL;
+    for (int i = 0; i < path.GetLength(); i++) {
+        hash ^= (unsigned char)path[i];
+        hash *= 1099511628211ULL;
+    }
+    CString name;
+    name.Format("QvIniFile-%08lx%08lx", (unsigned long)(hash >> 32), (unsigned long)hash);
+    return name;
+}
+
+// Serialises the accesses to one INI file between processes. The system's INI writer reads the
+// whole file, changes it and writes it anew; a second process that reads or writes meanwhile sees
+// the file empty or half-written and writes back what it saw, losing settings that neither
+// touched. Each access holds a named mutex of the file, and first lets go of the copy of the file
+// the system keeps in the process: that copy is checked against the file's time of change, which
+// misses a change made within the same tick of the clock.
+class IniFileLock
+{
+public:
+    explicit IniFileLock(const char* file) : m_mutex(::CreateMutexA(NULL, FALSE, IniLockName(file))), m_held(false)
+    {
+        if (m_mutex != NULL) {
+            DWORD waited = ::WaitForSingleObject(m_mutex, kIniLockWait);
+            m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+        }
+        if (m_held)
+            ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+    }
+    ~IniFileLock()
+    {
+        if (m_held)
+            ::ReleaseMutex(m_mutex);
+        if (m_mutex != NULL)
+            ::CloseHandle(m_mutex);
+    }
+    IniFileLock(const IniFileLock&) = delete;
+    IniFileLock& operator=(const IniFileLock&) = delete;
+
+    // False when another process kept the file longer than the wait.
+    bool Held() const { return m_held; }
+
+private:
+    HANDLE m_mutex;
+    bool m_held;
+};
+
+// The system's write under the file's lock; 0 when the lock could not be had.
+int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
+{
+    IniFileLock lock(file);
+    if (!lock.Held()) {
+        ::SetLastError(ERROR_TIMEOUT);
+        return 0;
+    }
+    return ::WritePrivateProfileStringA(section, key, value, file);
+}
 
 // Reads with GetPrivateProfileStringA until the buffer holds the whole answer. The call
 // answers size - 1 for a cut text and size - 2 for a cut name list; Wine also drops the last
@@ -15,6 +94,8 @@ const DWORD kLongestRegistryName = 16384;
 std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
 {
     std::vector<char> buffer(kFirstBufferSize);
+    // A read that cannot have the lock reads anyway: it changes nothing.
+    IniFileLock lock(file);
     for (;;) {
         DWORD read = ::GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", buffer.data(),
                                                 (DWORD)buffer.size(), file);
@@ -76,7 +157,7 @@ int QvWriteIniText(const char* section, const char* key, const char* value, cons
         return 0;
     }
     if (value == NULL)
-        return ::WritePrivateProfileStringA(section, key, NULL, file);
+        return LockedIniWrite(section, key, NULL, file);
     CString stored(value);
     if (stored.FindOneOf("\r\n") >= 0) {
         ::SetLastError(ERROR_INVALID_DATA);
@@ -88,7 +169,7 @@ int QvWriteIniText(const char* section, const char* key, const char* value, cons
         ::SetLastError(ERROR_BAD_LENGTH);
         return 0;
     }
-    return ::WritePrivateProfileStringA(section, key, stored, file);
+    return LockedIniWrite(section, key, stored, file);
 }
 
 bool QvEnumRegistryName(HKEY key, DWORD index, int values, CString& name)

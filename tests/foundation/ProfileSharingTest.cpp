@@ -1,0 +1,111 @@
+// Two processes saving to one INI profile at the same time, as a second instance of a host or
+// a second workstation on a shared profile does: every value of both and every setting that
+// neither touched are kept.
+#include <gtest/gtest.h>
+
+#include "FoundationHost.h"
+#include "TempDir.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kValuesPerProcess = 300;
+const DWORD kProcessWait = 120000;
+
+std::string Value(const std::string& writer, int number)
+{
+    return writer + " Wert " + std::to_string(number);
+}
+
+typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
+
+// The sections and keys of the file as its bytes hold them, without the system's INI reader
+// (which keeps a copy of the file in the process).
+IniSections ParseIni(const std::string& bytes)
+{
+    IniSections sections;
+    std::string section;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t equals = line.find('=');
+        if (!line.empty() && line[0] == '[' && line.back() == ']')
+            section = line.substr(1, line.size() - 2);
+        else if (equals != std::string::npos)
+            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return sections;
+}
+
+// Saves the writer's values through the application base's profile calls; returns the
+// number of writes the profile refused.
+int SaveValues(const std::string& ini, const std::string& writer)
+{
+    theApp.UseIniProfile(ini);
+    int refused = 0;
+    for (int i = 0; i < kValuesPerProcess; i++) {
+        std::string entry = writer + std::to_string(i);
+        refused += !theApp.WriteProfileStringA("Werte", entry.c_str(), Value(writer, i).c_str(), QV_STORE_USER);
+    }
+    return refused;
+}
+
+// The second process: signals the event named by its second argument, then saves.
+int SecondWriter(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 2)
+        return -1;
+    HANDLE started = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    if (started == NULL)
+        return -2;
+    ::SetEvent(started);
+    ::CloseHandle(started);
+    return SaveValues(arguments[0], "Zweiter");
+}
+
+const bool s_registered = RegisterSecondProcess("profilschreiber", SecondWriter);
+
+TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
+{
+    TempDir dir;
+    std::string ini = dir.File("geteilt.ini");
+    dir.Write("geteilt.ini", "[Datenbank]\r\nPfad=D:\\Daten\\Fibu\r\n[Drucker]\r\nName=Buchungsdrucker\r\n");
+    std::string eventName = "QvTestProfilschreiber-" + std::to_string(::GetCurrentProcessId());
+    HANDLE started = ::CreateEventA(NULL, TRUE, FALSE, eventName.c_str());
+    ASSERT_NE(started, (HANDLE)NULL);
+    HANDLE second = StartSecondProcess("profilschreiber", {ini, eventName});
+    if (second == NULL) {
+        ::CloseHandle(started);
+        return;
+    }
+    bool secondStarted = ::WaitForSingleObject(started, kProcessWait) == WAIT_OBJECT_0;
+    ::CloseHandle(started);
+    int refused = secondStarted ? SaveValues(ini, "Erster") : 0;
+    DWORD exitCode = 0xDEAD;
+    if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(second, &exitCode);
+    else
+        ::TerminateProcess(second, 0xDEAD);
+    ::CloseHandle(second);
+    ASSERT_TRUE(secondStarted);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
+
+    IniSections saved = ParseIni(dir.Read("geteilt.ini"));
+    EXPECT_EQ(saved["Datenbank"]["Pfad"], "D:\\Daten\\Fibu");
+    EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker");
+    int lost = 0;
+    for (const std::string writer : {"Erster", "Zweiter"}) {
+        for (int i = 0; i < kValuesPerProcess; i++)
+            lost += saved["Werte"][writer + std::to_string(i)] != Value(writer, i);
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"geteilt.ini"}) << "nothing beside the profile";
+}
+
+} // namespace
