@@ -41,7 +41,7 @@ private:
     bool Prepare(int intoTarget);
     static bool MakeAbsolute(CQVDirSpec& directory);
     void CopyTree(int rollback, CQVCopyStatusDialog* dialog);
-    bool PrepareTarget(int intoTarget);
+    bool NameTarget(int intoTarget);
     bool MakeTargetDirectory();
     void CopyLevel();
     bool CopyEntry(const WIN32_FIND_DATAA& entry);
