@@ -43,9 +43,7 @@ CString IniLockName(const char* file)
 // Serialises the accesses to one INI file between processes. The system's INI writer reads the
 // whole file, changes it and writes it anew; a second process that reads or writes meanwhile sees
 // the file empty or half-written and writes back what it saw, losing settings that neither
-// touched. Each access holds a named mutex of the file, and first lets go of the copy of the file
-// the system keeps in the process: that copy is checked against the file's time of change, which
-// misses a change made within the same tick of the clock.
+// touched. Each access holds a named mutex of the file.
 class IniFileLock
 {
 public:
@@ -55,8 +53,6 @@ public:
             DWORD waited = ::WaitForSingleObject(m_mutex, kIniLockWait);
             m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
         }
-        if (m_held)
-            ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
     }
     ~IniFileLock()
     {
@@ -76,7 +72,10 @@ private:
     bool m_held;
 };
 
-// The system's write under the file's lock; 0 when the lock could not be had.
+// The system's write under the file's lock; 0 when the lock could not be had. The write first
+// lets go of the copy of the file that the system keeps in the process, so that it changes the
+// file as it is: the copy is checked against the file's time of change, which misses a change
+// that another process made within the same tick of the clock.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
     IniFileLock lock(file);
@@ -84,6 +83,7 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
         ::SetLastError(ERROR_TIMEOUT);
         return 0;
     }
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
     return ::WritePrivateProfileStringA(section, key, value, file);
 }
 
