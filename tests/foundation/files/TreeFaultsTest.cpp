@@ -214,6 +214,48 @@ TEST(TreeCopyTarget, ReadOnlyTargetFileFailsTheCopyAndStays)
     }
 }
 
+// Paths of the files the copy set aside ("qvb*.tmp") below a folder.
+void FindSetAside(const std::string& folder, std::vector<std::string>& found)
+{
+    for (const std::string& name : ListNames(folder)) {
+        std::string path = folder + "\\" + name;
+        if (IsDirectory(path))
+            FindSetAside(path, found);
+        else if (name.rfind("qvb", 0) == 0)
+            found.push_back(path);
+    }
+}
+
+// A replaced target file is set aside until the copy stands; when it cannot be deleted then,
+// it would stay as a stray file in the user's folder: the copy reports failure.
+TEST(TreeCopyTarget, SetAsideFileThatCannotBeDeletedFailsTheCopy)
+{
+    TempDir dir;
+    MakeUserTree(dir);
+    for (const wchar_t* folder : {L"Ziel\\", L"Ziel\\sub\\", L"Ziel\\sub\\tief\\"})
+        Make(dir, folder);
+    for (const wchar_t* file : {L"Ziel\\a.txt", L"Ziel\\sub\\c.txt", L"Ziel\\sub\\tief\\d.txt"})
+        Make(dir, file, "alt");
+    RecordingStatusDialog dialog;
+    ASSERT_TRUE(dialog.CreateWindowForTest());
+    // Another program opens the first file set aside, without sharing its deletion.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    dialog.onCopy = [&](const RecordingStatusDialog::Action&) {
+        std::vector<std::string> setAside;
+        FindSetAside(dir.File("Ziel"), setAside);
+        if (held == INVALID_HANDLE_VALUE && !setAside.empty())
+            held = ::CreateFileA(setAside[0].c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    };
+    CQVDirSpec source(dir.File("Quelldaten Lang").c_str());
+    int result = source.DoCopyDirectory(CQVDirSpec(dir.File("Ziel").c_str()), 1, 0, &dialog);
+    bool wasHeld = held != INVALID_HANDLE_VALUE;
+    if (wasHeld)
+        ::CloseHandle(held);
+    ASSERT_TRUE(wasHeld) << "a file set aside was there to hold";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(dir.Read("Ziel\\sub\\tief\\d.txt"), "D") << "the copy itself stands";
+}
+
 // ---- names outside the ANSI code page -----------------------------------------------------
 
 struct ForeignNameCase {
