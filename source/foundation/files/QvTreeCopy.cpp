@@ -49,30 +49,31 @@ private:
     bool m_disabled;
 };
 
-// The identity of an existing file or directory: its volume and its index there.
-struct FileIdentity {
-    DWORD volume;
-    DWORD indexHigh;
-    DWORD indexLow;
-};
-
-bool IdentityOf(const CString& path, FileIdentity& identity)
+// The path the system itself gives an existing directory, with short names written out and
+// directory links followed; false when it does not exist or the system cannot tell.
+bool FinalPathOf(const CString& path, CString& final)
 {
-    HANDLE file = ::CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (file == INVALID_HANDLE_VALUE)
+    HANDLE directory = ::CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (directory == INVALID_HANDLE_VALUE)
         return false;
-    BY_HANDLE_FILE_INFORMATION info;
-    ZeroMemory(&info, sizeof(info));
-    bool known = ::GetFileInformationByHandle(file, &info) != FALSE;
-    ::CloseHandle(file);
-    identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
-    return known;
-}
-
-bool operator==(const FileIdentity& a, const FileIdentity& b)
-{
-    return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
+    DWORD size = MAX_PATH;
+    DWORD length = 0;
+    for (int attempt = 0; attempt < 2; attempt++) {
+        length = ::GetFinalPathNameByHandleA(directory, final.GetBufferSetLength((int)size), size, 0);
+        final.ReleaseBuffer(length > 0 && length < size ? (int)length : 0);
+        if (length < size)
+            break;
+        size = length + 1;
+    }
+    ::CloseHandle(directory);
+    if (final.IsEmpty())
+        return false;
+    if (final.Left(8) == "\\\\?\\UNC\\")
+        final = "\\" + final.Mid(7);
+    else if (final.Left(4) == "\\\\?\\")
+        final = final.Mid(4);
+    return true;
 }
 
 // The directory holding path ("C:\" for "C:\DATA"); empty above a root.
@@ -94,22 +95,31 @@ bool IsSameOrBelowByName(const CString& path, const CString& root)
     return path.GetLength() == length || root[length - 1] == '\\' || path[length] == '\\';
 }
 
-// True when path is the directory root itself or lies below it. The directories themselves are
-// compared, not only their names: a short (8.3) name or a directory link reaches the same
-// directory under another name.
+// The real place of an absolute path: the final path of its deepest existing directory,
+// followed by the rest of the path.
+CString RealPath(const CString& path)
+{
+    CString rest;
+    for (CString folder = path; !folder.IsEmpty(); folder = ParentOf(folder)) {
+        CString final;
+        if (FinalPathOf(folder, final) && !rest.IsEmpty() && final.Right(1) == "\\")
+            return final.Left(final.GetLength() - 1) + rest;
+        if (!final.IsEmpty())
+            return final + rest;
+        int slash = folder.ReverseFind('\\');
+        if (slash < 0)
+            break;
+        rest = folder.Mid(slash) + rest;
+    }
+    return path;
+}
+
+// True when path is the directory root itself or lies below it. The real places are compared,
+// not only the names: a short (8.3) name or a directory link to the source or into it reaches
+// the same directory under another name.
 bool IsSameOrBelow(const CString& path, const CString& root)
 {
-    if (IsSameOrBelowByName(path, root))
-        return true;
-    FileIdentity rootIdentity;
-    if (!IdentityOf(root, rootIdentity))
-        return false;
-    for (CString folder = path; !folder.IsEmpty(); folder = ParentOf(folder)) {
-        FileIdentity identity;
-        if (IdentityOf(folder, identity) && identity == rootIdentity)
-            return true;
-    }
-    return false;
+    return IsSameOrBelowByName(path, root) || IsSameOrBelowByName(RealPath(path), RealPath(root));
 }
 
 } // namespace

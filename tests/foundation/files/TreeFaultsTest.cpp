@@ -125,7 +125,8 @@ void MakeUserTree(const TempDir& dir)
 
 struct OtherNameCase {
     const char* what;
-    const char* via;    // "short" (the source's 8.3 name), "link" (a directory link to it) or "parent"
+    const char* via;    // "short" (the source's 8.3 name), "link" (a directory link to it), "sublink" (a
+                        // link to its subfolder sub) or "parent"
     const char* below;  // appended to the source's other name
     int intoTarget;
 };
@@ -142,6 +143,8 @@ TEST(TreeCopyTarget, SourceReachedUnderAnotherNameIsRefused)
         {"link, below the source", "link", "\\sub", 0},
         {"link, into a subfolder", "link", "\\sub", 1},
         {"link, the source itself", "link", "", 1},
+        {"link to a subfolder, below it", "sublink", "\\tief", 0},
+        {"link to a subfolder, into it", "sublink", "", 1},
         {"the source's own folder as the target folder", "parent", "", 0},
     };
     for (const OtherNameCase& c : cases) {
@@ -157,11 +160,14 @@ TEST(TreeCopyTarget, SourceReachedUnderAnotherNameIsRefused)
             ASSERT_NE(Lower(other), Lower(source)) << "the system gives the folder a short name";
         } else if (strcmp(c.via, "link") == 0) {
             other = dir.File("Verweis");
+        } else if (strcmp(c.via, "sublink") == 0) {
+            other = dir.File("Unterverweis");
         } else {
             other = dir.Path();
         }
         DirLink link(dir.File("Verweis"), source);
-        ASSERT_TRUE(link.Made());
+        DirLink subLink(dir.File("Unterverweis"), source + "\\sub");
+        ASSERT_TRUE(link.Made() && subLink.Made());
         Snapshot before = SnapshotOf(dir.Path());
 
         MessageBoxCatcher boxes;
