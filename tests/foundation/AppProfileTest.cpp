@@ -454,6 +454,7 @@ TEST_F(AppProfileTest, RefusedListEntryIsNeitherCountedNorReplacedByAnOldOne)
         wnd.Detach();
         ::DestroyWindow(box);
     }
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"host.ini"}) << "nothing beside the profile";
 }
 
 TEST_F(AppProfileTest, GlobalIniValues)
