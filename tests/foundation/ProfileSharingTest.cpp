@@ -70,22 +70,23 @@ int SecondWriter(const std::vector<std::string>& arguments)
 
 const bool s_registered = RegisterSecondProcess("profilschreiber", SecondWriter);
 
-TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
+const char kSharedSettings[] = "[Datenbank]\r\nPfad=D:\\Daten\\Fibu\r\n[Drucker]\r\nName=Buchungsdrucker\r\n";
+
+// This process saves its values to firstIni while a second process saves to secondIni (the
+// same file, perhaps spelt otherwise); both must finish without a refused write.
+void SaveFromTwoProcesses(const std::string& firstIni, const std::string& secondIni)
 {
-    TempDir dir;
-    std::string ini = dir.File("geteilt.ini");
-    dir.Write("geteilt.ini", "[Datenbank]\r\nPfad=D:\\Daten\\Fibu\r\n[Drucker]\r\nName=Buchungsdrucker\r\n");
     std::string eventName = "QvTestProfilschreiber-" + std::to_string(::GetCurrentProcessId());
     HANDLE started = ::CreateEventA(NULL, TRUE, FALSE, eventName.c_str());
     ASSERT_NE(started, (HANDLE)NULL);
-    HANDLE second = StartSecondProcess("profilschreiber", {ini, eventName});
+    HANDLE second = StartSecondProcess("profilschreiber", {secondIni, eventName});
     if (second == NULL) {
         ::CloseHandle(started);
         return;
     }
     bool secondStarted = ::WaitForSingleObject(started, kProcessWait) == WAIT_OBJECT_0;
     ::CloseHandle(started);
-    int refused = secondStarted ? SaveValues(ini, "Erster") : 0;
+    int refused = secondStarted ? SaveValues(firstIni, "Erster") : 0;
     DWORD exitCode = 0xDEAD;
     if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
         ::GetExitCodeProcess(second, &exitCode);
@@ -95,8 +96,12 @@ TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
     ASSERT_TRUE(secondStarted);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
+}
 
-    IniSections saved = ParseIni(dir.Read("geteilt.ini"));
+// The file's bytes hold the settings neither process touched and every value of both.
+void ExpectEverythingKept(const std::string& bytes)
+{
+    IniSections saved = ParseIni(bytes);
     EXPECT_EQ(saved["Datenbank"]["Pfad"], "D:\\Daten\\Fibu");
     EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker");
     int lost = 0;
@@ -105,7 +110,35 @@ TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
             lost += saved["Werte"][writer + std::to_string(i)] != Value(writer, i);
     }
     EXPECT_EQ(lost, 0);
+}
+
+TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
+{
+    TempDir dir;
+    std::string ini = dir.File("geteilt.ini");
+    dir.Write("geteilt.ini", kSharedSettings);
+    SaveFromTwoProcesses(ini, ini);
+    ExpectEverythingKept(dir.Read("geteilt.ini"));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"geteilt.ini"}) << "nothing beside the profile";
+}
+
+// Two processes saving to one profile file that each names in its own spelling: the folder's
+// short (8.3) name, forward slashes and other case. Both must wait for one another.
+TEST(ProfileSharing, TwoSpellingsOfOneFileTakeOneLock)
+{
+    TempDir dir;
+    std::string folder = dir.File("Gemeinsame Einstellungen");
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), NULL));
+    dir.Write("Gemeinsame Einstellungen\\geteilt.ini", kSharedSettings);
+    char shortFolder[MAX_PATH];
+    DWORD length = ::GetShortPathNameA(folder.c_str(), shortFolder, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, (DWORD)MAX_PATH);
+    std::string other = std::string(shortFolder) + "/GETEILT.INI";
+    ASSERT_EQ(std::string(shortFolder).find("Gemeinsame"), std::string::npos) << "the short name is another spelling";
+    ASSERT_NE(::GetFileAttributesA(other.c_str()), INVALID_FILE_ATTRIBUTES) << other;
+    SaveFromTwoProcesses(folder + "\\geteilt.ini", other);
+    ExpectEverythingKept(dir.Read("Gemeinsame Einstellungen\\geteilt.ini"));
 }
 
 } // namespace

@@ -25,10 +25,53 @@ CString IniFilePath(const char* name)
     return length > 0 && length < MAX_PATH ? CString(full) : file;
 }
 
-// The name of the lock of one INI file: a hash of its full path, without case.
-CString IniLockName(const char* file)
+// The path the system gives an existing file or directory, with short (8.3) names written out
+// and links followed; empty when it does not exist or the system cannot tell.
+CString FinalPathOf(const char* path)
+{
+    HANDLE handle = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return CString();
+    CString final;
+    DWORD size = MAX_PATH;
+    for (int attempt = 0; attempt < 2; attempt++) {
+        DWORD length = ::GetFinalPathNameByHandleA(handle, final.GetBufferSetLength((int)size), size, 0);
+        final.ReleaseBuffer(length > 0 && length < size ? (int)length : 0);
+        if (length < size)
+            break;
+        size = length + 1;
+    }
+    ::CloseHandle(handle);
+    if (final.Left(8) == "\\\\?\\UNC\\")
+        final = "\\" + final.Mid(7);
+    else if (final.Left(4) == "\\\\?\\")
+        final = final.Mid(4);
+    return final;
+}
+
+// The real place of an INI file: the final path of the file, or of its folder followed by its
+// name while it does not exist yet. Two spellings of one file (a short name, another case,
+// forward slashes, a link to its folder) give one place.
+CString IniFilePlace(const char* file)
 {
     CString path = IniFilePath(file);
+    CString final = FinalPathOf(path);
+    if (!final.IsEmpty())
+        return final;
+    int slash = path.ReverseFind('\\');
+    if (slash > 0) {
+        final = FinalPathOf(path.Left(slash + 1));
+        if (!final.IsEmpty())
+            return (final.Right(1) == "\\" ? final : final + "\\") + path.Mid(slash + 1);
+    }
+    return path;
+}
+
+// The name of the lock of one INI file: a hash of its real place, without case.
+CString IniLockName(const char* file)
+{
+    CString path = IniFilePlace(file);
     path.MakeUpper();
     unsigned long long hash = 14695981039346656037ULL;
     for (int i = 0; i < path.GetLength(); i++) {
