@@ -72,20 +72,29 @@ const bool s_registered = RegisterSecondProcess("profilschreiber", SecondWriter)
 
 const char kSharedSettings[] = "[Datenbank]\r\nPfad=D:\\Daten\\Fibu\r\n[Drucker]\r\nName=Buchungsdrucker\r\n";
 
+// Starts the routine as a second process on ini and waits until it signals that it runs (or
+// for its time to start); the process, or NULL (with a test failure).
+HANDLE StartWriter(const char* routine, const std::string& ini, bool& started)
+{
+    std::string eventName = "QvTestProfilschreiber-" + std::to_string(::GetCurrentProcessId());
+    HANDLE event = ::CreateEventA(NULL, TRUE, FALSE, eventName.c_str());
+    EXPECT_NE(event, (HANDLE)NULL);
+    if (event == NULL)
+        return NULL;
+    HANDLE second = StartSecondProcess(routine, {ini, eventName});
+    started = second != NULL && ::WaitForSingleObject(event, kProcessWait) == WAIT_OBJECT_0;
+    ::CloseHandle(event);
+    return second;
+}
+
 // This process saves its values to firstIni while a second process saves to secondIni (the
 // same file, perhaps spelt otherwise); both must finish without a refused write.
 void SaveFromTwoProcesses(const std::string& firstIni, const std::string& secondIni)
 {
-    std::string eventName = "QvTestProfilschreiber-" + std::to_string(::GetCurrentProcessId());
-    HANDLE started = ::CreateEventA(NULL, TRUE, FALSE, eventName.c_str());
-    ASSERT_NE(started, (HANDLE)NULL);
-    HANDLE second = StartSecondProcess("profilschreiber", {secondIni, eventName});
-    if (second == NULL) {
-        ::CloseHandle(started);
+    bool secondStarted = false;
+    HANDLE second = StartWriter("profilschreiber", secondIni, secondStarted);
+    if (second == NULL)
         return;
-    }
-    bool secondStarted = ::WaitForSingleObject(started, kProcessWait) == WAIT_OBJECT_0;
-    ::CloseHandle(started);
     int refused = secondStarted ? SaveValues(firstIni, "Erster") : 0;
     DWORD exitCode = 0xDEAD;
     if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
@@ -139,6 +148,60 @@ TEST(ProfileSharing, TwoSpellingsOfOneFileTakeOneLock)
     ASSERT_NE(::GetFileAttributesA(other.c_str()), INVALID_FILE_ATTRIBUTES) << other;
     SaveFromTwoProcesses(folder + "\\geteilt.ini", other);
     ExpectEverythingKept(dir.Read("Gemeinsame Einstellungen\\geteilt.ini"));
+}
+
+} // namespace
+
+namespace {
+
+// The second process for a writer that is killed: signals, then saves without end.
+int EndlessWriter(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 2)
+        return -1;
+    HANDLE started = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    if (started == NULL)
+        return -2;
+    theApp.UseIniProfile(arguments[0]);
+    for (int i = 0;; i++) {
+        std::string entry = "Endlos" + std::to_string(i % 50);
+        theApp.WriteProfileStringA("Werte", entry.c_str(), std::to_string(i).c_str(), QV_STORE_USER);
+        if (i == 20)
+            ::SetEvent(started);
+    }
+}
+
+const bool s_endlessRegistered = RegisterSecondProcess("endlosschreiber", EndlessWriter);
+
+// A process killed while it saves (by the task manager, a crash) neither empties the profile
+// nor leaves its lock held: the settings it did not touch stay, and the next save takes the lock
+// at once and is kept, with nothing left beside the profile.
+TEST(ProfileSharing, WriterKilledWhileSavingLosesNothingAndBlocksNothing)
+{
+    TempDir dir;
+    std::string ini = dir.File("abgebrochen.ini");
+    dir.Write("abgebrochen.ini", "[Drucker]\r\nName=Buchungsdrucker\r\n");
+    for (int round = 0; round < 10; round++) {
+        bool secondStarted = false;
+        HANDLE second = StartWriter("endlosschreiber", ini, secondStarted);
+        if (second == NULL)
+            return;
+        ::Sleep(round * 7);
+        ::TerminateProcess(second, 9);
+        ::WaitForSingleObject(second, kProcessWait);
+        ::CloseHandle(second);
+        ASSERT_TRUE(secondStarted);
+
+        theApp.UseIniProfile(ini);
+        DWORD begin = ::GetTickCount();
+        std::string value = "Runde " + std::to_string(round);
+        EXPECT_TRUE(theApp.WriteProfileStringA("Nachher", "Wert", value.c_str(), QV_STORE_USER));
+        EXPECT_LT(::GetTickCount() - begin, 10000u) << "the save waited for the killed process";
+        IniSections saved = ParseIni(dir.Read("abgebrochen.ini"));
+        EXPECT_EQ(saved["Nachher"]["Wert"], value);
+        EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker") << "round " << round;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"abgebrochen.ini"}) << "round " << round;
+    }
 }
 
 } // namespace

@@ -115,10 +115,23 @@ private:
     bool m_held;
 };
 
-// The system's write under the file's lock; 0 when the lock could not be had. The write first
-// lets go of the copy of the file that the system keeps in the process, so that it changes the
-// file as it is: the copy is checked against the file's time of change, which misses a change
-// that another process made within the same tick of the clock.
+// The system's write to one file, after letting go of the copy of the file that the system
+// keeps in the process, so that it changes the file as it is: the copy is checked against the
+// file's time of change, which misses a change that another process made within the same tick
+// of the clock.
+BOOL FreshIniWrite(const char* section, const char* key, const char* value, const char* file)
+{
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+    return ::WritePrivateProfileStringA(section, key, value, file);
+}
+
+// The system's write under the file's lock; 0 when the lock could not be had. The system's INI
+// writer empties the file and writes it anew: a process that ends there (killed, crashed, the
+// machine switched off) would leave the profile empty. The change therefore goes to a copy
+// beside the file, which then replaces it in one step. Where the copy cannot be made or cannot
+// replace the file (a read-only file, a file another program holds open), and for a profile of
+// the Windows directory named without a path, the file is changed in place as before. A copy
+// left by a process that ended midway is overwritten by the next write.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
     IniFileLock lock(file);
@@ -126,8 +139,36 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
         ::SetLastError(ERROR_TIMEOUT);
         return 0;
     }
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-    return ::WritePrivateProfileStringA(section, key, value, file);
+    // A bare file name names a profile of the Windows directory, which the system may keep in
+    // the registry (win.ini): it is written through the system alone.
+    if (file == NULL || strpbrk(file, "\\/:") == NULL)
+        return FreshIniWrite(section, key, value, file);
+    CString path = IniFilePlace(file);
+    CString staging = path + ".qvneu";
+    DWORD attributes = ::GetFileAttributesA(path);
+    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    bool staged = exists ? (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
+                               ::CopyFileA(path, staging, FALSE)
+                         : ::DeleteFileA(staging) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (!staged)
+        return FreshIniWrite(section, key, value, file);
+    BOOL written = FreshIniWrite(section, key, value, staging);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, staging);
+    if (!written) {
+        DWORD error = ::GetLastError();
+        ::DeleteFileA(staging);
+        ::SetLastError(error);
+        return 0;
+    }
+    // A removal from a file that does not exist leaves no file to put in place.
+    if (!exists && ::GetFileAttributesA(staging) == INVALID_FILE_ATTRIBUTES)
+        return written;
+    if (::MoveFileExA(staging, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+        return written;
+    }
+    ::DeleteFileA(staging);
+    return FreshIniWrite(section, key, value, file);
 }
 
 // Reads with GetPrivateProfileStringA until the buffer holds the whole answer. The call
