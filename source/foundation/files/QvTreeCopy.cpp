@@ -282,19 +282,22 @@ bool CQVCopyTree::CopyFile(const char* name)
         m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionCopy, m_sourceFile.GetPath(), m_targetFile.GetPath());
     }
     CString backup;
-    if (!SetAsideExistingTarget(backup))
+    if (!KeepCopyOfExistingTarget(backup))
         return Fail(FileCopyFailed);
     if (!m_sourceFile.DoCopy(m_targetFile)) {
+        // The earlier file was never moved: only its copy goes.
         if (!backup.IsEmpty())
-            ::MoveFileA(backup, m_targetFile.GetPath());
+            ::DeleteFileA(backup);
         return Fail(FileCopyFailed);
     }
     return Record(m_copiedFiles, m_targetFile.GetPath()) && Record(m_backups, backup);
 }
 
-// An existing target file is renamed beside itself, so that a rollback can bring it back. A
-// read-only target file is not replaced: the copy fails and the file stays as it is.
-bool CQVCopyTree::SetAsideExistingTarget(CString& backup)
+// An existing target file is copied beside itself, so that a rollback can bring it back. The
+// file itself keeps its name until the new one replaces it in one step: were it moved aside,
+// another program could take the free name meanwhile, and the earlier file could not be put
+// back. A read-only target file is not replaced: the copy fails and the file stays as it is.
+bool CQVCopyTree::KeepCopyOfExistingTarget(CString& backup)
 {
     DWORD attributes = ::GetFileAttributesA(m_targetFile.GetPath());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -304,7 +307,7 @@ bool CQVCopyTree::SetAsideExistingTarget(CString& backup)
     char name[MAX_PATH];
     if (!::GetTempFileNameA(m_target.GetDirectory(), "qvb", 0, name))
         return false;
-    if (!::MoveFileExA(m_targetFile.GetPath(), name, MOVEFILE_REPLACE_EXISTING)) {
+    if (!::CopyFileA(m_targetFile.GetPath(), name, FALSE)) {
         ::DeleteFileA(name);
         return false;
     }
@@ -329,7 +332,7 @@ void CQVCopyTree::Rollback()
     ::SetCursor(m_savedCursor);
 }
 
-// Deletes the copied files from the first to the last and brings back the files they
+// Deletes the copied files from the first to the last, or puts back in one step the files they
 // replaced; stops at the first failure.
 bool CQVCopyTree::UndoFiles()
 {
@@ -337,9 +340,9 @@ bool CQVCopyTree::UndoFiles()
     for (const char* path = m_copiedFiles.GetHead(); path != NULL; path = m_copiedFiles.GetNext()) {
         if (m_dialog != NULL)
             m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionDelete, path, "");
-        if (!CQVPathSpec(path).DoRemove(0))
-            return false;
-        if (backup != NULL && backup[0] != '\0' && !::MoveFileA(backup, path))
+        bool undone = backup != NULL && backup[0] != '\0' ? ::MoveFileExA(backup, path, MOVEFILE_REPLACE_EXISTING) != 0
+                                                         : CQVPathSpec(path).DoRemove(0) != 0;
+        if (!undone)
             return false;
         backup = m_backups.GetNext();
     }
@@ -357,8 +360,8 @@ void CQVCopyTree::UndoDirectories()
     }
 }
 
-// The files set aside are given up once the copy stands; one that cannot be deleted would stay
-// as a stray file in the user's folder, so the copy fails.
+// The copies of the earlier files are given up once the copy stands; one that cannot be
+// deleted would stay as a stray file in the user's folder, so the copy fails.
 void CQVCopyTree::DropBackups()
 {
     for (const char* backup = m_backups.GetHead(); backup != NULL; backup = m_backups.GetNext()) {

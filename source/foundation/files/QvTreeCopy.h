@@ -47,7 +47,7 @@ private:
     bool CopyEntry(const WIN32_FIND_DATAA& entry);
     bool CopySubdirectory(const char* name);
     bool CopyFile(const char* name);
-    bool SetAsideExistingTarget(CString& backup);
+    bool KeepCopyOfExistingTarget(CString& backup);
     void Rollback();
     bool UndoFiles();
     void UndoDirectories();
@@ -55,7 +55,7 @@ private:
 
     COXDoubleStringList m_copiedFiles;
     COXDoubleStringList m_createdDirs;
-    // Per copied file, in the same order: the earlier target file set aside, or "".
+    // Per copied file, in the same order: a copy of the earlier target file, or "".
     COXDoubleStringList m_backups;
     CStringArray m_skippedLinks;
     short m_error;

@@ -262,6 +262,65 @@ TEST(TreeCopyTarget, SetAsideFileThatCannotBeDeletedFailsTheCopy)
     EXPECT_EQ(dir.Read("Ziel\\sub\\tief\\d.txt"), "D") << "the copy itself stands";
 }
 
+// While a file is copied, another program tries to write a file under the target's name and
+// keeps it open. The user's earlier file must never leave its name for a set-aside name
+// ("qvb*.tmp"): a copy that then cannot put it back would leave it there, and the other
+// program's file in its place.
+const UINT kOtherProgramWrites = WM_APP + 7;
+std::string s_otherProgramsPath;
+HANDLE s_otherProgramsFile = INVALID_HANDLE_VALUE;
+
+LRESULT CALLBACK OtherProgramWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kOtherProgramWrites)
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    if (s_otherProgramsFile == INVALID_HANDLE_VALUE) {
+        s_otherProgramsFile = ::CreateFileA(s_otherProgramsPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL,
+                                            CREATE_NEW, 0, NULL);
+        DWORD written = 0;
+        if (s_otherProgramsFile != INVALID_HANDLE_VALUE)
+            ::WriteFile(s_otherProgramsFile, "fremd", 5, &written, NULL);
+    }
+    return 0;
+}
+
+TEST(TreeCopyTarget, TargetNameWantedByAnotherProgramDuringTheCopyKeepsTheEarlierFile)
+{
+    HWND other = CreateProbeWindow("QvTestAndereAnwendung", OtherProgramWindow);
+    ASSERT_NE(other, (HWND)NULL);
+    for (int rollback : {0, 1}) {
+        SCOPED_TRACE(rollback ? "with rollback" : "without rollback");
+        TempDir dir;
+        Make(dir, L"Quelle\\");
+        Make(dir, L"Quelle\\gross.dat", std::string(256 * 1024, 'Q'));
+        Make(dir, L"Ziel\\");
+        Make(dir, L"Ziel\\gross.dat", "alt");
+        s_otherProgramsPath = dir.File("Ziel\\gross.dat");
+        s_otherProgramsFile = INVALID_HANDLE_VALUE;
+        RecordingStatusDialog dialog;
+        ASSERT_TRUE(dialog.CreateWindowForTest());
+        // The other program acts while the file's bytes are copied (the copy handles messages).
+        dialog.onCopy = [&](const RecordingStatusDialog::Action&) { ::PostMessageA(other, kOtherProgramWrites, 0, 0); };
+        CQVDirSpec source(dir.File("Quelle").c_str());
+        int result = source.DoCopyDirectory(CQVDirSpec(dir.File("Ziel").c_str()), 1, rollback, &dialog);
+        bool otherWrote = s_otherProgramsFile != INVALID_HANDLE_VALUE;
+        if (otherWrote)
+            ::CloseHandle(s_otherProgramsFile);
+        s_otherProgramsFile = INVALID_HANDLE_VALUE;
+        std::vector<std::string> setAside;
+        FindSetAside(dir.File("Ziel"), setAside);
+        EXPECT_TRUE(setAside.empty()) << "the earlier file left under " << (setAside.empty() ? "" : setAside[0]);
+        EXPECT_FALSE(otherWrote) << "the earlier file's name was free while the copy ran";
+        EXPECT_EQ(ListNames(dir.File("Ziel")), std::vector<std::string>{"gross.dat"});
+        if (result == 1) {
+            EXPECT_EQ(dir.Read("Ziel\\gross.dat").size(), 256u * 1024u);
+        } else {
+            EXPECT_EQ(dir.Read("Ziel\\gross.dat"), "alt");
+        }
+    }
+    ::DestroyWindow(other);
+}
+
 // ---- names outside the ANSI code page -----------------------------------------------------
 
 struct ForeignNameCase {
