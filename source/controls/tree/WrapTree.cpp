@@ -443,7 +443,9 @@ BOOL CWrapTree::OnTvnItemExpanded(NMHDR*, LRESULT*)
 BOOL CWrapTree::OnTvnItemExpanding(NMHDR* header, LRESULT* result)
 {
     const NMTREEVIEW* change = reinterpret_cast<const NMTREEVIEW*>(header);
-    if (m_bkMode == BkBitmap && ItemIsVisible(change->itemNew.hItem))
+    // The bitmap and the gradient span the whole scroll range, which the change alters: the
+    // rows the control repaints alone would show a seam.
+    if ((m_bkMode == BkBitmap || m_bkMode == BkGradient) && ItemIsVisible(change->itemNew.hItem))
         Invalidate(TRUE);
     *result = 0;
     return FALSE;

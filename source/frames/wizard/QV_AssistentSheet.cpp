@@ -472,12 +472,41 @@ void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
         ::SetFocus(target);
 }
 
+// Whether the sheet still stands and was not ended, e.g. by a Cancel while a page's check pumped.
+int CQV_AssistentSheet::IsRunning() const
+{
+    return m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nResult == -1;
+}
+
+// Asks the current page to let go for the target, one change at a time: a click that a
+// page's check lets through while it pumps messages starts no second change inside it.
+// Nonzero when the page agreed and the sheet still runs.
+int CQV_AssistentSheet::LeavePage(int target)
+{
+    if (m_bChangingPage)
+        return 0;
+    m_bChangingPage = 1;
+    int agreed = 0;
+    try {
+        CQV_AssistentPage* current = GetActivePage();
+        agreed = current != NULL && current->OnKillActive(target);
+    } catch (...) {
+        m_bChangingPage = 0;
+        throw;
+    }
+    m_bChangingPage = 0;
+    return agreed && IsRunning();
+}
+
 // Hides the current page after it agreed and shows the target; false when refused or failed.
 int CQV_AssistentSheet::ChangePage(int target)
 {
     int previous = m_nCurPage;
-    if (OnTabChanging(previous, target) != 0)
+    if (!LeavePage(target))
         return 0;
+    CQV_AssistentPage* current = GetActivePage();
+    if (current->m_hWnd != NULL)
+        current->ShowWindow(SW_HIDE);
     if (!SetActivePage(target, 1)) {
         SetActivePage(previous, 1);
         return 0;
@@ -544,7 +573,7 @@ int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
         return -1;
     int previous = m_nCurPage;
     CQV_AssistentPage* current = GetActivePage();
-    if (current != NULL && !current->OnKillActive(index))
+    if (current != NULL && !LeavePage(index))
         return -1;
     if (m_nMode == eTabMode) {
         m_tab.SetCurSel(index);
@@ -674,7 +703,9 @@ INT_PTR CQV_AssistentSheet::DoModal()
     }
     if (app != NULL)
         app->EnableModeless(TRUE);
-    if (m_hWndOwner != NULL && ::IsWindow(m_hWndOwner) && !::IsWindowEnabled(m_hWndOwner))
+    // Only an owner this sheet disabled is enabled again: one that a dialog around the sheet
+    // disabled stays so for that dialog.
+    if (m_bOwnerDisabled && ::IsWindow(m_hWndOwner))
         ::EnableWindow(m_hWndOwner, TRUE);
     m_bOwnerDisabled = 0;
     return m_nResult;

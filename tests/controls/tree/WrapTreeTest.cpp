@@ -370,6 +370,57 @@ TEST_F(WrapTreeTest, BackgroundIsWhiteWhenSolidAndAGradientInModeZeroWithoutBitm
     EXPECT_EQ(none->at(200, 200), RGB(0, 0, 0));
 }
 
+namespace {
+// The colour the tree shows on the screen at a client point.
+COLORREF Shown(CWnd& wnd, int x, int y)
+{
+    PixelCanvas pixel(1, 1, RGB(1, 2, 3));
+    HDC dc = ::GetDC(wnd.m_hWnd);
+    ::BitBlt(pixel.dc(), 0, 0, 1, 1, dc, x, y, SRCCOPY);
+    ::ReleaseDC(wnd.m_hWnd, dc);
+    return pixel.at(0, 0);
+}
+} // namespace
+
+// The gradient spans the whole scroll height: expanding and collapsing a root in the middle
+// changes that height, and the rows above the root show the same colours as after a full
+// repaint (no seam), in both gradient modes.
+TEST_F(WrapTreeTest, ExpandAndCollapseLeaveNoSeamInTheVerticalGradient)
+{
+    for (CWrapTree::BkMode mode : {CWrapTree::BkGradient, CWrapTree::BkBitmap}) {
+        CreateTree();
+        m_tree.SetBkGradients(RGB(255, 0, 0), RGB(0, 0, 255));
+        m_tree.SetGradientHorz(false);
+        m_tree.SetBkMode(mode);
+        CWrapTreeNode* middle = NULL;
+        for (int i = 0; i < 8; ++i) {
+            CWrapTreeNode* root = AddRoot(("Wurzel " + std::to_string(i)).c_str());
+            for (int k = 0; k < 12; ++k)
+                AddRoot(("Blatt " + std::to_string(k)).c_str(), 0, root);
+            if (i == 4)
+                middle = root;
+        }
+        m_tree.UpdateWindow();
+        HTREEITEM item = Handle(middle);
+        ASSERT_NE(item, (HTREEITEM)NULL);
+        CRect row;
+        ASSERT_TRUE(m_tree.GetItemRect(item, &row, FALSE));
+        for (UINT action : {TVE_EXPAND, TVE_COLLAPSE}) {
+            m_tree.Expand(item, action);
+            m_tree.UpdateWindow();
+            std::vector<COLORREF> shown, fresh;
+            for (int y = 2; y < row.top; y += 4)
+                shown.push_back(Shown(m_tree, 280, y));
+            m_tree.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+            for (int y = 2; y < row.top; y += 4)
+                fresh.push_back(Shown(m_tree, 280, y));
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown, fresh) << "mode " << mode << (action == TVE_EXPAND ? ", expanded" : ", collapsed");
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
 struct HighlightCase {
     DWORD style;
     bool focused;

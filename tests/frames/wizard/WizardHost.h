@@ -33,6 +33,8 @@ public:
     int OnKillActive(int nextPage) override
     {
         Log("kill " + std::to_string(nextPage));
+        if (m_check)
+            m_check();
         return m_refuse ? 0 : CQV_AssistentPage::OnKillActive(nextPage);
     }
     void OnProcessClose() override
@@ -55,6 +57,8 @@ public:
 
     int m_refuse = 0;
     int m_buttonClicks = 0;
+    // The page's check on leaving, run before it agrees (a long operation, say).
+    std::function<void()> m_check;
 
 protected:
     void OnPageButton() { ++m_buttonClicks; }

@@ -134,6 +134,62 @@ TEST_F(WizardSheetTest, ARefusingPageIsNotLeftButCancelStillEnds)
     EXPECT_TRUE(Logged("<p1>:cancel"));
 }
 
+// The user's clicks while the first page's check pumps messages (a long operation), the
+// sheet and its buttons clickable meanwhile.
+struct ClicksDuringCheck {
+    std::vector<int> buttons;
+    int result;
+    int checks;
+    int pageAfter;
+    bool secondPageShown;
+};
+
+class WizardSheetReentry : public WizardSheetTest, public ::testing::WithParamInterface<ClicksDuringCheck> {
+};
+
+TEST_P(WizardSheetReentry, OnePageChangeAtATimeAndACancelledSheetChangesNone)
+{
+    const ClicksDuringCheck& clicks = GetParam();
+    int checks = 0, pageAfter = -1;
+    m_pages[0]->m_check = [&] {
+        if (++checks > 1)
+            return;
+        for (int id : clicks.buttons) {
+            HWND button = Item(*m_sheet, id);
+            ASSERT_TRUE(::IsWindowEnabled(button) && ::IsWindowVisible(button));
+            ::PostMessageA(button, BM_CLICK, 0, 0);
+        }
+        MSG msg;
+        for (int pass = 0; pass < 20; ++pass)
+            while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageA(&msg);
+            }
+    };
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { pageAfter = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), clicks.result);
+    EXPECT_EQ(checks, clicks.checks);
+    EXPECT_EQ(pageAfter, clicks.pageAfter);
+    EXPECT_EQ(Logged("<p2>:forward"), clicks.secondPageShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, WizardSheetReentry,
+                         ::testing::Values(ClicksDuringCheck{{IDC_QV_FORWARD}, 2, 1, 1, true},
+                                           ClicksDuringCheck{{IDCANCEL}, 2, 1, -1, false},
+                                           ClicksDuringCheck{{IDC_QV_FORWARD, IDCANCEL}, 2, 1, -1, false}));
+
+// A modal dialog around the sheet disabled the main window: the sheet leaves it disabled.
+TEST_F(WizardSheetTest, AnOwnerDisabledBeforeTheSheetStaysDisabledAfterIt)
+{
+    bool disabledDuring = false;
+    Step([&](CTestSheet&) { disabledDuring = !::IsWindowEnabled(m_host.m_hWnd); });
+    m_host.EnableWindow(FALSE);
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(disabledDuring);
+    EXPECT_FALSE(::IsWindowEnabled(m_host.m_hWnd));
+}
+
 TEST_F(WizardSheetTest, RemovingTheActiveLastPageActivatesTheNewLastPage)
 {
     Seen after = {};
