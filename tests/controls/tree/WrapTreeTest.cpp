@@ -393,7 +393,8 @@ TEST_F(WrapTreeTest, ExpandAndCollapseLeaveNoSeamInTheVerticalGradient)
         m_tree.SetGradientHorz(false);
         m_tree.SetBkMode(mode);
         CWrapTreeNode* middle = NULL;
-        for (int i = 0; i < 8; ++i) {
+        // More roots than the tree shows: the scroll bar stands before and after the change.
+        for (int i = 0; i < 24; ++i) {
             CWrapTreeNode* root = AddRoot(("Wurzel " + std::to_string(i)).c_str());
             for (int k = 0; k < 12; ++k)
                 AddRoot(("Blatt " + std::to_string(k)).c_str(), 0, root);
@@ -405,8 +406,13 @@ TEST_F(WrapTreeTest, ExpandAndCollapseLeaveNoSeamInTheVerticalGradient)
         ASSERT_NE(item, (HTREEITEM)NULL);
         CRect row;
         ASSERT_TRUE(m_tree.GetItemRect(item, &row, FALSE));
-        for (UINT action : {TVE_EXPAND, TVE_COLLAPSE}) {
-            m_tree.Expand(item, action);
+        m_tree.SelectItem(item);
+        m_tree.UpdateWindow();
+        // The user opens and closes the root with the keys of the number pad.
+        for (UINT key : {VK_ADD, VK_SUBTRACT}) {
+            m_tree.SendMessage(WM_KEYDOWN, key, 0);
+            m_tree.SendMessage(WM_KEYUP, key, 0xC0000001);
+            ASSERT_EQ(key == VK_ADD, (m_tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
             m_tree.UpdateWindow();
             std::vector<COLORREF> shown, fresh;
             for (int y = 2; y < row.top; y += 4)
@@ -415,7 +421,7 @@ TEST_F(WrapTreeTest, ExpandAndCollapseLeaveNoSeamInTheVerticalGradient)
             for (int y = 2; y < row.top; y += 4)
                 fresh.push_back(Shown(m_tree, 280, y));
             ASSERT_FALSE(shown.empty());
-            EXPECT_EQ(shown, fresh) << "mode " << mode << (action == TVE_EXPAND ? ", expanded" : ", collapsed");
+            EXPECT_EQ(shown, fresh) << "mode " << mode << (key == VK_ADD ? ", expanded" : ", collapsed");
         }
         m_tree.DestroyWindow();
     }

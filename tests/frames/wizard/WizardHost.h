@@ -37,6 +37,11 @@ public:
             m_check();
         return m_refuse ? 0 : CQV_AssistentPage::OnKillActive(nextPage);
     }
+    int OnSetActive(int show) override
+    {
+        ++m_activations;
+        return CQV_AssistentPage::OnSetActive(show);
+    }
     void OnProcessClose() override
     {
         Log("close");
@@ -57,6 +62,7 @@ public:
 
     int m_refuse = 0;
     int m_buttonClicks = 0;
+    int m_activations = 0;
     // The page's check on leaving, run before it agrees (a long operation, say).
     std::function<void()> m_check;
 

@@ -171,7 +171,12 @@ TEST_P(WizardSheetReentry, OnePageChangeAtATimeAndACancelledSheetChangesNone)
     EXPECT_EQ(m_sheet->DoModal(), clicks.result);
     EXPECT_EQ(checks, clicks.checks);
     EXPECT_EQ(pageAfter, clicks.pageAfter);
-    EXPECT_EQ(Logged("<p2>:forward"), clicks.secondPageShown);
+    EXPECT_EQ(m_sheet->GetCurrentPageIndex(), clicks.secondPageShown ? 1 : 0);
+    int forwards = (int)std::count_if(m_log.begin(), m_log.end(), [](const std::string& entry) {
+        return entry.size() >= 8 && entry.compare(entry.size() - 8, 8, ":forward") == 0;
+    });
+    EXPECT_EQ(forwards, clicks.secondPageShown ? 1 : 0);
+    EXPECT_EQ(m_pages[1]->m_activations, clicks.secondPageShown ? 1 : 0) << "the second page was asked to show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, WizardSheetReentry,
