@@ -115,4 +115,8 @@ void PostKey(UINT vk, bool shift = false, bool control = false);
 void PostSysChar(char ch);
 void SetModifiers(bool shift, bool control);
 std::string WindowText(HWND hWnd);
+// Handles what is waiting, as a long operation's loop that pumps messages does.
+void PumpPending();
+// A click posted to an enabled, visible button of the parent.
+void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);

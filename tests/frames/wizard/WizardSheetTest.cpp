@@ -154,17 +154,9 @@ TEST_P(WizardSheetReentry, OnePageChangeAtATimeAndACancelledSheetChangesNone)
     m_pages[0]->m_check = [&] {
         if (++checks > 1)
             return;
-        for (int id : clicks.buttons) {
-            HWND button = Item(*m_sheet, id);
-            ASSERT_TRUE(::IsWindowEnabled(button) && ::IsWindowVisible(button));
-            ::PostMessageA(button, BM_CLICK, 0, 0);
-        }
-        MSG msg;
-        for (int pass = 0; pass < 20; ++pass)
-            while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
+        for (int id : clicks.buttons)
+            PostClick(*m_sheet, id);
+        PumpPending();
     };
     Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
     Step([&](CTestSheet& sheet) { pageAfter = sheet.GetCurrentPageIndex(); });
@@ -183,6 +175,60 @@ INSTANTIATE_TEST_SUITE_P(Clicks, WizardSheetReentry,
                          ::testing::Values(ClicksDuringCheck{{IDC_QV_FORWARD}, 2, 1, 1, true},
                                            ClicksDuringCheck{{IDCANCEL}, 2, 1, -1, false},
                                            ClicksDuringCheck{{IDC_QV_FORWARD, IDCANCEL}, 2, 1, -1, false}));
+
+// The last page's check on closing pumps messages; meanwhile the user clicks Back or Forward
+// again. The close runs once and no page change starts inside it.
+class WizardSheetCloseReentry : public WizardSheetTest, public ::testing::WithParamInterface<int> {
+};
+
+TEST_P(WizardSheetCloseReentry, AClickWhileTheLastPagesCloseCheckRunsStartsNothing)
+{
+    const int button = GetParam();
+    int checks = 0, pageAfter = -1;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([&](CTestSheet& sheet) {
+        m_pages[2]->m_check = [&] {
+            if (++checks > 1)
+                return;
+            PostClick(*m_sheet, button);
+            PumpPending();
+        };
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) { pageAfter = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(pageAfter, 2);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p3>:close")), 1);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p3>:ok")), 1);
+    EXPECT_FALSE(Logged("<p2>:back"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WizardSheetCloseReentry, ::testing::Values(IDC_QV_BACK, IDC_QV_FORWARD));
+
+// A sheet used without DoModal goes back to its first page when its window goes, whether
+// the host destroys it, the user cancels it or a page ends it.
+TEST_F(WizardSheetTest, AModelessSheetReturnsToItsFirstPageWhenItsWindowGoes)
+{
+    for (int how = 0; how < 3; ++how) {
+        CTestSheet sheet(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET);
+        for (auto& page : m_pages)
+            sheet.AddPage(page.get());
+        ASSERT_TRUE(sheet.Create(IDD_WIZARD_SHEET, &m_host)) << how;
+        ::SendMessageA(Item(sheet, IDC_QV_FORWARD), BM_CLICK, 0, 0);
+        ASSERT_EQ(sheet.GetCurrentPageIndex(), 1) << how;
+        m_log.clear();
+        if (how == 0)
+            sheet.DestroyWindow();
+        else if (how == 1)
+            ::SendMessageA(Item(sheet, IDCANCEL), BM_CLICK, 0, 0);
+        else
+            sheet.EndDialog(1);
+        EXPECT_EQ(sheet.m_hWnd, (HWND)NULL) << how;
+        EXPECT_EQ(sheet.GetCurrentPageIndex(), 0) << how;
+        EXPECT_TRUE(Logged("<p2>:kill 0")) << how;
+    }
+}
 
 // A modal dialog around the sheet disabled the main window: the sheet leaves it disabled.
 TEST_F(WizardSheetTest, AnOwnerDisabledBeforeTheSheetStaysDisabledAfterIt)
