@@ -92,7 +92,11 @@ void CBaseProgressDlg::EnterModal(CWnd* owner)
         cancel->SetFocus();
     else
         ::SetFocus(NULL);
-    m_hWndPrevCapture = ::GetCapture();
+    // Only an outer waiting dialog gets the mouse back: any other window that held it (a drag
+    // that a click started) lost it now for good and does not expect it unasked.
+    HWND previous = ::GetCapture();
+    CBaseProgressDlg* outer = dynamic_cast<CBaseProgressDlg*>(CWnd::FromHandlePermanent(previous));
+    m_hWndPrevCapture = outer != NULL && outer != this && outer->m_bModal ? previous : NULL;
     SetCapture();
 }
 

@@ -68,7 +68,7 @@ protected:
     int m_bAbandoned;       // the window went without the caller's DestroyWindow, or WM_QUIT came
     int m_bDestroying;      // inside the caller's DestroyWindow
     HWND m_hWndDisabled;    // the owner this dialog disabled, enabled again when the modal state ends
-    HWND m_hWndPrevCapture; // the window that held the mouse before the modal state took it
+    HWND m_hWndPrevCapture; // the outer waiting dialog that held the mouse before the modal state took it
 
     DECLARE_MESSAGE_MAP()
 

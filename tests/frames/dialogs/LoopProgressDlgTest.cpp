@@ -164,6 +164,23 @@ TEST_F(LoopProgressDlgTest, AnInnerWaitingDialogGivesBackWhatItFound)
     EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
 }
 
+// A window of the owner held the mouse for a drag when the operation started (it lost it to
+// the dialog, and the button went up meanwhile): it does not get the mouse back unasked.
+TEST_F(LoopProgressDlgTest, AWindowThatLostTheMouseToTheDialogDoesNotGetItBack)
+{
+    CWnd grid;
+    ASSERT_TRUE(grid.CreateEx(0, AfxRegisterWndClass(0), "Raster", WS_CHILD | WS_VISIBLE, 10, 10, 200, 150,
+                              m_owner.m_hWnd, (HMENU)1));
+    grid.SetCapture();
+    Open();
+    EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture());
+    m_dialog.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_FALSE(m_dialog.IsCancelled());
+    m_dialog.DestroyWindow();
+    EXPECT_NE(grid.m_hWnd, ::GetCapture());
+    grid.DestroyWindow();
+}
+
 // A modal dialog disabled the main window before the waiting dialog came: it stays disabled.
 TEST_F(LoopProgressDlgTest, AnOwnerDisabledBeforeStaysDisabled)
 {
