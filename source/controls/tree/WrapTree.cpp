@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CWrapTree, CTreeCtrl)
     ON_NOTIFY_REFLECT_EX(TVN_SELCHANGED, OnTvnSelChanged)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, OnTvnItemExpanded)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDING, OnTvnItemExpanding)
+    ON_MESSAGE(TVM_EXPAND, OnExpandMessage)
 END_MESSAGE_MAP()
 
 CWrapTree::CColorFont::CColorFont() : m_color((COLORREF)-1), m_logFont()
@@ -449,6 +450,18 @@ BOOL CWrapTree::OnTvnItemExpanding(NMHDR* header, LRESULT* result)
         Invalidate(TRUE);
     *result = 0;
     return FALSE;
+}
+
+// An expansion by code (Return on an item, a node, the host) goes without TVN_ITEMEXPANDING:
+// the picture that spans the scroll range is painted anew all the same.
+LRESULT CWrapTree::OnExpandMessage(WPARAM code, LPARAM item)
+{
+    UNUSED(code);
+    const bool wholePicture = (m_bkMode == BkBitmap || m_bkMode == BkGradient) && ItemIsVisible((HTREEITEM)item);
+    LRESULT changed = Default();
+    if (changed && wholePicture)
+        Invalidate(TRUE);
+    return changed;
 }
 
 void CWrapTree::OnLButtonDblClk(UINT flags, CPoint point)
