@@ -2,6 +2,7 @@
 // clicks, posted keys and calls: titles, Forward texts, navigation, refusals, removal of
 // pages, the close on the last page, Cancel and WM_QUIT.
 #include "WizardHost.h"
+#include "frames/dialogs/LoopProgressDlg.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,50 @@ TEST_F(WizardSheetTest, AModelessSheetReturnsToItsFirstPageWhenItsWindowGoes)
         EXPECT_TRUE(Logged("<p2>:kill 0")) << how;
     }
 }
+
+// The first page's check runs a long operation with a waiting dialog on the page; the sheet
+// is closed from outside meanwhile (the system's close), or the application is to end. The
+// operation stops, the main window takes input again, and after the close no page follows
+// although the page agrees (after a quit, whether the page agrees is the page's business).
+class WizardSheetEndedUnderACheck : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(WizardSheetEndedUnderACheck, TheOperationStopsAndNoPageFollows)
+{
+    const bool quit = GetParam();
+    int steps = 0;
+    bool sheetDisabledDuring = false;
+    m_pages[0]->m_check = [&] {
+        if (steps > 0)
+            return;
+        CLoopProgressDlg waiting(m_pages[0].get());
+        ASSERT_TRUE(waiting.Create(m_pages[0].get()));
+        sheetDisabledDuring = !::IsWindowEnabled(m_sheet->m_hWnd);
+        for (; steps < 50; ++steps) {
+            if (steps == 3 && quit)
+                ::PostQuitMessage(5);
+            else if (steps == 3)
+                m_sheet->PostMessage(WM_CLOSE);
+            waiting.IncrementProgress(1);
+            if (waiting.IsCancelled())
+                break;
+        }
+        if (waiting.GetSafeHwnd() != NULL)
+            waiting.DestroyWindow();
+    };
+    Step([](CTestSheet& sheet) { ::SendMessageA(Item(sheet, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(sheetDisabledDuring);
+    EXPECT_LT(steps, 50) << "the operation ran on after the end";
+    if (!quit)
+        EXPECT_EQ(m_pages[1]->m_activations, 0);
+    EXPECT_TRUE(::IsWindowEnabled(m_host.m_hWnd));
+    EXPECT_EQ(::GetCapture(), (HWND)NULL);
+    MSG msg;
+    EXPECT_EQ(quit, ::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE) << "the quit stays for the host";
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseOrQuit, WizardSheetEndedUnderACheck, ::testing::Bool());
 
 // A modal dialog around the sheet disabled the main window: the sheet leaves it disabled.
 TEST_F(WizardSheetTest, AnOwnerDisabledBeforeTheSheetStaysDisabledAfterIt)
