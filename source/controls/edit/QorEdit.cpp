@@ -284,10 +284,10 @@ int CQorEdit::MovesTo(int nPos, char& ch)
     return ch == m_chPrompt || IsCharValid((UINT)nPos, ch, m_strMask);
 }
 
-void CQorEdit::TakeSnapshot()
+void CQorEdit::TakeSnapshot(const CString& strData)
 {
     m_strUndoMask = m_strMask;
-    m_strUndoData = m_strData;
+    m_strUndoData = strData;
     m_strUndoKinds = m_strKinds;
 }
 
@@ -319,37 +319,39 @@ int CQorEdit::PushChar(int nPos, char ch, int bRedraw)
     return 1;
 }
 
-// Closes the gap from data position nTo up to nFrom. A character that its new position
-// refuses is dropped and the next one tried there, so the field stays filled from the left
-// without gaps: what it holds is what it shows.
-void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
+// Closes the gap from data position nTo up to nFrom: every data character from nFrom on moves
+// to the next free place, and the places left over become unfilled. When a character would
+// not fit the place it comes to, nothing moves and the result is 0: a removal never takes
+// other characters with it. Otherwise (also when there is no gap to close) the result is 1.
+int CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
 {
     int n = MaskLength();
     if (nFrom < 0 || nFrom > n || nTo < 0)
-        return;
+        return 1;
     if (!IsDataPos(nTo)) {
         nTo = GetNextDataPos(nTo);
         if (nTo > nFrom || nTo < 0)
-            return;
+            return 1;
     }
     if (nFrom < n && !IsDataPos(nFrom))
         nFrom = GetNextDataPos(nFrom);
     // A gap runs from nTo up to nFrom; the other way round there is nothing to close.
     if (nTo > nFrom)
-        return;
-    if (bSnapshot)
-        TakeSnapshot();
+        return 1;
+    CString strShifted = m_strData;
     for (; nFrom < n; nFrom = GetNextDataPos(nFrom)) {
         char ch = m_strData[nFrom];
         if (!MovesTo(nTo, ch))
-            continue;
-        m_strData.SetAt(nTo, ch);
+            return 0;
+        strShifted.SetAt(nTo, ch);
         nTo = GetNextDataPos(nTo);
     }
-    while (nTo < n) {
-        m_strData.SetAt(nTo, m_chPrompt);
-        nTo = GetNextDataPos(nTo);
-    }
+    for (; nTo < n; nTo = GetNextDataPos(nTo))
+        strShifted.SetAt(nTo, m_chPrompt);
+    if (bSnapshot)
+        TakeSnapshot(m_strData);
+    m_strData = strShifted;
+    return 1;
 }
 
 int CQorEdit::ClearDataRange(int nStart, int nEnd)
@@ -357,7 +359,8 @@ int CQorEdit::ClearDataRange(int nStart, int nEnd)
     if (nStart < 0 || nEnd < 0 || nEnd > MaskLength() || nEnd < nStart)
         return -1;
     if (GetInsertMode()) {
-        PullChar(nEnd, nStart, 1);
+        if (!PullChar(nEnd, nStart, 1))
+            return -1;
     } else {
         for (int i = nStart; i < nEnd; ++i) {
             if (IsDataPos(i))

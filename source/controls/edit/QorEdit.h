@@ -115,7 +115,7 @@ public:
     virtual int FindLastFilledDataPos(int nPos);
     virtual int ClearDataRange(int nStart, int nEnd);
     virtual int PushChar(int nPos, char ch, int bRedraw);
-    virtual void PullChar(int nFrom, int nTo, int bSnapshot);
+    virtual int PullChar(int nFrom, int nTo, int bSnapshot);
     virtual void Inc(int nStep);
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
@@ -205,11 +205,16 @@ protected:
     int IsDataIn(const CString& strMask, int nPos);
     int MovesTo(int nPos, char& ch);
     void ApplyMask(const char* pszMask, int bAsGiven);
-    void TakeSnapshot();
+    // The undo snapshot: the current mask with strData.
+    void TakeSnapshot(const CString& strData);
     int MaskLength() const { return m_strMask.GetLength(); }
     void NotifyParent(UINT nCode);
-    void DeleteKey(int bShift, int bCtrl);
-    void BackspaceKey();
+    // The deletion keys; 0 when the deletion was refused and the field left as it was.
+    int DeleteKey(int bShift, int bCtrl);
+    int BackspaceKey();
+    // PullChar for the user's deletions: a refused one gets the warning beep.
+    int RemoveChars(int nFrom, int nTo, int bSnapshot);
+    int CutSelection();
     void ClipboardKey(UINT nChar);
     void StepKey(int nStep);
     void ReplaceSelection(int nPos, char ch);

@@ -311,55 +311,61 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 
 // ---- keys and characters ----------------------------------------------------------------------------
 
-void CQorEdit::BackspaceKey()
+// A deletion that would take other characters with it (a character after it that does not fit
+// the place it would come to) is refused with the warning beep; the field stays as it was.
+int CQorEdit::RemoveChars(int nFrom, int nTo, int bSnapshot)
+{
+    if (PullChar(nFrom, nTo, bSnapshot))
+        return 1;
+    ::MessageBeep(MB_ICONWARNING);
+    return 0;
+}
+
+int CQorEdit::BackspaceKey()
 {
     int bSnapshot = m_nLastKey != VK_BACK;
-    int nTarget;
+    int nFrom = m_nSelEnd;
+    int nTarget = m_nSelStart;
     if (m_nSelStart == m_nSelEnd) {
+        nFrom = m_nCaret;
         nTarget = GetPrevDataPos(m_nCaret);
         if (nTarget < 0)
-            return;
-        PullChar(m_nCaret, nTarget, bSnapshot);
-    } else {
-        nTarget = m_nSelStart;
-        PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
+            return 1;
     }
+    if (!RemoveChars(nFrom, nTarget, bSnapshot))
+        return 0;
     RefreshDisplay(0);
     MoveCursor(5, 0, nTarget);
     NotifyParent(EN_CHANGE);
+    return 1;
 }
 
-void CQorEdit::DeleteKey(int bShift, int bCtrl)
+int CQorEdit::DeleteKey(int bShift, int bCtrl)
 {
     if (bCtrl && !bShift) {
         SetData("", 0, 0, 1);
         DynMaske();
         MoveCursor(3, 0, 0);
         NotifyParent(EN_CHANGE);
-        return;
+        return 1;
     }
-    if (bShift && m_nSelStart != m_nSelEnd) {
-        OnEditCut(0, 0);
-        return;
-    }
-    int bSnapshot = m_nLastKey != VK_DELETE;
+    if (bShift && m_nSelStart != m_nSelEnd)
+        return CutSelection();
+    int nFrom = m_nSelEnd;
     int nStart = m_nSelStart;
-    if (m_nSelStart != m_nSelEnd) {
-        PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
-    } else {
-        int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-        int nNext = GetNextDataPos(nCaret);
-        if (nCaret >= MaskLength())
-            return;
-        if (nNext >= 0 && nNext < MaskLength())
-            PullChar(nNext, nCaret, bSnapshot);
-        else
-            PullChar(nCaret + 1, nCaret, bSnapshot);
-        nStart = nCaret;
+    if (m_nSelStart == m_nSelEnd) {
+        nStart = m_nCaret < 0 ? 0 : m_nCaret;
+        if (nStart >= MaskLength())
+            return 1;
+        int nNext = GetNextDataPos(nStart);
+        nFrom = nNext >= 0 && nNext < MaskLength() ? nNext : nStart + 1;
     }
+    if (!RemoveChars(nFrom, nStart, m_nLastKey != VK_DELETE))
+        return 0;
     RefreshDisplay(0);
     MoveCursor(5, 0, nStart);
     NotifyParent(EN_CHANGE);
+    return 1;
 }
 
 // Ctrl+C, V, X and Z. Their control character must not reach an "X" position as data.
@@ -383,14 +389,12 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_bKeyConsumed = 0;
     switch (nChar) {
     case VK_BACK:
-        if (!m_bReadOnly)
-            BackspaceKey();
-        m_bKeyConsumed = 1;
-        break;
     case VK_DELETE:
-        if (!m_bReadOnly)
-            DeleteKey(bShift, bCtrl);
         m_bKeyConsumed = 1;
+        // A refused deletion did not happen: a run of deletions to be undone as a whole
+        // goes on from the key before it.
+        if (!m_bReadOnly && !(nChar == VK_BACK ? BackspaceKey() : DeleteKey(bShift, bCtrl)))
+            return;
         break;
     case VK_INSERT:
         if (bShift) {
@@ -472,12 +476,15 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 }
 
 // The typed character takes the first place of the selection, the rest of the selection
-// closes up behind it: the characters after the selection stay where they fit.
+// closes up behind it. When a character after the selection would not fit its new place,
+// the typing is refused like such a deletion.
 void CQorEdit::ReplaceSelection(int nPos, char ch)
 {
-    TakeSnapshot();
+    CString strBefore = m_strData;
+    if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
+        return;
+    TakeSnapshot(strBefore);
     m_strData.SetAt(nPos, ch);
-    PullChar(m_nSelEnd, GetNextDataPos(nPos), 0);
     RefreshDisplay(0);
     MoveCursor(5, 0, PosAfterTyped(nPos));
 }
@@ -683,7 +690,7 @@ LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
         ::CloseClipboard();
         if (IsDataValid(strText.GetBuffer(strText.GetLength() + 1))) {
             strText.ReleaseBuffer();
-            TakeSnapshot();
+            TakeSnapshot(m_strData);
             SetData(strText, 0, 0, 1);
             DynMaske();
         } else {
@@ -699,18 +706,28 @@ LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
 
 LRESULT CQorEdit::OnEditCut(WPARAM, LPARAM)
 {
+    CutSelection();
+    return 0;
+}
+
+// The selection is copied and, unless the edit is read-only, removed; a removal that would
+// take other characters with it is refused (the copy stays on the clipboard) and the
+// result is 0.
+int CQorEdit::CutSelection()
+{
     OnEditCopy(0, 0);
     if (m_bReadOnly)
-        return 0;
+        return 1;
     CString strBefore = m_strData;
-    PullChar(m_nSelEnd, m_nSelStart, 1);
+    if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
+        return 0;
     if (m_strData != strBefore) {
         DynMaske();
         RefreshDisplay(0);
         MoveCursor(5, 0, m_nSelStart);
         NotifyParent(EN_CHANGE);
     }
-    return 0;
+    return 1;
 }
 
 LRESULT CQorEdit::OnEditUndo(WPARAM, LPARAM)
@@ -720,7 +737,7 @@ LRESULT CQorEdit::OnEditUndo(WPARAM, LPARAM)
     CString strData = m_strUndoData;
     CString strMask = m_strUndoMask;
     CString strKinds = m_strUndoKinds;
-    TakeSnapshot();
+    TakeSnapshot(m_strData);
     m_strData = strData;
     m_strMask = strMask;
     m_strKinds = strKinds;

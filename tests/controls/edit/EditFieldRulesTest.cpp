@@ -106,18 +106,25 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         const char* mask; const char* before; Op op; int a; int b; char ch;
         int result; const char* after;
     } cases[] = {
-        // Removing drops a character that its new position refuses: no gap is left behind.
-        {"99AA", "12ab", Pull, 1, 0, 0, 0, "2   "},
-        {"99AA", "12ab", Pull, 2, 1, 0, 0, "1   "},
-        {"9999", "1234", Pull, 1, 0, 0, 0, "234 "},
-        {"99-AA", "12ab", Pull, 1, 0, 0, 0, "2 -  "},
-        {"AA99", "ab12", Pull, 1, 0, 0, 0, "b   "},
-        {"9A9A", "1a2b3", Pull, 1, 0, 0, 0, "2b  "},
+        // Removing is refused when a character after the gap would have to move into a
+        // position that refuses it: nothing moves, nothing is lost.
+        {"99AA", "12ab", Pull, 1, 0, 0, 0, "12ab"},
+        {"99AA", "12ab", Pull, 2, 1, 0, 0, "12ab"},
+        {"99-AA", "12ab", Pull, 1, 0, 0, 0, "12-ab"},
+        {"AA99", "ab12", Pull, 1, 0, 0, 0, "ab12"},
+        {"9A9A", "1a2b3", Pull, 1, 0, 0, 0, "1a2b"},
+        {"UU99 99", "DE8937", Pull, 1, 0, 0, 0, "DE89 37"},
+        // Where every character fits its new position the gap closes; unfilled positions move
+        // anywhere.
+        {"9999", "1234", Pull, 1, 0, 0, 1, "234 "},
+        {"99AA", "12", Pull, 1, 0, 0, 1, "2   "},
+        {"99AA", "12ab", Pull, 3, 2, 0, 1, "12b "},
+        {"UU99 99", "DE8937", Pull, 3, 2, 0, 1, "DE93 7 "},
         // A gap whose end lies before its start closes nothing.
-        {"XX", "ab", Pull, 0, 1, 0, 0, "ab"},
-        {"XXX", "abc", Pull, 1, 2, 0, 0, "abc"},
-        {"XX", "", Pull, 0, 1, 0, 0, "  "},
-        {"9-99", "12", Pull, 0, 2, 0, 0, "1-2 "},
+        {"XX", "ab", Pull, 0, 1, 0, 1, "ab"},
+        {"XXX", "abc", Pull, 1, 2, 0, 1, "abc"},
+        {"XX", "", Pull, 0, 1, 0, 1, "  "},
+        {"9-99", "12", Pull, 0, 2, 0, 1, "1-2 "},
         // Inserting is refused when a character would have to move into a refusing position.
         {"A999", "x12", Push, 0, 0, 'y', 0, "x12 "},
         {"99AA", "12a", Push, 0, 0, '3', 0, "12a "},
@@ -125,8 +132,10 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         {"99AAA", "12ab", Push, 3, 0, 'c', 1, "12acb"},
         // A letter moving into an upper-case position takes its case.
         {"LUUU", "ab", Push, 0, 0, 'c', 1, "cAB "},
-        // Clearing a range in insert mode and inserting with SetData shift the same way.
-        {"99AA", "12ab", ClearRange, 0, 1, 0, 0, "2   "},
+        // Clearing a range in insert mode and inserting with SetData shift the same way; a
+        // refused clearing answers -1.
+        {"99AA", "12ab", ClearRange, 0, 1, 0, -1, "12ab"},
+        {"9999", "1234", ClearRange, 1, 2, 0, 1, "134 "},
         {"99AAA", "12ab", InsertData, 1, 0, '5', 1, "12ab "},
     };
     EditHost host;
@@ -137,8 +146,8 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         char text[2] = {c.ch, 0};
         switch (c.op) {
         case Push: EXPECT_EQ(c.result, edit.PushChar(c.a, c.ch, 1)) << c.mask << " " << c.before; break;
-        case Pull: edit.PullChar(c.a, c.b, 0); break;
-        case ClearRange: EXPECT_EQ(c.a, edit.ClearDataRange(c.a, c.b)) << c.mask; break;
+        case Pull: EXPECT_EQ(c.result, edit.PullChar(c.a, c.b, 0)) << c.mask << " " << c.before; break;
+        case ClearRange: EXPECT_EQ(c.result, edit.ClearDataRange(c.a, c.b)) << c.mask; break;
         case InsertData: EXPECT_EQ(c.result, edit.SetData(text, c.a, 1, 1)) << c.mask; break;
         }
         EXPECT_EQ(c.after, Full(edit)) << c.mask << " " << c.before << " op " << c.op;

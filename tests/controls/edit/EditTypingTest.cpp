@@ -189,11 +189,12 @@ TEST_F(QorEditWindow, BackspaceAndDelete)
         {"99-99", "1234", {VK_LEFT, VK_LEFT, VK_BACK}, "13-4", 1},
         {"99-99", "1234", {VK_HOME, VK_RIGHT, VK_DELETE}, "13-4", 1},
         {"99-99", "1234", {VK_END, VK_BACK, VK_BACK}, "12-", 3},
-        // A character that the freed position refuses is dropped.
-        {"99AA", "12ab", {VK_HOME, VK_DELETE}, "2", 0},
-        {"99AA", "12ab", {VK_HOME, VK_RIGHT, VK_RIGHT, VK_BACK}, "1", 1},
+        // A deletion after which a character would have to move into a position that refuses
+        // it is refused: the field and the caret stay as they were.
+        {"99AA", "12ab", {VK_HOME, VK_DELETE}, "12ab", 0},
+        {"99AA", "12ab", {VK_HOME, VK_RIGHT, VK_RIGHT, VK_BACK}, "12ab", 2},
         {"99AA", "12ab", {VK_END, VK_BACK}, "12a", 3},
-        {"AA99", "ab12", {VK_HOME, VK_RIGHT, VK_DELETE}, "a", 1},
+        {"AA99", "ab12", {VK_HOME, VK_RIGHT, VK_DELETE}, "ab12", 1},
     };
     for (const Case& c : cases) {
         CQorEdit edit;
@@ -219,28 +220,40 @@ TEST_F(QorEditWindow, DeleteGapLeavesTheLastPositionUnfilled)
     EXPECT_EQ(4, (int)SendMessageA(edit.m_hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
-// A deletion keeps the field filled from the left: a character that cannot move to the freed
-// place is dropped, what the field shows is what it holds, and typing goes on; a character
-// typed over a selection takes its place.
+// A deletion or a character typed over a selection that would make a character after it
+// disappear (it cannot move into the position that comes free) is refused: the field keeps
+// what it showed, the selection and the undo state. Where every character after it fits,
+// the field closes up, filled from the left, and shows all it holds.
 TEST_F(QorEditWindow, DeletingAndReplacingKeepTheFieldWhole)
 {
     const char* iban = "UU99 9999 9999 9999 9999 99";
     const char* ibanText = "DE89370400440532013000";
+    const char* ibanShown = "DE89 3704 0044 0532 0130 00";
     struct Key { UINT vk; int modifiers; };
     struct Case {
         const char* mask; const char* typed; int selStart, selEnd; std::vector<Key> keys; const char* typedAfter;
-        const char* display; const char* held;
+        const char* display; const char* held; int selAfterStart, selAfterEnd; int canUndo;
     } cases[] = {
-        {iban, ibanText, 0, 0, {{VK_DELETE, KeyTyper::None}}, "S", "SE", "SE"},
-        {"999-AA", "123ab", 0, 0, {{VK_DELETE, KeyTyper::None}}, "", "23", "23"},
-        {"999-AA", "123ab", 1, 1, {{VK_BACK, KeyTyper::None}}, "4", "423-", "423"},
-        {"99999-UU", "12345DE", 1, 2, {{VK_DELETE, KeyTyper::None}}, "", "1345", "1345"},
-        {"99999-UU", "12345DE", 1, 2, {{'X', KeyTyper::Control}}, "", "1345", "1345"},
-        {iban, ibanText, 1, 2, {}, "S", "DS89 3704 0044 0532 0130 00", "DS89370400440532013000"},
-        {"99999-UU", "12345DE", 1, 3, {}, "7", "1745", "1745"},
+        // Refused: Delete on the "D" would lose the "E" and every digit.
+        {iban, ibanText, 0, 0, {{VK_DELETE, KeyTyper::None}}, "S", ibanShown, ibanText, 0, 0, 0},
+        {"999-AA", "123ab", 0, 0, {{VK_DELETE, KeyTyper::None}}, "", "123-ab", "123ab", 0, 0, 0},
+        {"999-AA", "123ab", 1, 1, {{VK_BACK, KeyTyper::None}}, "4", "123-ab", "123ab", 1, 1, 0},
+        {"99999-UU", "12345DE", 1, 2, {{VK_DELETE, KeyTyper::None}}, "", "12345-DE", "12345DE", 1, 2, 0},
+        {"99999-UU", "12345DE", 1, 2, {{'X', KeyTyper::Control}}, "", "12345-DE", "12345DE", 1, 2, 0},
+        {"99999-UU", "12345DE", 1, 2, {{VK_DELETE, KeyTyper::Shift}}, "", "12345-DE", "12345DE", 1, 2, 0},
+        {"99999-UU", "12345DE", 1, 3, {}, "7", "12345-DE", "12345DE", 1, 3, 0},
+        // Allowed: the characters after the deleted ones all fit their new positions.
+        {iban, ibanText, 1, 2, {}, "S", "DS89 3704 0044 0532 0130 00", "DS89370400440532013000", 2, 2, 1},
+        {iban, ibanText, 2, 2, {{VK_DELETE, KeyTyper::None}}, "", "DE93 7040 0440 5320 1300 0", "DE9370400440532013000", 2, 2, 1},
+        {iban, ibanText, 27, 27, {{VK_BACK, KeyTyper::None}}, "", "DE89 3704 0044 0532 0130 0", "DE8937040044053201300", 26, 26, 1},
+        {"999-AA", "123ab", 4, 5, {{VK_DELETE, KeyTyper::None}}, "", "123-b", "123b", 4, 4, 1},
+        {"99999-UU", "12345DE", 6, 7, {{'X', KeyTyper::Control}}, "", "12345-E", "12345E", 6, 6, 1},
+        {"99999-UU", "12345", 1, 3, {}, "7", "1745", "1745", 2, 2, 1},
+        {"99999-UU", "12345", 1, 2, {{VK_BACK, KeyTyper::None}}, "", "1345", "1345", 1, 1, 1},
     };
     for (const Case& c : cases) {
-        std::string label = std::string(c.mask) + " " + std::to_string(c.selStart) + "-" + std::to_string(c.selEnd);
+        std::string label = std::string(c.mask) + " " + c.typed + " " + std::to_string(c.selStart) + "-" +
+                            std::to_string(c.selEnd);
         CQorEdit edit;
         MakeEdit(edit, host, c.mask);
         TypeText(edit.m_hWnd, c.typed);
@@ -250,8 +263,37 @@ TEST_F(QorEditWindow, DeletingAndReplacingKeepTheFieldWhole)
         TypeText(edit.m_hWnd, c.typedAfter);
         EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << label;
         EXPECT_EQ(c.held, DataOf(edit, 1)) << label;
+        EXPECT_EQ(std::make_pair(c.selAfterStart, c.selAfterEnd), Selection(edit.m_hWnd)) << label;
+        EXPECT_EQ(c.canUndo, (int)SendMessageA(edit.m_hWnd, EM_CANUNDO, 0, 0)) << label;
         edit.DestroyWindow();
     }
+}
+
+// A refused deletion did not happen: the snapshot of the deletion before it stays to be undone,
+// and the next Delete starts a run of its own that one undo takes back.
+TEST_F(QorEditWindow, ARefusedDeletionLeavesTheUndoAsItWas)
+{
+    CQorEdit edit;
+    MakeEdit(edit, host, "99AA");
+    TypeText(edit.m_hWnd, "12a");
+    PressKey(edit.m_hWnd, VK_BACK);
+    TypeText(edit.m_hWnd, "ab");
+    SendMessageA(edit.m_hWnd, EM_SETSEL, 0, 0);
+    PressKey(edit.m_hWnd, VK_DELETE);
+    EXPECT_EQ("12ab", WindowText(edit.m_hWnd));
+    PressKey(edit.m_hWnd, 'Z', KeyTyper::Control);
+    EXPECT_EQ("12a", WindowText(edit.m_hWnd));
+
+    CQorEdit other;
+    MakeEdit(other, host, "99AA", 101);
+    TypeText(other.m_hWnd, "12ab");
+    SendMessageA(other.m_hWnd, EM_SETSEL, 0, 0);
+    PressKey(other.m_hWnd, VK_DELETE);
+    SendMessageA(other.m_hWnd, EM_SETSEL, 3, 3);
+    PressKey(other.m_hWnd, VK_DELETE);
+    EXPECT_EQ("12a", WindowText(other.m_hWnd));
+    PressKey(other.m_hWnd, 'Z', KeyTyper::Control);
+    EXPECT_EQ("12ab", WindowText(other.m_hWnd));
 }
 
 // The host writes other text into the focused field: the caret keeps its index and is drawn
