@@ -30,6 +30,13 @@ bool IsDefaultThemeName(const CString& id)
     return id.CompareNoCase(kDefaultThemeId) == 0;
 }
 
+// An identifier that names a file of the theme directory itself: no path separator, no drive
+// colon and no "..", so that it cannot lead out of the directory.
+bool IsPlainThemeId(const CString& id)
+{
+    return id.FindOneOf("\\/:") < 0 && id.Find("..") < 0;
+}
+
 bool FileExists(const CString& path)
 {
     DWORD attributes = GetFileAttributesA(path);
@@ -312,7 +319,8 @@ void CUISettingsInternal::SetTheme(const CString& id)
     ClearCFontMap();
     RestoreDefaultMaps();
     CString path;
-    if (!IsDefaultThemeName(id) && ThemeFilePath(id + kThemeExtension, path) && FileExists(path))
+    if (!IsDefaultThemeName(id) && IsPlainThemeId(id) && ThemeFilePath(id + kThemeExtension, path) &&
+        FileExists(path))
         ReadTheme(path);
 }
 
