@@ -87,3 +87,39 @@ TEST(DlgDir, RefusedNamesShowTheirMessageAndCloseAsCancelled)
         EXPECT_FALSE(IsDirectory(temp.File("Ne*u")));
     }
 }
+
+// Names that climb out of the start directory create nothing there or anywhere else, and the
+// message says why.
+TEST(DlgDir, NamesLeadingOutOfTheStartDirectoryCreateNoFolder)
+{
+    const char* const names[] = {"..\\Draussen", "Innen\\..\\..\\Draussen", "../Draussen", ".\\..\\Draussen",
+                                 "Innen/../../Draussen", ".."};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::string start = temp.File("Start");
+        ASSERT_TRUE(::CreateDirectoryA(start.c_str(), NULL));
+        CDlgDir dialog;
+        dialog.m_strStartDir = start.c_str();
+        DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
+        EXPECT_EQ(IDCANCEL, dialog.DoModal());
+        ASSERT_EQ(1u, driver.boxTexts.size());
+        EXPECT_EQ(std::string("Der Ordner <") + name +
+                      "> l\xE4ge au\xDF" "erhalb des Ausgangsordners und wird nicht angelegt. Neue Ordner "
+                      "k\xF6nnen nur innerhalb des Ausgangsordners erstellt werden!",
+                  driver.boxTexts[0]);
+        EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
+    }
+}
+
+// Going down and up again within the start directory stays there.
+TEST(DlgDir, ANameThatReturnsIntoTheStartDirectoryIsCreatedThere)
+{
+    TempDir temp;
+    CDlgDir dialog;
+    dialog.m_strStartDir = temp.Path().c_str();
+    DialogDriver driver({TypeAndPress("Innen\\..\\Neu", IDOK)});
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_TRUE(driver.boxTexts.empty());
+    EXPECT_TRUE(IsDirectory(temp.File("Neu")));
+}
