@@ -4,6 +4,7 @@
 #include "controls/menus/TrackMenu.h"
 #include "foundation/profile/QvProfileExplorer.h"
 #include "foundation/profile/QvProfileItem.h"
+#include "foundation/shell/QvSafeLoad.h"
 #include "foundation/util/wtools.h"
 #include "../../../resources/QvTool/about_ids.h"
 
@@ -258,7 +259,7 @@ void CQorAboutDlg::OnSystemInfo()
 
 void CQorAboutDlg::OnINIDatei()
 {
-    ::WinExec("regedit", SW_SHOW);
+    QvStartSystemProgram("regedit.exe", SW_SHOW);
 }
 
 void CQorAboutDlg::OnRButtonDown(UINT nFlags, CPoint point)

@@ -1,0 +1,47 @@
+// The PDF driver's interface library comes from the payment module's or the program's folder:
+// a library of its name in the current folder is never loaded.
+#include "OverviewHost.h"
+#include "CurrentFolder.h"
+#include "FilePrinter.h"
+#include "MessageBoxCatcher.h"
+#include "TempDir.h"
+
+namespace {
+
+const char kDrucker250[] = "Quorvel PDF 2.50";
+
+std::string ProgrammOrdner()
+{
+    char pfad[MAX_PATH] = "";
+    ::GetModuleFileNameA(NULL, pfad, MAX_PATH);
+    std::string ordner = pfad;
+    return ordner.substr(0, ordner.rfind('\\') + 1);
+}
+
+} // namespace
+
+TEST_F(OverviewTest, APdfInterfaceLibraryInTheCurrentFolderIsNotLoaded)
+{
+    // A driver whose interface library (cdintf250.dll) lies beside neither the module nor the program.
+    PortPrinter drucker(kDrucker250, "FILE:", "Amyuni Document Converter 2.50");
+    std::string fehler;
+    ASSERT_TRUE(drucker.Ready(&fehler)) << fehler;
+    Baue(ZA_UEBERWEISUNG, {{"Anna Adler", 37040044, "1234567", 100.0, BK_EUR}});
+    TempDir gepflanzt, protokoll;
+    ASSERT_TRUE(::CopyFileA((ProgrammOrdner() + "cdintf.dll").c_str(), gepflanzt.File("cdintf250.dll").c_str(), FALSE));
+    ::SetEnvironmentVariableA("PDF_STANDIN_LOG", protokoll.File("pdf.log").c_str());
+    MessageBoxCatcher boxen(IDOK);
+    int ergebnis = -1;
+    {
+        CurrentFolder aktuell(gepflanzt.Path());
+        ASSERT_TRUE(aktuell.Entered());
+        CString name = kDrucker250;
+        ergebnis = m_sheet->InitAmyuniPdfPrn(name);
+    }
+    ::SetEnvironmentVariableA("PDF_STANDIN_LOG", NULL);
+    EXPECT_EQ(0, ergebnis);
+    EXPECT_EQ(protokoll.Names(), std::vector<std::string>{}) << "the planted library ran: " << protokoll.Read("pdf.log");
+    EXPECT_EQ(NULL, ::GetModuleHandleA("cdintf250.dll"));
+    ASSERT_EQ(1u, boxen.Count());
+    EXPECT_EQ("Amyuni PDF Druckertreiber", boxen.Last().caption);
+}
