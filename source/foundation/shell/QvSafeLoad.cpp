@@ -60,11 +60,11 @@ HMODULE QvLoadLibraryBeside(const char* fileName, HMODULE module)
 
 int QvStartSystemProgram(const char* fileName, int show)
 {
-    char system[MAX_PATH] = "", windows[MAX_PATH] = "";
-    UINT systemLength = ::GetSystemDirectoryA(system, MAX_PATH);
-    UINT windowsLength = ::GetWindowsDirectoryA(windows, MAX_PATH);
-    CString folders[] = {systemLength > 0 && systemLength < MAX_PATH ? WithBackslash(system) : CString(),
-                         windowsLength > 0 && windowsLength < MAX_PATH ? WithBackslash(windows) : CString()};
+    char systemFolder[MAX_PATH] = "", windowsFolder[MAX_PATH] = "";
+    UINT systemLength = ::GetSystemDirectoryA(systemFolder, MAX_PATH);
+    UINT windowsLength = ::GetWindowsDirectoryA(windowsFolder, MAX_PATH);
+    CString folders[] = {systemLength > 0 && systemLength < MAX_PATH ? WithBackslash(systemFolder) : CString(),
+                         windowsLength > 0 && windowsLength < MAX_PATH ? WithBackslash(windowsFolder) : CString()};
     for (const CString& folder : folders) {
         if (!folder.IsEmpty() && IsFile(folder + fileName))
             return StartProgram(folder + fileName, show) ? 1 : 0;
