@@ -72,7 +72,11 @@ int CZvkSheet::InitAmyuniPdfPrn(CString& printer)
         // A library of that name in the current folder is never loaded.
         m_hPdfLib = QvLoadLibraryBeside(bibliothek, AfxGetStaticModuleState()->m_hCurrentInstanceHandle);
         if (m_hPdfLib == NULL) {
-            SystemFehler();
+            CString text;
+            text.Format("Die Schnittstellenbibliothek \"%s\" des PDF-Druckertreibers konnte nicht geladen werden.\n"
+                        "Sie wird nur aus dem Ordner des Programms geladen.",
+                        bibliothek);
+            ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
             return 0;
         }
     }

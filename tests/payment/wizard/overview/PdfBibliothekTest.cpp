@@ -44,4 +44,7 @@ TEST_F(OverviewTest, APdfInterfaceLibraryInTheCurrentFolderIsNotLoaded)
     EXPECT_EQ(NULL, ::GetModuleHandleA("cdintf250.dll"));
     ASSERT_EQ(1u, boxen.Count());
     EXPECT_EQ("Amyuni PDF Druckertreiber", boxen.Last().caption);
+    EXPECT_EQ("Die Schnittstellenbibliothek \"cdintf250.dll\" des PDF-Druckertreibers konnte nicht geladen werden.\n"
+              "Sie wird nur aus dem Ordner des Programms geladen.",
+              boxen.Last().text);
 }
