@@ -69,12 +69,13 @@ int CZvkSheet::InitAmyuniPdfPrn(CString& printer)
         const char* bibliothek = PdfBibliothek(printer);
         if (bibliothek == NULL)
             return 1;
-        // A library of that name in the current folder is never loaded.
+        // The module's, the program's or the system folder, where the driver installs it: a
+        // library of that name in the current folder is never loaded.
         m_hPdfLib = QvLoadLibraryBeside(bibliothek, AfxGetStaticModuleState()->m_hCurrentInstanceHandle);
         if (m_hPdfLib == NULL) {
             CString text;
             text.Format("Die Schnittstellenbibliothek \"%s\" des PDF-Druckertreibers konnte nicht geladen werden.\n"
-                        "Sie wird nur aus dem Ordner des Programms geladen.",
+                        "Sie wird nur aus dem Ordner des Programms oder dem Systemordner geladen.",
                         bibliothek);
             ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
             return 0;

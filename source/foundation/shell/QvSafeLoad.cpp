@@ -1,6 +1,8 @@
 // Libraries and system programs by their full path.
 #include "foundation/shell/QvSafeLoad.h"
 
+#include <ctype.h>
+#include <string.h>
 #include <string>
 
 namespace {
@@ -30,6 +32,23 @@ CString WithBackslash(const char* folder)
     return text;
 }
 
+// The system folder with a trailing backslash; empty when unknown.
+CString SystemFolder()
+{
+    char folder[MAX_PATH] = "";
+    UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? WithBackslash(folder) : CString();
+}
+
+// A folder given from a drive's root (C:\Ordner) or a server (\\Server\Freigabe): not one
+// that the current folder or the current drive completes.
+bool IsFullFolderPath(const std::string& entry)
+{
+    if (entry.size() >= 3 && isalpha((unsigned char)entry[0]) && entry[1] == ':' && (entry[2] == '\\' || entry[2] == '/'))
+        return true;
+    return entry.size() >= 3 && (entry[0] == '\\' || entry[0] == '/') && (entry[1] == '\\' || entry[1] == '/');
+}
+
 bool StartProgram(const CString& path, int show)
 {
     STARTUPINFOA startup = {sizeof(startup)};
@@ -48,7 +67,7 @@ bool StartProgram(const CString& path, int show)
 
 HMODULE QvLoadLibraryBeside(const char* fileName, HMODULE module)
 {
-    CString folders[] = {module != NULL ? ModuleFolder(module) : CString(), ModuleFolder(NULL)};
+    CString folders[] = {module != NULL ? ModuleFolder(module) : CString(), ModuleFolder(NULL), SystemFolder()};
     for (const CString& folder : folders) {
         if (folder.IsEmpty() || !IsFile(folder + fileName))
             continue;
@@ -60,10 +79,9 @@ HMODULE QvLoadLibraryBeside(const char* fileName, HMODULE module)
 
 int QvStartSystemProgram(const char* fileName, int show)
 {
-    char systemFolder[MAX_PATH] = "", windowsFolder[MAX_PATH] = "";
-    UINT systemLength = ::GetSystemDirectoryA(systemFolder, MAX_PATH);
+    char windowsFolder[MAX_PATH] = "";
     UINT windowsLength = ::GetWindowsDirectoryA(windowsFolder, MAX_PATH);
-    CString folders[] = {systemLength > 0 && systemLength < MAX_PATH ? WithBackslash(systemFolder) : CString(),
+    CString folders[] = {SystemFolder(),
                          windowsLength > 0 && windowsLength < MAX_PATH ? WithBackslash(windowsFolder) : CString()};
     for (const CString& folder : folders) {
         if (!folder.IsEmpty() && IsFile(folder + fileName))
@@ -72,19 +90,55 @@ int QvStartSystemProgram(const char* fileName, int show)
     return 0;
 }
 
+CString QvSearchProgramPath(const char* fileName)
+{
+    char windowsFolder[MAX_PATH] = "";
+    UINT windowsLength = ::GetWindowsDirectoryA(windowsFolder, MAX_PATH);
+    CString folders = ModuleFolder(NULL) + ";" + SystemFolder() + ";" +
+                      (windowsLength > 0 && windowsLength < MAX_PATH ? CString(windowsFolder) : CString());
+    DWORD pathLength = ::GetEnvironmentVariableA("PATH", NULL, 0);
+    std::string path(pathLength > 0 ? pathLength : 1, '\0');
+    if (pathLength > 0 && ::GetEnvironmentVariableA("PATH", &path[0], pathLength) < pathLength) {
+        path.resize(strlen(path.c_str()));
+        size_t start = 0;
+        while (start <= path.size()) {
+            size_t end = path.find(';', start);
+            std::string entry = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (entry.size() >= 2 && entry[0] == '"' && entry[entry.size() - 1] == '"')
+                entry = entry.substr(1, entry.size() - 2);
+            if (IsFullFolderPath(entry))
+                folders += (";" + entry).c_str();
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    char found[MAX_PATH] = "";
+    DWORD length = ::SearchPathA(folders, fileName, NULL, MAX_PATH, found, NULL);
+    return length > 0 && length < MAX_PATH ? CString(found) : CString();
+}
+
 void QvMakeDllSearchSafe()
 {
-    typedef BOOL(WINAPI * SetDefaultDllDirectoriesFn)(DWORD);
+    typedef DWORD(WINAPI * GetDllDirectoryFn)(DWORD, LPSTR);
     typedef BOOL(WINAPI * SetDllDirectoryFn)(LPCSTR);
     HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    SetDefaultDllDirectoriesFn setDefaultDirectories =
-        (SetDefaultDllDirectoriesFn)(void*)::GetProcAddress(kernel, "SetDefaultDllDirectories");
+    GetDllDirectoryFn getDllDirectory = (GetDllDirectoryFn)(void*)::GetProcAddress(kernel, "GetDllDirectoryA");
     SetDllDirectoryFn setDllDirectory = (SetDllDirectoryFn)(void*)::GetProcAddress(kernel, "SetDllDirectoryA");
-    // The program's folder, the system folder and folders added on purpose: neither the current
-    // folder nor the PATH.
-    if (setDefaultDirectories != NULL && setDefaultDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS))
+    if (getDllDirectory == NULL || setDllDirectory == NULL)
         return;
-    // Older systems: an empty text at least removes the current folder from the search.
-    if (setDllDirectory != NULL)
-        setDllDirectory("");
+    // A folder the host set already takes the current folder's place in the search: it stays.
+    char hostFolder[MAX_PATH] = "";
+    if (getDllDirectory(MAX_PATH, hostFolder) != 0)
+        return;
+    // A DLL folder takes the current folder's place in the search; the program's folder (searched
+    // first anyway), the system folders and the PATH, where hosts keep their libraries and
+    // servers, stay. The program's folder is named rather than an empty text, which not every
+    // system takes as "no current folder".
+    CString folder = ModuleFolder(NULL);
+    if (folder.IsEmpty())
+        folder = SystemFolder();
+    if (folder.GetLength() > 3)
+        folder = folder.Left(folder.GetLength() - 1);
+    setDllDirectory(folder);
 }

@@ -229,8 +229,10 @@ CString CQorAboutDlg::FindSysInfoPath() const
     path = beside.Left(beside.ReverseFind('\\') + 1) + "PELKON32.EXE";
     if (FileExists(path))
         return path;
-    char found[MAX_PATH] = "";
-    if (::SearchPathA(NULL, "PELKON32.EXE", NULL, sizeof found, found, NULL) > 0)
+    // The system's search path without the current folder, where any folder a user opened
+    // could hold a program of that name.
+    CString found = QvSearchProgramPath("PELKON32.EXE");
+    if (!found.IsEmpty())
         return found;
     if (AfxMessageBox("Die Systeminformationen wurden nicht gefunden. M\xF6" "chten Sie selbst nach dem Programm suchen?",
                       MB_YESNO) != IDYES)

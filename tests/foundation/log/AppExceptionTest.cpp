@@ -1,6 +1,7 @@
 // The application base's exception handling: installation and the error reports.
 #include "foundation/trace/QvAppExceptionHandling.h"
 #include "foundation/trace/QvSeTranslation.h"
+#include "foundation/shell/QvSafeLoad.h"
 
 #include "ContextRegisters.h"
 #include "CurrentFolder.h"
@@ -164,4 +165,41 @@ TEST(SafeDllSearch, ALibraryInTheCurrentFolderIsNotLoadedByName)
     EXPECT_EQ(planted, (HMODULE)NULL);
     if (planted != NULL)
         ::FreeLibrary(planted);
+}
+
+// A host that keeps its own libraries in a folder on the PATH still loads them by name once the
+// tools library is loaded: only the current folder leaves the search.
+TEST(SafeDllSearch, ALibraryInAFolderOnThePathIsStillLoadedByName)
+{
+    TempDir onPath;
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "qvbasics_fixture\\QvBasics80VC8.dll").c_str(),
+                            onPath.File("QvPfadBibliothek.dll").c_str(), FALSE));
+    char saved[32767] = "";
+    DWORD length = ::GetEnvironmentVariableA("PATH", saved, sizeof saved);
+    ASSERT_LT(length, sizeof saved);
+    ASSERT_TRUE(::SetEnvironmentVariableA("PATH", (onPath.Path() + ";" + saved).c_str()));
+    HMODULE library = ::LoadLibraryA("QvPfadBibliothek.dll");
+    ::SetEnvironmentVariableA("PATH", saved);
+    EXPECT_NE(library, (HMODULE)NULL) << ::GetLastError();
+    if (library != NULL)
+        ::FreeLibrary(library);
+}
+
+// A DLL folder the host set before the tools library's search mend stays in the search.
+TEST(SafeDllSearch, ADllFolderTheHostSetStays)
+{
+    TempDir hostFolder;
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "qvbasics_fixture\\QvBasics80VC8.dll").c_str(),
+                            hostFolder.File("QvHostBibliothek.dll").c_str(), FALSE));
+    ASSERT_TRUE(::SetDllDirectoryA(hostFolder.Path().c_str()));
+    QvMakeDllSearchSafe();
+    char folder[MAX_PATH] = "";
+    ::GetDllDirectoryA(MAX_PATH, folder);
+    HMODULE library = ::LoadLibraryA("QvHostBibliothek.dll");
+    ::SetDllDirectoryA(NULL);
+    QvMakeDllSearchSafe();
+    EXPECT_STRCASEEQ(folder, hostFolder.Path().c_str());
+    EXPECT_NE(library, (HMODULE)NULL) << ::GetLastError();
+    if (library != NULL)
+        ::FreeLibrary(library);
 }
