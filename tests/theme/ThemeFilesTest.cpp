@@ -590,3 +590,41 @@ TEST_F(ThemeFiles, AnIdentifierLeadingOutOfTheDirectoryReadsNothing)
     ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("outside\\evil.theme").c_str()));
     EXPECT_EQ(0x000C0B0Au, Quorvel_UI_GetColor(8001));
 }
+
+namespace {
+
+struct DeviceNameThemeCall {
+    const char* id;
+    HANDLE done;
+};
+
+DWORD CALLBACK SetDeviceNameTheme(LPVOID data)
+{
+    DeviceNameThemeCall* call = static_cast<DeviceNameThemeCall*>(data);
+    Quorvel_UI_SetTheme(call->id);
+    ::SetEvent(call->done);
+    return 0;
+}
+
+} // namespace
+
+// A theme identifier that the system takes for a device ("COM1.theme" is the serial port,
+// "AUX .x.theme" the auxiliary device) reads nothing: reading the device would wait on it.
+TEST_F(ThemeFiles, ADeviceNameAsIdentifierReadsNothingAndReturnsAtOnce)
+{
+    ASSERT_TRUE(CreateDirectoryA(Path("themes").c_str(), NULL));
+    WriteTheme("themes\\trap.theme", ThemeFileBuilder("COM1", "Trap").Xml());
+    Quorvel_UI_Init(Path("themes").c_str());
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+    for (const char* id : {"COM1", "aux", "AUX .x", "com9.theme", "Lpt1 ", "NUL", "con", "CONIN$"}) {
+        DeviceNameThemeCall call = {id, ::CreateEventA(NULL, TRUE, FALSE, NULL)};
+        HANDLE worker = ::CreateThread(NULL, 0, SetDeviceNameTheme, &call, 0, NULL);
+        ASSERT_NE(worker, (HANDLE)NULL);
+        // A call that waits on a device is left behind; the process ends it.
+        ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(call.done, 5000)) << id << " waits on the device";
+        ::WaitForSingleObject(worker, INFINITE);
+        ::CloseHandle(worker);
+        ::CloseHandle(call.done);
+        EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << id;
+    }
+}
