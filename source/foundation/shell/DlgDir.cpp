@@ -84,7 +84,16 @@ void CDlgDir::OnOK()
         Refuse("Der Ordner <%s> existiert bereits!", fullPath);
         return;
     }
-    if (!directory.DoMakeNew()) {
+    // The folders are made along the resolved path: a name that leaves the start folder on its
+    // way and comes back ("..\Draussen\..\Start\Neu") makes no folder outside meanwhile.
+    CString target = ResolvedFolderPath(fullPath);
+    target = target.Left(target.GetLength() - 1);
+    CQVDirSpec resolved;
+    if (!resolved.SetDirectory(target)) {
+        Refuse("Kein regul\xE4rer Ausdruck <%s> f\xFCr einen Ordner!", fullPath);
+        return;
+    }
+    if (!resolved.DoMakeNew()) {
         Refuse("Der Ordner <%s> konnte nicht erstellt werden!", fullPath);
         return;
     }

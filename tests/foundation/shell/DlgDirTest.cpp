@@ -123,3 +123,22 @@ TEST(DlgDir, ANameThatReturnsIntoTheStartDirectoryIsCreatedThere)
     EXPECT_TRUE(driver.boxTexts.empty());
     EXPECT_TRUE(IsDirectory(temp.File("Neu")));
 }
+
+// A name that leaves the start directory on its way and comes back into it creates its folder
+// there, and no folder outside on the way.
+TEST(DlgDir, ANameThatPassesOutsideOnItsWayCreatesNothingOutside)
+{
+    for (const char* name : {"..\\Draussen\\..\\Start\\Neu", "Innen\\..\\..\\Draussen\\..\\Start\\Neu",
+                             "../Draussen/../Start/Neu"}) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::string start = temp.File("Start");
+        ASSERT_TRUE(::CreateDirectoryA(start.c_str(), NULL));
+        CDlgDir dialog;
+        dialog.m_strStartDir = start.c_str();
+        DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
+        EXPECT_EQ(IDOK, dialog.DoModal()) << (driver.boxTexts.empty() ? "" : driver.boxTexts[0]);
+        EXPECT_TRUE(IsDirectory(temp.File("Start\\Neu")));
+        EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
+    }
+}
