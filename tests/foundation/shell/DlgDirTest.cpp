@@ -20,6 +20,21 @@ DialogDriver::Action TypeAndPress(const std::string& name, int button, std::stri
     };
 }
 
+// The dialog on the folder "Start" of temp, the name typed and "Erstellen" pressed, message boxes
+// answered; its result, and the boxes' texts in boxes.
+int CreateInStartFolder(const TempDir& temp, const std::string& name, std::vector<std::string>* boxes)
+{
+    std::string start = temp.File("Start");
+    if (!::CreateDirectoryA(start.c_str(), NULL))
+        return -1;
+    CDlgDir dialog;
+    dialog.m_strStartDir = start.c_str();
+    DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
+    int result = (int)dialog.DoModal();
+    *boxes = driver.boxTexts;
+    return result;
+}
+
 } // namespace
 
 TEST(DlgDir, CreatesTheTypedFolderBelowTheStartDirectory)
@@ -97,17 +112,13 @@ TEST(DlgDir, NamesLeadingOutOfTheStartDirectoryCreateNoFolder)
     for (const char* name : names) {
         SCOPED_TRACE(name);
         TempDir temp;
-        std::string start = temp.File("Start");
-        ASSERT_TRUE(::CreateDirectoryA(start.c_str(), NULL));
-        CDlgDir dialog;
-        dialog.m_strStartDir = start.c_str();
-        DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
-        EXPECT_EQ(IDCANCEL, dialog.DoModal());
-        ASSERT_EQ(1u, driver.boxTexts.size());
+        std::vector<std::string> boxes;
+        EXPECT_EQ(IDCANCEL, CreateInStartFolder(temp, name, &boxes));
+        ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(std::string("Der Ordner <") + name +
                       "> l\xE4ge au\xDF" "erhalb des Ausgangsordners und wird nicht angelegt. Neue Ordner "
                       "k\xF6nnen nur innerhalb des Ausgangsordners erstellt werden!",
-                  driver.boxTexts[0]);
+                  boxes[0]);
         EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
     }
 }
@@ -132,12 +143,8 @@ TEST(DlgDir, ANameThatPassesOutsideOnItsWayCreatesNothingOutside)
                              "../Draussen/../Start/Neu"}) {
         SCOPED_TRACE(name);
         TempDir temp;
-        std::string start = temp.File("Start");
-        ASSERT_TRUE(::CreateDirectoryA(start.c_str(), NULL));
-        CDlgDir dialog;
-        dialog.m_strStartDir = start.c_str();
-        DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
-        EXPECT_EQ(IDOK, dialog.DoModal()) << (driver.boxTexts.empty() ? "" : driver.boxTexts[0]);
+        std::vector<std::string> boxes;
+        EXPECT_EQ(IDOK, CreateInStartFolder(temp, name, &boxes)) << (boxes.empty() ? "" : boxes[0]);
         EXPECT_TRUE(IsDirectory(temp.File("Start\\Neu")));
         EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
     }
