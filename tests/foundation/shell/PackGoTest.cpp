@@ -276,6 +276,22 @@ TEST(PackGo, APackTextWithoutAGuidWritesNoEntryOfItsOwn)
     }
 }
 
+// Text after the GUID's closing brace, line breaks and entries of its own included, stays behind:
+// the GUID alone reaches the state file and the log.
+TEST(PackGo, TextAfterTheGuidReachesNeitherTheStateFileNorTheLog)
+{
+    const std::string guid = "{11111111-2222-3333-4444-555555555555}";
+    TempDir temp;
+    time_t from = time(NULL);
+    CPackGo secondary = Side(temp, ePackGoNebenrechner);
+    const std::string text = "Paket" + guid + "\r\nPfad=X:\\Fremd\\\r\n01.01.2099 00:00:00 Einspielen: x_Hauptrechner";
+    EXPECT_EQ(guid, std::string(secondary.GetZipGUID(text.c_str())));
+    ASSERT_EQ(1, secondary.EndUnpack());
+    EXPECT_EQ(guid, Ini(temp, "GUID"));
+    EXPECT_EQ("<missing>", Ini(temp, "Pfad"));
+    ExpectLog(FileBytes(temp.File("MobilModusN.LOG")), {" Einspielen: " + guid}, from);
+}
+
 TEST(PackGo, AGuidInLowerCaseIsTakenAsItStands)
 {
     const std::string guid = "{0a1b2c3d-4e5f-6789-abcd-ef0123456789}";
