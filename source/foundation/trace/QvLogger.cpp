@@ -27,13 +27,20 @@ const char* AreaText(Bereich area)
     return area >= Installation && area <= ProgrammAktion ? texts[area - Installation] : "";
 }
 
-// Each line break ("\r\n", a lone "\n" or a lone "\r") becomes "<nl>", so that an entry stays
-// one line whatever its texts hold.
+// Each line break ("\r\n", a lone "\n" or a lone "\r") becomes "<nl>", and every other control
+// character but the tab a blank, so that an entry stays one line whatever its texts hold: some
+// readers start a line at a vertical tab, a form feed or a separator character (0x1C-0x1E), and
+// a reader in text mode stops at an end-of-file mark (Ctrl-Z).
 CString EscapeLineBreaks(CString text)
 {
     text.Replace("\r\n", "<nl>");
     text.Replace("\n", "<nl>");
     text.Replace("\r", "<nl>");
+    for (int i = 0; i < text.GetLength(); ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c < 0x20 && c != '\t')
+            text.SetAt(i, ' ');
+    }
     return text;
 }
 

@@ -117,6 +117,39 @@ TEST_F(LoggerTest, ShortEntryStaysOneLineWhateverItsTextsHold)
     }
 }
 
+// Other control characters are written as a blank, in both entry forms: an end-of-file mark
+// (Ctrl-Z) would hide every later entry from a reader of the log in text mode, and a vertical
+// tab, a form feed or a separator character (0x1C-0x1E) starts a line for some readers. A tab
+// stays.
+TEST_F(LoggerTest, OtherControlCharactersAreWrittenAsBlanks)
+{
+    Logger().OpenLog(m_log.c_str());
+    Logger().WriteLogEntry("Import\x1A", "Ende", NULL, NULL, (Bereich)3, (Level)2);
+    Logger().WriteLogEntry("a\vb\fc", "d\x1C" "e\x1D" "f\x1E" "g\x01\x1Fh\ti");
+    Logger().WriteLogEntry("danach", "", "", "", (Bereich)1, (Level)0);
+    Logger().CloseLog();
+    std::vector<std::string> rests;
+    std::string content = Content();
+    size_t start = 0;
+    for (size_t end = content.find("\r\n"); end != std::string::npos; end = content.find("\r\n", start)) {
+        rests.push_back(content.substr(start + 23, end - start - 23));
+        start = end + 2;
+    }
+    EXPECT_EQ(content.size(), start) << "nothing after the last line";
+    EXPECT_EQ((std::vector<std::string>{";Fehler;Import ;Ende;;;Programm-Aktion", ";a b c;d e f g  h\ti",
+                                        ";Info;danach;;;;Installation"}),
+              rests);
+    // A reader in text mode sees all three entries.
+    FILE* file = fopen(m_log.c_str(), "rt");
+    ASSERT_NE((FILE*)NULL, file);
+    int lines = 0;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, file) != NULL)
+        ++lines;
+    fclose(file);
+    EXPECT_EQ(3, lines);
+}
+
 TEST_F(LoggerTest, EntriesAreAppendedToExistingContent)
 {
     m_dir.Write("protokoll.log", "alte Zeile\r\n");
