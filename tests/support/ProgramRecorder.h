@@ -1,6 +1,7 @@
 #pragma once
 // Copies of the RecordArgs program placed where code under test may find programs; each copy
-// that runs records which module ran and its command line.
+// that runs records which module ran and its command line. The recorder's end also ends the
+// programs this process started that still run.
 #include "TempDir.h"
 
 #include <windows.h>
