@@ -1,6 +1,5 @@
 // Copies of RecordArgs and the runs they recorded.
 #include "ProgramRecorder.h"
-#include "ChildPrograms.h"
 
 #include <sstream>
 
@@ -23,12 +22,9 @@ ProgramRecorder::ProgramRecorder()
     ::SetEnvironmentVariableA("QV_RECORD_ARGS", m_log.File("runs.txt").c_str());
 }
 
-// A copy still ending after its record would take the focus from the next test's windows: the
-// programs this process started and that still run are ended.
 ProgramRecorder::~ProgramRecorder()
 {
     ::SetEnvironmentVariableA("QV_RECORD_ARGS", NULL);
-    EndChildPrograms();
 }
 
 std::string ProgramRecorder::Install(const std::string& path) const

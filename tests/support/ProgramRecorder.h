@@ -1,7 +1,6 @@
 #pragma once
 // Copies of the RecordArgs program placed where code under test may find programs; each copy
-// that runs records which module ran and its command line. The recorder's end also ends the
-// programs this process started that still run.
+// that runs records which module ran and its command line.
 #include "TempDir.h"
 
 #include <windows.h>
