@@ -2,11 +2,14 @@
 // the library's window classes for its own instance, so its own templates create them.
 #include "foundation/app/QvToolLib.h"
 #include "controls/QvModuleClasses.h"
+#include "foundation/shell/QvSafeLoad.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved)
 {
     try {
         if (reason == DLL_PROCESS_ATTACH) {
+            // No library of the process is taken from whatever folder happens to be current.
+            QvMakeDllSearchSafe();
             if (!AfxInitExtensionModule(QvToolExtensionModule(), hInstance))
                 return FALSE;
             LinkQvToolLibrary();

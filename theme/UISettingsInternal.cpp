@@ -30,6 +30,28 @@ bool IsDefaultThemeName(const CString& id)
     return id.CompareNoCase(kDefaultThemeId) == 0;
 }
 
+// A name the system takes for a device whatever the folder and extension ("COM1.theme" is the
+// serial port): the part before the first dot, trailing blanks ignored.
+bool IsDeviceName(const CString& id)
+{
+    CString base = id.SpanExcluding(".");
+    base.TrimRight(' ');
+    base.MakeUpper();
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" || base == "CONOUT$" ||
+        base == "CLOCK$")
+        return true;
+    return base.GetLength() == 4 && (base.Left(3) == "COM" || base.Left(3) == "LPT") && base[3] >= '0' &&
+           base[3] <= '9';
+}
+
+// An identifier that names a file of the theme directory itself: no path separator, no drive
+// colon, no "..", so that it cannot lead out of the directory, and no device name, whose reading
+// would wait on the device.
+bool IsPlainThemeId(const CString& id)
+{
+    return id.FindOneOf("\\/:") < 0 && id.Find("..") < 0 && !IsDeviceName(id);
+}
+
 bool FileExists(const CString& path)
 {
     DWORD attributes = GetFileAttributesA(path);
@@ -312,7 +334,8 @@ void CUISettingsInternal::SetTheme(const CString& id)
     ClearCFontMap();
     RestoreDefaultMaps();
     CString path;
-    if (!IsDefaultThemeName(id) && ThemeFilePath(id + kThemeExtension, path) && FileExists(path))
+    if (!IsDefaultThemeName(id) && IsPlainThemeId(id) && ThemeFilePath(id + kThemeExtension, path) &&
+        FileExists(path))
         ReadTheme(path);
 }
 

@@ -565,3 +565,66 @@ TEST_F(ThemeFiles, ScanSkipsBrokenFilesAndListsTheOthers)
     Quorvel_UI_SetTheme("forest");
     EXPECT_EQ(0x00605040u, Quorvel_UI_GetColor(8002));
 }
+
+// A theme identifier names a file of the theme directory itself: one that climbs out of it, by
+// a theme file's header or by a caller, reads nothing.
+TEST_F(ThemeFiles, AnIdentifierLeadingOutOfTheDirectoryReadsNothing)
+{
+    ASSERT_TRUE(CreateDirectoryA(Path("themes").c_str(), NULL));
+    ASSERT_TRUE(CreateDirectoryA(Path("outside").c_str(), NULL));
+    WriteTheme("outside\\evil.theme", ThemeFileBuilder("evil", "Evil").Color("8001", "#FF0A0B0C").Xml());
+    WriteTheme("themes\\trap.theme", ThemeFileBuilder("..\\outside\\evil", "Trap").Xml());
+    Quorvel_UI_Init(Path("themes").c_str());
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+
+    Quorvel_UI_UseDiskTheme();
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << "the listed header identifier";
+    const std::string ids[] = {"..\\outside\\evil", "../outside/evil", ".\\..\\outside\\evil",
+                               "..\\..\\" + m_dir.Path().substr(m_dir.Path().rfind('\\') + 1) + "\\outside\\evil",
+                               Path("outside\\evil"), "x/../../outside/evil"};
+    for (const std::string& id : ids) {
+        Quorvel_UI_SetTheme(id.c_str());
+        EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << id;
+    }
+    // The file itself is a theme as good as any other.
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("outside\\evil.theme").c_str()));
+    EXPECT_EQ(0x000C0B0Au, Quorvel_UI_GetColor(8001));
+}
+
+namespace {
+
+struct DeviceNameThemeCall {
+    const char* id;
+    HANDLE done;
+};
+
+DWORD CALLBACK SetDeviceNameTheme(LPVOID data)
+{
+    DeviceNameThemeCall* call = static_cast<DeviceNameThemeCall*>(data);
+    Quorvel_UI_SetTheme(call->id);
+    ::SetEvent(call->done);
+    return 0;
+}
+
+} // namespace
+
+// A theme identifier that the system takes for a device ("COM1.theme" is the serial port,
+// "AUX .x.theme" the auxiliary device) reads nothing: reading the device would wait on it.
+TEST_F(ThemeFiles, ADeviceNameAsIdentifierReadsNothingAndReturnsAtOnce)
+{
+    ASSERT_TRUE(CreateDirectoryA(Path("themes").c_str(), NULL));
+    WriteTheme("themes\\trap.theme", ThemeFileBuilder("COM1", "Trap").Xml());
+    Quorvel_UI_Init(Path("themes").c_str());
+    ASSERT_EQ(2, Store().GetThemeArray().GetSize());
+    for (const char* id : {"COM1", "aux", "AUX .x", "com9.theme", "Lpt1 ", "NUL", "con", "CONIN$"}) {
+        DeviceNameThemeCall call = {id, ::CreateEventA(NULL, TRUE, FALSE, NULL)};
+        HANDLE worker = ::CreateThread(NULL, 0, SetDeviceNameTheme, &call, 0, NULL);
+        ASSERT_NE(worker, (HANDLE)NULL);
+        // A call that waits on a device is left behind; the process ends it.
+        ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(call.done, 5000)) << id << " waits on the device";
+        ::WaitForSingleObject(worker, INFINITE);
+        ::CloseHandle(worker);
+        ::CloseHandle(call.done);
+        EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << id;
+    }
+}

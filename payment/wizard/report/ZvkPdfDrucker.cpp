@@ -1,6 +1,7 @@
 // The PDF printer driver of the payment proposal: recognised by its driver name, set up through
 // its interface library (loaded by name), and the wait for the file it writes.
 #include "engine/ZvkResource.h"
+#include "foundation/shell/QvSafeLoad.h"
 #include "wizard/sheet/ZvkSheet.h"
 
 #include <winspool.h>
@@ -68,9 +69,15 @@ int CZvkSheet::InitAmyuniPdfPrn(CString& printer)
         const char* bibliothek = PdfBibliothek(printer);
         if (bibliothek == NULL)
             return 1;
-        m_hPdfLib = ::LoadLibraryA(bibliothek);
+        // The module's, the program's or the system folder, where the driver installs it: a
+        // library of that name in the current folder is never loaded.
+        m_hPdfLib = QvLoadLibraryBeside(bibliothek, AfxGetStaticModuleState()->m_hCurrentInstanceHandle);
         if (m_hPdfLib == NULL) {
-            SystemFehler();
+            CString text;
+            text.Format("Die Schnittstellenbibliothek \"%s\" des PDF-Druckertreibers konnte nicht geladen werden.\n"
+                        "Sie wird nur aus dem Ordner des Programms oder dem Systemordner geladen.",
+                        bibliothek);
+            ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
             return 0;
         }
     }

@@ -207,10 +207,13 @@ std::string FilePrinter::UnixPath(const std::string& path)
 }
 
 // A printer of that name left by an earlier run would keep its old port: it goes first.
-PortPrinter::PortPrinter(const std::string& name, const std::string& port) : m_name(name), m_port(port)
+PortPrinter::PortPrinter(const std::string& name, const std::string& port, const std::string& driver)
+    : m_name(name), m_port(port)
 {
-    if (FilePrinter::Install(&m_error) && RemovePrinter(m_name.c_str()))
-        AddPortPrinter(m_name.c_str(), kDriver, m_port.c_str(), &m_error);
+    std::string ppd;
+    if (FilePrinter::Install(&m_error) && RemovePrinter(m_name.c_str()) &&
+        (driver.empty() || (WritePpd(ppd, &m_error) && AddDriver(driver.c_str(), ppd, &m_error))))
+        AddPortPrinter(m_name.c_str(), driver.empty() ? kDriver : driver.c_str(), m_port.c_str(), &m_error);
     else if (m_error.empty())
         m_error = "alter Drucker " + m_name + " bleibt";
 }

@@ -37,10 +37,11 @@ public:
 
 // A printer of the same driver on a port of its own, as Wine's spooler knows them besides
 // "FILE:": a Unix path ("/...") or a command that takes the document on its input ("|...").
-// Installed by the constructor (after the file printer), deleted by the destructor.
+// Installed by the constructor (after the file printer), deleted by the destructor. Given a
+// driver name, the printer's driver is the same PostScript driver installed under that name.
 class PortPrinter {
 public:
-    PortPrinter(const std::string& name, const std::string& port);
+    PortPrinter(const std::string& name, const std::string& port, const std::string& driver = std::string());
     ~PortPrinter();
     PortPrinter(const PortPrinter&) = delete;
     PortPrinter& operator=(const PortPrinter&) = delete;

@@ -3,6 +3,7 @@
 #include "controls/edit/QorEdit.h"
 #include "controls/edit/QorEditBorder.h"
 #include "controls/menus/TrackMenu.h"
+#include "foundation/shell/QvSafeLoad.h"
 #include "../../../resources/QvTool/resource.h"
 
 BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
@@ -883,7 +884,7 @@ void CQorEdit::OnRechner()
     if (hCalc != NULL)
         ::SetForegroundWindow(hCalc);
     else
-        ::WinExec("CALC.EXE", SW_SHOWNORMAL);
+        QvStartSystemProgram("calc.exe", SW_SHOWNORMAL);
 }
 
 void CQorEdit::OnInsertModeCmd()

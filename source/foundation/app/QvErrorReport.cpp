@@ -1,5 +1,7 @@
 // Showing an error report.
 #include "foundation/app/QvErrorReport.h"
+#include "foundation/app/QvToolLib.h"
+#include "foundation/shell/QvSafeLoad.h"
 
 namespace {
 
@@ -52,9 +54,10 @@ CString ErrorReport::DialogDetails() const
     return text;
 }
 
+// The error-dialog library counts only in the tools library's or the program's folder.
 int ErrorReport::ShowErrorDialog() const
 {
-    HMODULE library = ::LoadLibraryA("QvBasics80VC8.dll");
+    HMODULE library = QvLoadLibraryBeside("QvBasics80VC8.dll", GetQvToolDll());
     if (library == NULL)
         return -1;
     SHOW_ERROR_DIALOG show = (SHOW_ERROR_DIALOG)::GetProcAddress(library, "ShowErrorDialog");

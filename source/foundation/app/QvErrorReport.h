@@ -1,6 +1,7 @@
 #pragma once
 // ErrorReport: an error report of the application base, shown through the error dialog of the
-// outside library "QvBasics80VC8.dll" when it is present, otherwise in a message box.
+// outside library "QvBasics80VC8.dll" when the tools library's or the program's folder holds it,
+// otherwise in a message box.
 #include "framework.h"
 
 struct ErrorReport {

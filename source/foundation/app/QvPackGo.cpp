@@ -1,7 +1,9 @@
 // CPackGo: the mobile mode's state file, GUIDs and log.
 #include "foundation/app/QvPackGo.h"
 #include "foundation/files/QvFileDialogDir.h"
+#include "foundation/profile/QvProfileStore.h"
 
+#include <ctype.h>
 #include <stdio.h>
 #include <time.h>
 
@@ -28,6 +30,20 @@ CString NewGuidText()
         guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6],
         guid.Data4[7]);
     return text;
+}
+
+// A GUID in its registry form: "{" 8-4-4-4-12 hexadecimal digits "}".
+bool HasGuidShape(const CString& text)
+{
+    static const char kShape[] = "{........-....-....-....-............}";
+    if (text.GetLength() != (int)sizeof(kShape) - 1)
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        bool fits = kShape[i] == '.' ? isxdigit((unsigned char)text[i]) != 0 : text[i] == kShape[i];
+        if (!fits)
+            return false;
+    }
+    return true;
 }
 
 // The last removable or RAM drive, scanning from Z down to A; 'A:\' when there is none.
@@ -79,7 +95,7 @@ CString CPackGo::ReadIni(const char* key, int size) const
 
 void CPackGo::WriteIni(const char* key, const char* value) const
 {
-    ::WritePrivateProfileStringA(kSection, key, value, IniFile());
+    QvWriteIniText(kSection, key, value, IniFile());
 }
 
 const char* CPackGo::StatusKey() const
@@ -240,6 +256,9 @@ CString CPackGo::GetZipGUID(CString text)
         return m_strGUID;
     int close = text.Find('}', open);
     CString candidate = close < 0 ? text.Mid(open) : text.Mid(open, close - open + 1);
+    // The pack's text is outside data: only a GUID goes on into the state file and the log.
+    if (!HasGuidShape(candidate))
+        return m_strGUID;
     if (m_eMode != ePackGoHauptrechner || candidate == ReadIni("GUID", 255))
         m_strGUID = candidate;
     return m_strGUID;

@@ -27,14 +27,29 @@ const char* AreaText(Bereich area)
     return area >= Installation && area <= ProgrammAktion ? texts[area - Installation] : "";
 }
 
-// ";" becomes "<sem>", then "\r\n" and each remaining "\n" become "<nl>".
+// Each line break ("\r\n", a lone "\n" or a lone "\r") becomes "<nl>", and every other control
+// character but the tab a blank, so that an entry stays one line whatever its texts hold: some
+// readers start a line at a vertical tab, a form feed or a separator character (0x1C-0x1E), and
+// a reader in text mode stops at an end-of-file mark (Ctrl-Z).
+CString EscapeLineBreaks(CString text)
+{
+    text.Replace("\r\n", "<nl>");
+    text.Replace("\n", "<nl>");
+    text.Replace("\r", "<nl>");
+    for (int i = 0; i < text.GetLength(); ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c < 0x20 && c != '\t')
+            text.SetAt(i, ' ');
+    }
+    return text;
+}
+
+// ";" becomes "<sem>", then each line break "<nl>".
 CString Transform(const char* text)
 {
     CString result(text != NULL ? text : "");
     result.Replace(";", "<sem>");
-    result.Replace("\r\n", "<nl>");
-    result.Replace("\n", "<nl>");
-    return result;
+    return EscapeLineBreaks(result);
 }
 
 bool IsDirectory(const CString& path)
@@ -127,7 +142,8 @@ void CLogger::WriteLogEntry(const char* text1, const char* text2)
         return;
     try {
         WriteTimeStamp();
-        *m_pStream << ';' << (text1 != NULL ? text1 : "") << ';' << (text2 != NULL ? text2 : "");
+        *m_pStream << ';' << (const char*)EscapeLineBreaks(text1 != NULL ? text1 : "") << ';'
+                   << (const char*)EscapeLineBreaks(text2 != NULL ? text2 : "");
         EndLine();
     } catch (...) {
     }

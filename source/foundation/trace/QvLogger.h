@@ -26,7 +26,8 @@ public:
     // One full line: time stamp, level, the four texts with ";" and line breaks escaped, area.
     void WriteLogEntry(const char* text1, const char* text2, const char* text3, const char* text4, Bereich area,
                        Level level);
-    // One short line: time stamp and the two texts as they are.
+    // One short line: time stamp and the two texts as they are, but for their line breaks, which
+    // are written as "<nl>" so that the entry stays one line.
     void WriteLogEntry(const char* text1, const char* text2);
 
     // Creates base\part1, base\part1\part2, ... for the parts of relative ("\" or "/" separated).

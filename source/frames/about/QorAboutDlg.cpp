@@ -4,6 +4,7 @@
 #include "controls/menus/TrackMenu.h"
 #include "foundation/profile/QvProfileExplorer.h"
 #include "foundation/profile/QvProfileItem.h"
+#include "foundation/shell/QvSafeLoad.h"
 #include "foundation/util/wtools.h"
 #include "../../../resources/QvTool/about_ids.h"
 
@@ -228,8 +229,10 @@ CString CQorAboutDlg::FindSysInfoPath() const
     path = beside.Left(beside.ReverseFind('\\') + 1) + "PELKON32.EXE";
     if (FileExists(path))
         return path;
-    char found[MAX_PATH] = "";
-    if (::SearchPathA(NULL, "PELKON32.EXE", NULL, sizeof found, found, NULL) > 0)
+    // The system's search path without the current folder, where any folder a user opened
+    // could hold a program of that name.
+    CString found = QvSearchProgramPath("PELKON32.EXE");
+    if (!found.IsEmpty())
         return found;
     if (AfxMessageBox("Die Systeminformationen wurden nicht gefunden. M\xF6" "chten Sie selbst nach dem Programm suchen?",
                       MB_YESNO) != IDYES)
@@ -258,7 +261,7 @@ void CQorAboutDlg::OnSystemInfo()
 
 void CQorAboutDlg::OnINIDatei()
 {
-    ::WinExec("regedit", SW_SHOW);
+    QvStartSystemProgram("regedit.exe", SW_SHOW);
 }
 
 void CQorAboutDlg::OnRButtonDown(UINT nFlags, CPoint point)

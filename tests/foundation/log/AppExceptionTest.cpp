@@ -1,8 +1,10 @@
 // The application base's exception handling: installation and the error reports.
 #include "foundation/trace/QvAppExceptionHandling.h"
 #include "foundation/trace/QvSeTranslation.h"
+#include "foundation/shell/QvSafeLoad.h"
 
 #include "ContextRegisters.h"
+#include "CurrentFolder.h"
 #include "LogHost.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
@@ -35,26 +37,26 @@ protected:
     }
 };
 
-// Runs the reports with the stand-in error dialog as "QvBasics80VC8.dll" in the current directory.
-class ErrorDialogPresent {
-public:
-    ErrorDialogPresent(const std::string& log, const char* result)
-    {
-        ::GetCurrentDirectoryA(MAX_PATH, m_saved);
-        ::SetCurrentDirectoryA((ExeDir() + "qvbasics_fixture").c_str());
-        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", log.c_str());
-        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_RESULT", result);
-    }
-    ~ErrorDialogPresent()
-    {
-        ::SetCurrentDirectoryA(m_saved);
-        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", NULL);
-        ::SetEnvironmentVariableA("QV_ERROR_DIALOG_RESULT", NULL);
-    }
+// The report of a host whose error number is 1234; the process ends with 0 when the error-dialog
+// library is no longer loaded afterwards.
+int GeneralReport()
+{
+    theApp.m_lErrorNumber = 1234;
+    QvHandleAppException(theApp, NULL);
+    return ::GetModuleHandleA("QvBasics80VC8.dll") == NULL ? 0 : 1;
+}
 
-private:
-    char m_saved[MAX_PATH];
-};
+struct ReportRoutine {
+    ReportRoutine() { RegisterChildRoutine("general-report", GeneralReport); }
+} s_reportRoutine;
+
+// The general report in a copy of this program that has the stand-in error dialog beside it.
+ChildRun ReportBesideErrorDialog(const TempDir& dir, const char* result)
+{
+    std::string environment = "QV_ERROR_DIALOG_LOG=" + dir.File("dialog.txt") + std::string(1, '\0') +
+                              "QV_ERROR_DIALOG_RESULT=" + result;
+    return RunChild("general-report", ExeDir(), environment, ProgramBesideErrorDialog(dir.Path()));
+}
 
 } // namespace
 
@@ -114,31 +116,90 @@ TEST_F(AppExceptionTest, AProcessorExceptionReportCarriesHostVersionAndDetails)
 TEST_F(AppExceptionTest, APresentErrorDialogGetsNumberMessageAndDetails)
 {
     TempDir dir;
-    MessageBoxCatcher catcher(IDOK);
-    {
-        ErrorDialogPresent present(dir.File("dialog.txt"), "1");
-        EXPECT_EQ(QvHandleAppException(theApp, NULL), 1);
-    }
-    EXPECT_EQ(catcher.Count(), 0u);
+    ChildRun run = ReportBesideErrorDialog(dir, "1");
+    EXPECT_EQ(run.boxCaption, "") << "no message box when the dialog showed the report";
     EXPECT_EQ(dir.Read("dialog.txt"), "1234\nNicht behandelter Fehler in der Anwendung!\n"
                                       "Code: 0xffffffff - Unknown error 0xFFFFFFFF\nInterner Anwendungsfehler\n"
                                       "Details:\n\n\n\nDatei: ..\\source\\QVAPPBAS\n"
                                       "Funktion: CQVAppBase::QvHandleException\nLine: 886");
-    // The library is loaded for each report only.
-    EXPECT_EQ(::GetModuleHandleA("QvBasics80VC8.dll"), (HMODULE)NULL);
+    EXPECT_EQ(run.exitCode, 0u) << "the library is loaded for each report only";
 }
 
 TEST_F(AppExceptionTest, WithoutTheErrorDialogTheMessageBoxShowsTheReport)
 {
     TempDir dir;
-    MessageBoxCatcher catcher(IDOK);
-    {
-        ErrorDialogPresent present(dir.File("dialog.txt"), "-1");
-        QvHandleAppException(theApp, NULL);
-    }
+    ChildRun run = ReportBesideErrorDialog(dir, "-1");
     EXPECT_NE(dir.Read("dialog.txt").find("Code: 0xffffffff"), std::string::npos);
+    EXPECT_EQ(run.boxCaption, "Fehlermeldung");
+    EXPECT_EQ(run.boxText, GENERAL_REPORT);
+
+    MessageBoxCatcher catcher(IDOK);
     QvHandleAppException(theApp, NULL); // no library at all
-    ASSERT_EQ(catcher.Count(), 2u);
-    EXPECT_EQ(catcher.Boxes()[0].text, GENERAL_REPORT);
-    EXPECT_EQ(catcher.Boxes()[1].text, GENERAL_REPORT);
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text, GENERAL_REPORT);
+}
+
+// A library of the error dialog's name in the current folder (a documents or unpacked folder)
+// is not the error dialog: it is never loaded, and the report comes in the message box.
+TEST_F(AppExceptionTest, AnErrorDialogLibraryInTheCurrentFolderIsNotLoaded)
+{
+    TempDir dir;
+    CurrentFolder current(ExeDir() + "qvbasics_fixture");
+    ASSERT_TRUE(current.Entered());
+    ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", dir.File("dialog.txt").c_str());
+    MessageBoxCatcher catcher(IDOK);
+    QvHandleAppException(theApp, NULL);
+    ::SetEnvironmentVariableA("QV_ERROR_DIALOG_LOG", NULL);
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text, GENERAL_REPORT);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{}) << "the planted library did not run";
+    EXPECT_EQ(::GetModuleHandleA("QvBasics80VC8.dll"), (HMODULE)NULL);
+}
+
+// With the tools library loaded, no library is taken from the current folder by its bare name.
+TEST(SafeDllSearch, ALibraryInTheCurrentFolderIsNotLoadedByName)
+{
+    CurrentFolder current(ExeDir() + "qvbasics_fixture");
+    ASSERT_TRUE(current.Entered());
+    HMODULE planted = ::LoadLibraryA("QvBasics80VC8.dll");
+    EXPECT_EQ(planted, (HMODULE)NULL);
+    if (planted != NULL)
+        ::FreeLibrary(planted);
+}
+
+// A host that keeps its own libraries in a folder on the PATH still loads them by name once the
+// tools library is loaded: only the current folder leaves the search.
+TEST(SafeDllSearch, ALibraryInAFolderOnThePathIsStillLoadedByName)
+{
+    TempDir onPath;
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "qvbasics_fixture\\QvBasics80VC8.dll").c_str(),
+                            onPath.File("QvPfadBibliothek.dll").c_str(), FALSE));
+    char saved[32767] = "";
+    DWORD length = ::GetEnvironmentVariableA("PATH", saved, sizeof saved);
+    ASSERT_LT(length, sizeof saved);
+    ASSERT_TRUE(::SetEnvironmentVariableA("PATH", (onPath.Path() + ";" + saved).c_str()));
+    HMODULE library = ::LoadLibraryA("QvPfadBibliothek.dll");
+    ::SetEnvironmentVariableA("PATH", saved);
+    EXPECT_NE(library, (HMODULE)NULL) << ::GetLastError();
+    if (library != NULL)
+        ::FreeLibrary(library);
+}
+
+// A DLL folder the host set before the tools library's search mend stays in the search.
+TEST(SafeDllSearch, ADllFolderTheHostSetStays)
+{
+    TempDir hostFolder;
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "qvbasics_fixture\\QvBasics80VC8.dll").c_str(),
+                            hostFolder.File("QvHostBibliothek.dll").c_str(), FALSE));
+    ASSERT_TRUE(::SetDllDirectoryA(hostFolder.Path().c_str()));
+    QvMakeDllSearchSafe();
+    char folder[MAX_PATH] = "";
+    ::GetDllDirectoryA(MAX_PATH, folder);
+    HMODULE library = ::LoadLibraryA("QvHostBibliothek.dll");
+    ::SetDllDirectoryA(NULL);
+    QvMakeDllSearchSafe();
+    EXPECT_STRCASEEQ(folder, hostFolder.Path().c_str());
+    EXPECT_NE(library, (HMODULE)NULL) << ::GetLastError();
+    if (library != NULL)
+        ::FreeLibrary(library);
 }

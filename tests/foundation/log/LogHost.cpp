@@ -108,10 +108,24 @@ std::string ExeDir()
     return dir.substr(0, dir.find_last_of('\\') + 1);
 }
 
-ChildRun RunChild(const char* routine, const std::string& currentDir, const std::string& environment)
+std::string ProgramBesideErrorDialog(const std::string& folder)
 {
     char exe[MAX_PATH];
     ::GetModuleFileNameA(NULL, exe, MAX_PATH);
+    std::string copy = folder + "\\host.exe";
+    EXPECT_TRUE(::CopyFileA(exe, copy.c_str(), FALSE));
+    EXPECT_TRUE(::CopyFileA((ExeDir() + "qvbasics_fixture\\QvBasics80VC8.dll").c_str(),
+                            (folder + "\\QvBasics80VC8.dll").c_str(), FALSE));
+    return copy;
+}
+
+ChildRun RunChild(const char* routine, const std::string& currentDir, const std::string& environment,
+                  const std::string& program)
+{
+    char exe[MAX_PATH];
+    ::GetModuleFileNameA(NULL, exe, MAX_PATH);
+    if (!program.empty())
+        lstrcpynA(exe, program.c_str(), MAX_PATH);
     // Any existing test: the child runs its routine before the tests start.
     std::string commandLine = std::string("\"") + exe + "\" --gtest_filter=ChildHost.Exists";
     std::vector<char> env = ChildEnvironment(routine, environment);

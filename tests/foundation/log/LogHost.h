@@ -33,9 +33,15 @@ struct ChildRun {
 };
 
 // Starts the routine in a child process (current directory and extra environment variables
-// "NAME=value" as given), answers its first dialog box and waits for its end.
+// "NAME=value" as given; program: a copy of the test executable, default the executable
+// itself), answers its first dialog box and waits for its end.
 ChildRun RunChild(const char* routine, const std::string& currentDir = std::string(),
-                  const std::string& environment = std::string());
+                  const std::string& environment = std::string(), const std::string& program = std::string());
+
+// A copy of the test executable in folder with the stand-in of the error-dialog library beside
+// it, as a host installed with that library; its path. The copy finds the test's libraries when
+// it runs with the test executable's folder as its current folder.
+std::string ProgramBesideErrorDialog(const std::string& folder);
 
 // Directory of the test executable, with a trailing backslash.
 std::string ExeDir();

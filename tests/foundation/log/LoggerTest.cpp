@@ -61,7 +61,8 @@ const EntryCase s_entries[] = {
     {{"Datei", "fehlt", "C:\\x", ";;"}, 2, 2, ";Fehler;Datei;fehlt;C:\\x;<sem><sem>;Daten"},
     {{"ohne", "Bereich", "und", "Stufe"}, 0, 5, ";;ohne;Bereich;und;Stufe;"},
     {{"negativ", NULL, NULL, NULL}, 4, -1, ";;negativ;;;;"},
-    {{"nur\rCR", "a\n\nb", "\r\n\n", "x;\r\n;y"}, 3, 0, ";Info;nur\rCR;a<nl><nl>b;<nl><nl>;x<sem><nl><sem>y;Programm-Aktion"},
+    {{"nur\rCR", "a\n\nb", "\r\n\n", "x;\r\n;y"}, 3, 0, ";Info;nur<nl>CR;a<nl><nl>b;<nl><nl>;x<sem><nl><sem>y;Programm-Aktion"},
+    {{"\r\r\n\n\r", "a", "b", "c"}, 1, 0, ";Info;<nl><nl><nl><nl>;a;b;c;Installation"},
 };
 
 } // namespace
@@ -89,6 +90,64 @@ TEST_F(LoggerTest, ShortEntryWritesTwoTextsUnchanged)
     std::string after = LocalStamp();
     Logger().CloseLog();
     ExpectLine(Content(), before, after, ";Import;Teil;zwei");
+}
+
+// A text with line breaks cannot add a line of its own: each break is written as "<nl>".
+TEST_F(LoggerTest, ShortEntryStaysOneLineWhateverItsTextsHold)
+{
+    const char* const forged = "2099-01-01T00:00:00.000;Fehler;gef\xE4lscht";
+    struct ShortCase {
+        std::string text1, text2;
+        const char* written;
+    } cases[] = {
+        {std::string("Import\r\n") + forged, "zwei", ";Import<nl>2099-01-01T00:00:00.000;Fehler;gef\xE4lscht;zwei"},
+        {"Import", std::string("\n") + forged, ";Import;<nl>2099-01-01T00:00:00.000;Fehler;gef\xE4lscht"},
+        {std::string("Import\r") + forged, "", ";Import<nl>2099-01-01T00:00:00.000;Fehler;gef\xE4lscht;"},
+        {"a\n\r\nb\r\rc", "\r\n", ";a<nl><nl>b<nl><nl>c;<nl>"},
+    };
+    for (const ShortCase& c : cases) {
+        SCOPED_TRACE(c.written);
+        ::DeleteFileA(m_log.c_str());
+        Logger().OpenLog(m_log.c_str());
+        std::string before = LocalStamp();
+        Logger().WriteLogEntry(c.text1.c_str(), c.text2.c_str());
+        std::string after = LocalStamp();
+        Logger().CloseLog();
+        ExpectLine(Content(), before, after, c.written);
+    }
+}
+
+// Other control characters are written as a blank, in both entry forms: an end-of-file mark
+// (Ctrl-Z) would hide every later entry from a reader of the log in text mode, and a vertical
+// tab, a form feed or a separator character (0x1C-0x1E) starts a line for some readers. A tab
+// stays.
+TEST_F(LoggerTest, OtherControlCharactersAreWrittenAsBlanks)
+{
+    Logger().OpenLog(m_log.c_str());
+    Logger().WriteLogEntry("Import\x1A", "Ende", NULL, NULL, (Bereich)3, (Level)2);
+    Logger().WriteLogEntry("a\vb\fc", "d\x1C" "e\x1D" "f\x1E" "g\x01\x1Fh\ti");
+    Logger().WriteLogEntry("danach", "", "", "", (Bereich)1, (Level)0);
+    Logger().CloseLog();
+    std::vector<std::string> rests;
+    std::string content = Content();
+    size_t start = 0;
+    for (size_t end = content.find("\r\n"); end != std::string::npos; end = content.find("\r\n", start)) {
+        rests.push_back(content.substr(start + 23, end - start - 23));
+        start = end + 2;
+    }
+    EXPECT_EQ(content.size(), start) << "nothing after the last line";
+    EXPECT_EQ((std::vector<std::string>{";Fehler;Import ;Ende;;;Programm-Aktion", ";a b c;d e f g  h\ti",
+                                        ";Info;danach;;;;Installation"}),
+              rests);
+    // A reader in text mode sees all three entries.
+    FILE* file = fopen(m_log.c_str(), "rt");
+    ASSERT_NE((FILE*)NULL, file);
+    int lines = 0;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, file) != NULL)
+        ++lines;
+    fclose(file);
+    EXPECT_EQ(3, lines);
 }
 
 TEST_F(LoggerTest, EntriesAreAppendedToExistingContent)

@@ -84,11 +84,16 @@ struct Registration {
     }
 } s_registration;
 
-// The test executable has no version resource.
-std::string ReportHead()
+std::string OwnProgram()
 {
     char exe[MAX_PATH];
     ::GetModuleFileNameA(NULL, exe, MAX_PATH);
+    return exe;
+}
+
+// The test executable (and its copies) have no version resource.
+std::string ReportHead(const std::string& exe)
+{
     return std::string("Fehler: #4711\nNicht behandelter Fehler in der Anwendung!\n\nDetailinformationen:\nCode: -1\n"
                        "Interner Anwendungsfehler\nDetails:\n\nIhr Problembericht enth\xE4lt Folgendes:\n"
                        "Informationen \xFC" "ber den Zustand von ") +
@@ -111,10 +116,10 @@ std::string ReadFile(const std::string& path)
     return bytes;
 }
 
-void ExpectReportBox(const ChildRun& run)
+void ExpectReportBox(const ChildRun& run, const std::string& program = OwnProgram())
 {
     EXPECT_EQ(run.boxCaption, "Fehlermeldung");
-    EXPECT_EQ(run.boxText.find(ReportHead()), 0u) << run.boxText;
+    EXPECT_EQ(run.boxText.find(ReportHead(program)), 0u) << run.boxText;
     EXPECT_NE(run.boxText.find("Access Type    : write\r\nAccess Address : 00000000\r\n\nRegisters      : " QV_REG_NAME("AX") "="),
               std::string::npos)
         << run.boxText;
@@ -151,7 +156,8 @@ TEST(SeUnhandled, ThePresentErrorDialogLibraryGetsTheReport)
 {
     TempDir dir;
     std::string log = dir.File("dialog.txt");
-    ChildRun run = RunChild("fault-on-another-thread", ExeDir() + "qvbasics_fixture", "QV_ERROR_DIALOG_LOG=" + log);
+    ChildRun run = RunChild("fault-on-another-thread", ExeDir(), "QV_ERROR_DIALOG_LOG=" + log,
+                            ProgramBesideErrorDialog(dir.Path()));
     EXPECT_EQ(run.exitCode, 0xC0000005u);
     EXPECT_EQ(run.boxCaption, "") << "no message box when the dialog showed the report";
     std::string call = ReadFile(log);
@@ -166,9 +172,10 @@ TEST(SeUnhandled, AnErrorDialogThatShowsNothingLeavesItToTheMessageBox)
 {
     TempDir dir;
     std::string log = dir.File("dialog.txt");
-    ChildRun run = RunChild("fault-on-another-thread", ExeDir() + "qvbasics_fixture",
-                            "QV_ERROR_DIALOG_LOG=" + log + std::string(1, '\0') + "QV_ERROR_DIALOG_RESULT=-1");
+    std::string program = ProgramBesideErrorDialog(dir.Path());
+    ChildRun run = RunChild("fault-on-another-thread", ExeDir(),
+                            "QV_ERROR_DIALOG_LOG=" + log + std::string(1, '\0') + "QV_ERROR_DIALOG_RESULT=-1", program);
     EXPECT_EQ(run.exitCode, 0xC0000005u);
     EXPECT_NE(ReadFile(log), "<missing>");
-    ExpectReportBox(run);
+    ExpectReportBox(run, program);
 }

@@ -20,6 +20,21 @@ DialogDriver::Action TypeAndPress(const std::string& name, int button, std::stri
     };
 }
 
+// The dialog on the folder "Start" of temp, the name typed and "Erstellen" pressed, message boxes
+// answered; its result, and the boxes' texts in boxes.
+int CreateInStartFolder(const TempDir& temp, const std::string& name, std::vector<std::string>* boxes)
+{
+    std::string start = temp.File("Start");
+    if (!::CreateDirectoryA(start.c_str(), NULL))
+        return -1;
+    CDlgDir dialog;
+    dialog.m_strStartDir = start.c_str();
+    DialogDriver driver({TypeAndPress(name, IDOK), DialogDriver::AnswerBox()});
+    int result = (int)dialog.DoModal();
+    *boxes = driver.boxTexts;
+    return result;
+}
+
 } // namespace
 
 TEST(DlgDir, CreatesTheTypedFolderBelowTheStartDirectory)
@@ -85,5 +100,52 @@ TEST(DlgDir, RefusedNamesShowTheirMessageAndCloseAsCancelled)
         EXPECT_EQ(expected, driver.boxTexts[0]);
         EXPECT_FALSE(IsDirectory(temp.File("Neu")));
         EXPECT_FALSE(IsDirectory(temp.File("Ne*u")));
+    }
+}
+
+// Names that climb out of the start directory create nothing there or anywhere else, and the
+// message says why.
+TEST(DlgDir, NamesLeadingOutOfTheStartDirectoryCreateNoFolder)
+{
+    const char* const names[] = {"..\\Draussen", "Innen\\..\\..\\Draussen", "../Draussen", ".\\..\\Draussen",
+                                 "Innen/../../Draussen", ".."};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::vector<std::string> boxes;
+        EXPECT_EQ(IDCANCEL, CreateInStartFolder(temp, name, &boxes));
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(std::string("Der Ordner <") + name +
+                      "> l\xE4ge au\xDF" "erhalb des Ausgangsordners und wird nicht angelegt. Neue Ordner "
+                      "k\xF6nnen nur innerhalb des Ausgangsordners erstellt werden!",
+                  boxes[0]);
+        EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
+    }
+}
+
+// Going down and up again within the start directory stays there.
+TEST(DlgDir, ANameThatReturnsIntoTheStartDirectoryIsCreatedThere)
+{
+    TempDir temp;
+    CDlgDir dialog;
+    dialog.m_strStartDir = temp.Path().c_str();
+    DialogDriver driver({TypeAndPress("Innen\\..\\Neu", IDOK)});
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_TRUE(driver.boxTexts.empty());
+    EXPECT_TRUE(IsDirectory(temp.File("Neu")));
+}
+
+// A name that leaves the start directory on its way and comes back into it creates its folder
+// there, and no folder outside on the way.
+TEST(DlgDir, ANameThatPassesOutsideOnItsWayCreatesNothingOutside)
+{
+    for (const char* name : {"..\\Draussen\\..\\Start\\Neu", "Innen\\..\\..\\Draussen\\..\\Start\\Neu",
+                             "../Draussen/../Start/Neu"}) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::vector<std::string> boxes;
+        EXPECT_EQ(IDOK, CreateInStartFolder(temp, name, &boxes)) << (boxes.empty() ? "" : boxes[0]);
+        EXPECT_TRUE(IsDirectory(temp.File("Start\\Neu")));
+        EXPECT_EQ((std::vector<std::string>{"Start"}), temp.Names()) << "nothing beside the start directory";
     }
 }

@@ -238,16 +238,70 @@ TEST(PackGo, ResetPackReadsAStateLeftByAnEarlierRun)
 
 TEST(PackGo, ZipGuidOnTheMainComputerMustMatchTheRecordedOne)
 {
+    const std::string recorded = "{11111111-2222-3333-4444-555555555555}";
+    const std::string other = "{66666666-7777-8888-9999-AAAAAAAAAAAA}";
     TempDir temp;
-    WriteIni(temp, "GUID", "{1111}");
+    WriteIni(temp, "GUID", recorded.c_str());
     CPackGo main = Side(temp, ePackGoHauptrechner);
-    EXPECT_EQ("", std::string(main.GetZipGUID("Paket{2222}_Nebenrechner")));
-    EXPECT_EQ("{1111}", std::string(main.GetZipGUID("a{0}b{1111}_Nebenrechner")));
+    EXPECT_EQ("", std::string(main.GetZipGUID(("Paket" + other + "_Nebenrechner").c_str())));
+    EXPECT_EQ(recorded, std::string(main.GetZipGUID(("a{0}b" + recorded + "_Nebenrechner").c_str())));
     EXPECT_EQ("", std::string(main.GetZipGUID("")));
     CPackGo secondary = Side(temp, ePackGoNebenrechner);
-    EXPECT_EQ("{2222}", std::string(secondary.GetZipGUID("Paket{2222}_Hauptrechner")));
-    EXPECT_EQ("{33", std::string(secondary.GetZipGUID("Paket{33"))) << "up to the end without a closing brace";
+    EXPECT_EQ(other, std::string(secondary.GetZipGUID(("Paket" + other + "_Hauptrechner").c_str())));
     EXPECT_EQ("", std::string(secondary.GetZipGUID("kein GUID"))) << "no opening brace";
+}
+
+// The pack's text comes from outside: whatever it holds besides a GUID reaches neither the state
+// file nor the log.
+TEST(PackGo, APackTextWithoutAGuidWritesNoEntryOfItsOwn)
+{
+    const char* const texts[] = {
+        "Paket{1234\r\nPfad=X:\\Fremd\\}_Hauptrechner",
+        "Paket{1234\nPfad=X:\\Fremd\\}_Hauptrechner",
+        "Paket{11111111-2222-3333-4444-55555555555\r}_Hauptrechner",
+        "Paket{11111111-2222-3333-4444-555555555555\r\n01.01.2099 00:00:00 Einspielen: x}_Hauptrechner",
+        "Paket{11111111-2222-3333-4444-55555555555G}_Hauptrechner",
+        "Paket{11111111-2222-3333-4444-555555555555",
+        "Paket{1234}_Hauptrechner",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TempDir temp;
+        CPackGo secondary = Side(temp, ePackGoNebenrechner);
+        EXPECT_EQ("", std::string(secondary.GetZipGUID(text)));
+        EXPECT_EQ(0, secondary.EndUnpack());
+        EXPECT_EQ("<missing>", Ini(temp, "Pfad"));
+        EXPECT_EQ("<missing>", Ini(temp, "GUID"));
+        EXPECT_EQ("<missing>", FileBytes(temp.File("MobilModusN.LOG")));
+    }
+}
+
+// Text after the GUID's closing brace, line breaks and entries of its own included, stays behind:
+// the GUID alone reaches the state file and the log.
+TEST(PackGo, TextAfterTheGuidReachesNeitherTheStateFileNorTheLog)
+{
+    const std::string guid = "{11111111-2222-3333-4444-555555555555}";
+    TempDir temp;
+    time_t from = time(NULL);
+    CPackGo secondary = Side(temp, ePackGoNebenrechner);
+    const std::string text = "Paket" + guid + "\r\nPfad=X:\\Fremd\\\r\n01.01.2099 00:00:00 Einspielen: x_Hauptrechner";
+    EXPECT_EQ(guid, std::string(secondary.GetZipGUID(text.c_str())));
+    ASSERT_EQ(1, secondary.EndUnpack());
+    EXPECT_EQ(guid, Ini(temp, "GUID"));
+    EXPECT_EQ("<missing>", Ini(temp, "Pfad"));
+    ExpectLog(FileBytes(temp.File("MobilModusN.LOG")), {" Einspielen: " + guid}, from);
+}
+
+TEST(PackGo, AGuidInLowerCaseIsTakenAsItStands)
+{
+    const std::string guid = "{0a1b2c3d-4e5f-6789-abcd-ef0123456789}";
+    TempDir temp;
+    time_t from = time(NULL);
+    CPackGo secondary = Side(temp, ePackGoNebenrechner);
+    EXPECT_EQ(guid, std::string(secondary.GetZipGUID(("Paket" + guid + "_Hauptrechner").c_str())));
+    ASSERT_EQ(1, secondary.EndUnpack());
+    EXPECT_EQ(guid, Ini(temp, "GUID"));
+    ExpectLog(FileBytes(temp.File("MobilModusN.LOG")), {" Einspielen: " + guid}, from);
 }
 
 TEST(PackGo, TextHelpersTakeThePackTextApart)

@@ -8,7 +8,9 @@
 #include "frames/about/QvAboutBoxHelper.h"
 #include "foundation/util/wtools.h"
 #include "controls/misc/Link.h"
+#include "CurrentFolder.h"
 #include "MenuDriver.h"
+#include "MessageBoxCatcher.h"
 #include "../../../resources/QvTool/about_ids.h"
 
 #include <commctrl.h>
@@ -240,6 +242,42 @@ TEST(QorAboutDlg, SystemInformationOfDerivedDialogsStartsTheProfilesToolQuotedOr
     EXPECT_STRCASEEQ(runs[0].program.c_str(), tool.c_str());
     EXPECT_EQ(runs[0].commandLine,
               "\"" + tool + "\" /m Musterfirma /i Quorvel-Library:" + (const char*)GetLibVersion() + " /k 42");
+
+    // The registered tool is missing and the program's folder holds none: a PELKON32.EXE in the
+    // current folder (any folder a user opened) is not the tool; one in a folder of the PATH is.
+    TempDir planted, onPath;
+    ProgramRecorder plantedRecorder, pathRecorder;
+    ASSERT_FALSE(plantedRecorder.Install(planted.File("PELKON32.EXE")).empty());
+    std::string pathTool = pathRecorder.Install(onPath.File("PELKON32.EXE"));
+    ASSERT_FALSE(pathTool.empty());
+    HKLM::Write(entry, "Exe", dir.File("fehlt\\Pelkon32.exe"));
+    MessageBoxCatcher catcher(IDOK);
+    catcher.QueueAnswers({IDNO, IDOK});
+    {
+        CurrentFolder current(planted.Path());
+        ASSERT_TRUE(current.Entered());
+        dialog.SystemInfo();
+    }
+    ASSERT_EQ(catcher.Count(), 2u);
+    EXPECT_EQ(catcher.Boxes()[0].text,
+              "Die Systeminformationen wurden nicht gefunden. M\xF6" "chten Sie selbst nach dem Programm suchen?");
+    EXPECT_EQ(catcher.Boxes()[1].text, "Die Systeminformationen k\xF6nnen nicht geladen werden.");
+    char savedPath[32767] = "";
+    ::GetEnvironmentVariableA("PATH", savedPath, sizeof savedPath);
+    // A PATH entry relative to the current folder leads there again: it is skipped.
+    ::SetEnvironmentVariableA("PATH", (".;" + onPath.Path() + ";" + savedPath).c_str());
+    {
+        CurrentFolder current(planted.Path());
+        ASSERT_TRUE(current.Entered());
+        dialog.SystemInfo();
+    }
+    ::SetEnvironmentVariableA("PATH", savedPath);
+    HKLM::DeleteTree(entry);
+    EXPECT_EQ(catcher.Count(), 2u) << catcher.Last().text;
+    runs = pathRecorder.WaitForRuns(1);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_STRCASEEQ(runs[0].program.c_str(), pathTool.c_str());
+    EXPECT_TRUE(plantedRecorder.WaitForRuns(1, 1000).empty()) << "the tool in the current folder ran";
 }
 
 TEST(QorAboutDlg, TheContextMenuOfDerivedDialogsNeedsShift)
