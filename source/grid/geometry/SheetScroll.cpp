@@ -33,7 +33,39 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     si.nMax = (int)std::max(count, 1L);
     si.nPage = (UINT)std::max(count - scrollMax + 1, 1L);
     si.nPos = (int)std::min(base, scrollMax);
+    SCROLLINFO was = {};
+    was.cbSize = sizeof was;
+    was.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    CWnd::GetScrollInfo(bar, &was, was.fMask);
+    if (was.nMin == si.nMin && was.nMax == si.nMax && was.nPage == si.nPage && was.nPos == si.nPos)
+        return;
     CWnd::SetScrollInfo(bar, &si, redraw);
+    if (!redraw)
+        vBarsChanged();
+}
+
+// A bar changed without being drawn: the next paint draws it, or the message posted here when
+// no paint comes (a row inserted or deleted off the screen changes only the bar).
+void CQorSheet::vBarsChanged()
+{
+    if (m_bBarsStale || !m_hWnd)
+        return;
+    m_bBarsStale = 1;
+    ::PostMessageA(m_hWnd, s_nPaintBarsMessage, 0, 0);
+}
+
+void CQorSheet::vPaintStaleBars()
+{
+    if (!m_bBarsStale)
+        return;
+    m_bBarsStale = 0;
+    SendMessage(WM_NCPAINT, 1, 0);
+}
+
+LRESULT CQorSheet::OnPaintBars(WPARAM, LPARAM)
+{
+    vPaintStaleBars();
+    return 0;
 }
 
 void CQorSheet::vScrollToCol(long col)
@@ -125,19 +157,28 @@ void CQorSheet::vScrollRowsTo(long row, bool paintNow)
     bCalcColRowPixels();
     CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow(), paintNow);
     if (!paintNow)
-        m_bBarsStale = 1;
+        vBarsChanged();
     vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
     if (paintNow)
         UpdateWindow();
     vFollowEdit();
 }
 
+// The column scroll is not painted by itself: with painting held it reaches neither the window
+// nor its bar, so a new base column has the whole window and the bars painted afterwards.
 void CQorSheet::vScrollToCell(long col, long row)
 {
+    long oldCol = m_lBaseCol;
     BOOL wasOn = bRedrawOff();
     vScrollToCol(col);
     vRedrawOn(wasOn);
+    if (m_lBaseCol != oldCol) {
+        Invalidate();
+        vBarsChanged();
+    }
     vScrollToRow(row);
+    if (wasOn && m_hWnd)
+        UpdateWindow();
 }
 
 // Walking back from the base, as many columns (rows) as fit into the client extent after the

@@ -130,7 +130,7 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
     bool shiftExtends = m_bShiftDown && (m_iMultiSelect & kMultiShift);
     short mode = iSelMode();
     bool rows = mode == kSelRow;
-    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    vInvalidateCursorFrame();
     if (mode == kSelCell) {
         if (shiftExtends) {
             m_lSelExtentCol = col - m_lCursorCol;
@@ -177,8 +177,10 @@ void CQorSheet::vMoveCursor(long col, long row, long extCols, long extRows, shor
         if (veto)
             return;
     }
+    long baseRow = lGetBaseRow();
     vLimitTarget(col, row);
     vMoveInMode(col, row, extCols, extRows);
+    vKeepBaseRow(baseRow);
     vFollowCursor();
     if (quiet)
         return;

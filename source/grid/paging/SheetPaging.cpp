@@ -119,6 +119,17 @@ void CQorSheet::vPageWindowTo(long offset)
     vWindowMoved();
 }
 
+// A move that paged the window keeps the view on the absolute row it showed first, as far as
+// the window still holds it, so that the view follows the cursor from where the user saw it.
+void CQorSheet::vKeepBaseRow(long baseRow)
+{
+    long pos = baseRow - m_lWindowOffset;
+    if (!m_bPaging || pos == m_lBaseRow || pos <= m_lFrozenRows || pos > m_lMaxRow)
+        return;
+    m_lBaseRow = pos;
+    m_bLayoutValid = 0;
+}
+
 long CQorSheet::lWindowPos(long row) const
 {
     if (!m_bPaging || row <= lFrozenRows())
@@ -173,6 +184,32 @@ bool CQorSheet::bPageInRows(long lo, long hi)
         vWindowMoved();
     }
     return true;
+}
+
+// One row of the list (absolute row) is gone. In paging mode its window position is deleted,
+// the known total drops by one and the host fills the row that moves up into the window's
+// end; rows outside the window are not touched, and the cursor stays on its row.
+void CQorSheet::vDeleteListRow(long row)
+{
+    if (!m_bPaging) {
+        vDeleteRows(row, 1);
+        return;
+    }
+    long pos = lRowPos(row);
+    if (pos < 1 || pos > m_lMaxRow)
+        return;
+    long cursor = m_lCursorRow;
+    if (m_bTotalKnown)
+        m_lTotalRows = std::max(m_lTotalRows - 1, 0L);
+    vDeleteRows(pos, 1);
+    long end = m_lWindowOffset + m_lMaxRow;
+    if (m_lMaxRow < kWindowRows && end < m_lTotalRows) {
+        m_bPaging = 0;
+        vSetMaxRow(m_lMaxRow + 1);
+        m_bPaging = 1;
+        lFillRows(end + 1, end + 1);
+    }
+    m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
 }
 
 long CQorSheet::lCalcIndex(long col, long row)

@@ -27,10 +27,7 @@ void CQorSheet::OnPaint()
         OnDraw(CDC::FromHandle(dc), CRect(ps.rcPaint));
     }
     ::EndPaint(m_hWnd, &ps);
-    if (m_bBarsStale) {
-        m_bBarsStale = 0;
-        SendMessage(WM_NCPAINT, 1, 0);
-    }
+    vPaintStaleBars();
 }
 
 void CQorSheet::OnDraw(CDC* pDC, CRect rect)
@@ -68,9 +65,24 @@ void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
     (void)rect;
 }
 
+// The window is asked whether the whole client area still waits for a paint: the system
+// drops an invalidation while a host holds its painting and validates the grid when a host
+// switches its own painting off, without a paint the grid would see.
+bool CQorSheet::bAllWaitingForPaint()
+{
+    if (!m_bAllInvalid)
+        return false;
+    CRect waiting, client;
+    ::GetClientRect(m_hWnd, &client);
+    if (::GetUpdateRect(m_hWnd, &waiting, FALSE) && waiting == client)
+        return true;
+    m_bAllInvalid = false;
+    return false;
+}
+
 void CQorSheet::Invalidate(int bErase)
 {
-    if (!m_hWnd || (m_bAllInvalid && bErase))
+    if (!m_hWnd || (bErase && bAllWaitingForPaint()))
         return;
     ::InvalidateRect(m_hWnd, NULL, bErase);
     m_bAllInvalid = m_bRedraw && bErase;
@@ -78,7 +90,7 @@ void CQorSheet::Invalidate(int bErase)
 
 void CQorSheet::vInvalidateRows(long first, long last)
 {
-    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
+    if (!m_hWnd || !m_bRedraw || bAllWaitingForPaint())
         return;
     if (first <= m_lFrozenRows) {
         Invalidate();
@@ -101,7 +113,7 @@ void CQorSheet::vInvalidateRows(long first, long last)
 // outside the paging window is not on the screen either: it is not paged in for this.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
-    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
+    if (!m_hWnd || !m_bRedraw || bAllWaitingForPaint())
         return;
     Range cols = ColRange(col), rows = WindowRowRange(row);
     if (cols.first > cols.last || rows.first > rows.last)

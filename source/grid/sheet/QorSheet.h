@@ -663,6 +663,10 @@ protected:
     short m_bAllowHBar, m_bAllowVBar;
     short m_bHBarVisible, m_bVBarVisible;
     short m_bBarsStale;              // a bar changed without being painted; the next paint does it
+    static const UINT s_nPaintBarsMessage;   // posted to itself: paints stale bars without a paint
+    void vBarsChanged();
+    void vPaintStaleBars();
+    LRESULT OnPaintBars(WPARAM wParam, LPARAM lParam);
     short m_bNoClipGroupHeaders;
     CQvRoundCorner* m_pCaption;      // one of the partners
     // The library's bitmaps (vLoadResources).
@@ -716,6 +720,8 @@ protected:
     HFONT hScaledFont(HFONT font) const;
     bool bScreenBlock(long col1, long row1, long col2, long row2, CRect& block);
     void vInvertCursorCell(HDC dc);
+    bool bCursorFrameBlock(CRect& block);
+    void vInvalidateCursorFrame();
     void vInitLookState();
     void vApplyLookFonts(HFONT hDefault, HFONT hBold);
     void vCloseThemes();
@@ -725,9 +731,10 @@ protected:
     int m_nFrameCx;                  // frame sizes taken over from a template's window object
     int m_nFrameCy;
     BOOL m_bRedraw;
-    // The whole client area waits for the next paint (Invalidate): further invalidations of
-    // parts of it are left out until the paint or until repainting is switched off.
+    // The whole client area was invalidated (Invalidate): further invalidations of parts of it
+    // are left out while the window confirms that all of it still waits for a paint.
     bool m_bAllInvalid;
+    bool bAllWaitingForPaint();
     CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
 
@@ -912,6 +919,8 @@ protected:
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
+    void vDeleteListRow(long row);
+    void vKeepBaseRow(long baseRow);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops
     // that recolour once when all rows are set.
     void vMarkRowsShown(long row, short show);

@@ -15,15 +15,29 @@ void ShowAll(CTestVarSheet& sheet)
     sheet.SetCols(&all);
 }
 
-// The host of a paging sheet: row r shows record r % 5 and carries the row value 1000 + r.
+// The host of a paging sheet: its list holds row values, first 1001 to 2000; a row shows the
+// record of its value % 5.
 CTestVarSheet* g_pagingSheet = NULL;
 const std::vector<TestRecord>* g_pagingRecords = NULL;
+std::vector<long> g_pagingValues;
 long FillPaging(CQorSheet*, long first, long last)
 {
-    long end = std::min(last, 1000L);
-    for (long row = first; row <= end; ++row)
-        g_pagingSheet->FillRow(row, 1000 + row, 0, (void*)&(*g_pagingRecords)[row % 5], sizeof(TestRecord), NULL);
+    long end = std::min(last, (long)g_pagingValues.size());
+    for (long row = first; row <= end; ++row) {
+        long value = g_pagingValues[row - 1];
+        g_pagingSheet->FillRow(row, value, 0, (void*)&(*g_pagingRecords)[value % 5], sizeof(TestRecord), NULL);
+    }
     return end < first ? 0 : end;
+}
+
+void StartPaging(CTestVarSheet& sheet, const std::vector<TestRecord>& records)
+{
+    g_pagingSheet = &sheet;
+    g_pagingRecords = &records;
+    g_pagingValues.clear();
+    for (long value = 1001; value <= 2000; ++value)
+        g_pagingValues.push_back(value);
+    sheet.vSetCallbackMode(FillPaging, 1000);
 }
 
 } // namespace
@@ -201,9 +215,7 @@ TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    g_pagingSheet = &sheet;
-    g_pagingRecords = &m_records;
-    sheet.vSetCallbackMode(FillPaging, 1000);
+    StartPaging(sheet, m_records);
     for (long row : {700L, 250L, 999L, 3L, 650L}) {
         EXPECT_EQ(row, sheet.SelectItemData(1000 + row, 0)) << row;
         EXPECT_EQ(row, sheet.lGetCurSel()) << row;
@@ -212,4 +224,40 @@ TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
     EXPECT_EQ(0, sheet.SelectItemData(5000, 0));
     EXPECT_EQ(650, sheet.lGetCurSel());
     sheet.vSetCallbackMode(NULL, 0);
+}
+
+// In paging mode DeleteRow removes the row that carries the value wherever the last search
+// left the window (the row at its start, in its middle, at its end, the row found): the host
+// has taken the record out of its list, the rows behind it move up, the host's next row fills
+// the window's end, the total drops by one, and the row that took its place is selected.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetRemovesTheRowOfTheValue)
+{
+    const struct {
+        long searched;   // the row whose value was searched last
+        long deleted;    // from the window's offset; 0 for the row the search found
+    } cases[] = {{700, 49}, {700, 157}, {650, 1}, {700, 300}, {250, 0}, {999, 0}, {3, 120}, {1000, 0}};
+    for (const auto& c : cases) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        ASSERT_EQ(c.searched, sheet.SelectItemData(1000 + c.searched, 0));
+        long offset = sheet.lGetWindowOffset();
+        long row = c.deleted == 0 ? c.searched : offset + c.deleted;
+        std::string name = "gesucht " + std::to_string(c.searched) + ", Fenster ab " + std::to_string(offset) +
+                           ", geloescht " + std::to_string(row);
+        long value = g_pagingValues[row - 1];
+        g_pagingValues.erase(g_pagingValues.begin() + (row - 1));
+        ASSERT_EQ(0, sheet.DeleteRow(value, 1)) << name;
+        EXPECT_EQ(999, sheet.lGetTotalRows()) << name;
+        EXPECT_EQ(300, sheet.lGetMaxRow()) << name;
+        EXPECT_EQ(std::min(row, 999L), sheet.lGetCurSel()) << name;
+        long first = sheet.lGetWindowOffset() + 1, last = sheet.lGetWindowOffset() + sheet.lGetMaxRow();
+        for (long r = first; r <= last; ++r) {
+            long held = g_pagingValues[r - 1];
+            ASSERT_EQ(held, sheet.lGetRowUserData(r)) << name << ", Zeile " << r;
+            ASSERT_EQ(m_records[held % 5].name, Text(sheet, 1, r)) << name << ", Zeile " << r;
+        }
+        EXPECT_EQ(0, sheet.SelectItemData(value, 0)) << name;
+        sheet.vSetCallbackMode(NULL, 0);
+    }
 }

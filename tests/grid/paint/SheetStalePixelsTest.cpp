@@ -1,0 +1,226 @@
+// What a shown grid paints incrementally leaves nothing stale on the screen: after inserts,
+// deletes, sorts, cursor moves, scrolls, paging and a host's redraw switch, a repaint of the
+// whole window (frame and scroll bars included) changes no pixel.
+#include "../GridReadBack.h"
+#include "../GridTestHost.h"
+#include "../StalePixels.h"
+#include "KeyTyper.h"
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+// Column 1 names the row's customer, the other columns hold col * 100 + row.
+void FillCustomers(CQorSheet& sheet, long cols, long rows)
+{
+    sheet.vSetMaxColRow(cols, rows);
+    sheet.vSetStringFormat(1, -2, 20, SS_ALIGN_LEFT);
+    sheet.vSetLongFormat(2, -2, SS_ALIGN_RIGHT);
+    for (long row = 1; row <= rows; ++row) {
+        sheet.vSetStringData(1, row, (std::string("Kunde ") + std::to_string(row)).c_str());
+        for (long col = 2; col <= cols; ++col)
+            sheet.vSetLongData(col, row, col * 100 + row);
+    }
+}
+
+// The paging host's list: column 1 holds the row's number, column 2 its hundredfold.
+long FillNumbers(CQorSheet* sheet, long first, long last)
+{
+    long end = std::min(last, 1000L);
+    for (long row = first; row <= end; ++row) {
+        sheet->vSetLongData(1, row, row);
+        sheet->vSetLongData(2, row, row * 100);
+    }
+    return end < first ? 0 : end;
+}
+
+void Click(CQorSheet& sheet, long col, long row)
+{
+    CRect cell;
+    sheet.vGetCellRect(col, row, cell);
+    LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    ::SendMessageA(sheet.m_hWnd, WM_MOUSEMOVE, 0, at);
+    ::SendMessageA(sheet.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageA(sheet.m_hWnd, WM_LBUTTONUP, 0, at);
+}
+
+class StaleGrid : public GridTestHost {
+protected:
+    // A grid of the header and ten rows, with the keyboard focus, so that the cursor frame shows.
+    void Show(int width = 420)
+    {
+        CreateGrid(sheet, width, 24 * 11);
+        ::SetForegroundWindow(host);
+        ::SetFocus(sheet.m_hWnd);
+        ASSERT_EQ(sheet.m_hWnd, ::GetFocus());
+    }
+    ::testing::AssertionResult Fresh(const std::string& step)
+    {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name() + ("-" + step);
+        std::replace(name.begin(), name.end(), '/', '-');
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return ShowsWhatItHolds(sheet.m_hWnd, name.c_str());
+    }
+    CQorSheet sheet;
+};
+
+} // namespace
+
+// Each scroll shows the columns and rows of its base and puts the bars' thumbs there.
+TEST_F(StaleGrid, ScrollsShowTheirColumnsAndRows)
+{
+    Show(300);
+    FillCustomers(sheet, 12, 60);
+    ASSERT_TRUE(Fresh("gefuellt"));
+    struct Step {
+        const char* name;
+        std::function<void(CQorSheet&)> scroll;
+        long baseCol, baseRow;
+    } steps[] = {
+        {"Zelle 3,1", [](CQorSheet& s) { s.vScrollToCell(3, 1); }, 3, 1},
+        {"Zelle 8,1", [](CQorSheet& s) { s.vScrollToCell(8, 1); }, 8, 1},
+        {"Zelle 1,5", [](CQorSheet& s) { s.vScrollToCell(1, 5); }, 1, 5},
+        {"Zelle 6,30", [](CQorSheet& s) { s.vScrollToCell(6, 30); }, 6, 30},
+        {"Spalte 2", [](CQorSheet& s) { s.vScrollToCol(2); }, 2, 30},
+        {"Zeile 33", [](CQorSheet& s) { s.vScrollToRow(33); }, 2, 33},
+        {"Rad", [](CQorSheet& s) { s.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0); }, 2, 36},
+        {"Seite zurueck", [](CQorSheet& s) { s.SendMessage(WM_VSCROLL, SB_PAGEUP, 0); }, 2, 26},
+    };
+    for (const Step& step : steps) {
+        step.scroll(sheet);
+        EXPECT_EQ(step.baseCol, sheet.lGetBaseCol()) << step.name;
+        EXPECT_EQ(step.baseRow, sheet.lGetBaseRow()) << step.name;
+        EXPECT_TRUE(Fresh(step.name));
+    }
+}
+
+// Rows added and removed among the shown rows and off the screen: the rows and the vertical
+// bar's thumb follow the new row count.
+TEST_F(StaleGrid, InsertedAndDeletedRowsShowWithTheirBar)
+{
+    Show();
+    FillCustomers(sheet, 3, 12);
+    ASSERT_TRUE(Fresh("gefuellt"));
+    struct Step {
+        const char* name;
+        std::function<void(CQorSheet&)> change;
+        long rows;
+    } steps[] = {
+        {"angehaengt", [](CQorSheet& s) { s.vSetMaxRow(13); }, 13},
+        {"eingefuegt", [](CQorSheet& s) { s.vInsertRows(3, 1); }, 14},
+        {"viele angehaengt", [](CQorSheet& s) { s.vSetMaxRow(40); }, 40},
+        {"geloescht", [](CQorSheet& s) { s.vDeleteRows(2, 1); }, 39},
+        {"am Ende geloescht", [](CQorSheet& s) { s.vDeleteRows(30, 9); }, 30},
+        {"gekuerzt", [](CQorSheet& s) { s.vSetMaxRow(15); }, 15},
+    };
+    for (const Step& step : steps) {
+        step.change(sheet);
+        ASSERT_EQ(step.rows, sheet.lGetMaxRow()) << step.name;
+        EXPECT_TRUE(Fresh(step.name));
+    }
+}
+
+// A host that held its own painting while the grid changed: the grid's later requests to
+// repaint are not lost.
+TEST_F(StaleGrid, RepaintRequestsAfterTheHostsRedrawSwitchArePainted)
+{
+    const struct {
+        const char* name;
+        std::function<void(CQorSheet&)> change;
+    } changes[] = {
+        {"Zeile geloescht", [](CQorSheet& s) { s.vDeleteRows(13, 1); }},
+        {"verkleinert", [](CQorSheet& s) { s.vSetMaxRow(4); }},
+    };
+    Show();
+    for (const auto& c : changes) {
+        FillCustomers(sheet, 3, 20);
+        sheet.vScrollToRow(8);
+        ASSERT_TRUE(Fresh(std::string(c.name) + " vorher"));
+        ::SendMessageA(host, WM_SETREDRAW, FALSE, 0);
+        c.change(sheet);
+        ::SendMessageA(host, WM_SETREDRAW, TRUE, 0);
+        sheet.vSetLongData(2, sheet.lGetMaxRow(), 4711);
+        sheet.Invalidate();
+        EXPECT_TRUE(Fresh(c.name));
+    }
+}
+
+// Cell mode: a block selected with Shift+Down is dropped by a sort that moves only rows below
+// the screen, and no part of it stays inverted.
+TEST_F(StaleGrid, ASortDropsTheSelectedBlockFromTheScreen)
+{
+    Show();
+    FillCustomers(sheet, 3, 40);
+    for (long row = 35; row <= 40; ++row)
+        sheet.vSetLongData(2, row, 10000 - row);
+    sheet.vSetClickSelect(1);
+    sheet.vSetMultiSelect(0x0C);
+    sheet.vMoveCursor(1, 3, 0, 0, 1);
+    ::SendMessageA(sheet.m_hWnd, WM_KEYDOWN, VK_SHIFT, 1);
+    for (int i = 0; i < 3; ++i)
+        KeyTyper::PressKey(sheet.m_hWnd, VK_DOWN, KeyTyper::Shift);
+    ::SendMessageA(sheet.m_hWnd, WM_KEYUP, VK_SHIFT, 0xC0000001);
+    long cols = 0, rows = 0;
+    sheet.vGetSelectRegion(cols, rows);
+    ASSERT_EQ(4, rows);
+    ASSERT_TRUE(Fresh("Block"));
+    sheet.vSortRows(2, 1);
+    EXPECT_EQ(1, sheet.lGetCursorRow());
+    EXPECT_EQ("Kunde 40", CellText(sheet, 1, 35));
+    EXPECT_TRUE(Fresh("sortiert"));
+}
+
+// Row mode: a click moves the whole cursor frame, in a plain and in a paging grid.
+TEST_F(StaleGrid, AClickMovesTheWholeCursorFrame)
+{
+    Show();
+    for (bool paging : {false, true}) {
+        if (paging) {
+            sheet.vSetMaxColRow(3, 1);
+            sheet.vSetLongFormat(-1, -2, SS_ALIGN_RIGHT);
+            sheet.vSetCallbackMode(FillNumbers, 1000);
+        } else {
+            FillCustomers(sheet, 3, 30);
+        }
+        sheet.vSetClickSelect(3);
+        sheet.vMoveCursor(1, 1, 0, 0, 1);
+        sheet.vSetCurSel(-1, 1);
+        const char* name = paging ? "blaetternd" : "einfach";
+        ASSERT_TRUE(Fresh(std::string(name) + " vorher"));
+        for (long row : {5L, 2L, 9L}) {
+            Click(sheet, 1, row);
+            ASSERT_EQ(row, sheet.lGetCursorRow()) << name;
+            EXPECT_TRUE(Fresh(std::string(name) + " Zeile " + std::to_string(row)));
+        }
+        sheet.vSetCallbackMode(NULL, 0);
+    }
+}
+
+// Page Down through a paging grid of 1,000 rows: each step shows the cursor's row as the last
+// row, also where the target lies past the rows the window holds, so that no row is skipped.
+TEST_F(StaleGrid, PageDownThroughAPagingGridShowsEveryRow)
+{
+    Show();
+    sheet.vSetMaxColRow(2, 1);
+    sheet.vSetLongFormat(-1, -2, SS_ALIGN_RIGHT);
+    sheet.vSetCallbackMode(FillNumbers, 1000);
+    sheet.vSetClickSelect(3);
+    ASSERT_TRUE(Fresh("Anfang"));
+    long shownUpTo = sheet.lGetLastVisibleRow();
+    while (sheet.lGetCursorRow() < 1000) {
+        long from = sheet.lGetCursorRow();
+        KeyTyper::PressKey(sheet.m_hWnd, VK_NEXT);
+        long cursor = sheet.lGetCursorRow();
+        ASSERT_GT(cursor, from);
+        std::string step = "von " + std::to_string(from) + " nach " + std::to_string(cursor);
+        EXPECT_EQ(cursor, sheet.lGetLastVisibleRow()) << step;
+        EXPECT_LE(sheet.lGetBaseRow(), shownUpTo + 1) << step;
+        shownUpTo = sheet.lGetLastVisibleRow();
+        if (from >= 580 && from <= 620) {
+            EXPECT_TRUE(Fresh(step));
+        }
+    }
+    EXPECT_TRUE(Fresh("Ende"));
+    sheet.vSetCallbackMode(NULL, 0);
+}
