@@ -65,27 +65,32 @@ void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
     (void)rect;
 }
 
-// The window is asked whether the whole client area still waits for a paint: the system
-// drops an invalidation while a host holds its painting and validates the grid when a host
-// switches its own painting off, without a paint the grid would see.
+// Whether the whole client area waits for a paint, as far as the grid knows without asking
+// the window. The system drops what is invalidated while the window is hidden (a host holding
+// its own painting hides it), so the mark holds only while the window stays as visible or as
+// hidden as it was when the mark was set.
 bool CQorSheet::bAllWaitingForPaint()
 {
-    if (!m_bAllInvalid)
-        return false;
-    CRect waiting, client;
-    ::GetClientRect(m_hWnd, &client);
-    if (::GetUpdateRect(m_hWnd, &waiting, FALSE) && waiting == client)
-        return true;
-    m_bAllInvalid = false;
-    return false;
+    if (m_bAllInvalid && (::IsWindowVisible(m_hWnd) != FALSE) != m_bAllInvalidShown)
+        m_bAllInvalid = false;
+    return m_bAllInvalid;
 }
 
+// A request to repaint the whole shown window asks the window itself whether all of it still
+// waits: a host that switched its own painting off meanwhile has validated the grid with it.
 void CQorSheet::Invalidate(int bErase)
 {
-    if (!m_hWnd || (bErase && bAllWaitingForPaint()))
+    if (!m_hWnd)
         return;
+    if (bErase && bAllWaitingForPaint()) {
+        CRect waiting, client;
+        ::GetClientRect(m_hWnd, &client);
+        if (!m_bAllInvalidShown || (::GetUpdateRect(m_hWnd, &waiting, FALSE) && waiting == client))
+            return;
+    }
     ::InvalidateRect(m_hWnd, NULL, bErase);
     m_bAllInvalid = m_bRedraw && bErase;
+    m_bAllInvalidShown = ::IsWindowVisible(m_hWnd) != FALSE;
 }
 
 void CQorSheet::vInvalidateRows(long first, long last)

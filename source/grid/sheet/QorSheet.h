@@ -732,8 +732,10 @@ protected:
     int m_nFrameCy;
     BOOL m_bRedraw;
     // The whole client area was invalidated (Invalidate): further invalidations of parts of it
-    // are left out while the window confirms that all of it still waits for a paint.
+    // are left out until the paint, until repainting is switched off or until the window is
+    // shown or hidden (m_bAllInvalidShown: it was visible then).
     bool m_bAllInvalid;
+    bool m_bAllInvalidShown = false;
     bool bAllWaitingForPaint();
     CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
