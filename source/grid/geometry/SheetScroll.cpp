@@ -33,12 +33,6 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     si.nMax = (int)std::max(count, 1L);
     si.nPage = (UINT)std::max(count - scrollMax + 1, 1L);
     si.nPos = (int)std::min(base, scrollMax);
-    SCROLLINFO was = {};
-    was.cbSize = sizeof was;
-    was.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    CWnd::GetScrollInfo(bar, &was, was.fMask);
-    if (was.nMin == si.nMin && was.nMax == si.nMax && was.nPage == si.nPage && was.nPos == si.nPos)
-        return;
     CWnd::SetScrollInfo(bar, &si, redraw);
     if (!redraw)
         vBarsChanged();
