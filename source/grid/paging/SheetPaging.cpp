@@ -188,7 +188,8 @@ bool CQorSheet::bPageInRows(long lo, long hi)
 
 // One row of the list (absolute row) is gone. In paging mode its window position is deleted,
 // the known total drops by one and the host fills the row that moves up into the window's
-// end; rows outside the window are not touched, and the cursor stays on its row.
+// end (when it has one); rows outside the window are not touched, and the cursor stays on
+// its row.
 void CQorSheet::vDeleteListRow(long row)
 {
     if (!m_bPaging) {
@@ -207,9 +208,39 @@ void CQorSheet::vDeleteListRow(long row)
         m_bPaging = 0;
         vSetMaxRow(m_lMaxRow + 1);
         m_bPaging = 1;
-        lFillRows(end + 1, end + 1);
+        // A host without that row ends the list with the window (a total not known before).
+        if (lFillRows(end + 1, end + 1) < end + 1) {
+            m_lTotalRows = end;
+            m_bTotalKnown = 1;
+            m_bPaging = 0;
+            vSetMaxRow(m_lMaxRow - 1);
+            m_bPaging = 1;
+        }
     }
+    if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_lTotalRows)
+        vGrowWindowUp();
     m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
+}
+
+// The window that ends with the list lost a row: the row before the window comes in at its
+// start, so that the window stays full while the list has the rows (a window emptied at the
+// list's end could not page back). The view stays on its rows.
+void CQorSheet::vGrowWindowUp()
+{
+    long at = m_lFrozenRows + 1, cursor = m_lCursorRow;
+    m_bPaging = 0;
+    vInsertRows(at, 1);
+    m_bPaging = 1;
+    --m_lWindowOffset;
+    m_lCursorRow = cursor;
+    if (m_lAnchorRow != 1)
+        m_lAnchorRow = std::min(m_lAnchorRow + 1, m_lMaxRow);
+    if (m_lBaseRow >= at)
+        m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
+    lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);
+    vWindowMoved();
+    if (m_hWnd)
+        vScrollToRow(lGetBaseRow());
 }
 
 long CQorSheet::lCalcIndex(long col, long row)

@@ -185,12 +185,15 @@ void CQorSheet::vSetZebraColorsEx(COLORREF aBack, COLORREF aText, COLORREF bBack
 
 // Rows from row on (count rows, or to the end for 0) get their pair of colours: the pairs
 // alternate over shown rows, group members keep their head's pair, inactive rows take the
-// inactive variant. The first row continues from the pair of the row before it.
+// inactive variant. The first row continues from the pair of the row before it. Only a row
+// within the paging window starts it: the window is not moved for this.
 void CQorSheet::vRedrawZebra(long row, long count)
 {
-    long first = lRowPos(row);
+    if (!m_bZebra)
+        return;
+    long first = lWindowPos(row);
     long rows = lLayoutRows();
-    if (!m_bZebra || first < 1 || first > rows)
+    if (first < 1 || first > rows)
         return;
     long last = count > 0 ? std::min(first + count - 1, rows) : rows;
     // The pair of the row shown before: a group member keeps it, any other row takes the

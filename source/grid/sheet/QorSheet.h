@@ -547,6 +547,8 @@ protected:
     long lRowPos(long row);
     // Window position of an absolute row as the window stands; -1 outside the window.
     long lWindowPos(long row) const;
+    // Absolute row of a window position (frozen rows and rows outside paging mode: itself).
+    long lListRow(long pos) const { return pos + (m_bPaging && pos > m_lFrozenRows ? m_lWindowOffset : 0); }
     // Pages rows lo <= hi in together; false when they are too far apart to share the window.
     bool bPageInRows(long lo, long hi);
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
@@ -922,6 +924,8 @@ protected:
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
     void vDeleteListRow(long row);
+    void vGrowWindowUp();
+    void vPageInCursorView(long row);
     void vKeepBaseRow(long baseRow);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops
     // that recolour once when all rows are set.

@@ -30,14 +30,23 @@ long FillPaging(CQorSheet*, long first, long last)
     return end < first ? 0 : end;
 }
 
-void StartPaging(CTestVarSheet& sheet, const std::vector<TestRecord>& records)
+// The host's list holds count values from 1001 on; total -1 leaves the total to be found.
+void StartPaging(CTestVarSheet& sheet, const std::vector<TestRecord>& records, long count = 1000, long total = 1000)
 {
     g_pagingSheet = &sheet;
     g_pagingRecords = &records;
     g_pagingValues.clear();
-    for (long value = 1001; value <= 2000; ++value)
+    for (long value = 1001; value <= 1000 + count; ++value)
         g_pagingValues.push_back(value);
-    sheet.vSetCallbackMode(FillPaging, 1000);
+    sheet.vSetCallbackMode(FillPaging, total);
+}
+
+// The host takes the row out of its list, then has the sheet delete it.
+short HostDeletes(CTestVarSheet& sheet, long row, int select)
+{
+    long value = g_pagingValues[row - 1];
+    g_pagingValues.erase(g_pagingValues.begin() + (row - 1));
+    return sheet.DeleteRow(value, select);
 }
 
 } // namespace
@@ -259,5 +268,75 @@ TEST_F(VarSheetTest, DeleteRowInAPagingSheetRemovesTheRowOfTheValue)
         }
         EXPECT_EQ(0, sheet.SelectItemData(value, 0)) << name;
         sheet.vSetCallbackMode(NULL, 0);
+    }
+}
+
+// The sheet's window holds what the host's list holds at its place, and the total is the
+// list's length.
+::testing::AssertionResult WindowMatchesList(CTestVarSheet& sheet)
+{
+    long total = (long)g_pagingValues.size(), offset = sheet.lGetWindowOffset();
+    if (sheet.lGetTotalRows() != total)
+        return ::testing::AssertionFailure() << "Gesamtzahl " << sheet.lGetTotalRows() << ", Liste " << total;
+    if (sheet.lGetMaxRow() != std::min(total, 300L) || offset + sheet.lGetMaxRow() > total)
+        return ::testing::AssertionFailure() << "Fenster ab " << offset << " mit " << sheet.lGetMaxRow() << " Zeilen";
+    for (long r = offset + 1; r <= offset + sheet.lGetMaxRow(); ++r)
+        if (sheet.lGetRowUserData(r) != g_pagingValues[r - 1])
+            return ::testing::AssertionFailure() << "Zeile " << r << ": " << sheet.lGetRowUserData(r);
+    return ::testing::AssertionSuccess();
+}
+
+// A delete without selecting leaves the window, the view and the selected row where they
+// were: row 600 stays selected while rows above it go, from the middle of the window up
+// to its start.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetKeepsTheViewAndTheSelectedRow)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    StartPaging(sheet, m_records);
+    ASSERT_EQ(600, sheet.SelectItemData(1600, 0));
+    long base = sheet.lGetBaseRow(), first = sheet.lGetWindowOffset() + 1;
+    for (long row = 550; row >= first; --row) {
+        ASSERT_EQ(0, HostDeletes(sheet, row, 0)) << row;
+        ASSERT_TRUE(WindowMatchesList(sheet)) << row;
+        ASSERT_EQ(1600, sheet.lGetRowUserData(sheet.lGetCurSel())) << row;
+        ASSERT_EQ(base, sheet.lGetBaseRow()) << row;
+    }
+}
+
+// The last rows deleted one by one with the window at the list's end: the window takes the
+// rows before it in and stays full, down to an empty list; the new last row is selected.
+TEST_F(VarSheetTest, DeletingThePagingSheetsLastRowsKeepsItsWindowFull)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    StartPaging(sheet, m_records, 320, 320);
+    ASSERT_EQ(320, sheet.SelectItemData(1320, 1));
+    for (long row = 320; row >= 1; --row) {
+        ASSERT_EQ(0, HostDeletes(sheet, row, 1)) << row;
+        ASSERT_TRUE(WindowMatchesList(sheet)) << row;
+        if (row > 1) {
+            ASSERT_EQ(row - 1, sheet.lGetCurSel()) << row;
+            ASSERT_EQ(row - 1, sheet.lGetLastVisibleRow()) << row;
+        }
+    }
+    EXPECT_EQ(0, sheet.lGetMaxRow());
+}
+
+// A list whose length the host left open: a delete that makes the host's next row missing
+// ends the list with the window, without an empty row at its end.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetOfOpenLengthFindsTheListsEnd)
+{
+    for (long count : {300L, 450L}) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records, count, -1);
+        for (long left = count - 1; left >= 290; --left) {
+            ASSERT_EQ(0, HostDeletes(sheet, 11, 1)) << count << ", " << left;
+            if (left < 300) {
+                ASSERT_TRUE(WindowMatchesList(sheet)) << count << ", " << left;
+            }
+        }
+        EXPECT_EQ(Text(sheet, 1, 290), m_records[g_pagingValues[289] % 5].name);
     }
 }
