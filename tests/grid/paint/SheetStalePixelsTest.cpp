@@ -35,6 +35,13 @@ long FillNumbers(CQorSheet* sheet, long first, long last)
     return end < first ? 0 : end;
 }
 
+// A change of the grid and the row (column) count it leaves.
+struct CountedChange {
+    const char* name;
+    std::function<void(CQorSheet&)> change;
+    long count;
+};
+
 void Click(CQorSheet& sheet, long col, long row)
 {
     CRect cell;
@@ -54,6 +61,23 @@ protected:
         ::SetForegroundWindow(host);
         ::SetFocus(sheet.m_hWnd);
         ASSERT_EQ(sheet.m_hWnd, ::GetFocus());
+    }
+    // The same over a paging list of 1,000 numbered rows, selected row by row.
+    void ShowPaging()
+    {
+        Show();
+        sheet.vSetMaxColRow(2, 1);
+        sheet.vSetLongFormat(-1, -2, SS_ALIGN_RIGHT);
+        sheet.vSetCallbackMode(FillNumbers, 1000);
+        sheet.vSetClickSelect(3);
+    }
+    // Presses the key; the rows the cursor moved between, as the step's name.
+    std::string Press(UINT key, long& from, long& cursor)
+    {
+        from = sheet.lGetCursorRow();
+        KeyTyper::PressKey(sheet.m_hWnd, key);
+        cursor = sheet.lGetCursorRow();
+        return "von " + std::to_string(from) + " nach " + std::to_string(cursor);
     }
     ::testing::AssertionResult Fresh(const std::string& step)
     {
@@ -102,11 +126,7 @@ TEST_F(StaleGrid, InsertedAndDeletedRowsShowWithTheirBar)
     Show();
     FillCustomers(sheet, 3, 12);
     ASSERT_TRUE(Fresh("gefuellt"));
-    struct Step {
-        const char* name;
-        std::function<void(CQorSheet&)> change;
-        long rows;
-    } steps[] = {
+    const CountedChange steps[] = {
         {"angehaengt", [](CQorSheet& s) { s.vSetMaxRow(13); }, 13},
         {"eingefuegt", [](CQorSheet& s) { s.vInsertRows(3, 1); }, 14},
         {"viele angehaengt", [](CQorSheet& s) { s.vSetMaxRow(40); }, 40},
@@ -114,9 +134,9 @@ TEST_F(StaleGrid, InsertedAndDeletedRowsShowWithTheirBar)
         {"am Ende geloescht", [](CQorSheet& s) { s.vDeleteRows(30, 9); }, 30},
         {"gekuerzt", [](CQorSheet& s) { s.vSetMaxRow(15); }, 15},
     };
-    for (const Step& step : steps) {
+    for (const CountedChange& step : steps) {
         step.change(sheet);
-        ASSERT_EQ(step.rows, sheet.lGetMaxRow()) << step.name;
+        ASSERT_EQ(step.count, sheet.lGetMaxRow()) << step.name;
         EXPECT_TRUE(Fresh(step.name));
     }
 }
@@ -201,19 +221,13 @@ TEST_F(StaleGrid, AClickMovesTheWholeCursorFrame)
 // row, also where the target lies past the rows the window holds, so that no row is skipped.
 TEST_F(StaleGrid, PageDownThroughAPagingGridShowsEveryRow)
 {
-    Show();
-    sheet.vSetMaxColRow(2, 1);
-    sheet.vSetLongFormat(-1, -2, SS_ALIGN_RIGHT);
-    sheet.vSetCallbackMode(FillNumbers, 1000);
-    sheet.vSetClickSelect(3);
+    ShowPaging();
     ASSERT_TRUE(Fresh("Anfang"));
     long shownUpTo = sheet.lGetLastVisibleRow();
     while (sheet.lGetCursorRow() < 1000) {
-        long from = sheet.lGetCursorRow();
-        KeyTyper::PressKey(sheet.m_hWnd, VK_NEXT);
-        long cursor = sheet.lGetCursorRow();
+        long from = 0, cursor = 0;
+        std::string step = Press(VK_NEXT, from, cursor);
         ASSERT_GT(cursor, from);
-        std::string step = "von " + std::to_string(from) + " nach " + std::to_string(cursor);
         EXPECT_EQ(cursor, sheet.lGetLastVisibleRow()) << step;
         EXPECT_LE(sheet.lGetBaseRow(), shownUpTo + 1) << step;
         shownUpTo = sheet.lGetLastVisibleRow();
@@ -222,5 +236,154 @@ TEST_F(StaleGrid, PageDownThroughAPagingGridShowsEveryRow)
         }
     }
     EXPECT_TRUE(Fresh("Ende"));
+    sheet.vSetCallbackMode(NULL, 0);
+}
+
+// Columns inserted and deleted before, among and after the shown ones, the column count cut
+// and raised, the horizontal bar and Ctrl+End: the columns and the bar's thumb follow.
+TEST_F(StaleGrid, ColumnChangesShowWithTheirBar)
+{
+    Show(300);
+    FillCustomers(sheet, 12, 40);
+    sheet.vScrollToCell(6, 10);
+    ASSERT_TRUE(Fresh("gefuellt"));
+    const CountedChange steps[] = {
+        {"eingefuegt im Bild", [](CQorSheet& s) { s.vInsertCols(7, 1); }, 13},
+        {"eingefuegt davor", [](CQorSheet& s) { s.vInsertCols(2, 2); }, 15},
+        {"geloescht davor", [](CQorSheet& s) { s.vDeleteCols(3, 1); }, 14},
+        {"geloescht im Bild", [](CQorSheet& s) { s.vDeleteCols(8, 2); }, 12},
+        {"auf 5 gekuerzt", [](CQorSheet& s) { s.vSetMaxCol(5); }, 5},
+        {"auf 3 gekuerzt", [](CQorSheet& s) { s.vSetMaxCol(3); }, 3},
+        {"auf 14 erweitert", [](CQorSheet& s) { s.vSetMaxCol(14); }, 14},
+        {"Seite rechts", [](CQorSheet& s) { s.SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0); }, 14},
+        {"ganz rechts", [](CQorSheet& s) { s.SendMessage(WM_HSCROLL, SB_RIGHT, 0); }, 14},
+        {"auf 2 gekuerzt", [](CQorSheet& s) { s.vSetMaxCol(2); }, 2},
+        {"Strg+Ende", [](CQorSheet& s) {
+             s.vSetMaxCol(12);
+             KeyTyper::PressKey(s.m_hWnd, VK_END, KeyTyper::Control);
+         }, 12},
+        {"Spalte des Cursors geloescht", [](CQorSheet& s) { s.vDeleteCols(s.lGetCursorCol(), 1); }, 11},
+    };
+    for (const CountedChange& step : steps) {
+        step.change(sheet);
+        ASSERT_EQ(step.count, sheet.lGetMaxCol()) << step.name;
+        EXPECT_TRUE(Fresh(step.name));
+    }
+}
+
+// Two frozen rows under the header while the rows below them scroll, move, are deleted and
+// inserted, and the row count is cut.
+TEST_F(StaleGrid, FrozenRowsStayWhileTheRowsBelowChange)
+{
+    Show(300);
+    FillCustomers(sheet, 4, 40);
+    sheet.vFreezeRows(2);
+    ASSERT_TRUE(Fresh("eingefroren"));
+    const struct {
+        const char* name;
+        std::function<void(CQorSheet&)> change;
+    } steps[] = {
+        {"Zeile 20", [](CQorSheet& s) { s.vScrollToRow(20); }},
+        {"Rad", [](CQorSheet& s) { s.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0); }},
+        {"Zeile 1 geloescht", [](CQorSheet& s) { s.vDeleteRows(1, 1); }},
+        {"Zeile 22 geloescht", [](CQorSheet& s) { s.vDeleteRows(22, 1); }},
+        {"Zeile 2 eingefuegt", [](CQorSheet& s) { s.vInsertRows(2, 1); }},
+        {"Zeile 25 eingefuegt", [](CQorSheet& s) { s.vInsertRows(25, 1); }},
+        {"Bild ab", [](CQorSheet& s) {
+             s.vMoveCursor(1, 23, 0, 0, 0);
+             KeyTyper::PressKey(s.m_hWnd, VK_NEXT);
+         }},
+        {"Bild auf", [](CQorSheet& s) {
+             KeyTyper::PressKey(s.m_hWnd, VK_PRIOR);
+             KeyTyper::PressKey(s.m_hWnd, VK_PRIOR);
+         }},
+        {"auf 10 gekuerzt", [](CQorSheet& s) { s.vSetMaxRow(10); }},
+    };
+    for (const auto& step : steps) {
+        step.change(sheet);
+        EXPECT_TRUE(Fresh(step.name));
+    }
+}
+
+// Zebra stripes after rows were deleted and inserted among and below the shown rows: they
+// still alternate, and the screen shows them.
+TEST_F(StaleGrid, ZebraStripesFollowDeletedAndInsertedRows)
+{
+    Show();
+    FillCustomers(sheet, 3, 40);
+    sheet.vSetZebraColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(200, 230, 200), RGB(0, 0, 0));
+    sheet.vScrollToRow(5);
+    ASSERT_TRUE(Fresh("gestreift"));
+    for (long row : {6L, 5L, 30L, 12L}) {
+        sheet.vDeleteRows(row, 1);
+        EXPECT_TRUE(Fresh("Zeile " + std::to_string(row) + " geloescht"));
+    }
+    sheet.vInsertRows(7, 1);
+    EXPECT_TRUE(Fresh("Zeile 7 eingefuegt"));
+    for (long row = 1; row < sheet.lGetMaxRow(); ++row) {
+        COLORREF back = 0, next = 0, text = 0;
+        sheet.vGetColor(1, row, &back, &text);
+        sheet.vGetColor(1, row + 1, &next, &text);
+        EXPECT_NE(back, next) << row;
+    }
+}
+
+// WM_SETREDRAW sent to the grid itself: what changed while it was off is painted after the
+// grid's own repaint requests (the whole window, a cell) or the host's redraw of the window.
+TEST_F(StaleGrid, ChangesUnderTheGridsOwnRedrawSwitchArePainted)
+{
+    Show();
+    FillCustomers(sheet, 3, 30);
+    sheet.vScrollToRow(5);
+    ASSERT_TRUE(Fresh("vorher"));
+    sheet.SendMessage(WM_SETREDRAW, FALSE, 0);
+    sheet.vDeleteRows(6, 2);
+    sheet.vSetLongData(2, 8, 4711);
+    sheet.SendMessage(WM_SETREDRAW, TRUE, 0);
+    sheet.Invalidate();
+    EXPECT_TRUE(Fresh("Fenster neu"));
+    sheet.SendMessage(WM_SETREDRAW, FALSE, 0);
+    sheet.vSetLongData(2, 9, 4712);
+    sheet.SendMessage(WM_SETREDRAW, TRUE, 0);
+    sheet.vSetLongData(2, 10, 4713);
+    sheet.vInvalidateCell(2, 9);
+    EXPECT_TRUE(Fresh("Zellen neu"));
+    sheet.SendMessage(WM_SETREDRAW, FALSE, 0);
+    sheet.vSetMaxRow(3);
+    sheet.SendMessage(WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(sheet.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    EXPECT_TRUE(Fresh("vom Gastgeber neu"));
+}
+
+// Ctrl+End, Page Up back to the start across the edges of the paging window, Ctrl+Home: each
+// step shows the cursor's row at the top, joins the rows shown before and keeps the cursor's
+// row selected.
+TEST_F(StaleGrid, PageUpThroughAPagingGridShowsEveryRowWithItsSelection)
+{
+    ShowPaging();
+    KeyTyper::PressKey(sheet.m_hWnd, VK_END, KeyTyper::Control);
+    EXPECT_EQ(1000, sheet.lGetCursorRow());
+    EXPECT_EQ(1000, sheet.lGetLastVisibleRow());
+    EXPECT_EQ(1000, sheet.lGetCurSel());
+    EXPECT_TRUE(Fresh("Strg+Ende"));
+    long shownFrom = sheet.lGetBaseRow();
+    while (sheet.lGetCursorRow() > 1) {
+        long from = 0, cursor = 0;
+        std::string step = Press(VK_PRIOR, from, cursor);
+        ASSERT_LT(cursor, from);
+        EXPECT_EQ(cursor, sheet.lGetBaseRow()) << step;
+        EXPECT_GE(sheet.lGetLastVisibleRow() + 1, shownFrom) << step;
+        EXPECT_EQ(cursor, sheet.lGetCurSel()) << step;
+        shownFrom = sheet.lGetBaseRow();
+        if ((from >= 690 && from <= 720) || (from >= 390 && from <= 420)) {
+            EXPECT_TRUE(Fresh(step));
+        }
+    }
+    KeyTyper::PressKey(sheet.m_hWnd, VK_END, KeyTyper::Control);
+    KeyTyper::PressKey(sheet.m_hWnd, VK_HOME, KeyTyper::Control);
+    EXPECT_EQ(1, sheet.lGetCursorRow());
+    EXPECT_EQ(1, sheet.lGetBaseRow());
+    EXPECT_EQ(1, sheet.lGetCurSel());
+    EXPECT_TRUE(Fresh("Strg+Pos1"));
     sheet.vSetCallbackMode(NULL, 0);
 }

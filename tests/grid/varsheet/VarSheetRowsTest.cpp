@@ -7,14 +7,6 @@
 
 namespace {
 
-void ShowAll(CTestVarSheet& sheet)
-{
-    CWordArray all;
-    for (WORD k = 0; k < DEF_COUNT; ++k)
-        all.Add(k);
-    sheet.SetCols(&all);
-}
-
 // The host of a paging sheet: its list holds row values, first 1001 to 2000; a row shows the
 // record of its value % 5.
 CTestVarSheet* g_pagingSheet = NULL;
@@ -55,7 +47,7 @@ TEST_F(VarSheetTest, FillRowSetsEveryTypeAndLeavesNoValueMarkersEmpty)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     HBITMAP bitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
     m_records[0].bild = bitmap;
     Fill(sheet, m_records);
@@ -87,7 +79,7 @@ TEST_F(VarSheetTest, ARowBitmapGivenToFillRowIsShownWithoutButton)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     HBITMAP rowBitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
     sheet.vSetMaxRow(1);
     ASSERT_EQ(0, sheet.FillRow(1, 5, 0, &m_records[1], sizeof(TestRecord), rowBitmap));
@@ -101,7 +93,7 @@ TEST_F(VarSheetTest, SumBarTotalsLeaveOutMissingValues)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     sheet.ApplyColumnChoice();
     ASSERT_TRUE(m_frame->m_sums.GetField(DEF_MENGE) != NULL);
     ASSERT_TRUE(m_frame->m_sums.GetField(DEF_BETRAG) != NULL);
@@ -193,7 +185,7 @@ TEST_F(VarSheetTest, AnUpdatedRowWhoseAmountGetVarRefusesKeepsItInTheTotal)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     sheet.ApplyColumnChoice();
     Fill(sheet, m_records);
     double total = SumOf(DEF_BETRAG);
