@@ -34,8 +34,7 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     si.nPage = (UINT)std::max(count - scrollMax + 1, 1L);
     si.nPos = (int)std::min(base, scrollMax);
     CWnd::SetScrollInfo(bar, &si, redraw);
-    if (!redraw)
-        vBarsChanged();
+    vBarsSet(redraw);
 }
 
 // A bar changed without being drawn: the next paint draws it, or the message posted here when
@@ -48,9 +47,18 @@ void CQorSheet::vBarsChanged()
     ::PostMessageA(m_hWnd, s_nPaintBarsMessage, 0, 0);
 }
 
+// A bar set while the window is hidden (a host holding its own painting hides it) was not
+// drawn either.
+void CQorSheet::vBarsSet(BOOL drawn)
+{
+    if (!drawn || (m_hWnd && !::IsWindowVisible(m_hWnd)))
+        vBarsChanged();
+}
+
+// Stale bars wait while the window is hidden: its next paint draws them.
 void CQorSheet::vPaintStaleBars()
 {
-    if (!m_bBarsStale)
+    if (!m_bBarsStale || !::IsWindowVisible(m_hWnd))
         return;
     m_bBarsStale = 0;
     SendMessage(WM_NCPAINT, 1, 0);
@@ -82,6 +90,7 @@ void CQorSheet::vScrollToCol(long col)
     m_bLayoutValid = 0;
     bCalcColRowPixels();
     CWnd::SetScrollPos(SB_HORZ, (int)col);
+    vBarsSet(TRUE);
     vPostToParentAndSelf(WM_SS_HSCROLL, col);
     UpdateWindow();
     vFollowEdit();
@@ -150,8 +159,7 @@ void CQorSheet::vScrollRowsTo(long row, bool paintNow)
     m_bLayoutValid = 0;
     bCalcColRowPixels();
     CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow(), paintNow);
-    if (!paintNow)
-        vBarsChanged();
+    vBarsSet(paintNow);
     vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
     if (paintNow)
         UpdateWindow();
@@ -224,8 +232,10 @@ long CQorSheet::lScrollTarget(bool rows, UINT code, UINT pos)
         si.cbSize = sizeof si;
         CWnd::GetScrollInfo(rows ? SB_VERT : SB_HORZ, &si, SIF_TRACKPOS);
         long target = (UINT)(si.nTrackPos & 0xFFFF) == pos ? si.nTrackPos : (long)pos;
-        if (rows)
+        if (rows) {
             CWnd::SetScrollPos(SB_VERT, (int)target);
+            vBarsSet(TRUE);
+        }
         return target;
     }
     default:

@@ -667,6 +667,7 @@ protected:
     short m_bBarsStale;              // a bar changed without being painted; the next paint does it
     static const UINT s_nPaintBarsMessage;   // posted to itself: paints stale bars without a paint
     void vBarsChanged();
+    void vBarsSet(BOOL drawn);
     void vPaintStaleBars();
     LRESULT OnPaintBars(WPARAM wParam, LPARAM lParam);
     short m_bNoClipGroupHeaders;

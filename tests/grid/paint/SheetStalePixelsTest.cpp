@@ -166,6 +166,40 @@ TEST_F(StaleGrid, RepaintRequestsAfterTheHostsRedrawSwitchArePainted)
     }
 }
 
+// A host that held its own painting while the grid scrolled by a cursor move, the wheel,
+// Ctrl+End or a column change: after the host's or the grid's repaint request the scroll
+// bars' thumbs stand where the grid scrolled to.
+TEST_F(StaleGrid, BarsMovedWhileTheHostHeldItsPaintingAreDrawnWithTheNextPaint)
+{
+    const struct {
+        const char* name;
+        std::function<void(CQorSheet&)> change;
+        bool hostRepaints;
+    } changes[] = {
+        {"Cursor, Gastgeber malt", [](CQorSheet& s) { s.vMoveCursor(2, 30, 0, 0, 0); }, true},
+        {"Cursor, Liste malt", [](CQorSheet& s) { s.vMoveCursor(2, 30, 0, 0, 0); }, false},
+        {"Rad", [](CQorSheet& s) { s.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0); }, true},
+        {"Strg+Ende", [](CQorSheet& s) { KeyTyper::PressKey(s.m_hWnd, VK_END, KeyTyper::Control); }, false},
+        {"Spalten", [](CQorSheet& s) { s.vSetMaxCol(12); }, true},
+    };
+    Show(300);
+    for (const auto& c : changes) {
+        FillCustomers(sheet, 4, 40);
+        sheet.vScrollToCell(1, 1);
+        sheet.vMoveCursor(1, 1, 0, 0, 1);
+        ASSERT_TRUE(Fresh(std::string(c.name) + " vorher"));
+        ::SendMessageA(host, WM_SETREDRAW, FALSE, 0);
+        c.change(sheet);
+        ::SendMessageA(host, WM_SETREDRAW, TRUE, 0);
+        if (c.hostRepaints)
+            ::InvalidateRect(host, NULL, TRUE);
+        else
+            sheet.Invalidate();
+        EXPECT_GT(sheet.lGetBaseRow() + sheet.lGetBaseCol() + sheet.lGetMaxCol(), 2 + 4) << c.name;
+        EXPECT_TRUE(Fresh(c.name));
+    }
+}
+
 // Cell mode: a block selected with Shift+Down is dropped by a sort that moves only rows below
 // the screen, and no part of it stays inverted.
 TEST_F(StaleGrid, ASortDropsTheSelectedBlockFromTheScreen)
