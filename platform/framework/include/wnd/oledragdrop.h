@@ -121,7 +121,9 @@ public:
     virtual void OnDragLeave(CWnd* pWnd);
     virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
 
-    LPDROPTARGET GetInterface() { return &m_xDropTarget; }
+    // Out of line: a caller that saw the interface's own type would call its (unexported)
+    // methods directly instead of through the interface.
+    LPDROPTARGET GetInterface();
     HWND m_hWnd;
 
 private:
