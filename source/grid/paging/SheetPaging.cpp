@@ -84,6 +84,7 @@ void CQorSheet::vShiftWindow(long shift)
             m_lAnchorRow = std::min(m_lAnchorRow + s, size);
         m_bPaging = 1;
         lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
+        vStripeWindow();
         return;
     }
     long t = shift;
@@ -107,6 +108,14 @@ void CQorSheet::vShiftWindow(long shift)
         m_lTotalRows = filled;
         m_bTotalKnown = 1;
     }
+    vStripeWindow();
+}
+
+// Rows paged in take the zebra stripes of their place in the list.
+void CQorSheet::vStripeWindow()
+{
+    if (m_bZebra && m_lMaxRow >= 1)
+        vRedrawZebra(lListRow(1), 0);
 }
 
 void CQorSheet::vPageWindowTo(long offset)
@@ -238,6 +247,7 @@ void CQorSheet::vGrowWindowUp()
     if (m_lBaseRow >= at)
         m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
     lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);
+    vStripeWindow();
     vWindowMoved();
     if (m_hWnd)
         vScrollToRow(lGetBaseRow());

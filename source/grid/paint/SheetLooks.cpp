@@ -201,7 +201,10 @@ void CQorSheet::vRedrawZebra(long row, long count)
     long previous = first - 1;
     while (previous >= 1 && m_rowData[previous].bHidden)
         --previous;
-    bool previousA = previous >= 1 && m_cells.Attr(1, previous).format.crBack == m_crZebra[0];
+    // Before the paging window's first row stands the list's row at the offset: the stripes
+    // follow the rows' numbers there, so that rows paged in match the rows kept.
+    bool previousA = previous >= 1 ? m_cells.Attr(1, previous).format.crBack == m_crZebra[0]
+                                   : m_bPaging && m_lWindowOffset % 2 == 1;
     bool pairA = m_rowData[first].iGroupState == 2 && previous >= 1 ? previousA : !previousA;
     bool started = false;
     BOOL wasOn = bRedrawOff();
@@ -213,7 +216,7 @@ void CQorSheet::vRedrawZebra(long row, long count)
             pairA = !pairA;
         started = true;
         int index = (pairA ? 0 : 2) + (record.bDeactivated ? 4 : 0);
-        vSetColor(-2, r + (m_bPaging ? m_lWindowOffset : 0), m_crZebra[index], m_crZebra[index + 1]);
+        vSetColor(-2, lListRow(r), m_crZebra[index], m_crZebra[index + 1]);
     }
     vRedrawOn(wasOn);
 }

@@ -926,6 +926,7 @@ protected:
     void vTakeShortTotal(long total);
     void vDeleteListRow(long row);
     void vGrowWindowUp();
+    void vStripeWindow();
     void vPageInCursorView(long row);
     void vKeepBaseRow(long baseRow);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops

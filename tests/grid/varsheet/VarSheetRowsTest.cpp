@@ -332,3 +332,32 @@ TEST_F(VarSheetTest, DeleteRowInAPagingSheetOfOpenLengthFindsTheListsEnd)
         EXPECT_EQ(Text(sheet, 1, 290), m_records[g_pagingValues[289] % 5].name);
     }
 }
+
+// Zebra stripes in a paging sheet: the rows paged in forward and back and the rows moved up
+// by a delete keep alternating, each row with the stripe of its number in the list.
+TEST_F(VarSheetTest, ZebraStripesOfAPagingSheetFollowTheRowsNumbers)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    const COLORREF a = RGB(255, 255, 255), b = RGB(200, 230, 200);
+    sheet.vSetZebraColors(a, RGB(0, 0, 0), b, RGB(0, 0, 0));
+    StartPaging(sheet, m_records, 500, 500);
+    const struct {
+        long select;   // the value selected first, 0 for none
+        long deleted;  // the row deleted then, 0 for none
+    } steps[] = {{0, 0}, {1400, 0}, {0, 350}, {0, 400}, {0, 440}, {1010, 0}, {0, 12}, {1480, 0}, {0, 480}};
+    for (const auto& step : steps) {
+        if (step.select != 0) {
+            ASSERT_GT(sheet.SelectItemData(step.select, 0), 0) << step.select;
+        }
+        if (step.deleted != 0) {
+            ASSERT_EQ(0, HostDeletes(sheet, step.deleted, 0)) << step.deleted;
+        }
+        long first = sheet.lGetWindowOffset() + 1, last = sheet.lGetWindowOffset() + sheet.lGetMaxRow();
+        for (long r = first; r <= last; ++r) {
+            COLORREF back = 0, text = 0;
+            sheet.vGetColor(1, r, &back, &text);
+            ASSERT_EQ(r % 2 == 1 ? a : b, back) << step.select << "/" << step.deleted << ", Zeile " << r;
+        }
+    }
+}
