@@ -421,3 +421,23 @@ TEST_F(StaleGrid, PageUpThroughAPagingGridShowsEveryRowWithItsSelection)
     EXPECT_TRUE(Fresh("Strg+Pos1"));
     sheet.vSetCallbackMode(NULL, 0);
 }
+
+// A sums footer added to a shown grid, in a host that does not clip its children: the footer
+// shows its frame and its sums, also after a delete and a horizontal scroll.
+TEST_F(StaleGrid, ASumsFooterAddedToAShownGridShowsItsFrame)
+{
+    Show(300);
+    FillCustomers(sheet, 6, 40);
+    ASSERT_TRUE(Fresh("ohne Fusszeile"));
+    CQorSheet* footer = sheet.vAddSumsFooter();
+    ASSERT_TRUE(footer != NULL && footer->m_hWnd != NULL);
+    EXPECT_TRUE(ShowsWhatItHolds(footer->m_hWnd, "Fusszeile-angelegt"));
+    EXPECT_TRUE(Fresh("mit Fusszeile"));
+    sheet.vSetSumType(2, SUM_SUM);
+    EXPECT_TRUE(ShowsWhatItHolds(footer->m_hWnd, "Fusszeile-Summe"));
+    sheet.vDeleteRows(3, 1);
+    EXPECT_TRUE(ShowsWhatItHolds(footer->m_hWnd, "Fusszeile-geloescht"));
+    sheet.SendMessage(WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_TRUE(ShowsWhatItHolds(footer->m_hWnd, "Fusszeile-rechts"));
+    EXPECT_TRUE(Fresh("rechts"));
+}
