@@ -15,7 +15,6 @@ const int kWindowWidth = 380;
 const int kFrameWidth = kWindowWidth - 30;
 
 std::vector<LPARAM> g_titleButtons;
-bool g_interactive = false;
 
 // A 14x14 button bitmap on magenta (transparent): a cross or a bar in the given colour.
 HBITMAP ButtonBitmap(COLORREF colour, bool cross)

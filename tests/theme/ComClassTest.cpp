@@ -126,7 +126,7 @@ TEST_F(ComClass, UnknownColoursAndFontsGiveEmptyTexts)
     EXPECT_EQ("", settings.Text(L"GetHtmlColor", {L"6001"}));
     EXPECT_EQ("", settings.Text(L"GetARGBHtmlColor", {L"eColorNothing"}));
     EXPECT_EQ("", settings.Text(L"GetHtmlFont", {L"9999"}));
-    EXPECT_EQ("", settings.Text(L"GetHtmlFont", {L""}));
+    EXPECT_EQ("", settings.Text(L"GetHtmlFont", {std::wstring()}));
 }
 
 TEST_F(ComClass, CurrentThemeFollowsThemeChanges)

@@ -513,8 +513,9 @@ TEST_F(ThemeFiles, IdentifierListsFollowEveryThemeChange)
         EXPECT_EQ(entry.colours, Store().GetColorEnums()->GetSize());
         EXPECT_EQ(entry.measures, Store().GetMeasureEnums()->GetSize());
         EXPECT_EQ(entry.fonts, Store().GetFontEnums()->GetSize());
-        if (entry.firstColour >= 0 && Store().GetColorEnums()->GetSize() > 0)
+        if (entry.firstColour >= 0 && Store().GetColorEnums()->GetSize() > 0) {
             EXPECT_EQ(entry.firstColour, Store().GetColorEnums()->GetAt(0));
+        }
     }
 }
 

@@ -134,9 +134,9 @@ BOOL CBankDlg::OnInitDialog()
     m_lBankFuerBLZ = m_lBLZ;
     if (m_bKorrektur) {
         Schreibgeschuetzt(IDC_ZVK_BANK_NAME, true);
-        for (UINT id : IstEU() ? std::initializer_list<UINT>{IDC_ZVK_BANK_BLZ, IDC_ZVK_BANK_KONTO}
-                               : std::initializer_list<UINT>{IDC_ZVK_BANK_IBAN, IDC_ZVK_BANK_BIC})
-            Schreibgeschuetzt(id, true);
+        bool eu = IstEU();
+        Schreibgeschuetzt(eu ? IDC_ZVK_BANK_BLZ : IDC_ZVK_BANK_IBAN, true);
+        Schreibgeschuetzt(eu ? IDC_ZVK_BANK_KONTO : IDC_ZVK_BANK_BIC, true);
     }
     if (!m_strTitel.IsEmpty())
         SetWindowText(m_strTitel + "  " + m_strEmpfaenger);

@@ -465,7 +465,7 @@ int CMonthCalendar::GetDateForPoint(CPoint point, SYSTEMTIME& date) const
 int CMonthCalendar::UpdateCurrentDayRect(CPoint point)
 {
     SYSTEMTIME date;
-    int row, col;
+    int row = 0, col = 0;
     if (!GetDateForPoint(point, date) || Compare(date, m_stMin) < 0 || Compare(date, m_stMax) > 0)
         return 0;
     GetRowColForPoint(point, row, col);

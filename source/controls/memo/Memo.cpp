@@ -21,12 +21,21 @@ CString MemoFileName(long number)
     return name;
 }
 
+// A friend of the dialog: an imported class cannot name the imported EditMemo as its friend
+// without dropping the import attribute.
+struct MemoDlgStart {
+    static short Run(const CString& file, const CString& title)
+    {
+        CMemoDlg dialog(NULL);
+        dialog.m_strTitle = title;
+        dialog.m_strFile = file;
+        return (short)dialog.DoModal();
+    }
+};
+
 short EditMemo(long number, CString path, CString title)
 {
-    CMemoDlg dialog(NULL);
-    dialog.m_strTitle = title;
-    dialog.m_strFile = number == -1 ? path : path + MemoFileName(number);
-    return (short)dialog.DoModal();
+    return MemoDlgStart::Run(number == -1 ? path : path + MemoFileName(number), title);
 }
 
 short ChangeMemoFile(long number, CString directory)

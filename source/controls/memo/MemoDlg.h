@@ -50,7 +50,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend short EditMemo(long number, CString path, CString title);
+    friend struct MemoDlgStart;   // EditMemo sets the title and the file
     enum { eButtonCount = 7 };
 
     void SendToMemo(UINT message);

@@ -35,7 +35,7 @@ IXMLDOMNodePtr FindElements(IXMLDOMDocumentPtr doc, const CString& dialogName, i
         path.Format("Settings/Dialoge[@iCXScreen=\"%d\"]/%s/Elemente", screenWidth, (const char*)dialogName);
         doc->selectSingleNode(_bstr_t((const char*)path), &node);
     }
-    if (node == NULL) {
+    if (!node) {
         path.Format("Settings/Dialoge/%s/Elemente", (const char*)dialogName);
         doc->selectSingleNode(_bstr_t((const char*)path), &node);
     }
@@ -61,7 +61,7 @@ int CQvAutoSizing::Init(CWnd* pWnd, const CString& layoutFile, const CString& di
     m_pWnd = pWnd;
     m_lScreenWidth = screenWidth;
     int result = -1;
-    if (doc != NULL) result = LoadSettings(doc, dialogName, CString());
+    if (doc) result = LoadSettings(doc, dialogName, CString());
     if (!layoutFile.IsEmpty()) result = LoadSettings(layoutFile, dialogName);
     AshureOrgPosition();
     m_bActive = 1;
@@ -71,19 +71,19 @@ int CQvAutoSizing::Init(CWnd* pWnd, const CString& layoutFile, const CString& di
 
 int CQvAutoSizing::LoadSettings(IXMLDOMDocumentPtr doc, const CString& dialogName, const CString&)
 {
-    if (m_pWnd == NULL || m_pWnd->GetSafeHwnd() == NULL || doc == NULL) return -1;
+    if (m_pWnd == NULL || m_pWnd->GetSafeHwnd() == NULL || !doc) return -1;
     try {
         IXMLDOMNodePtr elements = FindElements(doc, dialogName, (int)m_lScreenWidth);
-        if (elements == NULL) return -1;
+        if (!elements) return -1;
         IXMLDOMNodeListPtr children;
         elements->get_childNodes(&children);
         long count = 0;
-        if (children != NULL) children->get_length(&count);
+        if (children) children->get_length(&count);
         for (long i = 0; i < count; i++) {
             IXMLDOMNodePtr child;
             children->get_item(i, &child);
             IXMLDOMElementPtr element(child);
-            if (element == NULL) continue;
+            if (!element) continue;
             long id, left, right, top, bottom;
             if (!ReadFactor(element, L"id", id) || m_pWnd->GetDlgItem((int)id) == NULL) continue;
             if (!ReadFactor(element, L"left", left) || !ReadFactor(element, L"right", right) ||

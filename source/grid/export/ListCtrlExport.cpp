@@ -139,11 +139,11 @@ short ListCtrlToXML(CListCtrl* list, const char* title, const char* fontName, lo
         return -1;
     *document = NULL;
     IXMLDOMDocument2Ptr doc = ExportXml::NewDocument();
-    if (doc == NULL)
+    if (!doc)
         return -1;
     try {
         IXMLDOMElementPtr root, description;
-        if (FAILED(doc->createElement(_bstr_t(L"Data"), &root)) || root == NULL)
+        if (FAILED(doc->createElement(_bstr_t(L"Data"), &root)) || !root)
             return -1;
         ExportXml::AppendHead(doc, root, title, CString(), description);
         ExportXml::AppendFont(doc, description, fontName ? fontName : "", fontSize, false);

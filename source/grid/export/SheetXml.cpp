@@ -32,14 +32,14 @@ short CQorSheet::ExportToXML(const char* title)
 
 short CQorSheet::InitXML(const char* title)
 {
-    m_xmlDescription = NULL;
-    m_xmlRoot = NULL;
+    m_xmlDescription = nullptr;
+    m_xmlRoot = nullptr;
     m_xmlDoc = ExportXml::NewDocument();
-    if (m_xmlDoc == NULL)
+    if (!m_xmlDoc)
         return 1;
     try {
-        if (FAILED(m_xmlDoc->createElement(_bstr_t(L"Data"), &m_xmlRoot)) || m_xmlRoot == NULL) {
-            m_xmlDoc = NULL;
+        if (FAILED(m_xmlDoc->createElement(_bstr_t(L"Data"), &m_xmlRoot)) || !m_xmlRoot) {
+            m_xmlDoc = nullptr;
             return 1;
         }
         ExportXml::AppendHead(m_xmlDoc, m_xmlRoot, title, m_strXMLStyleSheet, m_xmlDescription);
@@ -58,7 +58,7 @@ short CQorSheet::InitXML(const char* title)
 
 short CQorSheet::SetXMLCols()
 {
-    if (m_xmlDoc == NULL || m_xmlRoot == NULL)
+    if (!m_xmlDoc || !m_xmlRoot)
         return 1;
     try {
         IXMLDOMElementPtr fields = ExportXml::AppendElement(m_xmlDoc, m_xmlRoot, "Fields", NULL);
@@ -148,7 +148,7 @@ _variant_t CQorSheet::XmlValue(long col, long row, short type, const wchar_t*& e
 
 short CQorSheet::SetXMLRows()
 {
-    if (m_bPaging || m_xmlDoc == NULL || m_xmlRoot == NULL)
+    if (m_bPaging || !m_xmlDoc || !m_xmlRoot)
         return 1;
     if (m_lMaxCol < 1 || lFirstExportRow() == 0)
         return 0;

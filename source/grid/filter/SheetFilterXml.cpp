@@ -91,8 +91,8 @@ void CQorSheet::CreateFilterXml(const char* title)
 short CQorSheet::InitFilterXML(const char* title)
 {
     CFilterState& state = FilterState();
-    state.doc = NULL;
-    state.root = NULL;
+    state.doc = nullptr;
+    state.root = nullptr;
     if (FAILED(state.doc.CreateInstance(CLSID_DOMDocument30, NULL, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER)))
         return 1;
     state.xml = CFilterXmlText();

@@ -97,7 +97,9 @@ void CQorSheet::vLayoutPartners()
             outer.bottom += rect.Height();
             break;
         }
-        partner.pWnd->Invalidate();
+        // Its frame too: a parent that does not clip its children paints over it when the
+        // grid makes room for the partner.
+        ::RedrawWindow(partner.pWnd->m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 }
 

@@ -34,6 +34,40 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     si.nPage = (UINT)std::max(count - scrollMax + 1, 1L);
     si.nPos = (int)std::min(base, scrollMax);
     CWnd::SetScrollInfo(bar, &si, redraw);
+    vBarsSet(redraw);
+}
+
+// A bar changed without being drawn: the next paint draws it, or the message posted here when
+// no paint comes (a row inserted or deleted off the screen changes only the bar).
+void CQorSheet::vBarsChanged()
+{
+    if (m_bBarsStale || !m_hWnd)
+        return;
+    m_bBarsStale = 1;
+    ::PostMessageA(m_hWnd, s_nPaintBarsMessage, 0, 0);
+}
+
+// A bar set while the window is hidden (a host holding its own painting hides it) was not
+// drawn either.
+void CQorSheet::vBarsSet(BOOL drawn)
+{
+    if (!drawn || (m_hWnd && !::IsWindowVisible(m_hWnd)))
+        vBarsChanged();
+}
+
+// Stale bars wait while the window is hidden: its next paint draws them.
+void CQorSheet::vPaintStaleBars()
+{
+    if (!m_bBarsStale || !::IsWindowVisible(m_hWnd))
+        return;
+    m_bBarsStale = 0;
+    SendMessage(WM_NCPAINT, 1, 0);
+}
+
+LRESULT CQorSheet::OnPaintBars(WPARAM, LPARAM)
+{
+    vPaintStaleBars();
+    return 0;
 }
 
 void CQorSheet::vScrollToCol(long col)
@@ -56,6 +90,7 @@ void CQorSheet::vScrollToCol(long col)
     m_bLayoutValid = 0;
     bCalcColRowPixels();
     CWnd::SetScrollPos(SB_HORZ, (int)col);
+    vBarsSet(TRUE);
     vPostToParentAndSelf(WM_SS_HSCROLL, col);
     UpdateWindow();
     vFollowEdit();
@@ -124,20 +159,28 @@ void CQorSheet::vScrollRowsTo(long row, bool paintNow)
     m_bLayoutValid = 0;
     bCalcColRowPixels();
     CWnd::SetScrollPos(SB_VERT, (int)lGetBaseRow(), paintNow);
-    if (!paintNow)
-        m_bBarsStale = 1;
+    vBarsSet(paintNow);
     vPostToParentAndSelf(WM_SS_VSCROLL, lGetBaseRow());
     if (paintNow)
         UpdateWindow();
     vFollowEdit();
 }
 
+// The column scroll is not painted by itself: with painting held it reaches neither the window
+// nor its bar, so a new base column has the whole window and the bars painted afterwards.
 void CQorSheet::vScrollToCell(long col, long row)
 {
+    long oldCol = m_lBaseCol;
     BOOL wasOn = bRedrawOff();
     vScrollToCol(col);
     vRedrawOn(wasOn);
+    if (m_lBaseCol != oldCol) {
+        Invalidate();
+        vBarsChanged();
+    }
     vScrollToRow(row);
+    if (wasOn && m_hWnd)
+        UpdateWindow();
 }
 
 // Walking back from the base, as many columns (rows) as fit into the client extent after the
@@ -189,8 +232,10 @@ long CQorSheet::lScrollTarget(bool rows, UINT code, UINT pos)
         si.cbSize = sizeof si;
         CWnd::GetScrollInfo(rows ? SB_VERT : SB_HORZ, &si, SIF_TRACKPOS);
         long target = (UINT)(si.nTrackPos & 0xFFFF) == pos ? si.nTrackPos : (long)pos;
-        if (rows)
+        if (rows) {
             CWnd::SetScrollPos(SB_VERT, (int)target);
+            vBarsSet(TRUE);
+        }
         return target;
     }
     default:

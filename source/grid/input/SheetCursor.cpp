@@ -1,6 +1,7 @@
 // CQorSheet: the cursor, the selection in the click-selection modes, the marks of columns
 // and rows, and the notices that go with a cursor move.
 #include "grid/sheet/QorSheet.h"
+#include <algorithm>
 #include "grid/sheet/SheetMessages.h"
 #include <algorithm>
 #include <cstdlib>
@@ -140,7 +141,7 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
     bool shiftExtends = m_bShiftDown && (m_iMultiSelect & kMultiShift);
     short mode = iSelMode();
     bool rows = mode == kSelRow;
-    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    vInvalidateCursorFrame();
     if (mode == kSelCell) {
         if (shiftExtends) {
             m_lSelExtentCol = col - m_lCursorCol;
@@ -177,6 +178,17 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
     m_lCursorRow = row;
 }
 
+// In paging mode the rows a view of the target row can show, with the target at its top or at
+// its bottom, are paged in before the move marks the target: the window keeps its marks by
+// position, so a window paged only to follow the cursor would leave the mark on another row.
+void CQorSheet::vPageInCursorView(long row)
+{
+    if (!m_bPaging || !m_hWnd || row <= m_lFrozenRows)
+        return;
+    long lines = lPageLines(true) + 1;
+    bPageInRows(std::max(row - lines, m_lFrozenRows + 1), std::min(row + lines, std::max(lLastRow(), 1L)));
+}
+
 void CQorSheet::vMoveCursor(long col, long row, long extCols, long extRows, short quiet)
 {
     if (m_pEdit)
@@ -187,8 +199,11 @@ void CQorSheet::vMoveCursor(long col, long row, long extCols, long extRows, shor
         if (veto)
             return;
     }
+    long baseRow = lGetBaseRow();
     vLimitTarget(col, row);
+    vPageInCursorView(row);
     vMoveInMode(col, row, extCols, extRows);
+    vKeepBaseRow(baseRow);
     vFollowCursor();
     if (quiet)
         return;

@@ -17,7 +17,7 @@ long CQorSheet::lBaseShowing(bool rows, long index) const
 
 void CQorSheet::vFollowCursor(bool paintNow)
 {
-    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    vInvalidateCursorFrame();
     if (!m_hWnd)
         return;
     bCalcColRowPixels();

@@ -87,6 +87,7 @@ void CQorSheet::vShiftWindow(long shift)
         vTakeMarksBack(1, std::min(s, size));
         m_bPaging = 1;
         lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
+        vStripeWindow();
         return;
     }
     long t = shift;
@@ -111,6 +112,14 @@ void CQorSheet::vShiftWindow(long shift)
         m_lTotalRows = filled;
         m_bTotalKnown = 1;
     }
+    vStripeWindow();
+}
+
+// Rows paged in take the zebra stripes of their place in the list.
+void CQorSheet::vStripeWindow()
+{
+    if (m_bZebra && m_lMaxRow >= 1)
+        vRedrawZebra(lListRow(1), 0);
 }
 
 void CQorSheet::vPutMarksAside(long first, long last, long offset)
@@ -145,6 +154,17 @@ void CQorSheet::vPageWindowTo(long offset)
     m_lWindowOffset = offset;
     vShiftWindow(shift);
     vWindowMoved();
+}
+
+// A move that paged the window keeps the view on the absolute row it showed first, as far as
+// the window still holds it, so that the view follows the cursor from where the user saw it.
+void CQorSheet::vKeepBaseRow(long baseRow)
+{
+    long pos = baseRow - m_lWindowOffset;
+    if (!m_bPaging || pos == m_lBaseRow || pos <= m_lFrozenRows || pos > m_lMaxRow)
+        return;
+    m_lBaseRow = pos;
+    m_bLayoutValid = 0;
 }
 
 long CQorSheet::lWindowPos(long row) const
@@ -201,6 +221,64 @@ bool CQorSheet::bPageInRows(long lo, long hi)
         vWindowMoved();
     }
     return true;
+}
+
+// One row of the list (absolute row) is gone. In paging mode its window position is deleted,
+// the known total drops by one and the host fills the row that moves up into the window's
+// end (when it has one); rows outside the window are not touched, and the cursor stays on
+// its row.
+void CQorSheet::vDeleteListRow(long row)
+{
+    if (!m_bPaging) {
+        vDeleteRows(row, 1);
+        return;
+    }
+    long pos = lRowPos(row);
+    if (pos < 1 || pos > m_lMaxRow)
+        return;
+    long cursor = m_lCursorRow;
+    if (m_bTotalKnown)
+        m_lTotalRows = std::max(m_lTotalRows - 1, 0L);
+    vDeleteRows(pos, 1);
+    long end = m_lWindowOffset + m_lMaxRow;
+    if (m_lMaxRow < kWindowRows && end < m_lTotalRows) {
+        m_bPaging = 0;
+        vSetMaxRow(m_lMaxRow + 1);
+        m_bPaging = 1;
+        // A host without that row ends the list with the window (a total not known before).
+        if (lFillRows(end + 1, end + 1) < end + 1) {
+            m_lTotalRows = end;
+            m_bTotalKnown = 1;
+            m_bPaging = 0;
+            vSetMaxRow(m_lMaxRow - 1);
+            m_bPaging = 1;
+        }
+    }
+    if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_lTotalRows)
+        vGrowWindowUp();
+    m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
+}
+
+// The window that ends with the list lost a row: the row before the window comes in at its
+// start, so that the window stays full while the list has the rows (a window emptied at the
+// list's end could not page back). The view stays on its rows.
+void CQorSheet::vGrowWindowUp()
+{
+    long at = m_lFrozenRows + 1, cursor = m_lCursorRow;
+    m_bPaging = 0;
+    vInsertRows(at, 1);
+    m_bPaging = 1;
+    --m_lWindowOffset;
+    m_lCursorRow = cursor;
+    if (m_lAnchorRow != 1)
+        m_lAnchorRow = std::min(m_lAnchorRow + 1, m_lMaxRow);
+    if (m_lBaseRow >= at)
+        m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
+    lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);
+    vStripeWindow();
+    vWindowMoved();
+    if (m_hWnd)
+        vScrollToRow(lGetBaseRow());
 }
 
 long CQorSheet::lCalcIndex(long col, long row)

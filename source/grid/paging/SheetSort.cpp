@@ -403,7 +403,7 @@ void CQorSheet::vCursorFollowsSortedRow(long remembered, long from, const std::v
             target = from + (long)i;
     if (target < 1)
         return;
-    vInvalidateCell(SS_ALL, m_lCursorRow);
+    vInvalidateCursorFrame();
     m_lCursorCol = lGetBaseCol();
     m_lCursorRow = m_lAnchorRow = target;
     m_lSelExtentCol = m_lSelExtentRow = 0;

@@ -89,10 +89,10 @@ void CQorSheet::vXORRegionInDCRect(CDC* pDC, CRect rect, long screenCol1, long s
     ::RestoreDC(dc, saved);
 }
 
-void CQorSheet::vXORCursorFrameInDCRect(CDC* pDC, CRect rect)
+// The screen block the cursor frame covers: the cursor cell with the selected block in cell
+// mode, the whole column or row in column or row mode.
+bool CQorSheet::bCursorFrameBlock(CRect& block)
 {
-    if (!m_bLayoutValid)
-        return;
     long col2 = m_lCursorCol + m_lSelExtentCol, row2 = m_lCursorRow + m_lSelExtentRow;
     long col1 = m_lCursorCol, row1 = m_lCursorRow;
     if (m_iClickSelect == 2) {
@@ -102,8 +102,25 @@ void CQorSheet::vXORCursorFrameInDCRect(CDC* pDC, CRect rect)
         col1 = 1;
         col2 = m_lMaxCol;
     }
+    return bScreenBlock(col1, row1, col2, row2, block);
+}
+
+// The cursor frame and the selected block wait for the next WM_PAINT: called before they move
+// away, so that no part of them stays on the screen.
+void CQorSheet::vInvalidateCursorFrame()
+{
     CRect block;
-    if (!bScreenBlock(col1, row1, col2, row2, block))
+    if (!m_hWnd || !m_bRedraw || bAllWaitingForPaint() || !bCursorFrameBlock(block))
+        return;
+    CRect region(m_colData[block.left].lScreenBegin - 1, m_rowData[block.top].lScreenBegin - 1,
+                 m_colData[block.right + 1].lScreenBegin + 1, m_rowData[block.bottom + 1].lScreenBegin + 1);
+    ::InvalidateRect(m_hWnd, &region, TRUE);
+}
+
+void CQorSheet::vXORCursorFrameInDCRect(CDC* pDC, CRect rect)
+{
+    CRect block;
+    if (!m_bLayoutValid || !bCursorFrameBlock(block))
         return;
     vXORRegionInDCRect(pDC, rect, block.left, block.top, block.right, block.bottom, 2);
     m_bCursorFrameDrawn = !m_bCursorFrameDrawn;

@@ -185,12 +185,15 @@ void CQorSheet::vSetZebraColorsEx(COLORREF aBack, COLORREF aText, COLORREF bBack
 
 // Rows from row on (count rows, or to the end for 0) get their pair of colours: the pairs
 // alternate over shown rows, group members keep their head's pair, inactive rows take the
-// inactive variant. The first row continues from the pair of the row before it.
+// inactive variant. The first row continues from the pair of the row before it. Only a row
+// within the paging window starts it: the window is not moved for this.
 void CQorSheet::vRedrawZebra(long row, long count)
 {
-    long first = lRowPos(row);
+    if (!m_bZebra)
+        return;
+    long first = lWindowPos(row);
     long rows = lLayoutRows();
-    if (!m_bZebra || first < 1 || first > rows)
+    if (first < 1 || first > rows)
         return;
     long last = count > 0 ? std::min(first + count - 1, rows) : rows;
     // The pair of the row shown before: a group member keeps it, any other row takes the
@@ -198,7 +201,10 @@ void CQorSheet::vRedrawZebra(long row, long count)
     long previous = first - 1;
     while (previous >= 1 && m_rowData[previous].bHidden)
         --previous;
-    bool previousA = previous >= 1 && m_cells.Attr(1, previous).format.crBack == m_crZebra[0];
+    // Before the paging window's first row stands the list's row at the offset: the stripes
+    // follow the rows' numbers there, so that rows paged in match the rows kept.
+    bool previousA = previous >= 1 ? m_cells.Attr(1, previous).format.crBack == m_crZebra[0]
+                                   : m_bPaging && m_lWindowOffset % 2 == 1;
     bool pairA = m_rowData[first].iGroupState == 2 && previous >= 1 ? previousA : !previousA;
     bool started = false;
     BOOL wasOn = bRedrawOff();
@@ -210,7 +216,7 @@ void CQorSheet::vRedrawZebra(long row, long count)
             pairA = !pairA;
         started = true;
         int index = (pairA ? 0 : 2) + (record.bDeactivated ? 4 : 0);
-        vSetColor(-2, r + (m_bPaging ? m_lWindowOffset : 0), m_crZebra[index], m_crZebra[index + 1]);
+        vSetColor(-2, lListRow(r), m_crZebra[index], m_crZebra[index + 1]);
     }
     vRedrawOn(wasOn);
 }

@@ -27,10 +27,7 @@ void CQorSheet::OnPaint()
         OnDraw(CDC::FromHandle(dc), CRect(ps.rcPaint));
     }
     ::EndPaint(m_hWnd, &ps);
-    if (m_bBarsStale) {
-        m_bBarsStale = 0;
-        SendMessage(WM_NCPAINT, 1, 0);
-    }
+    vPaintStaleBars();
 }
 
 void CQorSheet::OnDraw(CDC* pDC, CRect rect)
@@ -68,17 +65,37 @@ void CQorSheet::OwnerDraw(long row, long col, CDC* pDC, CRect rect)
     (void)rect;
 }
 
+// Whether the whole client area waits for a paint, as far as the grid knows without asking
+// the window. The system drops what is invalidated while the window is hidden (a host holding
+// its own painting hides it), so the mark holds only while the window stays as visible or as
+// hidden as it was when the mark was set.
+bool CQorSheet::bAllWaitingForPaint()
+{
+    if (m_bAllInvalid && (::IsWindowVisible(m_hWnd) != FALSE) != m_bAllInvalidShown)
+        m_bAllInvalid = false;
+    return m_bAllInvalid;
+}
+
+// A request to repaint the whole shown window asks the window itself whether all of it still
+// waits: a host that switched its own painting off meanwhile has validated the grid with it.
 void CQorSheet::Invalidate(int bErase)
 {
-    if (!m_hWnd || (m_bAllInvalid && bErase))
+    if (!m_hWnd)
         return;
+    if (bErase && bAllWaitingForPaint()) {
+        CRect waiting, client;
+        ::GetClientRect(m_hWnd, &client);
+        if (!m_bAllInvalidShown || (::GetUpdateRect(m_hWnd, &waiting, FALSE) && waiting == client))
+            return;
+    }
     ::InvalidateRect(m_hWnd, NULL, bErase);
     m_bAllInvalid = m_bRedraw && bErase;
+    m_bAllInvalidShown = ::IsWindowVisible(m_hWnd) != FALSE;
 }
 
 void CQorSheet::vInvalidateRows(long first, long last)
 {
-    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
+    if (!m_hWnd || !m_bRedraw || bAllWaitingForPaint())
         return;
     if (first <= m_lFrozenRows) {
         Invalidate();
@@ -101,7 +118,7 @@ void CQorSheet::vInvalidateRows(long first, long last)
 // outside the paging window is not on the screen either: it is not paged in for this.
 void CQorSheet::vInvalidateCell(long col, long row)
 {
-    if (!m_hWnd || !m_bRedraw || m_bAllInvalid)
+    if (!m_hWnd || !m_bRedraw || bAllWaitingForPaint())
         return;
     Range cols = ColRange(col), rows = WindowRowRange(row);
     if (cols.first > cols.last || rows.first > rows.last)

@@ -12,6 +12,8 @@ namespace {
 const UINT g_nMsWheelMessage = ::RegisterWindowMessageA("MSWHEEL_ROLLMSG");
 }
 
+const UINT CQorSheet::s_nPaintBarsMessage = ::RegisterWindowMessageA("QorSheetPaintBars");
+
 IMPLEMENT_DYNAMIC(CQorSheet, CWnd)
 IMPLEMENT_DYNAMIC(CQorSheetExport, CQorSheet)
 
@@ -27,6 +29,7 @@ BEGIN_MESSAGE_MAP(CQorSheet, CWnd)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_REGISTERED_MESSAGE(g_nMsWheelMessage, OnRegisteredMouseWheel)
+    ON_REGISTERED_MESSAGE(s_nPaintBarsMessage, OnPaintBars)
     ON_MESSAGE(WM_SS_TITLEBUTTON, OnTitleButton)
     ON_WM_GETDLGCODE()
     ON_WM_MOUSEACTIVATE()

@@ -548,6 +548,8 @@ protected:
     long lRowPos(long row);
     // Window position of an absolute row as the window stands; -1 outside the window.
     long lWindowPos(long row) const;
+    // Absolute row of a window position (frozen rows and rows outside paging mode: itself).
+    long lListRow(long pos) const { return pos + (m_bPaging && pos > m_lFrozenRows ? m_lWindowOffset : 0); }
     // Pages rows lo <= hi in together; false when they are too far apart to share the window.
     bool bPageInRows(long lo, long hi);
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
@@ -664,6 +666,11 @@ protected:
     short m_bAllowHBar, m_bAllowVBar;
     short m_bHBarVisible, m_bVBarVisible;
     short m_bBarsStale;              // a bar changed without being painted; the next paint does it
+    static const UINT s_nPaintBarsMessage;   // posted to itself: paints stale bars without a paint
+    void vBarsChanged();
+    void vBarsSet(BOOL drawn);
+    void vPaintStaleBars();
+    LRESULT OnPaintBars(WPARAM wParam, LPARAM lParam);
     short m_bNoClipGroupHeaders;
     CQvRoundCorner* m_pCaption;      // one of the partners
     // The library's bitmaps (vLoadResources).
@@ -717,6 +724,8 @@ protected:
     HFONT hScaledFont(HFONT font) const;
     bool bScreenBlock(long col1, long row1, long col2, long row2, CRect& block);
     void vInvertCursorCell(HDC dc);
+    bool bCursorFrameBlock(CRect& block);
+    void vInvalidateCursorFrame();
     void vInitLookState();
     void vApplyLookFonts(HFONT hDefault, HFONT hBold);
     void vCloseThemes();
@@ -726,9 +735,12 @@ protected:
     int m_nFrameCx;                  // frame sizes taken over from a template's window object
     int m_nFrameCy;
     BOOL m_bRedraw;
-    // The whole client area waits for the next paint (Invalidate): further invalidations of
-    // parts of it are left out until the paint or until repainting is switched off.
+    // The whole client area was invalidated (Invalidate): further invalidations of parts of it
+    // are left out until the paint, until repainting is switched off or until the window is
+    // shown or hidden (m_bAllInvalidShown: it was visible then).
     bool m_bAllInvalid;
+    bool m_bAllInvalidShown = false;
+    bool bAllWaitingForPaint();
     CRect m_rcPendingPaint;          // kept across repainting switched off by the grid itself
     COLORREF m_crBkGnd;
 
@@ -926,6 +938,11 @@ protected:
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
+    void vDeleteListRow(long row);
+    void vGrowWindowUp();
+    void vStripeWindow();
+    void vPageInCursorView(long row);
+    void vKeepBaseRow(long baseRow);
     // The row flags alone, without recolouring, repainting or moving the cursor: for loops
     // that recolour once when all rows are set.
     void vMarkRowsShown(long row, short show);

@@ -245,7 +245,7 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
         vEditNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
     vRefreshAfterInsert(rows, at, count);
     if (rows)
-        vRedrawZebra(at, count % 2 == 0 ? count : 0);
+        vRedrawZebra(lListRow(at), count % 2 == 0 ? count : 0);
 }
 
 void CQorSheet::vDeleteLines(bool rows, long at, long count)
@@ -286,7 +286,7 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
     base = std::max(std::min(base, newMax), rows ? m_lFrozenRows + 1 : 1L);
     m_bLayoutValid = 0;
     if (rows)
-        vRedrawZebra(at, 0);
+        vRedrawZebra(lListRow(at), 0);
     if (rows && m_hWnd)
         vScrollToRow(lGetBaseRow());
     if (m_hWnd)

@@ -1,6 +1,7 @@
 // CVarSheet: filling, inserting, updating and deleting the rows of records.
 #include "grid/varsheet/VarSheet.h"
 #include "frames/bars/SummenBar.h"
+#include <algorithm>
 
 namespace {
 const long kMaxRows = 32767;
@@ -172,8 +173,8 @@ short CVarSheet::DeleteRow(long rowValue, int select)
     if (row == 0)
         return -1;
     SubtractRow(row);
-    vDeleteRows(row, 1);
+    vDeleteListRow(row);
     if (select && lGetMaxRow() >= 1)
-        vSetCurSel(row <= lGetMaxRow() ? row : lGetMaxRow(), 0);
+        vSetCurSel(std::min(row, lLastRow()), 0);
     return 0;
 }

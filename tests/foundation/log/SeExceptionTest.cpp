@@ -196,7 +196,9 @@ TEST(SeException, KeepsItsOwnCopyOfRecordAndContext)
         SeFixture fault(0xC0000005, 1, 0x20);
         fault.context.QV_REG(ax) = 0xABCD;
         e = new CQVSeException(0xC0000005, &fault.pointers);
-        memset(&fault, 0xCC, sizeof(fault));
+        memset(&fault.record, 0xCC, sizeof(fault.record));
+        memset(&fault.context, 0xCC, sizeof(fault.context));
+        memset(&fault.pointers, 0xCC, sizeof(fault.pointers));
     }
     EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CException)));
     EXPECT_STREQ(e->GetRuntimeClass()->m_lpszClassName, "CQVSeException");

@@ -160,8 +160,9 @@ TEST(SumBar, FieldsAreNumberEditsPlacedByTheCaller)
     for (const Placement& p : placements) {
         bar.vSetPos(1, p.left, p.right);
         EXPECT_EQ(p.visible, (bar.GetField(1)->GetStyle() & WS_VISIBLE) != 0) << p.left << "," << p.right;
-        if (p.visible)
+        if (p.visible) {
             EXPECT_EQ(CRect(p.left, 3, p.right, bar.BarHeight() + 4), RectInParent(*bar.GetField(1)));
+        }
     }
     EXPECT_EQ(bar.CalcFixedLayout(TRUE, TRUE).cy, bar.BarHeight()) << "taken at the first placement";
     bar.IncHeight(20);

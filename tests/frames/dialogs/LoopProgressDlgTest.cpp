@@ -22,6 +22,7 @@ class PoisonedProgressDlg : public CLoopProgressDlg {
 public:
     explicit PoisonedProgressDlg(CWnd* parent) : CLoopProgressDlg(parent) {}
     virtual ~PoisonedProgressDlg() { g_destroyed++; }
+    static void* operator new(size_t size) { return ::operator new(size); }
     static void operator delete(void* p) { memset(p, 0xDD, sizeof(PoisonedProgressDlg)); }
 };
 

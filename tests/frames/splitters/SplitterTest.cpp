@@ -248,8 +248,12 @@ TEST(ViewSplitterBar, VerticalBarWithMarginsFillLineAndGripper)
     COLORREF view = Quorvel_UI_GetColor(eColorViewBackground);
     COLORREF dark = Quorvel_UI_GetColor(eColorViewGripperDark);
     int gripTop = top + (300 - top - bottom - length) / 2;
-    if (top > 0) EXPECT_EQ(view, picture.at(0, top - 1)) << "top margin";
-    if (bottom > 0) EXPECT_EQ(view, picture.at(0, 300 - bottom)) << "bottom margin";
+    if (top > 0) {
+        EXPECT_EQ(view, picture.at(0, top - 1)) << "top margin";
+    }
+    if (bottom > 0) {
+        EXPECT_EQ(view, picture.at(0, 300 - bottom)) << "bottom margin";
+    }
     EXPECT_EQ(RGB(250, 240, 230), picture.at(0, top + 1)) << "filled";
     EXPECT_EQ(dark, picture.at(6, top + 1)) << "the line in the rightmost column";
     EXPECT_EQ(dark, picture.at(6, 300 - bottom - 1));

@@ -179,7 +179,7 @@ std::vector<std::string> ExportTest::WorkbookCells() const
 {
     std::vector<std::string> cells;
     IXMLDOMDocument2Ptr doc = Workbook();
-    if (doc == NULL)
+    if (!doc)
         return cells;
     IXMLDOMNodeListPtr data;
     doc->selectNodes(_bstr_t(L"/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row/ss:Cell/ss:Data"), &data);
@@ -209,7 +209,7 @@ std::string ExportTest::WorkbookText(const char* xpath) const
 {
     IXMLDOMDocument2Ptr doc = Workbook();
     IXMLDOMNodePtr node;
-    if (doc == NULL || FAILED(doc->selectSingleNode(_bstr_t(xpath), &node)) || node == NULL)
+    if (!doc || FAILED(doc->selectSingleNode(_bstr_t(xpath), &node)) || !node)
         return "<none>";
     BSTR text = NULL;
     node->get_text(&text);

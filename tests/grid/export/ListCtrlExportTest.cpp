@@ -30,10 +30,10 @@ TEST_F(ExportTest, ListViewToXml)
     ASSERT_TRUE(unknown != NULL);
     IXMLDOMDocumentPtr doc = unknown;
     unknown->Release();
-    ASSERT_TRUE(doc != NULL);
+    ASSERT_TRUE(doc);
     IXMLDOMElementPtr root;
     doc->get_documentElement(&root);
-    ASSERT_TRUE(root != NULL);
+    ASSERT_TRUE(root);
     EXPECT_EQ(XmlTreeOf(L"<Data Title='Kunden' xml:space='preserve' xmlns:dt='urn:schemas-microsoft-com:datatypes'>"
                 L"<Description><Title dt:dt='string'>Kunden</Title><FontName dt:dt='string'>Tahoma</FontName>"
                 L"<FontSize dt:dt='i4'>9</FontSize><Hatched dt:dt='i4'>0</Hatched></Description>"

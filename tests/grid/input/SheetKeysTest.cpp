@@ -89,8 +89,9 @@ TEST_P(KeySequence, EndsWhereExpected)
     sheet.vGetSelectRegion(cols, rows);
     EXPECT_EQ(c.regionCols, cols);
     EXPECT_EQ(c.regionRows, rows);
-    if (c.clickSelect == 2 || c.clickSelect == 3)
+    if (c.clickSelect == 2 || c.clickSelect == 3) {
         EXPECT_EQ(c.marks, SelectedItems(sheet));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySequence, ::testing::ValuesIn(kKeyCases),

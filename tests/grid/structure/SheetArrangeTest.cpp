@@ -199,7 +199,8 @@ TEST_F(ArrangeInWindow, RowsPerStringRecoloursOnceAndSendsNoNoticePerRow)
         bool placed = r <= 150;
         ASSERT_EQ(placed ? 10 * (302 - 2 * r) : 10 * (2 * (r - 150) - 1), sheet.lGetRowUserData(r)) << r;
         ASSERT_EQ(placed ? 0 : 1, sheet.RowRecord(r).bHidden) << r;
-        if (placed)
+        if (placed) {
             ASSERT_EQ(r % 2 ? a : b, sheet.Cells().Attr(1, r).format.crBack) << r;
+        }
     }
 }

@@ -18,7 +18,7 @@ std::vector<std::string> XmlRows(IXMLDOMDocument* doc)
 {
     std::vector<std::string> rows;
     IXMLDOMNodeListPtr list;
-    if (doc == NULL || FAILED(doc->selectNodes(_bstr_t(L"Data/Rows/Row"), &list)) || list == NULL)
+    if (!doc || FAILED(doc->selectNodes(_bstr_t(L"Data/Rows/Row"), &list)) || !list)
         return rows;
     long count = 0;
     list->get_length(&count);

@@ -105,6 +105,14 @@ void VarSheetTest::CreateSheet(CTestVarSheet& sheet, bool sumBar)
     sheet.SetColDef(g_testDefs, DEF_COUNT, 0, 1);
 }
 
+void VarSheetTest::ShowEveryColumn(CTestVarSheet& sheet)
+{
+    CWordArray all;
+    for (WORD k = 0; k < DEF_COUNT; ++k)
+        all.Add(k);
+    sheet.SetCols(&all);
+}
+
 void VarSheetTest::Fill(CTestVarSheet& sheet, const std::vector<TestRecord>& records)
 {
     sheet.vSetMaxRow((long)records.size());

@@ -54,6 +54,8 @@ protected:
     // A sheet in the frame with section "Liste", name "Kunden", default columns Name, Betrag,
     // Ort, rows selected as a whole; the layout read when one is stored.
     void CreateSheet(CTestVarSheet& sheet, bool sumBar = true);
+    // Every definition as a column.
+    static void ShowEveryColumn(CTestVarSheet& sheet);
     // One row per record (row values 100, 101, ...).
     void Fill(CTestVarSheet& sheet, const std::vector<TestRecord>& records);
     // The text of a profile value in the real registry (HKCU or HKLM); "<missing>" when absent.

@@ -1,10 +1,11 @@
 // InsertRow into a shown sheet sorted by name: nothing is painted while the rows go in and one
 // paint then shows them all; the selected row the sort moves is followed by the cursor and the
 // view; the totals and the column widths stay as they were. A row that lands below the rows
-// on the screen leaves the window as it is; a row that lands among them has the rows from its
-// place down painted again.
+// on the screen leaves the window as it is but for the scroll bar; a row that lands among them
+// has the rows from its place down painted again.
 #include "VarSheetHost.h"
 #include "../PaintCounting.h"
+#include "../StalePixels.h"
 #include <string>
 #include <vector>
 
@@ -115,6 +116,7 @@ TEST_F(VarSheetTest, AnInsertedRowHasOnlyTheRowsFromItsPlaceDownPainted)
     ASSERT_EQ(0, sheet.InsertRow(200, 0, &records[30], sizeof(TestRecord)));
     EXPECT_EQ("Kunde 35a", Text(sheet, 1, 27));
     EXPECT_FALSE(::GetUpdateRect(sheet.m_hWnd, NULL, FALSE));
+    EXPECT_TRUE(ShowsWhatItHolds(sheet.m_hWnd, "Zeile_unter_dem_Fenster"));
 
     // "Kunde 12a" lands on row 4: rows 4 to the bottom of the window are painted again.
     ASSERT_EQ(0, sheet.InsertRow(201, 0, &records[31], sizeof(TestRecord)));
@@ -127,4 +129,12 @@ TEST_F(VarSheetTest, AnInsertedRowHasOnlyTheRowsFromItsPlaceDownPainted)
     sheet.paints = 0;
     sheet.UpdateWindow();
     EXPECT_EQ(1, sheet.paints);
+    EXPECT_TRUE(ShowsWhatItHolds(sheet.m_hWnd, "Zeile_im_Fenster"));
+
+    // Deleted again, below the screen and among its rows: the rows and the bar's thumb follow.
+    for (long value : {200L, 201L}) {
+        ASSERT_EQ(0, sheet.DeleteRow(value, 0));
+        EXPECT_TRUE(ShowsWhatItHolds(sheet.m_hWnd, ("geloescht_" + std::to_string(value)).c_str()));
+    }
+    EXPECT_EQ(30, sheet.lGetMaxRow());
 }

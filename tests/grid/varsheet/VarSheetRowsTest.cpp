@@ -7,23 +7,38 @@
 
 namespace {
 
-void ShowAll(CTestVarSheet& sheet)
-{
-    CWordArray all;
-    for (WORD k = 0; k < DEF_COUNT; ++k)
-        all.Add(k);
-    sheet.SetCols(&all);
-}
-
-// The host of a paging sheet: row r shows record r % 5 and carries the row value 1000 + r.
+// The host of a paging sheet: its list holds row values, first 1001 to 2000; a row shows the
+// record of its value % 5.
 CTestVarSheet* g_pagingSheet = NULL;
 const std::vector<TestRecord>* g_pagingRecords = NULL;
+std::vector<long> g_pagingValues;
 long FillPaging(CQorSheet*, long first, long last)
 {
-    long end = std::min(last, 1000L);
-    for (long row = first; row <= end; ++row)
-        g_pagingSheet->FillRow(row, 1000 + row, 0, (void*)&(*g_pagingRecords)[row % 5], sizeof(TestRecord), NULL);
+    long end = std::min(last, (long)g_pagingValues.size());
+    for (long row = first; row <= end; ++row) {
+        long value = g_pagingValues[row - 1];
+        g_pagingSheet->FillRow(row, value, 0, (void*)&(*g_pagingRecords)[value % 5], sizeof(TestRecord), NULL);
+    }
     return end < first ? 0 : end;
+}
+
+// The host's list holds count values from 1001 on; total -1 leaves the total to be found.
+void StartPaging(CTestVarSheet& sheet, const std::vector<TestRecord>& records, long count = 1000, long total = 1000)
+{
+    g_pagingSheet = &sheet;
+    g_pagingRecords = &records;
+    g_pagingValues.clear();
+    for (long value = 1001; value <= 1000 + count; ++value)
+        g_pagingValues.push_back(value);
+    sheet.vSetCallbackMode(FillPaging, total);
+}
+
+// The host takes the row out of its list, then has the sheet delete it.
+short HostDeletes(CTestVarSheet& sheet, long row, int select)
+{
+    long value = g_pagingValues[row - 1];
+    g_pagingValues.erase(g_pagingValues.begin() + (row - 1));
+    return sheet.DeleteRow(value, select);
 }
 
 } // namespace
@@ -32,7 +47,7 @@ TEST_F(VarSheetTest, FillRowSetsEveryTypeAndLeavesNoValueMarkersEmpty)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     HBITMAP bitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
     m_records[0].bild = bitmap;
     Fill(sheet, m_records);
@@ -64,7 +79,7 @@ TEST_F(VarSheetTest, ARowBitmapGivenToFillRowIsShownWithoutButton)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     HBITMAP rowBitmap = ::CreateBitmap(8, 8, 1, 1, NULL);
     sheet.vSetMaxRow(1);
     ASSERT_EQ(0, sheet.FillRow(1, 5, 0, &m_records[1], sizeof(TestRecord), rowBitmap));
@@ -78,7 +93,7 @@ TEST_F(VarSheetTest, SumBarTotalsLeaveOutMissingValues)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     sheet.ApplyColumnChoice();
     ASSERT_TRUE(m_frame->m_sums.GetField(DEF_MENGE) != NULL);
     ASSERT_TRUE(m_frame->m_sums.GetField(DEF_BETRAG) != NULL);
@@ -170,7 +185,7 @@ TEST_F(VarSheetTest, AnUpdatedRowWhoseAmountGetVarRefusesKeepsItInTheTotal)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    ShowAll(sheet);
+    ShowEveryColumn(sheet);
     sheet.ApplyColumnChoice();
     Fill(sheet, m_records);
     double total = SumOf(DEF_BETRAG);
@@ -201,9 +216,7 @@ TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
 {
     CTestVarSheet sheet;
     CreateSheet(sheet);
-    g_pagingSheet = &sheet;
-    g_pagingRecords = &m_records;
-    sheet.vSetCallbackMode(FillPaging, 1000);
+    StartPaging(sheet, m_records);
     for (long row : {700L, 250L, 999L, 3L, 650L}) {
         EXPECT_EQ(row, sheet.SelectItemData(1000 + row, 0)) << row;
         EXPECT_EQ(row, sheet.lGetCurSel()) << row;
@@ -212,4 +225,139 @@ TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
     EXPECT_EQ(0, sheet.SelectItemData(5000, 0));
     EXPECT_EQ(650, sheet.lGetCurSel());
     sheet.vSetCallbackMode(NULL, 0);
+}
+
+// In paging mode DeleteRow removes the row that carries the value wherever the last search
+// left the window (the row at its start, in its middle, at its end, the row found): the host
+// has taken the record out of its list, the rows behind it move up, the host's next row fills
+// the window's end, the total drops by one, and the row that took its place is selected.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetRemovesTheRowOfTheValue)
+{
+    const struct {
+        long searched;   // the row whose value was searched last
+        long deleted;    // from the window's offset; 0 for the row the search found
+    } cases[] = {{700, 49}, {700, 157}, {650, 1}, {700, 300}, {250, 0}, {999, 0}, {3, 120}, {1000, 0}};
+    for (const auto& c : cases) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        ASSERT_EQ(c.searched, sheet.SelectItemData(1000 + c.searched, 0));
+        long offset = sheet.lGetWindowOffset();
+        long row = c.deleted == 0 ? c.searched : offset + c.deleted;
+        std::string name = "gesucht " + std::to_string(c.searched) + ", Fenster ab " + std::to_string(offset) +
+                           ", geloescht " + std::to_string(row);
+        long value = g_pagingValues[row - 1];
+        g_pagingValues.erase(g_pagingValues.begin() + (row - 1));
+        ASSERT_EQ(0, sheet.DeleteRow(value, 1)) << name;
+        EXPECT_EQ(999, sheet.lGetTotalRows()) << name;
+        EXPECT_EQ(300, sheet.lGetMaxRow()) << name;
+        EXPECT_EQ(std::min(row, 999L), sheet.lGetCurSel()) << name;
+        long first = sheet.lGetWindowOffset() + 1, last = sheet.lGetWindowOffset() + sheet.lGetMaxRow();
+        for (long r = first; r <= last; ++r) {
+            long held = g_pagingValues[r - 1];
+            ASSERT_EQ(held, sheet.lGetRowUserData(r)) << name << ", Zeile " << r;
+            ASSERT_EQ(m_records[held % 5].name, Text(sheet, 1, r)) << name << ", Zeile " << r;
+        }
+        EXPECT_EQ(0, sheet.SelectItemData(value, 0)) << name;
+        sheet.vSetCallbackMode(NULL, 0);
+    }
+}
+
+// The sheet's window holds what the host's list holds at its place, and the total is the
+// list's length.
+::testing::AssertionResult WindowMatchesList(CTestVarSheet& sheet)
+{
+    long total = (long)g_pagingValues.size(), offset = sheet.lGetWindowOffset();
+    if (sheet.lGetTotalRows() != total)
+        return ::testing::AssertionFailure() << "Gesamtzahl " << sheet.lGetTotalRows() << ", Liste " << total;
+    if (sheet.lGetMaxRow() != std::min(total, 300L) || offset + sheet.lGetMaxRow() > total)
+        return ::testing::AssertionFailure() << "Fenster ab " << offset << " mit " << sheet.lGetMaxRow() << " Zeilen";
+    for (long r = offset + 1; r <= offset + sheet.lGetMaxRow(); ++r)
+        if (sheet.lGetRowUserData(r) != g_pagingValues[r - 1])
+            return ::testing::AssertionFailure() << "Zeile " << r << ": " << sheet.lGetRowUserData(r);
+    return ::testing::AssertionSuccess();
+}
+
+// A delete without selecting leaves the window, the view and the selected row where they
+// were: row 600 stays selected while rows above it go, from the middle of the window up
+// to its start.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetKeepsTheViewAndTheSelectedRow)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    StartPaging(sheet, m_records);
+    ASSERT_EQ(600, sheet.SelectItemData(1600, 0));
+    long base = sheet.lGetBaseRow(), first = sheet.lGetWindowOffset() + 1;
+    for (long row = 550; row >= first; --row) {
+        ASSERT_EQ(0, HostDeletes(sheet, row, 0)) << row;
+        ASSERT_TRUE(WindowMatchesList(sheet)) << row;
+        ASSERT_EQ(1600, sheet.lGetRowUserData(sheet.lGetCurSel())) << row;
+        ASSERT_EQ(base, sheet.lGetBaseRow()) << row;
+    }
+}
+
+// The last rows deleted one by one with the window at the list's end: the window takes the
+// rows before it in and stays full, down to an empty list; the new last row is selected.
+TEST_F(VarSheetTest, DeletingThePagingSheetsLastRowsKeepsItsWindowFull)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    StartPaging(sheet, m_records, 320, 320);
+    ASSERT_EQ(320, sheet.SelectItemData(1320, 1));
+    for (long row = 320; row >= 1; --row) {
+        ASSERT_EQ(0, HostDeletes(sheet, row, 1)) << row;
+        ASSERT_TRUE(WindowMatchesList(sheet)) << row;
+        if (row > 1) {
+            ASSERT_EQ(row - 1, sheet.lGetCurSel()) << row;
+            ASSERT_EQ(row - 1, sheet.lGetLastVisibleRow()) << row;
+        }
+    }
+    EXPECT_EQ(0, sheet.lGetMaxRow());
+}
+
+// A list whose length the host left open: a delete that makes the host's next row missing
+// ends the list with the window, without an empty row at its end.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetOfOpenLengthFindsTheListsEnd)
+{
+    for (long count : {300L, 450L}) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records, count, -1);
+        for (long left = count - 1; left >= 290; --left) {
+            ASSERT_EQ(0, HostDeletes(sheet, 11, 1)) << count << ", " << left;
+            if (left < 300) {
+                ASSERT_TRUE(WindowMatchesList(sheet)) << count << ", " << left;
+            }
+        }
+        EXPECT_EQ(Text(sheet, 1, 290), m_records[g_pagingValues[289] % 5].name);
+    }
+}
+
+// Zebra stripes in a paging sheet: the rows paged in forward and back and the rows moved up
+// by a delete keep alternating, each row with the stripe of its number in the list.
+TEST_F(VarSheetTest, ZebraStripesOfAPagingSheetFollowTheRowsNumbers)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    const COLORREF a = RGB(255, 255, 255), b = RGB(200, 230, 200);
+    sheet.vSetZebraColors(a, RGB(0, 0, 0), b, RGB(0, 0, 0));
+    StartPaging(sheet, m_records, 500, 500);
+    const struct {
+        long select;   // the value selected first, 0 for none
+        long deleted;  // the row deleted then, 0 for none
+    } steps[] = {{0, 0}, {1400, 0}, {0, 350}, {0, 400}, {0, 440}, {1010, 0}, {0, 12}, {1480, 0}, {0, 480}};
+    for (const auto& step : steps) {
+        if (step.select != 0) {
+            ASSERT_GT(sheet.SelectItemData(step.select, 0), 0) << step.select;
+        }
+        if (step.deleted != 0) {
+            ASSERT_EQ(0, HostDeletes(sheet, step.deleted, 0)) << step.deleted;
+        }
+        long first = sheet.lGetWindowOffset() + 1, last = sheet.lGetWindowOffset() + sheet.lGetMaxRow();
+        for (long r = first; r <= last; ++r) {
+            COLORREF back = 0, text = 0;
+            sheet.vGetColor(1, r, &back, &text);
+            ASSERT_EQ(r % 2 == 1 ? a : b, back) << step.select << "/" << step.deleted << ", Zeile " << r;
+        }
+    }
 }

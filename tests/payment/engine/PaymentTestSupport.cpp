@@ -13,10 +13,12 @@ public:
 
 ::testing::Environment* const s_comEnvironment = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
 
+// At most DTA_TEXT_LAENGE characters of the text; a longer text is cut.
 void Kopiere(char* ziel, const char* text)
 {
-    strncpy(ziel, text, DTA_TEXT_LAENGE);
-    ziel[DTA_TEXT_LAENGE] = '\0';
+    size_t laenge = strnlen(text, DTA_TEXT_LAENGE);
+    memcpy(ziel, text, laenge);
+    ziel[laenge] = '\0';
 }
 
 }

@@ -374,8 +374,9 @@ TEST(ArchiveTest, NestingBeyondTheLimitIsRefusedWhenLoading)
         CObject* read = NULL;
         int cause = LoadFailure(NestedArrayBytes(c.levels), [&](CArchive& ar) { ar >> read; });
         EXPECT_EQ(c.cause, cause);
-        if (cause == -1)
+        if (cause == -1) {
             EXPECT_EQ(c.levels, DeleteNested(read));
+        }
     }
 }
 

@@ -219,7 +219,9 @@ TEST(GdiTools, BrushKindsAndPensDescribeThemselves)
         LOGBRUSH lb;
         ASSERT_NE(0, brush.GetLogBrush(&lb)) << c.name;
         EXPECT_EQ(c.style, lb.lbStyle) << c.name;
-        if (c.color != CLR_INVALID) EXPECT_EQ(c.color, lb.lbColor) << c.name;
+        if (c.color != CLR_INVALID) {
+            EXPECT_EQ(c.color, lb.lbColor) << c.name;
+        }
     }
 
     CPen cosmetic(PS_DOT, 1, RGB(7, 8, 9));

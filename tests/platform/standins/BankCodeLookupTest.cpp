@@ -119,7 +119,7 @@ TEST_F(BankCodeLookupTest, UnknownOrEmptyNamesGiveZero)
     IDispatchPtr lookup = CreateLookup();
     ASSERT_TRUE(lookup.GetInterfacePtr() != NULL);
     EXPECT_EQ(0, BankCode(lookup, unknown));
-    EXPECT_EQ(0, BankCode(lookup, L""));
+    EXPECT_EQ(0, BankCode(lookup, std::wstring()));
     EXPECT_EQ(0, BankCode(lookup, L"'; DROP TABLE Banken; --"));
 }
 

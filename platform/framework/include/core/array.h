@@ -59,7 +59,7 @@ void CArray<TYPE, ARG_TYPE>::Reallocate(INT_PTR nNewMax)
         if (pNew == NULL)
             AfxThrowMemoryException();
     }
-    if (m_nSize)
+    if (pNew != NULL && m_nSize)
         memcpy((void*)pNew, (const void*)m_pData, m_nSize * sizeof(TYPE));
     ::operator delete((void*)m_pData);
     m_pData = pNew;

@@ -239,7 +239,7 @@ void CList<TYPE, ARG_TYPE>::Serialize(CArchive& ar)
     } else {
         DWORD_PTR nNewCount = ar.ReadCount();
         while (nNewCount--) {
-            TYPE newData[1];
+            TYPE newData[1] = {};
             SerializeElements(ar, newData, 1);
             AddTail(newData[0]);
         }

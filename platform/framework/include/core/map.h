@@ -173,8 +173,8 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Serialize(CArchive& ar)
     } else {
         DWORD_PTR nNewCount = ar.ReadCount();
         while (nNewCount--) {
-            KEY newKey[1];
-            VALUE newValue[1];
+            KEY newKey[1] = {};
+            VALUE newValue[1] = {};
             SerializeElements(ar, newKey, 1);
             SerializeElements(ar, newValue, 1);
             SetAt(newKey[0], newValue[0]);

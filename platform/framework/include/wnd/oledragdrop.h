@@ -121,7 +121,9 @@ public:
     virtual void OnDragLeave(CWnd* pWnd);
     virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
 
-    LPDROPTARGET GetInterface() { return &m_xDropTarget; }
+    // Out of line: a caller that saw the interface's own type would call its (unexported)
+    // methods directly instead of through the interface.
+    LPDROPTARGET GetInterface();
     // The effects the source of the drag in progress allows, as OLE gave them with the last
     // DragEnter, DragOver or Drop (before the handler ran).
     DROPEFFECT GetAllowedEffects() const { return m_dwAllowedEffects; }

@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(COleControlSite, CWnd)
 
 // The site's COM face. Its lifetime is the site's: reference counts are not used.
-class COleControlSite::CSiteObject : public IOleClientSite, public IOleInPlaceSite, public IOleControlSite,
+class COleControlSite::CSiteObject final : public IOleClientSite, public IOleInPlaceSite, public IOleControlSite,
                                      public IDispatch {
 public:
     explicit CSiteObject(COleControlSite* site) : m_site(site) {}
@@ -137,7 +137,7 @@ private:
 };
 
 // Receives the control's events and hands them to COleControlSite::OnEvent.
-class COleControlSite::CEventSink : public IDispatch {
+class COleControlSite::CEventSink final : public IDispatch {
 public:
     explicit CEventSink(COleControlSite* site) : m_site(site) {}
 

@@ -298,6 +298,11 @@ CPoint COleDropTarget::ClientPoint(POINTL screen) const
     return CPoint(point.x, point.y);
 }
 
+LPDROPTARGET COleDropTarget::GetInterface()
+{
+    return &m_xDropTarget;
+}
+
 HRESULT STDMETHODCALLTYPE COleDropTarget::XDropTarget::QueryInterface(REFIID riid, void** ppv)
 {
     return Query<IDropTarget>(this, IID_IDropTarget, riid, ppv);

@@ -72,8 +72,9 @@ TEST_P(SuchenDlgShownTest, TheColumnsKindChoosesTheValueControl)
     EXPECT_EQ(textEnabled, c.textEnabled);
     EXPECT_EQ(opShown, c.opShown);
     EXPECT_EQ(radios, c.radiosShown);
-    if (c.column == COL_NONE)
+    if (c.column == COL_NONE) {
         EXPECT_EQ(text, "") << "the blank column empties the text";
+    }
     EXPECT_TRUE(otherCondition) << "the second condition without a column";
 }
 

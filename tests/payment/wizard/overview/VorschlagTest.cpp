@@ -151,8 +151,9 @@ TEST_F(VorschlagTest, LongListsContinueOnPagesWithTheirOwnHead)
     for (size_t i = 0; i < m_aufnahme.seiten.Count(); ++i) {
         const RecordedPage& seite = Seite(i);
         EXPECT_NE(seite.FindPrefix("Zahlungsvorschlagsliste vom"), nullptr) << "page " << i;
-        if (seite.FindPrefix("Empf\xE4nger ") != nullptr)
+        if (seite.FindPrefix("Empf\xE4nger ") != nullptr) {
             EXPECT_NE(seite.Find("Zahlbetrag"), nullptr) << "column heads on page " << i;
+        }
         for (const PageText& text : seite.texts) {
             EXPECT_LT(text.y, grenze) << text.text;
             gedruckt += text.text.compare(0, 10, "Empf\xE4nger ") == 0;

@@ -355,7 +355,6 @@ TEST_F(EinzelPageTest, PastedTextLosesForbiddenCharactersAndEndsAtTheFieldsLengt
         SCOPED_TRACE(fall.ablage);
         Sheet();
         std::string text, zweck2;
-        size_t meldungen = 0;
         std::vector<std::string> texte;
         int fokus = 0;
         Fuehre({[&](CTestZvkSheet& s) {
