@@ -265,8 +265,9 @@ TEST_P(WizardSheetEndedUnderACheck, TheOperationStopsAndNoPageFollows)
     EXPECT_EQ(m_sheet->DoModal(), 2);
     EXPECT_TRUE(sheetDisabledDuring);
     EXPECT_LT(steps, 50) << "the operation ran on after the end";
-    if (!quit)
+    if (!quit) {
         EXPECT_EQ(m_pages[1]->m_activations, 0);
+    }
     EXPECT_TRUE(::IsWindowEnabled(m_host.m_hWnd));
     EXPECT_EQ(::GetCapture(), (HWND)NULL);
     MSG msg;
