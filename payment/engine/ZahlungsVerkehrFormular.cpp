@@ -87,19 +87,14 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
-        if (satz->m_strLfdNummer.IsEmpty())
-            satz->SetLfdNummer(m_strSchecknummer);
-        bool null = satz->GetBetrag() == 0 && satz->m_nCheckFlag == CF_NULLBETRAG;
-        if (null) {
+        if (satz->GetBetrag() == 0 && satz->m_nCheckFlag == CF_NULLBETRAG)
             ++nullAuftraege;
-        } else if (!m_pFormularDruck->Drucke(*satz, devNames, devMode)) {
+        else if (!DruckeFormular(*satz, devNames, devMode)) {
             ++fehler;
             Markiere(satz, ZVK_STATUS_FEHLER, 1);
             continue;
         }
         Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        if (satz->m_cArt == ZA_SCHECK && satz->GetBetrag() != 0)
-            NextSchecknummer(m_strSchecknummer);
     }
     if (fehler > 0)
         return 0;
@@ -112,6 +107,23 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
     }
     return 1;
+}
+
+// Prints one order with its running number: the order's own, else the current cheque number.
+// Every cheque sent to the printer uses its number up, printed or spoiled, so no number is
+// given twice; a spoiled cheque gives its number back to the order, which takes a new one
+// when it is paid again.
+bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
+{
+    if (satz.m_strLfdNummer.IsEmpty())
+        satz.SetLfdNummer(m_strSchecknummer);
+    bool gedruckt = m_pFormularDruck->Drucke(satz, devNames, devMode);
+    if (satz.m_cArt == ZA_SCHECK) {
+        NextSchecknummer(m_strSchecknummer);
+        if (!gedruckt)
+            satz.SetLfdNummer("");
+    }
+    return gedruckt;
 }
 
 void CZahlungsVerkehr::SetFormularDruck(CZvkFormularDruck* druck)
