@@ -12,6 +12,31 @@ namespace {
 // Printer slots of the form groups.
 enum { SLOT_SCHECK = 0, SLOT_UEBERWEISUNG = 1, SLOT_LASTSCHRIFT = 2, SLOT_EU = 3 };
 
+const char kFormularBeschaedigt[] = "Das Formular %s ist besch\xE4" "digt und kann nicht gelesen werden!";
+const char kFormularOhneBetrag[] = "Das Formular %s hat kein Feld f\xFCr den Betrag und kann nicht gedruckt werden!";
+
+void MeldeFormular(const char* format, const CString& pfad)
+{
+    CString text;
+    text.Format(format, (const char*)pfad);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+// A cheque is printed only with an amount that its words can say: not negative and within the
+// words' range, whatever check flags lifted the amount limit.
+bool ScheckDruckbar(const CZahlungsSatz& satz)
+{
+    char worte[ZVK_BETRAG_WORTE_LAENGE];
+    if (BetragInWorten(worte, sizeof worte, satz.GetBetrag()))
+        return true;
+    CString text;
+    text.Format("Der Scheck an %s \xFC" "ber %s kann nicht gedruckt werden: ein Scheck braucht einen Betrag, "
+                "der nicht negativ ist und in Worten geschrieben werden kann.\nDer Auftrag wird nicht bezahlt.",
+                (const char*)satz.m_strName1, (const char*)FormatBetrag(satz.GetBetrag(), 2));
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    return false;
+}
+
 }
 
 int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
@@ -78,6 +103,12 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
     case ZVK_FORMULAR_KEIN_DRUCKER:
         MeldeLauf(IDS_ZVK_KEIN_DRUCKER, MB_OK);
         return 0;
+    case ZVK_FORMULAR_BESCHAEDIGT:
+        MeldeFormular(kFormularBeschaedigt, pfad);
+        return 0;
+    case ZVK_FORMULAR_OHNE_BETRAG:
+        MeldeFormular(kFormularOhneBetrag, pfad);
+        return 0;
     default:
         MeldeLauf(IDS_ZVK_FORMULAR_NICHT_GEF, MB_OK);
         return 0;
@@ -111,10 +142,12 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
 
 // Prints one order with its running number: the order's own, else the current cheque number.
 // Every cheque sent to the printer uses its number up, printed or spoiled, so no number is
-// given twice; a spoiled cheque gives its number back to the order, which takes a new one
-// when it is paid again.
+// given twice; the order of a spoiled cheque drops the number and takes a new one when it is
+// paid again. A cheque its words cannot say is not printed and takes no number.
 bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
 {
+    if (satz.m_cArt == ZA_SCHECK && !ScheckDruckbar(satz))
+        return false;
     if (satz.m_strLfdNummer.IsEmpty())
         satz.SetLfdNummer(m_strSchecknummer);
     bool gedruckt = m_pFormularDruck->Drucke(satz, devNames, devMode);

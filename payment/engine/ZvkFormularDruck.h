@@ -9,7 +9,15 @@ class CZahlungsVerkehr;
 class CZahlungsSatz;
 
 // Results of CZvkFormularDruck::Lade.
-enum { ZVK_FORMULAR_GELADEN = 0, ZVK_FORMULAR_FEHLT = 1, ZVK_FORMULAR_KEIN_DRUCKER = 2 };
+// ZVK_FORMULAR_BESCHAEDIGT: the file is there but cannot be read as a form;
+// ZVK_FORMULAR_OHNE_BETRAG: the form has no amount field, it would not print what is paid.
+enum {
+    ZVK_FORMULAR_GELADEN = 0,
+    ZVK_FORMULAR_FEHLT = 1,
+    ZVK_FORMULAR_KEIN_DRUCKER = 2,
+    ZVK_FORMULAR_BESCHAEDIGT = 3,
+    ZVK_FORMULAR_OHNE_BETRAG = 4
+};
 
 class REMITTO_API CZvkFormularDruck {
 public:

@@ -55,12 +55,16 @@ public:
     int SetZahlungsSatz(CZahlungsSatz* satz);
 
     // Prints the form as one page (one print job) on the printer of the device-names and
-    // device-mode blocks; 1 printed, 0 not (the reason is shown). A device-names block whose
+    // device-mode blocks; 1 printed, 0 not (the reason is shown; a page that could not show
+    // the order whole is aborted). A device-names block whose
     // output is a file path (not a port such as "FILE:") prints into that file.
     int Print(HGLOBAL hDevNames, HGLOBAL hDevMode);
     // Draws the page onto a device context whose page is started: measures the physical
     // offset, sets the metric mapping mode, creates and selects the fonts, prints the fields
-    // and the test output; the previous font is selected back. 1 when every field printed.
+    // and the test output; the previous font is selected back. 1 when every field printed; 0,
+    // after a message and without drawing, when a field with a number of the payment (amount,
+    // account, bank code, IBAN, cheque number, coding line) is too narrow for it or does not
+    // lie whole on the printable page.
     int PrintPage(CDC* pDC);
     // The printer's unprintable margin in tenths of a millimetre.
     void SetPhysicalOffset(CDC* pDC);
@@ -88,6 +92,8 @@ private:
     bool SchreibeFormular(const CString& path);
     void CreateFonts(CDC* pDC);
     BOOL ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int style, int size, const char* label);
+    BOOL PruefeItems(CDC* pDC);
+    void MeldeFeld(const CItem& item, int ergebnis) const;
     int PrintItems(CDC* pDC);
     int PrintFreiText(CDC* pDC, CItem* item, double offsetX, double offsetY);
     void PrintTestGrid(CDC* pDC);

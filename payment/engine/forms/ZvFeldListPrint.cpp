@@ -84,10 +84,12 @@ int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
         return 0;
     }
-    int result = PrintPage(&dc);
-    if (dc.EndPage() <= 0 || dc.EndDoc() <= 0)
-        result = 0;
-    return result;
+    // A page that cannot show the order's numbers whole is not printed at all.
+    if (!PrintPage(&dc)) {
+        dc.AbortDoc();
+        return 0;
+    }
+    return dc.EndPage() > 0 && dc.EndDoc() > 0 ? 1 : 0;
 }
 
 int CZvFeldList::PrintPage(CDC* pDC)
@@ -98,7 +100,7 @@ int CZvFeldList::PrintPage(CDC* pDC)
     const HGDIOBJ vorher = ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
     if (m_fontNormal.GetSafeHandle() != NULL)
         pDC->SelectObject(&m_fontNormal);
-    const int result = PrintItems(pDC);
+    const int result = PruefeItems(pDC) && PrintItems(pDC);
     if (m_nTestFlags & ZVF_TEST_RASTER)
         PrintTestGrid(pDC);
     if (m_nTestFlags & ZVF_TEST_GERAET)
@@ -147,6 +149,37 @@ BOOL CZvFeldList::ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int st
         AfxMessageBox(text, MB_OK);
     }
     return ok;
+}
+
+// Every field with a number of the payment must show it whole on the printable page; the first
+// that cannot is named to the user, and nothing is printed.
+BOOL CZvFeldList::PruefeItems(CDC* pDC)
+{
+    POINT seite[2] = {{0, 0}, {pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES)}};
+    pDC->DPtoLP(seite, 2);
+    const CRect druckbar(seite[0].x, seite[0].y, seite[1].x, seite[1].y);
+    const double offsetX = m_dUserOffsetX - m_dPhysOffsetX;
+    const double offsetY = m_dUserOffsetY - m_dPhysOffsetY;
+    for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
+        const CItem* item = GetItem((int)i);
+        const int ergebnis = item->Pruefe(pDC, offsetX, offsetY, &m_fontNormal, &m_fontOcr, druckbar);
+        if (ergebnis != ZVF_FELD_PASST) {
+            MeldeFeld(*item, ergebnis);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CZvFeldList::MeldeFeld(const CItem& item, int ergebnis) const
+{
+    CString text;
+    text.Format(ergebnis == ZVF_FELD_ZU_SCHMAL ? "Das Feld \"%s\" des Formulars \"%s\" ist zu schmal f\xFCr \"%s\"."
+                                               : "Das Feld \"%s\" des Formulars \"%s\" liegt mit \"%s\" nicht ganz "
+                                                 "auf der bedruckbaren Seite.",
+                ZvFeldTypName(item.m_nTyp), (const char*)m_strName, (const char*)item.m_strText);
+    text += "\nDer Auftrag wird nicht gedruckt und nicht bezahlt.";
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 int CZvFeldList::PrintItems(CDC* pDC)
