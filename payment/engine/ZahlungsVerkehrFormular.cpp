@@ -6,6 +6,7 @@
 #include "ZvkFormularDruck.h"
 #include "ZvkResource.h"
 #include "../../resources/Remitto/resource.h"
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,20 @@ void MeldeFormular(const char* format, const CString& pfad)
     CString text;
     text.Format(format, (const char*)pfad);
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+// A zero order is paid without a page.
+bool IstNullAuftrag(const CZahlungsSatz& satz)
+{
+    return satz.GetBetrag() == 0 && satz.m_nCheckFlag == CF_NULLBETRAG;
+}
+
+bool HatZuDrucken(const CObList& zahlungen)
+{
+    for (POSITION pos = zahlungen.GetHeadPosition(); pos != NULL;)
+        if (!IstNullAuftrag(*static_cast<const CZahlungsSatz*>(zahlungen.GetNext(pos))))
+            return true;
+    return false;
 }
 
 // A cheque is printed only with an amount that its words can say: not negative and within the
@@ -113,19 +128,37 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         MeldeLauf(IDS_ZVK_FORMULAR_NICHT_GEF, MB_OK);
         return 0;
     }
+    // The group is one print job; a cancelled or failed start pays nothing.
+    if (HatZuDrucken(*zahlungen) && !m_pFormularDruck->Beginne(devNames, devMode))
+        return 0;
     CWaitCursor warten;
 
+    std::vector<CZahlungsSatz*> gedruckt;
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
-        if (satz->GetBetrag() == 0 && satz->m_nCheckFlag == CF_NULLBETRAG)
+        if (IstNullAuftrag(*satz)) {
             ++nullAuftraege;
-        else if (!DruckeFormular(*satz, devNames, devMode)) {
+            Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        } else if (DruckeFormular(*satz)) {
+            gedruckt.push_back(satz);
+        } else {
             ++fehler;
             Markiere(satz, ZVK_STATUS_FEHLER, 1);
+        }
+    }
+    // The printed orders are paid once their job is complete; a job the printer did not
+    // complete spoils their cheques.
+    const bool fertig = gedruckt.empty() || m_pFormularDruck->Beende();
+    for (CZahlungsSatz* satz : gedruckt) {
+        if (fertig) {
+            Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             continue;
         }
-        Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        Markiere(satz, ZVK_STATUS_FEHLER, 1);
+        if (satz->m_cArt == ZA_SCHECK)
+            satz->SetLfdNummer("");
+        ++fehler;
     }
     if (fehler > 0)
         return 0;
@@ -144,13 +177,13 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
 // Every cheque sent to the printer uses its number up, printed or spoiled, so no number is
 // given twice; the order of a spoiled cheque drops the number and takes a new one when it is
 // paid again. A cheque its words cannot say is not printed and takes no number.
-bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
+bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz)
 {
     if (satz.m_cArt == ZA_SCHECK && !ScheckDruckbar(satz))
         return false;
     if (satz.m_strLfdNummer.IsEmpty())
         satz.SetLfdNummer(m_strSchecknummer);
-    bool gedruckt = m_pFormularDruck->Drucke(satz, devNames, devMode);
+    bool gedruckt = m_pFormularDruck->Drucke(satz);
     if (satz.m_cArt == ZA_SCHECK) {
         NextSchecknummer(m_strSchecknummer);
         if (!gedruckt)

@@ -22,7 +22,9 @@ class CZvkFeldListDruck : public CZvkFormularDruck {
 public:
     CString Waehle(const CZahlungsVerkehr& zv, const CString& name) override;
     int Lade(const CZahlungsVerkehr& zv, const CString& pfad) override;
-    bool Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) override;
+    bool Beginne(HGLOBAL devNames, HGLOBAL devMode) override;
+    bool Drucke(CZahlungsSatz& satz) override;
+    bool Beende() override;
 
 private:
     std::unique_ptr<CZvFeldList> m_formular;
@@ -68,12 +70,22 @@ int CZvkFeldListDruck::Lade(const CZahlungsVerkehr& zv, const CString& pfad)
     return ZVK_FORMULAR_GELADEN;
 }
 
-bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
+bool CZvkFeldListDruck::Beginne(HGLOBAL devNames, HGLOBAL devMode)
+{
+    return m_formular && m_formular->BeginneDruck(devNames, devMode) == 1;
+}
+
+bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz)
 {
     if (!m_formular)
         return false;
     m_formular->SetZahlungsSatz(&satz);
-    return m_formular->Print(devNames, devMode) == 1;
+    return m_formular->DruckeSeite() == 1;
+}
+
+bool CZvkFeldListDruck::Beende()
+{
+    return m_formular && m_formular->BeendeDruck() == 1;
 }
 
 }

@@ -208,4 +208,47 @@ TEST_F(FormPrinting, FormsWithoutAmountOrDamagedAreRefusedWithTheirReason)
     }
 }
 
+// The orders of a group are one print job: a printer whose output is a file keeps a page for
+// every paid order.
+TEST_F(FormPrinting, AGroupPrintedIntoAFileKeepsEveryPage)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    SetzeAbsender(zv);
+    zv.m_strFormUeberweisung = "Hausbank";
+    DruckeIn(zv, m_ausgabe.File("seiten.ps"));
+    ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(zv));
+    const std::string seiten = m_ausgabe.Read("seiten.ps");
+    EXPECT_NE(std::string::npos, seiten.find("%%Pages: 3")) << seiten.substr(0, 400);
+    EXPECT_NE(std::string::npos, seiten.find("%%Page: 3 3"));
+    EXPECT_EQ(std::string::npos, seiten.find("%%Page: 4"));
+}
+
+// A printer on the port "FILE:" asks for the file once for the group; cancelling it prints and
+// pays nothing, and no file appears.
+TEST_F(FormPrinting, CancellingThePrintToFileQuestionPaysNothing)
+{
+    TempDir aktuell;
+    char vorher[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, vorher);
+    SetCurrentDirectoryA(aktuell.Path().c_str());
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    SetzeAbsender(zv);
+    zv.m_strFormUeberweisung = "Hausbank";
+    DruckeIn(zv, "FILE:");
+    ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+    {
+        MessageBoxCatcher boxes(IDCANCEL);
+        boxes.QueueAnswers({IDYES});
+        EXPECT_EQ(0, zv.Bezahle());
+        ASSERT_EQ(2u, boxes.Count());
+        EXPECT_EQ("Ausdruck in Datei", boxes.Last().caption);
+    }
+    SetCurrentDirectoryA(vorher);
+    EXPECT_EQ("0/0 0/0 0/0", Zustaende(zv));
+    EXPECT_EQ(std::vector<std::string>{}, aktuell.Names());
+}
+
 }

@@ -20,11 +20,13 @@ public:
         aufrufe.push_back("Lade " + std::string(pfad) + " " + std::string(zv.m_strAbsName));
         return pfad.Find("fehlt") >= 0 ? ZVK_FORMULAR_FEHLT : ZVK_FORMULAR_GELADEN;
     }
-    bool Drucke(CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
+    bool Beginne(HGLOBAL, HGLOBAL) override { return true; }
+    bool Drucke(CZahlungsSatz& satz) override
     {
         aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
         return scheitertFuer != std::string(satz.m_strName1);
     }
+    bool Beende() override { return true; }
     std::vector<std::string> aufrufe;
     std::string scheitertFuer;
 };
