@@ -6,8 +6,9 @@
 
 namespace {
 
-// Print forms that record what they are asked; a form named "fehlt" is not found, and the
-// order of the receiver named in scheitertFuer fails to print.
+// Print forms that record what they are asked; a form named "fehlt" is not found, the order of
+// the receiver named in scheitertFuer fails to print, and with jobScheitert the printer does
+// not complete the job.
 class AufzeichnendeFormulare : public CZvkFormularDruck {
 public:
     CString Waehle(const CZahlungsVerkehr&, const CString& name) override
@@ -26,9 +27,10 @@ public:
         aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
         return scheitertFuer != std::string(satz.m_strName1);
     }
-    bool Beende() override { return true; }
+    bool Beende() override { return !jobScheitert; }
     std::vector<std::string> aufrufe;
     std::string scheitertFuer;
+    bool jobScheitert = false;
 };
 
 class FormRoad : public ::testing::Test {
@@ -166,6 +168,36 @@ TEST_F(FormRoad, AZeroOrderTakesNoChequeNumber)
               std::vector<std::string>(m_formulare.aufrufe.begin() + 2, m_formulare.aufrufe.end()));
     EXPECT_EQ("", std::string(Zahlungen(zv)[1]->m_strLfdNummer));
     EXPECT_EQ("103", std::string(zv.m_strSchecknummer));
+}
+
+// The printer does not complete the job: its printed cheques are not paid, their numbers are
+// spoiled, and the orders take new numbers when they are paid again.
+TEST_F(FormRoad, AJobThePrinterDidNotCompletePaysNothingAndSpoilsItsNumbers)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "7";
+    ASSERT_EQ(2, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}}));
+    m_formulare.jobScheitert = true;
+    {
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+    }
+    EXPECT_EQ("2/1 2/1", Zustaende(zv));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[0]->m_strLfdNummer));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[1]->m_strLfdNummer));
+
+    m_formulare.jobScheitert = false;
+    m_formulare.aufrufe.clear();
+    for (CZahlungsSatz* satz : Zahlungen(zv)) {
+        satz->m_nStatus = ZVK_STATUS_OFFEN;
+        satz->m_nFehler = 0;
+    }
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    EXPECT_EQ((std::vector<std::string>{"Drucke Anna 9", "Drucke Berta 10"}),
+              std::vector<std::string>(m_formulare.aufrufe.begin() + 2, m_formulare.aufrufe.end()));
 }
 
 }
