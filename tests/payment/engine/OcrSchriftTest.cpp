@@ -52,7 +52,7 @@ bool LegeSchriftAn(std::string& grund)
     return GetFileAttributesA(ziel.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-int CALLBACK MerkeSchriftGefunden(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM gefunden)
+int CALLBACK SchriftGefunden(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM gefunden)
 {
     *reinterpret_cast<bool*>(gefunden) = true;
     return 0;
@@ -65,7 +65,7 @@ bool SchriftBekannt()
     strcpy(suche.lfFaceName, kProbeFace);
     HDC dc = GetDC(NULL);
     bool gefunden = false;
-    EnumFontFamiliesExA(dc, &suche, MerkeSchriftGefunden, reinterpret_cast<LPARAM>(&gefunden), 0);
+    EnumFontFamiliesExA(dc, &suche, SchriftGefunden, reinterpret_cast<LPARAM>(&gefunden), 0);
     ReleaseDC(NULL, dc);
     return gefunden;
 }
