@@ -101,6 +101,7 @@ private:
     void LoescheNichtAusgefuehrte(CObList* gruppe);
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt);
     void LeseZustaende(CObList* gruppe);
+    int PruefeGespeicherte(CZahlungsSatz* satz);
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();

@@ -247,6 +247,14 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
+        const int gespeichert = PruefeGespeicherte(satz);
+        if (gespeichert == ZVK_STATUS_BEZAHLT)
+            continue;
+        if (gespeichert == ZVK_STATUS_FEHLER) {
+            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+            m_bNichtGespeichert = true;
+            continue;
+        }
         long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
         if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0) {
             m_gespeichert.AddTail(satz->m_lOnlineTxnId);
@@ -293,6 +301,38 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
     }
     return code;
+}
+
+// An order that still has a stored transaction (a run broke off before its state was read
+// back) is sent again only when the bank did not execute it: an executed transaction marks the
+// order paid (ZVK_STATUS_BEZAHLT), and a transaction whose state cannot be read keeps the order
+// from being sent (ZVK_STATUS_FEHLER); ZVK_STATUS_OFFEN: the order is stored and sent.
+int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
+{
+    if (satz->m_lOnlineTxnId == -1)
+        return ZVK_STATUS_OFFEN;
+    CString auswahl;
+    auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
+    CString antwort = SelectTransactions(auswahl);
+    if (antwort.IsEmpty()) {
+        CString text;
+        text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
+                    "gesendet.",
+                    satz->m_lOnlineTxnId, (const char*)satz->m_strName1);
+        OnlineDiagnose(text);
+        return ZVK_STATUS_FEHLER;
+    }
+    long ausfuehrung = 0;
+    CString text;
+    try {
+        text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)), "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+    } catch (...) {
+        return ZVK_STATUS_FEHLER;
+    }
+    if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung) || ZustandVon(ausfuehrung) != ZVK_STATUS_BEZAHLT)
+        return ZVK_STATUS_OFFEN;
+    m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+    return ZVK_STATUS_BEZAHLT;
 }
 
 // Removes the stored transactions the bank did not execute after a failed execution; their

@@ -48,7 +48,7 @@ std::string DatabaseFile(const std::string& databaseName)
     return databaseName;
 }
 
-TxnDatabase::TxnDatabase()
+TxnDatabase::TxnDatabase() : m_selections(0)
 {
 }
 
@@ -224,6 +224,11 @@ HRESULT TxnDatabase::SelectTransactions(BSTR where, BSTR* transactions)
     return Run("SelectTransactions(" + condition + ")", [&]() -> HRESULT {
         RequiredOut(transactions);
         *transactions = NULL;
+        // The database becomes unreadable from the n-th selection of this object on.
+        std::string failsFrom = StandinSetting("ONLINE_STANDIN_SELECT_FAILS_FROM");
+        ++m_selections;
+        if (!failsFrom.empty() && m_selections >= atol(failsFrom.c_str()))
+            Fail("Datenbank nicht lesbar");
         TxnQuery query(m_store, "SELECT TxnId, StateOfExecution, Document FROM T_Transaction WHERE " + condition +
                                     " ORDER BY TxnId");
         std::string result = "<TRANSACTIONS>";

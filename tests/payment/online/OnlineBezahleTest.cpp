@@ -8,7 +8,18 @@
 
 namespace {
 
-typedef OnlineTest OnlineRun;
+class OnlineRun : public OnlineTest {
+protected:
+    // Four transfers to a supplier; the connection breaks off after the given number of them.
+    void VierAuftraegeBrechenAbNach(CZahlungsVerkehr& zv, const char* ausgefuehrt)
+    {
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", ausgefuehrt);
+        Absender(zv);
+        for (int i = 0; i < 4; ++i)
+            Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i);
+    }
+};
 
 size_t Anzahl(const std::string& text, const std::string& teil)
 {
@@ -153,12 +164,8 @@ TEST_F(OnlineRun, RunFailsWhenAnEarlierGroupFailed)
 // and paying again executes the fourth only.
 TEST_F(OnlineRun, ExecutedTransfersOfABrokenSessionArePaidAndNotSentAgain)
 {
-    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
-    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "3");
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
-    Absender(zv);
-    for (int i = 0; i < 4; ++i)
-        Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i);
+    VierAuftraegeBrechenAbNach(zv, "3");
     {
         MessageBoxCatcher boxen(IDOK);
         TestAdapter adapter(&zv);
@@ -196,6 +203,41 @@ TEST_F(OnlineRun, ExecutedTransfersOfABrokenSessionArePaidAndNotSentAgain)
         EXPECT_EQ(0, adapter.Bezahle());
     }
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, offen->m_nStatus);
+    EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// The connection breaks off after two of four transfers were executed, and the states cannot be
+// read back either: the user is told to check the orders with the bank, no order is paid or
+// forgotten, and paying again later sends only what the bank did not execute.
+TEST_F(OnlineRun, ExecutedTransfersWhoseStatesWereNotReadBackAreNotSentAgain)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    VierAuftraegeBrechenAbNach(zv, "2");
+    // The first selection gives the online object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "2");
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+        ASSERT_GE(boxen.Count(), 1u);
+        bool gemeldet = false;
+        for (const auto& box : boxen.Boxes())
+            gemeldet = gemeldet || box.text.find("bei Ihrer Bank") != std::string::npos;
+        EXPECT_TRUE(gemeldet) << boxen.Last().text;
+    }
+    EXPECT_EQ("0/0 0/0 0/0 0/0", Zustaende(zv));
+    EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        adapter.Bezahle();
+    }
+    EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
+    // Every transfer was executed once.
     EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
 }
 

@@ -10,7 +10,8 @@ const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG",        "ONLINE_STANDIN_R
                                   "ONLINE_STANDIN_EXECUTE",    "ONLINE_STANDIN_EXECUTE_FOR",
                                   "ONLINE_STANDIN_CANCEL",     "ONLINE_STANDIN_CANCEL_FOR",
                                   "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
-                                  "ONLINE_STANDIN_LOGIN",      "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING"};
+                                  "ONLINE_STANDIN_LOGIN",      "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING",
+                                  "ONLINE_STANDIN_SELECT_FAILS_FROM"};
 
 } // namespace
 
