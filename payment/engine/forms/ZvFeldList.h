@@ -71,8 +71,8 @@ public:
     // offset, sets the metric mapping mode, creates and selects the fonts, prints the fields
     // and the test output; the previous font is selected back. 1 when every field printed; 0,
     // after a message and without drawing, when a field with a number of the payment (amount,
-    // account, bank code, IBAN, cheque number, coding line) is too narrow for it or does not
-    // lie whole on the printable page.
+    // amount in words, account, bank code, IBAN, cheque number, coding line) is too narrow for it
+    // or does not lie whole on the printable page.
     int PrintPage(CDC* pDC);
     // The printer's unprintable margin in tenths of a millimetre.
     void SetPhysicalOffset(CDC* pDC);

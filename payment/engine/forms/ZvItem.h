@@ -75,8 +75,8 @@ public:
 
     // Prints the field with its bottom edge on its y, shifted by the offsets; always 1.
     int Print(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, int testFlags);
-    // Whether a field that carries a number of the payment (amount, account, bank code, IBAN,
-    // cheque number, coding line) shows its whole text: not cut by the field's width, and
+    // Whether a field that carries a number of the payment (amount, amount in words, account,
+    // bank code, IBAN, cheque number, coding line) shows its whole text: not cut by the field's width, and
     // within the printable page (logical units, as the page is printed). Other fields pass.
     int Pruefe(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, const CRect& seite) const;
     bool IstZahlenFeld() const;

@@ -31,6 +31,8 @@ bool CItem::IstZahlenFeld() const
     case ZVF_CODE_BLZ:
     case ZVF_SCHECKNR:
     case ZVF_EMPF_IBAN:
+    case ZVF_BETRAG_WORTE:
+    case ZVF_BETRAG_WORTE2:
         return true;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "ZahlungsVerkehrSupport.h"
 #include "FilePrinter.h"
 #include "MessageBoxCatcher.h"
+#include "PostScriptText.h"
 #include "TempDir.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/forms/ZvFormularFile.h"
@@ -19,6 +20,13 @@ struct Feld {
     int breite = 0;
     int links = 1;
     Feld(int t, double fx, double fy, int b = 0, int l = 1) : typ(t), x(fx), y(fy), breite(b), links(l) {}
+};
+
+// A field a form cannot show whole, and the start of the message that names it.
+struct FeldFall {
+    const char* name;
+    Feld feld;
+    const char* meldung;
 };
 
 class FormPrinting : public ::testing::Test {
@@ -70,6 +78,19 @@ protected:
                && m_ausgabe.Read(datei).find("%%Page:") != std::string::npos;
     }
 
+    // Pays the executor's one order: it is refused with the message and no page is printed.
+    void ErwarteAbgelehnt(CZahlungsVerkehr& zv, const std::string& datei, const char* meldung)
+    {
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ("2/1", Zustaende(zv));
+        ASSERT_EQ(2u, boxes.Count());
+        EXPECT_EQ(0u, boxes.Last().text.find(meldung)) << boxes.Last().text;
+        EXPECT_NE(std::string::npos, boxes.Last().text.find("nicht gedruckt und nicht bezahlt")) << boxes.Last().text;
+        EXPECT_FALSE(HatSeite(datei));
+        DeleteFileA(m_ausgabe.File(datei).c_str());
+    }
+
     TempDir m_formulare;
     TempDir m_ausgabe;
     CString m_vorher;
@@ -110,11 +131,7 @@ TEST_F(FormPrinting, UnknownFormNameIsReported)
 // printed nor paid, and the message names the field.
 TEST_F(FormPrinting, AnOrderWhoseNumbersTheFormCannotShowWholeIsNotPaid)
 {
-    const struct {
-        const char* name;
-        Feld feld;
-        const char* meldung;
-    } faelle[] = {
+    const FeldFall faelle[] = {
         {"Betrag 8 Zeichen", Feld(ZVF_BETRAG, 1200, 400, 8), "Das Feld \"Betrag\" des Formulars \"Schmal\" ist zu schmal"},
         {"Konto 8 Zeichen", Feld(ZVF_EMPF_KONTO, 300, 600, 8), "Das Feld \"Empf\xE4nger Konto\" des Formulars \"Schmal\" ist zu schmal"},
         {"Betrag rechts der Seite", Feld(ZVF_BETRAG, 2300, 400), "Das Feld \"Betrag\" des Formulars \"Schmal\" liegt"},
@@ -131,14 +148,7 @@ TEST_F(FormPrinting, AnOrderWhoseNumbersTheFormCannotShowWholeIsNotPaid)
         zv.m_strFormUeberweisung = "Schmal";
         DruckeIn(zv, m_ausgabe.File("schmal.ps"));
         ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 1234567.89, BK_EUR, "1234567890"}}));
-        MessageBoxCatcher boxes(IDYES);
-        EXPECT_EQ(0, zv.Bezahle());
-        EXPECT_EQ("2/1", Zustaende(zv));
-        ASSERT_EQ(2u, boxes.Count());
-        EXPECT_EQ(0u, boxes.Last().text.find(fall.meldung)) << boxes.Last().text;
-        EXPECT_NE(std::string::npos, boxes.Last().text.find("nicht gedruckt und nicht bezahlt")) << boxes.Last().text;
-        EXPECT_FALSE(HatSeite("schmal.ps"));
-        DeleteFileA(m_ausgabe.File("schmal.ps").c_str());
+        ErwarteAbgelehnt(zv, "schmal.ps", fall.meldung);
     }
 }
 
@@ -249,6 +259,51 @@ TEST_F(FormPrinting, CancellingThePrintToFileQuestionPaysNothing)
     SetCurrentDirectoryA(vorher);
     EXPECT_EQ("0/0 0/0 0/0", Zustaende(zv));
     EXPECT_EQ(std::vector<std::string>{}, aktuell.Names());
+}
+
+// A cheque form whose field for the amount in words is narrower than the words, or whose
+// cheque-number field is narrower than the number: the cheque is neither printed nor paid, and
+// the message names the field.
+TEST_F(FormPrinting, AChequeWhoseWordsOrNumberTheFormWouldCutIsNotPaid)
+{
+    const FeldFall faelle[] = {
+        {"Worte 12 Zeichen", Feld(ZVF_BETRAG_WORTE, 300, 500, 12),
+         "Das Feld \"Betrag in Worten\" des Formulars \"Scheck\" ist zu schmal"},
+        {"Scheck-Nr. 2 Zeichen", Feld(ZVF_SCHECKNR, 1500, 700, 2),
+         "Das Feld \"Scheck-Nr.\" des Formulars \"Scheck\" ist zu schmal"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SpeichereFormular(ZA_SCHECK, "Scheck", {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0), fall.feld});
+        CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+        SetzeAbsender(zv);
+        zv.m_strFormScheck = "Scheck";
+        zv.m_strSchecknummer = "1234";
+        DruckeIn(zv, m_ausgabe.File("scheck.ps"), 0);
+        ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 987.65}}));
+        ErwarteAbgelehnt(zv, "scheck.ps", fall.meldung);
+    }
+}
+
+// A cheque form with one field for the amount in words carries the words whole, also when they
+// run past the first line of a form with two words fields.
+TEST_F(FormPrinting, ASingleWordsFieldCarriesTheWholeWords)
+{
+    SpeichereFormular(ZA_SCHECK, "Scheck",
+                      {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0), Feld(ZVF_BETRAG_WORTE, 300, 500)});
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    SetzeAbsender(zv);
+    zv.m_strFormScheck = "Scheck";
+    DruckeIn(zv, m_ausgabe.File("scheck.ps"), 0);
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 1234567}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0", Zustaende(zv));
+    std::string fehler, text;
+    for (const std::string& zeile : PostScriptText(m_ausgabe.File("scheck.ps"), &fehler))
+        text += zeile + "\n";
+    ASSERT_TRUE(fehler.empty()) << fehler;
+    EXPECT_NE(std::string::npos, text.find(">>> Eins-Zwei-Drei-Vier-F\xFCnf-Sechs-Sieben <<<")) << text;
 }
 
 }
