@@ -107,19 +107,27 @@ bool CZahlungsVerkehr::DtaFrage(short waehrung, int anzahl, const CString& datei
 
 // The name of the run's next file: DTAUS1, DTAUS2 for the second file of a run. While the list
 // still holds orders an earlier DTAUS run marked paid, the files of those runs are passed over:
-// a retry never replaces a file whose orders are paid.
+// a retry never replaces a file whose orders are paid. An executor that did not write them
+// itself (the host made it anew for the list) cannot tell those files: it passes over every
+// file the directory has.
 CString CZahlungsVerkehr::FreierDtaDateiName()
 {
-    if (!HatDtaBezahlte())
+    const bool bezahlte = HatDtaBezahlte();
+    if (!bezahlte)
         m_bezahlteDtaDateien.RemoveAll();
+    const bool unbekannt = bezahlte && m_bezahlteDtaDateien.IsEmpty();
     CString verzeichnis = m_strDtaVerzeichnis;
     if (verzeichnis.Right(1) != "\\")
         verzeichnis += "\\";
     CString name;
     for (int nummer = m_nDtaDateiImLauf + 1;; ++nummer) {
         name.Format("DTAUS%d", nummer);
-        if (!EnthaeltPfad(m_bezahlteDtaDateien, verzeichnis + name))
-            return name;
+        const CString pfad = verzeichnis + name;
+        if (EnthaeltPfad(m_bezahlteDtaDateien, pfad))
+            continue;
+        if (unbekannt && ::GetFileAttributesA(pfad) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        return name;
     }
 }
 
