@@ -284,6 +284,51 @@ TEST_F(OnlineRun, TwoRunsAtOnceEachPayEveryTransferOnce)
     EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
 }
 
+// Two programs pay 20 transfers each at the same time through the same transaction database,
+// the second in a process of its own: each waits for the other's lock instead of failing
+// part-way, and every transfer is executed once and paid.
+TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
+{
+    const int kAuftraege = 20;
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv, "Erste GmbH");
+    for (int i = 0; i < kAuftraege; ++i)
+        Auftrag(zv, "Lieferant", std::to_string(5000 + 2 * i).c_str(), 1 + i);   // none refused
+    ZweiterZahlerEreignisse ereignisse;
+    HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
+                                         m_dir.File("zweiter.log"), "Zweite GmbH", kAuftraege);
+    ASSERT_NE(nullptr, zweiter);
+    if (WaitForSingleObject(ereignisse.bereit, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(zweiter, 0xDEAD);
+        CloseHandle(zweiter);
+        FAIL() << "Der zweite Prozess ist nicht bereit";
+    }
+    SetEvent(ereignisse.los);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        adapter.Bezahle();
+        EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
+    }
+    const DWORD gewartet = WaitForSingleObject(zweiter, 120000);
+    if (gewartet != WAIT_OBJECT_0)
+        TerminateProcess(zweiter, 0xDEAD);
+    DWORD ende = 0;
+    GetExitCodeProcess(zweiter, &ende);
+    CloseHandle(zweiter);
+    ASSERT_EQ(WAIT_OBJECT_0, gewartet);
+    EXPECT_EQ(0u, ende);
+
+    std::string bezahlt = "1/0";
+    for (int i = 1; i < kAuftraege; ++i)
+        bezahlt += " 1/0";
+    EXPECT_EQ(bezahlt, Zustaende(zv));
+    EXPECT_EQ(bezahlt, m_dir.Read("zweiter.txt"));
+    EXPECT_EQ(size_t(kAuftraege), Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ(size_t(kAuftraege), Anzahl(Ansi(m_dir.Read("zweiter.log")), " ausgef\xFChrt\n"));
+    EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
+}
+
 TEST_F(OnlineRun, GroupWithNothingStoredFailsTheRun)
 {
     SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "7770");

@@ -120,7 +120,7 @@ std::string OnlineTest::Aufrufe() const
                : Ansi(m_dir.Read("calls.log"));
 }
 
-void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name) const
+void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name)
 {
     zv.SetAbsenderBankVerb(name, "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");

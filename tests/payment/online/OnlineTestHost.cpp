@@ -12,6 +12,6 @@ void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 namespace {
 
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, ZahleAlsZweiterProzess));
 
 } // namespace
