@@ -52,6 +52,21 @@ bool ScheckDruckbar(const CZahlungsSatz& satz)
     return false;
 }
 
+// The printer did not complete the job: its orders are not paid, and the pages of it that came
+// out must not be used; a cheque among them would otherwise be paid twice, its order taking a
+// new cheque when it is paid again.
+void MeldeUnfertigenDruck(int auftraege, const CString& schecknummern)
+{
+    CString text;
+    text.Format("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die %d darin gedruckten Auftr\xE4ge "
+                "werden nicht bezahlt.",
+                auftraege);
+    if (!schecknummern.IsEmpty())
+        text += "\n\nDie Schecks mit den Nummern " + schecknummern + " sind ung\xFCltig: vernichten Sie sie, "
+                "falls sie gedruckt wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
 }
 
 int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
@@ -150,16 +165,21 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
     // The printed orders are paid once their job is complete; a job the printer did not
     // complete spoils their cheques.
     const bool fertig = gedruckt.empty() || m_pFormularDruck->Beende();
+    CString ungueltig;
     for (CZahlungsSatz* satz : gedruckt) {
         if (fertig) {
             Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             continue;
         }
         Markiere(satz, ZVK_STATUS_FEHLER, 1);
-        if (satz->m_cArt == ZA_SCHECK)
+        if (satz->m_cArt == ZA_SCHECK) {
+            ungueltig += (ungueltig.IsEmpty() ? "" : ", ") + satz->m_strLfdNummer;
             satz->SetLfdNummer("");
+        }
         ++fehler;
     }
+    if (!fertig)
+        MeldeUnfertigenDruck((int)gedruckt.size(), ungueltig);
     if (fehler > 0)
         return 0;
     if (anzahl == 0) {

@@ -78,6 +78,16 @@ protected:
                && m_ausgabe.Read(datei).find("%%Page:") != std::string::npos;
     }
 
+    // A cheque form "Scheck" with the receiver, the amount and the field, for the executor's
+    // cheques printed into the file.
+    void BereiteSchecksVor(CZahlungsVerkehr& zv, const Feld& feld, const std::string& datei)
+    {
+        SpeichereFormular(ZA_SCHECK, "Scheck", {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0), feld});
+        SetzeAbsender(zv);
+        zv.m_strFormScheck = "Scheck";
+        DruckeIn(zv, datei, 0);
+    }
+
     // Pays the executor's one order: it is refused with the message and no page is printed.
     void ErwarteAbgelehnt(CZahlungsVerkehr& zv, const std::string& datei, const char* meldung)
     {
@@ -274,12 +284,9 @@ TEST_F(FormPrinting, AChequeWhoseWordsOrNumberTheFormWouldCutIsNotPaid)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        SpeichereFormular(ZA_SCHECK, "Scheck", {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0), fall.feld});
         CZahlungsVerkehr zv(ZA_SCHECK, NULL);
-        SetzeAbsender(zv);
-        zv.m_strFormScheck = "Scheck";
+        BereiteSchecksVor(zv, fall.feld, m_ausgabe.File("scheck.ps"));
         zv.m_strSchecknummer = "1234";
-        DruckeIn(zv, m_ausgabe.File("scheck.ps"), 0);
         ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 987.65}}));
         ErwarteAbgelehnt(zv, "scheck.ps", fall.meldung);
     }
@@ -289,12 +296,8 @@ TEST_F(FormPrinting, AChequeWhoseWordsOrNumberTheFormWouldCutIsNotPaid)
 // run past the first line of a form with two words fields.
 TEST_F(FormPrinting, ASingleWordsFieldCarriesTheWholeWords)
 {
-    SpeichereFormular(ZA_SCHECK, "Scheck",
-                      {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0), Feld(ZVF_BETRAG_WORTE, 300, 500)});
     CZahlungsVerkehr zv(ZA_SCHECK, NULL);
-    SetzeAbsender(zv);
-    zv.m_strFormScheck = "Scheck";
-    DruckeIn(zv, m_ausgabe.File("scheck.ps"), 0);
+    BereiteSchecksVor(zv, Feld(ZVF_BETRAG_WORTE, 300, 500), m_ausgabe.File("scheck.ps"));
     ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 1234567}}));
     MessageBoxCatcher boxes(IDYES);
     EXPECT_EQ(1, zv.Bezahle());
@@ -304,6 +307,24 @@ TEST_F(FormPrinting, ASingleWordsFieldCarriesTheWholeWords)
         text += zeile + "\n";
     ASSERT_TRUE(fehler.empty()) << fehler;
     EXPECT_NE(std::string::npos, text.find(">>> Eins-Zwei-Drei-Vier-F\xFCnf-Sechs-Sieben <<<")) << text;
+}
+
+// The printer cannot complete the job (its output folder is missing): no cheque of it is paid,
+// and the user is told which cheque numbers are void.
+TEST_F(FormPrinting, AJobThePrinterCannotCompletePaysNothingAndNamesTheVoidCheques)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    BereiteSchecksVor(zv, Feld(ZVF_SCHECKNR, 1500, 700), m_ausgabe.File("fehlt\\scheck.ps"));
+    zv.m_strSchecknummer = "7";
+    ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    EXPECT_EQ("2/1 2/1 2/1", Zustaende(zv));
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Last().text.find("Der Druckauftrag wurde vom Drucker nicht abgeschlossen.")) << boxes.Last().text;
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("Die Schecks mit den Nummern 7, 8, 9 sind ung\xFCltig"))
+        << boxes.Last().text;
+    EXPECT_EQ("10", std::string(zv.m_strSchecknummer));
 }
 
 }
