@@ -88,6 +88,16 @@ protected:
         DruckeIn(zv, datei, 0);
     }
 
+    // The text Ghostscript reads off the printed file, a line each.
+    std::string Text(const std::string& datei) const
+    {
+        std::string fehler, text;
+        for (const std::string& zeile : PostScriptText(m_ausgabe.File(datei), &fehler))
+            text += zeile + "\n";
+        EXPECT_TRUE(fehler.empty()) << fehler;
+        return text;
+    }
+
     // Pays the executor's one order: it is refused with the message and no page is printed.
     void ErwarteAbgelehnt(CZahlungsVerkehr& zv, const std::string& datei, const char* meldung)
     {
@@ -302,10 +312,7 @@ TEST_F(FormPrinting, ASingleWordsFieldCarriesTheWholeWords)
     MessageBoxCatcher boxes(IDYES);
     EXPECT_EQ(1, zv.Bezahle());
     EXPECT_EQ("1/0", Zustaende(zv));
-    std::string fehler, text;
-    for (const std::string& zeile : PostScriptText(m_ausgabe.File("scheck.ps"), &fehler))
-        text += zeile + "\n";
-    ASSERT_TRUE(fehler.empty()) << fehler;
+    const std::string text = Text("scheck.ps");
     EXPECT_NE(std::string::npos, text.find(">>> Eins-Zwei-Drei-Vier-F\xFCnf-Sechs-Sieben <<<")) << text;
 }
 
@@ -327,4 +334,26 @@ TEST_F(FormPrinting, AJobThePrinterCannotCompletePaysNothingAndNamesTheVoidChequ
     EXPECT_EQ("10", std::string(zv.m_strSchecknummer));
 }
 
+// In a group job the first and the last order cannot be printed (their amounts are too wide for
+// the field): the job goes on without their pages, the order between them is printed and paid
+// alone, and the two are neither printed nor paid.
+TEST_F(FormPrinting, AGroupJobGoesOnPastOrdersItCannotPrintAtItsStartAndEnd)
+{
+    SpeichereFormular(ZA_UEBERWEISUNG, "Schmal", {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1200, 400, 8)});
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    SetzeAbsender(zv);
+    zv.m_strFormUeberweisung = "Schmal";
+    DruckeIn(zv, m_ausgabe.File("seiten.ps"));
+    ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 1234567.89}, {"Berta", 20}, {"Carl", 7654321.09}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    EXPECT_EQ("2/1 1/0 2/1", Zustaende(zv));
+    EXPECT_EQ(3u, boxes.Count());
+    const std::string text = Text("seiten.ps");
+    EXPECT_NE(std::string::npos, text.find("Berta")) << text;
+    EXPECT_NE(std::string::npos, text.find("20,00")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Anna")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Carl")) << text;
+    EXPECT_NE(std::string::npos, m_ausgabe.Read("seiten.ps").find("%%Pages: 1"));
+}
 }
