@@ -93,8 +93,9 @@ private:
 // the log of its stand-in calls; it pays once the named event is set.
 HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
                            const char* absender, int auftraege);
-// The second process's part, run before the tests: nothing unless the process was started so.
-void ZahleAlsZweiterProzess();
+// What the test program does before its tests, when a file of it sets it (the second process's
+// part of OnlineZweiterZahler.cpp).
+extern void (*g_vorDenTests)();
 // The events between the test and its second process: it sets `bereit` when its list is made
 // and pays when the test sets `los`.
 struct ZweiterZahlerEreignisse {

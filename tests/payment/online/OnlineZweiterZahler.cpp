@@ -2,6 +2,7 @@
 // again, which pays its orders before any test runs and ends.
 #include "OnlineFixture.h"
 #include "ZahlungsVerkehrSupport.h"
+#include "TestSharding.h"
 #include <fstream>
 
 namespace {
@@ -41,6 +42,7 @@ HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaen
         {"ONLINE_STANDIN_LOG", log}};
     for (const auto& wert : werte)
         SetEnvironmentVariableA(wert.first, wert.second.c_str());
+    ForgetTestSharding();
     char exe[MAX_PATH];
     GetModuleFileNameA(NULL, exe, MAX_PATH);
     // Any existing test: the process pays and ends before the tests start.
@@ -57,8 +59,10 @@ HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaen
     return prozess.hProcess;
 }
 
+namespace {
+
 // In a process started by StarteZweitenZahler: makes its list, says it is ready, pays when the
-// starter says so, writes the order states and ends.
+// starter says so, writes the order states and ends; nothing in any other process.
 void ZahleAlsZweiterProzess()
 {
     const std::string profil = Variable(kProfil);
@@ -92,6 +96,10 @@ void ZahleAlsZweiterProzess()
     CoUninitialize();
     ExitProcess(ende);
 }
+
+const bool s_angemeldet = (g_vorDenTests = ZahleAlsZweiterProzess, true);
+
+} // namespace
 
 // The events a test sets up before it starts the second process.
 ZweiterZahlerEreignisse::ZweiterZahlerEreignisse()
