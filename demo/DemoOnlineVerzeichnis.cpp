@@ -1,5 +1,6 @@
 // The online-banking installation's folder of a step of the host.
 #include "DemoOnlineVerzeichnis.h"
+#include "FilePrinter.h"
 
 namespace {
 
@@ -7,9 +8,18 @@ const char kTessel[] = "SOFTWARE\\QUORVEL\\Tessel";
 // A loaded machine runs the payment road of another host for minutes.
 const DWORD kWartezeit = 10 * 60 * 1000;
 
+// The installation's lock. The printers are reserved first: a test process that has printed
+// holds them for the rest of its life and may then wait for this lock, so a host that took the
+// lock first and printed then would wait for that process while it waits for the host.
+HANDLE NimmInstallationsSperre()
+{
+    FilePrinter::Reserve();
+    return ::CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry");
+}
+
 } // namespace
 
-CDemoOnlineVerzeichnis::CDemoOnlineVerzeichnis() : m_sperre(::CreateMutexA(NULL, FALSE, "QvOnlineStandinRegistry"))
+CDemoOnlineVerzeichnis::CDemoOnlineVerzeichnis() : m_sperre(NimmInstallationsSperre())
 {
     const DWORD warten = m_sperre != NULL ? ::WaitForSingleObject(m_sperre, kWartezeit) : WAIT_FAILED;
     if (warten != WAIT_OBJECT_0 && warten != WAIT_ABANDONED) {

@@ -6,7 +6,7 @@
 //   tools/demo.sh renders to PNG), "Ueberweisen" writes the DTAUS file, which is read back record
 //   by record.
 // - Ueberweisungsdruck: the kind page, the form page with the host's form folder, form and the
-//   file printer; every order is printed as a page of its own ("Formular-1.ps" and on).
+//   file printer; the orders are printed as one job, a page per order ("Formulare.ps").
 // - StarMoney: the orders go to the outbox of the StarMoney stand-in ("StarMoney\ausgang.txt").
 // - Online-Banking: the kind page's account check finds no online contact, the question is
 //   answered with Ja and the account manager stand-in sets the contact up; the run goes through
@@ -79,6 +79,21 @@ CString StandardOrdner()
 bool Vorhanden(const CString& pfad)
 {
     return ::GetFileAttributesA(pfad) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The pages of a PostScript file ("%%Page:" comments); 0 when it cannot be read.
+int Seiten(const CString& pfad)
+{
+    CFile datei;
+    if (!datei.Open(pfad, CFile::modeRead | CFile::shareDenyNone))
+        return 0;
+    std::string text((size_t)datei.GetLength(), '\0');
+    if (!text.empty())
+        datei.Read(&text[0], (UINT)text.size());
+    int seiten = 0;
+    for (size_t pos = text.find("%%Page: "); pos != std::string::npos; pos = text.find("%%Page: ", pos + 1))
+        ++seiten;
+    return seiten;
 }
 
 bool Schreibe(const CString& pfad, const char* text, size_t laenge)
@@ -233,7 +248,7 @@ bool Datentraegeraustausch(CWeg& weg)
     return ZeigeZustaende(zv, weg.Ordner(), "DTAUS") && ok;
 }
 
-// Every order a page of its own: the printer on "FILE:" asks for each page's file.
+// The printer on "FILE:" asks once for the file of the job: a page per order.
 bool Formulardruck(CWeg& weg)
 {
     Ueberschrift("\xDC" "berweisungsdruck");
@@ -244,16 +259,13 @@ bool Formulardruck(CWeg& weg)
     }
     CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
     DemoZahlungswegAbsender(zv);
-    const INT_PTR ergebnis = weg.Fahre(DEMO_WEG_FORMULAR, zv, weg.Datei("Formular-%d.ps"));
+    const CString datei = weg.Datei("Formulare.ps");
+    const INT_PTR ergebnis = weg.Fahre(DEMO_WEG_FORMULAR, zv, datei);
     if (weg.Interaktiv())
         return true;
-    bool ok = ergebnis == IDOK && weg.Dateien() == kAnzahlAuftraege;
-    for (int seite = 1; seite <= weg.Dateien(); ++seite) {
-        CString name;
-        name.Format("Formular-%d.ps", seite);
-        ok = Vorhanden(weg.Datei(name)) && ok;
-    }
-    printf("  Formularseiten: %d von %d gedruckt\n", weg.Dateien(), kAnzahlAuftraege);
+    const int seiten = Seiten(datei);
+    printf("  Formularseiten: %d von %d gedruckt\n", seiten, kAnzahlAuftraege);
+    const bool ok = ergebnis == IDOK && weg.Dateien() == 1 && seiten == kAnzahlAuftraege;
     return ZeigeZustaende(zv, weg.Ordner(), "Formulare") && ok;
 }
 
@@ -315,10 +327,10 @@ bool OnlineBanking(CWeg& weg, const CDemoOnlineVerzeichnis& installation)
 
 void LoescheAlteErgebnisse(const CString& ordner)
 {
-    for (const char* name : {"DTAUS1", "Zahlungsvorschlag.ps", "Zustaende.txt", "Protokoll.htm", "Kontoauszug.html",
-                             "StarMoney\\ausgang.txt"})
+    for (const char* name : {"DTAUS1", "Zahlungsvorschlag.ps", "Formulare.ps", "Zustaende.txt", "Protokoll.htm",
+                             "Kontoauszug.html", "StarMoney\\ausgang.txt"})
         ::DeleteFileA(ordner + "\\" + name);
-    for (const char* muster : {"\\Zustaende-*.txt", "\\Formular-*.ps"}) {
+    for (const char* muster : {"\\Zustaende-*.txt"}) {
         WIN32_FIND_DATAA gefunden;
         HANDLE suche = ::FindFirstFileA(ordner + muster, &gefunden);
         if (suche == INVALID_HANDLE_VALUE)

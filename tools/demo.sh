@@ -15,14 +15,15 @@ for page in "$build"/bin/Formulardruck/*.ps; do
   [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&
     echo "Formularseite: ${page%.ps}.png"
 done
-# The payment road's proposal, one PNG a page, and its form pages, one PNG each.
+# The payment road's proposal and its form pages, one PNG a page.
 proposal=$build/bin/Zahlungsweg/Zahlungsvorschlag.ps
 if [ -f "$proposal" ] && command -v gs >/dev/null; then
   gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${proposal%.ps}-%d.png" "$proposal" &&
     echo "Zahlungsvorschlag: ${proposal%.ps}-1.png"
 fi
-for page in "$build"/bin/Zahlungsweg/Formular-*.ps; do
-  [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&
-    echo "Formularseite des Zahlungswegs: ${page%.ps}.png"
-done
+forms=$build/bin/Zahlungsweg/Formulare.ps
+if [ -f "$forms" ] && command -v gs >/dev/null; then
+  gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${forms%.ps}-%d.png" "$forms" &&
+    echo "Formularseiten des Zahlungswegs: ${forms%.ps}-1.png"
+fi
 exit $rc

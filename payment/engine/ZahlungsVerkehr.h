@@ -13,7 +13,8 @@ enum { ZVK_FEHLER_KEINER = 0, ZVK_FEHLER_LAUF = 1, ZVK_FEHLER_NUR_NULLBETRAEGE =
 
 // Order errors of a run: the land differs from the list's (left unpaid by a DTAUS run); the
 // order could not be handed over (StarMoney payment not created, online transaction not stored).
-enum { ZVK_ERR_LAND = -77, ZVK_ERR_UEBERGABE = 2 };
+// ZVK_ERR_ABGELEHNT: the bank refused an online transfer.
+enum { ZVK_ERR_LAND = -77, ZVK_ERR_UEBERGABE = 2, ZVK_ERR_ABGELEHNT = 3 };
 
 class REMITTO_API CZahlungsVerkehr : public CZahlungsListe {
 public:
@@ -108,6 +109,9 @@ private:
     int BezahleOnlineAdapter();
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
+    CString FreierDtaDateiName();
+    bool HatDtaBezahlte() const;
+    bool DruckeFormular(CZahlungsSatz& satz);
     int MeldeLauf(UINT textId, UINT typ);
     bool SammelWaehrungenEinheitlich();
     int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);
@@ -117,4 +121,6 @@ private:
     bool m_bDruckServer;
     CString m_strDtaPfad[2];
     int m_nDtaDateiImLauf;
+    // The files of this executor's DTAUS runs, whose orders were marked paid.
+    CStringList m_bezahlteDtaDateien;
 };

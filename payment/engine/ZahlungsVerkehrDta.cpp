@@ -24,6 +24,14 @@ bool GehoertInDatei(const CZahlungsSatz& satz, short waehrung)
     return IstDM(waehrung) ? IstDM(satz.GetBetragKennung()) : satz.GetBetragKennung() == waehrung;
 }
 
+bool EnthaeltPfad(const CStringList& pfade, const CString& pfad)
+{
+    for (POSITION pos = pfade.GetHeadPosition(); pos != NULL;)
+        if (pfade.GetNext(pos).CompareNoCase(pfad) == 0)
+            return true;
+    return false;
+}
+
 CString FormatText(UINT id, LPCTSTR const* werte, int anzahl)
 {
     CString text;
@@ -90,11 +98,48 @@ bool CZahlungsVerkehr::DtaFrage(short waehrung, int anzahl, const CString& datei
     CString frage = FormatText(IDS_ZVK_DTA_FRAGE, werte, 2);
     if (waehrung == BK_EUR && m_nDtaDateien == 2)
         frage = ZvkString(IDS_ZVK_DM_EUR_GETRENNT) + frage;
-    if (m_nDtaDateiImLauf > 0) {
+    if (dateiName != "DTAUS1") {
         LPCTSTR datei[] = {dateiName};
         frage += FormatText(IDS_ZVK_DTA_ZWEITE_DATEI, datei, 1);
     }
     return ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+// The name of the run's next file: DTAUS1, DTAUS2 for the second file of a run. While the list
+// still holds orders an earlier DTAUS run marked paid, the files of those runs are passed over:
+// a retry never replaces a file whose orders are paid. An executor that did not write them
+// itself (the host made it anew for the list) cannot tell those files: it passes over every
+// file the directory has.
+CString CZahlungsVerkehr::FreierDtaDateiName()
+{
+    const bool bezahlte = HatDtaBezahlte();
+    if (!bezahlte)
+        m_bezahlteDtaDateien.RemoveAll();
+    const bool unbekannt = bezahlte && m_bezahlteDtaDateien.IsEmpty();
+    CString verzeichnis = m_strDtaVerzeichnis;
+    if (verzeichnis.Right(1) != "\\")
+        verzeichnis += "\\";
+    CString name;
+    for (int nummer = m_nDtaDateiImLauf + 1;; ++nummer) {
+        name.Format("DTAUS%d", nummer);
+        const CString pfad = verzeichnis + name;
+        if (EnthaeltPfad(m_bezahlteDtaDateien, pfad))
+            continue;
+        if (unbekannt && ::GetFileAttributesA(pfad) != INVALID_FILE_ATTRIBUTES)
+            continue;
+        return name;
+    }
+}
+
+bool CZahlungsVerkehr::HatDtaBezahlte() const
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT
+            && (satz->m_cArtBezahlt == ZA_DTA || satz->m_cArtBezahlt == ZA_LASTSCHRIFT_DTA))
+            return true;
+    }
+    return false;
 }
 
 // The DTAUS directory must be given and exist; critical-error boxes of the system are then off.
@@ -123,8 +168,7 @@ int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
     int anzahl = 0;
     for (POSITION pos = GetHeadPosition(); pos != NULL;)
         anzahl += GehoertInDatei(*GetNextZahlung(pos), waehrung) ? 1 : 0;
-    CString dateiName;
-    dateiName.Format("DTAUS%d", m_nDtaDateiImLauf + 1);
+    CString dateiName = FreierDtaDateiName();
     if (!DtaFrage(waehrung, anzahl, dateiName) || !DtaVerzeichnisGueltig()) {
         SetzeFehler(ZVK_FEHLER_LAUF);
         return 0;
@@ -174,6 +218,7 @@ int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
             return 0;
         }
         m_strDtaPfad[m_nDtaDateiImLauf < 2 ? m_nDtaDateiImLauf : 1] = datei.GetPath();
+        m_bezahlteDtaDateien.AddTail(datei.GetPath());
         ++m_nDtaDateiImLauf;
     } else if (!erledigt.empty()) {
         memset(&zettel, 0, sizeof zettel);

@@ -6,11 +6,66 @@
 #include "ZvkFormularDruck.h"
 #include "ZvkResource.h"
 #include "../../resources/Remitto/resource.h"
+#include <vector>
 
 namespace {
 
 // Printer slots of the form groups.
 enum { SLOT_SCHECK = 0, SLOT_UEBERWEISUNG = 1, SLOT_LASTSCHRIFT = 2, SLOT_EU = 3 };
+
+const char kFormularBeschaedigt[] = "Das Formular %s ist besch\xE4" "digt und kann nicht gelesen werden!";
+const char kFormularOhneBetrag[] = "Das Formular %s hat kein Feld f\xFCr den Betrag und kann nicht gedruckt werden!";
+
+void MeldeFormular(const char* format, const CString& pfad)
+{
+    CString text;
+    text.Format(format, (const char*)pfad);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+// A zero order is paid without a page.
+bool IstNullAuftrag(const CZahlungsSatz& satz)
+{
+    return satz.GetBetrag() == 0 && satz.m_nCheckFlag == CF_NULLBETRAG;
+}
+
+bool HatZuDrucken(const CObList& zahlungen)
+{
+    for (POSITION pos = zahlungen.GetHeadPosition(); pos != NULL;)
+        if (!IstNullAuftrag(*static_cast<const CZahlungsSatz*>(zahlungen.GetNext(pos))))
+            return true;
+    return false;
+}
+
+// A cheque is printed only with an amount that its words can say: not negative and within the
+// words' range, whatever check flags lifted the amount limit.
+bool ScheckDruckbar(const CZahlungsSatz& satz)
+{
+    char worte[ZVK_BETRAG_WORTE_LAENGE];
+    if (BetragInWorten(worte, sizeof worte, satz.GetBetrag()))
+        return true;
+    CString text;
+    text.Format("Der Scheck an %s \xFC" "ber %s kann nicht gedruckt werden: ein Scheck braucht einen Betrag, "
+                "der nicht negativ ist und in Worten geschrieben werden kann.\nDer Auftrag wird nicht bezahlt.",
+                (const char*)satz.m_strName1, (const char*)FormatBetrag(satz.GetBetrag(), 2));
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+// The printer did not complete the job: its orders are not paid, and the pages of it that came
+// out must not be used; a cheque among them would otherwise be paid twice, its order taking a
+// new cheque when it is paid again.
+void MeldeUnfertigenDruck(int auftraege, const CString& schecknummern)
+{
+    CString text;
+    text.Format("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die %d darin gedruckten Auftr\xE4ge "
+                "werden nicht bezahlt.",
+                auftraege);
+    if (!schecknummern.IsEmpty())
+        text += "\n\nDie Schecks mit den Nummern " + schecknummern + " sind ung\xFCltig: vernichten Sie sie, "
+                "falls sie gedruckt wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
 
 }
 
@@ -78,29 +133,53 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
     case ZVK_FORMULAR_KEIN_DRUCKER:
         MeldeLauf(IDS_ZVK_KEIN_DRUCKER, MB_OK);
         return 0;
+    case ZVK_FORMULAR_BESCHAEDIGT:
+        MeldeFormular(kFormularBeschaedigt, pfad);
+        return 0;
+    case ZVK_FORMULAR_OHNE_BETRAG:
+        MeldeFormular(kFormularOhneBetrag, pfad);
+        return 0;
     default:
         MeldeLauf(IDS_ZVK_FORMULAR_NICHT_GEF, MB_OK);
         return 0;
     }
+    // The group is one print job; a cancelled or failed start pays nothing.
+    if (HatZuDrucken(*zahlungen) && !m_pFormularDruck->Beginne(devNames, devMode))
+        return 0;
     CWaitCursor warten;
 
+    std::vector<CZahlungsSatz*> gedruckt;
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
-        if (satz->m_strLfdNummer.IsEmpty())
-            satz->SetLfdNummer(m_strSchecknummer);
-        bool null = satz->GetBetrag() == 0 && satz->m_nCheckFlag == CF_NULLBETRAG;
-        if (null) {
+        if (IstNullAuftrag(*satz)) {
             ++nullAuftraege;
-        } else if (!m_pFormularDruck->Drucke(*satz, devNames, devMode)) {
+            Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        } else if (DruckeFormular(*satz)) {
+            gedruckt.push_back(satz);
+        } else {
             ++fehler;
             Markiere(satz, ZVK_STATUS_FEHLER, 1);
+        }
+    }
+    // The printed orders are paid once their job is complete; a job the printer did not
+    // complete spoils their cheques.
+    const bool fertig = gedruckt.empty() || m_pFormularDruck->Beende();
+    CString ungueltig;
+    for (CZahlungsSatz* satz : gedruckt) {
+        if (fertig) {
+            Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             continue;
         }
-        Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        if (satz->m_cArt == ZA_SCHECK && satz->GetBetrag() != 0)
-            NextSchecknummer(m_strSchecknummer);
+        Markiere(satz, ZVK_STATUS_FEHLER, 1);
+        if (satz->m_cArt == ZA_SCHECK) {
+            ungueltig += (ungueltig.IsEmpty() ? "" : ", ") + satz->m_strLfdNummer;
+            satz->SetLfdNummer("");
+        }
+        ++fehler;
     }
+    if (!fertig)
+        MeldeUnfertigenDruck((int)gedruckt.size(), ungueltig);
     if (fehler > 0)
         return 0;
     if (anzahl == 0) {
@@ -112,6 +191,25 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
     }
     return 1;
+}
+
+// Prints one order with its running number: the order's own, else the current cheque number.
+// Every cheque sent to the printer uses its number up, printed or spoiled, so no number is
+// given twice; the order of a spoiled cheque drops the number and takes a new one when it is
+// paid again. A cheque its words cannot say is not printed and takes no number.
+bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz)
+{
+    if (satz.m_cArt == ZA_SCHECK && !ScheckDruckbar(satz))
+        return false;
+    if (satz.m_strLfdNummer.IsEmpty())
+        satz.SetLfdNummer(m_strSchecknummer);
+    bool gedruckt = m_pFormularDruck->Drucke(satz);
+    if (satz.m_cArt == ZA_SCHECK) {
+        NextSchecknummer(m_strSchecknummer);
+        if (!gedruckt)
+            satz.SetLfdNummer("");
+    }
+    return gedruckt;
 }
 
 void CZahlungsVerkehr::SetFormularDruck(CZvkFormularDruck* druck)

@@ -3,20 +3,26 @@
 #include "ZvkResource.h"
 #include "ZvkCent.h"
 #include "../../resources/Remitto/resource.h"
+#include <float.h>
 #include <math.h>
 #include <stdlib.h>
 #include <stdio.h>
 #include <string.h>
 
+// A decimal amount with a half cent (1,005) is held as a binary value a little below or above
+// it, and the multiplication by 100 adds an error of its own. The fraction of a cent is taken
+// as a half when it lies within a few units of the last place of it, so the decimal amount is
+// rounded, whatever side of it the binary value lies and whatever the processor's rounding mode.
 double GanzeCent(double betrag)
 {
+    const double kStellenFehler = 8.0 * DBL_EPSILON;
     double cents = fabs(betrag) * 100.0;
     double whole;
     if (cents <= 2147483647.0)
         whole = static_cast<double>(GanzerTeil(cents));
     else
         modf(cents, &whole);
-    if ((cents - whole) * 10.0 >= 5.0)
+    if (cents - whole + cents * kStellenFehler >= 0.5)
         whole += 1.0;
     return whole;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Whole cents of amounts, inside the payment module.
 
-// The whole cents of the amount's magnitude, a half cent rounded up: what RundeBetrag rounds to,
-// times 100.
+// The whole cents of the amount's magnitude, a half cent of the decimal amount rounded up: what
+// RundeBetrag rounds to, times 100.
 double GanzeCent(double betrag);
 
 // The whole part of a value from 0 below 2^31, exactly as static_cast<long> gives it.

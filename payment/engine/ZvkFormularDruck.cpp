@@ -10,11 +10,21 @@
 
 namespace {
 
+bool HatBetragsFeld(const CZvFeldList& formular)
+{
+    for (int i = 0; i < formular.GetCount(); ++i)
+        if (formular.GetItem(i)->m_nTyp == ZVF_BETRAG)
+            return true;
+    return false;
+}
+
 class CZvkFeldListDruck : public CZvkFormularDruck {
 public:
     CString Waehle(const CZahlungsVerkehr& zv, const CString& name) override;
     int Lade(const CZahlungsVerkehr& zv, const CString& pfad) override;
-    bool Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode) override;
+    bool Beginne(HGLOBAL devNames, HGLOBAL devMode) override;
+    bool Drucke(CZahlungsSatz& satz) override;
+    bool Beende() override;
 
 private:
     std::unique_ptr<CZvFeldList> m_formular;
@@ -35,7 +45,8 @@ CString CZvkFeldListDruck::Waehle(const CZahlungsVerkehr& zv, const CString& nam
     return CString();
 }
 
-// A damaged form file counts as a missing form.
+// A form file that cannot be read as a form is damaged; a form without an amount field is
+// refused, as it would print an order without what is paid.
 int CZvkFeldListDruck::Lade(const CZahlungsVerkehr& zv, const CString& pfad)
 {
     m_formular.reset(new CZvFeldList());
@@ -44,7 +55,12 @@ int CZvkFeldListDruck::Lade(const CZahlungsVerkehr& zv, const CString& pfad)
             return ZVK_FORMULAR_FEHLT;
     } catch (CException* e) {
         e->Delete();
-        return ZVK_FORMULAR_FEHLT;
+        m_formular.reset();
+        return ZVK_FORMULAR_BESCHAEDIGT;
+    }
+    if (!HatBetragsFeld(*m_formular)) {
+        m_formular.reset();
+        return ZVK_FORMULAR_OHNE_BETRAG;
     }
     m_formular->SetAbsender(zv.m_strAbsName, zv.m_strAbsKonto, zv.m_lAbsBLZ, zv.m_strAbsBank, zv.m_strAbsName2,
                             zv.m_strAbsIBAN);
@@ -54,12 +70,22 @@ int CZvkFeldListDruck::Lade(const CZahlungsVerkehr& zv, const CString& pfad)
     return ZVK_FORMULAR_GELADEN;
 }
 
-bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz, HGLOBAL devNames, HGLOBAL devMode)
+bool CZvkFeldListDruck::Beginne(HGLOBAL devNames, HGLOBAL devMode)
+{
+    return m_formular && m_formular->BeginneDruck(devNames, devMode) == 1;
+}
+
+bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz)
 {
     if (!m_formular)
         return false;
     m_formular->SetZahlungsSatz(&satz);
-    return m_formular->Print(devNames, devMode) == 1;
+    return m_formular->DruckeSeite() == 1;
+}
+
+bool CZvkFeldListDruck::Beende()
+{
+    return m_formular && m_formular->BeendeDruck() == 1;
 }
 
 }

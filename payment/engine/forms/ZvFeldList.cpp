@@ -33,6 +33,7 @@ CZvFeldList::CZvFeldList()
 
 CZvFeldList::~CZvFeldList()
 {
+    BrichDruckAb();
     RemoveAll();
 }
 

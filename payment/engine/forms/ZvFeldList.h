@@ -55,12 +55,24 @@ public:
     int SetZahlungsSatz(CZahlungsSatz* satz);
 
     // Prints the form as one page (one print job) on the printer of the device-names and
-    // device-mode blocks; 1 printed, 0 not (the reason is shown). A device-names block whose
-    // output is a file path (not a port such as "FILE:") prints into that file.
+    // device-mode blocks; 1 printed, 0 not (the reason is shown; a page that could not show
+    // the order whole is aborted). A device-names block whose output is a file path prints
+    // into that file; for the port "FILE:" the user is asked for the file.
     int Print(HGLOBAL hDevNames, HGLOBAL hDevMode);
+    // One print job of several pages: begins it (1; 0 when the printer could not begin it,
+    // the reason shown, or the user cancelled the file name the port "FILE:" asks for), prints
+    // the filled form as its next page (1; 0 when the page was left out, the reason shown, or
+    // the printer failed), and ends it (1 when the job was completed) or aborts it.
+    int BeginneDruck(HGLOBAL hDevNames, HGLOBAL hDevMode);
+    int DruckeSeite();
+    int BeendeDruck();
+    void BrichDruckAb();
     // Draws the page onto a device context whose page is started: measures the physical
     // offset, sets the metric mapping mode, creates and selects the fonts, prints the fields
-    // and the test output; the previous font is selected back. 1 when every field printed.
+    // and the test output; the previous font is selected back. 1 when every field printed; 0,
+    // after a message and without drawing, when a field with a number of the payment (amount,
+    // amount in words, account, bank code, IBAN, cheque number, coding line) is too narrow for it
+    // or does not lie whole on the printable page.
     int PrintPage(CDC* pDC);
     // The printer's unprintable margin in tenths of a millimetre.
     void SetPhysicalOffset(CDC* pDC);
@@ -82,12 +94,17 @@ public:
     int m_nGroesseOcr;
     CFont m_fontOcr;
     CObArray m_items;               // CItem*, owned
+    CDC m_druckDC;                  // the printer of a begun print job
 
 private:
     void ReadItems(CArchive& ar);
     bool SchreibeFormular(const CString& path);
     void CreateFonts(CDC* pDC);
     BOOL ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int style, int size, const char* label);
+    BOOL FrageAusgabeDatei(CString& datei) const;
+    BOOL PruefeSeite(CDC* pDC);
+    BOOL PruefeItems(CDC* pDC);
+    void MeldeFeld(const CItem& item, int ergebnis) const;
     int PrintItems(CDC* pDC);
     int PrintFreiText(CDC* pDC, CItem* item, double offsetX, double offsetY);
     void PrintTestGrid(CDC* pDC);

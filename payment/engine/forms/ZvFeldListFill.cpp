@@ -137,6 +137,14 @@ int CZvFeldList::SetZahlungsSatz(CZahlungsSatz* satz)
 {
     const CString worte = BetragInWortenText(satz->GetBetrag());
     const CString betragCode = BetragCode(satz->GetBetrag());
+    // The words are split over the two words fields only where the form has both; a single
+    // words field carries them whole, so that no part of them is lost.
+    bool worte1 = false, worte2 = false;
+    for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
+        worte1 = worte1 || GetItem((int)i)->m_nTyp == ZVF_BETRAG_WORTE;
+        worte2 = worte2 || GetItem((int)i)->m_nTyp == ZVF_BETRAG_WORTE2;
+    }
+    const int zeile1 = worte1 && worte2 ? kWorteZeile1 : worte.GetLength();
     for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
         CItem* item = GetItem((int)i);
         switch (item->m_nTyp) {
@@ -160,8 +168,8 @@ int CZvFeldList::SetZahlungsSatz(CZahlungsSatz* satz)
         case ZVF_EMPF_PLZ: item->m_strText = satz->m_strPLZ; break;
         case ZVF_DATUM: item->m_strText = HeuteText(); break;
         case ZVF_SCHECKNR: item->m_strText = satz->m_strLfdNummer; break;
-        case ZVF_BETRAG_WORTE: item->m_strText = worte.Left(kWorteZeile1); break;
-        case ZVF_BETRAG_WORTE2: item->m_strText = worte.Mid(kWorteZeile1); break;
+        case ZVF_BETRAG_WORTE: item->m_strText = worte.Left(zeile1); break;
+        case ZVF_BETRAG_WORTE2: item->m_strText = worte1 ? worte.Mid(zeile1) : worte; break;
         case ZVF_WAEHRUNG: item->m_strText = satz->m_strWaehrung; break;
         case ZVF_EMPF_IBAN: item->m_strText = satz->m_strIBAN; break;
         case ZVF_EMPF_BIC: item->m_strText = satz->m_strBIC; break;

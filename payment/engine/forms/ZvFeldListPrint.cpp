@@ -60,34 +60,108 @@ void SendeVorDruckKommando()
 
 int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)
 {
+    if (!BeginneDruck(hDevNames, hDevMode))
+        return 0;
+    if (!DruckeSeite()) {
+        BrichDruckAb();
+        return 0;
+    }
+    return BeendeDruck();
+}
+
+int CZvFeldList::BeginneDruck(HGLOBAL hDevNames, HGLOBAL hDevMode)
+{
+    BrichDruckAb();
     DruckerNamen namen;
     if (hDevNames == NULL || hDevMode == NULL || !LeseDruckerNamen(hDevNames, namen)) {
         ShowPrintError(IDS_ZVK_KEIN_FORMULARDRUCKER);
         return 0;
     }
-    SendeVorDruckKommando();
-    CDC dc;
-    if (!CreatePrinterDC(dc, namen, hDevMode)) {
+    // The port "FILE:" asks for a file: asked here, so that a cancel is known (the system's
+    // own question reports success even after a cancel).
+    CString datei = IstAusgabeDatei(namen.ausgabe) ? namen.ausgabe : CString();
+    if (namen.ausgabe.CompareNoCase("FILE:") == 0 && !FrageAusgabeDatei(datei))
+        return 0;
+    if (!CreatePrinterDC(m_druckDC, namen, hDevMode)) {
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
         return 0;
     }
     DOCINFOA doc = {sizeof(doc)};
     doc.lpszDocName = m_strName;
-    if (IstAusgabeDatei(namen.ausgabe))
-        doc.lpszOutput = namen.ausgabe;
-    if (dc.StartDoc(&doc) <= 0) {
+    if (!datei.IsEmpty())
+        doc.lpszOutput = datei;
+    if (m_druckDC.StartDoc(&doc) <= 0) {
+        m_druckDC.DeleteDC();
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
         return 0;
     }
-    if (dc.StartPage() <= 0) {
-        dc.AbortDoc();
+    return 1;
+}
+
+// A page that cannot show the order's numbers whole is left out before it is begun.
+int CZvFeldList::DruckeSeite()
+{
+    if (m_druckDC.GetSafeHdc() == NULL)
+        return 0;
+    SendeVorDruckKommando();
+    if (!PruefeSeite(&m_druckDC))
+        return 0;
+    if (m_druckDC.StartPage() <= 0) {
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
         return 0;
     }
-    int result = PrintPage(&dc);
-    if (dc.EndPage() <= 0 || dc.EndDoc() <= 0)
-        result = 0;
+    const int result = PrintPage(&m_druckDC);
+    return m_druckDC.EndPage() > 0 ? result : 0;
+}
+
+int CZvFeldList::BeendeDruck()
+{
+    if (m_druckDC.GetSafeHdc() == NULL)
+        return 0;
+    const int result = m_druckDC.EndDoc() > 0 ? 1 : 0;
+    m_druckDC.DeleteDC();
     return result;
+}
+
+void CZvFeldList::BrichDruckAb()
+{
+    if (m_druckDC.GetSafeHdc() == NULL)
+        return;
+    m_druckDC.AbortDoc();
+    m_druckDC.DeleteDC();
+}
+
+// The file name for the port "FILE:"; false when the user cancelled.
+BOOL CZvFeldList::FrageAusgabeDatei(CString& datei) const
+{
+    char pfad[MAX_PATH] = "";
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = ::GetForegroundWindow();
+    ofn.lpstrFilter = "Druckdateien (*.prn, *.ps)\0*.prn;*.ps\0Alle Dateien (*.*)\0*.*\0";
+    ofn.lpstrFile = pfad;
+    ofn.nMaxFile = sizeof pfad;
+    ofn.lpstrTitle = "Ausdruck in Datei";
+    ofn.lpstrDefExt = "prn";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!::GetSaveFileNameA(&ofn))
+        return FALSE;
+    datei = pfad;
+    return TRUE;
+}
+
+// Sets the page up as it is printed and checks its fields, drawing nothing.
+BOOL CZvFeldList::PruefeSeite(CDC* pDC)
+{
+    const int gespeichert = pDC->SaveDC();
+    SetPhysicalOffset(pDC);
+    pDC->SetMapMode(MM_LOMETRIC);
+    CreateFonts(pDC);
+    const BOOL ok = PruefeItems(pDC);
+    pDC->RestoreDC(gespeichert);
+    m_fontNormal.DeleteObject();
+    m_fontOcr.DeleteObject();
+    return ok;
 }
 
 int CZvFeldList::PrintPage(CDC* pDC)
@@ -98,7 +172,7 @@ int CZvFeldList::PrintPage(CDC* pDC)
     const HGDIOBJ vorher = ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
     if (m_fontNormal.GetSafeHandle() != NULL)
         pDC->SelectObject(&m_fontNormal);
-    const int result = PrintItems(pDC);
+    const int result = PruefeItems(pDC) && PrintItems(pDC);
     if (m_nTestFlags & ZVF_TEST_RASTER)
         PrintTestGrid(pDC);
     if (m_nTestFlags & ZVF_TEST_GERAET)
@@ -147,6 +221,37 @@ BOOL CZvFeldList::ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int st
         AfxMessageBox(text, MB_OK);
     }
     return ok;
+}
+
+// Every field with a number of the payment must show it whole on the printable page; the first
+// that cannot is named to the user, and nothing is printed.
+BOOL CZvFeldList::PruefeItems(CDC* pDC)
+{
+    POINT seite[2] = {{0, 0}, {pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES)}};
+    pDC->DPtoLP(seite, 2);
+    const CRect druckbar(seite[0].x, seite[0].y, seite[1].x, seite[1].y);
+    const double offsetX = m_dUserOffsetX - m_dPhysOffsetX;
+    const double offsetY = m_dUserOffsetY - m_dPhysOffsetY;
+    for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
+        const CItem* item = GetItem((int)i);
+        const int ergebnis = item->Pruefe(pDC, offsetX, offsetY, &m_fontNormal, &m_fontOcr, druckbar);
+        if (ergebnis != ZVF_FELD_PASST) {
+            MeldeFeld(*item, ergebnis);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CZvFeldList::MeldeFeld(const CItem& item, int ergebnis) const
+{
+    CString text;
+    text.Format(ergebnis == ZVF_FELD_ZU_SCHMAL ? "Das Feld \"%s\" des Formulars \"%s\" ist zu schmal f\xFCr \"%s\"."
+                                               : "Das Feld \"%s\" des Formulars \"%s\" liegt mit \"%s\" nicht ganz "
+                                                 "auf der bedruckbaren Seite.",
+                ZvFeldTypName(item.m_nTyp), (const char*)m_strName, (const char*)item.m_strText);
+    text += "\nDer Auftrag wird nicht gedruckt und nicht bezahlt.";
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 int CZvFeldList::PrintItems(CDC* pDC)

@@ -6,18 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
-// The field types' labels, by type 1 to 32.
-const char* const kFeldTypen[] = {
-    "Empf\xE4nger Name", "Empf\xE4nger Konto", "Empf\xE4nger BLZ", "Empf\xE4nger Bank", "Betrag",
-    "Verwendungszweck 1", "Verwendungszweck 2", "Codierzeile Scheck-Nr.", "Codierzeile Konto",
-    "Codierzeile Betrag", "Absender Name", "Absender Konto", "Absender BLZ", "Absender Bank",
-    "Empf\xE4nger Stra\xDF" "e", "Empf\xE4nger Ort", "Empf\xE4nger PLZ", "Codierzeile BLZ", "Codierzeile Text",
-    "Datum", "Scheck-Nr.", "Betrag in Worten", "noch Betrag in Worten", "W\xE4hrung", "Absender Ort",
-    "Absender Name Zusatz", "Text frei beschreibbar", "Empf\xE4nger IBAN", "Empf\xE4nger BIC",
-    "Absender IBAN (Pr\xFC" "fziffer)", "Absender IBAN (BLZ)", "Absender IBAN (Kontonummer)"};
-const int kTypAnzahl = (int)(sizeof kFeldTypen / sizeof kFeldTypen[0]);
 const char* const kAusrichtungen[] = {"links", "rechts"};
 const char kKoepfe[] = "Feld\tX\tY\tAusr.\tBreite";
 enum { kFeld = 1, kX, kY, kAusr, kBreite, kTabellenSpalten = kBreite };
@@ -39,8 +30,8 @@ BOOL CZvFormular::InitGrid()
     m_grid.vSetVarCol(kFeld);
     m_grid.vSetRowHeightInTenthLines(-1, 16);
     m_nTypListe = m_grid.iNewLabelList(0);
-    for (int typ = 1; typ <= kTypAnzahl; ++typ)
-        m_grid.vAddLabelToList(m_nTypListe, kFeldTypen[typ - 1], typ);
+    for (int typ = 1; typ <= ZVF_ABS_IBAN_KONTO; ++typ)
+        m_grid.vAddLabelToList(m_nTypListe, ZvFeldTypName(typ), typ);
     m_nAusrListe = m_grid.iNewLabelList(0);
     m_grid.vAddLabelToList(m_nAusrListe, kAusrichtungen[0], kLinks);
     m_grid.vAddLabelToList(m_nAusrListe, kAusrichtungen[1], kRechts);
@@ -62,11 +53,14 @@ void CZvFormular::SpaltenBemessen()
             breitester = std::max(breitester, text(texte[i]));
         return breitester;
     };
+    std::vector<const char*> typen;
+    for (int typ = 1; typ <= ZVF_ABS_IBAN_KONTO; ++typ)
+        typen.push_back(ZvFeldTypName(typ));
     const char* const koordinaten[] = {"X", "Y", "-99,99"};
     const char* const breiten[] = {"Breite", "99999"};
     const long rand = 8, knopf = m_grid.lListButtonWidth();
     const long pixel[kTabellenSpalten] = {
-        std::max(breite(kFeldTypen, kTypAnzahl), text("Feld")) + knopf + rand,
+        std::max(breite(typen.data(), (int)typen.size()), text("Feld")) + knopf + rand,
         breite(koordinaten, 3) + rand,
         breite(koordinaten, 3) + rand,
         std::max(breite(kAusrichtungen, 2), text("Ausr.")) + knopf + rand,

@@ -2,6 +2,25 @@
 
 IMPLEMENT_SERIAL(CItem, CObject, 1)
 
+namespace {
+// The field types' labels, by type from 1.
+const char* const kFeldTypen[] = {
+    "Empf\xE4nger Name", "Empf\xE4nger Konto", "Empf\xE4nger BLZ", "Empf\xE4nger Bank", "Betrag",
+    "Verwendungszweck 1", "Verwendungszweck 2", "Codierzeile Scheck-Nr.", "Codierzeile Konto",
+    "Codierzeile Betrag", "Absender Name", "Absender Konto", "Absender BLZ", "Absender Bank",
+    "Empf\xE4nger Stra\xDF" "e", "Empf\xE4nger Ort", "Empf\xE4nger PLZ", "Codierzeile BLZ", "Codierzeile Text",
+    "Datum", "Scheck-Nr.", "Betrag in Worten", "noch Betrag in Worten", "W\xE4hrung", "Absender Ort",
+    "Absender Name Zusatz", "Text frei beschreibbar", "Empf\xE4nger IBAN", "Empf\xE4nger BIC",
+    "Absender IBAN (Pr\xFC" "fziffer)", "Absender IBAN (BLZ)", "Absender IBAN (Kontonummer)"};
+const int kFeldTypAnzahl = (int)(sizeof kFeldTypen / sizeof kFeldTypen[0]);
+static_assert(kFeldTypAnzahl == ZVF_ABS_IBAN_KONTO, "one label per field type");
+}
+
+const char* ZvFeldTypName(int typ)
+{
+    return typ >= 1 && typ <= kFeldTypAnzahl ? kFeldTypen[typ - 1] : "";
+}
+
 CItem::CItem()
 {
     Clear();

@@ -50,6 +50,12 @@ enum {
     ZVF_TEST_MESSUNG = 0x10         // measurement line in "zvk.txt"
 };
 
+// The label of a field type as the form editor shows it ("Betrag"); empty for an unknown type.
+REMITTO_API const char* ZvFeldTypName(int typ);
+
+// Results of CItem::Pruefe.
+enum { ZVF_FELD_PASST = 0, ZVF_FELD_ZU_SCHMAL = 1, ZVF_FELD_AUSSERHALB = 2 };
+
 class REMITTO_API CItem : public CObject {
     DECLARE_SERIAL(CItem)
 public:
@@ -69,6 +75,11 @@ public:
 
     // Prints the field with its bottom edge on its y, shifted by the offsets; always 1.
     int Print(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, int testFlags);
+    // Whether a field that carries a number of the payment (amount, amount in words, account,
+    // bank code, IBAN, cheque number, coding line) shows its whole text: not cut by the field's width, and
+    // within the printable page (logical units, as the page is printed). Other fields pass.
+    int Pruefe(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, const CRect& seite) const;
+    bool IstZahlenFeld() const;
 
     CString m_strText;
     int m_nTyp;

@@ -17,6 +17,49 @@ CFont* WaehleFont(BOOL ocr, CFont* normal, CFont* ocrFont)
 
 }
 
+bool CItem::IstZahlenFeld() const
+{
+    switch (m_nTyp) {
+    case ZVF_EMPF_KONTO:
+    case ZVF_EMPF_BLZ:
+    case ZVF_BETRAG:
+    case ZVF_CODE_SCHECKNR:
+    case ZVF_CODE_KONTO:
+    case ZVF_CODE_BETRAG:
+    case ZVF_ABS_KONTO:
+    case ZVF_ABS_BLZ:
+    case ZVF_CODE_BLZ:
+    case ZVF_SCHECKNR:
+    case ZVF_EMPF_IBAN:
+    case ZVF_BETRAG_WORTE:
+    case ZVF_BETRAG_WORTE2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CItem::Pruefe(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, const CRect& seite) const
+{
+    if (!IstZahlenFeld() || m_strText.IsEmpty())
+        return ZVF_FELD_PASST;
+    if (m_dBreite != 0 && m_strText.GetLength() > (int)m_dBreite)
+        return ZVF_FELD_ZU_SCHMAL;
+    CFont* font = WaehleFont(m_bOcr, normal, ocr);
+    if (font != NULL && font->GetSafeHandle() != NULL)
+        pDC->SelectObject(font);
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    const int px = (int)(m_dX + offsetX);
+    const int py = (int)(m_dY + offsetY);
+    const int breite = pDC->GetTextExtent(m_strText).cx;
+    const int links = m_bLinks ? px : px - breite;
+    // y grows upwards: the text stands on -py and reaches its height above it.
+    const bool ganz = links >= seite.left && links + breite <= seite.right && -py >= seite.bottom
+                      && -py + tm.tmHeight <= seite.top;
+    return ganz ? ZVF_FELD_PASST : ZVF_FELD_AUSSERHALB;
+}
+
 int CItem::Print(CDC* pDC, double offsetX, double offsetY, CFont* normal, CFont* ocr, int testFlags)
 {
     const int px = (int)(m_dX + offsetX);

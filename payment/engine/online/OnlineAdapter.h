@@ -98,8 +98,10 @@ private:
     CString SenderBedingung() const;
     CString GespeicherteIds() const;
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
-    void LoescheGespeicherte(CObList* gruppe);
+    void LoescheNichtAusgefuehrte(CObList* gruppe);
+    void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt);
     void LeseZustaende(CObList* gruppe);
+    int PruefeGespeicherte(CZahlungsSatz* satz);
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
@@ -115,6 +117,8 @@ private:
     long m_lProgramId;
     CZahlungsVerkehr* m_pZahlungsVerkehr;
     CList<long, long> m_gespeichert;
+    // The stored transactions of the group the bank did not execute (read back after a run).
+    CList<long, long> m_nichtAusgefuehrt;
     CString m_strIds;
     bool m_bInArbeit;
     bool m_bNichtGespeichert;

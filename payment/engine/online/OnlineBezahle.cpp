@@ -247,6 +247,14 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
+        const int gespeichert = PruefeGespeicherte(satz);
+        if (gespeichert == ZVK_STATUS_BEZAHLT)
+            continue;
+        if (gespeichert == ZVK_STATUS_FEHLER) {
+            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+            m_bNichtGespeichert = true;
+            continue;
+        }
         long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
         if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0) {
             m_gespeichert.AddTail(satz->m_lOnlineTxnId);
@@ -274,13 +282,18 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
         CString text;
         text.Format("Fehler: GoTransactionOnline hr = %lx", (unsigned long)code);
         OnlineDiagnose(text);
+        int gesendet = m_gespeichert.GetCount(), nichtAusgefuehrt = m_nichtAusgefuehrt.GetCount();
         if (!m_bEigeneOnlineUeberweisungen)
-            LoescheGespeicherte(gruppe);
+            LoescheNichtAusgefuehrte(gruppe);
+        if (!m_gespeichert.IsEmpty())
+            UebernehmeErgebnis(ergebnis);
+        MeldeAbbruch(gruppe, gesendet, nichtAusgefuehrt);
     } else if (AusfuehrungHatErgebnis(code)) {
         warten.Restore();
         UebernehmeErgebnis(ergebnis);
     }
-    if (OnlineTraceLevel() <= 1 && m_bLoeschen && !m_gespeichert.IsEmpty()) {
+    // After a failed execution every record of what the bank did stays in the database.
+    if (code >= 0 && OnlineTraceLevel() <= 1 && m_bLoeschen && !m_gespeichert.IsEmpty()) {
         CString sql;
         sql.Format("DELETE FROM T_Transaction WHERE %s AND (StateOfExecution = %d OR StateOfExecution=%d) AND TxnId "
                    "IN (%s)",
@@ -290,17 +303,80 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
     return code;
 }
 
-// Removes the group's stored transactions again after a failed execution.
-void COnlineAdapter::LoescheGespeicherte(CObList* gruppe)
+// An order that still has a stored transaction (a run broke off before its state was read
+// back) is sent again only when the bank did not execute it: an executed transaction marks the
+// order paid (ZVK_STATUS_BEZAHLT), and a transaction whose state cannot be read keeps the order
+// from being sent (ZVK_STATUS_FEHLER); ZVK_STATUS_OFFEN: the order is stored and sent.
+int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 {
-    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
-        POSITION diese = pos;
-        long id = m_gespeichert.GetNext(pos);
-        if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
-            m_gespeichert.RemoveAt(diese);
+    if (satz->m_lOnlineTxnId == -1)
+        return ZVK_STATUS_OFFEN;
+    CString auswahl;
+    auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
+    CString antwort = SelectTransactions(auswahl);
+    if (antwort.IsEmpty()) {
+        CString text;
+        text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
+                    "gesendet.",
+                    satz->m_lOnlineTxnId, (const char*)satz->m_strName1);
+        OnlineDiagnose(text);
+        return ZVK_STATUS_FEHLER;
     }
-    for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;)
-        static_cast<CZahlungsSatz*>(gruppe->GetNext(pos))->m_lOnlineTxnId = -1;
+    long ausfuehrung = 0;
+    CString text;
+    try {
+        text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)), "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+    } catch (...) {
+        return ZVK_STATUS_FEHLER;
+    }
+    if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung) || ZustandVon(ausfuehrung) != ZVK_STATUS_BEZAHLT)
+        return ZVK_STATUS_OFFEN;
+    m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+    return ZVK_STATUS_BEZAHLT;
+}
+
+// Removes the stored transactions the bank did not execute after a failed execution; their
+// orders stay open and are stored anew when they are paid again. What was executed or
+// refused keeps its record and its state.
+void COnlineAdapter::LoescheNichtAusgefuehrte(CObList* gruppe)
+{
+    for (POSITION pos = m_nichtAusgefuehrt.GetHeadPosition(); pos != NULL;) {
+        long id = m_nichtAusgefuehrt.GetNext(pos);
+        if (FAILED(m_pTxnDB->DeleteTransaction(id)))
+            continue;
+        POSITION gespeichert = m_gespeichert.Find(id);
+        if (gespeichert != NULL)
+            m_gespeichert.RemoveAt(gespeichert);
+        for (POSITION p = gruppe->GetHeadPosition(); p != NULL;) {
+            CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(p));
+            if (satz->m_lOnlineTxnId == id)
+                satz->m_lOnlineTxnId = -1;
+        }
+    }
+}
+
+// Tells the user what a failed execution did with the sent orders: how many the bank executed
+// or refused, and that the others stay open.
+void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt)
+{
+    int ausgefuehrt = 0, abgelehnt = 0;
+    for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = static_cast<const CZahlungsSatz*>(gruppe->GetNext(pos));
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT)
+            ++ausgefuehrt;
+        else if (satz->m_nStatus == ZVK_STATUS_FEHLER && satz->m_nFehler == ZVK_ERR_ABGELEHNT)
+            ++abgelehnt;
+    }
+    CString text;
+    text.Format("Die Online-\xDC" "bertragung wurde mit einem Fehler abgebrochen.\n\n"
+                "Von der Bank ausgef\xFChrt: %d\nVon der Bank abgelehnt: %d\nNicht ausgef\xFChrt: %d\n\n"
+                "Die ausgef\xFChrten Auftr\xE4ge sind als bezahlt markiert; die nicht ausgef\xFChrten bleiben "
+                "offen und k\xF6nnen erneut bezahlt werden.",
+                ausgefuehrt, abgelehnt, nichtAusgefuehrt);
+    if (ausgefuehrt + abgelehnt + nichtAusgefuehrt < gesendet)
+        text += "\n\nDer Zustand der \xFC" "brigen Auftr\xE4ge konnte nicht gelesen werden; pr\xFC" "fen Sie ihn "
+                "bei Ihrer Bank, bevor Sie sie erneut bezahlen.";
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 // Appends the group's transactions to the result document.
@@ -351,17 +427,26 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
         code = m_pOnline->Execute(transaktionen);
         OnlineCheck(code);
     } catch (const _com_error& e) {
-        return HandleComException("COM Fehler in COnlineAdapter::GoTransactionOnline: %x, %S", e);
+        code = HandleComException("COM Fehler in COnlineAdapter::GoTransactionOnline: %x, %S", e);
     } catch (...) {
-        return HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
+        code = HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
     }
-    LeseZustaende(gruppe);
+    // A session that broke off may have executed part of the group: the states are read back
+    // after any result, so that no executed transfer stays open and is paid again.
+    try {
+        LeseZustaende(gruppe);
+    } catch (...) {
+        HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
+    }
     return code;
 }
 
-// Reads every order's state of execution back from the database.
+// Reads every order's state of execution back from the database and marks the order with its
+// state, its error and the kind it was paid by; an order the bank did not execute stays open
+// and its transaction is remembered as not executed.
 void COnlineAdapter::LeseZustaende(CObList* gruppe)
 {
+    m_nichtAusgefuehrt.RemoveAll();
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
@@ -374,10 +459,12 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe)
         CString text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)),
                                   "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
         long ausfuehrung = 0;
-        if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung))
+        if (!text.IsEmpty() && !OnlineStrikteZahl(text, ausfuehrung))
             continue;
-        satz->m_nStatus = ZustandVon(ausfuehrung);
-        if (satz->IsSammel() && m_pZahlungsVerkehr != NULL)
-            m_pZahlungsVerkehr->CopySammelStatus(satz);
+        short zustand = text.IsEmpty() ? ZVK_STATUS_OFFEN : ZustandVon(ausfuehrung);
+        if (zustand == ZVK_STATUS_OFFEN)
+            m_nichtAusgefuehrt.AddTail(satz->m_lOnlineTxnId);
+        else
+            m_pZahlungsVerkehr->Markiere(satz, zustand, zustand == ZVK_STATUS_FEHLER ? ZVK_ERR_ABGELEHNT : 0);
     }
 }

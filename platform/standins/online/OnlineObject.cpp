@@ -208,9 +208,10 @@ HRESULT OnlineObject::GetProperty(BSTR name, VARIANT* value)
     return S_OK;
 }
 
-// Sets every transaction of the document executed (10, with the day of execution) or refused (-10)
-// in the database.
-void OnlineObject::ExecuteTransactions(const std::string& transactions)
+// Sets the transactions of the document executed (10, with the day of execution) or refused
+// (-10) in the database, at most the first `limit` of them (-1: all); each transaction is one
+// unit of work, so that a connection breaking off leaves the executed ones recorded.
+void OnlineObject::ExecuteTransactions(const std::string& transactions, long limit)
 {
     std::string refuse = StandinSetting("ONLINE_STANDIN_REFUSE");
     if (refuse.empty())
@@ -219,14 +220,18 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions)
     store.Open(DatabaseFile(m_database));
     StandinXml doc(transactions);
     for (const std::string& node : doc.Nodes(L"TRANSACTIONS/TRANSACTION")) {
+        if (limit-- == 0)
+            break;
         StandinXml transaction(node);
         std::string id = transaction.Text(L"TRANSACTION/TRANSACTION_ID");
         bool refused = EndsWith(transaction.Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID"), refuse);
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
+        TxnUnit unit(store);
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");
         update.Bind(1, (long long)(refused ? -10 : 10)).Bind(2, (long long)atol(id.c_str())).Step();
         if (!refused)
             RecordExecutionDate(store, atol(id.c_str()));
+        unit.Commit();
     }
 }
 
@@ -247,9 +252,13 @@ HRESULT OnlineObject::Execute(BSTR transactions)
         if (!only.empty() && !HasReceiver(text, only))
             forced.clear();
         HRESULT result = forced.empty() ? S_OK : (HRESULT)strtoul(forced.c_str(), NULL, 0);
-        if (FAILED(result))
+        if (FAILED(result)) {
+            // The connection breaks off after the given number of transactions (none by default).
+            std::string executed = StandinSetting("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING");
+            ExecuteTransactions(text, executed.empty() ? 0 : atol(executed.c_str()));
             Fail("Ausf\xC3\xBChrung fehlgeschlagen", result);
-        ExecuteTransactions(text);
+        }
+        ExecuteTransactions(text, -1);
         return result;
     });
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     HRESULT Put(const std::string& name, const std::string& value, std::string* member);
-    void ExecuteTransactions(const std::string& transactions);
+    void ExecuteTransactions(const std::string& transactions, long limit);
 
     std::string m_database;
     std::string m_user;

@@ -48,7 +48,7 @@ std::string DatabaseFile(const std::string& databaseName)
     return databaseName;
 }
 
-TxnDatabase::TxnDatabase()
+TxnDatabase::TxnDatabase() : m_selections(0)
 {
 }
 
@@ -138,6 +138,8 @@ void TxnDatabase::StoreTransaction(long long id, const std::string& document)
     if (doc.Attribute(L"TRANSACTION/AMOUNT/VALUE", L"PREFIX") == "-")
         amount = -amount;
     std::string state = doc.Text(L"TRANSACTION/STATE_OF_EXECUTION");
+    // The sender's account and the transaction are written as one unit of work.
+    TxnUnit unit(m_store);
     long long account =
         SenderAccount(doc.Text(L"TRANSACTION/SENDER/ACCOUNT/ACCOUNTID"), doc.Text(L"TRANSACTION/SENDER/ACCOUNT/FI"));
     std::string sql = id == 0 ? "INSERT INTO T_Transaction (ReferenceProgram, A_NameEx, A_Name, StateOfExecution,"
@@ -171,6 +173,7 @@ void TxnDatabase::StoreTransaction(long long id, const std::string& document)
     query.Step();
     if (id != 0 && m_store.Changes() == 0)
         Fail("Transaktion " + std::to_string(id) + " nicht gefunden");
+    unit.Commit();
 }
 
 HRESULT TxnDatabase::InsertTransaction(BSTR transaction, long* id)
@@ -221,6 +224,11 @@ HRESULT TxnDatabase::SelectTransactions(BSTR where, BSTR* transactions)
     return Run("SelectTransactions(" + condition + ")", [&]() -> HRESULT {
         RequiredOut(transactions);
         *transactions = NULL;
+        // The database becomes unreadable from the n-th selection of this object on.
+        std::string failsFrom = StandinSetting("ONLINE_STANDIN_SELECT_FAILS_FROM");
+        ++m_selections;
+        if (!failsFrom.empty() && m_selections >= atol(failsFrom.c_str()))
+            Fail("Datenbank nicht lesbar");
         TxnQuery query(m_store, "SELECT TxnId, StateOfExecution, Document FROM T_Transaction WHERE " + condition +
                                     " ORDER BY TxnId");
         std::string result = "<TRANSACTIONS>";

@@ -39,6 +39,7 @@ private:
 
     TxnStore m_store;
     std::string m_lastError;
+    long m_selections;
 };
 
 // The user and password the database accepts: "admin" and "qzw", or the pair given as

@@ -83,6 +83,24 @@ bool TxnQuery::IsNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+TxnUnit::TxnUnit(TxnStore& store) : m_store(store), m_open(false)
+{
+    m_store.Execute("BEGIN IMMEDIATE");
+    m_open = true;
+}
+
+TxnUnit::~TxnUnit()
+{
+    if (m_open && m_store.IsOpen())
+        sqlite3_exec(m_store.Handle(), "ROLLBACK", NULL, NULL, NULL);
+}
+
+void TxnUnit::Commit()
+{
+    m_store.Execute("COMMIT");
+    m_open = false;
+}
+
 TxnStore::TxnStore() : m_db(NULL)
 {
 }
@@ -100,7 +118,7 @@ void TxnStore::Open(const std::string& path)
         Close();
         Fail(text);
     }
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, 20000);
     try {
         Execute(kSchema);
         ErgaenzeKontoSpalten();

@@ -29,6 +29,24 @@ private:
     sqlite3_stmt* m_statement;
 };
 
+// One unit of work: takes the database's write lock at once (waiting for other connections
+// up to the busy timeout) and commits it with Commit; a unit left without Commit is rolled
+// back. Reading and then writing inside one unit can therefore never deadlock with another
+// connection doing the same.
+class TxnUnit {
+public:
+    explicit TxnUnit(TxnStore& store);
+    ~TxnUnit();
+    void Commit();
+
+private:
+    TxnUnit(const TxnUnit&) = delete;
+    TxnUnit& operator=(const TxnUnit&) = delete;
+
+    TxnStore& m_store;
+    bool m_open;
+};
+
 class TxnStore {
 public:
     TxnStore();

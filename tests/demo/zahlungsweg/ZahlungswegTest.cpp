@@ -146,16 +146,22 @@ TEST_F(Zahlungsweg, TheFaultyOrderIsCorrectedTheProposalPrintedAndEveryOrderPaid
 
 TEST_F(Zahlungsweg, EveryOrderIsPrintedOnAPageOfItsOwnOnTheHostsForm)
 {
+    // One print job into the file the user named, a page per order.
+    const std::string ps = Lies("Formulare.ps");
+    EXPECT_EQ(ps.substr(0, 4), "%!PS");
+    EXPECT_NE(ps.find("%%Title: (\\334berweisung (Beispiel))"), std::string::npos);
+    EXPECT_NE(ps.find("%%Pages: 5"), std::string::npos);
     std::set<std::string> seiten;
     for (int seite = 1; seite <= 5; ++seite) {
-        const std::string ps = Lies("Formular-" + std::to_string(seite) + ".ps");
-        EXPECT_EQ(ps.substr(0, 4), "%!PS") << seite;
-        EXPECT_NE(ps.find("%%Title: (\\334berweisung (Beispiel))"), std::string::npos) << seite;
-        EXPECT_NE(ps.find("showpage"), std::string::npos) << seite;
-        seiten.insert(ps.substr(ps.find("%%EndSetup")));
+        const std::string kopf = "%%Page: " + std::to_string(seite) + " " + std::to_string(seite) + "\n";
+        const size_t anfang = ps.find(kopf);
+        ASSERT_NE(anfang, std::string::npos) << seite;
+        const size_t ende = ps.find("showpage", anfang);
+        ASSERT_NE(ende, std::string::npos) << seite;
+        seiten.insert(ps.substr(anfang + kopf.size(), ende - anfang - kopf.size()));
     }
     EXPECT_EQ(5u, seiten.size()) << "each page carries another order";
-    EXPECT_FALSE(Vorhanden("Formular-6.ps"));
+    EXPECT_EQ(ps.find("%%Page: 6"), std::string::npos);
     EXPECT_EQ(TextLines(Lies("Zustaende-Formulare.txt")), kAlleBezahlt);
 }
 
@@ -240,6 +246,6 @@ TEST_F(Zahlungsweg, TheStatementOfMarchIsSavedAsHtmlWithItsBookingsAndBalances)
 
 TEST_F(Zahlungsweg, NothingLandsInTheCurrentFolder)
 {
-    for (const char* name : {"FILE:", "DTAUS1", "Protokoll.htm", "Kontoauszug.html", "Formular-1.ps"})
+    for (const char* name : {"FILE:", "DTAUS1", "Protokoll.htm", "Kontoauszug.html", "Formulare.ps"})
         EXPECT_EQ(::GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES) << name;
 }

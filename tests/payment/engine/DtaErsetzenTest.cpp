@@ -211,6 +211,8 @@ TEST_F(DtaErsetzenTest, AmountsAreWrittenInCentsAsTheListRoundsThem)
         {2.675, "00000000268"},   // 267.5 cents after the multiplication
         {9999999.994, "00999999999"},
         {123456.786, "00012345679"},
+        {1.005, "00000000101"},   // decimal half cents, a little below the half in binary
+        {0.145, "00000000015"},
     };
     Beginne();
     long long summe = 0;

@@ -146,23 +146,17 @@ TEST(DtaBetrag, AmountsAreWrittenInWholeCentsAsRoundedBefore)
     }
 }
 
-// The whole cents as amounts were first rounded: the cents cut by a cast, a half cent rounded up.
-std::string CentWieBisher(double betrag)
+// A host may run with any rounding mode of the processor set: the cents written are those of
+// the decimal amount, a half cent rounded up.
+TEST(DtaBetrag, AmountsAreWrittenInTheSameCentsInEveryRoundingModeOfTheProcessor)
 {
-    double cents = std::fabs(betrag) * 100.0;
-    double ganz = static_cast<double>(static_cast<long>(cents));
-    if ((cents - ganz) * 10.0 >= 5.0)
-        ganz += 1.0;
-    char text[16];
-    snprintf(text, sizeof text, "%011ld", static_cast<long>(ganz));
-    return text;
-}
-
-// A host may run with any rounding mode of the processor set: the cents written are those the
-// first rounding gave in that mode.
-TEST(DtaBetrag, AmountsAreWrittenAsFirstRoundedInEveryRoundingModeOfTheProcessor)
-{
-    const double betraege[] = {0.01, 0.29, 0.57, 1.005, 2.675, 0.1 + 0.2, 8.2, 19.995, 0.283, 1234567.891, 9999999.99};
+    const struct {
+        double betrag;
+        const char* cent;
+    } faelle[] = {{0.01, "00000000001"},        {0.29, "00000000029"},       {0.57, "00000000057"},
+                  {1.005, "00000000101"},       {2.675, "00000000268"},      {0.1 + 0.2, "00000000030"},
+                  {8.2, "00000000820"},         {19.995, "00000002000"},     {0.283, "00000000028"},
+                  {1234567.891, "00123456789"}, {9999999.99, "00999999999"}, {0.145, "00000000015"}};
     AktDatumFixiert heute(1, 2, 2013);
     MessageBoxCatcher boxes;
     unsigned vorher = _controlfp(0, 0);
@@ -170,16 +164,12 @@ TEST(DtaBetrag, AmountsAreWrittenAsFirstRoundedInEveryRoundingModeOfTheProcessor
         FelderLauf lauf;
         Beginne(lauf, LAND_DEUTSCHLAND);
         _controlfp(modus, _MCW_RC);
-        std::vector<std::string> erwartet;
-        for (double betrag : betraege) {
-            erwartet.push_back(CentWieBisher(betrag));
-            ASSERT_EQ(1, lauf.datei.WriteCSatz(MakeAuftrag("A", "", "1", 37050198, betrag, BK_EUR, "R"), "51000"));
-        }
+        for (const auto& fall : faelle)
+            ASSERT_EQ(1, lauf.datei.WriteCSatz(MakeAuftrag("A", "", "1", 37050198, fall.betrag, BK_EUR, "R"), "51000"));
         _controlfp(vorher, _MCW_RC);
         std::string datei = Beende(lauf);
-        for (size_t i = 0; i < erwartet.size(); ++i)
-            EXPECT_EQ(erwartet[i], datei.substr(128 + i * 256 + 79, 11)) << modus << " " << betraege[i];
+        for (size_t i = 0; i < sizeof faelle / sizeof faelle[0]; ++i)
+            EXPECT_EQ(faelle[i].cent, datei.substr(128 + i * 256 + 79, 11)) << modus << " " << faelle[i].betrag;
     }
 }
-
 }

@@ -40,6 +40,23 @@ protected:
         m_zv.m_strDtaVerzeichnis = m_dir.Path().c_str();
     }
 
+    // Pays the DM and the EUR orders while another program holds DTAUS2 open: the DM file is
+    // written and its orders paid, the EUR file fails.
+    void ZahleMitGesperrterZweiterDatei(const std::vector<Auftrag>& dm, const std::vector<Auftrag>& euro)
+    {
+        ASSERT_EQ(1, FuegeEin(m_zv, dm));
+        ASSERT_EQ(1, FuegeEin(m_zv, euro));
+        m_dir.Write("DTAUS2", "alt");
+        HANDLE gesperrt = CreateFileA(m_dir.File("DTAUS2").c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, gesperrt);
+        {
+            MessageBoxCatcher boxes(IDOK);
+            boxes.QueueAnswers({IDYES});
+            EXPECT_EQ(0, m_zv.Bezahle());
+        }
+        CloseHandle(gesperrt);
+    }
+
     AktDatumFixiert m_heute;
     TempDir m_dir;
     CZahlungsVerkehr m_zv;
@@ -84,6 +101,63 @@ TEST_F(ExecutorDta, SecondFileOfARunKeepsTheFirst)
     EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
     EXPECT_EQ(2, m_zv.m_begleitzettel[0].lAnzahl);
     EXPECT_EQ(1, m_zv.m_begleitzettel[1].lAnzahl);
+}
+
+// The EUR file of a DM and EUR run fails because another program holds DTAUS2 open; the DM
+// orders are paid with DTAUS1. The retry must not name its file DTAUS1 again: the paid DM file
+// stays as it was and the EUR orders go to DTAUS2 once it is free.
+TEST_F(ExecutorDta, RetryAfterAFailedSecondFileKeepsThePaidFirst)
+{
+    const std::vector<Auftrag> dm = {{"Anna", 100, BK_DEM}};
+    const std::vector<Auftrag> euro = {{"Carl", 300, BK_EUR}};
+    ZahleMitGesperrterZweiterDatei(dm, euro);
+    const std::string dmDatei = WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_DEM, dm);
+    ASSERT_EQ(dmDatei, m_dir.Read("DTAUS1"));
+    ASSERT_EQ("1/0 0/0", Zustaende(m_zv));
+
+    // The retry's question is confirmed and any overwrite question answered yes: only the name
+    // chosen keeps the paid file.
+    MessageBoxCatcher boxes(IDYES);
+    boxes.QueueAnswers({IDOK});
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Der Datentr\xE4ger wird als DTAUS2 gespeichert."))
+        << boxes.Boxes()[0].text;
+    EXPECT_EQ(dmDatei, m_dir.Read("DTAUS1"));
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, euro), m_dir.Read("DTAUS2"));
+    EXPECT_EQ(m_dir.File("DTAUS2"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+}
+
+// The same failed DM and EUR run; then the host makes a new executor for its list, which holds
+// the paid DM order, and pays the EUR order with it. The new executor does not know which file
+// holds the paid orders: it replaces no file the directory has.
+TEST_F(ExecutorDta, RetryWithANewExecutorForTheListKeepsThePaidFile)
+{
+    const std::vector<Auftrag> dm = {{"Anna", 100, BK_DEM}};
+    const std::vector<Auftrag> euro = {{"Carl", 300, BK_EUR}};
+    ZahleMitGesperrterZweiterDatei(dm, euro);
+    const std::string dmDatei = m_dir.Read("DTAUS1");
+    ASSERT_EQ("1/0 0/0", Zustaende(m_zv));
+
+    CZahlungsVerkehr neu(ZA_DTA, NULL);
+    SetzeAbsender(neu, "Zweigstelle Nord");
+    neu.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    for (CZahlungsSatz* satz : Zahlungen(m_zv)) {
+        satz->m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        ASSERT_EQ(1, neu.InsertZahlung(satz));
+    }
+    MessageBoxCatcher boxes(IDYES);
+    boxes.QueueAnswers({IDOK});
+    EXPECT_EQ(1, neu.Bezahle());
+    EXPECT_EQ(dmDatei, m_dir.Read("DTAUS1"));
+    EXPECT_EQ("1/0 1/0", Zustaende(neu));
+    // The old DTAUS2 is passed over too; the question names the file.
+    EXPECT_EQ(m_dir.File("DTAUS3"), std::string(neu.GetDtaPfad(0)));
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Der Datentr\xE4ger wird als DTAUS3 gespeichert."))
+        << boxes.Boxes()[0].text;
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, euro), m_dir.Read("DTAUS3"));
 }
 
 // An order of another land than the sender's ends the file: it and the orders after it fail,

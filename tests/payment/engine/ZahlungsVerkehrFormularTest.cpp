@@ -6,7 +6,9 @@
 
 namespace {
 
-// Print forms that record what they are asked; a form named "fehlt" is not found.
+// Print forms that record what they are asked; a form named "fehlt" is not found, the order of
+// the receiver named in scheitertFuer fails to print, and with jobScheitert the printer does
+// not complete the job.
 class AufzeichnendeFormulare : public CZvkFormularDruck {
 public:
     CString Waehle(const CZahlungsVerkehr&, const CString& name) override
@@ -19,12 +21,16 @@ public:
         aufrufe.push_back("Lade " + std::string(pfad) + " " + std::string(zv.m_strAbsName));
         return pfad.Find("fehlt") >= 0 ? ZVK_FORMULAR_FEHLT : ZVK_FORMULAR_GELADEN;
     }
-    bool Drucke(CZahlungsSatz& satz, HGLOBAL, HGLOBAL) override
+    bool Beginne(HGLOBAL, HGLOBAL) override { return true; }
+    bool Drucke(CZahlungsSatz& satz) override
     {
         aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
-        return true;
+        return scheitertFuer != std::string(satz.m_strName1);
     }
+    bool Beende() override { return !jobScheitert; }
     std::vector<std::string> aufrufe;
+    std::string scheitertFuer;
+    bool jobScheitert = false;
 };
 
 class FormRoad : public ::testing::Test {
@@ -104,6 +110,94 @@ TEST_F(FormRoad, MissingFormIsReported)
     ASSERT_EQ(2u, boxes.Count());
     EXPECT_EQ("Das Formular wurde nicht gefunden!", boxes.Last().text);
     EXPECT_EQ("0/0", Zustaende(zv));
+}
+
+// The cheque numbers printed by the recorded calls, in order.
+std::vector<std::string> GedruckteNummern(const std::vector<std::string>& aufrufe, const std::string& ohne)
+{
+    std::vector<std::string> nummern;
+    for (const std::string& aufruf : aufrufe)
+        if (aufruf.compare(0, 7, "Drucke ") == 0 && aufruf.find(ohne) == std::string::npos)
+            nummern.push_back(aufruf.substr(aufruf.rfind(' ') + 1));
+    return nummern;
+}
+
+// Five cheques from 99, the printer fails on the third page: the spoiled number 101 is not
+// printed again, neither on the next cheque nor on the failed order when it is paid again.
+TEST_F(FormRoad, ASpoiledChequeNumberIsNeverPrintedAgain)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "99";
+    ASSERT_EQ(5, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}, {"Dora", 40}, {"Emil", 50}}));
+    m_formulare.scheitertFuer = "Carl";
+    {
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+    }
+    EXPECT_EQ("1/0 1/0 2/1 1/0 1/0", Zustaende(zv));
+    CZahlungsSatz* carl = Zahlungen(zv)[2];
+    EXPECT_EQ("", std::string(carl->m_strLfdNummer));
+
+    m_formulare.scheitertFuer.clear();
+    carl->m_nStatus = ZVK_STATUS_OFFEN;
+    carl->m_nFehler = 0;
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0 1/0 1/0 1/0", Zustaende(zv));
+    EXPECT_EQ((std::vector<std::string>{"99", "100", "102", "103", "104"}),
+              GedruckteNummern(m_formulare.aufrufe, "Drucke Carl 101"));
+    EXPECT_EQ("104", std::string(carl->m_strLfdNummer));
+    EXPECT_EQ("105", std::string(zv.m_strSchecknummer));
+}
+
+// A zero order between two cheques is paid without a cheque: it takes no number, and the
+// cheques after it do not share one.
+TEST_F(FormRoad, AZeroOrderTakesNoChequeNumber)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "101";
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+    ASSERT_EQ(1, FuegeEinMitFlags(zv, {"Null", 0}, CF_NULLBETRAG));
+    ASSERT_EQ(1, FuegeEin(zv, {{"Berta", 20}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(zv));
+    EXPECT_EQ((std::vector<std::string>{"Drucke Anna 101", "Drucke Berta 102"}),
+              std::vector<std::string>(m_formulare.aufrufe.begin() + 2, m_formulare.aufrufe.end()));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[1]->m_strLfdNummer));
+    EXPECT_EQ("103", std::string(zv.m_strSchecknummer));
+}
+
+// The printer does not complete the job: its printed cheques are not paid, their numbers are
+// spoiled, and the orders take new numbers when they are paid again.
+TEST_F(FormRoad, AJobThePrinterDidNotCompletePaysNothingAndSpoilsItsNumbers)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "7";
+    ASSERT_EQ(2, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}}));
+    m_formulare.jobScheitert = true;
+    {
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+    }
+    EXPECT_EQ("2/1 2/1", Zustaende(zv));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[0]->m_strLfdNummer));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[1]->m_strLfdNummer));
+
+    m_formulare.jobScheitert = false;
+    m_formulare.aufrufe.clear();
+    for (CZahlungsSatz* satz : Zahlungen(zv)) {
+        satz->m_nStatus = ZVK_STATUS_OFFEN;
+        satz->m_nFehler = 0;
+    }
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    EXPECT_EQ((std::vector<std::string>{"Drucke Anna 9", "Drucke Berta 10"}),
+              std::vector<std::string>(m_formulare.aufrufe.begin() + 2, m_formulare.aufrufe.end()));
 }
 
 }

@@ -21,7 +21,20 @@ TEST(RundeBetrag, RoundsHalfCentsAwayFromZero)
         {0.00004, 0},
         {0.005, 0.01},
         {19.999, 20},
-        {1.005, 1.0},   // 100.4999... cents in binary
+        // Half cents of the decimal amount, held in binary a little below the half.
+        {1.005, 1.01},
+        {-1.005, -1.01},
+        {1.015, 1.02},
+        {0.145, 0.15},
+        {0.285, 0.29},
+        {2.675, 2.68},
+        {1.0049, 1.0},
+        {0.1449999, 0.14},
+        {-0.285, -0.29},
+        {1005.005, 1005.01},
+        {-1005.005, -1005.01},
+        {9999999.985, 9999999.99},
+        {-9999999.995, -10000000.0},
         {9999999.994, 9999999.99},
         {30000000.125, 30000000.13},
         {21474836.475, 21474836.48},   // beyond the 31-bit range of cents
@@ -30,21 +43,6 @@ TEST(RundeBetrag, RoundsHalfCentsAwayFromZero)
     };
     for (const auto& fall : faelle)
         EXPECT_DOUBLE_EQ(fall.erwartet, RundeBetrag(fall.wert)) << fall.wert;
-}
-
-// The rounding as it was written first: the whole cents taken by a cast.
-double RundeBetragWieBisher(double betrag)
-{
-    double cents = fabs(betrag) * 100.0;
-    double whole;
-    if (cents <= 2147483647.0)
-        whole = static_cast<double>(static_cast<long>(cents));
-    else
-        modf(cents, &whole);
-    if ((cents - whole) * 10.0 >= 5.0)
-        whole += 1.0;
-    double result = whole / 100.0;
-    return betrag < 0 ? -result : result;
 }
 
 // A host may run with any rounding mode of the processor set; cents come out the same.
@@ -62,16 +60,23 @@ TEST(RundeBetrag, GivesTheSameCentsInEveryRoundingModeOfTheProcessor)
         unsigned modus;
         const char* name;
     } modi[] = {{_RC_NEAR, "naechster"}, {_RC_UP, "auf"}, {_RC_DOWN, "ab"}, {_RC_CHOP, "abschneiden"}};
+    // Thousandths of a unit have their decimal half cents rounded up; the other values give the
+    // cents of the default mode (nearest), which the table above checks.
+    std::vector<long long> erwartet;
+    for (int tausendstel = 0; tausendstel <= 200000; ++tausendstel)
+        erwartet.push_back((tausendstel + 5) / 10);
+    for (size_t i = erwartet.size(); i < werte.size(); ++i)
+        erwartet.push_back(std::llround(RundeBetrag(werte[i]) * 100));
     unsigned vorher = _controlfp(0, 0);
     for (const auto& modus : modi) {
         _controlfp(modus.modus, _MCW_RC);
         int abweichungen = 0;
-        for (double w : werte) {
-            double erwartet = RundeBetragWieBisher(w);
-            double gerundet = RundeBetrag(w);
-            double negativ = RundeBetrag(-w);
-            if ((gerundet != erwartet || negativ != -erwartet) && abweichungen++ < 5)
-                ADD_FAILURE() << modus.name << " " << w << ": " << gerundet << " statt " << erwartet;
+        for (size_t i = 0; i < werte.size(); ++i) {
+            double w = werte[i];
+            long long cent = std::llround(RundeBetrag(w) * 100);
+            long long negativ = std::llround(RundeBetrag(-w) * 100);
+            if ((cent != erwartet[i] || negativ != -erwartet[i]) && abweichungen++ < 5)
+                ADD_FAILURE() << modus.name << " " << w << ": " << cent << " statt " << erwartet[i] << " Cent";
         }
         EXPECT_EQ(0, abweichungen) << modus.name;
     }

@@ -161,7 +161,7 @@ TEST_F(FormularDruck, RightAlignedBoxWiderThanItsPlaceStartsAtZero)
     CZvFeldList form;
     form.m_nTestFlags = ZVF_TEST_RAHMEN;
     form.SetOffset(m_physX, m_physY);
-    form.AddItem(2, "1234567890", 30, 800, 0, 0);
+    form.AddItem(ZVF_EMPF_NAME, "1234567890", 30, 800, 0, 0);
     const Seite seite = NimmSeiteAuf(form);
     // The mark around the point, then the box (the metafile keeps rectangles ordered and
     // with inclusive right and lower edges).

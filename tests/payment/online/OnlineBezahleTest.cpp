@@ -4,10 +4,22 @@
 #include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
 #include <regex>
+#include <thread>
 
 namespace {
 
-typedef OnlineTest OnlineRun;
+class OnlineRun : public OnlineTest {
+protected:
+    // Four transfers to a supplier; the connection breaks off after the given number of them.
+    void VierAuftraegeBrechenAbNach(CZahlungsVerkehr& zv, const char* ausgefuehrt)
+    {
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", ausgefuehrt);
+        Absender(zv);
+        for (int i = 0; i < 4; ++i)
+            Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i);
+    }
+};
 
 size_t Anzahl(const std::string& text, const std::string& teil)
 {
@@ -147,6 +159,176 @@ TEST_F(OnlineRun, RunFailsWhenAnEarlierGroupFailed)
     EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
 }
 
+// The connection breaks off after three of four transfers were executed: the three end paid
+// and keep their records, the fourth stays open without a stored transaction, the user is told,
+// and paying again executes the fourth only.
+TEST_F(OnlineRun, ExecutedTransfersOfABrokenSessionArePaidAndNotSentAgain)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    VierAuftraegeBrechenAbNach(zv, "3");
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+        ASSERT_EQ(1u, boxen.Count());
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("Von der Bank ausgef\xFChrt: 3\n")) << boxen.Last().text;
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("Nicht ausgef\xFChrt: 1\n")) << boxen.Last().text;
+    }
+    int bezahlt = 0;
+    CZahlungsSatz* offen = NULL;
+    for (int i = 0; i < 4; ++i) {
+        CZahlungsSatz* satz = Satz(zv, i);
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT) {
+            ++bezahlt;
+            EXPECT_NE(-1, satz->m_lOnlineTxnId);
+        } else {
+            offen = satz;
+        }
+    }
+    EXPECT_EQ(3, bezahlt);
+    ASSERT_NE(nullptr, offen);
+    EXPECT_EQ(ZVK_STATUS_OFFEN, offen->m_nStatus);
+    EXPECT_EQ(-1, offen->m_lOnlineTxnId);
+    Zeilen zeilen = Abfrage("SELECT StateOfExecution FROM T_Transaction");
+    ASSERT_EQ(3u, zeilen.size());
+    for (auto& zeile : zeilen)
+        EXPECT_EQ("10", zeile["StateOfExecution"]);
+    ASSERT_EQ(1u, m_anzeige.protokolle.size());
+    EXPECT_EQ(3u, Anzahl(m_anzeige.protokolle[0], "<TRANSACTION_ID>"));
+
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+    {
+        TestAdapter adapter(&zv);
+        EXPECT_EQ(0, adapter.Bezahle());
+    }
+    EXPECT_EQ(ZVK_STATUS_BEZAHLT, offen->m_nStatus);
+    EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// The connection breaks off after two of four transfers were executed, and the states cannot be
+// read back either: the user is told to check the orders with the bank, no order is paid or
+// forgotten, and paying again later sends only what the bank did not execute.
+TEST_F(OnlineRun, ExecutedTransfersWhoseStatesWereNotReadBackAreNotSentAgain)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    VierAuftraegeBrechenAbNach(zv, "2");
+    // The first selection gives the online object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "2");
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+        ASSERT_GE(boxen.Count(), 1u);
+        bool gemeldet = false;
+        for (const auto& box : boxen.Boxes())
+            gemeldet = gemeldet || box.text.find("bei Ihrer Bank") != std::string::npos;
+        EXPECT_TRUE(gemeldet) << boxen.Last().text;
+    }
+    EXPECT_EQ("0/0 0/0 0/0 0/0", Zustaende(zv));
+    EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        adapter.Bezahle();
+    }
+    EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
+    // Every transfer was executed once.
+    EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// Two hosts pay 20 transfers each at the same time through the same transaction database:
+// each waits for the other's lock instead of failing part-way, and every transfer is executed
+// once and paid.
+TEST_F(OnlineRun, TwoRunsAtOnceEachPayEveryTransferOnce)
+{
+    const int kLaeufe = 2, kAuftraege = 20;
+    std::unique_ptr<CZahlungsVerkehr> listen[kLaeufe];
+    for (int lauf = 0; lauf < kLaeufe; ++lauf) {
+        listen[lauf].reset(new CZahlungsVerkehr(ZA_ONLINE_UEBERWEISUNG, NULL));
+        Absender(*listen[lauf], lauf == 0 ? "Erste GmbH" : "Zweite GmbH");
+        for (int i = 0; i < kAuftraege; ++i)
+            Auftrag(*listen[lauf], "Lieferant", std::to_string(5000 + 2 * i).c_str(), 1 + i);   // none refused
+    }
+    // The recorder of the fixture is not shared between threads: the runs show no protocol.
+    COnlineAdapter::m_pAnzeige = NULL;
+    HANDLE start = CreateEventA(NULL, TRUE, FALSE, NULL);
+    std::vector<std::thread> threads;
+    for (int lauf = 0; lauf < kLaeufe; ++lauf)
+        threads.emplace_back([&, lauf]() {
+            CoInitialize(NULL);
+            {
+                MessageBoxCatcher boxen(IDOK);
+                TestAdapter adapter(listen[lauf].get());
+                WaitForSingleObject(start, 10000);
+                adapter.Bezahle();
+            }
+            CoUninitialize();
+        });
+    SetEvent(start);
+    for (std::thread& thread : threads)
+        thread.join();
+    CloseHandle(start);
+    COnlineAdapter::m_pAnzeige = &m_anzeige;
+
+    std::string bezahlt = "1/0";
+    for (int i = 1; i < kAuftraege; ++i)
+        bezahlt += " 1/0";
+    for (int lauf = 0; lauf < kLaeufe; ++lauf)
+        EXPECT_EQ(bezahlt, Zustaende(*listen[lauf])) << lauf;
+    EXPECT_EQ(size_t(kLaeufe * kAuftraege), Anzahl(Aufrufe(), " ausgef\xFChrt\n"));
+    EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
+}
+
+// Two programs pay 20 transfers each at the same time through the same transaction database,
+// the second in a process of its own: each waits for the other's lock instead of failing
+// part-way, and every transfer is executed once and paid.
+TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
+{
+    const int kAuftraege = 20;
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv, "Erste GmbH");
+    for (int i = 0; i < kAuftraege; ++i)
+        Auftrag(zv, "Lieferant", std::to_string(5000 + 2 * i).c_str(), 1 + i);   // none refused
+    ZweiterZahlerEreignisse ereignisse;
+    HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
+                                         m_dir.File("zweiter.log"), "Zweite GmbH", kAuftraege);
+    ASSERT_NE(nullptr, zweiter);
+    if (WaitForSingleObject(ereignisse.bereit, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(zweiter, 0xDEAD);
+        CloseHandle(zweiter);
+        FAIL() << "Der zweite Prozess ist nicht bereit";
+    }
+    SetEvent(ereignisse.los);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        adapter.Bezahle();
+        EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
+    }
+    const DWORD gewartet = WaitForSingleObject(zweiter, 120000);
+    if (gewartet != WAIT_OBJECT_0)
+        TerminateProcess(zweiter, 0xDEAD);
+    DWORD ende = 0;
+    GetExitCodeProcess(zweiter, &ende);
+    CloseHandle(zweiter);
+    ASSERT_EQ(WAIT_OBJECT_0, gewartet);
+    EXPECT_EQ(0u, ende);
+
+    std::string bezahlt = "1/0";
+    for (int i = 1; i < kAuftraege; ++i)
+        bezahlt += " 1/0";
+    EXPECT_EQ(bezahlt, Zustaende(zv));
+    EXPECT_EQ(bezahlt, m_dir.Read("zweiter.txt"));
+    EXPECT_EQ(size_t(kAuftraege), Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ(size_t(kAuftraege), Anzahl(Ansi(m_dir.Read("zweiter.log")), " ausgef\xFChrt\n"));
+    EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
+}
+
 TEST_F(OnlineRun, GroupWithNothingStoredFailsTheRun)
 {
     SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "7770");
@@ -279,8 +461,14 @@ TEST_F(OnlineRun, ExecutorPaysThroughTheAdapterAndKeepsTheProgramId)
     Auftrag(zv, "Abgelehnt KG", "2013", 50);
     MessageBoxCatcher boxen(IDOK);
     EXPECT_EQ(1, zv.Bezahle());
+    // Like every other road, the online road marks an order with its state, its error and the
+    // kind it was paid by.
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, 0)->m_nStatus);
+    EXPECT_EQ(0, Satz(zv, 0)->m_nFehler);
+    EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Satz(zv, 0)->m_cArtBezahlt);
     EXPECT_EQ(ZVK_STATUS_FEHLER, Satz(zv, 1)->m_nStatus);
+    EXPECT_EQ(ZVK_ERR_ABGELEHNT, Satz(zv, 1)->m_nFehler);
+    EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Satz(zv, 1)->m_cArtBezahlt);
     int id = theApp.GetProfileInt("ONLINEMODUL", "ProgramID", -1);
     EXPECT_GT(id, 0);
     Zeilen programme = Abfrage("SELECT ProgramID FROM T_ProgramID");

@@ -10,7 +10,8 @@ const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG",        "ONLINE_STANDIN_R
                                   "ONLINE_STANDIN_EXECUTE",    "ONLINE_STANDIN_EXECUTE_FOR",
                                   "ONLINE_STANDIN_CANCEL",     "ONLINE_STANDIN_CANCEL_FOR",
                                   "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
-                                  "ONLINE_STANDIN_LOGIN"};
+                                  "ONLINE_STANDIN_LOGIN",      "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING",
+                                  "ONLINE_STANDIN_SELECT_FAILS_FROM"};
 
 } // namespace
 
@@ -119,7 +120,7 @@ std::string OnlineTest::Aufrufe() const
                : Ansi(m_dir.Read("calls.log"));
 }
 
-void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name) const
+void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name)
 {
     zv.SetAbsenderBankVerb(name, "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");

@@ -58,6 +58,13 @@ public:
 typedef std::vector<std::map<std::string, std::string>> Zeilen;
 
 class OnlineTest : public ::testing::Test {
+public:
+    // An executor of an online kind with a complete sender.
+    static void Absender(CZahlungsVerkehr& zv, const char* name = "Muster GmbH");
+    // A ready order inserted without validation.
+    static CZahlungsSatz* Auftrag(CZahlungsVerkehr& zv, const char* name, const char* konto, double betrag,
+                                  const char* textKey = "51000", const char* zweck = "Rechnung 1");
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -70,11 +77,7 @@ protected:
     void LoescheTraceLevel();
     void SetzeVerzeichnis(const std::string& verzeichnis);
 
-    // An executor of an online kind with a complete sender.
-    void Absender(CZahlungsVerkehr& zv, const char* name = "Muster GmbH") const;
-    // A ready order inserted without validation.
-    CZahlungsSatz* Auftrag(CZahlungsVerkehr& zv, const char* name, const char* konto, double betrag,
-                           const char* textKey = "51000", const char* zweck = "Rechnung 1");
+
     // The order in the executor's list at index i.
     static CZahlungsSatz* Satz(CZahlungsVerkehr& zv, int i);
 
@@ -83,6 +86,23 @@ protected:
 
 private:
     std::unique_ptr<StandinLock> m_lock;
+};
+
+// A second test process that pays through the same transaction database (see
+// OnlineZweiterZahler.cpp): started with the profile file, the file its order states go to and
+// the log of its stand-in calls; it pays once the named event is set.
+HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
+                           const char* absender, int auftraege);
+// What the test program does before its tests, when a file of it sets it (the second process's
+// part of OnlineZweiterZahler.cpp).
+extern void (*g_vorDenTests)();
+// The events between the test and its second process: it sets `bereit` when its list is made
+// and pays when the test sets `los`.
+struct ZweiterZahlerEreignisse {
+    ZweiterZahlerEreignisse();
+    ~ZweiterZahlerEreignisse();
+    HANDLE bereit;
+    HANDLE los;
 };
 
 // Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).

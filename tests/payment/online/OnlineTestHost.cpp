@@ -3,6 +3,7 @@
 #include "FrameworkHost.h"
 
 COnlineTestApp theApp;
+void (*g_vorDenTests)() = nullptr;
 
 void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 {
@@ -12,6 +13,9 @@ void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 namespace {
 
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, [] {
+        if (g_vorDenTests != nullptr)
+            g_vorDenTests();
+    }));
 
 } // namespace
