@@ -219,9 +219,10 @@ void CZvkListePage::BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvk
     m_bezahlt.Sammle(zv);
     zv.LoescheZahlungen();
     sheet.ErstelleZahlungsListe();
+    m_bezahlt.Uebertrage(zv);
     if (sheet.m_nSammel)
         zv.ReorganizeSammel();
-    m_bezahlt.Uebertrage(zv);
+    m_bezahlt.Merke(zv);
     m_grundlage = grundlage;
     m_bListeErstellt = 1;
 }

@@ -52,6 +52,12 @@ bool LegeSchriftAn(std::string& grund)
     return GetFileAttributesA(ziel.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+int CALLBACK SchriftGefunden(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM gefunden)
+{
+    *reinterpret_cast<bool*>(gefunden) = true;
+    return 0;
+}
+
 bool SchriftBekannt()
 {
     LOGFONTA suche = {};
@@ -59,12 +65,7 @@ bool SchriftBekannt()
     strcpy(suche.lfFaceName, kProbeFace);
     HDC dc = GetDC(NULL);
     bool gefunden = false;
-    EnumFontFamiliesExA(
-        dc, &suche, [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM gefunden) -> int {
-            *reinterpret_cast<bool*>(gefunden) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&gefunden), 0);
+    EnumFontFamiliesExA(dc, &suche, SchriftGefunden, reinterpret_cast<LPARAM>(&gefunden), 0);
     ReleaseDC(NULL, dc);
     return gefunden;
 }
