@@ -917,6 +917,53 @@ TEST_F(EinzelPageFehlerTest, AnAustrianSenderEntersADomesticTransfer)
     EXPECT_EQ(std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?"}, Texte());
 }
 
+// The whole road of an Austrian sender's domestic transfer: typed on the page, checked by the
+// Austrian rules, paid in the Austrian DTAUS file (read back record by record) and gone from the
+// database. The host's executor still holds the kind it was built with; the sheet's kind (DTAUS)
+// is the one the payments are paid by.
+TEST_F(EinzelPageFehlerTest, AnAustrianSendersSingleTransferIsPaidIntoTheAustrianDtausFile)
+{
+    m_zv.SetLand(LAND_OESTERREICH);
+    m_zv.SetAbsenderBankVerb("Muster GmbH", "12345678901", 12000, "Erste Bank", "", "");
+    // The host's land first: the sheet reads the land's settings, then takes the host's choices.
+    Sheet(ZA_DTA).SetLand(LAND_OESTERREICH);
+    m_sheet->m_cZahlungsArt = ZA_DTA;
+    m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
+    m_zv.SetZahlungsArt(ZA_ONLINE_UEBERWEISUNG);
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet& s) {
+                                   Tippe(IDC_ZVK_EIN_NAME, "Huber");
+                                   Tippe(IDC_ZVK_EIN_KONTO, "1234567890");
+                                   Tippe(IDC_ZVK_EIN_BLZ, "20111");
+                                   Tippe(IDC_ZVK_EIN_BANK, "Erste Bank");
+                                   Tippe(IDC_ZVK_EIN_BETRAG, "10,50");
+                                   Tippe(IDC_ZVK_EIN_ZWECK1, "Rechnung 1");
+                                   ::SetFocus(s.Control(IDC_ZVK_EIN_ZWECK2));
+                                   KeyTyper::PumpMessages();
+                               },
+                               [](CTestZvkSheet& s) { s.Klicke(kWeiter); }},
+                              IDOK);
+    EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
+    std::string datei = m_dir.Read("DTAUS1");
+    // A header, three records of the payment and the trailer, 120 bytes and a line end each.
+    ASSERT_EQ(5u * 121 + 1, datei.size()) << datei;
+    auto feld = [&](int satz, size_t position, size_t laenge) { return datei.substr(satz * 121 + position, laenge); };
+    EXPECT_EQ("49", feld(0, 0, 2));
+    EXPECT_EQ("12345678901", feld(0, 61, 11));
+    EXPECT_EQ("43", feld(1, 0, 2));
+    EXPECT_EQ("00000001050", feld(1, 5, 11));
+    EXPECT_EQ("20111", feld(1, 23, 5));
+    EXPECT_EQ("01234567890", feld(1, 28, 11));
+    EXPECT_EQ("12000", feld(1, 39, 5));
+    EXPECT_EQ("12345678901", feld(1, 44, 11));
+    EXPECT_EQ("RECHNUNG 1", feld(1, 62, 10));
+    EXPECT_EQ("HUBER ", feld(2, 2, 6));
+    EXPECT_EQ("MUSTER GMBH", feld(2, 80, 11));
+    EXPECT_EQ("49", feld(4, 0, 2));
+    EXPECT_EQ("00000000001050", feld(4, 2, 14));
+    EXPECT_EQ("000001", feld(4, 48, 6));
+    EXPECT_TRUE(Gespeichert().empty()) << "the paid payment leaves the database";
+}
+
 // The page's questions and messages belong to the sheet: while "L\xF6schen" asks, the sheet takes
 // no click (Forward under it left the page while the payment was being deleted).
 TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
