@@ -134,7 +134,8 @@ bool CZvkSheet::StarteKontomanager(bool mitKonto)
     CString blz;
     if (mitKonto)
         blz.Format("%ld", m_pZahlungsVerkehr->m_lAbsBLZ);
-    CString konto = mitKonto ? m_pZahlungsVerkehr->m_strAbsKonto : CString();
+    // The manager stores the account as it is given: in the form the online path looks for.
+    CString konto = mitKonto ? OnlineKontoNummer(m_pZahlungsVerkehr->m_strAbsKonto) : CString();
     long erfolg = 0;
     manager->put_BankCode(_bstr_t((const char*)blz));
     manager->put_AccountNumber(_bstr_t((const char*)konto));
