@@ -158,6 +158,7 @@ private:
     void UebergebeLaufDaten(bool mitFormularen);
     void UebernehmeSchriften();
     void SchliesseLauf();
+    int LaufeMitAnzeige(int (CZahlungsVerkehr::*lauf)());
     void FokusAufSeite();
     bool KontoInOnlineListe(bool& lesbar);
     bool FrageNachKontakt();

@@ -77,27 +77,36 @@ void CZvkSheet::SchliesseLauf()
     m_pageFormular.m_strSchecknummer = m_pZahlungsVerkehr->m_strSchecknummer;
 }
 
+// Runs the executor's run or download with the sheet's window as the online session's parent
+// and the online display shown.
+int CZvkSheet::LaufeMitAnzeige(int (CZahlungsVerkehr::*lauf)())
+{
+    CSitzungsFenster fenster(m_hWnd);
+    CZvkOnlineAnzeige anzeige(this);
+    CZvkAnzeigeAktiv aktiv(&anzeige);
+    return (m_pZahlungsVerkehr->*lauf)();
+}
+
 void CZvkSheet::OnUeberweisen()
 {
     if (m_pZahlungsVerkehr == NULL)
         return;
-    SetBlocked(1);
-    UebergebeLaufDaten(true);
-    // Only a cancel of this run's own online session keeps the sheet up quietly.
-    COnlineAdapter::m_bOnlineSessionCanceled = false;
     int ergebnis;
+    bool abgebrochen, gescheitert, verlassen;
     {
-        CSitzungsFenster fenster(m_hWnd);
-        CZvkOnlineAnzeige anzeige(this);
-        CZvkAnzeigeAktiv aktiv(&anzeige);
-        ergebnis = m_pZahlungsVerkehr->Bezahle();
+        // The run and the question after it have no owner: the sheet takes no click until both
+        // are over, and no way out of here (an exception included) leaves it blocked.
+        CZvkSheetSperre sperre(this);
+        UebergebeLaufDaten(true);
+        // Only a cancel of this run's own online session keeps the sheet up quietly.
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        ergebnis = LaufeMitAnzeige(&CZahlungsVerkehr::Bezahle);
+        SchliesseLauf();
+        abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        gescheitert = !abgebrochen && ergebnis == 0;
+        verlassen = gescheitert && VerlassenNachFehler(kNichtAlleUeberweisungen);
     }
-    SchliesseLauf();
-    bool abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
-    COnlineAdapter::m_bOnlineSessionCanceled = false;
-    bool gescheitert = !abgebrochen && ergebnis == 0;
-    bool verlassen = gescheitert && VerlassenNachFehler(kNichtAlleUeberweisungen);
-    SetBlocked(0);
     if (abgebrochen || (gescheitert && !verlassen)) {
         FokusAufSeite();
         return;
@@ -119,18 +128,15 @@ void CZvkSheet::OnGetStatements()
     if (m_pZahlungsVerkehr == NULL)
         return;
     m_cZahlungsArt = 0;
-    SetBlocked(1);
-    UebergebeLaufDaten(false);
     int ergebnis;
+    bool verlassen;
     {
-        CSitzungsFenster fenster(m_hWnd);
-        CZvkOnlineAnzeige anzeige(this);
-        CZvkAnzeigeAktiv aktiv(&anzeige);
-        ergebnis = m_pZahlungsVerkehr->GetStatements();
+        CZvkSheetSperre sperre(this);
+        UebergebeLaufDaten(false);
+        ergebnis = LaufeMitAnzeige(&CZahlungsVerkehr::GetStatements);
+        SchliesseLauf();
+        verlassen = ergebnis == 0 && VerlassenNachFehler(kNichtAlleAuszuege);
     }
-    SchliesseLauf();
-    bool verlassen = ergebnis == 0 && VerlassenNachFehler(kNichtAlleAuszuege);
-    SetBlocked(0);
     if (ergebnis != 0)
         EndDialog(IDOK);
     else if (verlassen)
