@@ -397,7 +397,13 @@ void CZvkZielPage::OnDrive()
         return;
     if (!IstStarMoney(m_nArt)) {
         CString pfad = sheet->m_strDtaVerzeichnis;
-        if (SelectDirectory(pfad, "Titel", 0) != IDOK)
+        short gewaehlt;
+        {
+            // The choice belongs to the sheet: the page cannot be left under it.
+            CZvkSheetSperre sperre(sheet);
+            gewaehlt = SelectDirectory(pfad, "Titel", 0, this);
+        }
+        if (gewaehlt != IDOK || m_hWnd == NULL || sheet->GetActivePage() != this)
             return;
         SetDlgItemText(IDC_ZVK_ZIEL_DTA_VERZEICHNIS, pfad);
         UebernehmeVerzeichnis(pfad);

@@ -368,6 +368,38 @@ TEST_F(ZvkZielSeite, TheSheetTakesNoClickWhileTheDirectoryMessageIsOpen)
     EXPECT_EQ(IDCANCEL, ergebnis);
 }
 
+// The DTAUS folder choice belongs to the sheet: under it the sheet is its owner and takes no
+// click, so the page cannot be left while the folder is being chosen.
+TEST_F(ZvkZielSeite, TheSheetTakesNoClickWhileTheDtausFolderIsChosen)
+{
+    m_sheet->m_nVisibleOnTree = 15;
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    CTestZvkSheet::Knoepfe knoepfe;
+    size_t dialoge = 0;
+    bool bleibt = false;
+    HWND besitzer = NULL, sheet = NULL;
+    INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(), [&](CTestZvkSheet& s) { s.WaehleArt(ZA_DTA); },
+                                        [&](CTestZvkSheet& s) {
+                                            sheet = s.m_hWnd;
+                                            auto klicke = s.KlickeUnterFrage(knoepfe, IDCANCEL);
+                                            DialogDriver driver({[&](HWND auswahl) {
+                                                besitzer = ::GetWindow(auswahl, GW_OWNER);
+                                                klicke(auswahl);
+                                            }});
+                                            driver.Ignore(s.m_hWnd);
+                                            ::SendMessageA(s.Control(IDC_ZVK_ZIEL_DURCHSUCHEN), BM_CLICK, 0, 0);
+                                            KeyTyper::PumpMessages();
+                                            dialoge = driver.DialogsSeen();
+                                            bleibt = AufZielseite() && !s.IsBlocked();
+                                        }});
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_EQ(1u, dialoge);
+    EXPECT_TRUE(bleibt);
+    EXPECT_EQ(IDCANCEL, ergebnis);
+}
+
 // Forward stores the kind in the executor's list; Back from the kind page takes it back to 0.
 TEST_F(ZvkZielSeite, BackFromTheKindPageResetsTheListsKind)
 {
