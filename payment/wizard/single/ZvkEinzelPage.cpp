@@ -245,7 +245,9 @@ bool CZvkEinzelPage::SpeichereAlle()
     {
         COnlineAdapter adapter(ZvkProgrammId());
         adapter.SetZahlungsVerkehr(Verkehr());
-        ergebnis = adapter.UpdateZahlungsListe(&gefuellt);
+        // The refusal belongs to the sheet, which takes no click while it is up.
+        CZvkSheetSperre sperre(Sheet());
+        ergebnis = adapter.UpdateZahlungsListe(&gefuellt, this);
     }
     COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
     return geleerteGeloescht && ergebnis == 0;

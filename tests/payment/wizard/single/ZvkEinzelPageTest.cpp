@@ -303,6 +303,48 @@ TEST_F(EinzelPageTest, AFailedStoreKeepsTheEntriesAndThePage)
     EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
 }
 
+// The database's refusal, shown while the page is left, belongs to the sheet: it is the box's
+// owner, and neither "Weiter >" nor "Abbrechen" takes a click under it.
+TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileTheStoreFailureIsShown)
+{
+    Sheet();
+    CTestZvkSheet::Knoepfe knoepfe;
+    HWND besitzer = NULL, sheet = NULL;
+    std::vector<std::string> texte;
+    bool bleibt = false;
+    Fuehre({[&](CTestZvkSheet&) {
+                TippeZahlung("Meier", "10,50");
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "532013000");
+            },
+            [&](CTestZvkSheet& s) {
+                sheet = s.m_hWnd;
+                auto klicke = s.KlickeUnterFrage(knoepfe, IDOK);
+                DialogDriver driver({[&](HWND meldung) {
+                                         texte.push_back(ItemText(meldung, 0xFFFF));
+                                         besitzer = ::GetWindow(meldung, GW_OWNER);
+                                         klicke(meldung);
+                                     },
+                                     [&](HWND meldung) {
+                                         texte.push_back(ItemText(meldung, 0xFFFF));
+                                         Click(meldung, IDOK);
+                                     }});
+                driver.Ignore(s.m_hWnd);
+                s.Klicke(kZurueck);
+                KeyTyper::PumpMessages();
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+                bleibt = s.m_hWnd != NULL && SeiteAktiv();
+                // The question whether to store the changes when the sheet is cancelled: No.
+                m_boxen.reset(new MessageBoxCatcher(IDNO));
+            }},
+           0);
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(0u, texte[0].find("Die \xDC" "berweisung an \"Meier\" konnte nicht gespeichert werden.")) << texte[0];
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_TRUE(bleibt);
+}
+
 TEST_F(EinzelPageTest, ForbiddenCharactersAreRefusedWithTheOnlineMessage)
 {
     Sheet();
