@@ -502,12 +502,22 @@ void CZvkListePage::OnEinzelUeberweisung()
 
 // The report's messages and its wait for the PDF file have no owner: the sheet takes no click
 // until it is done.
+// The report waits for its PDF file with messages dispatched: a click on "Drucken" meanwhile
+// starts no second report inside the first.
 void CZvkListePage::OnZahlungsVorschlagDrucken()
 {
-    if (CZvkSheet* sheet = Sheet()) {
+    CZvkSheet* sheet = Sheet();
+    if (sheet == NULL || m_bVorschlagLaeuft)
+        return;
+    m_bVorschlagLaeuft = true;
+    try {
         CZvkSheetSperre sperre(sheet);
         sheet->ZahlungsVorschlagDrucken();
+    } catch (...) {
+        m_bVorschlagLaeuft = false;
+        throw;
     }
+    m_bVorschlagLaeuft = false;
 }
 
 void CZvkListePage::OnChange()
