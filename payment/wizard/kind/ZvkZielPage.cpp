@@ -487,7 +487,7 @@ int CZvkZielPage::OnKillActive(int nextPage)
     if (IstDta(m_nArt) && nextPage > hier && !DtaVerzeichnisGueltig()) {
         // The message has no owner: the sheet takes no click under it.
         CZvkSheetSperre sperre(sheet);
-        ZvkMessageBox(ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(this, ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return 0;
     }
     return 1;

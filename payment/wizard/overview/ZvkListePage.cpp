@@ -532,7 +532,7 @@ void CZvkListePage::OnProcessClose()
         return;
     if (sheet->m_nAnzahlAusgewaehlt <= 0) {
         CZvkSheetSperre sperre(sheet);
-        ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_AUSWAHL), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+        ZvkMessageBox(this, ZvkString(IDS_ZVK_KEINE_AUSWAHL), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
         return;
     }
     UpdateData(TRUE);

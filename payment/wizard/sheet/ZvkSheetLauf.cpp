@@ -15,10 +15,10 @@ const char kNichtAlleUeberweisungen[] =
 const char kNichtAlleAuszuege[] =
     "Es konnten nicht alle Kontoausz\xFC" "ge abgeholt werden.\n\nWollen Sie den Assistenten verlassen?";
 
-// Yes to the question after a failed run or download.
-bool VerlassenNachFehler(const char* frage)
+// Yes to the question after a failed run or download, asked over the sheet.
+bool VerlassenNachFehler(CWnd* sheet, const char* frage)
 {
-    return ZvkMessageBox(frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
+    return ZvkMessageBox(sheet, frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
 }
 
 // The sheet's window is the parent of the online session's dialogs for one run only: afterwards
@@ -105,7 +105,7 @@ void CZvkSheet::OnUeberweisen()
         abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
         COnlineAdapter::m_bOnlineSessionCanceled = false;
         gescheitert = !abgebrochen && ergebnis == 0;
-        verlassen = gescheitert && VerlassenNachFehler(kNichtAlleUeberweisungen);
+        verlassen = gescheitert && VerlassenNachFehler(this, kNichtAlleUeberweisungen);
     }
     if (abgebrochen || (gescheitert && !verlassen)) {
         FokusAufSeite();
@@ -135,7 +135,7 @@ void CZvkSheet::OnGetStatements()
         UebergebeLaufDaten(false);
         ergebnis = LaufeMitAnzeige(&CZahlungsVerkehr::GetStatements);
         SchliesseLauf();
-        verlassen = ergebnis == 0 && VerlassenNachFehler(kNichtAlleAuszuege);
+        verlassen = ergebnis == 0 && VerlassenNachFehler(this, kNichtAlleAuszuege);
     }
     if (ergebnis != 0)
         EndDialog(IDOK);

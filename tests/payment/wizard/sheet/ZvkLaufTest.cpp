@@ -288,6 +288,7 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
     CTestZvkSheet::Knoepfe knoepfe;
     size_t dialoge = 0;
     Lauf lauf;
+    HWND sheet = NULL, besitzer = NULL;
     lauf.ergebnis = m_sheet->Fuehre(
         {[&](CTestZvkSheet& s) {
              s.WaehleArt(ZA_DTA);
@@ -295,7 +296,12 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
          },
          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
          [&](CTestZvkSheet& s) {
-             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, s.KlickeUnterFrage(knoepfe, IDNO)});
+             sheet = s.m_hWnd;
+             auto klicke = s.KlickeUnterFrage(knoepfe, IDNO);
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, [&](HWND frage) {
+                                      besitzer = ::GetWindow(frage, GW_OWNER);
+                                      klicke(frage);
+                                  }});
              // The sheet is activated again when the first box closes: it is no question.
              driver.Ignore(s.m_hWnd);
              s.Klicke(IDC_QV_FORWARD);
@@ -305,6 +311,7 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
     EXPECT_FALSE(knoepfe.weiterFrei);
     EXPECT_FALSE(knoepfe.abbrechenFrei);
     EXPECT_EQ(2u, dialoge) << "no second run";
+    EXPECT_EQ(sheet, besitzer) << "the question belongs to the sheet";
     EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
     EXPECT_EQ(IDCANCEL, lauf.ergebnis);
 }
