@@ -485,9 +485,10 @@ int CZvkZielPage::OnKillActive(int nextPage)
     if (sheet->m_bSammelAnzeigen)
         sheet->m_nSammel = IsDlgButtonChecked(IDC_ZVK_ZIEL_SAMMEL) == BST_CHECKED ? 1 : 0;
     if (IstDta(m_nArt) && nextPage > hier && !DtaVerzeichnisGueltig()) {
-        // The message has no owner: the sheet takes no click under it.
+        // The message belongs to the sheet, which takes no click under it.
         CZvkSheetSperre sperre(sheet);
-        ZvkMessageBox(this, ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(this, ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION),
+                      MB_OK | MB_ICONSTOP);
         return 0;
     }
     return 1;

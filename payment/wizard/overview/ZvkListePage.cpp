@@ -500,10 +500,8 @@ void CZvkListePage::OnEinzelUeberweisung()
     }
 }
 
-// The report's messages and its wait for the PDF file have no owner: the sheet takes no click
-// until it is done.
-// The report waits for its PDF file with messages dispatched: a click on "Drucken" meanwhile
-// starts no second report inside the first.
+// The sheet takes no click until the report is done. The report waits for its PDF file with
+// messages dispatched: a click on "Drucken" meanwhile starts no second report inside the first.
 void CZvkListePage::OnZahlungsVorschlagDrucken()
 {
     CZvkSheet* sheet = Sheet();

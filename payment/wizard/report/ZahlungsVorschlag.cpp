@@ -229,7 +229,8 @@ void CZvkSheet::ZahlungsVorschlagDrucken()
         WarteAufPdfDatei(datei, vorher);
     SchliessePdfMeldung();
     if (bereit && !gedruckt)
-        ZvkMessageBox(this, "Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC" "fen Sie den Drucker und "
+        ZvkMessageBox(this,
+                      "Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC" "fen Sie den Drucker und "
                       "drucken Sie den Zahlungsvorschlag erneut.",
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

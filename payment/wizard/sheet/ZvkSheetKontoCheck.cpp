@@ -52,7 +52,7 @@ bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
 {
     if (m_pZahlungsVerkehr == NULL)
         return false;
-    // The questions and the account manager have no owner: a click on "Abbrechen" under them
+    // The account manager has no owner: a click on "Abbrechen" under it (or under a question)
     // would end the sheet while the kind page is still being left.
     CZvkSheetSperre sperre(this);
     CWaitCursor warten;

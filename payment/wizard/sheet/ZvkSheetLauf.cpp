@@ -70,8 +70,8 @@ void CZvkSheet::UebernehmeSchriften()
 }
 
 // After the run: the advanced cheque number back into the form page. The buttons stay blocked
-// until the caller has asked its question: the question has no owner, so the sheet under it
-// would take a second run or Cancel.
+// until the caller has asked its question, so that the sheet under it takes no second run or
+// Cancel.
 void CZvkSheet::SchliesseLauf()
 {
     m_pageFormular.m_strSchecknummer = m_pZahlungsVerkehr->m_strSchecknummer;
@@ -94,8 +94,9 @@ void CZvkSheet::OnUeberweisen()
     int ergebnis;
     bool abgebrochen, gescheitert, verlassen;
     {
-        // The run and the question after it have no owner: the sheet takes no click until both
-        // are over, and no way out of here (an exception included) leaves it blocked.
+        // The sheet takes no click until the run (whose online session has dialogs of its own) and
+        // the question after it are over, and no way out of here (an exception included) leaves
+        // it blocked.
         CZvkSheetSperre sperre(this);
         UebergebeLaufDaten(true);
         // Only a cancel of this run's own online session keeps the sheet up quietly.
