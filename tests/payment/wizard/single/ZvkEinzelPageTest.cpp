@@ -211,6 +211,22 @@ TEST_F(EinzelPageTest, LeavingStoresThePaymentsOnceAndShowingReloadsThem)
     EXPECT_EQ("99", zeilen[0]["StateOfExecution"]);
 }
 
+// A receiver with "&" keeps it on its tab: the tab control, which takes "&" as an accelerator
+// mark, is given it doubled.
+TEST_F(EinzelPageTest, AReceiverWithAnAmpersandKeepsItOnItsTab)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier & Co", "10,50"); },
+            [&](CTestZvkSheet& s) {
+                Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU);
+                KeyTyper::PumpMessages();
+                tabs = Tabs();
+            }},
+           IDNO);
+    EXPECT_EQ((std::vector<std::string>{"Meier && Co", "Neu"}), tabs);
+}
+
 TEST_F(EinzelPageTest, ANegativeAmountComesBackWithItsSign)
 {
     Sheet();
