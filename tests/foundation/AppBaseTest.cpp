@@ -100,6 +100,23 @@ TEST(AppBase, PaletteSizeFollowsBitDepthWithoutUsedColourCount)
     EXPECT_EQ(theApp.m_palette.GetSafeHandle(), (HGDIOBJ)NULL);
 }
 
+// A damaged bitmap resource whose header claims more colours, or a longer header, than the
+// resource holds gives no palette; nothing is read beyond the resource.
+TEST(AppBase, DamagedPaletteResourceIsRefused)
+{
+    const char* const damaged[] = {
+        "BADCOUNT",    // 16 million used colours, three in the table
+        "BADTABLE",    // 300 used colours, three in the table
+        "BADHEADER",   // a header size of 256 MB
+        "SHORTHEADER", // a resource shorter than a header
+    };
+    for (const char* name : damaged) {
+        ASSERT_EQ(theApp.LoadPalette("QORPALETTE"), 1);
+        EXPECT_EQ(theApp.LoadPalette(name), 0) << name;
+        EXPECT_EQ(theApp.m_palette.GetSafeHandle(), (HGDIOBJ)NULL) << name;
+    }
+}
+
 TEST(AppBase, PaletteIsEnabledExactlyWhenLoaded)
 {
     theApp.m_bPaletteLoaded = 0;

@@ -407,6 +407,56 @@ TEST_F(AppProfileTest, ListsBeforeSetProfileNameUseTheIniFile)
     ::DestroyWindow(list);
 }
 
+// An entry the INI file cannot hold (a line break) takes no number: the entries after it move
+// up, no old entry reads back in its place, and the caller learns of the refusal.
+TEST_F(AppProfileTest, RefusedListEntryIsNeitherCountedNorReplacedByAnOldOne)
+{
+    struct Case {
+        const char* what;
+        bool combo;
+        const char* editText;
+    };
+    const Case cases[] = {{"list box", false, ""}, {"combo box", true, "Neu eins"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND box = MakeBox(c.combo);
+        CWnd wnd;
+        wnd.Attach(box);
+        auto fill = [&](std::vector<const char*> texts) {
+            ::SendMessageA(box, c.combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+            for (const char* text : texts)
+                ::SendMessageA(box, c.combo ? CB_INSERTSTRING : LB_INSERTSTRING, (WPARAM)-1, (LPARAM)text);
+        };
+        fill({"Alt eins", "Alt zwei", "Alt drei"});
+        ::SetWindowTextA(box, "");
+        int stored = theApp.WriteProfileList("Liste", "E", &wnd, c.combo, -1, 0);
+        DWORD error = ::GetLastError();
+        ASSERT_EQ(stored, 3);
+        EXPECT_EQ(error, (DWORD)ERROR_SUCCESS) << "the whole list was stored";
+
+        fill({"Neu eins", "Neu\r\nzwei", "Neu drei"});
+        ::SetWindowTextA(box, c.editText);
+        stored = theApp.WriteProfileList("Liste", "E", &wnd, c.combo, -1, 0);
+        error = ::GetLastError();
+        EXPECT_EQ(stored, 2);
+        EXPECT_EQ(error, (DWORD)ERROR_INVALID_DATA);
+        EXPECT_EQ(IniText(m_ini, "Liste", "E1"), "Neu eins");
+        EXPECT_EQ(IniText(m_ini, "Liste", "E2"), "Neu drei");
+        EXPECT_EQ(IniText(m_ini, "Liste", "E3"), "<missing>");
+
+        HWND target = MakeBox(false);
+        CWnd targetWnd;
+        targetWnd.Attach(target);
+        EXPECT_EQ(theApp.GetProfileList("Liste", "E", &targetWnd, 0, -1, 0, 0), 2);
+        EXPECT_EQ(BoxItems(target, false), (std::vector<std::string>{"Neu eins", "Neu drei"}));
+        targetWnd.Detach();
+        ::DestroyWindow(target);
+        wnd.Detach();
+        ::DestroyWindow(box);
+    }
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"host.ini"}) << "nothing beside the profile";
+}
+
 TEST_F(AppProfileTest, GlobalIniValues)
 {
     theApp.m_strGlobalIniDir = m_dir.Path().c_str();

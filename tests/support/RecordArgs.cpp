@@ -1,5 +1,6 @@
 // A program for tests that start programs: appends "<own path>\t<command line>\n" to the file
-// named by the environment variable QV_RECORD_ARGS, and ends.
+// named by the environment variable QV_RECORD_ARGS, and ends. It is built as a Windows program
+// and shows no window, so that it never takes the foreground from the test that started it.
 #include <windows.h>
 
 int main()

@@ -1,6 +1,6 @@
 #include "TempDir.h"
 #include <windows.h>
-#include <shellapi.h>
+#include <string>
 #include <stdexcept>
 
 TempDir::TempDir()
@@ -21,15 +21,44 @@ TempDir::TempDir()
     }
 }
 
+namespace {
+
+// Removes a folder with everything in it, by wide calls on "\\?\" paths, so that names of any
+// length and outside the code page are reached. A directory link is removed itself, never
+// entered. (The shell's removal, under Wine, cuts a path over MAX_PATH to an empty one and
+// then empties the current directory instead.)
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+        std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        std::wstring path = folder + L"\\" + name;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        bool directory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        bool link = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        if (directory && !link)
+            RemoveTree(path);
+        else if (directory)
+            RemoveDirectoryW(path.c_str());
+        else
+            DeleteFileW(path.c_str());
+    }
+    if (search != INVALID_HANDLE_VALUE)
+        FindClose(search);
+    RemoveDirectoryW(folder.c_str());
+}
+
+} // namespace
+
 TempDir::~TempDir()
 {
-    std::string from = m_path;
-    from.push_back('\0');
-    SHFILEOPSTRUCTA op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    SHFileOperationA(&op);
+    wchar_t wide[MAX_PATH];
+    if (m_path.size() < 4 || !MultiByteToWideChar(CP_ACP, 0, m_path.c_str(), -1, wide, MAX_PATH))
+        return;
+    RemoveTree(std::wstring(L"\\\\?\\") + wide);
 }
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const

@@ -457,12 +457,21 @@ void ExcelRange::Call(DISPID id, WORD flags, const DISPPARAMS& params, VARIANT* 
         ApplyToArea(*m_sheet, m_area, id, value);
 }
 
+// Excel keeps a value as text in a cell formatted as text, by itself or by its column.
+bool ExcelRange::TextFormat(const ExcelCell& cell, long col) const
+{
+    auto column = m_sheet->columns.find(col);
+    ExcelStyle style = column != m_sheet->columns.end() ? column->second.style.Merged(cell.style) : cell.style;
+    return style.hasNumberFormat && style.numberFormat == L"@";
+}
+
 void ExcelRange::PutValue(const VARIANT& value)
 {
     if (m_area.entireColumns)
         Fail(L"Values for whole columns are not supported.");
     if (!(value.vt & VT_ARRAY)) {
-        ForArea(*m_sheet, m_area, [&](ExcelCell& cell, long, long) { ExcelStoreValue(cell, value); });
+        ForArea(*m_sheet, m_area,
+                [&](ExcelCell& cell, long, long c) { ExcelStoreValue(cell, value, TextFormat(cell, c)); });
         return;
     }
     SAFEARRAY* array = value.parray;
@@ -484,7 +493,7 @@ void ExcelRange::PutValue(const VARIANT& value)
         VARIANT element;
         VariantInit(&element);
         if (SUCCEEDED(SafeArrayGetElement(array, index, &element)))
-            ExcelStoreValue(cell, element);
+            ExcelStoreValue(cell, element, TextFormat(cell, c));
         VariantClear(&element);
     });
 }

@@ -109,6 +109,7 @@ protected:
 
 private:
     void PutValue(const VARIANT& value);
+    bool TextFormat(const ExcelCell& cell, long col) const;
     void AutoFit();
     void Sort(const DISPPARAMS& params);
     ExcelAppStatePtr m_state;

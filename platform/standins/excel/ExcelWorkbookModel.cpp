@@ -11,16 +11,31 @@ std::string Utf8(const std::wstring& text)
     return ToCodePage(text, CP_UTF8);
 }
 
+// XML 1.0 carries no other control characters (not even as references) and neither U+FFFE
+// nor U+FFFF: such characters are left out, as Excel leaves them out of its XML files.
+bool XmlCharacter(wchar_t c)
+{
+    return (c >= 0x20 || c == L'\t' || c == L'\n' || c == L'\r') && c != 0xFFFE && c != 0xFFFF;
+}
+
+// Line breaks and tabs as references, so that a reader's line-end and attribute normalisation
+// gives them back as they were (CR LF stays CR LF).
 std::string Escaped(const std::wstring& text)
 {
+    std::wstring kept;
+    for (wchar_t c : text)
+        if (XmlCharacter(c))
+            kept += c;
     std::string out;
-    for (char c : Utf8(text)) {
+    for (char c : Utf8(kept)) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        case '\t': out += "&#9;"; break;
         default: out += c;
         }
     }
@@ -115,13 +130,17 @@ std::string WidthPoints(double characters)
 
 std::string CellXml(const ExcelCell& cell, long col, const std::string& styleId)
 {
-    std::string xml = "    <Cell ss:Index=\"" + std::to_string(col) + "\" ss:StyleID=\"" + styleId + "\">";
+    std::string xml = "    <Cell ss:Index=\"" + std::to_string(col) + "\" ss:StyleID=\"" + styleId + "\"";
+    if (cell.kind == ExcelCell::Formula)
+        xml += " ss:Formula=\"" + Escaped(cell.text) + "\"";
+    xml += ">";
     switch (cell.kind) {
     case ExcelCell::Number: xml += "<Data ss:Type=\"Number\">" + XmlNumber(cell.number) + "</Data>"; break;
     case ExcelCell::Text: xml += "<Data ss:Type=\"String\">" + Escaped(cell.text) + "</Data>"; break;
     case ExcelCell::Date: xml += "<Data ss:Type=\"DateTime\">" + DateText(cell.number) + "</Data>"; break;
     case ExcelCell::Boolean: xml += "<Data ss:Type=\"Boolean\">" + XmlNumber(cell.number) + "</Data>"; break;
-    case ExcelCell::Empty: break;
+    case ExcelCell::Empty:
+    case ExcelCell::Formula: break;
     }
     return xml + "</Cell>\n";
 }
@@ -289,7 +308,32 @@ bool ExcelWorkbookModel::Save(const std::wstring& path) const
     return ok && written == xml.size();
 }
 
-void ExcelStoreValue(ExcelCell& cell, const VARIANT& value)
+namespace {
+
+void StoreText(ExcelCell& cell, const std::wstring& text, bool textFormat)
+{
+    cell.text = text;
+    cell.kind = text.empty() ? ExcelCell::Empty : ExcelCell::Text;
+    if (text.empty())
+        return;
+    if (text[0] == L'\'') {
+        cell.text = text.substr(1);
+        return;
+    }
+    if (textFormat)
+        return;
+    double number = 0;
+    if (text[0] == L'=')
+        cell.kind = ExcelCell::Formula;
+    else if (SUCCEEDED(VarR8FromStr(const_cast<OLECHAR*>(text.c_str()), LOCALE_USER_DEFAULT, 0, &number))) {
+        cell.kind = ExcelCell::Number;
+        cell.number = number;
+    }
+}
+
+} // namespace
+
+void ExcelStoreValue(ExcelCell& cell, const VARIANT& value, bool textFormat)
 {
     VARIANT copy;
     VariantInit(&copy);
@@ -299,9 +343,7 @@ void ExcelStoreValue(ExcelCell& cell, const VARIANT& value)
         cell.kind = ExcelCell::Empty;
         break;
     case VT_BSTR: {
-        std::wstring text(value.bstrVal ? value.bstrVal : L"", SysStringLen(value.bstrVal));
-        cell.kind = text.empty() ? ExcelCell::Empty : ExcelCell::Text;
-        cell.text = !text.empty() && text[0] == L'\'' ? text.substr(1) : text;
+        StoreText(cell, std::wstring(value.bstrVal ? value.bstrVal : L"", SysStringLen(value.bstrVal)), textFormat);
         break;
     }
     case VT_DATE:

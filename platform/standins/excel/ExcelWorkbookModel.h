@@ -24,10 +24,10 @@ struct ExcelStyle {
 };
 
 struct ExcelCell {
-    enum Kind { Empty, Number, Text, Date, Boolean };
+    enum Kind { Empty, Number, Text, Date, Boolean, Formula };
     Kind kind = Empty;
     double number = 0;        // Number, Date (OLE date), Boolean (0 or 1)
-    std::wstring text;
+    std::wstring text;        // Text, Formula (with its "=")
     ExcelStyle style;
 };
 
@@ -68,5 +68,7 @@ struct ExcelWorkbookModel {
 };
 
 // Stores a value given through Range.Value into a cell, as Excel reads it: a text beginning
-// with an apostrophe is text without the apostrophe.
-void ExcelStoreValue(ExcelCell& cell, const VARIANT& value);
+// with an apostrophe is text without the apostrophe; in a cell not formatted as text ("@"),
+// any other text beginning with "=" is a formula and one that reads as a number in the user's
+// locale ("0049", "12,50") is that number.
+void ExcelStoreValue(ExcelCell& cell, const VARIANT& value, bool textFormat);

@@ -148,17 +148,18 @@ void CQorEdit::RefreshDisplay(int /*nUnused*/)
 
 // Data written by code: the selection and the caret stay within the new display text, and
 // whatever the parent last heard of no longer tells whether the next edit changed anything.
+// The caret is drawn anew in the focused field, since the characters before it changed.
 void CQorEdit::DataSetByCode()
 {
     m_bNotifiedKnown = 0;
     int n = m_strDisplay.GetLength();
-    if (m_nSelEnd <= n && m_nCaret <= n)
-        return;
-    m_nSelStart = m_nSelStart < n ? m_nSelStart : n;
-    m_nSelEnd = n;
-    m_nCaret = n;
-    if (::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd)
-        PlaceCaret(n);
+    if (m_nSelEnd > n || m_nCaret > n) {
+        m_nSelStart = m_nSelStart < n ? m_nSelStart : n;
+        m_nSelEnd = n;
+        m_nCaret = n;
+    }
+    if (::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd && !m_bReadOnly && m_nCaret >= 0)
+        PlaceCaret(m_nCaret);
 }
 
 void CQorEdit::InvalidateInner()
@@ -319,8 +320,8 @@ int CQorEdit::PushChar(int nPos, char ch, int bRedraw)
 }
 
 // Closes the gap from data position nTo up to nFrom. A character that its new position
-// refuses stops the shift: it and the characters after it stay where they are, and the
-// positions left over become unfilled.
+// refuses is dropped and the next one tried there, so the field stays filled from the left
+// without gaps: what it holds is what it shows.
 void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
 {
     int n = MaskLength();
@@ -338,15 +339,14 @@ void CQorEdit::PullChar(int nFrom, int nTo, int bSnapshot)
         return;
     if (bSnapshot)
         TakeSnapshot();
-    while (nFrom < n) {
+    for (; nFrom < n; nFrom = GetNextDataPos(nFrom)) {
         char ch = m_strData[nFrom];
         if (!MovesTo(nTo, ch))
-            break;
+            continue;
         m_strData.SetAt(nTo, ch);
-        nFrom = GetNextDataPos(nFrom);
         nTo = GetNextDataPos(nTo);
     }
-    while (nTo < nFrom) {
+    while (nTo < n) {
         m_strData.SetAt(nTo, m_chPrompt);
         nTo = GetNextDataPos(nTo);
     }
@@ -558,6 +558,7 @@ void CQorEdit::SetColor(COLORREF crText, COLORREF crBack, COLORREF crSelText, CO
     m_crBack = crBack;
     m_crSelText = crSelText;
     m_crSelBack = crSelBack;
+    Repaint();
 }
 
 void CQorEdit::GetColor(COLORREF& crText, COLORREF& crBack, COLORREF& crSelText, COLORREF& crSelBack) const
@@ -576,11 +577,17 @@ CFont* CQorEdit::GetFont() const
 void CQorEdit::SetBehaviorMode(DWORD dwMode)
 {
     m_dwBehaviorMode = dwMode;
-    if (::IsWindow(m_hWnd)) {
+    if (::IsWindow(m_hWnd))
         ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0,
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Repaint();
+}
+
+// Paints the whole field with its frame now, after a change of its look.
+void CQorEdit::Repaint()
+{
+    if (::IsWindow(m_hWnd))
         ::RedrawWindow(m_hWnd, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
 }
 
 void CQorEdit::ModifyBehaviorMode(DWORD dwAdd, DWORD dwRemove)

@@ -184,8 +184,14 @@ protected:
     void SignKey();
     // Clipboard text of the number edits: digits, a sign first, separators and blanks.
     // Accepted text loses its thousands separators and blanks, and with bCutDecimals
-    // everything from the decimal separator on.
-    int CheckNumberText(char* pszText, int bCutDecimals);
+    // everything from the decimal separator on; what is left must fit the field's shape.
+    int CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits);
+    // Whether a number text has at most one decimal separator, at most nIntDigits digits
+    // before it and at most the field's decimals after it.
+    int FitsNumberShape(const char* pszText, int nIntDigits) const;
+    // Writes a number text that fits the shape over the whole field, widening a mask too
+    // short for it, and regroups.
+    void SetNumberText(const CString& strText);
     // After a value was corrected on leaving: EN_CHANGE and the warning nWarning (0: none).
     void ReportCorrection(CWnd* pNewWnd, UINT nWarning);
     // EN_CHANGE, then the warning string nStringId when bShow is set.
@@ -206,7 +212,9 @@ protected:
     void BackspaceKey();
     void ClipboardKey(UINT nChar);
     void StepKey(int nStep);
-    int RemoveSelection(int bSnapshot);
+    void ReplaceSelection(int nPos, char ch);
+    int PosAfterTyped(int nPos);
+    void Repaint();
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;
     // The client area: background, the inner lines of the sunken look, text and selection.

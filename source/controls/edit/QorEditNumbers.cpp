@@ -34,7 +34,7 @@ void CQorEdit::SignKey()
     }
 }
 
-int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals)
+int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits)
 {
     if (pszText == NULL || *pszText == '\0')
         return 0;
@@ -49,7 +49,30 @@ int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals)
             *pOut++ = *p;
     }
     *pOut = '\0';
-    return 1;
+    return FitsNumberShape(pszText, nIntDigits);
+}
+
+int CQorEdit::FitsNumberShape(const char* pszText, int nIntDigits) const
+{
+    int nInteger = 0, nDecimals = 0, nSeparators = 0;
+    for (const char* p = pszText; *p; ++p) {
+        if (*p == m_cDez)
+            ++nSeparators;
+        else if (*p >= '0' && *p <= '9')
+            ++(nSeparators > 0 ? nDecimals : nInteger);
+    }
+    return nSeparators <= 1 && nInteger <= nIntDigits && nDecimals <= m_nNK;
+}
+
+void CQorEdit::SetNumberText(const CString& strText)
+{
+    int nDataPositions = 0;
+    for (int i = 0; i < MaskLength(); ++i)
+        nDataPositions += IsDataPos(i);
+    if (nDataPositions < strText.GetLength())
+        ApplyMask(CString('X', strText.GetLength()), 1);
+    SetData(strText, 0, 0, 1);
+    DynMaske();
 }
 
 void CQorEdit::ReportCorrection(CWnd* pNewWnd, UINT nWarning)

@@ -311,14 +311,6 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 
 // ---- keys and characters ----------------------------------------------------------------------------
 
-int CQorEdit::RemoveSelection(int bSnapshot)
-{
-    if (m_nSelStart == m_nSelEnd)
-        return 0;
-    PullChar(m_nSelEnd, m_nSelStart, bSnapshot);
-    return 1;
-}
-
 void CQorEdit::BackspaceKey()
 {
     int bSnapshot = m_nLastKey != VK_BACK;
@@ -462,14 +454,12 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         ::MessageBeep(MB_ICONWARNING);
         return;
     }
-    RemoveSelection(1);
-    if (!GetInsertMode()) {
+    if (nPos < m_nSelEnd) {
+        ReplaceSelection(nPos, ch);
+    } else if (!GetInsertMode()) {
         m_strData.SetAt(nPos, ch);
         RefreshDisplay(0);
-        int nNext = GetNextDataPos(nPos);
-        if (SkipDataPos(nNext))
-            ++nNext;
-        MoveCursor(5, 0, nNext);
+        MoveCursor(5, 0, PosAfterTyped(nPos));
     } else if (PushChar(nPos, ch, 1)) {
         MoveCursor(5, 0, GetNextDataPos(nPos));
     } else {
@@ -479,6 +469,27 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     }
     NotifyParent(EN_CHANGE);
     m_bKeyConsumed = 0;
+}
+
+// The typed character takes the first place of the selection, the rest of the selection
+// closes up behind it: the characters after the selection stay where they fit.
+void CQorEdit::ReplaceSelection(int nPos, char ch)
+{
+    TakeSnapshot();
+    m_strData.SetAt(nPos, ch);
+    PullChar(m_nSelEnd, GetNextDataPos(nPos), 0);
+    RefreshDisplay(0);
+    MoveCursor(5, 0, PosAfterTyped(nPos));
+}
+
+// Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
+// position the edit skips (a date's separator).
+int CQorEdit::PosAfterTyped(int nPos)
+{
+    int nNext = GetNextDataPos(nPos);
+    if (!GetInsertMode() && SkipDataPos(nNext))
+        ++nNext;
+    return nNext;
 }
 
 // Return, Tab and Escape: a dialog handles them itself; any other parent (the grid) gets
@@ -676,7 +687,9 @@ LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
             SetData(strText, 0, 0, 1);
             DynMaske();
         } else {
+            // Text the field cannot hold as it stands leaves the field as it was.
             strText.ReleaseBuffer();
+            ::MessageBeep(MB_ICONWARNING);
         }
     }
     MoveCursor(4, 0, 0);
@@ -819,6 +832,7 @@ LRESULT CQorEdit::OnGetModify(WPARAM, LPARAM)
 LRESULT CQorEdit::OnSetReadOnly(WPARAM wParam, LPARAM)
 {
     m_bReadOnly = (int)wParam;
+    Repaint();
     return 0;
 }
 

@@ -118,8 +118,10 @@ int CQorFloatEdit::SetValue(double dValue)
         if (strText.Find('.') >= 0)
             strText.SetAt(nPoint, m_cDez);
     }
-    SetData(strText, 0, 0, 1);
-    DynMaske();
+    // An amount with more integer digits than the field takes is refused, never shown cut.
+    if (!FitsNumberShape(strText, m_nVK))
+        return 0;
+    SetNumberText(strText);
     return 1;
 }
 
@@ -141,7 +143,7 @@ void CQorFloatEdit::Inc(int nStep)
 // Pasted text loses its thousands separators and blanks.
 int CQorFloatEdit::IsDataValid(char* pszText)
 {
-    return CheckNumberText(pszText, 0);
+    return CheckNumberText(pszText, 0, m_nVK);
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

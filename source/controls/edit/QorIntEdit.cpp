@@ -110,8 +110,10 @@ int CQorIntEdit::SetValue(long lValue)
     for (int n = (int)strlen(szDigits) + strText.GetLength(); n < m_nMinLen; ++n)
         strText += '0';
     strText += szDigits;
-    SetData(strText, 0, 0, 1);
-    DynMaske();
+    // A value with more digits than the field takes is refused, never shown cut.
+    if (!FitsNumberShape(strText, DigitLimit()))
+        return 0;
+    SetNumberText(strText);
     return 1;
 }
 
@@ -133,7 +135,12 @@ void CQorIntEdit::Inc(int nStep)
 // Pasted text loses separators, blanks and everything from the decimal separator on.
 int CQorIntEdit::IsDataValid(char* pszText)
 {
-    return CheckNumberText(pszText, 1);
+    return CheckNumberText(pszText, 1, DigitLimit());
+}
+
+int CQorIntEdit::DigitLimit() const
+{
+    return m_nMaxLen >= 0 ? m_nMaxLen : m_nVK;
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -144,7 +151,7 @@ int CQorIntEdit::DigitAllowed()
         return 1;
     CString strData;
     GetData(strData, 0);
-    int nLimit = (m_nMaxLen >= 0 ? m_nMaxLen : m_nVK) + (strData.Find('-') >= 0 ? 1 : 0);
+    int nLimit = DigitLimit() + (strData.Find('-') >= 0 ? 1 : 0);
     if (GetInsertMode()) {
         int nFilled = strData.Find(' ');
         return (nFilled < 0 ? strData.GetLength() : nFilled) < nLimit;

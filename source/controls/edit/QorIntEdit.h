@@ -36,6 +36,8 @@ protected:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     int DigitAllowed();
+    // The digits the field takes: its maximum length, else its mask's.
+    int DigitLimit() const;
     long ReadNumber();
 
     long m_lMin;

@@ -220,7 +220,9 @@ void CProgressBox::MessageLoop()
     MSG msg;
     while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // The host's own loop must still see the request to end.
+            // The application ends: the caller's loop is to stop as on Cancel (a box without
+            // Cancel runs to its end), and the host's own loop must still see the request.
+            m_nState = Cancelled;
             ::PostQuitMessage((int)msg.wParam);
             return;
         }

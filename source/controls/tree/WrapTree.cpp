@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CWrapTree, CTreeCtrl)
     ON_NOTIFY_REFLECT_EX(TVN_SELCHANGED, OnTvnSelChanged)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, OnTvnItemExpanded)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDING, OnTvnItemExpanding)
+    ON_MESSAGE(TVM_EXPAND, OnExpandMessage)
 END_MESSAGE_MAP()
 
 CWrapTree::CColorFont::CColorFont() : m_color((COLORREF)-1), m_logFont()
@@ -443,10 +444,24 @@ BOOL CWrapTree::OnTvnItemExpanded(NMHDR*, LRESULT*)
 BOOL CWrapTree::OnTvnItemExpanding(NMHDR* header, LRESULT* result)
 {
     const NMTREEVIEW* change = reinterpret_cast<const NMTREEVIEW*>(header);
-    if (m_bkMode == BkBitmap && ItemIsVisible(change->itemNew.hItem))
+    // The bitmap and the gradient span the whole scroll range, which the change alters: the
+    // rows the control repaints alone would show a seam.
+    if ((m_bkMode == BkBitmap || m_bkMode == BkGradient) && ItemIsVisible(change->itemNew.hItem))
         Invalidate(TRUE);
     *result = 0;
     return FALSE;
+}
+
+// An expansion by code (Return on an item, a node, the host) goes without TVN_ITEMEXPANDING:
+// the picture that spans the scroll range is painted anew all the same.
+LRESULT CWrapTree::OnExpandMessage(WPARAM code, LPARAM item)
+{
+    UNUSED(code);
+    const bool wholePicture = (m_bkMode == BkBitmap || m_bkMode == BkGradient) && ItemIsVisible((HTREEITEM)item);
+    LRESULT changed = Default();
+    if (changed && wholePicture)
+        Invalidate(TRUE);
+    return changed;
 }
 
 void CWrapTree::OnLButtonDblClk(UINT flags, CPoint point)

@@ -106,6 +106,7 @@ protected:
     BOOL OnTvnSelChanged(NMHDR* header, LRESULT* result);
     BOOL OnTvnItemExpanded(NMHDR* header, LRESULT* result);
     BOOL OnTvnItemExpanding(NMHDR* header, LRESULT* result);
+    LRESULT OnExpandMessage(WPARAM code, LPARAM item);
     DECLARE_MESSAGE_MAP()
 
 private:

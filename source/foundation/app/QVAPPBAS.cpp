@@ -33,6 +33,20 @@ UINT ColorTableSize(const BITMAPINFOHEADER* header)
     }
 }
 
+// The colour table of a bitmap resource of size bytes, or null when the resource has none or
+// its header claims more than the resource holds (a damaged resource); count gets its length.
+const RGBQUAD* ColorTable(const BYTE* resource, DWORD size, UINT& count)
+{
+    const BITMAPINFOHEADER* header = (const BITMAPINFOHEADER*)resource;
+    if (resource == NULL || size < sizeof(BITMAPINFOHEADER) || header->biSize < sizeof(BITMAPINFOHEADER) ||
+        header->biSize > size)
+        return NULL;
+    count = ColorTableSize(header);
+    if (count == 0 || count > 0xFFFF || count > (size - header->biSize) / sizeof(RGBQUAD))
+        return NULL;
+    return (const RGBQUAD*)(resource + header->biSize);
+}
+
 } // namespace
 
 CQVAppBase::CQVAppBase()
@@ -99,13 +113,11 @@ int CQVAppBase::LoadPalette(const char* name)
     HINSTANCE module = AfxGetResourceHandle();
     HRSRC resource = ::FindResourceA(module, name, (LPCSTR)RT_BITMAP);
     HGLOBAL loaded = resource ? ::LoadResource(module, resource) : NULL;
-    const BITMAPINFOHEADER* header = loaded ? (const BITMAPINFOHEADER*)::LockResource(loaded) : NULL;
-    if (header == NULL)
+    const BYTE* bytes = loaded ? (const BYTE*)::LockResource(loaded) : NULL;
+    UINT count = 0;
+    const RGBQUAD* colors = ColorTable(bytes, resource ? ::SizeofResource(module, resource) : 0, count);
+    if (colors == NULL)
         return 0;
-    UINT count = ColorTableSize(header);
-    if (count == 0)
-        return 0;
-    const RGBQUAD* colors = (const RGBQUAD*)((const BYTE*)header + header->biSize);
     std::vector<BYTE> buffer(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
     LOGPALETTE* palette = (LOGPALETTE*)buffer.data();
     palette->palVersion = 0x300;

@@ -64,6 +64,7 @@ public:
     int WriteProfileDWordArray(const char* section, const char* entry, CDWordArray& list, int store);
     int GetProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount,
                        int selectFirst, int store);
+    // The number of entries stored; GetLastError is ERROR_SUCCESS when the whole list was stored.
     int WriteProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount, int store);
 
     long GetGlobalLong(const char* file, const char* section, const char* key, long defaultValue);
@@ -99,6 +100,8 @@ protected:
 private:
     CString ItemPath(const char* section, const char* entry, int store) const;
     int HasRegistryKey() const { return m_pszRegistryKey != NULL; }
-    void RemoveNumberedEntries(const char* section, const char* prefix, int first, int store);
+    void WriteListEntry(const char* section, const char* prefix, const char* text, int store, int& written,
+                        DWORD& refusal);
+    bool RemoveNumberedEntries(const char* section, const char* prefix, int first, int store);
     CString GlobalIniFile(const char* file) const;
 };

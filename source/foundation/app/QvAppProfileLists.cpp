@@ -2,6 +2,7 @@
 // entries of list and combo boxes as numbered values.
 #include "foundation/app/QVAPPBAS.h"
 #include "foundation/profile/QvProfileItem.h"
+#include "foundation/profile/QvProfileStore.h"
 
 #include <vector>
 
@@ -74,6 +75,13 @@ CString WindowText(HWND hwnd)
     return text;
 }
 
+// The error of a store's refusal; a registry write reports its error only in its result.
+DWORD StoreError()
+{
+    DWORD error = ::GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
+}
+
 CString BoxEntry(HWND box, int isCombo, int index)
 {
     int length = (int)::SendMessageA(box, isCombo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
@@ -137,7 +145,10 @@ int CQVAppBase::GetProfileList(const char* section, const char* prefix, CWnd* bo
 }
 
 // Writes the box's entries as prefix1, prefix2, ... and removes the entries a longer list
-// left behind, so that the list reads back as written.
+// left behind, so that the list reads back as written. An entry the store refuses (a text the
+// INI file cannot hold, a registry key without write access) takes no number: the next entry
+// takes it, and no old entry stays in its place. The result counts the entries stored;
+// GetLastError gives ERROR_SUCCESS when the whole list was stored, else the first refusal's error.
 int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount,
                                  int store)
 {
@@ -145,35 +156,51 @@ int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* 
         return 0;
     HWND hwnd = box->GetSafeHwnd();
     int written = 0;
+    DWORD refusal = ERROR_SUCCESS;
     CString editText;
     if (isCombo) {
         editText = WindowText(hwnd);
         if (!editText.IsEmpty())
-            WriteProfileStringA(section, NumberedEntry(prefix, ++written), editText, store);
+            WriteListEntry(section, prefix, editText, store, written, refusal);
     }
     int count = (int)::SendMessageA(hwnd, isCombo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
     for (int i = 0; i < count && (maxCount == -1 || written < maxCount); i++) {
         CString text = BoxEntry(hwnd, isCombo, i);
         if (text.IsEmpty() || (isCombo && text == editText))
             continue;
-        WriteProfileStringA(section, NumberedEntry(prefix, ++written), text, store);
+        WriteListEntry(section, prefix, text, store, written, refusal);
     }
-    RemoveNumberedEntries(section, prefix, written + 1, store);
+    if (!RemoveNumberedEntries(section, prefix, written + 1, store) && refusal == ERROR_SUCCESS)
+        refusal = StoreError();
+    ::SetLastError(refusal);
     return written;
 }
 
-// Removes prefix<first>, prefix<first+1>, ... up to the first entry that is not stored.
-void CQVAppBase::RemoveNumberedEntries(const char* section, const char* prefix, int first, int store)
+// Stores text as the next numbered entry; a refusal keeps the number free and is remembered.
+void CQVAppBase::WriteListEntry(const char* section, const char* prefix, const char* text, int store, int& written,
+                                DWORD& refusal)
 {
+    ::SetLastError(ERROR_SUCCESS);
+    if (WriteProfileStringA(section, NumberedEntry(prefix, written + 1), text, store))
+        written++;
+    else if (refusal == ERROR_SUCCESS)
+        refusal = StoreError();
+}
+
+// Removes prefix<first>, prefix<first+1>, ... up to the first entry that is not stored; false
+// when one of them could not be removed.
+bool CQVAppBase::RemoveNumberedEntries(const char* section, const char* prefix, int first, int store)
+{
+    bool removed = true;
     for (int n = first;; n++) {
         CString entry = NumberedEntry(prefix, n);
         if (GetProfileStringA(section, entry, NULL, store).IsEmpty())
-            return;
+            return removed;
         if (HasRegistryKey()) {
             CQvProfileItem item(ItemPath(section, entry, store), 0);
-            item.Delete(0);
+            removed = item.Delete(0) && removed;
         } else {
-            CWinApp::WriteProfileStringA(section, entry, NULL);
+            removed = QvWriteIniText(section, entry, NULL, m_pszProfileName) && removed;
         }
     }
 }

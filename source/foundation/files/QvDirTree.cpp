@@ -1,4 +1,5 @@
 // CQVDirSpec: removing a directory with its files and subdirectories, and copying a tree.
+#include "foundation/files/QvDirEntries.h"
 #include "foundation/files/QvDirLink.h"
 #include "foundation/files/QvTreeCopy.h"
 
@@ -24,6 +25,15 @@ CString SystemMessage(DWORD error)
     return message;
 }
 
+bool HoldsForeignName(const CString& directory)
+{
+    for (CQVDirEntries entries(directory); entries.Current() != NULL; entries.Next()) {
+        if (entries.Foreign())
+            return true;
+    }
+    return false;
+}
+
 // Shows why the directory could not be removed; the last error gives the system's reason.
 int ReportRemoveFailure(const CString& directory)
 {
@@ -36,54 +46,49 @@ int ReportRemoveFailure(const CString& directory)
 
 CQVDirSpec CQVDirSpec::FindLowerDirectory() const
 {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = ::FindFirstFileA(JoinPath(GetDirectory(), "*.*"), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return CQVDirSpec();
-    CQVDirSpec child;
-    do {
-        if (IsChildDir(&entry)) {
-            child = *this;
-            child.AppendDirectory(CQVDirSpec(entry.cFileName));
-            break;
-        }
-    } while (::FindNextFileA(search, &entry));
-    ::FindClose(search);
-    return child;
+    for (CQVDirEntries entries(GetDirectory()); entries.Current() != NULL; entries.Next()) {
+        WIN32_FIND_DATAA entry = *entries.Current();
+        CQVDirSpec child = *this;
+        if (!entries.Foreign() && IsChildDir(&entry) && child.AppendDirectory(CQVDirSpec(entry.cFileName)))
+            return child;
+    }
+    return CQVDirSpec();
 }
 
 // Deletes the files of this directory; names with a leading dot stay. A read-only file
 // stops the removal unless clearReadOnly allows clearing its attribute.
 int CQVDirSpec::RemoveAllFiles(int clearReadOnly) const
 {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = ::FindFirstFileA(JoinPath(GetDirectory(), "*.*"), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return 1;
-    int result = 1;
-    do {
+    for (CQVDirEntries entries(GetDirectory()); entries.Current() != NULL; entries.Next()) {
+        const WIN32_FIND_DATAA& entry = *entries.Current();
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || entry.cFileName[0] == '.')
             continue;
         CString path = JoinPath(GetDirectory(), entry.cFileName);
         bool readOnly = (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-        if ((readOnly && (!clearReadOnly || !RemoveReadOnlyFlag(path))) || !::DeleteFileA(path))
-            result = 0;
-    } while (result && ::FindNextFileA(search, &entry));
-    ::FindClose(search);
-    return result;
+        if (entries.Foreign() || (readOnly && (!clearReadOnly || !RemoveReadOnlyFlag(path))) || !::DeleteFileA(path))
+            return 0;
+    }
+    return 1;
 }
 
 // A drive alone and a root directory are never removed. A directory link (symbolic link or
-// junction) is removed itself: what it leads to lies outside the tree and stays.
+// junction) is removed itself: what it leads to lies outside the tree and stays. A directory
+// holding a name with characters outside the code page is left whole: no ANSI call reaches
+// that entry, and its ANSI name may lead to another one or to none.
 int CQVDirSpec::DoRemove(int recursive, int clearReadOnly) const
 {
     if (m_subdirectory.IsEmpty() || m_subdirectory == "\\")
         return 1;
     if (QvDirLink::IsLink(GetDirectory()))
         return QvDirLink::Remove(GetDirectory()) ? 1 : ReportRemoveFailure(GetDirectory());
+    if (HoldsForeignName(GetDirectory())) {
+        ::SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return ReportRemoveFailure(GetDirectory());
+    }
     for (CQVDirSpec child = recursive ? FindLowerDirectory() : CQVDirSpec(); !child.IsEmpty();
          child = FindLowerDirectory()) {
-        if (!child.DoRemove(recursive, clearReadOnly))
+        // A child that is still there after its removal would be found again and again.
+        if (!child.DoRemove(recursive, clearReadOnly) || child.Exists())
             return 0;
     }
     if (!RemoveAllFiles(clearReadOnly))

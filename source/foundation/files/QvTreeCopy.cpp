@@ -1,5 +1,6 @@
 // CQVCopyTree: copying a directory tree level by level, and undoing a failed copy.
 #include "foundation/files/QvTreeCopy.h"
+#include "foundation/files/QvDirEntries.h"
 #include "foundation/files/QvDirLink.h"
 
 IMPLEMENT_DYNAMIC(CQVCopyTree, CObject)
@@ -48,8 +49,45 @@ private:
     bool m_disabled;
 };
 
-// True when path is root itself or lies below it; both are absolute.
-bool IsSameOrBelow(const CString& path, const CString& root)
+// The path the system itself gives an existing directory, with short names written out and
+// directory links followed; false when it does not exist or the system cannot tell.
+bool FinalPathOf(const CString& path, CString& final)
+{
+    HANDLE directory = ::CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (directory == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD size = MAX_PATH;
+    DWORD length = 0;
+    for (int attempt = 0; attempt < 2; attempt++) {
+        length = ::GetFinalPathNameByHandleA(directory, final.GetBufferSetLength((int)size), size, 0);
+        final.ReleaseBuffer(length > 0 && length < size ? (int)length : 0);
+        if (length < size)
+            break;
+        size = length + 1;
+    }
+    ::CloseHandle(directory);
+    if (final.IsEmpty())
+        return false;
+    if (final.Left(8) == "\\\\?\\UNC\\")
+        final = "\\" + final.Mid(7);
+    else if (final.Left(4) == "\\\\?\\")
+        final = final.Mid(4);
+    return true;
+}
+
+// The directory holding path ("C:\" for "C:\DATA"); empty above a root.
+CString ParentOf(const CString& path)
+{
+    int slash = path.ReverseFind('\\');
+    if (slash < 0 || slash == path.GetLength() - 1)
+        return CString();
+    CString parent = path.Left(slash);
+    return parent.GetLength() == 2 && parent[1] == ':' ? parent + '\\' : parent;
+}
+
+// True when path (absolute) names root's text or lies below it.
+bool IsSameOrBelowByName(const CString& path, const CString& root)
 {
     int length = root.GetLength();
     if (length == 0 || path.GetLength() < length || path.Left(length).CompareNoCase(root) != 0)
@@ -57,54 +95,32 @@ bool IsSameOrBelow(const CString& path, const CString& root)
     return path.GetLength() == length || root[length - 1] == '\\' || path[length] == '\\';
 }
 
-CString ParentOf(const CString& path)
+// The real place of an absolute path: the final path of its deepest existing directory,
+// followed by the rest of the path.
+CString RealPath(const CString& path)
 {
-    int slash = path.ReverseFind('\\');
-    return slash < 0 ? CString() : path.Left(slash);
+    CString rest;
+    for (CString folder = path; !folder.IsEmpty(); folder = ParentOf(folder)) {
+        CString final;
+        if (FinalPathOf(folder, final) && !rest.IsEmpty() && final.Right(1) == "\\")
+            return final.Left(final.GetLength() - 1) + rest;
+        if (!final.IsEmpty())
+            return final + rest;
+        int slash = folder.ReverseFind('\\');
+        if (slash < 0)
+            break;
+        rest = folder.Mid(slash) + rest;
+    }
+    return path;
 }
 
-// Walks the entries of a directory other than "." and ".."; a record is cleared before each
-// entry (see QvDirLink::IsLink).
-class CDirectoryEntries
+// True when path is the directory root itself or lies below it. The real places are compared,
+// not only the names: a short (8.3) name or a directory link to the source or into it reaches
+// the same directory under another name.
+bool IsSameOrBelow(const CString& path, const CString& root)
 {
-public:
-    explicit CDirectoryEntries(const CString& directory)
-    {
-        CString pattern = directory;
-        if (pattern.IsEmpty() || pattern[pattern.GetLength() - 1] != '\\')
-            pattern += '\\';
-        ZeroMemory(&m_entry, sizeof(m_entry));
-        m_search = ::FindFirstFileA(pattern + "*", &m_entry);
-        m_failed = m_search == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_NOT_FOUND;
-        m_more = m_search != INVALID_HANDLE_VALUE;
-        SkipDots();
-    }
-    ~CDirectoryEntries()
-    {
-        if (m_search != INVALID_HANDLE_VALUE)
-            ::FindClose(m_search);
-    }
-    bool Failed() const { return m_failed; }
-    const WIN32_FIND_DATAA* Current() const { return m_more ? &m_entry : NULL; }
-    void Next()
-    {
-        ZeroMemory(&m_entry, sizeof(m_entry));
-        m_more = ::FindNextFileA(m_search, &m_entry) != FALSE;
-        SkipDots();
-    }
-
-private:
-    void SkipDots()
-    {
-        if (m_more && (strcmp(m_entry.cFileName, ".") == 0 || strcmp(m_entry.cFileName, "..") == 0))
-            Next();
-    }
-
-    HANDLE m_search;
-    WIN32_FIND_DATAA m_entry;
-    bool m_failed;
-    bool m_more;
-};
+    return IsSameOrBelowByName(path, root) || IsSameOrBelowByName(RealPath(path), RealPath(root));
+}
 
 } // namespace
 
@@ -138,15 +154,19 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
 }
 
 // Checks the source and sets up the target; nothing is rolled back here. Relative names are
-// taken from the current directory at the start, once. A target inside the source (or the
-// source itself) is refused: the copy would copy its own copy until the paths overflow.
+// taken from the current directory at the start, once. A target that is the source or lies
+// inside it, under any name, is refused before anything is written: the copy would copy its
+// own copy until the paths overflow.
 bool CQVCopyTree::Prepare(int intoTarget)
 {
     if (m_source.IsEmpty() || !m_source.Exists() || !MakeAbsolute(m_source))
         return Fail(SourceDirFailed);
-    if (!MakeAbsolute(m_target) || IsSameOrBelow(m_target.GetDirectory(), m_source.GetDirectory()))
+    if (!MakeAbsolute(m_target) || !NameTarget(intoTarget) ||
+        IsSameOrBelow(m_target.GetDirectory(), m_source.GetDirectory()))
         return Fail(TargetDirFailed);
-    return PrepareTarget(intoTarget);
+    if (m_target.Exists())
+        return true;
+    return intoTarget ? Fail(TargetDirFailed) : MakeTargetDirectory();
 }
 
 bool CQVCopyTree::MakeAbsolute(CQVDirSpec& directory)
@@ -176,18 +196,16 @@ void CQVCopyTree::CopyTree(int rollback, CQVCopyStatusDialog* dialog)
 }
 
 // Without intoTarget the tree goes below the target under the source's own last name.
-// A target that does not exist yet is created and recorded, with each missing parent.
-bool CQVCopyTree::PrepareTarget(int intoTarget)
+bool CQVCopyTree::NameTarget(int intoTarget)
 {
     if (intoTarget)
-        return m_target.Exists() || Fail(TargetDirFailed);
+        return true;
     CQVDirSpec name = m_source.GetLastSubdirectory();
     name.SetDrive("");
-    if (!m_target.AppendDirectory(name))
-        return Fail(TargetDirFailed);
-    return m_target.Exists() || MakeTargetDirectory();
+    return m_target.AppendDirectory(name) != 0;
 }
 
+// A target that does not exist yet is created and recorded, with each missing parent.
 bool CQVCopyTree::MakeTargetDirectory()
 {
     CStringArray missing;
@@ -202,15 +220,21 @@ bool CQVCopyTree::MakeTargetDirectory()
     return true;
 }
 
-// Copies the entries of the source directory of this level into its target directory.
+// Copies the entries of the source directory of this level into its target directory. An
+// entry whose name has characters outside the code page cannot be reached by its ANSI name
+// (which names another entry or none): the copy fails rather than miss it.
 void CQVCopyTree::CopyLevel()
 {
-    CDirectoryEntries entries(m_source.GetDirectory());
+    CQVDirEntries entries(m_source.GetDirectory());
     if (entries.Failed()) {
         Fail(SourceDirFailed);
         return;
     }
     for (const WIN32_FIND_DATAA* entry; (entry = entries.Current()) != NULL; entries.Next()) {
+        if (entries.Foreign()) {
+            Fail((entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? SourceDirFailed : FileCopyFailed);
+            return;
+        }
         if (!CopyEntry(*entry))
             return;
     }
@@ -258,26 +282,32 @@ bool CQVCopyTree::CopyFile(const char* name)
         m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionCopy, m_sourceFile.GetPath(), m_targetFile.GetPath());
     }
     CString backup;
-    if (!SetAsideExistingTarget(backup))
+    if (!KeepCopyOfExistingTarget(backup))
         return Fail(FileCopyFailed);
     if (!m_sourceFile.DoCopy(m_targetFile)) {
+        // The earlier file was never moved: only its copy goes.
         if (!backup.IsEmpty())
-            ::MoveFileA(backup, m_targetFile.GetPath());
+            ::DeleteFileA(backup);
         return Fail(FileCopyFailed);
     }
     return Record(m_copiedFiles, m_targetFile.GetPath()) && Record(m_backups, backup);
 }
 
-// An existing target file is renamed beside itself, so that a rollback can bring it back.
-bool CQVCopyTree::SetAsideExistingTarget(CString& backup)
+// An existing target file is copied beside itself, so that a rollback can bring it back. The
+// file itself keeps its name until the new one replaces it in one step: were it moved aside,
+// another program could take the free name meanwhile, and the earlier file could not be put
+// back. A read-only target file is not replaced: the copy fails and the file stays as it is.
+bool CQVCopyTree::KeepCopyOfExistingTarget(CString& backup)
 {
     DWORD attributes = ::GetFileAttributesA(m_targetFile.GetPath());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return true;
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return false;
     char name[MAX_PATH];
     if (!::GetTempFileNameA(m_target.GetDirectory(), "qvb", 0, name))
         return false;
-    if (!::MoveFileExA(m_targetFile.GetPath(), name, MOVEFILE_REPLACE_EXISTING)) {
+    if (!::CopyFileA(m_targetFile.GetPath(), name, FALSE)) {
         ::DeleteFileA(name);
         return false;
     }
@@ -302,7 +332,7 @@ void CQVCopyTree::Rollback()
     ::SetCursor(m_savedCursor);
 }
 
-// Deletes the copied files from the first to the last and brings back the files they
+// Deletes the copied files from the first to the last, or puts back in one step the files they
 // replaced; stops at the first failure.
 bool CQVCopyTree::UndoFiles()
 {
@@ -310,9 +340,9 @@ bool CQVCopyTree::UndoFiles()
     for (const char* path = m_copiedFiles.GetHead(); path != NULL; path = m_copiedFiles.GetNext()) {
         if (m_dialog != NULL)
             m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionDelete, path, "");
-        if (!CQVPathSpec(path).DoRemove(0))
-            return false;
-        if (backup != NULL && backup[0] != '\0' && !::MoveFileA(backup, path))
+        bool undone = backup != NULL && backup[0] != '\0' ? ::MoveFileExA(backup, path, MOVEFILE_REPLACE_EXISTING) != 0
+                                                         : CQVPathSpec(path).DoRemove(0) != 0;
+        if (!undone)
             return false;
         backup = m_backups.GetNext();
     }
@@ -330,11 +360,12 @@ void CQVCopyTree::UndoDirectories()
     }
 }
 
-// The files set aside are given up once the copy stands.
+// The copies of the earlier files are given up once the copy stands; one that cannot be
+// deleted would stay as a stray file in the user's folder, so the copy fails.
 void CQVCopyTree::DropBackups()
 {
     for (const char* backup = m_backups.GetHead(); backup != NULL; backup = m_backups.GetNext()) {
-        if (backup[0] != '\0')
-            ::DeleteFileA(backup);
+        if (backup[0] != '\0' && !::DeleteFileA(backup))
+            Fail(FileCopyFailed);
     }
 }

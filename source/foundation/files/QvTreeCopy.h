@@ -41,13 +41,13 @@ private:
     bool Prepare(int intoTarget);
     static bool MakeAbsolute(CQVDirSpec& directory);
     void CopyTree(int rollback, CQVCopyStatusDialog* dialog);
-    bool PrepareTarget(int intoTarget);
+    bool NameTarget(int intoTarget);
     bool MakeTargetDirectory();
     void CopyLevel();
     bool CopyEntry(const WIN32_FIND_DATAA& entry);
     bool CopySubdirectory(const char* name);
     bool CopyFile(const char* name);
-    bool SetAsideExistingTarget(CString& backup);
+    bool KeepCopyOfExistingTarget(CString& backup);
     void Rollback();
     bool UndoFiles();
     void UndoDirectories();
@@ -55,7 +55,7 @@ private:
 
     COXDoubleStringList m_copiedFiles;
     COXDoubleStringList m_createdDirs;
-    // Per copied file, in the same order: the earlier target file set aside, or "".
+    // Per copied file, in the same order: a copy of the earlier target file, or "".
     COXDoubleStringList m_backups;
     CStringArray m_skippedLinks;
     short m_error;

@@ -1,6 +1,7 @@
 // CQvProfileItem: place of one setting (store, key path, value name) and its removal.
 #include "foundation/profile/QvProfileItem.h"
 #include "foundation/profile/QvProfile.h"
+#include "foundation/profile/QvProfileStore.h"
 
 IMPLEMENT_DYNCREATE(CQvProfileItem, CObject)
 
@@ -99,7 +100,7 @@ int CQvProfileItem::Delete(int deleteKey)
         return result == ERROR_SUCCESS;
     }
     if (m_nLocation == QV_PROFILE_INI)
-        return ::WritePrivateProfileStringA(IniSection(), m_strValueName, NULL, GetBaseName());
+        return QvWriteIniText(IniSection(), m_strValueName, NULL, GetBaseName());
     return 0;
 }
 

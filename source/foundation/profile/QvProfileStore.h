@@ -1,7 +1,8 @@
 #pragma once
 // Store access shared by the profile items, the profile walks and the application base:
 // INI texts and name lists of any length, INI writes that never lose a value, and registry
-// name walks whose buffer grows to the longest name.
+// name walks whose buffer grows to the longest name. The reads and writes of one INI file are
+// serialised between processes, so that two processes saving to one profile lose nothing.
 #include "framework.h"
 
 #include <vector>
@@ -20,7 +21,9 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // than QV_INI_MAX_TEXT cannot be kept: nothing is written, the result is 0 and GetLastError
 // gives ERROR_INVALID_DATA or ERROR_BAD_LENGTH. A null value removes the key. A section or key
 // name that is empty or has a line end or "=" would write another entry than the one named:
-// nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME.
+// nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME. When another
+// process holds the file for more than half a minute, nothing is written, the result is 0 and
+// GetLastError gives ERROR_TIMEOUT.
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
 
 // Walks the value names (values != 0) or subkey names of key; false after the last one.

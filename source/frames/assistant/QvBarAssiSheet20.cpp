@@ -437,7 +437,9 @@ LRESULT CQvBarAssiSheet20::OnSelfCanChange(WPARAM wParam, LPARAM lParam)
         m_pAgenda->GetCurrentItem(&agendaCurrent);
     CQvBarAssiPage20* target = GetPage(index);
     CQvBarAssiPage20* page = GetActivePage();
-    if (!m_nNavigation || index == agendaCurrent || target == NULL || target->IsDisabled() || page == NULL) {
+    // An item clicked while a page's check runs (it pumps messages) starts no second change.
+    if (!m_nNavigation || m_bChangingPage || index == agendaCurrent || target == NULL || target->IsDisabled() ||
+        page == NULL) {
         *allow = 0;
         return 0;
     }

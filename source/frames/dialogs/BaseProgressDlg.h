@@ -31,7 +31,8 @@ public:
     virtual void IncrementProgress(int step);
     virtual void SetDlgStyle(DWORD style);
     // Pumps the pending messages, then returns whether Cancel was pressed; 1 once a dialog of
-    // style 0x40 ended itself (the object stays until the thread's next idle time).
+    // style 0x40 ended itself (the object stays until the thread's next idle time), and 1 once
+    // the window was destroyed under the caller (its owner closed) or the thread is to quit.
     virtual int IsCancelled();
     virtual BOOL DestroyWindow();
 
@@ -49,6 +50,7 @@ protected:
     virtual void OnDestroy();
     virtual void OnTimer(UINT_PTR nIDEvent);
 
+    // The top-level window of the parent given, else the application's main window.
     CWnd* Owner() const;
     void StartTimer(int id, int elapse);
 
@@ -63,9 +65,16 @@ protected:
     int m_nAnimationInterval;
     int m_nTimer;
     int m_bEnded;   // a self-deleting dialog ended and waits for its deletion at idle time
+    int m_bAbandoned;       // the window went without the caller's DestroyWindow, or WM_QUIT came
+    int m_bDestroying;      // inside the caller's DestroyWindow
+    HWND m_hWndDisabled;    // the owner this dialog disabled, enabled again when the modal state ends
+    HWND m_hWndPrevCapture; // the outer waiting dialog that held the mouse before the modal state took it
 
     DECLARE_MESSAGE_MAP()
 
 private:
     bool ForwardToCancel(const MSG& msg);
+    void EnterModal(CWnd* owner);
+    void LeaveModal();
+    void RetakeCapture();
 };

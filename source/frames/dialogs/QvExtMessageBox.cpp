@@ -119,8 +119,11 @@ INT_PTR CQvExtMessageBox::DoModal()
 
 int CQvExtMessageBox::ShowBox(const char* caption)
 {
+    // Without a parent the question belongs to the application's main window (its last
+    // active pop-up), which it keeps disabled while it is open.
+    HWND owner = CWnd::GetSafeOwner_(m_pParent->GetSafeHwnd(), NULL);
     AfxHookWindowCreate(this);
-    int result = ::MessageBoxA(m_pParent->GetSafeHwnd(), m_strText, caption, m_nType);
+    int result = ::MessageBoxA(owner, m_strText, caption, m_nType);
     AfxUnhookWindowCreate();
     return result;
 }

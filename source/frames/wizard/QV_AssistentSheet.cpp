@@ -47,6 +47,18 @@ char MnemonicOf(const CString& text)
     return 0;
 }
 
+// Marks a page change, or a page's close or apply, as running for the time of its scope.
+class ChangingPage {
+public:
+    explicit ChangingPage(int& flag) : m_flag(flag) { m_flag = 1; }
+    ~ChangingPage() { m_flag = 0; }
+
+private:
+    int& m_flag;
+    ChangingPage(const ChangingPage&) = delete;
+    ChangingPage& operator=(const ChangingPage&) = delete;
+};
+
 HWND FirstTabStopChild(HWND parent)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
@@ -432,7 +444,8 @@ LRESULT CQV_AssistentSheet::OnTabChanging(WPARAM oldIndex, LPARAM newIndex)
     CQV_AssistentPage* page = GetPage((int)oldIndex);
     if (page == NULL)
         return 0;
-    if (!page->OnKillActive((int)newIndex))
+    // A tab chosen while a page's check runs (it pumps messages) is refused.
+    if (!LeavePage(page, (int)newIndex))
         return 1;
     if (page->m_hWnd != NULL)
         page->ShowWindow(SW_HIDE);
@@ -472,12 +485,44 @@ void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
         ::SetFocus(target);
 }
 
+// Whether the sheet still stands and was not ended, e.g. by a Cancel while a page's check pumped.
+int CQV_AssistentSheet::IsRunning() const
+{
+    return m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nResult == -1;
+}
+
+// Asks the current page to let go for the target.
+int CQV_AssistentSheet::LeavePage(int target)
+{
+    return LeavePage(GetActivePage(), target);
+}
+
+// Asks the page to let go for the target, one change at a time: a click that a page's check
+// lets through while it pumps messages starts no second change inside it. Nonzero when the
+// page agreed and a sheet that ran before the check was not ended during it (a sheet already
+// ending, as in its WM_DESTROY, still goes back to its first page).
+int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
+{
+    if (m_bChangingPage || page == NULL)
+        return 0;
+    const int running = IsRunning();
+    int agreed = 0;
+    {
+        ChangingPage changing(m_bChangingPage);
+        agreed = page->OnKillActive(target);
+    }
+    return agreed && (!running || IsRunning());
+}
+
 // Hides the current page after it agreed and shows the target; false when refused or failed.
 int CQV_AssistentSheet::ChangePage(int target)
 {
     int previous = m_nCurPage;
-    if (OnTabChanging(previous, target) != 0)
+    if (!LeavePage(target))
         return 0;
+    CQV_AssistentPage* current = GetActivePage();
+    if (current->m_hWnd != NULL)
+        current->ShowWindow(SW_HIDE);
     if (!SetActivePage(target, 1)) {
         SetActivePage(previous, 1);
         return 0;
@@ -494,6 +539,10 @@ void CQV_AssistentSheet::OnClickedForward()
         return;
     int step = GetNextActivePage(m_nCurPage, 1);
     if (step == 0) {
+        // No page change and no second close start while the page's close runs.
+        if (m_bChangingPage)
+            return;
+        ChangingPage changing(m_bChangingPage);
         current->OnProcessClose();
         return;
     }
@@ -544,7 +593,7 @@ int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
         return -1;
     int previous = m_nCurPage;
     CQV_AssistentPage* current = GetActivePage();
-    if (current != NULL && !current->OnKillActive(index))
+    if (current != NULL && !LeavePage(index))
         return -1;
     if (m_nMode == eTabMode) {
         m_tab.SetCurSel(index);
@@ -674,7 +723,9 @@ INT_PTR CQV_AssistentSheet::DoModal()
     }
     if (app != NULL)
         app->EnableModeless(TRUE);
-    if (m_hWndOwner != NULL && ::IsWindow(m_hWndOwner) && !::IsWindowEnabled(m_hWndOwner))
+    // Only an owner this sheet disabled is enabled again: one that a dialog around the sheet
+    // disabled stays so for that dialog.
+    if (m_bOwnerDisabled && ::IsWindow(m_hWndOwner))
         ::EnableWindow(m_hWndOwner, TRUE);
     m_bOwnerDisabled = 0;
     return m_nResult;
@@ -1014,6 +1065,10 @@ void CQV_AssistentSheet::OnClose()
 
 void CQV_AssistentSheet::OnApply()
 {
+    // No page change and no second Apply while the page's check runs.
+    if (m_bChangingPage)
+        return;
+    ChangingPage changing(m_bChangingPage);
     CQV_AssistentPage* page = GetActivePage();
     if (page != NULL && page->OnKillActive(-1))
         page->OnOK();

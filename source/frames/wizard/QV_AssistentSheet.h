@@ -189,6 +189,7 @@ protected:
     int m_nStartFocusPlace;
     UINT m_nHelpID;
     WPARAM m_msgQuitCode = 0;
+    int m_bChangingPage = 0; // a page change, close or apply runs: the pages' checks may pump messages
 
     static int ms_bUseSmallFont;
 
@@ -197,6 +198,9 @@ private:
     void ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect);
     CRect PageRectInSheet(CQV_AssistentPage* page) const;
     int ChangePage(int target);
+    int LeavePage(int target);
+    int LeavePage(CQV_AssistentPage* page, int target);
+    int IsRunning() const;
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
     void MoveButton(int id, int x, int y, int cx, int cy);
 };

@@ -118,16 +118,26 @@ DROPEFFECT CDropTargetSheet::OnDragOver(COleDataObject* pDataObject, DWORD, CPoi
             vSetSel(row, 1);
             m_lHighlightedRow = row;
         }
-        effect = DROPEFFECT_LINK;
+        effect = dwOfferedEffect();
     } else {
         vUnhighlight();
-        effect = !m_bCheckValid && row != 0 ? DROPEFFECT_LINK : DROPEFFECT_NONE;
+        effect = !m_bCheckValid && row != 0 ? dwOfferedEffect() : DROPEFFECT_NONE;
     }
     if (row > lastVisible && row <= last)
         vScrollToRow(first + 1);
     else if (row == 0 && first > 1)
         vScrollToRow(first - 1);
     return m_dwLastEffect = effect;
+}
+
+// Link where the drag's source allows it (or says nothing), else copy. Never move: the text is
+// only read, and a source told that its text moved deletes it.
+DROPEFFECT CDropTargetSheet::dwOfferedEffect() const
+{
+    DROPEFFECT allowed = m_dropTarget.GetAllowedEffects();
+    if (allowed == DROPEFFECT_NONE || (allowed & DROPEFFECT_LINK))
+        return DROPEFFECT_LINK;
+    return allowed & DROPEFFECT_COPY;
 }
 
 void CDropTargetSheet::OnDragLeave()

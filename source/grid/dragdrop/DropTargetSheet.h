@@ -61,6 +61,8 @@ private:
     virtual void DoImportText(const CString& text, CPoint point);
     bool bRefused() const { return m_bOleSource && !m_bSourceEqualDest; }
     void vUnhighlight();
+    // The effect a drop row offers the drag's source.
+    DROPEFFECT dwOfferedEffect() const;
 
     int m_bRegisterPending;
     int m_bSourceEqualDest;

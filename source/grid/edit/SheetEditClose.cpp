@@ -9,6 +9,7 @@
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorTimeEdit.h"
+#include <cstdlib>
 
 namespace {
 const char kFormatMessage[] = "Eingabe stimmt nicht mit dem erwarteten Format \xFC"
@@ -55,7 +56,7 @@ void CQorSheet::vCloseEdit()
     bool focusBack = ::GetFocus() == m_hWnd;
     if (focusBack)
         m_bSuppressFocusNotices = 1;
-    m_editNotify = {m_lEditCol, m_lCursorRow, 1, 1, 0};
+    m_editNotify = {m_lEditCol, m_lEditRow, 1, 1, 0};
     m_nEditSelStart = m_nEditSelEnd = -1;
     UINT exitKey = 0;
     // A refused value keeps the editor open with the format message; a grid that is going
@@ -75,8 +76,13 @@ void CQorSheet::vCloseEdit()
     vNotifyEditClosed(exitKey);
 }
 
+// An editor whose record the host deleted meanwhile writes nothing and reports nothing.
 bool CQorSheet::bTakeEditValue(UINT& exitKey)
 {
+    if (m_lEditRow < 1) {
+        exitKey = VK_ESCAPE;
+        return true;
+    }
     if (CDataEdit* pText = dynamic_cast<CDataEdit*>(m_pEdit)) {
         exitKey = pText->nGetExitChar();
         pText->GetSel(m_nEditSelStart, m_nEditSelEnd);
@@ -84,7 +90,7 @@ bool CQorSheet::bTakeEditValue(UINT& exitKey)
             return true;
         CString text;
         pText->GetWindowText(text);
-        return bStringToData(text, m_lEditCol, m_lCursorRow) != 0;
+        return bStringToData(text, m_lEditCol, m_lEditRow) != 0;
     }
     if (CLabelListBox* pList = dynamic_cast<CLabelListBox*>(m_pEdit)) {
         vTakeListValue(pList, exitKey);
@@ -99,7 +105,7 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
     pEdit->GetSel(m_nEditSelStart, m_nEditSelEnd);
     if (exitKey == VK_ESCAPE)
         return true;
-    long col = m_lEditCol, row = m_lCursorRow;
+    long col = m_lEditCol, row = m_lEditRow;
     CString data;
     pEdit->GetData(data, 1);
     data.Trim();
@@ -108,9 +114,12 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
         vInvalidateCell(col, row);
         return true;
     }
+    if (m_bEditCorrected)
+        return false;   // the edit put its own value in place of the typed one
     if (CQorIntEdit* pInt = dynamic_cast<CQorIntEdit*>(pEdit)) {
         long value = 0;
-        if (!pInt->GetValue(&value, 1))
+        // The edit reads a number beyond a long's range as the nearest limit.
+        if (!pInt->GetValue(&value, 1) || strtoll(m_strEditTyped, NULL, 10) != value)
             return false;
         vSetLongData(col, row, value);
     } else if (CQorFloatEdit* pFloat = dynamic_cast<CQorFloatEdit*>(pEdit)) {
@@ -141,7 +150,7 @@ void CQorSheet::vTakeListValue(CLabelListBox* pList, UINT& exitKey)
         vPostToParentAndSelf(WM_SS_LISTSELCHANGE, -1);
         return;
     }
-    long col = m_lEditCol, row = m_lCursorRow;
+    long col = m_lEditCol, row = m_lEditRow;
     int index = pList->GetCurSel();
     if (index < 0) {
         vSetMissing(col, row);
@@ -159,9 +168,32 @@ void CQorSheet::vEditFormatError()
     m_bEditMessageGuard = 1;
     ::MessageBoxA(m_hWnd, kFormatMessage, "", MB_OK | MB_ICONEXCLAMATION);
     m_bEditMessageGuard = 0;
+    // What the edit shows now counts as typed: the user has seen it.
+    m_bEditCorrected = 0;
+    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit))
+        pMasked->GetData(m_strEditTyped, 1);
     if (CDataEdit* pText = dynamic_cast<CDataEdit*>(m_pEdit))
         pText->vAllowLeftRight();
     PostMessage(WM_KEYDOWN, VK_F2, 0);
+}
+
+// The date edit shows its own warning when it corrects a date; the other masked edits replace
+// the typed value silently here.
+void CQorSheet::vNoteEditorChange(HWND editor)
+{
+    CQorEdit* pEdit = dynamic_cast<CQorEdit*>(m_pEdit);
+    if (pEdit == NULL || editor != pEdit->GetSafeHwnd())
+        return;
+    if (::GetFocus() == editor)
+        pEdit->GetData(m_strEditTyped, 1);
+    else if (dynamic_cast<CQorDateEdit*>(pEdit) == NULL)
+        m_bEditCorrected = 1;
+}
+
+void CQorSheet::vCloseEditBefore(bool rows, long at)
+{
+    if (m_pEdit && at <= (rows ? lWindowPos(m_lEditRow) : m_lEditCol))
+        vCloseEdit();
 }
 
 void CQorSheet::vNotifyEditClosed(UINT exitKey)
@@ -208,13 +240,13 @@ void CQorSheet::vFollowEdit()
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL)
         return;
     CRect cell;
-    vGetCellRect(m_lEditCol, m_lCursorRow, cell);
+    vGetCellRect(m_lEditCol, m_lEditRow, cell);
     if (cell.IsRectEmpty()) {
         SetFocus();   // the cell left the view: the editor closes as on a focus loss
         return;
     }
     // The editor keeps its size (a list may be wider than its cell) and its right edge.
-    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lCursorRow)), cell);
+    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lEditRow)), cell);
     m_pEdit->GetWindowRect(&editor);
     m_pEdit->SetWindowPos(NULL, placed.right - editor.Width(), placed.top, 0, 0,
                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -34,6 +34,8 @@ void CQorSheet::vOpenEdit(UINT key)
     }
     QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_lCursorRow));
     m_lEditCol = m_lCursorCol;
+    m_lEditRow = m_lCursorRow;
+    m_bEditCorrected = 0;
     CRect rect;
     vGetCellRect(m_lCursorCol, m_lCursorRow, rect);
     vCreateEditFont(cell);
@@ -52,6 +54,7 @@ void CQorSheet::vOpenEdit(UINT key)
         m_pEdit->SendMessage(CB_SHOWDROPDOWN, 1);
     }
     m_pEdit->SetFocus();
+    m_strEditTyped.Empty();
     if (key != VK_F2)
         m_pEdit->PostMessage(WM_KEYDOWN, key, 0);
     else
@@ -236,4 +239,6 @@ void CQorSheet::vLoadEditValue(const QGS_CELLDATA& cell)
     default:
         break;
     }
+    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit))
+        pMasked->GetData(m_strEditTyped, 1);
 }

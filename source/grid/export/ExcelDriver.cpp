@@ -7,6 +7,13 @@ COleVariant Omitted()
     return COleVariant((long)DISP_E_PARAMNOTFOUND, VT_ERROR);
 }
 
+COleVariant TextValue(const char* text)
+{
+    if (text == NULL || *text == 0)
+        return COleVariant("");
+    return COleVariant(CString("'") + text);
+}
+
 LPDISPATCH CObject::GetObject(LPCOLESTR name, const VARIANT& first, const VARIANT& second)
 {
     LPDISPATCH result = NULL;

@@ -27,6 +27,10 @@ public:
 
 // The error variant of an omitted optional argument.
 COleVariant Omitted();
+// A text as a value the spreadsheet keeps as that text: with the text marker (a leading
+// apostrophe, which it does not show), so that neither a leading apostrophe of the text itself
+// is lost nor "=..." becomes a formula or "0049" a number; an empty text leaves the cell empty.
+COleVariant TextValue(const char* text);
 
 class Range : public CObject {
 public:

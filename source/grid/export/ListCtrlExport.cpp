@@ -48,7 +48,7 @@ void FillWorkbook(Excel::Worksheet& sheet, CListCtrl* list, const char* title)
         cell.SetBold();
         cell.SetFontSize(12);
         cell.SetHorizontalAlignment(Excel::xlLeft);
-        cell.SetValue(COleVariant(title));
+        cell.SetValue(Excel::TextValue(title));
     }
     std::vector<ListColumn> columns = Columns(list);
     long count = (long)columns.size(), items = list->GetItemCount();
@@ -56,7 +56,7 @@ void FillWorkbook(Excel::Worksheet& sheet, CListCtrl* list, const char* title)
         CVariantArray titles(count);
         long w = ZeroWidth(list);
         for (long n = 0; n < count; ++n) {
-            titles.Put(n, 0, COleVariant(columns[n].title));
+            titles.Put(n, 0, Excel::TextValue(columns[n].title));
             Excel::Range first(sheet.GetRange(CQorSheet::ExcelCol(n) + "1"));
             Excel::Range column(first.GetEntireColumn());
             column.SetColumnWidth((double)((columns[n].width + w / 2) / w));
@@ -73,7 +73,7 @@ void FillWorkbook(Excel::Worksheet& sheet, CListCtrl* list, const char* title)
         CVariantArray block(items, count);
         for (long item = 0; item < items; ++item)
             for (long n = 0; n < count; ++n)
-                block.Put(item, n, COleVariant(list->GetItemText(item, n)));
+                block.Put(item, n, Excel::TextValue(list->GetItemText(item, n)));
         Excel::Range start(sheet.GetRange("A3"));
         Excel::Range data(start.GetResize(items, count));
         data.SetValue(block.Value());

@@ -104,7 +104,7 @@ void CQorSheet::SetExcelTitle(const char* title)
     cell.SetBold();
     cell.SetFontSize(12);
     cell.SetHorizontalAlignment(Excel::xlLeft);
-    cell.SetValue(COleVariant(title ? title : ""));
+    cell.SetValue(Excel::TextValue(title));
 }
 
 short CQorSheet::SetExcelCols()
@@ -120,7 +120,7 @@ short CQorSheet::SetExcelCols()
             bColumnFormat(col, format);
             CString title;
             bGetCellText(col, 0, title);
-            titles.Put(n, 0, COleVariant(title));
+            titles.Put(n, 0, Excel::TextValue(title));
             Excel::Range first(sheet.GetRange(CellName(ExcelCol(n), 1)));
             Excel::Range column(first.GetEntireColumn());
             if (!m_bExcelAutoFit)
@@ -159,7 +159,7 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
         HBITMAP bitmap = NULL;
         if (text.IsEmpty() && bGetCellBitmap(col, row, bitmap))
             text = "[X]";
-        return _variant_t((const char*)("'" + text));
+        return _variant_t(Excel::TextValue(text));
     }
     case SS_TYPE_LONG:
     case SS_TYPE_KTONR: {
@@ -191,7 +191,7 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
     case SS_TYPE_LIST: {
         CString text;
         if (bGetCellText(col, row, text))
-            return _variant_t((const char*)text);
+            return _variant_t(Excel::TextValue(text));
         break;
     }
     case SS_TYPE_CHECK: {

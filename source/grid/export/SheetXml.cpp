@@ -125,9 +125,14 @@ _variant_t CQorSheet::XmlValue(long col, long row, short type, const wchar_t*& e
             break;
         return value;
     }
-    case SS_TYPE_LIST:
+    case SS_TYPE_LIST: {
+        CString text;   // the label text (the workbook gets it with the text marker)
+        if (!bGetCellText(col, row, text))
+            text.Empty();
+        return _variant_t((const char*)text);
+    }
     case SS_TYPE_CHECK:
-        return ExcelValue(col, row);  // the label text, "X" for a set check box
+        return ExcelValue(col, row);  // "X" for a set check box
     case SS_TYPE_TIME: {
         QV_TIME time;
         if (!bGetTimeData(col, row, &time))

@@ -1,5 +1,7 @@
 #include "grid/filter/FilterTable.h"
+#include "grid/store/QorSheetTypes.h"
 #include <algorithm>
+#include <stdlib.h>
 
 void CFilterTable::Reset(const std::vector<FilterField>& fields)
 {
@@ -35,7 +37,9 @@ void CFilterTable::SetText(long row, size_t field, const CString& text)
 void CFilterTable::SetNumber(long row, size_t field, const CString& text, double number)
 {
     SetText(row, field, text);
-    Value(row, field).number = number;
+    FilterValue& value = Value(row, field);
+    value.cell = number;
+    value.number = m_fields[field].type == SS_TYPE_DOUBLE ? atof(text) : number;
 }
 
 bool CFilterTable::HasValue(long row) const

@@ -3,7 +3,9 @@
 // XML, written in the same pass, which the search reads instead of querying the XML. A cell
 // keeps its element text (for refilling the grid and text searches), its lowered text and, for
 // number and date columns, its value as a number (dates as day numbers, date-times with the
-// time of day as a fraction; an account number -1 is not a number).
+// time of day as a fraction; an account number -1 is not a number). A double column is
+// searched by the value of its two-decimal text, as the mirror holds it, and refilled with the
+// cell's own value.
 #include <vector>
 #include "framework.h"
 #include "qvtool_export.h"
@@ -17,7 +19,8 @@ struct FilterField {
 
 struct FilterValue {
     bool empty = true;
-    double number = 0;
+    double number = 0;   // the value searched
+    double cell = 0;     // the cell's own value
     CString text;
     CString lower;
 };
@@ -30,6 +33,7 @@ public:
     FilterValue& Value(long row, size_t field) { return m_values[row * m_fields.size() + field]; }
     const FilterValue& Value(long row, size_t field) const { return m_values[row * m_fields.size() + field]; }
     void SetText(long row, size_t field, const CString& text);
+    // The text and the cell's value; the value searched is that of the text in a double column.
     void SetNumber(long row, size_t field, const CString& text, double number);
 
     const std::vector<FilterField>& Fields() const { return m_fields; }

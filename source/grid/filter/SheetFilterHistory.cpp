@@ -4,6 +4,7 @@
 #include <shlobj.h>
 #include <string>
 #include "core/msxml.h"
+#include "grid/filter/FilterHistoryText.h"
 
 namespace {
 
@@ -79,16 +80,17 @@ IXMLDOMDocument2Ptr LoadHistory(const CString& path)
     return doc;
 }
 
-// The document in the encoding its declaration names (the DOM's own save would write UTF-8).
-void vWriteLatin1(IXMLDOMDocument2* doc, const CString& path)
+// The document in the encoding the file declares (the DOM's own save would write UTF-8 under
+// any declaration).
+void vWriteHistory(IXMLDOMDocument2* doc, const CString& path)
 {
+    UINT codePage = FilterHistoryText::FileCodePage(path);
+    IXMLDOMElementPtr root;
+    ComCheck(doc->get_documentElement(&root));
     BSTR xml = NULL;
-    ComCheck(doc->get_xml(&xml));
+    ComCheck(root->get_xml(&xml));
     _bstr_t text(xml, false);
-    int length = ::WideCharToMultiByte(28591, 0, text, -1, NULL, 0, NULL, NULL);
-    std::string bytes(length > 0 ? length - 1 : 0, '\0');
-    if (length > 1)
-        ::WideCharToMultiByte(28591, 0, text, -1, &bytes[0], length, NULL, NULL);
+    std::string bytes = FilterHistoryText::FileBytes(text.length() ? (const wchar_t*)text : L"", codePage);
     HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         _com_issue_error(HRESULT_FROM_WIN32(::GetLastError()));
@@ -138,7 +140,7 @@ void CQorSheet::SaveStdSearch(CString text)
     CStringArray known;
     vReadHistory(known);
     for (int i = 0; i < known.GetSize(); ++i)
-        if (known[i].CompareNoCase(text) == 0)
+        if (FilterHistoryText::SameEntry(known[i], text))
             return;
     CString path = strHistoryPath(true);
     try {
@@ -151,7 +153,7 @@ void CQorSheet::SaveStdSearch(CString text)
         ComCheck(entry->put_text(_bstr_t((const char*)text)));
         IXMLDOMNodePtr appended;
         ComCheck(root->appendChild(entry, &appended));
-        vWriteLatin1(doc, path);
+        vWriteHistory(doc, path);
     } catch (const _com_error& e) {
         CString message;
         message.Format(kHistoryFailed, (unsigned long)e.Error());

@@ -68,7 +68,7 @@ void CQorSheet::vFillFromMirror(long row, long tableRow)
         switch (type) {
         case SS_TYPE_LONG: vSetLongData(col, row, atol(value.text)); break;
         case SS_TYPE_KTONR: vSetKtoNrData(col, row, value.text == "<div>" ? -1 : atol(value.text)); break;
-        case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.number); break;
+        case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.cell); break;
         case SS_TYPE_CDATE: vSetCDateData(col, row, CDate(TageZuDatum((long)value.number))); break;
         case SS_TYPE_DATETIME: {
             CDate date(TageZuDatum((long)value.number));

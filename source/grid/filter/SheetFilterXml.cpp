@@ -224,7 +224,6 @@ const char* CQorSheet::pszMirrorValue(long col, long row, int type, CString& tex
     case SS_TYPE_DOUBLE:
         bGetDoubleData(col, row, number);
         text.Format("%.2f", number);
-        number = atof(text);
         return "r8";
     case SS_TYPE_DATETIME: {
         CTime time;

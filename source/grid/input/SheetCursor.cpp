@@ -2,6 +2,7 @@
 // and rows, and the notices that go with a cursor move.
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,6 +64,8 @@ void CQorSheet::vClearMarks(bool rows)
         cleared = cleared || mark != 0;
         mark = 0;
     }
+    if (rows)
+        m_pagedMarks.Clear();
     if (cleared && m_hWnd && m_bRedraw)
         Invalidate();
 }
@@ -80,17 +83,23 @@ void CQorSheet::vToggleMark(bool rows, long index)
     }
 }
 
+// In paging mode the rows outside the window are marked where their marks wait for them,
+// without paging them in.
 void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
 {
-    long step = from <= to ? 1 : -1;
-    for (long i = from;; i += step) {
+    long low = from < to ? from : to, high = from < to ? to : from;
+    for (long i = low; i <= high; ++i) {
+        if (rows && m_bPaging && lWindowPos(i) < 0) {
+            long last = i <= m_lWindowOffset && high > m_lWindowOffset ? m_lWindowOffset : high;
+            m_pagedMarks.Set(i, last, mark != 0);
+            i = last;
+            continue;
+        }
         short& current = Mark(rows, i);
         if (current != mark) {
             current = mark;
             vInvalidateCell(rows ? -1 : i, rows ? i : -1);
         }
-        if (i == to)
-            break;
     }
 }
 
@@ -115,14 +124,15 @@ void CQorSheet::vLimitTarget(long& col, long& row)
 // the range anchor..target lose their marks; the rows from the anchor to the target get one.
 void CQorSheet::vShiftRows(long target)
 {
-    long low = m_lAnchorRow < target ? m_lAnchorRow : target;
-    long high = m_lAnchorRow < target ? target : m_lAnchorRow;
-    long step = m_lCursorRow <= m_lAnchorRow ? 1 : -1;
-    for (long r = m_lCursorRow; r != m_lAnchorRow; r += step)
-        if (r < low || r > high)
-            vMarkRange(r, r, true, 0);
-    if (target != m_lAnchorRow)
-        vMarkRange(m_lAnchorRow + (target > m_lAnchorRow ? 1 : -1), target, true, 1);
+    long anchor = m_lAnchorRow, end = m_lCursorRow;
+    long low = anchor < target ? anchor : target;
+    long high = anchor < target ? target : anchor;
+    if (end < low)
+        vMarkRange(end, low - 1, true, 0);
+    else if (end > high)
+        vMarkRange(high + 1, end, true, 0);
+    if (target != anchor)
+        vMarkRange(anchor + (target > anchor ? 1 : -1), target, true, 1);
 }
 
 void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
@@ -238,6 +248,8 @@ void CQorSheet::vSetSel(long index, short mark)
         Range rows = RowRange(index);
         for (long r = rows.first; r <= rows.last; ++r)
             m_rowData[r].bSelected = mark;
+        if (index < 0 && mark == 0)
+            m_pagedMarks.Clear();
     } else {
         return;
     }
@@ -250,6 +262,8 @@ short CQorSheet::bGetSel(long index)
     if (mode == kSelCol)
         return index >= 0 && index <= m_lMaxCol ? m_colData[index].bSelected : 0;
     if (mode == kSelRow) {
+        if (m_bPaging && index > 0 && lWindowPos(index) < 0)
+            return m_pagedMarks.Has(index) ? 1 : 0;
         long pos = lRowPos(index);
         return pos >= 0 && pos <= m_lMaxRow ? m_rowData[pos].bSelected : 0;
     }
@@ -267,7 +281,7 @@ long CQorSheet::lGetSelCount()
     long max = mode == kSelRow ? m_lMaxRow : m_lMaxCol, count = 0;
     for (long i = 1; i <= max; ++i)
         count += records[i].bSelected ? 1 : 0;
-    return count;
+    return count + (mode == kSelRow ? m_pagedMarks.Count() : 0);
 }
 
 void CQorSheet::vGetSelItems(long* pItems)
@@ -286,9 +300,15 @@ void CQorSheet::vGetSelItems(long* pItems)
     const std::vector<QGS_COLROWDATA>& records = mode == kSelRow ? m_rowData : m_colData;
     long max = mode == kSelRow ? m_lMaxRow : m_lMaxCol;
     long offset = mode == kSelRow && m_bPaging ? m_lWindowOffset : 0;
+    std::vector<long> items;
     for (long i = 1; i <= max; ++i)
         if (records[i].bSelected)
-            *pItems++ = i + offset;
+            items.push_back(i + offset);
+    if (mode == kSelRow) {
+        m_pagedMarks.AppendRows(items);
+        std::sort(items.begin(), items.end());
+    }
+    std::copy(items.begin(), items.end(), pItems);
 }
 
 void CQorSheet::vGetSelectRegion(long& cols, long& rows) const

@@ -129,8 +129,8 @@ void CQorSheet::vCellPress(long col, long row, CPoint point, UINT nFlags)
     }
     if (part == kPartDropDown) {
         ::ReleaseCapture();
-        m_lCursorCol = col;
-        SendMessage(WM_KEYDOWN, VK_F2, 0);
+        if (bCursorToEditCell(col, row))
+            SendMessage(WM_KEYDOWN, VK_F2, 0);
         return;
     }
     if (part == kPartCheck) {
@@ -143,6 +143,20 @@ void CQorSheet::vCellPress(long col, long row, CPoint point, UINT nFlags)
         ::SendMessageA(hHost(), WM_COMMAND, MAKEWPARAM(m_nId, 1), (LPARAM)m_hWnd);
     SS_CELLNOTIFY notify = {col, row, point.x, point.y, (long)nFlags};
     ::SendMessageA(m_hWnd, WM_SS_LCLICKED, m_nId, (LPARAM)&notify);
+}
+
+// The cursor goes to an editable cell that the mouse opens: a press without click selection
+// has not moved it, and in row mode it stands in the base column. False when the cell is
+// read-only or the host kept the cursor where it was.
+bool CQorSheet::bCursorToEditCell(long col, long row)
+{
+    if (!bCellEditable(col, row))
+        return false;
+    if (m_lCursorRow == row)
+        m_lCursorCol = col;
+    else
+        vMoveCursor(col, row, 0, 0, 0);
+    return m_lCursorCol == col && m_lCursorRow == row;
 }
 
 void CQorSheet::OnLButtonDown(UINT nFlags, CPoint point)
@@ -224,7 +238,8 @@ void CQorSheet::OnLButtonDblClk(UINT nFlags, CPoint point)
     long col = -1, row = -1;
     bool onCell = bCellAtPoint(point, col, row);
     if (onCell && col >= 1 && row >= 1 && bCellEditable(col, row)) {
-        PostMessage(WM_KEYDOWN, VK_F2, 0);
+        if (bCursorToEditCell(col, row))
+            PostMessage(WM_KEYDOWN, VK_F2, 0);
         return;
     }
     long border = lColBorderAt(point);

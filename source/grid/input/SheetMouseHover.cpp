@@ -13,7 +13,8 @@ const long kMaxLineSize = 0x7FFF;
 }
 
 // The screen position whose end border lies within the grip of a client offset (the nearer
-// border when both do); hidden columns (rows) sharing the border are passed over. -1: none.
+// border when both do); columns (rows) the host hid that share the border are passed over, a
+// column (row) the user narrowed to nothing is not, so that it can be widened again. -1: none.
 long CQorSheet::lBorderAt(bool rows, long offset)
 {
     bCalcColRowPixels();
@@ -29,11 +30,22 @@ long CQorSheet::lBorderAt(bool rows, long offset)
         target = screen;
     else if (fromBegin < kBorderGrip && screen > 0)
         target = screen - 1;
-    while (target > 0 && records[target + 1].lScreenBegin == records[target].lScreenBegin)
+    auto passedOver = [&](long screen) {
+        return records[screen + 1].lScreenBegin == records[screen].lScreenBegin && (screen == 0 || bHiddenAt(rows, screen));
+    };
+    while (target > 0 && passedOver(target))
         --target;
-    if (target >= 0 && records[target + 1].lScreenBegin == records[target].lScreenBegin)
+    if (target >= 0 && passedOver(target))
         return -1;
     return target;
+}
+
+bool CQorSheet::bHiddenAt(bool rows, long screen)
+{
+    if (!rows)
+        return m_colData[lScreenToTableCol(screen)].bHidden != 0;
+    long pos = lWindowPos(lScreenToTableRow(screen));
+    return !bRowPosInStore(pos) || m_rowData[pos].bHidden != 0;
 }
 
 long CQorSheet::lColBorderAt(CPoint point)

@@ -2,6 +2,7 @@
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -54,6 +55,22 @@ bool ParsePastedLong(const CString& text, long& value)
     value = (long)number;
     return true;
 }
+
+// An amount written with "." between thousands and "," before the decimals: the value at the
+// start of the text; false when the text does not start with one.
+bool ParsePastedAmount(const CString& text, double& value)
+{
+    CString number = text;
+    number.Remove('.');
+    number.Replace(',', '.');
+    const char* start = number;
+    char* end = NULL;
+    double parsed = strtod(start, &end);
+    if (end == start || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
 }
 
 // The argument comes with a window message, from anywhere: a column or row outside the grid
@@ -87,25 +104,27 @@ LRESULT CQorSheet::OnTest(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// Clipboard text into the cursor cell by its type; a text the type cannot take leaves the
-// cell as it was.
+// Clipboard text into the cursor cell by its type; a read-only cell, and a text the type
+// cannot take (a negative number where the cell allows none), leave the cell as it was.
 void CQorSheet::vPasteIntoCursorCell(const CString& text)
 {
     long col = m_lCursorCol, row = m_lCursorRow;
+    if (!bCellEditable(col, row))
+        return;
     QGS_CELLDATA cell = Cell(col, lRowPos(row));
+    bool negative = cell.bAllowNegative != 0;
     switch (cell.format.iType) {
     case SS_TYPE_STRING: vSetStringData(col, row, text); break;
     case SS_TYPE_LONG: {
         long value = 0;
-        if (ParsePastedLong(text, value))
+        if (ParsePastedLong(text, value) && (negative || value >= 0))
             vSetLongData(col, row, value);
         break;
     }
     case SS_TYPE_DOUBLE: {
-        CString number = text;
-        number.Remove('.');
-        number.Replace(',', '.');
-        vSetDoubleData(col, row, atof(number));
+        double value = 0;
+        if (ParsePastedAmount(text, value) && (negative || value >= 0))
+            vSetDoubleData(col, row, value);
         break;
     }
     case SS_TYPE_CDATE: {

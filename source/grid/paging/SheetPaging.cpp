@@ -35,6 +35,7 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
             vSetMaxRow(1);
         }
     }
+    m_pagedMarks.Clear();
     m_bTotalKnown = total >= 0;
     m_lTotalRows = m_bTotalKnown ? total : kUnknownTotal;
     vSetMaxRow(m_bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
@@ -66,35 +67,38 @@ void CQorSheet::vTakeShortTotal(long total)
 }
 
 // Moves the window by shift rows (negative: up the list) and lets the host fill the rows that
-// came in. Only cells and row user values move; heights, marks and hidden flags stay. Rows
-// that come in start without a user value until the host gives them one.
+// came in. Cells, row user values and marks move; heights and hidden flags stay. Rows that
+// come in start without a user value until the host gives them one, and with the mark they
+// had when they left.
 void CQorSheet::vShiftWindow(long shift)
 {
     long size = m_lMaxRow;
     m_bPaging = 0;
     if (shift < 0) {
         long s = -shift;
+        vPutMarksAside(std::max(size - s + 1, 1L), size, m_lWindowOffset + s);
         for (long r = size - s; r >= 1; --r) {
             m_cells.SwapRows(r, r + s);
             m_rowData[r + s].lUserData = m_rowData[r].lUserData;
+            m_rowData[r + s].bSelected = m_rowData[r].bSelected;
         }
         for (long r = 1; r <= std::min(s, size); ++r)
             m_rowData[r].lUserData = 0;
-        if (m_lAnchorRow != 1)
-            m_lAnchorRow = std::min(m_lAnchorRow + s, size);
+        vTakeMarksBack(1, std::min(s, size));
         m_bPaging = 1;
         lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
         return;
     }
     long t = shift;
+    vPutMarksAside(1, std::min(t, size), m_lWindowOffset - t);
     for (long r = 1 + t; r <= size; ++r) {
         m_cells.SwapRows(r, r - t);
         m_rowData[r - t].lUserData = m_rowData[r].lUserData;
+        m_rowData[r - t].bSelected = m_rowData[r].bSelected;
     }
     for (long r = std::max(size - t + 1, 1L); r <= size; ++r)
         m_rowData[r].lUserData = 0;
-    if (m_lAnchorRow != 1)
-        m_lAnchorRow = std::max(m_lAnchorRow - t, 1L);
+    vTakeMarksBack(std::max(size - t + 1, 1L), size);
     m_bPaging = 1;
     long first = std::max(m_lWindowOffset + size - t + 1, m_lWindowOffset + 1), last = m_lWindowOffset + size;
     long filled = lFillRows(first, last);
@@ -107,6 +111,30 @@ void CQorSheet::vShiftWindow(long shift)
         m_lTotalRows = filled;
         m_bTotalKnown = 1;
     }
+}
+
+void CQorSheet::vPutMarksAside(long first, long last, long offset)
+{
+    for (long pos = first; pos <= last; ++pos)
+        m_pagedMarks.Set(pos + offset, pos + offset, m_rowData[pos].bSelected != 0);
+}
+
+void CQorSheet::vTakeMarksBack(long first, long last)
+{
+    for (long pos = first; pos <= last; ++pos) {
+        long row = pos + m_lWindowOffset;
+        m_rowData[pos].bSelected = m_pagedMarks.Has(row) ? 1 : 0;
+        m_pagedMarks.Set(row, row, false);
+    }
+}
+
+// A window left without rows leaves no row to mark: the marks outside it go too.
+void CQorSheet::vMarksFollowDelete(long first, long count, long windowRows)
+{
+    if (windowRows > 0)
+        m_pagedMarks.Erase(first, count);
+    else
+        m_pagedMarks.Clear();
 }
 
 void CQorSheet::vPageWindowTo(long offset)

@@ -196,6 +196,7 @@ void CQorSheet::vSortRowsX(CDWordArray& cols, short ascending)
     m_bLastSortAscending = ascending;
     if (m_bPaging || cols.GetSize() == 0)
         return;
+    vCloseEditBefore(true, lFrozenRows() + 1);
     std::vector<long> heads;
     long end = 0;
     vMovableGroups(heads, end);

@@ -76,8 +76,8 @@ CQorSheet::CQorSheet()
       m_bUseSendMessageOnEditClose(0), m_bTabAfterReturn(1), m_bTabToEditCell(0), m_bTabVertical(false),
       m_nEditSelStart(0), m_nEditSelEnd(-1), m_bLayoutValid(0), m_bAllowResize(0), m_bHasCaption(0),
       m_nFrameCx(0), m_nFrameCy(0), m_bRedraw(TRUE), m_bAllInvalid(false), m_crBkGnd(::GetSysColor(COLOR_BTNFACE)), m_lCursorCol(1),
-      m_lCursorRow(1), m_pEdit(NULL), m_pRetiredEdit(NULL), m_lEditCol(1), m_editNotify(),
-      m_bEditMessageGuard(0), m_bListClosedUp(0), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
+      m_lCursorRow(1), m_pEdit(NULL), m_pRetiredEdit(NULL), m_lEditCol(1), m_lEditRow(1), m_editNotify(),
+      m_bEditCorrected(0), m_bEditMessageGuard(0), m_bListClosedUp(0), m_lAnchorRow(1), m_iHeaderClick(0x30), m_bAllowColResize(1),
       m_bAllowRowResize(1), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
       m_bReturnHandled(0), m_bMousePress(0), m_iDefaultButton(0), m_bSuppressFocusNotices(0), m_iDragMode(0),
       m_bCellClickHandled(0), m_bOnColBorder(0), m_bOnRowBorder(0), m_bOnButton(0), m_lResizeIndex(0),
@@ -227,6 +227,8 @@ int CQorSheet::UnregisterWindowClass()
 LRESULT CQorSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND && lParam != 0 && (HIWORD(wParam) == 1 || HIWORD(wParam) == EN_CHANGE)) {
+        if (HIWORD(wParam) == EN_CHANGE)
+            vNoteEditorChange((HWND)lParam);
         SetModified(1);
         HWND hParent = ::GetParent(m_hWnd);
         if (hParent)

@@ -28,6 +28,7 @@
 #include "grid/store/StringPool.h"
 #include "grid/text/SheetText.h"
 #include "grid/export/ExcelDriver.h"
+#include "grid/paging/RowMarks.h"
 #include "controls/XThemeHelper.h"
 
 class CQvRoundCorner;
@@ -737,8 +738,11 @@ protected:
     CWnd* m_pEdit;                   // the open in-place editor, NULL when none
     CWnd* m_pRetiredEdit;            // the last closed editor, whose window is closing
     CFont m_editFont;                // the open editor's font
-    long m_lEditCol;                 // column of the edited cell (the row is the cursor row)
+    long m_lEditCol;                 // column of the edited cell
+    long m_lEditRow;                 // its row, which follows its record while rows move
     SS_CELLNOTIFY m_editNotify;      // what WM_SS_CELLCHANGE of an editor points to
+    short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
+    CString m_strEditTyped;          // the masked editor's data as the user left it
     short m_bEditMessageGuard;       // the format message is shown
     short m_bListClosedUp;           // the list editor's drop-down closed once
     // Set by input, read by painting (defaults in vInitLookState).
@@ -820,6 +824,7 @@ protected:
     bool bCellRect(long col, long row, CRect& rect);
     void vSetMouseKeys(UINT nFlags);
     void vSelectPress(long col, long row);
+    bool bCursorToEditCell(long col, long row);
     // A press examined on a data cell: true when a cycle, check or bitmap part took it.
     bool bCellPress(long col, long row, CPoint point, UINT nFlags);
     bool bButtonCell(long col, long row);
@@ -840,6 +845,8 @@ protected:
     void vHover(CPoint point);
     bool bHoverBorder(CPoint point);
     long lBorderAt(bool rows, long offset);
+    // The column (row) at a screen position is hidden by the host (vShowCol, vShowRow).
+    bool bHiddenAt(bool rows, long screen);
     // The column whose border in the header row is under the point; -1 none.
     long lColBorderAt(CPoint point);
     void vSetHotHeader(long col);
@@ -863,6 +870,7 @@ protected:
     SS_FILLPROC m_pfnFill = NULL;
     int m_bTotalKnown = 0;
     long m_lTotalRows = 0;
+    CRowMarks m_pagedMarks;          // marks of the rows outside the paging window
     struct SumRecord {
         SumType type;
         int count;
@@ -909,6 +917,12 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    // Marks travel with their rows: those of window positions first..last (absolute row =
+    // position + offset) are put aside, or taken back for the rows that came in.
+    void vPutMarksAside(long first, long last, long offset);
+    void vTakeMarksBack(long first, long last);
+    // The host deleted the absolute rows first..first + count - 1 of the window.
+    void vMarksFollowDelete(long first, long count, long windowRows);
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
@@ -1003,6 +1017,30 @@ protected:
     void vNotifyEditClosed(UINT exitKey);
     // After a scroll: the open editor follows its cell, or closes when the cell left the view.
     void vFollowEdit();
+    // Rows moved: the row that the last editor's WM_SS_CELLCHANGE names (which a posted notice
+    // lets the host read later) follows the record the value went into, and the row of an
+    // editor still open (one that kept a refused value) its record; newRow gives a row's new
+    // number, 0 for a deleted row.
+    template <class Fn> void vEditFollowsRows(Fn newRow)
+    {
+        if (m_editNotify.lRow > 0)
+            m_editNotify.lRow = newRow(m_editNotify.lRow);
+        if (m_pEdit && m_lEditRow > 0)
+            m_lEditRow = newRow(m_lEditRow);
+    }
+    // Columns moved: the column that the last editor's WM_SS_CELLCHANGE names follows its
+    // column (0 for a deleted one).
+    template <class Fn> void vEditNoticeFollowsCols(Fn newCol)
+    {
+        if (m_editNotify.lCol > 0)
+            m_editNotify.lCol = newCol(m_editNotify.lCol);
+    }
+    // Rows (columns) from at on are about to move: an editor open on one of them is closed
+    // first, so that its value goes into the record it was opened on.
+    void vCloseEditBefore(bool rows, long at);
+    // A change the open editor announced (EN_CHANGE): one made while it has the focus is what
+    // the user typed, one made while it was losing the focus replaced that.
+    void vNoteEditorChange(HWND editor);
     // The key opens the cursor cell's editor (typing, F2, F4 on a list cell).
     bool bOpensEditor(UINT vk);
 

@@ -22,6 +22,10 @@ void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
         sameHeights = sameHeights && lRowPixels(order[i]) == lRowPixels(from + (long)i);
     }
     std::copy(records.begin(), records.end(), m_rowData.begin() + from);
+    vEditFollowsRows([&](long r) {
+        auto moved = std::find(order.begin(), order.end(), r);
+        return moved == order.end() ? r : from + (long)(moved - order.begin());
+    });
     if (!sameHeights)
         m_bLayoutValid = 0;
 }
@@ -39,6 +43,7 @@ void CQorSheet::vSwapRows(long a, long b)
         m_lCursorRow = b;
     else if (m_lCursorRow == b)
         m_lCursorRow = a;
+    vEditFollowsRows([=](long r) { return r == a ? b : (r == b ? a : r); });
     m_bLayoutValid = 0;
     vInvalidateCell(-1, a);
     vInvalidateCell(-1, b);

@@ -212,6 +212,7 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
 {
     if (count <= 0)
         return;
+    vCloseEditBefore(rows, at);
     std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
     long newMax = (rows ? m_lMaxRow : m_lMaxCol) + count;
     try {
@@ -235,6 +236,13 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
         throw;
     }
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
+    long first = at + (m_bPaging ? m_lWindowOffset : 0);
+    if (rows)
+        vEditFollowsRows([=](long r) { return r >= first ? r + count : r; });
+    if (rows && m_bPaging)
+        m_pagedMarks.Insert(first, count);
+    if (!rows)
+        vEditNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
     vRefreshAfterInsert(rows, at, count);
     if (rows)
         vRedrawZebra(at, count % 2 == 0 ? count : 0);
@@ -255,6 +263,13 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
         vEraseLines(rows, at, count);
     else
         vEraseLines(rows, at + 1, count - 1);
+    long first = at + (m_bPaging ? m_lWindowOffset : 0);
+    if (rows)
+        vEditFollowsRows([=](long r) { return r < first ? r : (r < first + count ? 0 : r - count); });
+    if (rows && m_bPaging)
+        vMarksFollowDelete(first, count, newMax);
+    if (!rows)
+        vEditNoticeFollowsCols([=](long c) { return c < at ? c : (c < at + count ? 0 : c - count); });
     long& cursor = rows ? m_lCursorRow : m_lCursorCol;
     if (cursor > newMax)
         cursor = std::max(newMax, 1L);
@@ -342,6 +357,7 @@ void CQorSheet::vApplyDefaults(long col, long row)
 
 void CQorSheet::vResetAll()
 {
+    m_pagedMarks.Clear();
     m_lMaxCol = m_lMaxRow = 1;
     vSetMissing(-1, -1);
     if (m_hWnd)

@@ -175,6 +175,12 @@ protected:
     int iCharWidth();
     // The width list from the visible definitions' default widths.
     void vDefaultWidths();
+    // A stored layout may come from another version or be edited by hand: definitions the
+    // table does not know and repeated ones leave the visible list (with their widths when
+    // the lists pair up), and a width the grid cannot hold becomes the definition's default;
+    // the last sort column moves with its definition.
+    void vRepairLayout();
+    short nDefaultWidth(long definition, int w8) const;
     void vSetColumnFormat(long column, const VARSHEET_COLDEF& def);
     CString strColumnTitle(long definition);
     // Outside paging mode a row above 32767 is refused with a message; false then.

@@ -6,6 +6,8 @@ namespace {
 const short kRowTenths = 16;
 // Capacity of a text column whose definition gives none.
 const short kDefaultTextCapacity = 256;
+// The widest column the grid holds in pixels; a stored word above it (such as -1) is damage.
+const WORD kMaxColWidth = 32767;
 }
 
 void CVarSheet::SetColDef(VARSHEET_COLDEF* pColDef, short count, short rowHeaderWidth, int readLayout)
@@ -15,6 +17,8 @@ void CVarSheet::SetColDef(VARSHEET_COLDEF* pColDef, short count, short rowHeader
     m_nRowHeaderWidth = rowHeaderWidth;
     if (readLayout)
         ReadINI();
+    // Repaired first: a layout of which no definition is left gives the default columns.
+    vRepairLayout();
     if (m_ColList.GetSize() == 0)
         SetDefaultCols();
     CWordArray technical;
@@ -50,6 +54,7 @@ void CVarSheet::SetCols(CWordArray* pVisible)
 {
     if (pVisible != NULL && pVisible != &m_ColList)
         m_ColList.Copy(*pVisible);
+    vRepairLayout();
     vSetColIndex(&m_ColList);
     SetRedraw(FALSE);
     long n = (long)m_ColList.GetSize();
@@ -79,7 +84,7 @@ void CVarSheet::SetCols(CWordArray* pVisible)
             m_lAddSortCol1 = col;
         if (k == m_lAddSortIndex2)
             m_lAddSortCol2 = col;
-        short width = (short)(LOWORD(def->lWidth) * w8);
+        short width = nDefaultWidth(k, w8);
         vSetColWidthInPixels(col, width);
         total += width;
         if (def->lVarCol)
@@ -155,10 +160,42 @@ void CVarSheet::vDefaultWidths()
 {
     int w8 = iCharWidth();
     m_ColWidths.RemoveAll();
-    for (INT_PTR i = 0; i < m_ColList.GetSize(); ++i) {
-        const VARSHEET_COLDEF* def = pDef(m_ColList[i]);
-        m_ColWidths.Add((WORD)(def ? LOWORD(def->lWidth) * w8 : 0));
+    for (INT_PTR i = 0; i < m_ColList.GetSize(); ++i)
+        m_ColWidths.Add((WORD)nDefaultWidth(m_ColList[i], w8));
+}
+
+short CVarSheet::nDefaultWidth(long definition, int w8) const
+{
+    const VARSHEET_COLDEF* def = pDef(definition);
+    return (short)(def ? LOWORD(def->lWidth) * w8 : 0);
+}
+
+void CVarSheet::vRepairLayout()
+{
+    bool paired = m_ColWidths.GetSize() == m_ColList.GetSize();
+    bool dropped = false;
+    int w8 = 0;
+    for (INT_PTR i = m_ColList.GetSize() - 1; i >= 0; --i) {
+        WORD k = m_ColList[i];
+        bool repeated = false;
+        for (INT_PTR j = 0; j < i && !repeated; ++j)
+            repeated = m_ColList[j] == k;
+        if (pDef(k) == NULL || repeated) {
+            m_ColList.RemoveAt(i);
+            dropped = true;
+            if (paired)
+                m_ColWidths.RemoveAt(i);
+        } else if (paired && m_ColWidths[i] > kMaxColWidth) {
+            if (w8 == 0)
+                w8 = iCharWidth();
+            m_ColWidths[i] = (WORD)nDefaultWidth(k, w8);
+        }
     }
+    // The last sort column is a grid position: where columns in front of it were dropped it
+    // moves with its definition (a position beyond the grid would lose the sort).
+    long sorted = dropped && m_lLastSortCol >= 1 ? GetColOfDef(m_nSortIndex) : 0;
+    if (sorted != 0)
+        m_lLastSortCol = sorted;
 }
 
 void CVarSheet::SetDefaultCols()

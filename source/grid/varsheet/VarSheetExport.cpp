@@ -25,7 +25,7 @@ _variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer
         long value = *reinterpret_cast<const long*>(buffer);
         if (def.lType == VS_TYPE_KTONR && value == -1)
             return Text("<div>", xmlType);
-        if (zeroEmpty && value == 0)
+        if ((zeroEmpty && value == 0) || (def.lType == VS_TYPE_LONG && value == VS_NO_LONG))
             return Text("", xmlType);
         xmlType = L"i4";
         return _variant_t(value);
@@ -33,7 +33,7 @@ _variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer
     case VS_TYPE_NUMBER:
     case VS_TYPE_AMOUNT: {
         double value = *reinterpret_cast<const double*>(buffer);
-        if (zeroEmpty && value == 0.0)
+        if ((zeroEmpty && value == 0.0) || value == VS_NO_DOUBLE)
             return Text("", xmlType);
         xmlType = L"r8";
         return _variant_t(value);
@@ -52,9 +52,8 @@ _variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer
     }
     if (!excel)
         return Text(buffer, xmlType);
-    CString text = "'";
-    text += buffer;
-    return Text(text, xmlType);
+    xmlType = L"string";
+    return _variant_t(Excel::TextValue(buffer));
 }
 
 short CVarSheet::FillExcelRow(long n, void* data, long size)

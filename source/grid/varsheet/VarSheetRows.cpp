@@ -4,9 +4,6 @@
 
 namespace {
 const long kMaxRows = 32767;
-// Values of GetVar that stand for "no value".
-const long kNoLong = 1246576928;   // 0x4A4D4120
-const double kNoDouble = -9.123e19;
 const char kMaxRowsText[] = "\n\nDie maximale Zeilenanzahl wurde erreicht!";
 }
 
@@ -57,7 +54,7 @@ void CVarSheet::vSetCell(long col, long row, const VARSHEET_COLDEF& def, const c
     switch (def.lType) {
     case VS_TYPE_LONG: {
         long value = *reinterpret_cast<const long*>(buffer);
-        if ((zeroEmpty && value == 0) || value == kNoLong)
+        if ((zeroEmpty && value == 0) || value == VS_NO_LONG)
             vSetMissing(col, row);
         else
             vSetLongData(col, row, value);
@@ -66,7 +63,7 @@ void CVarSheet::vSetCell(long col, long row, const VARSHEET_COLDEF& def, const c
     case VS_TYPE_NUMBER:
     case VS_TYPE_AMOUNT: {
         double value = *reinterpret_cast<const double*>(buffer);
-        if ((zeroEmpty && value == 0.0) || value == kNoDouble)
+        if ((zeroEmpty && value == 0.0) || value == VS_NO_DOUBLE)
             vSetMissing(col, row);
         else
             vSetDoubleData(col, row, value);

@@ -22,6 +22,10 @@ enum {
     VS_FLAG_TECHNICAL = 0x80    // not offered by the chooser, kept at the end of the list
 };
 
+// Values GetVar delivers for "no value": the sheet shows and exports such a cell empty.
+const long VS_NO_LONG = 1246576928;   // 0x4A4D4120
+const double VS_NO_DOUBLE = -9.123e19;
+
 // One column definition of the host's table; the host keeps the table alive.
 struct VARSHEET_COLDEF {
     long lNameId;   // string id of the name the dialogs offer

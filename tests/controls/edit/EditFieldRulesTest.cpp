@@ -106,12 +106,13 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         const char* mask; const char* before; Op op; int a; int b; char ch;
         int result; const char* after;
     } cases[] = {
-        // Removing stops at the first character that its new position refuses.
-        {"99AA", "12ab", Pull, 1, 0, 0, 0, "2 ab"},
-        {"99AA", "12ab", Pull, 2, 1, 0, 0, "1 ab"},
+        // Removing drops a character that its new position refuses: no gap is left behind.
+        {"99AA", "12ab", Pull, 1, 0, 0, 0, "2   "},
+        {"99AA", "12ab", Pull, 2, 1, 0, 0, "1   "},
         {"9999", "1234", Pull, 1, 0, 0, 0, "234 "},
-        {"99-AA", "12ab", Pull, 1, 0, 0, 0, "2 -ab"},
-        {"AA99", "ab12", Pull, 1, 0, 0, 0, "b 12"},
+        {"99-AA", "12ab", Pull, 1, 0, 0, 0, "2 -  "},
+        {"AA99", "ab12", Pull, 1, 0, 0, 0, "b   "},
+        {"9A9A", "1a2b3", Pull, 1, 0, 0, 0, "2b  "},
         // A gap whose end lies before its start closes nothing.
         {"XX", "ab", Pull, 0, 1, 0, 0, "ab"},
         {"XXX", "abc", Pull, 1, 2, 0, 0, "abc"},
@@ -125,7 +126,7 @@ TEST(QorEditShifts, CharactersMoveOnlyWhereTheMaskTakesThem)
         // A letter moving into an upper-case position takes its case.
         {"LUUU", "ab", Push, 0, 0, 'c', 1, "cAB "},
         // Clearing a range in insert mode and inserting with SetData shift the same way.
-        {"99AA", "12ab", ClearRange, 0, 1, 0, 0, "2 ab"},
+        {"99AA", "12ab", ClearRange, 0, 1, 0, 0, "2   "},
         {"99AAA", "12ab", InsertData, 1, 0, '5', 1, "12ab "},
     };
     EditHost host;

@@ -48,6 +48,23 @@ std::pair<int, int> Selection(HWND hwnd);
 std::string DataOf(const CQorEdit& edit, int trim);
 // Creates edit as a child of host with the mask, and gives it the focus.
 void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id = 100);
+// A number edit with the mask holding start is set to value: checks what SetValue returns,
+// what the field then shows, and that the value read back is the one shown.
+template <class Edit, class Value>
+void ExpectValueSet(EditHost& host, const char* mask, Value start, Value value, int result, const char* shown)
+{
+    Edit edit;
+    ASSERT_EQ(1, edit.Create(WS_VISIBLE, RECT{10, 10, 200, 32}, host.wnd(), 100));
+    edit.SetMask(mask, 0);
+    ASSERT_EQ(1, edit.SetValue(start));
+    EXPECT_EQ(result, edit.SetValue(value)) << mask << " " << value;
+    EXPECT_EQ(shown, WindowText(edit.m_hWnd)) << mask << " " << value;
+    Value read = 0;
+    edit.GetValue(&read, 0);
+    EXPECT_EQ(result ? value : start, read) << mask << " " << value;
+    edit.DestroyWindow();
+}
+
 // Puts text on the clipboard as CF_TEXT.
 void PutClipboard(HWND owner, const char* text);
 // Creates dlg modeless from its template, shows it and brings it to the front.

@@ -1,6 +1,7 @@
 // Painting of the masked edits: the colours the parent gives through WM_CTLCOLOREDIT and
 // WM_CTLCOLORDLG, the set colours, and the inner lines of the sunken look.
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include "PixelCanvas.h"
 #include "controls/edit/QorEdit.h"
@@ -122,6 +123,47 @@ TEST_F(EditPaint, TheParentColoursTheField)
         std::unique_ptr<PixelCanvas> picture = Picture(edit);
         EXPECT_EQ(c.background, picture->at(kX, kY)) << c.label;
         EXPECT_EQ(c.asked, g_answers.asked) << c.label;
+    }
+}
+
+// The colour the field shows on the screen at a client point.
+static COLORREF Shown(HWND hwnd, int x, int y)
+{
+    PixelCanvas pixel(1, 1, RGB(1, 2, 3));
+    HDC dc = ::GetDC(hwnd);
+    ::BitBlt(pixel.dc(), 0, 0, 1, 1, dc, x, y, SRCCOPY);
+    ::ReleaseDC(hwnd, dc);
+    return pixel.at(0, 0);
+}
+
+// A look changed by code shows at once: the field shows what a full repaint would show.
+TEST_F(EditPaint, ReadOnlyAndColoursSetByCodeShowAtOnce)
+{
+    struct Case {
+        const char* label;
+        bool readOnlyBefore;
+        std::function<void(CQorEdit&)> change;
+    } cases[] = {
+        {"EM_SETREADONLY on", false, [](CQorEdit& edit) { ::SendMessageA(edit.m_hWnd, EM_SETREADONLY, 1, 0); }},
+        {"EM_SETREADONLY off", true, [](CQorEdit& edit) { ::SendMessageA(edit.m_hWnd, EM_SETREADONLY, 0, 0); }},
+        {"SetColor", false, [](CQorEdit& edit) { edit.SetColor(RGB(0, 0, 0), kBlue, (COLORREF)-1, (COLORREF)-1); }},
+    };
+    g_answers.dialog = Brush(kGreen);
+    for (const Case& c : cases) {
+        CQorEdit edit;
+        Make(edit, WS_BORDER);
+        if (c.readOnlyBefore)
+            ::SendMessageA(edit.m_hWnd, EM_SETREADONLY, 1, 0);
+        edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        COLORREF before = Shown(edit.m_hWnd, kX, kY);
+        c.change(edit);
+        edit.UpdateWindow();
+        COLORREF shown = Shown(edit.m_hWnd, kX, kY);
+        edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        COLORREF fresh = Shown(edit.m_hWnd, kX, kY);
+        EXPECT_NE(before, fresh) << c.label << ": the change alters the look";
+        EXPECT_EQ(fresh, shown) << c.label;
+        edit.DestroyWindow();
     }
 }
 

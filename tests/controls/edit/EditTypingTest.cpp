@@ -189,7 +189,7 @@ TEST_F(QorEditWindow, BackspaceAndDelete)
         {"99-99", "1234", {VK_LEFT, VK_LEFT, VK_BACK}, "13-4", 1},
         {"99-99", "1234", {VK_HOME, VK_RIGHT, VK_DELETE}, "13-4", 1},
         {"99-99", "1234", {VK_END, VK_BACK, VK_BACK}, "12-", 3},
-        // The shift stops at a position whose mask character refuses the character.
+        // A character that the freed position refuses is dropped.
         {"99AA", "12ab", {VK_HOME, VK_DELETE}, "2", 0},
         {"99AA", "12ab", {VK_HOME, VK_RIGHT, VK_RIGHT, VK_BACK}, "1", 1},
         {"99AA", "12ab", {VK_END, VK_BACK}, "12a", 3},
@@ -217,6 +217,62 @@ TEST_F(QorEditWindow, DeleteGapLeavesTheLastPositionUnfilled)
     PressKey(edit.m_hWnd, VK_DELETE);
     EXPECT_EQ("1345 ", DataOf(edit, 0));
     EXPECT_EQ(4, (int)SendMessageA(edit.m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+// A deletion keeps the field filled from the left: a character that cannot move to the freed
+// place is dropped, what the field shows is what it holds, and typing goes on; a character
+// typed over a selection takes its place.
+TEST_F(QorEditWindow, DeletingAndReplacingKeepTheFieldWhole)
+{
+    const char* iban = "UU99 9999 9999 9999 9999 99";
+    const char* ibanText = "DE89370400440532013000";
+    struct Key { UINT vk; int modifiers; };
+    struct Case {
+        const char* mask; const char* typed; int selStart, selEnd; std::vector<Key> keys; const char* typedAfter;
+        const char* display; const char* held;
+    } cases[] = {
+        {iban, ibanText, 0, 0, {{VK_DELETE, KeyTyper::None}}, "S", "SE", "SE"},
+        {"999-AA", "123ab", 0, 0, {{VK_DELETE, KeyTyper::None}}, "", "23", "23"},
+        {"999-AA", "123ab", 1, 1, {{VK_BACK, KeyTyper::None}}, "4", "423-", "423"},
+        {"99999-UU", "12345DE", 1, 2, {{VK_DELETE, KeyTyper::None}}, "", "1345", "1345"},
+        {"99999-UU", "12345DE", 1, 2, {{'X', KeyTyper::Control}}, "", "1345", "1345"},
+        {iban, ibanText, 1, 2, {}, "S", "DS89 3704 0044 0532 0130 00", "DS89370400440532013000"},
+        {"99999-UU", "12345DE", 1, 3, {}, "7", "1745", "1745"},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.mask) + " " + std::to_string(c.selStart) + "-" + std::to_string(c.selEnd);
+        CQorEdit edit;
+        MakeEdit(edit, host, c.mask);
+        TypeText(edit.m_hWnd, c.typed);
+        SendMessageA(edit.m_hWnd, EM_SETSEL, c.selStart, c.selEnd);
+        for (const Key& key : c.keys)
+            PressKey(edit.m_hWnd, key.vk, key.modifiers);
+        TypeText(edit.m_hWnd, c.typedAfter);
+        EXPECT_EQ(c.display, WindowText(edit.m_hWnd)) << label;
+        EXPECT_EQ(c.held, DataOf(edit, 1)) << label;
+        edit.DestroyWindow();
+    }
+}
+
+// The host writes other text into the focused field: the caret keeps its index and is drawn
+// there, after the new characters.
+TEST_F(QorEditWindow, TextSetByTheHostDrawsTheCaretAtItsIndex)
+{
+    CQorEdit edit;
+    MakeEdit(edit, host, "XXXXXXXX");
+    TypeText(edit.m_hWnd, "iii");
+    edit.SetData("WWWWW", 0, 0, 1);
+    EXPECT_EQ(std::make_pair(3, 3), Selection(edit.m_hWnd));
+    HDC dc = ::GetDC(edit.m_hWnd);
+    HGDIOBJ old = edit.GetFont() != NULL ? ::SelectObject(dc, edit.GetFont()->m_hObject) : NULL;
+    SIZE www = {0, 0};
+    ::GetTextExtentPoint32A(dc, "WWW", 3, &www);
+    if (old != NULL)
+        ::SelectObject(dc, old);
+    ::ReleaseDC(edit.m_hWnd, dc);
+    POINT caret = {0, 0};
+    ASSERT_TRUE(::GetCaretPos(&caret));
+    EXPECT_EQ(www.cx + 3, caret.x);
 }
 
 TEST_F(QorEditWindow, TypingReplacesASelectionAndCtrlDeleteClearsAll)

@@ -103,6 +103,21 @@ TEST(FloatEditValues, SetValueShowsTheDecimalPlaces)
     EXPECT_EQ(0, empty.GetValue(NULL, 0));
 }
 
+// An amount with more integer digits than the mask takes is refused and the field keeps its
+// value; one that fits is shown whole and reads back.
+TEST(FloatEditValues, AValueThatDoesNotFitIsRefusedNotCut)
+{
+    struct Case { const char* mask; double value; int result; const char* shown; } cases[] = {
+        {"99,99", -1234.25, 0, "1,00"},     {"99,99", 123.0, 0, "1,00"},
+        {"99,99", -12.25, 1, "-12,25"},     {"99,99", 99.25, 1, "99,25"},
+        {"9999999999,99", -9999999999.0, 1, "-9.999.999.999,00"},
+        {"9999999999,99", 12345678901.0, 0, "1,00"},
+    };
+    EditHost host;
+    for (const Case& c : cases)
+        ExpectValueSet<CQorFloatEdit>(host, c.mask, 1.0, c.value, c.result, c.shown);
+}
+
 TEST_F(FloatEditWindow, LeavingTheFieldClampsAndWarns)
 {
     struct Case { const char* typed; const char* shown; int changes; const char* warning; } cases[] = {
@@ -147,6 +162,9 @@ TEST_F(FloatEditWindow, PastedAmountsLoseTheirGrouping)
 {
     struct Case { const char* clip; const char* shown; } cases[] = {
         {"1.234,56", "1.234,56"}, {"-42,1", "-42,1"}, {"12 345", "12.345"}, {"12a", "7"}, {"1-2", "7"},
+        {"1234567890,12", "1.234.567.890,12"},
+        // What the field cannot hold as an amount of its shape leaves it as it was.
+        {"1,2,3", "7"}, {"12,345", "7"}, {"123456789012345", "7"}, {"12345678901", "7"},
     };
     for (const Case& c : cases) {
         CQorFloatEdit edit;

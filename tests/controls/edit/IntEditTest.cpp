@@ -117,6 +117,18 @@ TEST(IntEditValues, GetAndSetValue)
     EXPECT_EQ(1, empty.Validate(NULL));
 }
 
+// A value with more digits than the mask takes is refused and the field keeps its value.
+TEST(IntEditValues, AValueThatDoesNotFitIsRefusedNotCut)
+{
+    struct Case { const char* mask; long value; int result; const char* shown; } cases[] = {
+        {"999", 123456, 0, "5"}, {"999", 1234, 0, "5"}, {"999", 999, 1, "999"}, {"999", -999, 1, "-999"},
+        {"99999", -1234567, 0, "5"}, {"99999", -12345, 1, "-12345"},
+    };
+    EditHost host;
+    for (const Case& c : cases)
+        ExpectValueSet<CQorIntEdit>(host, c.mask, 5L, c.value, c.result, c.shown);
+}
+
 TEST_F(IntEditWindow, LeavingTheFieldClampsAndWarns)
 {
     struct Case { const char* typed; const char* shown; int changes; const char* warning; } cases[] = {
@@ -169,6 +181,9 @@ TEST_F(IntEditWindow, PastedNumbersLoseSeparatorsAndDecimals)
 {
     struct Case { const char* clip; const char* shown; } cases[] = {
         {"1.234,56", "1234"}, {"-42", "-42"}, {"12 345", "12345"}, {"12a", "7"}, {"", "7"}, {"1-2", "7"},
+        {"-1234567", "-1234567"},
+        // More digits than the field takes leave it as it was.
+        {"12345678", "7"}, {"1.234.567.890", "7"},
     };
     for (const Case& c : cases) {
         CQorIntEdit edit;

@@ -150,6 +150,21 @@ TEST(ProgressBox, QuitRequestTakenWhilePumpingIsPostedAgain)
     EXPECT_EQ(msg.wParam, 7u);
 }
 
+// The application ends while the loop runs: the loop learns that it is to stop, on this step
+// and the next ones, and the quit stays for the host's own loop.
+TEST(ProgressBox, AQuitRequestStopsTheLoop)
+{
+    CProgressBox box;
+    box.Initialize("Ende", "", 0, 0, 100, 1);
+    EXPECT_EQ(box.ProgressPos(), CProgressBox::Running);
+    ::PostQuitMessage(3);
+    EXPECT_EQ(box.ProgressPos(), CProgressBox::Cancelled);
+    EXPECT_EQ(box.ProgressPos(), CProgressBox::Cancelled);
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
 TEST(ProgressBox, EmptyRangeShowsEmptyThenFullBar)
 {
     CProgressBox box;

@@ -49,6 +49,29 @@ protected:
         }
         return NULL;
     }
+    // A tree in the background mode with a top-to-bottom gradient and more roots (of twelve
+    // leaves each) than it shows; the fifth root is selected. Returns that root.
+    CWrapTreeNode* GradientTreeWithManyRoots(CWrapTree::BkMode mode)
+    {
+        CreateTree();
+        m_tree.SetBkGradients(RGB(255, 0, 0), RGB(0, 0, 255));
+        m_tree.SetGradientHorz(false);
+        m_tree.SetBkMode(mode);
+        CWrapTreeNode* middle = NULL;
+        for (int i = 0; i < 24; ++i) {
+            CWrapTreeNode* root = AddRoot(("Wurzel " + std::to_string(i)).c_str());
+            for (int k = 0; k < 12; ++k)
+                AddRoot(("Blatt " + std::to_string(k)).c_str(), 0, root);
+            if (i == 4)
+                middle = root;
+        }
+        m_tree.UpdateWindow();
+        m_tree.SelectItem(Handle(middle));
+        m_tree.UpdateWindow();
+        return middle;
+    }
+    // The colours shown above the given height, before and after a full repaint.
+    void ShownAndFreshAbove(int bottom, std::vector<COLORREF>& shown, std::vector<COLORREF>& fresh);
     std::string ChildTexts(HTREEITEM parent)
     {
         std::string texts;
@@ -368,6 +391,79 @@ TEST_F(WrapTreeTest, BackgroundIsWhiteWhenSolidAndAGradientInModeZeroWithoutBitm
     m_tree.SetBkMode((CWrapTree::BkMode)7);
     auto none = PictureOf(m_tree);
     EXPECT_EQ(none->at(200, 200), RGB(0, 0, 0));
+}
+
+namespace {
+// The colour the tree shows on the screen at a client point.
+COLORREF Shown(CWnd& wnd, int x, int y)
+{
+    PixelCanvas pixel(1, 1, RGB(1, 2, 3));
+    HDC dc = ::GetDC(wnd.m_hWnd);
+    ::BitBlt(pixel.dc(), 0, 0, 1, 1, dc, x, y, SRCCOPY);
+    ::ReleaseDC(wnd.m_hWnd, dc);
+    return pixel.at(0, 0);
+}
+} // namespace
+
+void WrapTreeTest::ShownAndFreshAbove(int bottom, std::vector<COLORREF>& shown, std::vector<COLORREF>& fresh)
+{
+    m_tree.UpdateWindow();
+    for (int y = 2; y < bottom; y += 4)
+        shown.push_back(Shown(m_tree, 280, y));
+    m_tree.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    for (int y = 2; y < bottom; y += 4)
+        fresh.push_back(Shown(m_tree, 280, y));
+}
+
+// The gradient spans the whole scroll height: expanding and collapsing a root in the middle
+// changes that height, and the rows above the root show the same colours as after a full
+// repaint (no seam), in both gradient modes.
+TEST_F(WrapTreeTest, ExpandAndCollapseLeaveNoSeamInTheVerticalGradient)
+{
+    for (CWrapTree::BkMode mode : {CWrapTree::BkGradient, CWrapTree::BkBitmap}) {
+        HTREEITEM item = Handle(GradientTreeWithManyRoots(mode));
+        ASSERT_NE(item, (HTREEITEM)NULL);
+        CRect row;
+        ASSERT_TRUE(m_tree.GetItemRect(item, &row, FALSE));
+        // The user opens and closes the root with the keys of the number pad.
+        for (UINT key : {VK_ADD, VK_SUBTRACT}) {
+            m_tree.SendMessage(WM_KEYDOWN, key, 0);
+            m_tree.SendMessage(WM_KEYUP, key, 0xC0000001);
+            ASSERT_EQ(key == VK_ADD, (m_tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+            std::vector<COLORREF> shown, fresh;
+            ShownAndFreshAbove(row.top, shown, fresh);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown, fresh) << "mode " << mode << (key == VK_ADD ? ", expanded" : ", collapsed");
+        }
+        m_tree.DestroyWindow();
+    }
+}
+
+// Return on a root toggles it through the tree itself, and a host opens and closes a root
+// through its node: no seam either, though the control announces neither change.
+TEST_F(WrapTreeTest, ExpandByReturnOrByTheNodeLeavesNoSeamInTheVerticalGradient)
+{
+    for (int road = 0; road < 2; ++road) {
+        CWrapTreeNode* middle = GradientTreeWithManyRoots(CWrapTree::BkGradient);
+        HTREEITEM item = Handle(middle);
+        ASSERT_NE(item, (HTREEITEM)NULL);
+        CRect row;
+        ASSERT_TRUE(m_tree.GetItemRect(item, &row, FALSE));
+        for (bool open : {true, false}) {
+            if (road == 0) {
+                m_tree.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+                m_tree.SendMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
+            } else {
+                middle->SetJunctionOpen(open);
+            }
+            ASSERT_EQ(open, (m_tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0) << road;
+            std::vector<COLORREF> shown, fresh;
+            ShownAndFreshAbove(row.top, shown, fresh);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown, fresh) << (road == 0 ? "Return" : "node") << (open ? ", expanded" : ", collapsed");
+        }
+        m_tree.DestroyWindow();
+    }
 }
 
 struct HighlightCase {

@@ -46,8 +46,8 @@ TEST(DirDisk, MakeNewCreatesParentsAndFailsOnExisting)
 
 TEST(DirDisk, SetAndGetCurrentDirectory)
 {
-    CurrentDirGuard guard;
     TempDir dir;
+    CurrentDirGuard guard; // goes first: a folder that is the current directory cannot be removed
     CQVDirSpec target(dir.Path().c_str());
     ASSERT_EQ(target.DoSetCurrentDir(), 1);
     EXPECT_EQ(Upper(CurrentDirectory()), Upper(dir.Path()));
@@ -184,8 +184,8 @@ TEST(DirDisk, MakeLargestExistingShrinksToExistingPart)
 
 TEST(DirDisk, MakeLargestExistingMakesRelativeDirectoriesAbsolute)
 {
-    CurrentDirGuard guard;
     TempDir dir;
+    CurrentDirGuard guard; // goes first: a folder that is the current directory cannot be removed
     ::CreateDirectoryA(dir.File("x").c_str(), NULL);
     ASSERT_TRUE(::SetCurrentDirectoryA(dir.Path().c_str()));
     CQVDirSpec relative("x\\y\\z");

@@ -211,3 +211,13 @@ bool DirLink::Made() const
 {
     return IsReparsePoint(m_link);
 }
+
+HWND CreateProbeWindow(const char* className, WNDPROC procedure)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = ::GetModuleHandleA(NULL);
+    windowClass.lpszClassName = className;
+    ::RegisterClassA(&windowClass);
+    return ::CreateWindowA(className, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, windowClass.hInstance, NULL);
+}

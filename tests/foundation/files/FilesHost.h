@@ -74,3 +74,7 @@ public:
 private:
     std::string m_link;
 };
+
+// A hidden window of the given class (registered here) whose messages go to procedure; the
+// tests post to it messages that the code under test handles while it works.
+HWND CreateProbeWindow(const char* className, WNDPROC procedure);

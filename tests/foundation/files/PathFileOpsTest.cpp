@@ -348,12 +348,7 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 TEST(PathFileOps, CopyDispatchesOneMessagePerBlock)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = ProbeProc;
-    windowClass.hInstance = ::GetModuleHandleA(NULL);
-    windowClass.lpszClassName = "QvFilesProbe";
-    ::RegisterClassA(&windowClass);
-    HWND probe = ::CreateWindowA("QvFilesProbe", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, windowClass.hInstance, NULL);
+    HWND probe = CreateProbeWindow("QvFilesProbe", ProbeProc);
     ASSERT_NE(probe, (HWND)NULL);
     MSG pending;
     while (::PeekMessageA(&pending, NULL, 0, 0, PM_REMOVE))

@@ -37,8 +37,23 @@ HRESULT CallServer(const char* entry)
 class CTestAssiPage : public CQvBarAssiPage20 {
 public:
     CTestAssiPage(UINT templateId, int minimum = 0) : CQvBarAssiPage20(templateId), m_minimum(minimum) {}
-    WORD CheckPage() override { return (WORD)m_incomplete; }
+    WORD CheckPage() override
+    {
+        ++m_pageChecks;
+        return (WORD)m_incomplete;
+    }
+    int OnKillActive(int nextPage) override
+    {
+        ++m_kills;
+        if (m_check)
+            m_check();
+        return CQvBarAssiPage20::OnKillActive(nextPage);
+    }
     int m_incomplete = 0;
+    int m_kills = 0;
+    int m_pageChecks = 0;
+    // The page's check on leaving (a long operation that pumps messages, say).
+    std::function<void()> m_check;
     int m_value = 0;
 
 protected:
@@ -200,6 +215,41 @@ TEST_F(AssistantSheetTest, AnIncompletePageIsNotLeftForwardThroughTheAgenda)
     m_sheet->DoModal();
     EXPECT_EQ(afterClick, 0);
     EXPECT_EQ(afterForward, 1) << "the buttons ask OnKillActive, not CheckPage";
+}
+
+// Forward's check on the first page pumps messages; meanwhile the user clicks the agenda's next
+// item. One page change at a time: the agenda's click is refused, the check runs once and
+// Forward shows the second page.
+TEST_F(AssistantSheetTest, AnAgendaClickWhileThePagesCheckRunsStartsNoSecondChange)
+{
+    Build(IDD_ASSI_SHEET);
+    int page = -1;
+    bool firstHidden = false;
+    m_pages[0]->m_check = [&] {
+        if (m_pages[0]->m_kills > 1)
+            return;
+        LPARAM at = MAKELPARAM(5, 1 * AGENDA_STANDIN_ROW_HEIGHT + 5);
+        ASSERT_TRUE(::IsWindowEnabled(m_sheet->AgendaWindow()) && ::IsWindowVisible(m_sheet->AgendaWindow()));
+        ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONUP, 0, at);
+        MSG msg;
+        for (int pass = 0; pass < 20; ++pass)
+            while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageA(&msg);
+            }
+    };
+    Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    Step([&](CTestAssiSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        firstHidden = !::IsWindowVisible(m_pages[0]->m_hWnd);
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(m_pages[0]->m_kills, 1);
+    EXPECT_EQ(m_pages[0]->m_pageChecks, 0) << "the refused click asks the page nothing";
+    EXPECT_EQ(page, 1);
+    EXPECT_TRUE(firstHidden);
+    EXPECT_FALSE(Has("Event ItemClicked(1)")) << Log();
 }
 
 TEST_F(AssistantSheetTest, DisablingAPageDisablesItsItemAndMovesAway)

@@ -5,6 +5,7 @@
 #include "PixelCanvas.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -110,6 +111,120 @@ TEST_F(LoopProgressDlgTest, ClickOnCancelReachesTheButtonDespiteTheCapture)
     EXPECT_TRUE(::IsWindowVisible(m_dialog.m_hWnd)) << "Cancel does not close the dialog";
     EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture()) << "capture taken again";
     EXPECT_EQ(4, m_dialog.GetProgress());
+}
+
+// Pressed on Cancel, the button holds the mouse; released beside it, no Cancel, and the
+// dialog takes the mouse back so that the windows under it get no clicks.
+TEST_F(LoopProgressDlgTest, PressOnCancelReleasedBesideItGivesTheMouseBackToTheDialog)
+{
+    Open();
+    HWND cancel = Item(IDCANCEL);
+    CRect rc;
+    ::GetWindowRect(cancel, &rc);
+    CPoint down = rc.CenterPoint();
+    m_dialog.ScreenToClient(&down);
+    m_dialog.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    EXPECT_FALSE(m_dialog.IsCancelled());
+    EXPECT_EQ(cancel, ::GetCapture()) << "the pressed button holds the mouse";
+    ::PostMessageA(cancel, WM_LBUTTONUP, 0, MAKELPARAM(rc.Width() + 30, rc.Height() + 30));
+    EXPECT_FALSE(m_dialog.IsCancelled());
+    EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture());
+}
+
+// A child window (a wizard page) given as the parent: its top-level window (the sheet) is
+// the one disabled.
+TEST_F(LoopProgressDlgTest, AChildWindowAsParentDisablesItsTopLevelWindow)
+{
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), "Seite", WS_CHILD | WS_VISIBLE, 10, 10, 200, 150,
+                              m_owner.m_hWnd, (HMENU)1));
+    CLoopProgressDlg dialog(&page);
+    ASSERT_TRUE(dialog.Create(&page));
+    EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd));
+    dialog.DestroyWindow();
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+    EXPECT_TRUE(::IsWindowEnabled(page.m_hWnd));
+}
+
+// An inner waiting dialog inside an outer one, with the main window or no window as its
+// parent: when it ends, the main window stays disabled and the outer dialog holds the mouse.
+TEST_F(LoopProgressDlgTest, AnInnerWaitingDialogGivesBackWhatItFound)
+{
+    Open();
+    for (CWnd* parent : {static_cast<CWnd*>(&m_owner), static_cast<CWnd*>(NULL)}) {
+        CLoopProgressDlg inner(parent);
+        ASSERT_TRUE(inner.Create(parent));
+        EXPECT_EQ(inner.m_hWnd, ::GetCapture());
+        EXPECT_FALSE(inner.IsCancelled());
+        inner.DestroyWindow();
+        EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd)) << (parent != NULL ? "main window" : "no window");
+        EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture()) << (parent != NULL ? "main window" : "no window");
+    }
+    m_dialog.DestroyWindow();
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+}
+
+// A window of the owner held the mouse for a drag when the operation started (it lost it to
+// the dialog, and the button went up meanwhile): it does not get the mouse back unasked.
+TEST_F(LoopProgressDlgTest, AWindowThatLostTheMouseToTheDialogDoesNotGetItBack)
+{
+    CWnd grid;
+    ASSERT_TRUE(grid.CreateEx(0, AfxRegisterWndClass(0), "Raster", WS_CHILD | WS_VISIBLE, 10, 10, 200, 150,
+                              m_owner.m_hWnd, (HMENU)1));
+    grid.SetCapture();
+    Open();
+    EXPECT_EQ(m_dialog.m_hWnd, ::GetCapture());
+    m_dialog.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_FALSE(m_dialog.IsCancelled());
+    m_dialog.DestroyWindow();
+    EXPECT_NE(grid.m_hWnd, ::GetCapture());
+    grid.DestroyWindow();
+}
+
+// A modal dialog disabled the main window before the waiting dialog came: it stays disabled.
+TEST_F(LoopProgressDlgTest, AnOwnerDisabledBeforeStaysDisabled)
+{
+    m_owner.EnableWindow(FALSE);
+    Open();
+    m_dialog.DestroyWindow();
+    EXPECT_FALSE(::IsWindowEnabled(m_owner.m_hWnd));
+}
+
+// The caller's loop left by an exception: the dialog goes with its object and takes the
+// modal state with it.
+TEST_F(LoopProgressDlgTest, ALoopLeftByAnExceptionLeavesTheOwnerEnabled)
+{
+    try {
+        CLoopProgressDlg dialog(&m_owner);
+        ASSERT_TRUE(dialog.Create(&m_owner));
+        dialog.IncrementProgress(1);
+        ASSERT_FALSE(::IsWindowEnabled(m_owner.m_hWnd));
+        throw std::runtime_error("Schritt fehlgeschlagen");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(::IsWindowEnabled(m_owner.m_hWnd));
+    EXPECT_EQ((HWND)NULL, ::GetCapture());
+}
+
+TEST_F(LoopProgressDlgTest, TheOperationStopsWhenItsOwnerIsClosedUnderIt)
+{
+    Open();
+    EXPECT_FALSE(m_dialog.IsCancelled());
+    m_owner.PostMessage(WM_CLOSE);
+    EXPECT_TRUE(m_dialog.IsCancelled());
+    EXPECT_FALSE(::IsWindow(m_owner.m_hWnd));
+    m_dialog.IncrementProgress(1);
+    EXPECT_TRUE(m_dialog.IsCancelled());
+}
+
+TEST_F(LoopProgressDlgTest, TheOperationStopsOnQuitAndTheQuitStaysForTheOuterLoop)
+{
+    Open();
+    ::PostQuitMessage(7);
+    EXPECT_TRUE(m_dialog.IsCancelled());
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(7u, msg.wParam);
 }
 
 TEST_F(LoopProgressDlgTest, ClickBesideCancelDoesNothing)

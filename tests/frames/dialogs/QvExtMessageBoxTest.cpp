@@ -28,6 +28,8 @@ struct SeenBox {
     int clientLeft = 0;
     RECT check = {};
     std::vector<RECT> buttons;
+    HWND owner = NULL;
+    bool ownerEnabled = true;
 };
 
 // Answers the boxes of this thread: optionally clicks the check box, then the answer button.
@@ -78,6 +80,8 @@ private:
         ::GetWindowTextA(box, text, sizeof(text));
         seen.caption = text;
         ::GetWindowRect(box, &seen.box);
+        seen.owner = ::GetWindow(box, GW_OWNER);
+        seen.ownerEnabled = seen.owner == NULL || ::IsWindowEnabled(seen.owner);
         POINT origin = {0, 0};
         ::ClientToScreen(box, &origin);
         seen.clientLeft = origin.x;
@@ -143,6 +147,30 @@ TEST_F(QvExtMessageBoxTest, CheckBoxSitsAboveTheButtonsAndTheTickIsWrittenAsDwor
     EXPECT_EQ(seen.clientLeft + 7, seen.check.left) << "check box at left 7 of the client area";
     EXPECT_EQ(1, box.GetChecked());
     EXPECT_EQ(1u, Stored("Frage"));
+}
+
+// Asked without a parent (the static form while no window of the application is active, and a
+// box made without one), the question belongs to the main window, which it keeps disabled.
+TEST_F(QvExtMessageBoxTest, WithoutParentTheQuestionIsOwnedByTheMainWindowAndDisablesIt)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "Hauptfenster", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL));
+    theApp.m_pMainWnd = &main;
+    {
+        ScriptedUser user(false, IDOK);
+        CQvExtMessageBox::ExtMessageBox("Die Daten wurden gesichert.", "Sicherung", MB_OK, IDOK, TestKey(), "Statisch",
+                                        NULL);
+        CQvExtMessageBox box(NULL);
+        Show(box, MB_OK);
+        ASSERT_EQ(2u, user.seen.size());
+        for (const SeenBox& seen : user.seen) {
+            EXPECT_EQ(main.m_hWnd, seen.owner) << seen.caption;
+            EXPECT_FALSE(seen.ownerEnabled) << "the main window takes no input under the question";
+        }
+    }
+    EXPECT_TRUE(::IsWindowEnabled(main.m_hWnd));
+    theApp.m_pMainWnd = NULL;
+    main.DestroyWindow();
 }
 
 TEST_F(QvExtMessageBoxTest, TickedYesNoBoxAnswersLaterWithTheAnswerGivenWhenTicked)

@@ -122,4 +122,88 @@ TEST_F(TabSheetTest, ApplyAsksThePageAndAChangeEnablesApply)
     EXPECT_TRUE(Logged("<p1>:ok"));
 }
 
+// A click on a tab of the strip, as the user makes it.
+void ClickTab(CTestSheet& sheet, int index)
+{
+    CQV_Tab* strip = sheet.GetTabPtr();
+    CQV_TabItem* item = strip->GetTabItem(index);
+    ASSERT_TRUE(item != NULL && !item->m_rect.IsRectEmpty());
+    ASSERT_TRUE(::IsWindowEnabled(strip->m_hWnd) && ::IsWindowVisible(strip->m_hWnd));
+    CPoint at = item->m_rect.CenterPoint();
+    strip->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    strip->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+// The first page's check pumps messages; meanwhile the user clicks the third tab. One page
+// change at a time: the second click changes nothing, one page is shown, the strip marks it.
+TEST_F(TabSheetTest, ATabClickWhileThePagesCheckRunsStartsNoSecondChange)
+{
+    int checks = 0, current = -1, strip = -1, visible = 0;
+    m_pages[0]->m_check = [&] {
+        if (++checks > 1)
+            return;
+        ClickTab(*m_sheet, 2);
+        PumpPending();
+    };
+    Step([](CTestSheet& sheet) { ClickTab(sheet, 1); });
+    Step([&](CTestSheet& sheet) {
+        current = sheet.GetCurrentPageIndex();
+        strip = sheet.GetTabPtr()->GetCurSel();
+        for (auto& page : m_pages)
+            visible += page->m_hWnd != NULL && ::IsWindowVisible(page->m_hWnd) ? 1 : 0;
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(current, 1);
+    EXPECT_EQ(strip, 1);
+    EXPECT_EQ(visible, 1);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the third page was asked to show";
+}
+
+// Apply's check of the first page pumps messages; meanwhile the user clicks the third tab and
+// Apply again. The page stays, its check and its OnOK run once.
+TEST_F(TabSheetTest, ClicksWhileApplysCheckRunsStartNothing)
+{
+    int checks = 0, current = -1, strip = -1;
+    m_pages[0]->m_check = [&] {
+        if (++checks > 1)
+            return;
+        ClickTab(*m_sheet, 2);
+        PostClick(*m_sheet, IDC_QV_APPLY);
+        PumpPending();
+    };
+    Step([](CTestSheet& sheet) {
+        HWND apply = Item(sheet, IDC_QV_APPLY);
+        ::EnableWindow(apply, TRUE);
+        ::SendMessageA(apply, BM_CLICK, 0, 0);
+    });
+    Step([&](CTestSheet& sheet) {
+        current = sheet.GetCurrentPageIndex();
+        strip = sheet.GetTabPtr()->GetCurSel();
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(strip, 0);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:ok")), 1);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the third page was asked to show";
+}
+
+// Cancel while the first page's check runs: the sheet ends, no page is shown afterwards.
+TEST_F(TabSheetTest, ACancelWhileThePagesCheckRunsChangesNoPage)
+{
+    int checks = 0;
+    m_pages[0]->m_check = [&] {
+        if (++checks > 1)
+            return;
+        PostClick(*m_sheet, IDCANCEL);
+        PumpPending();
+    };
+    Step([](CTestSheet& sheet) { ClickTab(sheet, 1); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(m_pages[1]->m_activations, 0) << "the second page was asked to show";
+    EXPECT_EQ(m_sheet->GetCurrentPageIndex(), 0);
+}
+
 } // namespace

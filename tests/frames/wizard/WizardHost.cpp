@@ -121,3 +121,20 @@ HWND Item(CWnd& parent, int id)
 {
     return ::GetDlgItem(parent.m_hWnd, id);
 }
+
+void PumpPending()
+{
+    MSG msg;
+    for (int pass = 0; pass < 20; ++pass)
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+}
+
+void PostClick(CWnd& parent, int id)
+{
+    HWND button = Item(parent, id);
+    ASSERT_TRUE(::IsWindowEnabled(button) && ::IsWindowVisible(button)) << id;
+    ::PostMessageA(button, BM_CLICK, 0, 0);
+}

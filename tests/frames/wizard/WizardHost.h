@@ -33,7 +33,14 @@ public:
     int OnKillActive(int nextPage) override
     {
         Log("kill " + std::to_string(nextPage));
+        if (m_check)
+            m_check();
         return m_refuse ? 0 : CQV_AssistentPage::OnKillActive(nextPage);
+    }
+    int OnSetActive(int show) override
+    {
+        ++m_activations;
+        return CQV_AssistentPage::OnSetActive(show);
     }
     void OnProcessClose() override
     {
@@ -55,6 +62,9 @@ public:
 
     int m_refuse = 0;
     int m_buttonClicks = 0;
+    int m_activations = 0;
+    // The page's check on leaving, run before it agrees (a long operation, say).
+    std::function<void()> m_check;
 
 protected:
     void OnPageButton() { ++m_buttonClicks; }
@@ -105,4 +115,8 @@ void PostKey(UINT vk, bool shift = false, bool control = false);
 void PostSysChar(char ch);
 void SetModifiers(bool shift, bool control);
 std::string WindowText(HWND hWnd);
+// Handles what is waiting, as a long operation's loop that pumps messages does.
+void PumpPending();
+// A click posted to an enabled, visible button of the parent.
+void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);

@@ -2,6 +2,7 @@
 // clicks, posted keys and calls: titles, Forward texts, navigation, refusals, removal of
 // pages, the close on the last page, Cancel and WM_QUIT.
 #include "WizardHost.h"
+#include "frames/dialogs/LoopProgressDlg.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,157 @@ TEST_F(WizardSheetTest, ARefusingPageIsNotLeftButCancelStillEnds)
     EXPECT_EQ(jump, -1);
     EXPECT_EQ(page, 0);
     EXPECT_TRUE(Logged("<p1>:cancel"));
+}
+
+// The user's clicks while the first page's check pumps messages (a long operation), the
+// sheet and its buttons clickable meanwhile.
+struct ClicksDuringCheck {
+    std::vector<int> buttons;
+    int result;
+    int checks;
+    int pageAfter;
+    bool secondPageShown;
+};
+
+class WizardSheetReentry : public WizardSheetTest, public ::testing::WithParamInterface<ClicksDuringCheck> {
+};
+
+TEST_P(WizardSheetReentry, OnePageChangeAtATimeAndACancelledSheetChangesNone)
+{
+    const ClicksDuringCheck& clicks = GetParam();
+    int checks = 0, pageAfter = -1;
+    m_pages[0]->m_check = [&] {
+        if (++checks > 1)
+            return;
+        for (int id : clicks.buttons)
+            PostClick(*m_sheet, id);
+        PumpPending();
+    };
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { pageAfter = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), clicks.result);
+    EXPECT_EQ(checks, clicks.checks);
+    EXPECT_EQ(pageAfter, clicks.pageAfter);
+    EXPECT_EQ(m_sheet->GetCurrentPageIndex(), clicks.secondPageShown ? 1 : 0);
+    int forwards = (int)std::count_if(m_log.begin(), m_log.end(), [](const std::string& entry) {
+        return entry.size() >= 8 && entry.compare(entry.size() - 8, 8, ":forward") == 0;
+    });
+    EXPECT_EQ(forwards, clicks.secondPageShown ? 1 : 0);
+    EXPECT_EQ(m_pages[1]->m_activations, clicks.secondPageShown ? 1 : 0) << "the second page was asked to show";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, WizardSheetReentry,
+                         ::testing::Values(ClicksDuringCheck{{IDC_QV_FORWARD}, 2, 1, 1, true},
+                                           ClicksDuringCheck{{IDCANCEL}, 2, 1, -1, false},
+                                           ClicksDuringCheck{{IDC_QV_FORWARD, IDCANCEL}, 2, 1, -1, false}));
+
+// The last page's check on closing pumps messages; meanwhile the user clicks Back or Forward
+// again. The close runs once and no page change starts inside it.
+class WizardSheetCloseReentry : public WizardSheetTest, public ::testing::WithParamInterface<int> {
+};
+
+TEST_P(WizardSheetCloseReentry, AClickWhileTheLastPagesCloseCheckRunsStartsNothing)
+{
+    const int button = GetParam();
+    int checks = 0, pageAfter = -1;
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([&](CTestSheet& sheet) {
+        m_pages[2]->m_check = [&] {
+            if (++checks > 1)
+                return;
+            PostClick(*m_sheet, button);
+            PumpPending();
+        };
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) { pageAfter = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(pageAfter, 2);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p3>:close")), 1);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p3>:ok")), 1);
+    EXPECT_FALSE(Logged("<p2>:back"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WizardSheetCloseReentry, ::testing::Values(IDC_QV_BACK, IDC_QV_FORWARD));
+
+// A sheet used without DoModal goes back to its first page when its window goes, whether
+// the host destroys it, the user cancels it or a page ends it.
+TEST_F(WizardSheetTest, AModelessSheetReturnsToItsFirstPageWhenItsWindowGoes)
+{
+    for (int how = 0; how < 3; ++how) {
+        CTestSheet sheet(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET);
+        for (auto& page : m_pages)
+            sheet.AddPage(page.get());
+        ASSERT_TRUE(sheet.Create(IDD_WIZARD_SHEET, &m_host)) << how;
+        ::SendMessageA(Item(sheet, IDC_QV_FORWARD), BM_CLICK, 0, 0);
+        ASSERT_EQ(sheet.GetCurrentPageIndex(), 1) << how;
+        m_log.clear();
+        if (how == 0)
+            sheet.DestroyWindow();
+        else if (how == 1)
+            ::SendMessageA(Item(sheet, IDCANCEL), BM_CLICK, 0, 0);
+        else
+            sheet.EndDialog(1);
+        EXPECT_EQ(sheet.m_hWnd, (HWND)NULL) << how;
+        EXPECT_EQ(sheet.GetCurrentPageIndex(), 0) << how;
+        EXPECT_TRUE(Logged("<p2>:kill 0")) << how;
+    }
+}
+
+// The first page's check runs a long operation with a waiting dialog on the page; the sheet
+// is closed from outside meanwhile (the system's close), or the application is to end. The
+// operation stops, the main window takes input again, and after the close no page follows
+// although the page agrees (after a quit, whether the page agrees is the page's business).
+class WizardSheetEndedUnderACheck : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(WizardSheetEndedUnderACheck, TheOperationStopsAndNoPageFollows)
+{
+    const bool quit = GetParam();
+    int steps = 0;
+    bool sheetDisabledDuring = false;
+    m_pages[0]->m_check = [&] {
+        if (steps > 0)
+            return;
+        CLoopProgressDlg waiting(m_pages[0].get());
+        ASSERT_TRUE(waiting.Create(m_pages[0].get()));
+        sheetDisabledDuring = !::IsWindowEnabled(m_sheet->m_hWnd);
+        for (; steps < 50; ++steps) {
+            if (steps == 3 && quit)
+                ::PostQuitMessage(5);
+            else if (steps == 3)
+                m_sheet->PostMessage(WM_CLOSE);
+            waiting.IncrementProgress(1);
+            if (waiting.IsCancelled())
+                break;
+        }
+        if (waiting.GetSafeHwnd() != NULL)
+            waiting.DestroyWindow();
+    };
+    Step([](CTestSheet& sheet) { ::SendMessageA(Item(sheet, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(sheetDisabledDuring);
+    EXPECT_LT(steps, 50) << "the operation ran on after the end";
+    if (!quit)
+        EXPECT_EQ(m_pages[1]->m_activations, 0);
+    EXPECT_TRUE(::IsWindowEnabled(m_host.m_hWnd));
+    EXPECT_EQ(::GetCapture(), (HWND)NULL);
+    MSG msg;
+    EXPECT_EQ(quit, ::PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE) << "the quit stays for the host";
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseOrQuit, WizardSheetEndedUnderACheck, ::testing::Bool());
+
+// A modal dialog around the sheet disabled the main window: the sheet leaves it disabled.
+TEST_F(WizardSheetTest, AnOwnerDisabledBeforeTheSheetStaysDisabledAfterIt)
+{
+    bool disabledDuring = false;
+    Step([&](CTestSheet&) { disabledDuring = !::IsWindowEnabled(m_host.m_hWnd); });
+    m_host.EnableWindow(FALSE);
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(disabledDuring);
+    EXPECT_FALSE(::IsWindowEnabled(m_host.m_hWnd));
 }
 
 TEST_F(WizardSheetTest, RemovingTheActiveLastPageActivatesTheNewLastPage)

@@ -82,9 +82,9 @@ protected:
         ::ScreenToClient(sheet.m_hWnd, &point);
         return CPoint(point.x, point.y);
     }
-    DWORD Enter(POINTL at)
+    DWORD Enter(POINTL at, DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK)
     {
-        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+        DWORD effect = allowed;
         EXPECT_EQ(S_OK, sheet.Target()->DragEnter(source.GetInterface(), MK_LBUTTON, at, &effect));
         return effect;
     }
@@ -94,9 +94,9 @@ protected:
         EXPECT_EQ(S_OK, sheet.Target()->DragOver(MK_LBUTTON, at, &effect));
         return effect;
     }
-    DWORD Drop(POINTL at, IDataObject* data = NULL)
+    DWORD Drop(POINTL at, IDataObject* data = NULL, DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK)
     {
-        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+        DWORD effect = allowed;
         EXPECT_EQ(S_OK, sheet.Target()->Drop(data ? data : source.GetInterface(), 0, at, &effect));
         return effect;
     }
@@ -132,6 +132,42 @@ TEST_F(DropSheetTest, DraggedTextSelectsTheRowUnderThePointerAndReachesImport)
     EXPECT_EQ("Meier;4711", sheet.imports[0].text);
     EXPECT_EQ(Client(at), sheet.imports[0].point);
     EXPECT_EQ(4, sheet.lGetRowFromPixel(sheet.imports[0].point.y));
+}
+
+// Link where the source allows it, else an effect it does allow: such sources can drop too.
+TEST_F(DropSheetTest, EachSourceIsOfferedAnEffectItAllows)
+{
+    const struct {
+        DWORD allowed, offered;
+    } cases[] = {
+        {DROPEFFECT_LINK, DROPEFFECT_LINK},
+        {DROPEFFECT_COPY | DROPEFFECT_LINK, DROPEFFECT_LINK},
+        {DROPEFFECT_COPY | DROPEFFECT_MOVE, DROPEFFECT_COPY},
+        {DROPEFFECT_COPY, DROPEFFECT_COPY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        sheet.imports.clear();
+        EXPECT_EQ(c.offered, Enter(Over(3), c.allowed));
+        EXPECT_EQ(c.offered, Over(Over(4), c.allowed));
+        EXPECT_EQ(std::vector<long>{4}, Selected());
+        EXPECT_EQ(c.offered, Drop(Over(4), NULL, c.allowed));
+        ASSERT_EQ(1u, sheet.imports.size());
+        EXPECT_EQ("Meier;4711", sheet.imports[0].text);
+    }
+}
+
+// The grid only reads the text: a source that allows nothing but a move, and would delete its
+// text after one, is offered no effect and its drop imports nothing.
+TEST_F(DropSheetTest, ASourceThatOnlyMovesIsOfferedNothing)
+{
+    EXPECT_EQ(DROPEFFECT_NONE, Enter(Over(3), DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_NONE, Over(Over(4), DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_NONE, Drop(Over(4), NULL, DROPEFFECT_MOVE));
+    EXPECT_TRUE(sheet.imports.empty());
+    EXPECT_EQ(DROPEFFECT_COPY, Enter(Over(3), DROPEFFECT_MOVE | DROPEFFECT_COPY));
+    EXPECT_EQ(DROPEFFECT_COPY, Drop(Over(4), NULL, DROPEFFECT_MOVE | DROPEFFECT_COPY));
+    EXPECT_EQ(1u, sheet.imports.size());
 }
 
 TEST_F(DropSheetTest, TheHeaderOffersNothingAndScrollsUp)

@@ -68,16 +68,16 @@ TEST_F(ExportTest, ListViewToExcel)
         "Range(A1).Font.Bold=1",
         "Range(A1).Font.Size=12",
         "Range(A1).HorizontalAlignment=-4131",
-        "Range(A1).Value=Kunden",
+        "Range(A1).Value='Kunden",
         "Range(A:A).HorizontalAlignment=-4131",
         "Range(B:B).HorizontalAlignment=-4152",
         "Range(C:C).HorizontalAlignment=-4131",
-        "Range(A2:C2).Value={Name;Betrag;Ort}",
+        "Range(A2:C2).Value={'Name;'Betrag;'Ort}",
         "Range(A2:C2).Font.Bold=1",
         "Range(A2:C2).Interior.ColorIndex=15",
         "Range(A2:C2).Interior.Pattern=1",
         "Range(A2:C2).HorizontalAlignment=-4108",
-        "Range(A3:C4).Value={Meier;12,50;Bonn|Huber;3,00;K\xf6ln}",
+        "Range(A3:C4).Value={'Meier;'12,50;'Bonn|'Huber;'3,00;'K\xf6ln}",
         "Range(A3).Select()",
         "ActiveWindow.FreezePanes=True",
         "PageSetup.PrintTitleRows=$1:$2",
@@ -106,6 +106,23 @@ TEST_F(ExportTest, ListViewToExcelFreezesBelowTheColumnTitles)
     FillList(list, Parent());
     ASSERT_EQ(0, ListCtrlToExcel(&list, NULL));
     EXPECT_EQ("2", WorkbookText("/ss:Workbook/ss:Worksheet[1]/x:WorksheetOptions/x:SplitHorizontal"));
+}
+
+// Item texts are outside data: they go to the workbook as texts, so that a leading apostrophe
+// is kept and neither a formula nor a number is made of them (read back from the written file).
+TEST_F(ExportTest, ListViewToExcelHandsItemsOverAsTexts)
+{
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 260, 400, 400), Parent(), 88));
+    list.InsertColumn(0, "'Ort", LVCFMT_LEFT, 100);
+    const char* items[] = {"'s-Hertogenbosch", "=SUMME(B1:B9)", "0049"};
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, items[i]);
+    ASSERT_EQ(0, ListCtrlToExcel(&list, NULL));
+    std::vector<std::string> expected = {"2,1=String:'Ort", "3,1=String:'s-Hertogenbosch", "4,1=String:=SUMME(B1:B9)",
+                                         "5,1=String:0049"};
+    EXPECT_EQ(expected, WorkbookCells());
+    EXPECT_EQ("<none>", WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row/ss:Cell/@ss:Formula"));
 }
 
 TEST_F(ExportTest, ListViewToExcelWithoutExcel)

@@ -35,7 +35,7 @@ TEST_F(ExportTest, ExcelReceivesTitleColumnsRowsAndPageSetup)
         "Range(A1).Font.Bold=1",
         "Range(A1).Font.Size=12",
         "Range(A1).HorizontalAlignment=-4131",
-        "Range(A1).Value=Ums\xe4tze",
+        "Range(A1).Value='Ums\xe4tze",
         "Range(A:A).ColumnWidth=" + Width(sheet, 1),
         "Range(A:A).HorizontalAlignment=-4131",
         "Range(B:B).ColumnWidth=" + Width(sheet, 2),
@@ -45,7 +45,7 @@ TEST_F(ExportTest, ExcelReceivesTitleColumnsRowsAndPageSetup)
         "Range(C:C).HorizontalAlignment=-4152",
         "Range(C:C).NumberFormat=#.##0,00",
         "Range(A2:C2).NumberFormat=@",
-        "Range(A2:C2).Value={Name;Konto;Betrag;<empty>}",
+        "Range(A2:C2).Value={'Name;'Konto;'Betrag;<empty>}",
         "Range(A2:C2).Font.Bold=1",
         "Range(A2:C2).Interior.ColorIndex=15",
         "Range(A2:C2).Interior.Pattern=1",
@@ -89,6 +89,29 @@ TEST_F(ExportTest, ExcelWorkbookHoldsTheGridAsTyped)
               WorkbookText(("/ss:Workbook/ss:Styles/ss:Style[@ss:ID='" + style + "']/ss:NumberFormat/@ss:Format").c_str()));
 }
 
+// Texts arrive in the workbook as they stand in the grid, read back from the written file: a
+// leading apostrophe of a title or a cell is kept, an empty text leaves its cell empty, CR LF
+// stays CR LF, and a control character, which the file cannot carry, is left out instead of
+// making the whole workbook unreadable.
+TEST_F(ExportTest, ExcelKeepsTheTextsAsTheGridHoldsThem)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    const char* texts[] = {"'s-Hertogenbosch", "", "Zeile 1\r\nZeile 2", "Ton\x07klang", "=SUMME(B1:B9)", "0049"};
+    const long rows = sizeof texts / sizeof texts[0];
+    sheet.vSetMaxColRow(1, rows);
+    sheet.vShowCol(0, 0);
+    sheet.vSetStringFormat(1, -2, 40, SS_ALIGN_LEFT);
+    sheet.vSetStringData(1, 0, "'s-Hertogenbosch");
+    for (long row = 1; row <= rows; ++row)
+        sheet.vSetStringData(1, row, texts[row - 1]);
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    std::vector<std::string> expected = {"1,1=String:'s-Hertogenbosch", "2,1=String:'s-Hertogenbosch",
+                                         "4,1=String:Zeile 1\r\nZeile 2", "5,1=String:Tonklang",
+                                         "6,1=String:=SUMME(B1:B9)", "7,1=String:0049"};
+    EXPECT_EQ(expected, WorkbookCells());
+}
+
 TEST_F(ExportTest, ExcelKeepsTheRaisedHeaderRowForTheNextExport)
 {
     CQorSheet sheet;
@@ -99,7 +122,7 @@ TEST_F(ExportTest, ExcelKeepsTheRaisedHeaderRowForTheNextExport)
     size_t second = std::find(log.begin() + 1, log.end(), "Application.Create") - log.begin();
     ASSERT_LT(second, log.size());
     std::vector<std::string> later(log.begin() + second, log.end());
-    EXPECT_NE(later.end(), std::find(later.begin(), later.end(), "Range(A2:C2).Value={Name;Konto;Betrag;<empty>}"));
+    EXPECT_NE(later.end(), std::find(later.begin(), later.end(), "Range(A2:C2).Value={'Name;'Konto;'Betrag;<empty>}"));
     EXPECT_EQ(later.end(), std::find(later.begin(), later.end(), "Range(A1).Font.Bold=1"));
     EXPECT_EQ("Range(A1).HorizontalAlignment=-4131", later[later.size() - 4]);
     EXPECT_NE(later.end(), std::find(later.begin(), later.end(), "Range(A3).Select()"));
@@ -203,4 +226,28 @@ TEST_F(ExportTest, ColumnWidthsInCharactersFollowThePixels)
     long name = sheet.GetOptColWidth(1);
     sheet.vSetStringData(1, 2, "Huber-Schwarzenbach");
     EXPECT_GT(sheet.GetOptColWidth(1), name);
+}
+
+// The label of a list cell is a text shown in the grid as well: it arrives in the workbook as
+// it stands, neither a leading apostrophe lost nor a formula or a number made of it.
+TEST_F(ExportTest, ExcelKeepsTheLabelsOfListCellsAsTexts)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    const char* labels[] = {"'s-Hertogenbosch", "=SUMME(B1:B9)", "0049"};
+    const long rows = sizeof labels / sizeof labels[0];
+    sheet.vSetMaxColRow(1, rows);
+    sheet.vShowCol(0, 0);
+    sheet.vSetStringData(1, 0, "Gruppe");
+    short list = sheet.iNewLabelList(0);
+    for (long n = 0; n < rows; ++n)
+        sheet.vAddLabelToList(list, labels[n], n + 1);
+    sheet.vSetListFormat(1, -2, list, SS_ALIGN_LEFT);
+    for (long row = 1; row <= rows; ++row)
+        sheet.vSetListData(1, row, row);
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    std::vector<std::string> expected = {"1,1=String:Gruppe", "2,1=String:'s-Hertogenbosch",
+                                         "3,1=String:=SUMME(B1:B9)", "4,1=String:0049"};
+    EXPECT_EQ(expected, WorkbookCells());
+    EXPECT_EQ("<none>", WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row/ss:Cell/@ss:Formula"));
 }

@@ -172,3 +172,156 @@ TEST_F(FilterHistory, GetListBoxGivesTheHistoryDropDown)
     EXPECT_EQ(::GetDlgItem(host, 1980), list->GetSafeHwnd());
     EXPECT_EQ(LBS_SORT, list->GetStyle() & LBS_SORT);
 }
+
+namespace {
+
+const std::string kFolder = AppData() + "\\Quorvel\\FilterHistory";
+const std::string kFile = kFolder + "\\FilterHistory.xml";
+
+std::string WholeFile(const std::string& path)
+{
+    return FileStart(path, 1 << 16);
+}
+
+// The history file and every damaged one kept beside it.
+void RemoveHistoryFiles()
+{
+    DeleteFileA(kFile.c_str());
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((kFile + ".beschaedigt*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        DeleteFileA((kFolder + "\\" + found.cFileName).c_str());
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// The entries as a program reads them that loads the file with its own XML parser.
+std::vector<std::wstring> EntriesAsRead(const std::string& path)
+{
+    std::vector<std::wstring> out;
+    IXMLDOMDocument2Ptr doc;
+    if (FAILED(doc.CreateInstance(CLSID_DOMDocument30)))
+        return out;
+    doc->put_async(VARIANT_FALSE);
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    if (FAILED(doc->load(_variant_t(path.c_str()), &ok)) || ok != VARIANT_TRUE)
+        return {L"<unreadable>"};
+    IXMLDOMNodeListPtr entries;
+    doc->selectNodes(_bstr_t(L"/Data/SearchText"), &entries);
+    long count = 0;
+    entries->get_length(&count);
+    for (long i = 0; i < count; ++i) {
+        IXMLDOMNodePtr entry;
+        entries->get_item(i, &entry);
+        BSTR text = NULL;
+        entry->get_text(&text);
+        out.push_back(text ? text : L"");
+        SysFreeString(text);
+    }
+    return out;
+}
+
+} // namespace
+
+// Each test starts without a history file and leaves none behind (nor a damaged one kept).
+class FilterHistoryFile : public GridTestHost {
+protected:
+    void SetUp() override
+    {
+        GridTestHost::SetUp();
+        CoInitialize(NULL);
+        SHCreateDirectoryExA(NULL, kFolder.c_str(), NULL);
+        RemoveHistoryFiles();
+        sheet.ShowStdHistory(1);
+    }
+    void TearDown() override
+    {
+        RemoveHistoryFiles();
+        CoUninitialize();
+        GridTestHost::TearDown();
+    }
+    MessageBoxCatcher boxes;
+    CQorSheet sheet;
+};
+
+// A history another program wrote in UTF-8 stays UTF-8: every later search adds to it, no
+// search finds it damaged, and what was in it stays.
+struct Utf8History {
+    const char* name;
+    std::string bytes;
+};
+
+class FilterHistoryUtf8 : public FilterHistoryFile, public ::testing::WithParamInterface<Utf8History> {};
+
+TEST_P(FilterHistoryUtf8, StaysReadableThroughLaterSearches)
+{
+    WriteBytes(kFile, GetParam().bytes);
+    sheet.SaveStdSearch("neu");
+    sheet.SaveStdSearch("K\xF6ln");
+    sheet.SaveStdSearch("5 \x80");
+    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : std::string());
+    EXPECT_EQ((std::vector<std::string>{"M\xFCller", "neu", "K\xF6ln", "5 \x80"}), Entries(sheet));
+    EXPECT_EQ((std::vector<std::wstring>{L"M\u00FCller", L"neu", L"K\u00F6ln", L"5 \u20AC"}), EntriesAsRead(kFile));
+    std::string bytes = WholeFile(kFile);
+    EXPECT_NE(std::string::npos, bytes.find("K\xC3\xB6ln")) << bytes;   // UTF-8, as before
+    EXPECT_EQ(std::string::npos, bytes.find("iso-8859-1")) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilterHistoryUtf8,
+    ::testing::Values(
+        Utf8History{"Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Data><SearchText>M\xC3\xBCller</SearchText></Data>"},
+        Utf8History{"Undeclared", "<Data><SearchText>M\xC3\xBCller</SearchText></Data>"},
+        Utf8History{"ByteOrderMark", "\xEF\xBB\xBF<Data><SearchText>M\xC3\xBCller</SearchText></Data>"}),
+    [](const ::testing::TestParamInfo<Utf8History>& info) { return std::string(info.param.name); });
+
+// Texts with characters outside ISO-8859-1 come back as typed from the file the history
+// declares ISO-8859-1 for, and searching them again adds nothing.
+TEST_F(FilterHistoryFile, TextsComeBackAsTypedAndAreStoredOnce)
+{
+    const std::vector<std::string> typed = {"5 \x80", "\x84Gut & G\xFCnstig\x93", "Soll \x96 Haben", "\x85 und \x8A"};
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& text : typed)
+            sheet.SaveStdSearch(text.c_str());
+    EXPECT_EQ(typed, Entries(sheet));
+    EXPECT_EQ((std::vector<std::wstring>{L"5 \u20AC", L"\u201EGut & G\u00FCnstig\u201C", L"Soll \u2013 Haben",
+                                         L"\u2026 und \u0160"}),
+              EntriesAsRead(kFile));
+    std::string bytes = WholeFile(kFile);
+    EXPECT_EQ(0u, bytes.find("<?xml version='1.0' encoding=\"iso-8859-1\"?>")) << bytes;
+    EXPECT_NE(std::string::npos, bytes.find("G\xFCnstig")) << "one byte per umlaut, as declared";
+    EXPECT_EQ(0u, boxes.Count());
+}
+
+// Only letter case makes two texts the same entry; texts that merely look alike are kept.
+TEST_F(FilterHistoryFile, TextsThatOnlyLookAlikeAreDifferentEntries)
+{
+    for (const char* text : {"Strasse", "Stra\xDF" "e", "ae", "\xE6", "Meier", "MEIER", "\xC6", "STRASSE"})
+        sheet.SaveStdSearch(text);
+    EXPECT_EQ((std::vector<std::string>{"Strasse", "Stra\xDF" "e", "ae", "\xE6", "Meier"}), Entries(sheet));
+}
+
+// A history in an encoding the library does not write (UTF-16 with its byte-order mark,
+// ISO-8859-15) is read as it is and written back in UTF-8 under a UTF-8 declaration: what was
+// in it stays, a text already there ("5 €") is not added again, and the file stays readable.
+TEST_F(FilterHistoryFile, AForeignEncodingIsRewrittenInUtf8AndKeepsItsEntries)
+{
+    std::wstring utf16 = L"\xFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><Data><SearchText>5 \u20AC</SearchText></Data>";
+    const std::string files[] = {
+        std::string((const char*)utf16.data(), utf16.size() * sizeof(wchar_t)),
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Data><SearchText>5 \xA4</SearchText></Data>"};
+    for (const std::string& file : files) {
+        RemoveHistoryFiles();
+        WriteBytes(kFile, file);
+        sheet.SaveStdSearch("5 \x80");
+        sheet.SaveStdSearch("K\xF6ln");
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : std::string());
+        EXPECT_EQ((std::vector<std::string>{"5 \x80", "K\xF6ln"}), Entries(sheet));
+        EXPECT_EQ((std::vector<std::wstring>{L"5 \u20AC", L"K\u00F6ln"}), EntriesAsRead(kFile));
+        std::string bytes = WholeFile(kFile);
+        EXPECT_EQ(0u, bytes.find("<?xml version='1.0' encoding=\"UTF-8\"?>")) << bytes;
+        EXPECT_NE(std::string::npos, bytes.find("5 \xE2\x82\xAC")) << bytes;
+    }
+}

@@ -229,3 +229,44 @@ TEST_F(FilterSearch, ResultRefillsTheGridAsStripedGroups)
     sheet.bGetCheckData(5, 1, check);
     EXPECT_EQ(1, check);
 }
+
+// The mirror searches doubles by their two-decimal text, but a refill gives every cell back
+// its own value: quantities of three and rates of four decimals are not rounded by a search.
+TEST_F(FilterSearch, RefillGivesBackTheCellsOwnNumbers)
+{
+    CQorSheet grid;
+    const double mengen[] = {1.125, 0.004, 1234.5678};
+    const double saetze[] = {0.0125, 1234.5678, 2.0005};
+    grid.vSetMaxColRow(3, 3);
+    grid.vSetColWidthInPixels(0, 0);
+    const char* titles[] = {"", "Posten", "Menge", "Satz"};
+    for (long col = 0; col <= 3; ++col)
+        grid.vSetStringData(col, 0, titles[col]);
+    grid.vSetStringFormat(1, -2, 40, SS_ALIGN_LEFT);
+    grid.vSetDoubleFormat(2, -2, 3, SS_ALIGN_RIGHT);
+    grid.vSetDoubleFormat(3, -2, 4, SS_ALIGN_RIGHT);
+    for (long row = 1; row <= 3; ++row) {
+        grid.vSetRowUserData(row, row);
+        grid.vSetStringData(1, row, "Posten");
+        grid.vSetDoubleData(2, row, mengen[row - 1]);
+        grid.vSetDoubleData(3, row, saetze[row - 1]);
+    }
+    grid.CreateFilterXml("Posten");
+    const CFilterTable& table = *grid.pGetFilterTable();
+    // Searched as the mirror holds the values: 1234.5678 is 1234.57 there.
+    FilterSearchResult byValue = StdFilterSearch(table, "1234,57");
+    ASSERT_EQ(FilterSearchResult::kFound, byValue.state);
+    ASSERT_EQ(2u, byValue.bookings.size());
+    EXPECT_EQ(2, table.Index(byValue.bookings[0].front()));
+    EXPECT_EQ(3, table.Index(byValue.bookings[1].front()));
+
+    grid.ShowFilterResult(StdFilterSearch(table, "posten"));
+    ASSERT_EQ(3, grid.lGetMaxRow());
+    for (long row = 1; row <= 3; ++row) {
+        double menge = 0, satz = 0;
+        ASSERT_TRUE(grid.bGetDoubleData(2, row, menge));
+        ASSERT_TRUE(grid.bGetDoubleData(3, row, satz));
+        EXPECT_EQ(mengen[row - 1], menge) << row;
+        EXPECT_EQ(saetze[row - 1], satz) << row;
+    }
+}

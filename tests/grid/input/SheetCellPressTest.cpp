@@ -194,7 +194,7 @@ TEST_F(CellPress, DisabledStyledButtonPostsNothing)
 }
 
 // The drop-down button of a list cell opens the list editor: the grid sends itself F2 with
-// the cursor column set to the pressed column.
+// the cursor on the pressed cell, also without click selection.
 TEST_F(CellPress, DropDownButtonSendsF2ForThePressedColumn)
 {
     sheet.vSetClickSelect(0);
@@ -212,7 +212,7 @@ TEST_F(CellPress, DropDownButtonSendsF2ForThePressedColumn)
     ASSERT_EQ(1u, keys.size());
     EXPECT_EQ((LPARAM)VK_F2, keys[0].lParam);
     EXPECT_EQ(3, sheet.lGetCursorCol());
-    EXPECT_EQ(1, sheet.lGetCursorRow());
+    EXPECT_EQ(7, sheet.lGetCursorRow());
     EXPECT_TRUE(Recorder().Of(WM_SS_LCLICKED).empty());
     // The text part of the cell is an ordinary click.
     Recorder().Clear();

@@ -301,6 +301,7 @@ struct PasteCase {
     const char* clipboard;
     const char* before;   // the cell's text before (as the grid shows it)
     const char* after;
+    bool readOnly;        // the cell is not editable
 };
 
 // Column 3 string, 4 long, 5 double with 2 decimals; dates and lists in their own grid.
@@ -322,6 +323,12 @@ const PasteCase kPasteCases[] = {
     {"LongTooLargeLeavesCell", "4294967297", "", ""},
     {"LongBelowTheLeastLeavesCell", "-2147483649", "", ""},
     {"LongLeast", "-2147483648", "", "-2147483648"},
+    // A text that is no amount, and cells the user could not edit, keep their values.
+    {"DoubleWordLeavesCell", "Betrag", "7,25", "7,25"},
+    {"DoubleEmptyLeavesCell", "", "7,25", "7,25"},
+    {"DoubleReadOnlyLeavesCell", "9,99", "7,25", "7,25", true},
+    {"TextReadOnlyLeavesCell", "neu", "Alt", "Alt", true},
+    {"LongReadOnlyLeavesCell", "12", "", "", true},
 };
 
 class PasteCommand : public HeaderClick, public ::testing::WithParamInterface<PasteCase> {};
@@ -338,6 +345,8 @@ TEST_P(PasteCommand, CursorCellTakesTheClipboardByItsType)
     } else if (name.find("Double") == 0) {
         col = 5;
         sheet.vSetDoubleFormat(5, -2, 2, SS_ALIGN_RIGHT);
+        if (*c.before)
+            sheet.vSetDoubleData(5, 2, 7.25);
     } else if (name.find("Date") == 0) {
         sheet.vSetCDateFormat(3, -2, QV_DATE_FULLYEAR, SS_ALIGN_LEFT);
         sheet.vSetCDateData(3, 2, CDate(1, 2, 2026));
@@ -348,10 +357,11 @@ TEST_P(PasteCommand, CursorCellTakesTheClipboardByItsType)
         sheet.vSetListFormat(3, -2, list, SS_ALIGN_LEFT);
         sheet.vSetListData(3, 2, 1);
     } else {
-        sheet.vSetMissing(3, 2);
+        sheet.vSetStringData(3, 2, c.before);
     }
     if (std::string(c.before).empty())
         sheet.vSetMissing(col, 2);
+    sheet.vAllowEdit(col, 2, c.readOnly ? 0 : 1);
     sheet.vMoveCursor(col, 2, 0, 0, 1);
     SetClipboardText(c.clipboard);
     CString before;

@@ -88,9 +88,8 @@ TEST_F(VarSheetExportTest, RecordsBecomeTypedRowsOfTheXmlDocument)
         "Col1:-=M\xfcller|Col2:i4=12|Col3:r8=100.5|Col4:dateTime=2024-03-05T00:00:00|Col5:i4=4711|"
         "Col6:-=X|Col7:-=[X]",
         "Col1:-=Adler|Col2:-=|Col3:r8=5|Col4:-=|Col5:-=<div>|Col6:-=|Col7:-=",
-        // The no-value markers of the grid are written as they come.
-        "Col1:-=Zander|Col2:i4=1246576928|Col3:r8=-9.123e+19|Col4:dateTime=2025-01-31T00:00:00|"
-        "Col5:i4=815|Col6:-=X|Col7:-=",
+        // The no-value markers are empty cells, as the sheet shows them.
+        "Col1:-=Zander|Col2:-=|Col3:-=|Col4:dateTime=2025-01-31T00:00:00|Col5:i4=815|Col6:-=X|Col7:-=",
     };
     EXPECT_EQ(expected, XmlRows(doc));
     // The rows come after the fields of the grid's columns, once.
@@ -117,6 +116,10 @@ TEST_F(VarSheetExportTest, RecordsBecomeRowsOfTheWorkbook)
     ASSERT_EQ(0, sheet.InitExcel(NULL));
     ASSERT_EQ(0, sheet.FillExcelRow(1, &m_records[0], sizeof(TestRecord)));
     ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, 2, 0, 0, &m_records[1], sizeof(TestRecord), NULL));
+    ASSERT_EQ(0, sheet.FillExcelRow(3, &m_records[3], sizeof(TestRecord)));
+    TestRecord unnamed = m_records[1];
+    unnamed.name = "";
+    ASSERT_EQ(0, sheet.FillExcelRow(4, &unnamed, sizeof(TestRecord)));
     sheet.ExitExcel();
     ::SetEnvironmentVariableA("EXCEL_STANDIN_LOG", NULL);
     EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
@@ -127,9 +130,13 @@ TEST_F(VarSheetExportTest, RecordsBecomeRowsOfTheWorkbook)
         if (line.compare(0, 6, "Range(") == 0 && line.find(").Value=") != std::string::npos)
             values.push_back(line);
     std::vector<std::string> expected = {
-        "Range(A1:G1).Value={Name;Menge;Betrag;Datum;Konto;Erl.;Bild;<empty>}",
+        "Range(A1:G1).Value={'Name;'Menge;'Betrag;'Datum;'Konto;'Erl.;'Bild;<empty>}",
         "Range(A2:G2).Value={'M\xfcller;12;100.5;date:2024-03-05T00:00:00;4711;X;[X]}",
         "Range(A3:G3).Value={'Adler;;5;;<div>;;}",
+        // The no-value markers are empty cells, as the sheet shows them.
+        "Range(A4:G4).Value={'Zander;;;date:2025-01-31T00:00:00;815;X;}",
+        // An empty text leaves its cell empty rather than a text cell holding nothing.
+        "Range(A5:G5).Value={;;5;;<div>;;}",
     };
     EXPECT_EQ(expected, values);
 }

@@ -122,6 +122,9 @@ public:
     virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
 
     LPDROPTARGET GetInterface() { return &m_xDropTarget; }
+    // The effects the source of the drag in progress allows, as OLE gave them with the last
+    // DragEnter, DragOver or Drop (before the handler ran).
+    DROPEFFECT GetAllowedEffects() const { return m_dwAllowedEffects; }
     HWND m_hWnd;
 
 private:
@@ -139,4 +142,5 @@ private:
     } m_xDropTarget;
 
     COleDataObject m_dataObject;   // the data of the drag in progress
+    DROPEFFECT m_dwAllowedEffects;
 };

@@ -246,7 +246,7 @@ HRESULT STDMETHODCALLTYPE COleDataSource::XDataObject::EnumFormatEtc(DWORD direc
 
 // ---- COleDropTarget ---------------------------------------------------------------------
 
-COleDropTarget::COleDropTarget() : m_hWnd(NULL)
+COleDropTarget::COleDropTarget() : m_hWnd(NULL), m_dwAllowedEffects(DROPEFFECT_NONE)
 {
     m_xDropTarget.m_pOwner = this;
 }
@@ -314,6 +314,7 @@ HRESULT STDMETHODCALLTYPE COleDropTarget::XDropTarget::DragEnter(IDataObject* pD
         if (pDataObj != NULL)
             pDataObj->AddRef();
         owner->m_dataObject.Attach(pDataObj);
+        owner->m_dwAllowedEffects = *pdwEffect;
         *pdwEffect = owner->OnDragEnter(CWnd::FromHandle(owner->m_hWnd), &owner->m_dataObject, grfKeyState,
                                         owner->ClientPoint(pt));
         return S_OK;
@@ -329,6 +330,7 @@ HRESULT STDMETHODCALLTYPE COleDropTarget::XDropTarget::DragOver(DWORD grfKeyStat
         return E_INVALIDARG;
     COleDropTarget* owner = m_pOwner;
     try {
+        owner->m_dwAllowedEffects = *pdwEffect;
         *pdwEffect = owner->OnDragOver(CWnd::FromHandle(owner->m_hWnd), &owner->m_dataObject, grfKeyState,
                                        owner->ClientPoint(pt));
         return S_OK;
@@ -364,6 +366,7 @@ HRESULT STDMETHODCALLTYPE COleDropTarget::XDropTarget::Drop(IDataObject* pDataOb
         owner->m_dataObject.Attach(pDataObj);
         CWnd* pWnd = CWnd::FromHandle(owner->m_hWnd);
         CPoint point = owner->ClientPoint(pt);
+        owner->m_dwAllowedEffects = *pdwEffect;
         DROPEFFECT effect = owner->OnDragOver(pWnd, &owner->m_dataObject, grfKeyState, point) & *pdwEffect;
         if (effect == DROPEFFECT_NONE) {
             owner->OnDragLeave(pWnd);

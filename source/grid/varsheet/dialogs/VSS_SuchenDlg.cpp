@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(CVSS_SuchenDlg, CDialog3d)
 END_MESSAGE_MAP()
 
 CVSS_SuchenDlg::CVSS_SuchenDlg(CWnd* parent)
-    : CDialog3d(IDD_VSS_SEARCH, parent), m_pCols(NULL), m_pSuchen(NULL), m_pColDef(NULL), m_nLink(0), m_nDirection(0)
+    : CDialog3d(IDD_VSS_SEARCH, parent), m_pCols(NULL), m_pSuchen(NULL), m_pColDef(NULL), m_nMaxCol(-1), m_nLink(0), m_nDirection(0)
 {
     for (int i = 0; i < 2; ++i) {
         m_nColumn[i] = 0;
@@ -70,7 +70,7 @@ void CVSS_SuchenDlg::FillSpalten(CComboBox* combo)
     combo->SetItemData(combo->AddString(" "), 0);
     for (int i = 0; m_pCols != NULL && i < m_pCols->GetSize(); ++i) {
         WORD n = m_pCols->GetAt(i);
-        combo->SetItemData(combo->AddString(VarSheetDialogs::DefinitionName(m_pColDef, n)), n);
+        combo->SetItemData(combo->AddString(VarSheetDialogs::DefinitionName(m_pColDef, m_nMaxCol, n)), n);
     }
 }
 
@@ -106,9 +106,10 @@ void CVSS_SuchenDlg::ExchangeCondition(CDataExchange* pDX, int which)
 
 long CVSS_SuchenDlg::KindOfColumn(int column) const
 {
-    if (column <= 0 || m_pCols == NULL || m_pColDef == NULL || column > m_pCols->GetSize())
+    if (column <= 0 || m_pCols == NULL || column > m_pCols->GetSize())
         return 0;
-    return m_pColDef[m_pCols->GetAt(column - 1)].lType;
+    const VARSHEET_COLDEF* def = VarSheetDialogs::Definition(m_pColDef, m_nMaxCol, m_pCols->GetAt(column - 1));
+    return def != NULL ? def->lType : 0;
 }
 
 void CVSS_SuchenDlg::Anzeigen(short which)

@@ -1,8 +1,8 @@
 #pragma once
 // CVSS_SuchenDlg: the simple search of the configurable sheet: two conditions (column,
 // operator and a value of the column's kind), their link and the direction. The host sets the
-// visible list, the sheet's search record and the definition table before DoModal; a search
-// button writes the record and ends the dialog with IDOK.
+// visible list, the sheet's search record and the definition table (with its number of
+// definitions) before DoModal; a search button writes the record and ends the dialog with IDOK.
 #include "foundation/dialog/Dialog3d.h"
 #include "grid/varsheet/VarSheetTypes.h"
 
@@ -14,6 +14,9 @@ public:
     CWordArray* m_pCols;
     CVSSSuchen* m_pSuchen;
     VARSHEET_COLDEF* m_pColDef;
+    // Definitions in the table; entries of the visible list beyond it are not offered. -1
+    // (the default): the host did not give it, and every entry is taken as it stands.
+    int m_nMaxCol;
 
     void FillSpalten(CComboBox* combo);
     void FillBedingung(CComboBox* combo);

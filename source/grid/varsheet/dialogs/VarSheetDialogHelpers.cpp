@@ -23,11 +23,18 @@ HWND PageChildOf(HWND page, HWND focus)
 }
 } // namespace
 
-CString DefinitionName(const VARSHEET_COLDEF* table, int n)
+const VARSHEET_COLDEF* Definition(const VARSHEET_COLDEF* table, int count, int n)
+{
+    if (table == NULL || n < 0 || (count >= 0 && n >= count))
+        return NULL;
+    return &table[n];
+}
+
+CString DefinitionName(const VARSHEET_COLDEF* table, int count, int n)
 {
     CString name;
-    if (table != NULL && n >= 0)
-        name.LoadString((UINT)table[n].lNameId);
+    if (const VARSHEET_COLDEF* def = Definition(table, count, n))
+        name.LoadString((UINT)def->lNameId);
     return name;
 }
 

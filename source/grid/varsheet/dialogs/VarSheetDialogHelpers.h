@@ -6,8 +6,12 @@
 
 namespace VarSheetDialogs {
 
-// The name of definition n (string of its field 1); empty without a table.
-CString DefinitionName(const VARSHEET_COLDEF* table, int n);
+// Definition n of a table of count definitions; null without a table or for a number outside
+// it (a visible list may come from a stored layout). A count below 0 means the caller does not
+// know the table's size: every number from 0 is then taken as the caller gives it.
+const VARSHEET_COLDEF* Definition(const VARSHEET_COLDEF* table, int count, int n);
+// The name of definition n (string of its field 1); empty where Definition gives none.
+CString DefinitionName(const VARSHEET_COLDEF* table, int count, int n);
 
 // "gleich" 0 .. "enthält" 6; empty for any other operator.
 CString OperatorText(long op);

@@ -62,7 +62,7 @@ END_MESSAGE_MAP()
 
 CVarSheetFindPageDef::CVarSheetFindPageDef(CWnd* parent)
     : CQV_AssistentPage(IDD_VSS_FINDPAGE, parent), m_nLastMenuItem(0), m_date(CDate::AktDatum()), m_lValue(0),
-      m_dValue(0.0), m_lType(0), m_nLinkList(0), m_pCols(NULL), m_pColDef(NULL), m_nMaxCol(0), m_pSearchCrit(NULL)
+      m_dValue(0.0), m_lType(0), m_nLinkList(0), m_pCols(NULL), m_pColDef(NULL), m_nMaxCol(-1), m_pSearchCrit(NULL)
 {
 }
 
@@ -172,7 +172,7 @@ void CVarSheetFindPageDef::FillSheet()
         long pos = crit->lCol - 1;
         CString name;
         if (m_pCols != NULL && pos >= 0 && pos < m_pCols->GetSize())
-            name = DefinitionName(m_pColDef, m_pCols->GetAt(pos));
+            name = DefinitionName(m_pColDef, m_nMaxCol, m_pCols->GetAt(pos));
         m_lValue = crit->lValue;
         m_dValue = crit->dValue;
         m_date = crit->date;
@@ -188,10 +188,11 @@ void CVarSheetFindPageDef::CreateFieldPopupMenu()
 {
     m_menu.DestroyMenu();
     m_menu.CreatePopupMenu();
-    for (int i = 0; m_pCols != NULL && m_pColDef != NULL && i < m_pCols->GetSize(); ++i) {
+    for (int i = 0; m_pCols != NULL && i < m_pCols->GetSize(); ++i) {
         WORD n = m_pCols->GetAt(i);
-        if (!(m_pColDef[n].lFlags & VS_FLAG_NOFIND))
-            m_menu.AppendMenu(MF_STRING, ID_VSS_FIELD_FIRST + n, DefinitionName(m_pColDef, n));
+        const VARSHEET_COLDEF* def = Definition(m_pColDef, m_nMaxCol, n);
+        if (def != NULL && !(def->lFlags & VS_FLAG_NOFIND))
+            m_menu.AppendMenu(MF_STRING, ID_VSS_FIELD_FIRST + n, DefinitionName(m_pColDef, m_nMaxCol, n));
     }
 }
 
@@ -219,7 +220,7 @@ void CVarSheetFindPageDef::OnPopup(UINT id)
     long n = (long)m_nLastMenuItem - ID_VSS_FIELD_FIRST;
     if (n < 0 || n >= m_nMaxCol)
         return;
-    SetDlgItemText(IDC_VSS_FIELD, DefinitionName(m_pColDef, n));
+    SetDlgItemText(IDC_VSS_FIELD, DefinitionName(m_pColDef, m_nMaxCol, n));
     if (CWnd* op = Item(IDC_VSS_OPERATOR))
         op->SetFocus();
     ResetCritValues();
@@ -228,8 +229,9 @@ void CVarSheetFindPageDef::OnPopup(UINT id)
 
 int CVarSheetFindPageDef::FindVisible(const CString& name) const
 {
-    for (int i = 0; m_pCols != NULL && m_pColDef != NULL && i < m_pCols->GetSize(); ++i)
-        if (DefinitionName(m_pColDef, m_pCols->GetAt(i)) == name)
+    for (int i = 0; m_pCols != NULL && i < m_pCols->GetSize(); ++i)
+        if (Definition(m_pColDef, m_nMaxCol, m_pCols->GetAt(i)) != NULL &&
+            DefinitionName(m_pColDef, m_nMaxCol, m_pCols->GetAt(i)) == name)
             return i;
     return -1;
 }
@@ -244,7 +246,8 @@ int CVarSheetFindPageDef::ValidFieldEntry()
 void CVarSheetFindPageDef::OnChangeField()
 {
     int n = ValidFieldEntry();
-    m_lType = n != 0 ? m_pColDef[n].lType : 0;
+    const VARSHEET_COLDEF* def = n != 0 ? Definition(m_pColDef, m_nMaxCol, n) : NULL;
+    m_lType = def != NULL ? def->lType : 0;
     OnChangeValue();
     Enable();
 }
@@ -461,7 +464,7 @@ void CVarSheetFindPageDef::FillSearchCritArray()
             CCritDef* crit = new CCritDef;
             m_pSearchCrit->Add(crit);
             crit->lCol = pos + 1;
-            crit->lKind = m_pColDef[m_pCols->GetAt(pos)].lType;
+            crit->lKind = Definition(m_pColDef, m_nMaxCol, m_pCols->GetAt(pos))->lType;
             m_sheet.bGetCellText(COL_OP, row, op);
             crit->lOp = OperatorFromText(op);
             if (IsLongKind(crit->lKind))

@@ -19,6 +19,9 @@ public:
 
     void SetCols(CWordArray* cols) { m_pCols = cols; }
     void SetColDef(VARSHEET_COLDEF* table) { m_pColDef = table; }
+    // Definitions in the table; entries of the visible list beyond it are not offered. Until
+    // the host gives it, every entry is taken as it stands (a field chosen from the menu is
+    // then not taken).
     void SetMaxCol(int count) { m_nMaxCol = count; }
     void SetSearchCrit(CPtrArray* criteria) { m_pSearchCrit = criteria; }
 

@@ -51,7 +51,7 @@ long CVarSheetToolPageOne::FlagsOf(CListBox& list, int index) const
 
 void CVarSheetToolPageOne::AddItem(CListBox& list, int n)
 {
-    int index = list.AddString(VarSheetDialogs::DefinitionName(m_pColDef, n));
+    int index = list.AddString(VarSheetDialogs::DefinitionName(m_pColDef, m_nMaxCol, n));
     list.SetItemData(index, (DWORD_PTR)n);
 }
 

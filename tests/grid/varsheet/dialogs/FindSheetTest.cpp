@@ -323,6 +323,71 @@ TEST_F(FindSheetTest, TheFieldMenuOffersVisibleFieldsSearchable)
     EXPECT_EQ(focus, operators);
 }
 
+// A visible list from a stored layout may name definitions the table does not have (another
+// version wrote it, or it was edited by hand): they are offered nowhere and never read, not
+// even what lies just behind the table.
+TEST_F(FindSheetTest, DefinitionsTheTableDoesNotKnowAreNotOffered)
+{
+    PlantBehind(m_defs, m_defs[DEF_ORT]);
+    m_cols.RemoveAll();
+    for (int n : {(int)DEF_NAME, 65535, (int)DEF_BETRAG, (int)DEF_COUNT, 99})
+        m_cols.Add((WORD)n);
+    AddCrit(2, VS_TYPE_TEXT, VS_OP_CONTAINS, 0);   // on the unknown entry
+    Crit(0)->strText = "alt";
+    std::vector<std::string> items;
+    std::string fieldOfUnknown = "<unread>";
+    bool amountShown = false;
+    INT_PTR result = Run({[&] {
+        CMenu& menu = m_sheet.GetPageDef().GetFieldMenu();
+        char text[64];
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            ::GetMenuStringA(menu.m_hMenu, i, text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+        }
+        fieldOfUnknown = Cell(2, 1);
+        TypeInto(Page(), IDC_VSS_FIELD, "");   // an empty name matches no entry, known or not
+        EXPECT_FALSE(Enabled(Page(), IDC_VSS_OPERATOR));
+        AddCriterion("Betrag", IDC_VSS_AMOUNTVALUE, "12,50");
+        amountShown = Visible(Page(), IDC_VSS_AMOUNTVALUE);
+        ClickButton(m_sheet.m_hWnd, IDC_VSS_FORWARD);
+    }});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(items, (std::vector<std::string>{"Name", "Betrag"}));
+    EXPECT_EQ(fieldOfUnknown, "");
+    EXPECT_TRUE(amountShown);
+    ASSERT_EQ(m_crit.GetSize(), 1) << "the criterion on the unknown entry is dropped";
+    EXPECT_EQ(Crit(0)->lCol, 3);
+    EXPECT_EQ(Crit(0)->lKind, VS_TYPE_AMOUNT);
+}
+
+// A host that does not give the number of definitions (as hosts of earlier versions did not):
+// the fields of the visible list are offered and a typed field is taken, as before.
+TEST_F(FindSheetTest, AHostWithoutTheNumberOfDefinitionsStillSearches)
+{
+    CVarSheetFindSheet old;
+    old.SetColDef(m_defs.data());
+    old.SetCols(&m_cols);
+    old.SetSearchCrit(&m_crit);
+    std::vector<std::string> items;
+    ModalSteps driver([&] { return old.m_hWnd; }, {[&] {
+        CMenu& menu = old.GetPageDef().GetFieldMenu();
+        char text[64];
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            ::GetMenuStringA(menu.m_hMenu, i, text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+        }
+        HWND page = old.GetPageDef().m_hWnd;
+        TypeInto(page, IDC_VSS_FIELD, "Betrag");
+        TypeInto(page, IDC_VSS_AMOUNTVALUE, "12,50");
+        EXPECT_TRUE(ClickButton(page, IDC_VSS_CRITADD));
+        ClickButton(old.m_hWnd, IDC_VSS_FORWARD);
+    }});
+    EXPECT_EQ(old.DoModal(), 1);
+    EXPECT_EQ(items, (std::vector<std::string>{"Name", "Betrag", "Datum", "Menge", "Ort"}));
+    ASSERT_EQ(m_crit.GetSize(), 1);
+    EXPECT_EQ(Crit(0)->lCol, 2);
+}
+
 // A table of 70 definitions, all shown: the menu lists them, but only commands up to
 // definition 63 are taken.
 class WideFindSheetTest : public FindSheetTest, public ::testing::WithParamInterface<std::pair<int, std::string>> {

@@ -98,6 +98,29 @@ TEST_F(SuchenDlgTest, TheColumnListStartsWithABlankAndNamesTheVisibleDefinitions
                                              "gr\xF6\xDF" "er gleich", "ungleich"}));
 }
 
+// An entry of the visible list beyond the table the host names (a stored layout of another
+// version) is a column without kind: no name, and its text value stays disabled; what lies
+// behind the table is never read.
+TEST_F(SuchenDlgTest, AColumnTheTableDoesNotKnowHasNoKind)
+{
+    PlantBehind(m_defs, m_defs[DEF_BETRAG]);
+    m_dlg.m_pColDef = m_defs.data();
+    m_dlg.m_nMaxCol = DEF_COUNT;
+    m_cols.InsertAt(1, (WORD)DEF_COUNT);
+    std::vector<std::string> columns;
+    bool textEnabled = true, amountShown = true;
+    Run({[&] {
+        columns = ComboTexts(Item(Dlg(), IDC_VSS_COLUMN1));
+        ChooseComboItem(Dlg(), IDC_VSS_COLUMN1, 2);
+        textEnabled = Enabled(Dlg(), IDC_VSS_TEXT1);
+        amountShown = Visible(Dlg(), IDC_VSS_AMOUNT1);
+        ::PostMessageA(Dlg(), WM_COMMAND, IDCANCEL, 0);
+    }});
+    EXPECT_EQ(columns, (std::vector<std::string>{" ", "Name", "", "Betrag", "Datum", "Menge", "Erledigt", "Konto"}));
+    EXPECT_FALSE(textEnabled);
+    EXPECT_FALSE(amountShown);
+}
+
 struct SaveCase {
     int column;
     std::function<void(HWND)> enter;

@@ -53,6 +53,13 @@ std::vector<VARSHEET_COLDEF> TestDefinitions()
     return defs;
 }
 
+void PlantBehind(std::vector<VARSHEET_COLDEF>& defs, VARSHEET_COLDEF def)
+{
+    defs.reserve(defs.size() + 1);
+    defs.push_back(def);
+    defs.pop_back();
+}
+
 std::string DefName(int n)
 {
     char text[64] = "";

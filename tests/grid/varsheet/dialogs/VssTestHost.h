@@ -20,6 +20,9 @@ enum {
 // A fresh copy of the table (tests change flags in their copy).
 std::vector<VARSHEET_COLDEF> TestDefinitions();
 std::string DefName(int n);
+// Puts a definition just beyond the end of the table, into the vector's spare capacity, where
+// a reading past the table's end would find it; the table's size stays.
+void PlantBehind(std::vector<VARSHEET_COLDEF>& defs, VARSHEET_COLDEF def);
 
 // Runs the steps one per timer tick once window() is visible; when they are done (or the
 // window never shows) the window is cancelled so that no test hangs.

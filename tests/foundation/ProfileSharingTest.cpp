@@ -1,0 +1,207 @@
+// Two processes saving to one INI profile at the same time, as a second instance of a host or
+// a second workstation on a shared profile does: every value of both and every setting that
+// neither touched are kept.
+#include <gtest/gtest.h>
+
+#include "FoundationHost.h"
+#include "TempDir.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kValuesPerProcess = 300;
+const DWORD kProcessWait = 120000;
+
+std::string Value(const std::string& writer, int number)
+{
+    return writer + " Wert " + std::to_string(number);
+}
+
+typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
+
+// The sections and keys of the file as its bytes hold them, without the system's INI reader
+// (which keeps a copy of the file in the process).
+IniSections ParseIni(const std::string& bytes)
+{
+    IniSections sections;
+    std::string section;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t equals = line.find('=');
+        if (!line.empty() && line[0] == '[' && line.back() == ']')
+            section = line.substr(1, line.size() - 2);
+        else if (equals != std::string::npos)
+            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return sections;
+}
+
+// Saves the writer's values through the application base's profile calls; returns the
+// number of writes the profile refused.
+int SaveValues(const std::string& ini, const std::string& writer)
+{
+    theApp.UseIniProfile(ini);
+    int refused = 0;
+    for (int i = 0; i < kValuesPerProcess; i++) {
+        std::string entry = writer + std::to_string(i);
+        refused += !theApp.WriteProfileStringA("Werte", entry.c_str(), Value(writer, i).c_str(), QV_STORE_USER);
+    }
+    return refused;
+}
+
+// The second process: signals the event named by its second argument, then saves.
+int SecondWriter(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 2)
+        return -1;
+    HANDLE started = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    if (started == NULL)
+        return -2;
+    ::SetEvent(started);
+    ::CloseHandle(started);
+    return SaveValues(arguments[0], "Zweiter");
+}
+
+const bool s_registered = RegisterSecondProcess("profilschreiber", SecondWriter);
+
+const char kSharedSettings[] = "[Datenbank]\r\nPfad=D:\\Daten\\Fibu\r\n[Drucker]\r\nName=Buchungsdrucker\r\n";
+
+// Starts the routine as a second process on ini and waits until it signals that it runs (or
+// for its time to start); the process, or NULL (with a test failure).
+HANDLE StartWriter(const char* routine, const std::string& ini, bool& started)
+{
+    std::string eventName = "QvTestProfilschreiber-" + std::to_string(::GetCurrentProcessId());
+    HANDLE event = ::CreateEventA(NULL, TRUE, FALSE, eventName.c_str());
+    EXPECT_NE(event, (HANDLE)NULL);
+    if (event == NULL)
+        return NULL;
+    HANDLE second = StartSecondProcess(routine, {ini, eventName});
+    started = second != NULL && ::WaitForSingleObject(event, kProcessWait) == WAIT_OBJECT_0;
+    ::CloseHandle(event);
+    return second;
+}
+
+// This process saves its values to firstIni while a second process saves to secondIni (the
+// same file, perhaps spelt otherwise); both must finish without a refused write.
+void SaveFromTwoProcesses(const std::string& firstIni, const std::string& secondIni)
+{
+    bool secondStarted = false;
+    HANDLE second = StartWriter("profilschreiber", secondIni, secondStarted);
+    if (second == NULL)
+        return;
+    int refused = secondStarted ? SaveValues(firstIni, "Erster") : 0;
+    DWORD exitCode = 0xDEAD;
+    if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(second, &exitCode);
+    else
+        ::TerminateProcess(second, 0xDEAD);
+    ::CloseHandle(second);
+    ASSERT_TRUE(secondStarted);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
+}
+
+// The file's bytes hold the settings neither process touched and every value of both.
+void ExpectEverythingKept(const std::string& bytes)
+{
+    IniSections saved = ParseIni(bytes);
+    EXPECT_EQ(saved["Datenbank"]["Pfad"], "D:\\Daten\\Fibu");
+    EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker");
+    int lost = 0;
+    for (const std::string writer : {"Erster", "Zweiter"}) {
+        for (int i = 0; i < kValuesPerProcess; i++)
+            lost += saved["Werte"][writer + std::to_string(i)] != Value(writer, i);
+    }
+    EXPECT_EQ(lost, 0);
+}
+
+TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
+{
+    TempDir dir;
+    std::string ini = dir.File("geteilt.ini");
+    dir.Write("geteilt.ini", kSharedSettings);
+    SaveFromTwoProcesses(ini, ini);
+    ExpectEverythingKept(dir.Read("geteilt.ini"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"geteilt.ini"}) << "nothing beside the profile";
+}
+
+// Two processes saving to one profile file that each names in its own spelling: the folder's
+// short (8.3) name, forward slashes and other case. Both must wait for one another.
+TEST(ProfileSharing, TwoSpellingsOfOneFileTakeOneLock)
+{
+    TempDir dir;
+    std::string folder = dir.File("Gemeinsame Einstellungen");
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), NULL));
+    dir.Write("Gemeinsame Einstellungen\\geteilt.ini", kSharedSettings);
+    char shortFolder[MAX_PATH];
+    DWORD length = ::GetShortPathNameA(folder.c_str(), shortFolder, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, (DWORD)MAX_PATH);
+    std::string other = std::string(shortFolder) + "/GETEILT.INI";
+    ASSERT_EQ(std::string(shortFolder).find("Gemeinsame"), std::string::npos) << "the short name is another spelling";
+    ASSERT_NE(::GetFileAttributesA(other.c_str()), INVALID_FILE_ATTRIBUTES) << other;
+    SaveFromTwoProcesses(folder + "\\geteilt.ini", other);
+    ExpectEverythingKept(dir.Read("Gemeinsame Einstellungen\\geteilt.ini"));
+}
+
+} // namespace
+
+namespace {
+
+// The second process for a writer that is killed: signals, then saves without end.
+int EndlessWriter(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 2)
+        return -1;
+    HANDLE started = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    if (started == NULL)
+        return -2;
+    theApp.UseIniProfile(arguments[0]);
+    for (int i = 0;; i++) {
+        std::string entry = "Endlos" + std::to_string(i % 50);
+        theApp.WriteProfileStringA("Werte", entry.c_str(), std::to_string(i).c_str(), QV_STORE_USER);
+        if (i == 20)
+            ::SetEvent(started);
+    }
+}
+
+const bool s_endlessRegistered = RegisterSecondProcess("endlosschreiber", EndlessWriter);
+
+// A process killed while it saves (by the task manager, a crash) neither empties the profile
+// nor leaves its lock held: the settings it did not touch stay, and the next save takes the lock
+// at once and is kept, with nothing left beside the profile.
+TEST(ProfileSharing, WriterKilledWhileSavingLosesNothingAndBlocksNothing)
+{
+    TempDir dir;
+    std::string ini = dir.File("abgebrochen.ini");
+    dir.Write("abgebrochen.ini", "[Drucker]\r\nName=Buchungsdrucker\r\n");
+    for (int round = 0; round < 10; round++) {
+        bool secondStarted = false;
+        HANDLE second = StartWriter("endlosschreiber", ini, secondStarted);
+        if (second == NULL)
+            return;
+        ::Sleep(round * 7);
+        ::TerminateProcess(second, 9);
+        ::WaitForSingleObject(second, kProcessWait);
+        ::CloseHandle(second);
+        ASSERT_TRUE(secondStarted);
+
+        theApp.UseIniProfile(ini);
+        DWORD begin = ::GetTickCount();
+        std::string value = "Runde " + std::to_string(round);
+        EXPECT_TRUE(theApp.WriteProfileStringA("Nachher", "Wert", value.c_str(), QV_STORE_USER));
+        EXPECT_LT(::GetTickCount() - begin, 10000u) << "the save waited for the killed process";
+        IniSections saved = ParseIni(dir.Read("abgebrochen.ini"));
+        EXPECT_EQ(saved["Nachher"]["Wert"], value);
+        EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker") << "round " << round;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"abgebrochen.ini"}) << "round " << round;
+    }
+}
+
+} // namespace

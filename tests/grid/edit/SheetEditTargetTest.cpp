@@ -1,0 +1,249 @@
+// What the user types and clicks goes into the cell meant: a value typed while the host moves
+// rows, the change notice after the rows moved, clicks on cells of a grid without click
+// selection, and values the masked edits would silently replace.
+#include <functional>
+#include "EditHost.h"
+#include "MessageBoxCatcher.h"
+#include "grid/edit/LabelListBox.h"
+
+namespace {
+// The mouse as the system delivers it to a child window: WM_MOUSEACTIVATE, then the button
+// messages; what they post reaches the queue behind them.
+void Press(HWND grid, CPoint point, UINT down = WM_LBUTTONDOWN)
+{
+    LPARAM at = MAKELPARAM(point.x, point.y);
+    ::SendMessageA(grid, WM_MOUSEACTIVATE, (WPARAM)::GetAncestor(grid, GA_ROOT), MAKELPARAM(HTCLIENT, down));
+    ::SendMessageA(grid, down, MK_LBUTTON, at);
+    ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+}
+
+void DoubleClickAt(HWND grid, CPoint point)
+{
+    Press(grid, point);
+    Press(grid, point, WM_LBUTTONDBLCLK);
+    Pump();
+}
+
+// The drop-down button at the right edge of a list cell.
+CPoint DropDownOf(CQorSheet& sheet, long col, long row)
+{
+    CRect rect;
+    sheet.vGetCellRect(col, row, rect);
+    return CPoint(rect.right - 4, rect.CenterPoint().y);
+}
+
+CPoint CentreOf(CQorSheet& sheet, long col, long row)
+{
+    CRect rect;
+    sheet.vGetCellRect(col, row, rect);
+    return rect.CenterPoint();
+}
+
+// Each row is a record: its user value and the text "Satz n" carry its number n; the long
+// column falls from 60 to 10, so that sorting by it reverses the rows.
+class RecordGrid : public EditGrid {
+protected:
+    void Fill()
+    {
+        sheet.vSetMaxRow(kRows);
+        for (long row = 1; row <= kRows; ++row) {
+            sheet.vSetStringData(kColText, row, CString("Satz ") + (char)('0' + row));
+            sheet.vSetLongData(kColLong, row, 70 - 10 * row);
+            sheet.vSetRowUserData(row, row);
+        }
+        sheet.vAllowEdit(-2, -2, 1);
+        ClearNotes();
+    }
+    long RowOfRecord(long record)
+    {
+        for (long row = 1; row <= sheet.lGetMaxRow(); ++row)
+            if (sheet.lGetRowUserData(row) == record)
+                return row;
+        return 0;
+    }
+    // Return confirms an editor still open; the change notices as they arrived.
+    std::vector<EditNote> ConfirmedChanges()
+    {
+        if (Editor() != NULL)
+            Key(VK_RETURN);
+        EXPECT_EQ(NULL, Editor());
+        return NotesOf(WM_SS_CELLCHANGE);
+    }
+    long CountOfText(const std::string& text)
+    {
+        long count = 0;
+        for (long row = 1; row <= sheet.lGetMaxRow(); ++row)
+            count += CellText(kColText, row) == text ? 1 : 0;
+        return count;
+    }
+};
+
+struct HostMove {
+    const char* name;
+    std::function<void(CQorSheet&)> act;
+};
+}
+
+// The user types into record 3's text cell, the rows move before Return: the value goes into
+// record 3 wherever it went, and the change notice, read when it arrives, names its row (0
+// when the host deleted the record).
+TEST_F(RecordGrid, AValueTypedWhileRowsMoveGoesIntoItsRecordAndTheNoticeNamesItsRow)
+{
+    const HostMove moves[] = {
+        {"InsertAbove", [](CQorSheet& s) { s.vInsertRows(1, 1); }},
+        {"InsertBelow", [](CQorSheet& s) { s.vInsertRows(5, 1); }},
+        {"HostSorts", [](CQorSheet& s) { s.vSortRows(kColLong, 1); }},
+        {"HeaderClickSorts",
+         [](CQorSheet& s) {
+             s.vAllowAutoSort(1, 1, 0);
+             Press(s.m_hWnd, CentreOf(s, kColLong, 0));
+         }},
+        {"DeleteAbove", [](CQorSheet& s) { s.vDeleteRows(1, 1); }},
+        {"DeleteTheRecord", [](CQorSheet& s) { s.vDeleteRows(3, 1); }},
+    };
+    for (const HostMove& move : moves) {
+        SCOPED_TRACE(move.name);
+        sheet.vAllowAutoSort(0, 1, 0);
+        Fill();
+        sheet.vMoveCursor(kColText, 3, 0, 0, 1);
+        TypeKeys("neu");
+        ASSERT_EQ("neu", EditorText());
+        move.act(sheet);
+        std::vector<EditNote> changes = ConfirmedChanges();
+        ASSERT_EQ(1u, changes.size());
+        long row = RowOfRecord(3);
+        EXPECT_EQ(row, changes[0].cell.lRow);
+        EXPECT_EQ(kColText, changes[0].cell.lCol);
+        EXPECT_EQ(row > 0 ? 1 : 0, CountOfText("neu"));
+        if (row > 0) {
+            EXPECT_EQ("neu", CellText(kColText, row));
+        }
+    }
+}
+
+// The user types a number into record 3, the host inserts or deletes columns before Return:
+// the number stays in its column wherever that went, and the change notice, read when it
+// arrives, names that column (0 when the host deleted it).
+namespace {
+struct ColumnMove {
+    const char* name;
+    void (*act)(CQorSheet&);
+    long col;   // where the long column is afterwards
+};
+
+class ColumnMoveGrid : public RecordGrid, public ::testing::WithParamInterface<ColumnMove> {};
+}
+
+TEST_P(ColumnMoveGrid, AValueTypedWhileColumnsMoveKeepsItsColumnAndTheNoticeNamesIt)
+{
+    Fill();
+    sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
+    TypeKeys("17");
+    GetParam().act(sheet);
+    std::vector<EditNote> changes = ConfirmedChanges();
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(GetParam().col, changes[0].cell.lCol);
+    EXPECT_EQ(3, changes[0].cell.lRow);
+    if (GetParam().col > 0) {
+        long value = 0;
+        EXPECT_EQ(1, sheet.bGetLongData(GetParam().col, 3, value));
+        EXPECT_EQ(17, value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostMoves, ColumnMoveGrid,
+    ::testing::Values(ColumnMove{"InsertBefore", [](CQorSheet& s) { s.vInsertCols(1, 2); }, kColLong + 2},
+                      ColumnMove{"InsertAtIt", [](CQorSheet& s) { s.vInsertCols(kColLong, 1); }, kColLong + 1},
+                      ColumnMove{"InsertAfter", [](CQorSheet& s) { s.vInsertCols(kColLong + 1, 1); }, kColLong},
+                      ColumnMove{"DeleteBefore", [](CQorSheet& s) { s.vDeleteCols(1, 1); }, kColLong - 1},
+                      ColumnMove{"DeleteAfter", [](CQorSheet& s) { s.vDeleteCols(kColLong + 1, 1); }, kColLong},
+                      ColumnMove{"DeleteIt", [](CQorSheet& s) { s.vDeleteCols(kColLong, 1); }, 0}),
+    [](const ::testing::TestParamInfo<ColumnMove>& info) { return std::string(info.param.name); });
+
+// The host inserts a row while the number typed into record 3 cannot be taken: the format
+// message keeps the editor open, and what the user then confirms still goes into record 3.
+TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
+{
+    Fill();
+    MessageBoxCatcher boxes(IDOK);
+    sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
+    TypeKeys("9999999999");
+    sheet.vInsertRows(1, 1);
+    Pump();
+    ASSERT_EQ(1u, boxes.Count());
+    ASSERT_TRUE(Editor() != NULL);
+    Key(VK_RETURN);
+    EXPECT_EQ(NULL, Editor());
+    long row = RowOfRecord(3), value = 0;
+    ASSERT_EQ(4, row);
+    EXPECT_EQ(1, sheet.bGetLongData(kColLong, row, value));
+    EXPECT_EQ(2147483647L, value);
+    EXPECT_EQ(1, sheet.bGetLongData(kColLong, 3, value));
+    EXPECT_EQ(50, value) << "record 2 keeps its number";
+    std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(row, changes[0].cell.lRow);
+}
+
+// Without click selection a press does not move the cursor; the cell the mouse opens is still
+// the one edited, and a read-only cell opens nothing.
+TEST_F(EditGrid, WithoutClickSelectionTheClickedCellIsEdited)
+{
+    sheet.vSetClickSelect(0);
+    sheet.vAllowEdit(kColList, 5, 0);
+    DoubleClickAt(Grid(), CentreOf(sheet, kColText, 4));
+    ASSERT_TRUE(Editor() != NULL);
+    TypeKeys("x");
+    Key(VK_RETURN);
+    sheet.vMoveCursor(kColText, 1, 0, 0, 1);
+    Press(Grid(), DropDownOf(sheet, kColList, 5));
+    Pump();
+    EXPECT_EQ(NULL, Editor()) << "a read-only list opens no list";
+    Press(Grid(), DropDownOf(sheet, kColList, 4));
+    Pump();
+    ASSERT_TRUE(dynamic_cast<CLabelListBox*>(Editor()) != NULL);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    long value = 0;
+    EXPECT_EQ(1, sheet.bGetListData(kColList, 4, value));
+    EXPECT_EQ(kGreen, value);
+    EXPECT_EQ("Altx", CellText(kColText, 4));
+    EXPECT_EQ(1, sheet.bGetListData(kColList, 1, value));
+    EXPECT_EQ(kRed, value);
+    EXPECT_EQ(1, sheet.bGetListData(kColList, 5, value));
+    EXPECT_EQ(kRed, value);
+    EXPECT_EQ("Alt", CellText(kColText, 1));
+    std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
+    ASSERT_EQ(2u, changes.size());
+    EXPECT_EQ(4, changes[0].cell.lRow);
+    EXPECT_EQ(kColText, changes[0].cell.lCol);
+    EXPECT_EQ(4, changes[1].cell.lRow);
+    EXPECT_EQ(kColList, changes[1].cell.lCol);
+}
+
+// A value the masked edit would replace by its limit on leaving gives the format message; the
+// cell keeps its value and the host hears of no change.
+TEST_F(EditGrid, OutOfRangeInputGivesTheFormatMessageAndKeepsTheCell)
+{
+    const struct {
+        long col;
+        const char* typed;
+    } cases[] = {{kColTime, "2599"}, {kColLong, "9999999999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string before = CellText(c.col, 2);
+        sheet.vMoveCursor(c.col, 2, 0, 0, 1);
+        ClearNotes();
+        MessageBoxCatcher boxes(IDOK);
+        TypeKeys(c.typed);
+        Key(VK_RETURN);
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_NE(std::string::npos, boxes.Last().text.find("erwarteten Format"));
+        EXPECT_EQ(before, CellText(c.col, 2));
+        EXPECT_TRUE(NotesOf(WM_SS_CELLCHANGE).empty());
+        EXPECT_TRUE(Editor() != NULL) << "the editor stays open";
+        Key(VK_ESCAPE);
+        EXPECT_EQ(before, CellText(c.col, 2));
+    }
+}
