@@ -68,6 +68,9 @@ public:
     // The form name of the current kind (cheque, transfer, direct debit, EU transfer); empty
     // for the other kinds, for which SetDruckFormular sets nothing.
     CString GetDruckFormular();
+    // The kind a payment run pays by: the one chosen in the wizard (the kind page, or the stored
+    // choice); while none is chosen, the kind the host built its executor with.
+    char LaufArt() const;
     void SetDruckFormular(const char* name);
     bool IsVisibleOnTree(short bits) const { return (m_nVisibleOnTree & bits) == bits; }
     void SetBlocked(int blocked);

@@ -49,7 +49,9 @@ void CZvkSheet::UebergebeLaufDaten(bool mitFormularen)
     }
     zv.m_strSchecknummer = m_pageFormular.m_strSchecknummer;
     zv.m_strDtaVerzeichnis = m_strDtaVerzeichnis;
-    zv.SetZahlungsArt(m_cZahlungsArt);
+    // A run without a chosen kind (a host without the kind page, settings that store none) pays
+    // by the executor's kind instead of failing; a download has no kind.
+    zv.SetZahlungsArt(mitFormularen ? LaufArt() : m_cZahlungsArt);
     UebernehmeSchriften();
     zv.m_nSammelOnline = m_nSammelOnline;
 }
@@ -67,6 +69,13 @@ void CZvkSheet::UebernehmeSchriften()
         if (!name.IsEmpty() && groesse != 0 && stil != -1)
             m_pZahlungsVerkehr->SetFont(name, stil, groesse, i);
     }
+}
+
+char CZvkSheet::LaufArt() const
+{
+    if (m_cZahlungsArt != ZA_KEINE || m_pZahlungsVerkehr == NULL)
+        return m_cZahlungsArt;
+    return m_pZahlungsVerkehr->GetZahlungsArt();
 }
 
 // After the run: the advanced cheque number back into the form page. The buttons stay blocked

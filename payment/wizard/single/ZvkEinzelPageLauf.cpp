@@ -75,10 +75,10 @@ bool CZvkEinzelPage::BereiteLaufVor(CZahlungsVerkehr& zv)
         return false;
     if (anzahl == 1)
         COnlineAdapter(ZvkProgrammId()).SetSingleTransactionMode(true);
-    // The payments carry the sheet's kind, which the run pays them by: the executor's list still
-    // holds the kind the host built it with and would refuse them.
-    if (CZvkSheet* sheet = Sheet())
-        zv.SetZahlungsArt(sheet->m_cZahlungsArt);
+    // The payments carry the kind the run pays them by (the sheet's, else the executor's): the
+    // executor's list may still hold another kind the host built it with and would refuse them.
+    if (Sheet() != NULL)
+        zv.SetZahlungsArt(ZahlungsArt());
     zv.LoescheZahlungen();
     for (POSITION pos = m_zahlungen.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));

@@ -476,17 +476,20 @@ TEST_F(ZvkLauf, AnOrderPaidEarlierInTheSheetIsNotOfferedAgainInTheNewList)
     }
 }
 
+// Anna's invoices of one collective order, Bernd's transfer (which the online stand-in can be
+// told to refuse) and Clara's order.
+const ZvkTestAuftrag kSammelAnna1 = {"Anna Adler", "532013000", 37040044, 10.5, 1};
+const ZvkTestAuftrag kSammelAnna2 = {"Anna Adler", "532013000", 37040044, 20.0, 1};
+const ZvkTestAuftrag kSammelAnna3 = {"Anna Adler", "532013000", 37040044, 5.0, 1};
+const ZvkTestAuftrag kSammelBernd = {"Bernd Bauer", "1234567890", 37040044, 20.0};
+const ZvkTestAuftrag kSammelClara = {"Clara Czerny", "3456789", 37040044, 7.0};
+
 // Anna's two invoices go out online as one collective order; Bernd's transfer cannot be stored,
 // and the user stays. Back, another road, Forward: the invoices paid inside the collective order
 // are never offered or paid again, however the new list groups them, and every invoice paid in the
 // sheet is in the list the host reads at the end, once, whatever kind the user turned to.
 TEST_F(ZvkLauf, InvoicesPaidInsideACollectiveOrderAreNotPaidAgain)
 {
-    const ZvkTestAuftrag anna1 = {"Anna Adler", "532013000", 37040044, 10.5, 1};
-    const ZvkTestAuftrag anna2 = {"Anna Adler", "532013000", 37040044, 20.0, 1};
-    const ZvkTestAuftrag anna3 = {"Anna Adler", "532013000", 37040044, 5.0, 1};
-    const ZvkTestAuftrag bernd = {"Bernd Bauer", "1234567890", 37040044, 20.0};
-    const ZvkTestAuftrag clara = {"Clara Czerny", "3456789", 37040044, 7.0};
     const struct {
         const char* fall;
         int art;                         // of the second run
@@ -496,12 +499,13 @@ TEST_F(ZvkLauf, InvoicesPaidInsideACollectiveOrderAreNotPaidAgain)
         const char* summe;               // the DTAUS file's sum
         const char* liste;               // the list the host reads at the end: name, amount, state
     } faelle[] = {
-        {"ohne Sammeln", ZA_DTA, true, {anna1, anna2, bernd}, "Es stehen 1  EUR-Auftr\xE4ge an!", "0000000002000",
+        {"ohne Sammeln", ZA_DTA, true, {kSammelAnna1, kSammelAnna2, kSammelBernd}, "Es stehen 1  EUR-Auftr\xE4ge an!",
+         "0000000002000",
          "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
-        {"weiter gesammelt, drittes Teil", ZA_DTA, false, {anna1, anna2, anna3, bernd},
+        {"weiter gesammelt, drittes Teil", ZA_DTA, false, {kSammelAnna1, kSammelAnna2, kSammelAnna3, kSammelBernd},
          "Es stehen 2  EUR-Auftr\xE4ge an!", "0000000002500",
          "Bernd Bauer 20.00 1, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 1, Anna Adler 5.00 1"},
-        {"Lastschrift", ZA_LASTSCHRIFT_DTA, false, {clara}, "Es stehen 1  EUR-Auftr\xE4ge an!", "0000000000700",
+        {"Lastschrift", ZA_LASTSCHRIFT_DTA, false, {kSammelClara}, "Es stehen 1  EUR-Auftr\xE4ge an!", "0000000000700",
          "Clara Czerny 7.00 1, Anna Adler 10.50 1, Anna Adler 20.00 1"},
     };
     for (const auto& f : faelle) {
@@ -511,7 +515,7 @@ TEST_F(ZvkLauf, InvoicesPaidInsideACollectiveOrderAreNotPaidAgain)
         m_sheet->m_nVisibleOnTree |= ZVK_TREE_LASTSCHRIFT_DTA;
         m_sheet->m_bSammelAnzeigen = 1;
         m_sheet->m_nSammel = 1;
-        m_sheet->m_auftraege = {anna1, anna2, bernd};
+        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
         std::vector<std::string> dtaBoxen;
         std::string nachOnline;
         bool gesammelt = false;
@@ -570,4 +574,83 @@ TEST_F(ZvkLauf, TheSingleTransactionChoiceHoldsForItsRunOnly)
     ASSERT_NE(std::string::npos, gesetzt) << "the second run left the mode as it found it\n" << aufrufe;
     EXPECT_EQ('0', aufrufe[gesetzt + modus.size()]) << aufrufe;
     EXPECT_FALSE(m_zv->IsEinzelTransaktionsModus());
+}
+
+// Anna's invoices are paid online inside a collective order while Bernd's transfer fails; the
+// user stays, and turns collection off, on and off again between further runs (online twice,
+// then DTAUS, with a third invoice of Anna and one of Clara). No run offers a paid invoice again,
+// and the list the host reads at the end holds every invoice once, paid.
+TEST_F(ZvkLauf, SwitchingCollectionOnAndOffNeverPaysAnInvoiceTwice)
+{
+    ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+    Baue();
+    m_sheet->m_bSammelAnzeigen = 1;
+    m_sheet->m_nSammel = 1;
+    m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+    std::vector<std::string> protokoll;
+    auto sammel = [](CTestZvkSheet& s, bool an) {
+        HWND box = s.Control(IDC_ZVK_ZIEL_SAMMEL);
+        bool ist = ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        if (ist != an)
+            ::SendMessageA(box, BM_CLICK, 0, 0);
+    };
+    // The user stays after the failed run; the first run, which executed Anna's collective order,
+    // shows its result protocol first.
+    auto onlineLauf = [&](CTestZvkSheet& s) {
+        MessageBoxCatcher catcher(IDNO);
+        if (s.m_nListenAufrufe == 1)
+            catcher.QueueAnswers({IDOK});
+        protokoll.push_back(std::to_string(s.m_nAnzahlAusgewaehlt) + ": " + Liste(*m_zv));
+        s.Klicke(IDC_QV_FORWARD);
+        protokoll.push_back("nach: " + Liste(*m_zv));
+    };
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "1234567890");
+    // Back to the kind page, collection on or off, online again.
+    auto nochmalOnline = [&](bool an) {
+        return [&, an](CTestZvkSheet& s) {
+            s.Klicke(IDC_QV_BACK);
+            sammel(s, an);
+            s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+        };
+    };
+    const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+    INT_PTR ergebnis = m_sheet->Fuehre(
+        {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter, onlineLauf, nochmalOnline(false),
+         weiter, onlineLauf, nochmalOnline(true), weiter, onlineLauf,
+         [&](CTestZvkSheet& s) {
+             SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+             s.m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelAnna3, kSammelBernd, kSammelClara};
+             s.Klicke(IDC_QV_BACK);
+         },
+         [&](CTestZvkSheet& s) {
+             sammel(s, false);
+             s.WaehleArt(ZA_DTA);
+             ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+         },
+         weiter,
+         [&](CTestZvkSheet& s) {
+             MessageBoxCatcher catcher(IDCANCEL);
+             catcher.QueueAnswers({IDOK});
+             protokoll.push_back(std::to_string(s.m_nAnzahlAusgewaehlt) + ": " + Liste(*m_zv));
+             s.Klicke(IDC_QV_FORWARD);
+             for (const std::string& zeile : Zeilen(catcher.Boxes()))
+                 protokoll.push_back(zeile);
+         }});
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+    EXPECT_EQ(IDOK, ergebnis);
+    EXPECT_EQ((std::vector<std::string>{
+                  "2: Bernd Bauer 20.00 0, Anna Adler 10.50 0, Anna Adler 20.00 0, Anna Adler 30.50 0",
+                  "nach: Bernd Bauer 20.00 2, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 30.50 1",
+                  "1: Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 0",
+                  "nach: Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 2",
+                  // A collective order whose parts were all paid before is paid, for nothing.
+                  "1: Bernd Bauer 20.00 0, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 0.00 1",
+                  "nach: Bernd Bauer 20.00 2, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 0.00 1",
+                  "3: Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 0, Bernd Bauer 20.00 0, "
+                  "Clara Czerny 7.00 0",
+                  "Zahlungsverkehr: Es stehen 3  EUR-Auftr\xE4ge an!"}),
+              protokoll);
+    EXPECT_STREQ("0000000003200", m_zv->m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ("Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 1, Bernd Bauer 20.00 1, Clara Czerny 7.00 1",
+              Liste(*m_zv));
 }

@@ -793,6 +793,38 @@ protected:
         for (const CaughtBox& box : Boxen())
             texte.push_back(box.text);
         return texte;
+    }    // Huber's transfer of 10,50 typed on the page: with an Austrian bank or a German one.
+    void TippeHuber(bool oesterreich)
+    {
+        Tippe(IDC_ZVK_EIN_NAME, "Huber");
+        Tippe(IDC_ZVK_EIN_KONTO, "1234567890");
+        Tippe(IDC_ZVK_EIN_BLZ, oesterreich ? "20111" : "37040044");
+        Tippe(IDC_ZVK_EIN_BANK, oesterreich ? "Erste Bank" : "Commerzbank");
+        Tippe(IDC_ZVK_EIN_BETRAG, "10,50");
+        Tippe(IDC_ZVK_EIN_ZWECK1, "Rechnung 1");
+        ::SetFocus(m_sheet->Control(IDC_ZVK_EIN_ZWECK2));
+        KeyTyper::PumpMessages();
+    }
+    // The Austrian DTAUS file of Muster GmbH's transfer of 10,50 to Huber, read back record by
+    // record: a header, three records of the payment and the trailer, 120 bytes and a line end each.
+    static void PruefeHubersDatei(const std::string& datei)
+    {
+        ASSERT_EQ(5u * 121 + 1, datei.size()) << datei;
+        auto feld = [&](int satz, size_t position, size_t laenge) { return datei.substr(satz * 121 + position, laenge); };
+        EXPECT_EQ("49", feld(0, 0, 2));
+        EXPECT_EQ("12345678901", feld(0, 61, 11));
+        EXPECT_EQ("43", feld(1, 0, 2));
+        EXPECT_EQ("00000001050", feld(1, 5, 11));
+        EXPECT_EQ("20111", feld(1, 23, 5));
+        EXPECT_EQ("01234567890", feld(1, 28, 11));
+        EXPECT_EQ("12000", feld(1, 39, 5));
+        EXPECT_EQ("12345678901", feld(1, 44, 11));
+        EXPECT_EQ("RECHNUNG 1", feld(1, 62, 10));
+        EXPECT_EQ("HUBER ", feld(2, 2, 6));
+        EXPECT_EQ("MUSTER GMBH", feld(2, 80, 11));
+        EXPECT_EQ("49", feld(4, 0, 2));
+        EXPECT_EQ("00000000001050", feld(4, 2, 14));
+        EXPECT_EQ("000001", feld(4, 48, 6));
     }
 };
 
@@ -988,37 +1020,10 @@ TEST_F(EinzelPageFehlerTest, AnAustrianSendersSingleTransferIsPaidIntoTheAustria
     m_sheet->m_cZahlungsArt = ZA_DTA;
     m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
     m_zv.SetZahlungsArt(ZA_ONLINE_UEBERWEISUNG);
-    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet& s) {
-                                   Tippe(IDC_ZVK_EIN_NAME, "Huber");
-                                   Tippe(IDC_ZVK_EIN_KONTO, "1234567890");
-                                   Tippe(IDC_ZVK_EIN_BLZ, "20111");
-                                   Tippe(IDC_ZVK_EIN_BANK, "Erste Bank");
-                                   Tippe(IDC_ZVK_EIN_BETRAG, "10,50");
-                                   Tippe(IDC_ZVK_EIN_ZWECK1, "Rechnung 1");
-                                   ::SetFocus(s.Control(IDC_ZVK_EIN_ZWECK2));
-                                   KeyTyper::PumpMessages();
-                               },
-                               [](CTestZvkSheet& s) { s.Klicke(kWeiter); }},
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) { TippeHuber(true); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); }},
                               IDOK);
     EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
-    std::string datei = m_dir.Read("DTAUS1");
-    // A header, three records of the payment and the trailer, 120 bytes and a line end each.
-    ASSERT_EQ(5u * 121 + 1, datei.size()) << datei;
-    auto feld = [&](int satz, size_t position, size_t laenge) { return datei.substr(satz * 121 + position, laenge); };
-    EXPECT_EQ("49", feld(0, 0, 2));
-    EXPECT_EQ("12345678901", feld(0, 61, 11));
-    EXPECT_EQ("43", feld(1, 0, 2));
-    EXPECT_EQ("00000001050", feld(1, 5, 11));
-    EXPECT_EQ("20111", feld(1, 23, 5));
-    EXPECT_EQ("01234567890", feld(1, 28, 11));
-    EXPECT_EQ("12000", feld(1, 39, 5));
-    EXPECT_EQ("12345678901", feld(1, 44, 11));
-    EXPECT_EQ("RECHNUNG 1", feld(1, 62, 10));
-    EXPECT_EQ("HUBER ", feld(2, 2, 6));
-    EXPECT_EQ("MUSTER GMBH", feld(2, 80, 11));
-    EXPECT_EQ("49", feld(4, 0, 2));
-    EXPECT_EQ("00000000001050", feld(4, 2, 14));
-    EXPECT_EQ("000001", feld(4, 48, 6));
+    PruefeHubersDatei(m_dir.Read("DTAUS1"));
     EXPECT_TRUE(Gespeichert().empty()) << "the paid payment leaves the database";
 }
 
@@ -1046,4 +1051,45 @@ TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
     EXPECT_FALSE(frei);
     EXPECT_EQ(sheet, besitzer);
     EXPECT_EQ(1u, Gespeichert().size());
+}
+
+// A host without the kind page, whose sheet holds no kind yet (a first start: SetLand read the
+// settings, which store none), builds its executor for DTAUS. Closing the wizard on the entry
+// page pays by that kind: the Austrian payment is checked by the Austrian rules, written into the
+// Austrian DTAUS file (read back record by record) and leaves the database; a German sender's the
+// same with the German file.
+TEST_F(EinzelPageFehlerTest, WithoutAChosenKindTheRunPaysByTheExecutorsKind)
+{
+    for (short land : {(short)LAND_OESTERREICH, (short)LAND_DEUTSCHLAND}) {
+        SCOPED_TRACE(land);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        ::DeleteFileA(DatenbankDatei().c_str());
+        m_zv.SetLand(land);
+        bool at = land == LAND_OESTERREICH;
+        m_zv.SetAbsenderBankVerb("Muster GmbH", at ? "12345678901" : "1234567", at ? 12000 : 37040044,
+                                 at ? "Erste Bank" : "Commerzbank", "", "");
+        Sheet(ZA_DTA).SetLand(land);
+        ASSERT_EQ(ZA_KEINE, m_sheet->m_cZahlungsArt) << "the settings hold no kind";
+        // The DTAUS directory of the host's settings.
+        m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
+        INT_PTR ergebnis =
+            Fuehre({[&](CTestZvkSheet&) { TippeHuber(at); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); }}, IDOK);
+        EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
+        EXPECT_EQ(std::vector<std::string>{"Es stehen 1  EUR-Auftr\xE4ge an!\nSoll jetzt der Datentr\xE4ger erstellt "
+                                           "werden?"},
+                  Texte());
+        EXPECT_TRUE(Gespeichert().empty()) << "the paid payment leaves the database";
+        EXPECT_EQ(ZA_DTA, m_zv.GetZahlungsArt());
+        std::string datei = m_dir.Read("DTAUS1");
+        if (at) {
+            PruefeHubersDatei(datei);
+        } else {
+            // The German file: the A record of a transfer file, one C record and the E record.
+            ASSERT_GE(datei.size(), 2u * 128) << datei;
+            EXPECT_EQ("0128AGK", datei.substr(0, 7)) << datei;
+            EXPECT_EQ("0128E", datei.substr(datei.size() - 128, 5)) << datei;
+            EXPECT_NE(std::string::npos, datei.find("HUBER")) << datei;
+            EXPECT_NE(std::string::npos, datei.find("RECHNUNG 1")) << datei;
+        }
+    }
 }
