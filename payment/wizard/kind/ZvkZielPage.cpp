@@ -307,7 +307,8 @@ void CZvkZielPage::OnZeitraumChange()
             m_datVon = CDate::AktDatum();
             CString warnung;
             warnung.LoadString(kDatumUngueltig);
-            AfxMessageBox(warnung, MB_OK | MB_ICONWARNING);
+            // The warning belongs to the sheet, which takes no click while it is up.
+            ZvkMeldungImFenster(this, warnung, MB_OK | MB_ICONWARNING);
         }
         m_lMonat = m_datVon.m_bMonat;
         m_lJahr = m_datVon.m_uiJahr;

@@ -196,6 +196,10 @@ private:
     int m_bWarBlockiert;
 };
 
+// A message box of a control or page with the caption of the framework's message boxes (the
+// application's name), owned by the window's top-level window; when that is a payment sheet, the
+// sheet takes no click while the box is up.
+REMITTO_API int ZvkMeldungImFenster(CWnd* fenster, const CString& text, UINT type);
 // The payment sheet of a page, or null while the page belongs to no payment sheet.
 REMITTO_API CZvkSheet* ZvkSheetOf(const CQV_AssistentPage* page);
 // The executor of a page's sheet, or null.

@@ -487,3 +487,42 @@ TEST_F(ZvkZielSeite, APeriodOutsideThePagesLimitsIsRefused)
                   erste);
     }
 }
+
+// The date edit's warning on an impossible start date belongs to the sheet: it is its owner, which
+// takes no input while it is up (the framework's default owner, the application's main window,
+// this host does not have); the wrong date is replaced.
+TEST_F(ZvkZielSeite, TheDateWarningBelongsToTheSheet)
+{
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    m_sheet->m_nZeitraumArt = 1;
+    m_sheet->m_datVon = CDate(1, 3, 2024);
+    m_sheet->m_datBis = CDate(31, 3, 2024);
+    std::string text, von;
+    bool eigener = false, sheetFrei = true, bleibt = false;
+    size_t dialoge = 0;
+    INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(), [&](CTestZvkSheet& s) {
+                                            DialogDriver driver({[&](HWND meldung) {
+                                                text = ItemText(meldung, 0xFFFF);
+                                                eigener = ::GetWindow(meldung, GW_OWNER) == s.m_hWnd;
+                                                sheetFrei = ::IsWindowEnabled(s.m_hWnd) != FALSE;
+                                                Click(meldung, IDOK);
+                                            }});
+                                            driver.Ignore(s.m_hWnd);
+                                            HWND feld = s.Control(IDC_ZVK_ZIEL_VON);
+                                            ::SetFocus(feld);
+                                            ::SendMessageA(feld, EM_SETSEL, 0, -1);
+                                            KeyTyper::TypeText(feld, "31022024");
+                                            ::SendMessageA(s.Control(IDC_ZVK_ZIEL_ZEITRAUM_RADIO), BM_CLICK, 0, 0);
+                                            KeyTyper::PumpMessages();
+                                            dialoge = driver.DialogsSeen();
+                                            bleibt = AufZielseite() && ::IsWindowEnabled(s.m_hWnd);
+                                            von = Text(s.Control(IDC_ZVK_ZIEL_VON));
+                                        }});
+    EXPECT_EQ(1u, dialoge);
+    EXPECT_EQ(0u, text.find("Das eingegebene Datum ist ung\xFCltig!")) << text;
+    EXPECT_TRUE(eigener);
+    EXPECT_FALSE(sheetFrei);
+    EXPECT_TRUE(bleibt);
+    EXPECT_NE("31.02.2024", von);
+    EXPECT_EQ(IDCANCEL, ergebnis);
+}

@@ -1093,3 +1093,60 @@ TEST_F(EinzelPageFehlerTest, WithoutAChosenKindTheRunPaysByTheExecutorsKind)
         }
     }
 }
+
+// The purpose edit's messages (a forbidden character typed, a text with one pasted) belong to the
+// sheet: it is their owner, and neither "Weiter >" nor "Abbrechen" takes a click under them (Cancel
+// ended the wizard under the paste message).
+TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileAPurposeMessageIsShown)
+{
+    Sheet();
+    struct Gesehen {
+        std::string text;
+        bool eigener = false;
+        CTestZvkSheet::Knoepfe knoepfe;
+    } gesehen[2];
+    bool bleibt = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+            [&](CTestZvkSheet& s) {
+                for (int fall = 0; fall < 2; ++fall) {
+                    auto klicke = s.KlickeUnterFrage(gesehen[fall].knoepfe, IDOK);
+                    DialogDriver driver({[&](HWND meldung) {
+                        gesehen[fall].text = ItemText(meldung, 0xFFFF);
+                        gesehen[fall].eigener = ::GetWindow(meldung, GW_OWNER) == s.m_hWnd;
+                        klicke(meldung);
+                    }});
+                    driver.Ignore(s.m_hWnd);
+                    HWND feld = s.Control(IDC_ZVK_EIN_ZWECK2);
+                    ::SetFocus(feld);
+                    if (fall == 0) {
+                        KeyTyper::TypeText(feld, "@");
+                    } else {
+                        ASSERT_TRUE(::OpenClipboard(NULL));
+                        ::EmptyClipboard();
+                        HGLOBAL daten = ::GlobalAlloc(GMEM_MOVEABLE, 4);
+                        memcpy(::GlobalLock(daten), "a@b", 4);
+                        ::GlobalUnlock(daten);
+                        ::SetClipboardData(CF_TEXT, daten);
+                        ::CloseClipboard();
+                        ::SendMessageA(feld, WM_PASTE, 0, 0);
+                    }
+                    KeyTyper::PumpMessages();
+                }
+                bleibt = s.m_hWnd != NULL && SeiteAktiv();
+                // The question whether to store the changes when the sheet is cancelled: No.
+                m_boxen.reset(new MessageBoxCatcher(IDNO));
+            }},
+           0);
+    char ungueltig[128];
+    snprintf(ungueltig, sizeof ungueltig, kUngueltig, '@');
+    EXPECT_EQ(ungueltig, gesehen[0].text);
+    EXPECT_EQ("Der einzuf\xFCgende Text enth\xE4lt ung\xFCltige Zeichen, diese k\xF6nnen nicht \xFC" "bernommen werden!",
+              gesehen[1].text);
+    for (const Gesehen& g : gesehen) {
+        SCOPED_TRACE(g.text);
+        EXPECT_TRUE(g.eigener);
+        EXPECT_FALSE(g.knoepfe.weiterFrei);
+        EXPECT_FALSE(g.knoepfe.abbrechenFrei);
+    }
+    EXPECT_TRUE(bleibt);
+}
