@@ -111,6 +111,14 @@ int CZahlungsListe::InsertZahlung(CZahlungsSatz* satz)
     return HaengeAn(kopie);
 }
 
+int CZahlungsListe::BehalteBezahlte(const CZahlungsSatz& satz)
+{
+    if (satz.m_nStatus != ZVK_STATUS_BEZAHLT)
+        return 0;
+    CZahlungsSatz* kopie = new (std::nothrow) CZahlungsSatz(satz);
+    return kopie ? HaengeAn(kopie) : 0;
+}
+
 int CZahlungsListe::HaengeAn(CZahlungsSatz* kopie)
 {
     try {

@@ -38,6 +38,9 @@ public:
     void SetAbsenderAdresse(CString strasse, CString plz, CString ort);
 
     int InsertZahlung(CZahlungsSatz* satz);
+    // Appends a copy of an order that is already paid, whatever the list's land, kind or
+    // direct-debit flag: it is not paid again, but whoever reads the list learns of the payment.
+    int BehalteBezahlte(const CZahlungsSatz& satz);
     POSITION GetHeadPosition() const { return m_zahlungen.GetHeadPosition(); }
     CZahlungsSatz* GetNextZahlung(POSITION& pos) const;
     int GetCount() const { return static_cast<int>(m_zahlungen.GetCount()); }

@@ -12,6 +12,13 @@ bool IstTeilVon(const CZahlungsSatz& satz, long key)
     return satz.IsSammelTeil() && satz.m_lSammelKey == key;
 }
 
+// A part paid before (alone, or in another collective order of the same run) is no longer owed:
+// the collective order stands for its open parts only.
+bool IstOffenerTeilVon(const CZahlungsSatz& satz, long key)
+{
+    return IstTeilVon(satz, key) && satz.m_nStatus != ZVK_STATUS_BEZAHLT;
+}
+
 }
 
 int CZahlungsVerkehr::CreateSammelZahlung(CZahlungsSatz* satz, long key)
@@ -32,7 +39,7 @@ double CZahlungsVerkehr::AddSammelBetrag(long key, short& waehrung)
     double summe = 0;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         const CZahlungsSatz* satz = GetNextZahlung(pos);
-        if (!IstTeilVon(*satz, key))
+        if (!IstOffenerTeilVon(*satz, key))
             continue;
         if (satz->GetBetragKennung() != waehrung) {
             waehrung = BK_UNGUELTIG;
@@ -86,15 +93,28 @@ int CZahlungsVerkehr::HaengeSammelUndTeileAn(CZahlungsSatz* sammel)
             teile.push_back(teil);
     }
     double summe = 0;
+    const CZahlungsSatz* bezahlt = NULL;
+    bool offen = false;
     for (CZahlungsSatz* teil : teile) {
         teil->m_bEinfuegemodus = ZVK_EINFUEGEN_MARKIERT;
         if (!InsertZahlung(teil))
             return 0;
-        summe += teil->GetBetrag();
+        if (teil->m_nStatus == ZVK_STATUS_BEZAHLT) {
+            bezahlt = teil;
+        } else {
+            offen = true;
+            summe += teil->GetBetrag();
+        }
     }
     CZahlungsSatz summiert(*sammel);
     summiert.SetBetrag(summe, sammel->GetBetragKennung());
     summiert.CheckSatz();
+    // With every part paid before, nothing is owed any more.
+    if (bezahlt != NULL && !offen) {
+        summiert.m_nStatus = ZVK_STATUS_BEZAHLT;
+        summiert.m_nFehler = 0;
+        summiert.m_cArtBezahlt = bezahlt->m_cArtBezahlt;
+    }
     return InsertZahlung(&summiert);
 }
 
@@ -111,8 +131,8 @@ void CZahlungsVerkehr::EntferneEinfuegemodus(BYTE modus)
     }
 }
 
-// Each collective order moves behind its parts at the end of the list, with their sum as its
-// amount. Every collective order is checked before anything moves, and a failed insertion
+// Each collective order moves behind its parts at the end of the list, with the sum of its open
+// parts as its amount. Every collective order is checked before anything moves, and a failed insertion
 // takes back every copy, so a refusal leaves the list as it was.
 int CZahlungsVerkehr::ReorganizeSammel()
 {
@@ -137,7 +157,7 @@ void CZahlungsVerkehr::CopySammelStatus(CZahlungsSatz* sammel)
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* teil = GetNextZahlung(pos);
-        if (!IstTeilVon(*teil, sammel->m_lSammelKey))
+        if (!IstOffenerTeilVon(*teil, sammel->m_lSammelKey))
             continue;
         teil->m_nStatus = sammel->m_nStatus;
         teil->m_nFehler = sammel->m_nFehler;

@@ -46,8 +46,9 @@ public:
     // The KONTEN document of a KONTO document's account; empty when unknown.
     CString SelectAccount(const CString& kontoDocument, bool anlegen);
     long DeleteTransaction(int id);
-    // Stores the user's single transactions (0 when every order was stored).
-    long UpdateZahlungsListe(CObList* zahlungen);
+    // Stores the user's single transactions (0 when every order was stored); a refused one is
+    // told in a box owned by the top-level window of `besitzer` (none: no owner).
+    long UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer = NULL);
 
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.

@@ -29,6 +29,16 @@ bool Enthaelt(const std::vector<CString>& texte, const CString& gesucht)
     return false;
 }
 
+// The account numbers as the online path writes them (OnlineKontoNummer): an installation may
+// list "123 4567" for the account "1234567".
+std::vector<CString> KontoNummern(const std::vector<CString>& gelistet)
+{
+    std::vector<CString> nummern;
+    for (const CString& konto : gelistet)
+        nummern.push_back(OnlineKontoNummer(konto));
+    return nummern;
+}
+
 // The account number as the accounts document may hold it: as given, then with one more
 // leading "0" each time while it has at most 21 characters.
 bool KontoPasst(const std::vector<CString>& nummern, CString konto)
@@ -87,7 +97,8 @@ bool OnlineKontoGelistet(const CString& konten, const CString& konto, long blz, 
         for (long i = 0; i < anzahl; ++i) {
             IXMLDOMNodePtr element;
             OnlineCheck(elemente->get_item(i, &element));
-            if (Enthaelt(Kinder(element, "FI"), bankleitzahl) && KontoPasst(Kinder(element, "ACCOUNTID"), OnlineKontoNummer(konto)))
+            const std::vector<CString> konten = KontoNummern(Kinder(element, "ACCOUNTID"));
+            if (Enthaelt(Kinder(element, "FI"), bankleitzahl) && KontoPasst(konten, OnlineKontoNummer(konto)))
                 return true;
         }
     } catch (const _com_error&) {

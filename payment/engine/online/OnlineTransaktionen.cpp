@@ -115,7 +115,7 @@ long COnlineAdapter::Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, b
     }
 }
 
-long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen)
+long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
 {
     CWaitCursor warten;
     if (!GetIQorTxnDB()) {
@@ -141,7 +141,7 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen)
             CString text;
             text.Format("Die \xDC" "berweisung an \"%s\" konnte nicht gespeichert werden.\n\n%s",
                         (const char*)satz->m_strName1, (const char*)OnlineFehlertext(m_pTxnDB));
-            ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+            ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
             if (ergebnis == 0)
                 ergebnis = code;
         }

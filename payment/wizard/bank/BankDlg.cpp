@@ -229,7 +229,8 @@ void CBankDlg::OnBankChange()
 
 void CBankDlg::Fehler(UINT text, UINT feld)
 {
-    ZvkMessageBox(ZvkString(text), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+    // The message belongs to the dialog: it takes no click while the message is up.
+    ZvkMessageBox(this, ZvkString(text), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* control = GetDlgItem(feld))
         GotoDlgCtrl(control);
 }

@@ -1,4 +1,5 @@
 #include "FilterEdit.h"
+#include "wizard/sheet/ZvkSheet.h"
 
 IMPLEMENT_DYNAMIC(CFilterEdit, CEdit)
 
@@ -127,7 +128,9 @@ LRESULT CFilterEdit::OnPaste(WPARAM, LPARAM)
             SendMessage(WM_CHAR, (WPARAM)c, 1);
         } else if (!gemeldet) {
             gemeldet = true;
-            AfxMessageBox(kUngueltigeZeichen, MB_OK | MB_ICONEXCLAMATION);
+            // The message belongs to the edit's window (the sheet or dialog it is in), which takes
+            // no click while it is up.
+            ZvkMeldungImFenster(this, kUngueltigeZeichen, MB_OK | MB_ICONEXCLAMATION);
         }
     }
     m_bBeep = beep;

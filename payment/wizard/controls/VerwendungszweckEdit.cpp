@@ -1,4 +1,5 @@
 #include "VerwendungszweckEdit.h"
+#include "wizard/sheet/ZvkSheet.h"
 
 IMPLEMENT_DYNAMIC(CVerwendungszweckEdit, CFilterEdit)
 
@@ -6,6 +7,8 @@ int CVerwendungszweckEdit::OnInvalidChar(int c)
 {
     CString text;
     text.Format("Online Transaktionen mit den Zeichen '%c'\nsind f\xFCr diese Bank nicht zul\xE4ssig !", c);
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    // The message belongs to the edit's window (the sheet or dialog it is in), which takes no click
+    // while it is up.
+    ZvkMeldungImFenster(this, text, MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }

@@ -307,7 +307,8 @@ void CZvkZielPage::OnZeitraumChange()
             m_datVon = CDate::AktDatum();
             CString warnung;
             warnung.LoadString(kDatumUngueltig);
-            AfxMessageBox(warnung, MB_OK | MB_ICONWARNING);
+            // The warning belongs to the sheet, which takes no click while it is up.
+            ZvkMeldungImFenster(this, warnung, MB_OK | MB_ICONWARNING);
         }
         m_lMonat = m_datVon.m_bMonat;
         m_lJahr = m_datVon.m_uiJahr;
@@ -397,7 +398,13 @@ void CZvkZielPage::OnDrive()
         return;
     if (!IstStarMoney(m_nArt)) {
         CString pfad = sheet->m_strDtaVerzeichnis;
-        if (SelectDirectory(pfad, "Titel", 0) != IDOK)
+        short gewaehlt;
+        {
+            // The choice belongs to the sheet: the page cannot be left under it.
+            CZvkSheetSperre sperre(sheet);
+            gewaehlt = SelectDirectory(pfad, "Titel", 0, this);
+        }
+        if (gewaehlt != IDOK || m_hWnd == NULL || sheet->GetActivePage() != this)
             return;
         SetDlgItemText(IDC_ZVK_ZIEL_DTA_VERZEICHNIS, pfad);
         UebernehmeVerzeichnis(pfad);
@@ -479,9 +486,10 @@ int CZvkZielPage::OnKillActive(int nextPage)
     if (sheet->m_bSammelAnzeigen)
         sheet->m_nSammel = IsDlgButtonChecked(IDC_ZVK_ZIEL_SAMMEL) == BST_CHECKED ? 1 : 0;
     if (IstDta(m_nArt) && nextPage > hier && !DtaVerzeichnisGueltig()) {
-        // The message has no owner: the sheet takes no click under it.
+        // The message belongs to the sheet, which takes no click under it.
         CZvkSheetSperre sperre(sheet);
-        ZvkMessageBox(ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        ZvkMessageBox(this, ZvkString(IDS_ZVK_DTA_VERZEICHNIS_UNGUELTIG), ZvkString(IDS_ZVK_CAPTION),
+                      MB_OK | MB_ICONSTOP);
         return 0;
     }
     return 1;

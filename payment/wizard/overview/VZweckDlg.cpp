@@ -67,7 +67,7 @@ bool CVZweckDlg::PruefeZeile(UINT feld, const CString& text, const char* meldung
     int stelle = text.FindOneOf(gOnlineVerboteneZeichen);
     if (stelle < 0)
         return true;
-    ZvkMessageBox(meldung, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+    ZvkMessageBox(this, meldung, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* edit = GetDlgItem(feld)) {
         GotoDlgCtrl(edit);
         edit->SendMessage(EM_SETSEL, stelle, stelle);

@@ -7,7 +7,9 @@
 #include <sstream>
 
 // What the host gave the order that no road or correction of the wizard changes: receiver,
-// amount and the host's own keys and dates.
+// amount and the host's own keys and dates. How a list groups its orders (collective key and
+// flag) is no part of it: an invoice paid inside a collective order is the same invoice when
+// the next list holds it alone, or in another collective order.
 std::string CZvkBezahlteAuftraege::Stamm(const CZahlungsSatz& satz)
 {
     std::ostringstream text;
@@ -16,7 +18,7 @@ std::string CZvkBezahlteAuftraege::Stamm(const CZahlungsSatz& satz)
                                 &satz.m_strHost3, &satz.m_strHashId, &satz.m_strKundenLiefNr})
         text << (const char*)*feld << trenner;
     for (long zahl : {satz.m_lHost1, satz.m_lHost2, satz.m_lHost3, satz.m_lHost4, satz.m_lHost5, satz.m_lHostNr,
-                      satz.m_lSammelKey, satz.m_lSammelFlag, (long)satz.m_nWaehrung})
+                      (long)satz.m_nWaehrung})
         text << zahl << trenner;
     for (const CDate* datum : {&satz.m_datAuftrag, &satz.m_datHost, &satz.m_datFaellig})
         text << (long)(QV_DATE)*datum << trenner;
@@ -34,13 +36,15 @@ std::string CZvkBezahlteAuftraege::Kennung(const CZahlungsSatz& satz)
 }
 
 // An order counts when it is still the one noted when the list was built (its stem is the same).
+// A collective order is no invoice of the host's: its parts carry its payment.
 void CZvkBezahlteAuftraege::Sammle(const CZahlungsListe& liste)
 {
     m_bezahlt.clear();
     for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
         const CZahlungsSatz* satz = liste.GetNextZahlung(pos);
         auto gebaut = m_gebaut.find(satz);
-        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT && gebaut != m_gebaut.end() && gebaut->second.stamm == Stamm(*satz))
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT && !satz->IsSammel() && gebaut != m_gebaut.end() &&
+            gebaut->second.stamm == Stamm(*satz))
             m_bezahlt.emplace_back(gebaut->second.kennung, *satz);
     }
     m_gebaut.clear();
@@ -48,27 +52,31 @@ void CZvkBezahlteAuftraege::Sammle(const CZahlungsListe& liste)
 
 void CZvkBezahlteAuftraege::Uebertrage(CZahlungsListe& liste)
 {
-    m_gebaut.clear();
     std::vector<bool> verwendet(m_bezahlt.size(), false);
     for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = liste.GetNextZahlung(pos);
-        Gebaut gebaut = {Stamm(*satz), Kennung(*satz)};
-        MarkiereBezahlt(*satz, gebaut.kennung, verwendet);
-        m_gebaut[satz] = gebaut;
+        if (!satz->IsSammel())
+            MarkiereBezahlt(*satz, Kennung(*satz), verwendet);
     }
-    // A paid collective order is known to the host by its paid parts; they stay as orders of
-    // their own, outside the new list's collective orders.
+    // A paid order the new list does not hold stays in it, as an order of its own outside the
+    // new list's collective orders, even when the list is of another kind now.
     for (size_t i = 0; i < m_bezahlt.size(); ++i) {
-        if (verwendet[i] || m_bezahlt[i].second.IsSammel())
+        if (verwendet[i])
             continue;
         CZahlungsSatz bezahlt(m_bezahlt[i].second);
         bezahlt.m_lSammelKey = 0;
-        bezahlt.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
-        if (liste.InsertZahlung(&bezahlt))
-            m_gebaut[static_cast<const CZahlungsSatz*>(liste.m_zahlungen.GetTail())] = {Stamm(bezahlt),
-                                                                                         m_bezahlt[i].first};
+        liste.BehalteBezahlte(bezahlt);
     }
     m_bezahlt.clear();
+}
+
+void CZvkBezahlteAuftraege::Merke(const CZahlungsListe& liste)
+{
+    m_gebaut.clear();
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = liste.GetNextZahlung(pos);
+        m_gebaut[satz] = {Stamm(*satz), Kennung(*satz)};
+    }
 }
 
 // Marks the order paid when a payment of the same order is not yet given to another one.

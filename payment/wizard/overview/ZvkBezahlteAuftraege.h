@@ -5,7 +5,8 @@
 // list the payments of the one before: an order the new list holds again is marked paid in it,
 // a paid order it does not hold stays in it as paid, so that the host learns of it at the end.
 // Orders are recognised by what the host gave them, as the list was built: corrections of bank
-// connection, text key and purpose made in the wizard do not count.
+// connection, text key and purpose made in the wizard do not count, nor does the collective
+// order an invoice was listed in.
 #include "engine/ZahlungsSatz.h"
 
 #include <map>
@@ -19,9 +20,11 @@ class CZvkBezahlteAuftraege {
 public:
     // Before the list is built anew: takes the paid orders of the list as it was built.
     void Sammle(const CZahlungsListe& liste);
-    // After the host built the list: marks and adds the payments taken, and notes every order as
-    // it was built.
+    // After the host built the list: marks the payments taken in it and adds those it does not
+    // hold; before its collective orders are summed, so that they leave the paid parts out.
     void Uebertrage(CZahlungsListe& liste);
+    // Once the list is complete: notes every order as it was built.
+    void Merke(const CZahlungsListe& liste);
     // A new run of the sheet: the host knows every earlier payment.
     void Vergiss();
 

@@ -219,9 +219,10 @@ void CZvkListePage::BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvk
     m_bezahlt.Sammle(zv);
     zv.LoescheZahlungen();
     sheet.ErstelleZahlungsListe();
+    m_bezahlt.Uebertrage(zv);
     if (sheet.m_nSammel)
         zv.ReorganizeSammel();
-    m_bezahlt.Uebertrage(zv);
+    m_bezahlt.Merke(zv);
     m_grundlage = grundlage;
     m_bListeErstellt = 1;
 }
@@ -499,14 +500,22 @@ void CZvkListePage::OnEinzelUeberweisung()
     }
 }
 
-// The report's messages and its wait for the PDF file have no owner: the sheet takes no click
-// until it is done.
+// The sheet takes no click until the report is done. The report waits for its PDF file with
+// messages dispatched: a click on "Drucken" meanwhile starts no second report inside the first.
 void CZvkListePage::OnZahlungsVorschlagDrucken()
 {
-    if (CZvkSheet* sheet = Sheet()) {
+    CZvkSheet* sheet = Sheet();
+    if (sheet == NULL || m_bVorschlagLaeuft)
+        return;
+    m_bVorschlagLaeuft = true;
+    try {
         CZvkSheetSperre sperre(sheet);
         sheet->ZahlungsVorschlagDrucken();
+    } catch (...) {
+        m_bVorschlagLaeuft = false;
+        throw;
     }
+    m_bVorschlagLaeuft = false;
 }
 
 void CZvkListePage::OnChange()
@@ -521,7 +530,7 @@ void CZvkListePage::OnProcessClose()
         return;
     if (sheet->m_nAnzahlAusgewaehlt <= 0) {
         CZvkSheetSperre sperre(sheet);
-        ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_AUSWAHL), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+        ZvkMessageBox(this, ZvkString(IDS_ZVK_KEINE_AUSWAHL), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
         return;
     }
     UpdateData(TRUE);

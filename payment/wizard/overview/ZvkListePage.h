@@ -117,6 +117,7 @@ private:
     int m_bListeErstellt;     // the host built the list for this window of the page
     CZvkListeGrundlage m_grundlage; // what it was built for
     CZvkBezahlteAuftraege m_bezahlt;
+    bool m_bVorschlagLaeuft = false; // the payment proposal is being printed
     long m_lRClickRow;
     int m_nItemHoehe, m_nItemBreite, m_nZeichenBreite;
     short m_nWaehrungsListe, m_nLastschriftListe;

@@ -218,9 +218,9 @@ void CZvkFormularPage::OnKillFocusComboDrive()
         CString frage = ZvkString(IDS_ZVK_FORMULARVERZ_UNGUELTIG) + kSofort;
         int antwort;
         {
-            // The question has no owner: a click on "Weiter >" under it would leave this page.
+            // The question belongs to the sheet: a click on "Weiter >" under it would leave this page.
             CZvkSheetSperre sperre(sheet);
-            antwort = ZvkMessageBox(frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION);
+            antwort = ZvkMessageBox(this, frage, ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION);
         }
         if (antwort == IDYES) {
             verzeichnisse->SetFocus();
@@ -240,7 +240,15 @@ void CZvkFormularPage::OnFormularDir()
     if (sheet == NULL)
         return;
     CString pfad = sheet->GetFormularverzeichnis();
-    if (SelectDirectory(pfad, "Verzeichnis der Formulardateien", 0) != IDOK)
+    // The choice belongs to the sheet, which takes no click while it is open: the page cannot be
+    // left under it, and a choice made after all the same belongs to this page only while it is
+    // still shown.
+    short gewaehlt;
+    {
+        CZvkSheetSperre sperre(sheet);
+        gewaehlt = SelectDirectory(pfad, "Verzeichnis der Formulardateien", 0, this);
+    }
+    if (gewaehlt != IDOK || m_hWnd == NULL || sheet->GetActivePage() != this)
         return;
     SetDlgItemText(IDC_ZVK_FORM_VERZEICHNIS, pfad);
     OnKillFocusComboDrive();
@@ -254,10 +262,10 @@ void CZvkFormularPage::OnFormular()
         return;
     CString name = GewaehltesFormular();
     if (name.IsEmpty()) {
-        // The question has no owner: a click on "Abbrechen" under it would end the wizard.
+        // The question belongs to the sheet: a click on "Abbrechen" under it would end the wizard.
         CZvkSheetSperre sperre(sheet);
-        if (ZvkMessageBox(ZvkString(IDS_ZVK_NEUES_FORMULAR), ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        if (ZvkMessageBox(this, ZvkString(IDS_ZVK_NEUES_FORMULAR), ZvkString(IDS_ZVK_CAPTION),
+                          MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
     CZvFormular editor(sheet->m_cZahlungsArt, (short)sheet->GetLand(), this);
@@ -303,7 +311,9 @@ int CZvkFormularPage::OnKillActive(int nextPage)
         return 1;
     UINT text = VerzeichnisExistiert(sheet->GetFormularverzeichnis()) ? IDS_ZVK_KEIN_FORMULAR
                                                                        : IDS_ZVK_FORMULARVERZ_UNGUELTIG;
-    ZvkMessageBox(ZvkString(text), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+    // The refusal belongs to the sheet: no second "Weiter >" and no "Abbrechen" under it.
+    CZvkSheetSperre sperre(sheet);
+    ZvkMessageBox(this, ZvkString(text), ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
 

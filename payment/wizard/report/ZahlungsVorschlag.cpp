@@ -173,11 +173,14 @@ bool CZvkSheet::FragePdfDatei(CString& datei, FILETIME& vorher)
         return false;
     }
     if (!DateiSchreibbar(datei, vorher)) {
-        ZvkMessageBox("Die PDF-Datei kann nicht \xFC" "berschrieben werden!\nBitte w\xE4hlen Sie einen anderen Dateinamen.",
+        ZvkMessageBox(this,
+                      "Die PDF-Datei kann nicht \xFC" "berschrieben werden!\nBitte w\xE4hlen Sie einen anderen "
+                      "Dateinamen.",
                       kPdfCaption, MB_OK | MB_ICONSTOP);
         TermAmyuniPdfPrn();
         return false;
     }
+    SchliessePdfMeldung();
     m_hPdfNotify = ::FindFirstChangeNotificationA(Ordner(datei), FALSE, FILE_NOTIFY_CHANGE_LAST_WRITE);
     if (SetAmyuniPdfFile(datei))
         return true;
@@ -226,7 +229,8 @@ void CZvkSheet::ZahlungsVorschlagDrucken()
         WarteAufPdfDatei(datei, vorher);
     SchliessePdfMeldung();
     if (bereit && !gedruckt)
-        ZvkMessageBox("Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC" "fen Sie den Drucker und "
+        ZvkMessageBox(this,
+                      "Der Zahlungsvorschlag konnte nicht gedruckt werden.\nBitte pr\xFC" "fen Sie den Drucker und "
                       "drucken Sie den Zahlungsvorschlag erneut.",
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

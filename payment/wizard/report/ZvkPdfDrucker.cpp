@@ -28,12 +28,12 @@ typedef long(WINAPI* DriverEndFn)(long driver);
 
 const long kDateiOptionen = 3;
 
-void SystemFehler()
+void SystemFehler(CWnd* besitzer)
 {
     char* text = NULL;
     ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
                      ::GetLastError(), 0, (LPSTR)&text, 0, NULL);
-    ZvkMessageBox(text != NULL ? text : "", CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
+    ZvkMessageBox(besitzer, text != NULL ? text : "", CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
     if (text != NULL)
         ::LocalFree(text);
 }
@@ -77,18 +77,18 @@ int CZvkSheet::InitAmyuniPdfPrn(CString& printer)
             text.Format("Die Schnittstellenbibliothek \"%s\" des PDF-Druckertreibers konnte nicht geladen werden.\n"
                         "Sie wird nur aus dem Ordner des Programms oder dem Systemordner geladen.",
                         bibliothek);
-            ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
+            ZvkMessageBox(this, text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
             return 0;
         }
     }
     DriverInitFn init = reinterpret_cast<DriverInitFn>(::GetProcAddress(m_hPdfLib, "DriverInit"));
     if (init == NULL) {
-        SystemFehler();
+        SystemFehler(this);
     } else {
         m_nPdfDriver = (int)init(printer);
         if (m_nPdfDriver != 0)
             return 1;
-        ZvkMessageBox("Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!", CZvkSheet::kPdfCaption,
+        ZvkMessageBox(this, "Der Amyuni PDF Druckertreiber konnte nicht initialisiert werden!", CZvkSheet::kPdfCaption,
                       MB_OK | MB_ICONSTOP);
     }
     ::FreeLibrary(m_hPdfLib);
@@ -103,7 +103,7 @@ int CZvkSheet::SetAmyuniPdfFile(CString& file)
     SetDefaultFileNameFn name = reinterpret_cast<SetDefaultFileNameFn>(::GetProcAddress(m_hPdfLib, "SetDefaultFileName"));
     SetFileNameOptionsFn optionen = reinterpret_cast<SetFileNameOptionsFn>(::GetProcAddress(m_hPdfLib, "SetFileNameOptions"));
     if (name == NULL || optionen == NULL) {
-        SystemFehler();
+        SystemFehler(this);
         return 0;
     }
     name(m_nPdfDriver, file);
@@ -118,7 +118,7 @@ void CZvkSheet::TermAmyuniPdfPrn()
         if (ende != NULL)
             ende(m_nPdfDriver);
         else
-            SystemFehler();
+            SystemFehler(this);
     }
     m_nPdfDriver = 0;
     if (m_hPdfLib != NULL)
@@ -178,5 +178,5 @@ void CZvkSheet::WarteAufPdfDatei(const CString& datei, const FILETIME& vorher)
     text.Format("Die PDF-Datei \"%s\" wurde nicht innerhalb von %lu Sekunden erstellt.\n"
                 "Bitte pr\xFC" "fen Sie den PDF-Druckertreiber und drucken Sie den Zahlungsvorschlag erneut.",
                 (const char*)datei, (unsigned long)(m_nPdfWartezeit / 1000));
-    ZvkMessageBox(text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
+    ZvkMessageBox(this, text, CZvkSheet::kPdfCaption, MB_OK | MB_ICONSTOP);
 }

@@ -321,6 +321,15 @@ void CZvkSheet::FokusAufSeite()
             seite->SetFocus();
 }
 
+int ZvkMeldungImFenster(CWnd* fenster, const CString& text, UINT type)
+{
+    CWinApp* app = AfxGetApp();
+    CString caption = app != NULL && app->m_pszAppName != NULL ? app->m_pszAppName : AfxGetAppName();
+    HWND oben = fenster != NULL && fenster->m_hWnd != NULL ? ::GetAncestor(fenster->m_hWnd, GA_ROOT) : NULL;
+    CZvkSheetSperre sperre(oben != NULL ? dynamic_cast<CZvkSheet*>(CWnd::FromHandlePermanent(oben)) : NULL);
+    return ZvkMessageBox(fenster, text, caption, type);
+}
+
 CZvkSheet* ZvkSheetOf(const CQV_AssistentPage* page)
 {
     return page != NULL ? dynamic_cast<CZvkSheet*>(page->GetSheet()) : NULL;

@@ -68,6 +68,9 @@ public:
     // The form name of the current kind (cheque, transfer, direct debit, EU transfer); empty
     // for the other kinds, for which SetDruckFormular sets nothing.
     CString GetDruckFormular();
+    // The kind a payment run pays by: the one chosen in the wizard (the kind page, or the stored
+    // choice); while none is chosen, the kind the host built its executor with.
+    char LaufArt() const;
     void SetDruckFormular(const char* name);
     bool IsVisibleOnTree(short bits) const { return (m_nVisibleOnTree & bits) == bits; }
     void SetBlocked(int blocked);
@@ -158,6 +161,7 @@ private:
     void UebergebeLaufDaten(bool mitFormularen);
     void UebernehmeSchriften();
     void SchliesseLauf();
+    int LaufeMitAnzeige(int (CZahlungsVerkehr::*lauf)());
     void FokusAufSeite();
     bool KontoInOnlineListe(bool& lesbar);
     bool FrageNachKontakt();
@@ -192,6 +196,10 @@ private:
     int m_bWarBlockiert;
 };
 
+// A message box of a control or page with the caption of the framework's message boxes (the
+// application's name), owned by the window's top-level window; when that is a payment sheet, the
+// sheet takes no click while the box is up.
+REMITTO_API int ZvkMeldungImFenster(CWnd* fenster, const CString& text, UINT type);
 // The payment sheet of a page, or null while the page belongs to no payment sheet.
 REMITTO_API CZvkSheet* ZvkSheetOf(const CQV_AssistentPage* page);
 // The executor of a page's sheet, or null.

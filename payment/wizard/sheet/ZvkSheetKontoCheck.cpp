@@ -16,16 +16,17 @@ namespace {
 const char kKontenUnlesbar[] = "Die Liste der Online-Konten konnte nicht gelesen werden.\n"
                                "Das Finanzkonto %s kann daher nicht f\xFC" "r das Onlinemodul verwendet werden.";
 
-int Frage(UINT textId, const CString& bank, UINT knoepfe)
+// The check's questions and messages are owned by the sheet (none while it has no window).
+int Frage(CWnd* sheet, UINT textId, const CString& bank, UINT knoepfe)
 {
     CString text;
     text.Format(ZvkString(textId), (const char*)bank);
-    return ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), knoepfe | MB_ICONQUESTION);
+    return ZvkMessageBox(sheet, text, ZvkString(IDS_ZVK_CAPTION), knoepfe | MB_ICONQUESTION);
 }
 
-void Meldung(const CString& text)
+void Meldung(CWnd* sheet, const CString& text)
 {
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    ZvkMessageBox(sheet, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 // The nodes "KONTEN/KONTO/ONLINE" of the database's answer: their number and the first one's text.
@@ -51,7 +52,7 @@ bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
 {
     if (m_pZahlungsVerkehr == NULL)
         return false;
-    // The questions and the account manager have no owner: a click on "Abbrechen" under them
+    // The account manager has no owner: a click on "Abbrechen" under it (or under a question)
     // would end the sheet while the kind page is still being left.
     CZvkSheetSperre sperre(this);
     CWaitCursor warten;
@@ -65,8 +66,8 @@ bool CZvkSheet::CheckIfAccountIsOnline(bool ask)
         if (FAILED(hr)) {
             m_pTxnProcessing = NULL;
             if (OnlineTraceLevel() != 0)
-                Meldung("QorTxnProcessing Objekt konnte nicht erzeugt werden !");
-            Meldung(ZvkString(IDS_ZVK_ONLINEMODUL_UNBRAUCHBAR));
+                Meldung(this, "QorTxnProcessing Objekt konnte nicht erzeugt werden !");
+            Meldung(this, ZvkString(IDS_ZVK_ONLINEMODUL_UNBRAUCHBAR));
             return false;
         }
     }
@@ -92,7 +93,7 @@ bool CZvkSheet::KontoInOnlineListe(bool& lesbar)
     if (!lesbar) {
         CString text;
         text.Format(kKontenUnlesbar, (const char*)zv.m_strAbsBank);
-        Meldung(text);
+        Meldung(this, text);
     }
     return false;
 }
@@ -110,11 +111,11 @@ bool CZvkSheet::FrageNachKontakt()
     CString online;
     int anzahl = konten.IsEmpty() || konten == "<KONTEN/>" ? 1 : OnlineStaende(konten, online);
     if (anzahl == 1 && online == "-1") {
-        antwort = Frage(IDS_ZVK_KONTAKT_NICHT_SYNCHRON, zv.m_strAbsBank, MB_YESNO);
+        antwort = Frage(this, IDS_ZVK_KONTAKT_NICHT_SYNCHRON, zv.m_strAbsBank, MB_YESNO);
     } else if (anzahl != 1) {
-        antwort = Frage(IDS_ZVK_KONTAKT_FALSCH, zv.m_strAbsBank, MB_YESNO);
+        antwort = Frage(this, IDS_ZVK_KONTAKT_FALSCH, zv.m_strAbsBank, MB_YESNO);
     } else {
-        antwort = Frage(IDS_ZVK_ONLINEMODUL_FEHLT, zv.m_strAbsBank, MB_YESNOCANCEL);
+        antwort = Frage(this, IDS_ZVK_ONLINEMODUL_FEHLT, zv.m_strAbsBank, MB_YESNOCANCEL);
         mitKonto = antwort != IDNO;
         if (antwort == IDNO)
             antwort = IDYES;
@@ -128,13 +129,14 @@ bool CZvkSheet::StarteKontomanager(bool mitKonto)
 {
     IMorvane* manager = NULL;
     if (FAILED(CoCreateInstance(CLSID_Morvane, NULL, CLSCTX_ALL, IID_IMorvane, (void**)&manager))) {
-        Meldung(ZvkString(IDS_ZVK_KONTOMANAGER_FEHLT));
+        Meldung(this, ZvkString(IDS_ZVK_KONTOMANAGER_FEHLT));
         return false;
     }
     CString blz;
     if (mitKonto)
         blz.Format("%ld", m_pZahlungsVerkehr->m_lAbsBLZ);
-    CString konto = mitKonto ? m_pZahlungsVerkehr->m_strAbsKonto : CString();
+    // The manager stores the account as it is given: in the form the online path looks for.
+    CString konto = mitKonto ? OnlineKontoNummer(m_pZahlungsVerkehr->m_strAbsKonto) : CString();
     long erfolg = 0;
     manager->put_BankCode(_bstr_t((const char*)blz));
     manager->put_AccountNumber(_bstr_t((const char*)konto));

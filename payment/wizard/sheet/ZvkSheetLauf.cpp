@@ -15,10 +15,10 @@ const char kNichtAlleUeberweisungen[] =
 const char kNichtAlleAuszuege[] =
     "Es konnten nicht alle Kontoausz\xFC" "ge abgeholt werden.\n\nWollen Sie den Assistenten verlassen?";
 
-// Yes to the question after a failed run or download.
-bool VerlassenNachFehler(const char* frage)
+// Yes to the question after a failed run or download, asked over the sheet.
+bool VerlassenNachFehler(CWnd* sheet, const char* frage)
 {
-    return ZvkMessageBox(frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
+    return ZvkMessageBox(sheet, frage, "Zahlungsverkehr", MB_YESNO | MB_ICONERROR) == IDYES;
 }
 
 // The sheet's window is the parent of the online session's dialogs for one run only: afterwards
@@ -49,7 +49,9 @@ void CZvkSheet::UebergebeLaufDaten(bool mitFormularen)
     }
     zv.m_strSchecknummer = m_pageFormular.m_strSchecknummer;
     zv.m_strDtaVerzeichnis = m_strDtaVerzeichnis;
-    zv.SetZahlungsArt(m_cZahlungsArt);
+    // A run without a chosen kind (a host without the kind page, settings that store none) pays
+    // by the executor's kind instead of failing; a download has no kind.
+    zv.SetZahlungsArt(mitFormularen ? LaufArt() : m_cZahlungsArt);
     UebernehmeSchriften();
     zv.m_nSammelOnline = m_nSammelOnline;
 }
@@ -69,35 +71,52 @@ void CZvkSheet::UebernehmeSchriften()
     }
 }
 
+char CZvkSheet::LaufArt() const
+{
+    if (m_cZahlungsArt != ZA_KEINE || m_pZahlungsVerkehr == NULL)
+        return m_cZahlungsArt;
+    return m_pZahlungsVerkehr->GetZahlungsArt();
+}
+
 // After the run: the advanced cheque number back into the form page. The buttons stay blocked
-// until the caller has asked its question: the question has no owner, so the sheet under it
-// would take a second run or Cancel.
+// until the caller has asked its question, so that the sheet under it takes no second run or
+// Cancel.
 void CZvkSheet::SchliesseLauf()
 {
     m_pageFormular.m_strSchecknummer = m_pZahlungsVerkehr->m_strSchecknummer;
+}
+
+// Runs the executor's run or download with the sheet's window as the online session's parent
+// and the online display shown.
+int CZvkSheet::LaufeMitAnzeige(int (CZahlungsVerkehr::*lauf)())
+{
+    CSitzungsFenster fenster(m_hWnd);
+    CZvkOnlineAnzeige anzeige(this);
+    CZvkAnzeigeAktiv aktiv(&anzeige);
+    return (m_pZahlungsVerkehr->*lauf)();
 }
 
 void CZvkSheet::OnUeberweisen()
 {
     if (m_pZahlungsVerkehr == NULL)
         return;
-    SetBlocked(1);
-    UebergebeLaufDaten(true);
-    // Only a cancel of this run's own online session keeps the sheet up quietly.
-    COnlineAdapter::m_bOnlineSessionCanceled = false;
     int ergebnis;
+    bool abgebrochen, gescheitert, verlassen;
     {
-        CSitzungsFenster fenster(m_hWnd);
-        CZvkOnlineAnzeige anzeige(this);
-        CZvkAnzeigeAktiv aktiv(&anzeige);
-        ergebnis = m_pZahlungsVerkehr->Bezahle();
+        // The sheet takes no click until the run (whose online session has dialogs of its own) and
+        // the question after it are over, and no way out of here (an exception included) leaves
+        // it blocked.
+        CZvkSheetSperre sperre(this);
+        UebergebeLaufDaten(true);
+        // Only a cancel of this run's own online session keeps the sheet up quietly.
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        ergebnis = LaufeMitAnzeige(&CZahlungsVerkehr::Bezahle);
+        SchliesseLauf();
+        abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
+        COnlineAdapter::m_bOnlineSessionCanceled = false;
+        gescheitert = !abgebrochen && ergebnis == 0;
+        verlassen = gescheitert && VerlassenNachFehler(this, kNichtAlleUeberweisungen);
     }
-    SchliesseLauf();
-    bool abgebrochen = COnlineAdapter::m_bOnlineSessionCanceled;
-    COnlineAdapter::m_bOnlineSessionCanceled = false;
-    bool gescheitert = !abgebrochen && ergebnis == 0;
-    bool verlassen = gescheitert && VerlassenNachFehler(kNichtAlleUeberweisungen);
-    SetBlocked(0);
     if (abgebrochen || (gescheitert && !verlassen)) {
         FokusAufSeite();
         return;
@@ -119,18 +138,15 @@ void CZvkSheet::OnGetStatements()
     if (m_pZahlungsVerkehr == NULL)
         return;
     m_cZahlungsArt = 0;
-    SetBlocked(1);
-    UebergebeLaufDaten(false);
     int ergebnis;
+    bool verlassen;
     {
-        CSitzungsFenster fenster(m_hWnd);
-        CZvkOnlineAnzeige anzeige(this);
-        CZvkAnzeigeAktiv aktiv(&anzeige);
-        ergebnis = m_pZahlungsVerkehr->GetStatements();
+        CZvkSheetSperre sperre(this);
+        UebergebeLaufDaten(false);
+        ergebnis = LaufeMitAnzeige(&CZahlungsVerkehr::GetStatements);
+        SchliesseLauf();
+        verlassen = ergebnis == 0 && VerlassenNachFehler(this, kNichtAlleAuszuege);
     }
-    SchliesseLauf();
-    bool verlassen = ergebnis == 0 && VerlassenNachFehler(kNichtAlleAuszuege);
-    SetBlocked(0);
     if (ergebnis != 0)
         EndDialog(IDOK);
     else if (verlassen)

@@ -86,10 +86,12 @@ CZahlungsVerkehr* CZvkEinzelPage::Verkehr() const
     return ZvkZahlungsVerkehrOf(this);
 }
 
+// The kind the payments are paid by (the sheet's, else the executor's): a payment of kind 0 could
+// not be deleted on the page.
 char CZvkEinzelPage::ZahlungsArt() const
 {
     CZvkSheet* sheet = Sheet();
-    return sheet != NULL ? sheet->m_cZahlungsArt : (char)ZA_KEINE;
+    return sheet != NULL ? sheet->LaufArt() : (char)ZA_KEINE;
 }
 
 bool CZvkEinzelPage::IstLastschrift() const
@@ -245,7 +247,9 @@ bool CZvkEinzelPage::SpeichereAlle()
     {
         COnlineAdapter adapter(ZvkProgrammId());
         adapter.SetZahlungsVerkehr(Verkehr());
-        ergebnis = adapter.UpdateZahlungsListe(&gefuellt);
+        // The refusal belongs to the sheet, which takes no click while it is up.
+        CZvkSheetSperre sperre(Sheet());
+        ergebnis = adapter.UpdateZahlungsListe(&gefuellt, this);
     }
     COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
     return geleerteGeloescht && ergebnis == 0;

@@ -24,6 +24,8 @@ void CZvkEinzelPage::SetzeTabText(int index, const CString& text)
     TCITEM tab = {};
     tab.mask = TCIF_TEXT;
     CString anzeige = text.IsEmpty() ? CString("Neu") : text;
+    // The tab control takes "&" as an accelerator mark: a receiver "Meier & Co" keeps it.
+    anzeige.Replace("&", "&&");
     tab.pszText = const_cast<char*>((const char*)anzeige);
     m_tab.SendMessage(TCM_SETITEMA, index, (LPARAM)&tab);
 }

@@ -75,6 +75,10 @@ bool CZvkEinzelPage::BereiteLaufVor(CZahlungsVerkehr& zv)
         return false;
     if (anzahl == 1)
         COnlineAdapter(ZvkProgrammId()).SetSingleTransactionMode(true);
+    // The payments carry the kind the run pays them by (the sheet's, else the executor's): the
+    // executor's list may still hold another kind the host built it with and would refuse them.
+    if (Sheet() != NULL)
+        zv.SetZahlungsArt(ZahlungsArt());
     zv.LoescheZahlungen();
     for (POSITION pos = m_zahlungen.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(m_zahlungen.GetNext(pos));
@@ -83,7 +87,14 @@ bool CZvkEinzelPage::BereiteLaufVor(CZahlungsVerkehr& zv)
         // Without the list nothing was ticked: the one payment the user sees is paid.
         if (anzahl == 1)
             satz->ActivateZSatz(true);
-        zv.InsertZahlung(satz);
+        if (!zv.InsertZahlung(satz)) {
+            CString text;
+            text.Format("Die Zahlung an \"%s\" konnte nicht in den Zahlungslauf \xFC" "bernommen werden.",
+                        (const char*)satz->m_strName1);
+            ZvkFrage(this, text, MB_OK | MB_ICONSTOP);
+            zv.LoescheZahlungen();
+            return false;
+        }
     }
     return true;
 }

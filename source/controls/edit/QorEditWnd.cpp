@@ -922,11 +922,21 @@ void CQorEdit::WarnOnLeave(CWnd* pNewWnd, UINT nStringId)
     ShowWarning(nStringId);
 }
 
+// The warning belongs to the window the edit is in (a dialog, a wizard sheet), which takes no input
+// while it is up; the framework's default owner is the application's main window, which a host
+// may not have, or which is not the window the user is typing in. The caption is the framework's.
 void CQorEdit::ShowWarning(UINT nStringId)
 {
     CString strText;
     strText.LoadString(nStringId);
-    AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+    HWND hOwner = m_hWnd != NULL ? ::GetAncestor(m_hWnd, GA_ROOT) : NULL;
+    if (hOwner == NULL) {
+        AfxMessageBox(strText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CWinApp* pApp = AfxGetApp();
+    LPCTSTR caption = pApp != NULL && pApp->m_pszAppName != NULL ? pApp->m_pszAppName : AfxGetAppName();
+    ::MessageBoxA(hOwner, strText, caption, MB_OK | MB_ICONWARNING);
 }
 
 void CQorEdit::NotifyKillFocus()

@@ -59,19 +59,19 @@ short ShowDirDialog(CFileDialog& dialog, CString& directory, const CString& titl
 
 } // namespace
 
-short SelectDirectory(CString& directory, CString title, int withNewFolder)
+short SelectDirectory(CString& directory, CString title, int withNewFolder, CWnd* owner)
 {
     if (withNewFolder)
-        return SelectOrCreateDirectory(directory, title);
-    CFileDialog dialog(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+        return SelectOrCreateDirectory(directory, title, owner);
+    CFileDialog dialog(TRUE, NULL, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, NULL, owner);
     return ShowDirDialog(dialog, directory, title);
 }
 
-short SelectOrCreateDirectory(CString& directory, CString title)
+short SelectOrCreateDirectory(CString& directory, CString title, CWnd* owner)
 {
     CString start = directory;
     for (;;) {
-        CQvFileDialog dialog;
+        CQvFileDialog dialog(owner);
         CString shown = start;
         short result = ShowDirDialog(dialog, shown, title);
         if (!dialog.m_bNewFolder) {
@@ -87,8 +87,8 @@ BEGIN_MESSAGE_MAP(CQvFileDialog, CFileDialog)
 ON_BN_CLICKED(kNewButtonId, OnNewButton)
 END_MESSAGE_MAP()
 
-CQvFileDialog::CQvFileDialog(CWnd*)
-    : CFileDialog(TRUE, NULL, "*.*", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), m_bNewFolder(0)
+CQvFileDialog::CQvFileDialog(CWnd* parent)
+    : CFileDialog(TRUE, NULL, "*.*", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, NULL, parent), m_bNewFolder(0)
 {
     m_ofn.lpstrTitle = "Auswahl";
 }

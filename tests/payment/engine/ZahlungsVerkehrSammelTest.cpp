@@ -100,4 +100,47 @@ TEST(Sammelauftrag, PartsTakeTheStateOfTheirCollectiveOrder)
     EXPECT_STREQ("0000000003500", zv.m_begleitzettel[0].szSummeEUR);
 }
 
+// A part paid earlier in the run (online, alone or inside another collective order) is no longer
+// owed: the regrouped collective order stands for the open parts only, the DTAUS run writes their
+// sum, and the paid part keeps the payment it had. With every part paid the collective order is
+// paid itself and only the other order is written.
+TEST(Sammelauftrag, PartsPaidBeforeAreLeftOutOfTheCollectiveOrder)
+{
+    const struct {
+        const char* fall;
+        std::vector<bool> bezahlt; // per part
+        double betrag;             // of the regrouped collective order
+        const char* zustaende;     // after regrouping, then after the run
+        const char* summe;         // of the DTAUS file
+        const char* zustaendeNachLauf;
+    } faelle[] = {
+        {"ein Teil bezahlt", {true, false}, 20, "0/0 1/0 0/0 0/0", "0000000002500", "1/0 1/0 1/0 1/0"},
+        {"alle Teile bezahlt", {true, true}, 0, "0/0 1/0 1/0 1/0", "0000000000500", "1/0 1/0 1/0 1/0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        AktDatumFixiert heute(12, 12, 2024);
+        TempDir dir;
+        CZahlungsVerkehr zv(ZA_DTA, NULL);
+        FuelleSammel(zv, BK_EUR);
+        for (size_t i = 0; i < f.bezahlt.size(); ++i) {
+            CZahlungsSatz* teil = Zahlungen(zv)[1 + i];
+            if (f.bezahlt[i]) {
+                teil->m_nStatus = ZVK_STATUS_BEZAHLT;
+                teil->m_cArtBezahlt = ZA_ONLINE_UEBERWEISUNG;
+            }
+        }
+        ASSERT_EQ(1, zv.ReorganizeSammel());
+        ASSERT_EQ("Einzeln, Teil 1, Teil 2, Sammel", SammelNamen(zv));
+        EXPECT_DOUBLE_EQ(f.betrag, Zahlungen(zv)[3]->GetBetrag());
+        EXPECT_EQ(f.zustaende, Zustaende(zv));
+        zv.m_strDtaVerzeichnis = dir.Path().c_str();
+        MessageBoxCatcher boxes(IDOK);
+        EXPECT_EQ(1, zv.Bezahle());
+        EXPECT_EQ(f.zustaendeNachLauf, Zustaende(zv));
+        EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Zahlungen(zv)[1]->m_cArtBezahlt) << "the earlier payment stays";
+        EXPECT_STREQ(f.summe, zv.m_begleitzettel[0].szSummeEUR);
+    }
+}
+
 }

@@ -65,7 +65,9 @@ TEST(BankDlgTest, SavesOnlyABankConnectionThatFitsLandAndKind)
         dialog.m_strTextKey = fall.textKey;
         std::vector<std::string> boxen;
         int fokus = -1;
+        HWND fensterDesDialogs = NULL, besitzer = NULL;
         DialogDriver driver({[&](HWND fenster) {
+                                 fensterDesDialogs = fenster;
                                  ::SetDlgItemTextA(fenster, IDC_ZVK_BANK_BLZ, fall.blz);
                                  ::SetDlgItemTextA(fenster, IDC_ZVK_BANK_KONTO, fall.konto);
                                  ::SetDlgItemTextA(fenster, IDC_ZVK_BANK_IBAN, fall.iban);
@@ -76,11 +78,15 @@ TEST(BankDlgTest, SavesOnlyABankConnectionThatFitsLandAndKind)
                                      ::PostMessageA(fenster, WM_COMMAND, IDCANCEL, 0);
                                  }
                              },
-                             Antworte(IDOK, &boxen)});
+                             [&](HWND box) {
+                                 besitzer = ::GetWindow(box, GW_OWNER);
+                                 Antworte(IDOK, &boxen)(box);
+                             }});
         EXPECT_EQ(dialog.DoModal(), fall.ergebnis);
         if (*fall.meldung != '\0') {
             EXPECT_EQ(boxen, (std::vector<std::string>{std::string("Zahlungsverkehr: ") + fall.meldung}));
             EXPECT_EQ(fokus, fall.fokus);
+            EXPECT_EQ(fensterDesDialogs, besitzer) << "the message belongs to the dialog";
         } else {
             EXPECT_TRUE(boxen.empty());
         }

@@ -149,6 +149,30 @@ TEST_F(OverviewTest, PurposeCorrectionCountsTheOrderOnceAsSelected)
     EXPECT_EQ(m_sheet->m_nAnzahlAusgewaehlt, 2);
 }
 
+// The purpose dialog's refusal belongs to the dialog: it is the message's owner and takes no
+// click while the message is up.
+TEST_F(OverviewTest, ThePurposeDialogsRefusalBelongsToTheDialog)
+{
+    Baue(ZA_ONLINE_UEBERWEISUNG, {{"Anna Adler", 37040044, "1", 100.0, BK_EUR, 0, "Lohn (Mai)"}});
+    HWND zweckDialog = NULL, besitzer = NULL;
+    std::vector<std::string> boxen;
+    Laufe(*m_sheet,
+          {Antworte(IDYES), [&](HWND dialog) {
+               zweckDialog = dialog;
+               ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+           },
+           [&](HWND box) {
+               besitzer = ::GetWindow(box, GW_OWNER);
+               boxen.push_back(ItemText(box, 0xFFFF));
+               ::SetDlgItemTextA(zweckDialog, IDC_ZVK_VZWECK_1, "Lohn Mai");
+               ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+               ::PostMessageA(zweckDialog, WM_COMMAND, IDOK, 0);
+           }},
+          [] {});
+    EXPECT_EQ(boxen, std::vector<std::string>{"Verwendungszweck 1 enth\xE4lt noch ung\xFCltige Zeichen !"});
+    EXPECT_EQ(zweckDialog, besitzer);
+}
+
 TEST_F(OverviewTest, PurposeCorrectedFromTheGridLeavesTheOrderToBeTicked)
 {
     Baue(ZA_ONLINE_UEBERWEISUNG, {{"Anna Adler", 37040044, "1", 100.0, BK_EUR, 0, "Lohn (Mai)"}});

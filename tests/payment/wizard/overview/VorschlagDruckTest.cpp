@@ -9,6 +9,7 @@
 #include "frames/wizard/QV_AssistentSheet.h"
 #include "../../../../resources/Remitto/wizard_overview_ids.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -355,4 +356,47 @@ TEST_F(VorschlagDruckTest, TheSheetTakesNoClickWhileTheProposalsMessageIsOpen)
     EXPECT_FALSE(weiterFrei);
     EXPECT_FALSE(abbrechenFrei);
     EXPECT_FALSE(m_sheet->IsBlocked());
+}
+
+// A click on "Drucken" while the proposal waits for its PDF file starts no second report (a
+// second print dialog inside the first, whose folder watch the inner one replaced): the first
+// report ends with its file, and nothing else opens.
+TEST_F(VorschlagDruckTest, NoSecondProposalStartsWhileTheFirstWaitsForItsPdfFile)
+{
+    ::SetEnvironmentVariableA("PDF_STANDIN_DELAY", "1500");
+    const std::string pdf = m_dir.File("Vorschlag.pdf");
+    std::vector<std::string> weitere;
+    auto drucken = [this](UINT art) {
+        CZvkListePage& seite = m_sheet->m_pageListe;
+        HWND knopf = ::GetDlgItem(seite.m_hWnd, IDC_ZVK_LISTE_DRUCKEN);
+        WPARAM befehl = MAKEWPARAM(IDC_ZVK_LISTE_DRUCKEN, BN_CLICKED);
+        if (art == 0)
+            seite.SendMessage(WM_COMMAND, befehl, (LPARAM)knopf);
+        else
+            ::PostMessageA(seite.m_hWnd, WM_COMMAND, befehl, (LPARAM)knopf);
+    };
+    auto weiterer = [&](HWND dialog) {
+        weitere.push_back(WindowText(dialog));
+        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    };
+    {
+        DialogDriver driver({[&](HWND sheet) {
+                                 drucken(0);
+                                 ::PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+                             },
+                             WaehleDrucker(FilePrinter::PdfName()),
+                             [&](HWND speichern) {
+                                 SpeichereUnter(pdf)(speichern);
+                                 // Clicked once the file is asked for: the report prints and waits.
+                                 drucken(1);
+                             },
+                             weiterer, weiterer, weiterer});
+        EXPECT_EQ(m_sheet->DoModal(), 2);
+    }
+    EXPECT_TRUE(weitere.empty()) << weitere[0];
+    EXPECT_EQ(m_dir.Read("Vorschlag.pdf").substr(0, 8), "%PDF-1.4");
+    const std::vector<std::string> protokoll = Protokoll();
+    EXPECT_EQ(1, (int)std::count_if(protokoll.begin(), protokoll.end(), [](const std::string& zeile) {
+                  return zeile.find("DriverInit(") == 0;
+              })) << Verbunden(protokoll);
 }

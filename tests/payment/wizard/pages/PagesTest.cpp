@@ -479,6 +479,64 @@ TEST_F(PagesTest, TheSheetTakesNoClickWhileTheNewFormQuestionIsOpen)
     EXPECT_EQ(2u, dialoge.size()) << "Yes opens the form editor, over the wizard";
 }
 
+// The form pages' folder choice and their refusal to go on without a form belong to the sheet:
+// while one is up the sheet is their owner and takes no click. "Weiter >" under the folder
+// choice left the page (the folder picked afterwards became the form directory behind it), a
+// second "Weiter >" under the refusal stacked a second one, and "Abbrechen" ended the wizard
+// under it.
+TEST_F(PagesTest, TheSheetTakesNoClickWhileAFormPagesDialogIsUp)
+{
+    const std::string leer = m_dir.Path() + "\\Leer";
+    ASSERT_TRUE(::CreateDirectoryA(leer.c_str(), NULL));
+    const struct {
+        const char* fall;
+        bool eu;
+        int knopf; // pressed on the page or the sheet
+        int antwort;
+    } faelle[] = {
+        {"Durchsuchen", false, IDC_ZVK_FORM_DURCHSUCHEN, IDCANCEL},
+        {"keine Formularvorlage", false, IDC_QV_FORWARD, IDOK},
+        {"keine Formularvorlage EU", true, IDC_QV_FORWARD, IDOK},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", leer.c_str());
+        CTestZvkSheet& sheet = Sheet();
+        sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
+        CZvkFormularPage& seite = f.eu ? sheet.m_pageFormularEU : sheet.m_pageFormular;
+        sheet.AddPage(&seite);
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        bool weiterFrei = true, abbrechenFrei = true, bleibt = false;
+        HWND besitzer = NULL, sheetFenster = NULL;
+        size_t dialoge = 0;
+        Step([&](CTestZvkSheet& s) {
+            sheetFenster = s.m_hWnd;
+            DialogDriver driver({[&](HWND dialog) {
+                besitzer = ::GetWindow(dialog, GW_OWNER);
+                weiterFrei = ::IsWindowEnabled(s.Item(IDC_QV_FORWARD)) != FALSE;
+                abbrechenFrei = ::IsWindowEnabled(s.Item(IDCANCEL)) != FALSE;
+                if (weiterFrei)
+                    Press(s.Item(IDC_QV_FORWARD));
+                if (abbrechenFrei)
+                    Press(s.Item(IDCANCEL));
+                Click(dialog, f.antwort);
+            }});
+            driver.Ignore(s.m_hWnd);
+            HWND knopf = f.knopf == IDC_QV_FORWARD ? s.Item(IDC_QV_FORWARD) : ItemOf(seite, f.knopf);
+            Press(knopf);
+            KeyTyper::PumpMessages();
+            dialoge = driver.DialogsSeen();
+        });
+        Step([&](CTestZvkSheet& s) { bleibt = s.m_hWnd != NULL && s.GetActivePage() == &seite; });
+        Run();
+        EXPECT_EQ(1u, dialoge);
+        EXPECT_EQ(sheetFenster, besitzer);
+        EXPECT_FALSE(weiterFrei);
+        EXPECT_FALSE(abbrechenFrei);
+        EXPECT_TRUE(bleibt) << "the wizard is still up on the form page";
+    }
+}
+
 // ---- statement page ----
 
 TEST_F(PagesTest, TheStatementPageShowsTheSenderAndRenamesForward)

@@ -41,9 +41,9 @@ std::wstring Breit(const std::string& utf8)
 
 class Kontoauszug {
 public:
-    explicit Kontoauszug(const std::string& utf8, int knopf = IDCANCEL)
+    explicit Kontoauszug(const std::string& utf8, int knopf = IDCANCEL, const char* bank = "Testbank K\xF6ln")
     {
-        m_zv.m_strAbsBank = "Testbank K\xF6ln";
+        m_zv.m_strAbsBank = bank;
         m_zv.m_strAbsKonto = "1234567";
         m_zv.m_lAbsBLZ = 37040044;
         m_zv.SetVonBisDatum(CDate(1, 3, 2026), CDate(31, 3, 2026));
@@ -55,6 +55,7 @@ public:
             m_saldoNeu = ItemText(dialog, 1018);
             m_anzahl = ItemText(dialog, 11741);
             m_kopf = ItemText(dialog, 1015);
+            m_kopfOhnePrefix = (::GetWindowLongA(::GetDlgItem(dialog, 1015), GWL_STYLE) & SS_NOPREFIX) != 0;
             m_altSichtbar = ::IsWindowVisible(::GetDlgItem(dialog, 1016)) != FALSE;
             for (long z = 1; z <= m_dialog.m_grid.lGetMaxRow(); ++z) {
                 std::vector<std::string> zeile;
@@ -78,6 +79,7 @@ public:
     std::vector<int> m_hoehen;
     std::string m_titel, m_saldoAlt, m_saldoNeu, m_anzahl, m_kopf;
     bool m_altSichtbar = true;
+    bool m_kopfOhnePrefix = false; // the title static takes no "&" as an accelerator mark
     int m_ergebnis = 0;
 };
 
@@ -97,6 +99,14 @@ TEST(ZvkStmtDlg, BookingsBalancesAndCountAreShown)
     EXPECT_EQ((std::vector<std::string>{"31. M\xE4r 2026", "31. M\xE4r 2026", "Stadtwerke", "", "10.25 \x80"}), k.m_zeilen[1]);
     EXPECT_DOUBLE_EQ(-1500 + 10.25, k.m_dialog.GetUmsatzSumme());
     EXPECT_DOUBLE_EQ(-289.25, k.m_dialog.GetSaldoNeu());
+}
+
+// A bank name with "&" stays as written in the title: the static shows no accelerator.
+TEST(ZvkStmtDlg, ABankNameWithAnAmpersandIsShownAsWrittenInTheTitle)
+{
+    Kontoauszug auszug(Auszug(""), IDCANCEL, "Hauck & Aufh\xE4user");
+    EXPECT_EQ(0u, auszug.m_kopf.find("Hauck & Aufh\xE4user  KtoNr.: 1234567")) << auszug.m_kopf;
+    EXPECT_TRUE(auszug.m_kopfOhnePrefix);
 }
 
 TEST(ZvkStmtDlg, WithoutBookingsTheNewBalanceLineSaysSo)

@@ -86,6 +86,8 @@ TEST_F(KontoCheck, AccountsListedByTheInstallation)
         {"21 Stellen", "123456789012345678901", {{37040044, "0123456789012345678901"}}, false},
         {"20 Stellen", "12345678901234567890", {{37040044, "012345678901234567890"}}, true},
         {"nicht gelistet", "1234567", {}, false},
+        {"mit Leerzeichen gelistet", "1234567", {{37040044, "123 4567"}}, true},
+        {"Absender mit Leerzeichen", "123 4567", {{37040044, "123 4567"}}, true},
     };
     for (const auto& fall : faelle) {
         Liste(fall.liste);
@@ -164,6 +166,20 @@ TEST_F(KontoCheck, NotListedThenYesSetsTheContactUpInTheAccountManager)
     EXPECT_TRUE(m_sheet->CheckIfAccountIsOnline(true));
     ASSERT_EQ(1u, boxen.Count());
     EXPECT_EQ(Meldung(11734), boxen.Last().text);
+    EXPECT_TRUE(Gelistet(37040044, "1234567"));
+}
+
+// A sender account written with a blank: the account manager is given the number in the form
+// the check looks for afterwards, so one "Ja" sets the contact up and the account is online.
+TEST_F(KontoCheck, ASenderAccountWrittenWithABlankIsSetUpInTheFormTheCheckLooksFor)
+{
+    Liste({});
+    KontoInDatenbank("1");
+    m_zv->m_strAbsKonto = "123 4567";
+    MessageBoxCatcher boxen(IDNO);
+    boxen.QueueAnswers({IDYES});
+    EXPECT_TRUE(m_sheet->CheckIfAccountIsOnline(true));
+    EXPECT_EQ(1u, boxen.Count());
     EXPECT_TRUE(Gelistet(37040044, "1234567"));
 }
 

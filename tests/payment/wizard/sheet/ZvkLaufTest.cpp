@@ -15,6 +15,8 @@
 #include "../../../../resources/Remitto/wizard_ids.h"
 #include "../../../../resources/Remitto/wizard_overview_ids.h"
 
+#include <functional>
+
 namespace {
 
 const char kDtaFrage[] = "Zahlungsverkehr: Es stehen 2  EUR-Auftr\xE4ge an!";
@@ -49,6 +51,20 @@ std::vector<std::string> Zeilen(const std::vector<CaughtBox>& boxen)
                          + (box.answerNotOffered ? " <Antwort nicht angeboten>" : ""));
     }
     return zeilen;
+}
+
+// The executor's list: name, amount and state of each order.
+std::string Liste(const CZahlungsVerkehr& zv)
+{
+    std::string liste;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+        char text[96];
+        sprintf(text, "%s%s %.2f %d", liste.empty() ? "" : ", ", (const char*)satz->m_strName1, satz->GetBetrag(),
+                satz->m_nStatus);
+        liste += text;
+    }
+    return liste;
 }
 
 // What one run did.
@@ -136,6 +152,41 @@ protected:
         for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
             lauf.zustaende += std::to_string(m_zv->GetNextZahlung(pos)->m_nStatus);
         return lauf;
+    }
+    // Pays online while Bernd's transfer cannot be stored and stays ("Nein"); `nachOnline` looks
+    // at the sheet then. Back: the host lists `neu`, `aufZielseite` chooses on the kind page; the
+    // second run on the overview is paid, its boxes go into `boxen`.
+    INT_PTR ZahleZweimal(const std::vector<ZvkTestAuftrag>& neu, std::function<void(CTestZvkSheet&)> nachOnline,
+                         std::function<void(CTestZvkSheet&)> aufZielseite, std::vector<std::string>& boxen)
+    {
+        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "1234567890");
+        INT_PTR ergebnis = m_sheet->Fuehre(
+            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+             [&](CTestZvkSheet& s) {
+                 MessageBoxCatcher catcher(IDCANCEL);
+                 catcher.QueueAnswers({IDOK, IDCANCEL, IDNO});
+                 s.Klicke(IDC_QV_FORWARD);
+                 nachOnline(s);
+             },
+             [&](CTestZvkSheet& s) {
+                 SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+                 s.m_auftraege = neu;
+                 s.Klicke(IDC_QV_BACK);
+             },
+             [&](CTestZvkSheet& s) {
+                 aufZielseite(s);
+                 ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+             },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+             [&](CTestZvkSheet& s) {
+                 MessageBoxCatcher catcher(IDCANCEL);
+                 catcher.QueueAnswers({IDOK});
+                 s.Klicke(IDC_QV_FORWARD);
+                 boxen = Zeilen(catcher.Boxes());
+             }});
+        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+        return ergebnis;
     }
     bool DateiGeschrieben() const
     {
@@ -237,6 +288,7 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
     CTestZvkSheet::Knoepfe knoepfe;
     size_t dialoge = 0;
     Lauf lauf;
+    HWND sheet = NULL, besitzer = NULL;
     lauf.ergebnis = m_sheet->Fuehre(
         {[&](CTestZvkSheet& s) {
              s.WaehleArt(ZA_DTA);
@@ -244,7 +296,12 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
          },
          [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
          [&](CTestZvkSheet& s) {
-             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, s.KlickeUnterFrage(knoepfe, IDNO)});
+             sheet = s.m_hWnd;
+             auto klicke = s.KlickeUnterFrage(knoepfe, IDNO);
+             DialogDriver driver({[](HWND frage) { Click(frage, IDCANCEL); }, [&](HWND frage) {
+                                      besitzer = ::GetWindow(frage, GW_OWNER);
+                                      klicke(frage);
+                                  }});
              // The sheet is activated again when the first box closes: it is no question.
              driver.Ignore(s.m_hWnd);
              s.Klicke(IDC_QV_FORWARD);
@@ -254,6 +311,7 @@ TEST_F(ZvkLauf, TheSheetTakesNoClickWhileTheQuestionAfterAFailedRunIsOpen)
     EXPECT_FALSE(knoepfe.weiterFrei);
     EXPECT_FALSE(knoepfe.abbrechenFrei);
     EXPECT_EQ(2u, dialoge) << "no second run";
+    EXPECT_EQ(sheet, besitzer) << "the question belongs to the sheet";
     EXPECT_TRUE(lauf.offen) << "No keeps the sheet up, with its buttons free again";
     EXPECT_EQ(IDCANCEL, lauf.ergebnis);
 }
@@ -391,9 +449,8 @@ TEST_F(ZvkLauf, AnOrderPaidEarlierInTheSheetIsNotOfferedAgainInTheNewList)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
-        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "1234567890");
         Baue();
-        std::vector<std::string> onlineBoxen, dtaBoxen;
+        std::vector<std::string> dtaBoxen;
         std::string nachOnline;
         int ausgewaehltNachOnline = -1;
         auto zustaende = [this] {
@@ -402,41 +459,84 @@ TEST_F(ZvkLauf, AnOrderPaidEarlierInTheSheetIsNotOfferedAgainInTheNewList)
                 text += std::to_string(m_zv->GetNextZahlung(pos)->m_nStatus);
             return text;
         };
-        INT_PTR ergebnis = m_sheet->Fuehre(
-            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
-             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
-             [&](CTestZvkSheet& s) {
-                 MessageBoxCatcher catcher(IDCANCEL);
-                 catcher.QueueAnswers({IDOK, IDCANCEL, IDNO});
-                 s.Klicke(IDC_QV_FORWARD);
-                 onlineBoxen = Zeilen(catcher.Boxes());
-                 nachOnline = zustaende();
-                 ausgewaehltNachOnline = s.m_nAnzahlAusgewaehlt;
-             },
-             [&](CTestZvkSheet& s) {
-                 SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
-                 s.m_auftraege = f.neu;
-                 s.Klicke(IDC_QV_BACK);
-             },
-             [&](CTestZvkSheet& s) {
-                 s.WaehleArt(ZA_DTA);
-                 ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
-             },
-             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
-             [&](CTestZvkSheet& s) {
-                 MessageBoxCatcher catcher(IDCANCEL);
-                 catcher.QueueAnswers({IDOK});
-                 s.Klicke(IDC_QV_FORWARD);
-                 dtaBoxen = Zeilen(catcher.Boxes());
-             }});
-        SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+        INT_PTR ergebnis = ZahleZweimal(
+            f.neu,
+            [&](CTestZvkSheet& s) {
+                nachOnline = zustaende();
+                ausgewaehltNachOnline = s.m_nAnzahlAusgewaehlt;
+            },
+            [](CTestZvkSheet& s) { s.WaehleArt(ZA_DTA); }, dtaBoxen);
         EXPECT_EQ(IDOK, ergebnis);
-        EXPECT_EQ("12", nachOnline) << ::testing::PrintToString(onlineBoxen);
+        EXPECT_EQ("12", nachOnline);
         EXPECT_EQ(0, ausgewaehltNachOnline) << "the overview shows no paid or failed order ticked";
         EXPECT_EQ(2, m_sheet->m_nListenAufrufe);
         EXPECT_EQ(std::vector<std::string>{"Zahlungsverkehr: Es stehen 1  EUR-Auftr\xE4ge an!"}, dtaBoxen);
         EXPECT_EQ(f.zustaende, zustaende());
         EXPECT_TRUE(DateiGeschrieben());
+    }
+}
+
+// Anna's invoices of one collective order, Bernd's transfer (which the online stand-in can be
+// told to refuse) and Clara's order.
+const ZvkTestAuftrag kSammelAnna1 = {"Anna Adler", "532013000", 37040044, 10.5, 1};
+const ZvkTestAuftrag kSammelAnna2 = {"Anna Adler", "532013000", 37040044, 20.0, 1};
+const ZvkTestAuftrag kSammelAnna3 = {"Anna Adler", "532013000", 37040044, 5.0, 1};
+const ZvkTestAuftrag kSammelBernd = {"Bernd Bauer", "1234567890", 37040044, 20.0};
+const ZvkTestAuftrag kSammelClara = {"Clara Czerny", "3456789", 37040044, 7.0};
+
+// Anna's two invoices go out online as one collective order; Bernd's transfer cannot be stored,
+// and the user stays. Back, another road, Forward: the invoices paid inside the collective order
+// are never offered or paid again, however the new list groups them, and every invoice paid in the
+// sheet is in the list the host reads at the end, once, whatever kind the user turned to.
+TEST_F(ZvkLauf, InvoicesPaidInsideACollectiveOrderAreNotPaidAgain)
+{
+    const struct {
+        const char* fall;
+        int art;                         // of the second run
+        bool sammelAus;                  // the collective check box is cleared for it
+        std::vector<ZvkTestAuftrag> neu; // what the host lists for it
+        const char* frage;               // the DTAUS question of the second run
+        const char* summe;               // the DTAUS file's sum
+        const char* liste;               // the list the host reads at the end: name, amount, state
+    } faelle[] = {
+        {"ohne Sammeln", ZA_DTA, true, {kSammelAnna1, kSammelAnna2, kSammelBernd}, "Es stehen 1  EUR-Auftr\xE4ge an!",
+         "0000000002000",
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
+        {"weiter gesammelt, drittes Teil", ZA_DTA, false, {kSammelAnna1, kSammelAnna2, kSammelAnna3, kSammelBernd},
+         "Es stehen 2  EUR-Auftr\xE4ge an!", "0000000002500",
+         "Bernd Bauer 20.00 1, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 1, Anna Adler 5.00 1"},
+        {"Lastschrift", ZA_LASTSCHRIFT_DTA, false, {kSammelClara}, "Es stehen 1  EUR-Auftr\xE4ge an!", "0000000000700",
+         "Clara Czerny 7.00 1, Anna Adler 10.50 1, Anna Adler 20.00 1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        Baue();
+        m_sheet->m_nVisibleOnTree |= ZVK_TREE_LASTSCHRIFT_DTA;
+        m_sheet->m_bSammelAnzeigen = 1;
+        m_sheet->m_nSammel = 1;
+        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+        std::vector<std::string> dtaBoxen;
+        std::string nachOnline;
+        bool gesammelt = false;
+        INT_PTR ergebnis = ZahleZweimal(
+            f.neu,
+            [&](CTestZvkSheet& s) {
+                gesammelt = s.m_nSammel != 0;
+                nachOnline = Liste(*m_zv);
+            },
+            [&](CTestZvkSheet& s) {
+                s.WaehleArt(f.art);
+                if (f.sammelAus)
+                    ::SendMessageA(s.Control(IDC_ZVK_ZIEL_SAMMEL), BM_CLICK, 0, 0);
+            },
+            dtaBoxen);
+        EXPECT_TRUE(gesammelt);
+        EXPECT_EQ(IDOK, ergebnis);
+        EXPECT_EQ("Bernd Bauer 20.00 2, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 30.50 1", nachOnline);
+        EXPECT_EQ(std::vector<std::string>{std::string("Zahlungsverkehr: ") + f.frage}, dtaBoxen);
+        EXPECT_STREQ(f.summe, m_zv->m_begleitzettel[0].szSummeEUR);
+        EXPECT_EQ(f.liste, Liste(*m_zv));
     }
 }
 
@@ -474,4 +574,83 @@ TEST_F(ZvkLauf, TheSingleTransactionChoiceHoldsForItsRunOnly)
     ASSERT_NE(std::string::npos, gesetzt) << "the second run left the mode as it found it\n" << aufrufe;
     EXPECT_EQ('0', aufrufe[gesetzt + modus.size()]) << aufrufe;
     EXPECT_FALSE(m_zv->IsEinzelTransaktionsModus());
+}
+
+// Anna's invoices are paid online inside a collective order while Bernd's transfer fails; the
+// user stays, and turns collection off, on and off again between further runs (online twice,
+// then DTAUS, with a third invoice of Anna and one of Clara). No run offers a paid invoice again,
+// and the list the host reads at the end holds every invoice once, paid.
+TEST_F(ZvkLauf, SwitchingCollectionOnAndOffNeverPaysAnInvoiceTwice)
+{
+    ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+    Baue();
+    m_sheet->m_bSammelAnzeigen = 1;
+    m_sheet->m_nSammel = 1;
+    m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+    std::vector<std::string> protokoll;
+    auto sammel = [](CTestZvkSheet& s, bool an) {
+        HWND box = s.Control(IDC_ZVK_ZIEL_SAMMEL);
+        bool ist = ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        if (ist != an)
+            ::SendMessageA(box, BM_CLICK, 0, 0);
+    };
+    // The user stays after the failed run; the first run, which executed Anna's collective order,
+    // shows its result protocol first.
+    auto onlineLauf = [&](CTestZvkSheet& s) {
+        MessageBoxCatcher catcher(IDNO);
+        if (s.m_nListenAufrufe == 1)
+            catcher.QueueAnswers({IDOK});
+        protokoll.push_back(std::to_string(s.m_nAnzahlAusgewaehlt) + ": " + Liste(*m_zv));
+        s.Klicke(IDC_QV_FORWARD);
+        protokoll.push_back("nach: " + Liste(*m_zv));
+    };
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "1234567890");
+    // Back to the kind page, collection on or off, online again.
+    auto nochmalOnline = [&](bool an) {
+        return [&, an](CTestZvkSheet& s) {
+            s.Klicke(IDC_QV_BACK);
+            sammel(s, an);
+            s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+        };
+    };
+    const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+    INT_PTR ergebnis = m_sheet->Fuehre(
+        {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter, onlineLauf, nochmalOnline(false),
+         weiter, onlineLauf, nochmalOnline(true), weiter, onlineLauf,
+         [&](CTestZvkSheet& s) {
+             SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+             s.m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelAnna3, kSammelBernd, kSammelClara};
+             s.Klicke(IDC_QV_BACK);
+         },
+         [&](CTestZvkSheet& s) {
+             sammel(s, false);
+             s.WaehleArt(ZA_DTA);
+             ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+         },
+         weiter,
+         [&](CTestZvkSheet& s) {
+             MessageBoxCatcher catcher(IDCANCEL);
+             catcher.QueueAnswers({IDOK});
+             protokoll.push_back(std::to_string(s.m_nAnzahlAusgewaehlt) + ": " + Liste(*m_zv));
+             s.Klicke(IDC_QV_FORWARD);
+             for (const std::string& zeile : Zeilen(catcher.Boxes()))
+                 protokoll.push_back(zeile);
+         }});
+    SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+    EXPECT_EQ(IDOK, ergebnis);
+    EXPECT_EQ((std::vector<std::string>{
+                  "2: Bernd Bauer 20.00 0, Anna Adler 10.50 0, Anna Adler 20.00 0, Anna Adler 30.50 0",
+                  "nach: Bernd Bauer 20.00 2, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 30.50 1",
+                  "1: Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 0",
+                  "nach: Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 2",
+                  // A collective order whose parts were all paid before is paid, for nothing.
+                  "1: Bernd Bauer 20.00 0, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 0.00 1",
+                  "nach: Bernd Bauer 20.00 2, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 0.00 1",
+                  "3: Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 0, Bernd Bauer 20.00 0, "
+                  "Clara Czerny 7.00 0",
+                  "Zahlungsverkehr: Es stehen 3  EUR-Auftr\xE4ge an!"}),
+              protokoll);
+    EXPECT_STREQ("0000000003200", m_zv->m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ("Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 1, Bernd Bauer 20.00 1, Clara Czerny 7.00 1",
+              Liste(*m_zv));
 }

@@ -368,6 +368,38 @@ TEST_F(ZvkZielSeite, TheSheetTakesNoClickWhileTheDirectoryMessageIsOpen)
     EXPECT_EQ(IDCANCEL, ergebnis);
 }
 
+// The DTAUS folder choice belongs to the sheet: under it the sheet is its owner and takes no
+// click, so the page cannot be left while the folder is being chosen.
+TEST_F(ZvkZielSeite, TheSheetTakesNoClickWhileTheDtausFolderIsChosen)
+{
+    m_sheet->m_nVisibleOnTree = 15;
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    CTestZvkSheet::Knoepfe knoepfe;
+    size_t dialoge = 0;
+    bool bleibt = false;
+    HWND besitzer = NULL, sheet = NULL;
+    INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(), [&](CTestZvkSheet& s) { s.WaehleArt(ZA_DTA); },
+                                        [&](CTestZvkSheet& s) {
+                                            sheet = s.m_hWnd;
+                                            auto klicke = s.KlickeUnterFrage(knoepfe, IDCANCEL);
+                                            DialogDriver driver({[&](HWND auswahl) {
+                                                besitzer = ::GetWindow(auswahl, GW_OWNER);
+                                                klicke(auswahl);
+                                            }});
+                                            driver.Ignore(s.m_hWnd);
+                                            ::SendMessageA(s.Control(IDC_ZVK_ZIEL_DURCHSUCHEN), BM_CLICK, 0, 0);
+                                            KeyTyper::PumpMessages();
+                                            dialoge = driver.DialogsSeen();
+                                            bleibt = AufZielseite() && !s.IsBlocked();
+                                        }});
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_EQ(1u, dialoge);
+    EXPECT_TRUE(bleibt);
+    EXPECT_EQ(IDCANCEL, ergebnis);
+}
+
 // Forward stores the kind in the executor's list; Back from the kind page takes it back to 0.
 TEST_F(ZvkZielSeite, BackFromTheKindPageResetsTheListsKind)
 {
@@ -454,4 +486,43 @@ TEST_F(ZvkZielSeite, APeriodOutsideThePagesLimitsIsRefused)
                            : "<keine>",
                   erste);
     }
+}
+
+// The date edit's warning on an impossible start date belongs to the sheet: it is its owner, which
+// takes no input while it is up (the framework's default owner, the application's main window,
+// this host does not have); the wrong date is replaced.
+TEST_F(ZvkZielSeite, TheDateWarningBelongsToTheSheet)
+{
+    m_sheet->m_cZahlungsArt = ZA_SCHECK;
+    m_sheet->m_nZeitraumArt = 1;
+    m_sheet->m_datVon = CDate(1, 3, 2024);
+    m_sheet->m_datBis = CDate(31, 3, 2024);
+    std::string text, von;
+    bool eigener = false, sheetFrei = true, bleibt = false;
+    size_t dialoge = 0;
+    INT_PTR ergebnis = m_sheet->Fuehre({ZurZielseite(), [&](CTestZvkSheet& s) {
+                                            DialogDriver driver({[&](HWND meldung) {
+                                                text = ItemText(meldung, 0xFFFF);
+                                                eigener = ::GetWindow(meldung, GW_OWNER) == s.m_hWnd;
+                                                sheetFrei = ::IsWindowEnabled(s.m_hWnd) != FALSE;
+                                                Click(meldung, IDOK);
+                                            }});
+                                            driver.Ignore(s.m_hWnd);
+                                            HWND feld = s.Control(IDC_ZVK_ZIEL_VON);
+                                            ::SetFocus(feld);
+                                            ::SendMessageA(feld, EM_SETSEL, 0, -1);
+                                            KeyTyper::TypeText(feld, "31022024");
+                                            ::SendMessageA(s.Control(IDC_ZVK_ZIEL_ZEITRAUM_RADIO), BM_CLICK, 0, 0);
+                                            KeyTyper::PumpMessages();
+                                            dialoge = driver.DialogsSeen();
+                                            bleibt = AufZielseite() && ::IsWindowEnabled(s.m_hWnd);
+                                            von = Text(s.Control(IDC_ZVK_ZIEL_VON));
+                                        }});
+    EXPECT_EQ(1u, dialoge);
+    EXPECT_EQ(0u, text.find("Das eingegebene Datum ist ung\xFCltig!")) << text;
+    EXPECT_TRUE(eigener);
+    EXPECT_FALSE(sheetFrei);
+    EXPECT_TRUE(bleibt);
+    EXPECT_NE("31.02.2024", von);
+    EXPECT_EQ(IDCANCEL, ergebnis);
 }

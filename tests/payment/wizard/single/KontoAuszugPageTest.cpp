@@ -4,6 +4,7 @@
 #include "DialogDriver.h"
 #include "ZvkTestSheet.h"
 #include "engine/online/OnlineKonten.h"
+#include "../../../../resources/Remitto/wizard_ids.h"
 #include "../../../../resources/Remitto/wizard_pages_ids.h"
 #include <algorithm>
 #include <cctype>
@@ -95,4 +96,27 @@ TEST_F(KontoAuszugPageTest, TheLastDownloadIsTheSenderAccountsOwn)
             EXPECT_EQ(kErstmalig, hinweis);
         }
     }
+}
+
+// A bank name with "&" is shown as it is written: the page's bank statics and the sheet's status
+// line take no "&" as an accelerator mark.
+TEST_F(KontoAuszugPageTest, ABankNameWithAnAmpersandIsShownAsWritten)
+{
+    m_zv.m_strAbsBank = "Hauck & Aufh\xE4user";
+    m_sheet.reset(new CTestZvkSheet(NULL));
+    m_sheet->m_pZahlungsVerkehr = &m_zv;
+    m_sheet->AddPage(&m_sheet->m_pageKontoAuszug);
+    std::string bank;
+    std::vector<std::pair<int, bool>> ohnePrefix;
+    m_sheet->Fuehre({[&](CTestZvkSheet& s) {
+        bank = WindowText(s.Control(IDC_ZVK_AUSZUG_BANK));
+        for (int id : {IDC_ZVK_AUSZUG_BANK, IDC_ZVK_AUSZUG_BLZ, IDC_ZVK_AUSZUG_KONTO})
+            ohnePrefix.push_back({id, (::GetWindowLongA(s.Control(id), GWL_STYLE) & SS_NOPREFIX) != 0});
+        HWND status = ::GetDlgItem(s.m_hWnd, IDC_ZVK_STATUS);
+        ohnePrefix.push_back({IDC_ZVK_STATUS, (::GetWindowLongA(status, GWL_STYLE) & SS_NOPREFIX) != 0});
+    }});
+    EXPECT_EQ("Hauck & Aufh\xE4user", bank);
+    for (const auto& feld : ohnePrefix)
+        EXPECT_TRUE(feld.second) << feld.first;
+    EXPECT_EQ(4u, ohnePrefix.size());
 }

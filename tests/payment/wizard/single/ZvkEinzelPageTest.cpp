@@ -211,6 +211,22 @@ TEST_F(EinzelPageTest, LeavingStoresThePaymentsOnceAndShowingReloadsThem)
     EXPECT_EQ("99", zeilen[0]["StateOfExecution"]);
 }
 
+// A receiver with "&" keeps it on its tab: the tab control, which takes "&" as an accelerator
+// mark, is given it doubled.
+TEST_F(EinzelPageTest, AReceiverWithAnAmpersandKeepsItOnItsTab)
+{
+    Sheet();
+    std::vector<std::string> tabs;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier & Co", "10,50"); },
+            [&](CTestZvkSheet& s) {
+                Click(s.Seite(), IDC_ZVK_EIN_SPEICHERN_NEU);
+                KeyTyper::PumpMessages();
+                tabs = Tabs();
+            }},
+           IDNO);
+    EXPECT_EQ((std::vector<std::string>{"Meier && Co", "Neu"}), tabs);
+}
+
 TEST_F(EinzelPageTest, ANegativeAmountComesBackWithItsSign)
 {
     Sheet();
@@ -301,6 +317,48 @@ TEST_F(EinzelPageTest, AFailedStoreKeepsTheEntriesAndThePage)
     Zeilen zeilen = Gespeichert();
     ASSERT_EQ(1u, zeilen.size()) << "the kept entry is stored on the next departure";
     EXPECT_EQ("Meier", zeilen[0]["B_Name"]);
+}
+
+// The database's refusal, shown while the page is left, belongs to the sheet: it is the box's
+// owner, and neither "Weiter >" nor "Abbrechen" takes a click under it.
+TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileTheStoreFailureIsShown)
+{
+    Sheet();
+    CTestZvkSheet::Knoepfe knoepfe;
+    HWND besitzer = NULL, sheet = NULL;
+    std::vector<std::string> texte;
+    bool bleibt = false;
+    Fuehre({[&](CTestZvkSheet&) {
+                TippeZahlung("Meier", "10,50");
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "532013000");
+            },
+            [&](CTestZvkSheet& s) {
+                sheet = s.m_hWnd;
+                auto klicke = s.KlickeUnterFrage(knoepfe, IDOK);
+                DialogDriver driver({[&](HWND meldung) {
+                                         texte.push_back(ItemText(meldung, 0xFFFF));
+                                         besitzer = ::GetWindow(meldung, GW_OWNER);
+                                         klicke(meldung);
+                                     },
+                                     [&](HWND meldung) {
+                                         texte.push_back(ItemText(meldung, 0xFFFF));
+                                         Click(meldung, IDOK);
+                                     }});
+                driver.Ignore(s.m_hWnd);
+                s.Klicke(kZurueck);
+                KeyTyper::PumpMessages();
+                SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
+                bleibt = s.m_hWnd != NULL && SeiteAktiv();
+                // The question whether to store the changes when the sheet is cancelled: No.
+                m_boxen.reset(new MessageBoxCatcher(IDNO));
+            }},
+           0);
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(0u, texte[0].find("Die \xDC" "berweisung an \"Meier\" konnte nicht gespeichert werden.")) << texte[0];
+    EXPECT_EQ(sheet, besitzer);
+    EXPECT_FALSE(knoepfe.weiterFrei);
+    EXPECT_FALSE(knoepfe.abbrechenFrei);
+    EXPECT_TRUE(bleibt);
 }
 
 TEST_F(EinzelPageTest, ForbiddenCharactersAreRefusedWithTheOnlineMessage)
@@ -734,6 +792,38 @@ protected:
         for (const CaughtBox& box : Boxen())
             texte.push_back(box.text);
         return texte;
+    }    // Huber's transfer of 10,50 typed on the page: with an Austrian bank or a German one.
+    void TippeHuber(bool oesterreich)
+    {
+        Tippe(IDC_ZVK_EIN_NAME, "Huber");
+        Tippe(IDC_ZVK_EIN_KONTO, "1234567890");
+        Tippe(IDC_ZVK_EIN_BLZ, oesterreich ? "20111" : "37040044");
+        Tippe(IDC_ZVK_EIN_BANK, oesterreich ? "Erste Bank" : "Commerzbank");
+        Tippe(IDC_ZVK_EIN_BETRAG, "10,50");
+        Tippe(IDC_ZVK_EIN_ZWECK1, "Rechnung 1");
+        ::SetFocus(m_sheet->Control(IDC_ZVK_EIN_ZWECK2));
+        KeyTyper::PumpMessages();
+    }
+    // The Austrian DTAUS file of Muster GmbH's transfer of 10,50 to Huber, read back record by
+    // record: a header, three records of the payment and the trailer, 120 bytes and a line end each.
+    static void PruefeHubersDatei(const std::string& datei)
+    {
+        ASSERT_EQ(5u * 121 + 1, datei.size()) << datei;
+        auto feld = [&](int satz, size_t position, size_t laenge) { return datei.substr(satz * 121 + position, laenge); };
+        EXPECT_EQ("49", feld(0, 0, 2));
+        EXPECT_EQ("12345678901", feld(0, 61, 11));
+        EXPECT_EQ("43", feld(1, 0, 2));
+        EXPECT_EQ("00000001050", feld(1, 5, 11));
+        EXPECT_EQ("20111", feld(1, 23, 5));
+        EXPECT_EQ("01234567890", feld(1, 28, 11));
+        EXPECT_EQ("12000", feld(1, 39, 5));
+        EXPECT_EQ("12345678901", feld(1, 44, 11));
+        EXPECT_EQ("RECHNUNG 1", feld(1, 62, 10));
+        EXPECT_EQ("HUBER ", feld(2, 2, 6));
+        EXPECT_EQ("MUSTER GMBH", feld(2, 80, 11));
+        EXPECT_EQ("49", feld(4, 0, 2));
+        EXPECT_EQ("00000000001050", feld(4, 2, 14));
+        EXPECT_EQ("000001", feld(4, 48, 6));
     }
 };
 
@@ -916,6 +1006,26 @@ TEST_F(EinzelPageFehlerTest, AnAustrianSenderEntersADomesticTransfer)
     EXPECT_EQ(std::vector<std::string>{"Wollen Sie die \xC4nderungen speichern ?"}, Texte());
 }
 
+// The whole road of an Austrian sender's domestic transfer: typed on the page, checked by the
+// Austrian rules, paid in the Austrian DTAUS file (read back record by record) and gone from the
+// database. The host's executor still holds the kind it was built with; the sheet's kind (DTAUS)
+// is the one the payments are paid by.
+TEST_F(EinzelPageFehlerTest, AnAustrianSendersSingleTransferIsPaidIntoTheAustrianDtausFile)
+{
+    m_zv.SetLand(LAND_OESTERREICH);
+    m_zv.SetAbsenderBankVerb("Muster GmbH", "12345678901", 12000, "Erste Bank", "", "");
+    // The host's land first: the sheet reads the land's settings, then takes the host's choices.
+    Sheet(ZA_DTA).SetLand(LAND_OESTERREICH);
+    m_sheet->m_cZahlungsArt = ZA_DTA;
+    m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
+    m_zv.SetZahlungsArt(ZA_ONLINE_UEBERWEISUNG);
+    INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) { TippeHuber(true); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); }},
+                              IDOK);
+    EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
+    PruefeHubersDatei(m_dir.Read("DTAUS1"));
+    EXPECT_TRUE(Gespeichert().empty()) << "the paid payment leaves the database";
+}
+
 // The page's questions and messages belong to the sheet: while "L\xF6schen" asks, the sheet takes
 // no click (Forward under it left the page while the payment was being deleted).
 TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
@@ -940,4 +1050,102 @@ TEST_F(EinzelPageFehlerTest, TheDeleteQuestionKeepsTheSheetFromTakingClicks)
     EXPECT_FALSE(frei);
     EXPECT_EQ(sheet, besitzer);
     EXPECT_EQ(1u, Gespeichert().size());
+}
+
+// A host without the kind page, whose sheet holds no kind yet (a first start: SetLand read the
+// settings, which store none), builds its executor for DTAUS. Closing the wizard on the entry
+// page pays by that kind: the Austrian payment is checked by the Austrian rules, written into the
+// Austrian DTAUS file (read back record by record) and leaves the database; a German sender's the
+// same with the German file.
+TEST_F(EinzelPageFehlerTest, WithoutAChosenKindTheRunPaysByTheExecutorsKind)
+{
+    for (short land : {(short)LAND_OESTERREICH, (short)LAND_DEUTSCHLAND}) {
+        SCOPED_TRACE(land);
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        ::DeleteFileA(DatenbankDatei().c_str());
+        m_zv.SetLand(land);
+        bool at = land == LAND_OESTERREICH;
+        m_zv.SetAbsenderBankVerb("Muster GmbH", at ? "12345678901" : "1234567", at ? 12000 : 37040044,
+                                 at ? "Erste Bank" : "Commerzbank", "", "");
+        Sheet(ZA_DTA).SetLand(land);
+        ASSERT_EQ(ZA_KEINE, m_sheet->m_cZahlungsArt) << "the settings hold no kind";
+        // The DTAUS directory of the host's settings.
+        m_sheet->m_strDtaVerzeichnis = m_dir.Path().c_str();
+        INT_PTR ergebnis =
+            Fuehre({[&](CTestZvkSheet&) { TippeHuber(at); }, [](CTestZvkSheet& s) { s.Klicke(kWeiter); }}, IDOK);
+        EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(Texte());
+        EXPECT_EQ(std::vector<std::string>{"Es stehen 1  EUR-Auftr\xE4ge an!\nSoll jetzt der Datentr\xE4ger erstellt "
+                                           "werden?"},
+                  Texte());
+        EXPECT_TRUE(Gespeichert().empty()) << "the paid payment leaves the database";
+        EXPECT_EQ(ZA_DTA, m_zv.GetZahlungsArt());
+        std::string datei = m_dir.Read("DTAUS1");
+        if (at) {
+            PruefeHubersDatei(datei);
+        } else {
+            // The German file: the A record of a transfer file, one C record and the E record.
+            ASSERT_GE(datei.size(), 2u * 128) << datei;
+            EXPECT_EQ("0128AGK", datei.substr(0, 7)) << datei;
+            EXPECT_EQ("0128E", datei.substr(datei.size() - 128, 5)) << datei;
+            EXPECT_NE(std::string::npos, datei.find("HUBER")) << datei;
+            EXPECT_NE(std::string::npos, datei.find("RECHNUNG 1")) << datei;
+        }
+    }
+}
+
+// The purpose edit's messages (a forbidden character typed, a text with one pasted) belong to the
+// sheet: it is their owner, and neither "Weiter >" nor "Abbrechen" takes a click under them (Cancel
+// ended the wizard under the paste message).
+TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileAPurposeMessageIsShown)
+{
+    Sheet();
+    struct Gesehen {
+        std::string text;
+        bool eigener = false;
+        CTestZvkSheet::Knoepfe knoepfe;
+    } gesehen[2];
+    bool bleibt = false;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+            [&](CTestZvkSheet& s) {
+                for (int fall = 0; fall < 2; ++fall) {
+                    auto klicke = s.KlickeUnterFrage(gesehen[fall].knoepfe, IDOK);
+                    DialogDriver driver({[&](HWND meldung) {
+                        gesehen[fall].text = ItemText(meldung, 0xFFFF);
+                        gesehen[fall].eigener = ::GetWindow(meldung, GW_OWNER) == s.m_hWnd;
+                        klicke(meldung);
+                    }});
+                    driver.Ignore(s.m_hWnd);
+                    HWND feld = s.Control(IDC_ZVK_EIN_ZWECK2);
+                    ::SetFocus(feld);
+                    if (fall == 0) {
+                        KeyTyper::TypeText(feld, "@");
+                    } else {
+                        ASSERT_TRUE(::OpenClipboard(NULL));
+                        ::EmptyClipboard();
+                        HGLOBAL daten = ::GlobalAlloc(GMEM_MOVEABLE, 4);
+                        memcpy(::GlobalLock(daten), "a@b", 4);
+                        ::GlobalUnlock(daten);
+                        ::SetClipboardData(CF_TEXT, daten);
+                        ::CloseClipboard();
+                        ::SendMessageA(feld, WM_PASTE, 0, 0);
+                    }
+                    KeyTyper::PumpMessages();
+                }
+                bleibt = s.m_hWnd != NULL && SeiteAktiv();
+                // The question whether to store the changes when the sheet is cancelled: No.
+                m_boxen.reset(new MessageBoxCatcher(IDNO));
+            }},
+           0);
+    char ungueltig[128];
+    snprintf(ungueltig, sizeof ungueltig, kUngueltig, '@');
+    EXPECT_EQ(ungueltig, gesehen[0].text);
+    EXPECT_EQ("Der einzuf\xFCgende Text enth\xE4lt ung\xFCltige Zeichen, diese k\xF6nnen nicht \xFC" "bernommen werden!",
+              gesehen[1].text);
+    for (const Gesehen& g : gesehen) {
+        SCOPED_TRACE(g.text);
+        EXPECT_TRUE(g.eigener);
+        EXPECT_FALSE(g.knoepfe.weiterFrei);
+        EXPECT_FALSE(g.knoepfe.abbrechenFrei);
+    }
+    EXPECT_TRUE(bleibt);
 }

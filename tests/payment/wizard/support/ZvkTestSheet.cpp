@@ -6,6 +6,8 @@
 #include "frames/wizard/QV_AssistentSheet.h"
 #include "../../../../resources/Remitto/wizard_ids.h"
 
+#include <set>
+
 CTestZvkSheet::CTestZvkSheet(CQVAppBase* app) : CZvkSheet((CWnd*)NULL, app)
 {
 }
@@ -15,12 +17,23 @@ void CTestZvkSheet::ErstelleZahlungsListe()
     ++m_nListenAufrufe;
     if (m_pZahlungsVerkehr == NULL)
         return;
+    std::set<long> sammelAuftraege;
     for (const ZvkTestAuftrag& auftrag : m_auftraege) {
         CZahlungsSatz satz(m_pZahlungsVerkehr->GetZahlungsArt(), 0);
         satz.SetSatz(auftrag.name, "", auftrag.konto, "Sparkasse K\xF6ln", auftrag.blz, auftrag.betrag, BK_EUR,
                      "Rechnung 4711", "", "51000");
         // The host's own records are checked by the wizard's pages, not on insertion.
         satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        satz.MarkAsLastschrift(m_pZahlungsVerkehr->IsZvkLastschrift());
+        if (m_nSammel && auftrag.sammel != 0) {
+            // Regrouping takes only orders inserted the ordinary way.
+            satz.m_bEinfuegemodus = ZVK_EINFUEGEN_NORMAL;
+            if (sammelAuftraege.insert(auftrag.sammel).second) {
+                CZahlungsSatz sammel(satz);
+                m_pZahlungsVerkehr->CreateSammelZahlung(&sammel, auftrag.sammel);
+            }
+            satz.MarkAsSammelTeil(auftrag.sammel);
+        }
         m_pZahlungsVerkehr->InsertZahlung(&satz);
     }
 }

@@ -11,12 +11,15 @@
 
 class CQVAppBase;
 
-// One order of the fixture list (inserted without validation).
+// One order of the fixture list (inserted without validation). With the sheet's collective
+// setting on, the orders of one collective key go out as a collective order in the first one's
+// name; with it off, each goes out alone.
 struct ZvkTestAuftrag {
     const char* name;
     const char* konto;
     long blz;
     double betrag;
+    long sammel = 0;
 };
 
 class CTestZvkSheet : public CZvkSheet {
