@@ -167,13 +167,18 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
     return result;
 }
 
+// In paging mode the search may page the window to a row outside it: the view goes back to the
+// rows it showed.
 short CVarSheet::DeleteRow(long rowValue, int select)
 {
+    long base = lGetBaseRow();
     long row = lFindRow(rowValue);
     if (row == 0)
         return -1;
     SubtractRow(row);
     vDeleteListRow(row);
+    if (bIsPaging() && lGetBaseRow() != base)
+        vScrollToRow(base);
     if (select && lGetMaxRow() >= 1)
         vSetCurSel(std::min(row, lLastRow()), 0);
     return 0;
