@@ -260,6 +260,22 @@ void CQorSheet::vDeleteListRow(long row)
     m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
 }
 
+// The host's list lost a row above the window, which the window's rows followed up: the window
+// moves up by one with its rows, so that they, their marks, the cursor and the view stay with
+// their records. Which row went is not known; the row just above the window is taken for it.
+void CQorSheet::vListRowGoneAbove()
+{
+    if (!m_bPaging || m_lWindowOffset < 1)
+        return;
+    m_pagedMarks.Erase(m_lWindowOffset, 1);
+    if (m_lCursorRow > m_lWindowOffset)
+        --m_lCursorRow;
+    --m_lWindowOffset;
+    lFillRows(lListRow(m_lFrozenRows + 1), m_lWindowOffset + m_lMaxRow);
+    vStripeWindow();
+    vWindowMoved();
+}
+
 // The window that ends with the list lost a row: the row before the window comes in at its
 // start, so that the window stays full while the list has the rows (a window emptied at the
 // list's end could not page back). It comes in with its mark. The view stays on its rows.

@@ -443,3 +443,25 @@ TEST_F(VarSheetTest, DeleteRowOutsideThePagingWindowKeepsTheView)
         EXPECT_EQ(999, sheet.lGetTotalRows()) << deleted;
     }
 }
+
+// The host takes a record outside the window out of its list before it has the sheet delete it:
+// the sheet finds no row with the value, and the selected record keeps the cursor and its mark,
+// above the window's rows moving up as below them staying.
+TEST_F(VarSheetTest, ARecordTheHostTookOutsideThePagingWindowLeavesTheCursorOnItsRecord)
+{
+    const struct {
+        long deleted;
+        long cursor;   // the selected record's row afterwards
+    } cases[] = {{100, 599}, {250, 599}, {1, 599}, {900, 600}};
+    for (const auto& c : cases) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        ASSERT_EQ(600, sheet.SelectItemData(1600, 0));
+        ASSERT_EQ(-1, HostDeletes(sheet, c.deleted, 0)) << c.deleted;
+        EXPECT_TRUE(WindowMatchesList(sheet)) << c.deleted;
+        EXPECT_EQ(c.cursor, sheet.lGetCurSel()) << c.deleted;
+        EXPECT_EQ(1600, sheet.lGetRowUserData(sheet.lGetCurSel())) << c.deleted;
+        EXPECT_TRUE(MarksAre(sheet, {c.cursor})) << c.deleted;
+    }
+}
