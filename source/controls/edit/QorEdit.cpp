@@ -148,7 +148,8 @@ void CQorEdit::RefreshDisplay(int /*nUnused*/)
 
 // Data written by code: the selection and the caret stay within the new display text, and
 // whatever the parent last heard of no longer tells whether the next edit changed anything.
-// The caret is drawn anew in the focused field, since the characters before it changed.
+// The caret is drawn anew in the focused field, since the characters before it changed (the
+// window is asked for the focus last: a read-only field, such as a sum, is written often).
 void CQorEdit::DataSetByCode()
 {
     m_bNotifiedKnown = 0;
@@ -158,7 +159,7 @@ void CQorEdit::DataSetByCode()
         m_nSelEnd = n;
         m_nCaret = n;
     }
-    if (::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd && !m_bReadOnly && m_nCaret >= 0)
+    if (!m_bReadOnly && m_nCaret >= 0 && ::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd)
         PlaceCaret(m_nCaret);
 }
 

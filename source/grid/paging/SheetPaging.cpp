@@ -225,8 +225,8 @@ bool CQorSheet::bPageInRows(long lo, long hi)
 
 // One row of the list (absolute row) is gone. In paging mode its window position is deleted,
 // the known total drops by one and the host fills the row that moves up into the window's
-// end (when it has one); rows outside the window are not touched, and the cursor stays on
-// its row.
+// end (when it has one) with the mark it had outside the window; the marks of rows after it
+// follow their rows, and the cursor stays on its row.
 void CQorSheet::vDeleteListRow(long row)
 {
     if (!m_bPaging) {
@@ -245,6 +245,7 @@ void CQorSheet::vDeleteListRow(long row)
         m_bPaging = 0;
         vSetMaxRow(m_lMaxRow + 1);
         m_bPaging = 1;
+        vTakeMarksBack(m_lMaxRow, m_lMaxRow);
         // A host without that row ends the list with the window (a total not known before).
         if (lFillRows(end + 1, end + 1) < end + 1) {
             m_lTotalRows = end;
@@ -259,9 +260,25 @@ void CQorSheet::vDeleteListRow(long row)
     m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
 }
 
+// The host's list lost a row above the window, which the window's rows followed up: the window
+// moves up by one with its rows, so that they, their marks, the cursor and the view stay with
+// their records. Which row went is not known; the row just above the window is taken for it.
+void CQorSheet::vListRowGoneAbove()
+{
+    if (!m_bPaging || m_lWindowOffset < 1)
+        return;
+    m_pagedMarks.Erase(m_lWindowOffset, 1);
+    if (m_lCursorRow > m_lWindowOffset)
+        --m_lCursorRow;
+    --m_lWindowOffset;
+    lFillRows(lListRow(m_lFrozenRows + 1), m_lWindowOffset + m_lMaxRow);
+    vStripeWindow();
+    vWindowMoved();
+}
+
 // The window that ends with the list lost a row: the row before the window comes in at its
 // start, so that the window stays full while the list has the rows (a window emptied at the
-// list's end could not page back). The view stays on its rows.
+// list's end could not page back). It comes in with its mark. The view stays on its rows.
 void CQorSheet::vGrowWindowUp()
 {
     long at = m_lFrozenRows + 1, cursor = m_lCursorRow;
@@ -269,6 +286,7 @@ void CQorSheet::vGrowWindowUp()
     vInsertRows(at, 1);
     m_bPaging = 1;
     --m_lWindowOffset;
+    vTakeMarksBack(at, at);
     m_lCursorRow = cursor;
     if (m_lAnchorRow != 1)
         m_lAnchorRow = std::min(m_lAnchorRow + 1, m_lMaxRow);

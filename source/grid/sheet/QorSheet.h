@@ -939,6 +939,7 @@ protected:
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
     void vDeleteListRow(long row);
+    void vListRowGoneAbove();
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);

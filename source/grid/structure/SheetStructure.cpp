@@ -62,7 +62,8 @@ void CQorSheet::vResize(long cols, long rows)
     m_lAllocRows = allocRows;
     m_bLayoutValid = 0;
     m_lCursorCol = std::min(m_lCursorCol, m_lAllocCols);
-    m_lCursorRow = std::min(m_lCursorRow, m_lAllocRows);
+    // In paging mode the cursor row is a row of the list, not of the window.
+    m_lCursorRow = std::min(m_lCursorRow, m_bPaging ? std::max(lLastRow(), 1L) : m_lAllocRows);
 }
 
 long CQorSheet::lCalcOldIndex(long col, long row) const
@@ -271,9 +272,10 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
     if (!rows)
         vEditNoticeFollowsCols([=](long c) { return c < at ? c : (c < at + count ? 0 : c - count); });
     long& cursor = rows ? m_lCursorRow : m_lCursorCol;
-    if (cursor > newMax)
+    bool listCursor = rows && m_bPaging;
+    if (!listCursor && cursor > newMax)
         cursor = std::max(newMax, 1L);
-    else if (cursor > at)
+    else if (cursor > (listCursor ? first : at))
         cursor = std::max(cursor - count, 1L);
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
     if (newMax == 0) {

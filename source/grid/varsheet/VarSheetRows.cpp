@@ -167,13 +167,24 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
     return result;
 }
 
+// In paging mode the search may page the window to a row outside it: the view goes back to the
+// rows it showed. A value no row carries any more in paging mode is a record the host has
+// already taken out of its list outside the window: when the window's rows moved up by one
+// meanwhile, it was above them.
 short CVarSheet::DeleteRow(long rowValue, int select)
 {
+    long base = lGetBaseRow(), offset = lGetWindowOffset();
+    long first = lGetRowUserData(offset + 1), second = lGetRowUserData(offset + 2);
     long row = lFindRow(rowValue);
-    if (row == 0)
+    if (row == 0) {
+        if (bIsPaging() && second != first && lGetRowUserData(offset + 1) == second)
+            vListRowGoneAbove();
         return -1;
+    }
     SubtractRow(row);
     vDeleteListRow(row);
+    if (bIsPaging() && lGetBaseRow() != base)
+        vScrollToRow(base);
     if (select && lGetMaxRow() >= 1)
         vSetCurSel(std::min(row, lLastRow()), 0);
     return 0;

@@ -250,3 +250,35 @@ TEST_F(PagingScroll, AClickOnAShownRowFetchesNothing)
 }
 
 } // namespace
+
+// The host inserts or deletes rows of the window in front of the view: the view keeps its top
+// row, the cursor keeps its row number as outside paging (a delete in front moves it up with its
+// row), and the next cursor key moves it from there, with the view where it was.
+TEST_F(PagingScroll, RowsInsertedOrDeletedInFrontOfTheViewLeaveTheViewAndTheCursorOnTheirRows)
+{
+    const struct {
+        bool insert;
+        long at;   // window position
+        long count;
+    } cases[] = {{true, 10, 3}, {false, 10, 3}, {true, 149, 1}, {false, 100, 4}, {false, 140, 20}};
+    for (const auto& c : cases) {
+        std::string name = std::string(c.insert ? "eingefuegt" : "geloescht") + " bei " + std::to_string(c.at);
+        sheet.vSetCallbackMode(FillFromList, kListRows);
+        sheet.vScrollToRow(600);
+        sheet.vMoveCursor(1, 605, 0, 0, 0);
+        ASSERT_EQ(600, sheet.lGetBaseRow()) << name;
+        ASSERT_EQ(450, sheet.lGetWindowOffset()) << name;
+        if (c.insert)
+            sheet.vInsertRows(c.at, c.count);
+        else
+            sheet.vDeleteRows(c.at, c.count);
+        Pumped(0);
+        long cursor = c.insert ? 605 : 605 - c.count;
+        EXPECT_EQ(600, sheet.lGetBaseRow()) << name;
+        EXPECT_EQ(cursor, sheet.lGetCursorRow()) << name;
+        sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        EXPECT_EQ(cursor + 1, sheet.lGetCursorRow()) << name;
+        // A cursor the delete moved above the view takes the view along.
+        EXPECT_EQ(std::min(600L, cursor + 1), sheet.lGetBaseRow()) << name;
+    }
+}

@@ -361,3 +361,107 @@ TEST_F(VarSheetTest, ZebraStripesOfAPagingSheetFollowTheRowsNumbers)
         }
     }
 }
+
+namespace {
+
+// The marked rows of the whole list as each row answers, checked against the count and the
+// list of marked rows the sheet gives.
+::testing::AssertionResult MarksAre(CTestVarSheet& sheet, const std::vector<long>& expected)
+{
+    std::vector<long> answered;
+    for (long row = 1; row <= sheet.lGetTotalRows(); ++row)
+        if (sheet.bGetSel(row))
+            answered.push_back(row);
+    std::vector<long> items(std::max(sheet.lGetSelCount(), 0L));
+    sheet.vGetSelItems(items.data());
+    if (answered != expected || items != expected) {
+        auto text = [](const std::vector<long>& rows) {
+            std::string all;
+            for (long row : rows)
+                all += " " + std::to_string(row);
+            return all;
+        };
+        return ::testing::AssertionFailure() << "bGetSel:" << text(answered) << ", vGetSelItems:" << text(items)
+                                             << ", erwartet:" << text(expected);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Marks in and around the paging window when a row of the window is deleted: the row that moves
+// up into the window's end, or that comes in at its start when the window ends with the list,
+// brings its mark along; the marks of the rows after the deleted one follow their rows, and
+// every mark stays when the window pages away and back.
+TEST_F(VarSheetTest, DeleteRowInAPagingSheetKeepsTheMarksWithTheirRows)
+{
+    const struct {
+        long window;                  // the row the window is paged to: 600 gives 451..750
+        std::vector<long> marked;
+        long deleted;
+        std::vector<long> expected;
+    } cases[] = {
+        {600, {100, 500, 751, 900}, 500, {100, 750, 899}},
+        {600, {100, 450, 600, 751}, 460, {100, 450, 599, 750}},
+        {1000, {650, 700, 800, 1000}, 800, {650, 700, 999}},
+        {1000, {699, 700, 701, 1000}, 900, {699, 700, 701, 999}},
+    };
+    for (const auto& c : cases) {
+        std::string name = "Fenster bei " + std::to_string(c.window) + ", geloescht " + std::to_string(c.deleted);
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        sheet.vSetSel(-1, 0);
+        for (long row : c.marked)
+            sheet.vSetSel(row, 1);
+        sheet.lCalcIndex(0, c.window);
+        ASSERT_TRUE(MarksAre(sheet, c.marked)) << name;
+        ASSERT_EQ(0, HostDeletes(sheet, c.deleted, 0)) << name;
+        ASSERT_TRUE(WindowMatchesList(sheet)) << name;
+        EXPECT_TRUE(MarksAre(sheet, c.expected)) << name;
+        sheet.lCalcIndex(0, 1);
+        EXPECT_TRUE(MarksAre(sheet, c.expected)) << name << ", zum Anfang geblaettert";
+        sheet.lCalcIndex(0, sheet.lGetTotalRows());
+        EXPECT_TRUE(MarksAre(sheet, c.expected)) << name << ", zum Ende geblaettert";
+    }
+}
+
+// A host that has the sheet delete a row outside the window before it takes the record out of
+// its list: the search pages the window to the row, and the view goes back to the rows it showed.
+TEST_F(VarSheetTest, DeleteRowOutsideThePagingWindowKeepsTheView)
+{
+    for (long deleted : {100L, 20L, 900L}) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        sheet.vScrollToRow(600);
+        ASSERT_EQ(600, sheet.lGetBaseRow());
+        long value = g_pagingValues[deleted - 1];
+        ASSERT_EQ(0, sheet.DeleteRow(value, 0)) << deleted;
+        g_pagingValues.erase(g_pagingValues.begin() + (deleted - 1));
+        EXPECT_EQ(600, sheet.lGetBaseRow()) << deleted;
+        EXPECT_EQ(999, sheet.lGetTotalRows()) << deleted;
+    }
+}
+
+// The host takes a record outside the window out of its list before it has the sheet delete it:
+// the sheet finds no row with the value, and the selected record keeps the cursor and its mark,
+// above the window's rows moving up as below them staying.
+TEST_F(VarSheetTest, ARecordTheHostTookOutsideThePagingWindowLeavesTheCursorOnItsRecord)
+{
+    const struct {
+        long deleted;
+        long cursor;   // the selected record's row afterwards
+    } cases[] = {{100, 599}, {250, 599}, {1, 599}, {900, 600}};
+    for (const auto& c : cases) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        StartPaging(sheet, m_records);
+        ASSERT_EQ(600, sheet.SelectItemData(1600, 0));
+        ASSERT_EQ(-1, HostDeletes(sheet, c.deleted, 0)) << c.deleted;
+        EXPECT_TRUE(WindowMatchesList(sheet)) << c.deleted;
+        EXPECT_EQ(c.cursor, sheet.lGetCurSel()) << c.deleted;
+        EXPECT_EQ(1600, sheet.lGetRowUserData(sheet.lGetCurSel())) << c.deleted;
+        EXPECT_TRUE(MarksAre(sheet, {c.cursor})) << c.deleted;
+    }
+}
