@@ -103,6 +103,7 @@ private:
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt);
     void LeseZustaende(CObList* gruppe);
     int PruefeGespeicherte(CZahlungsSatz* satz);
+    int GespeicherterZustand(const CString& auswahl);
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
@@ -125,4 +126,22 @@ private:
     bool m_bNichtGespeichert;
     bool m_bLoeschen;
     bool m_bReset;
+};
+
+// Marks the payments of a scope as the user's own single transfers (COnlineAdapter::
+// m_bEigeneOnlineUeberweisungen) and gives the flag back as it was however the scope is left,
+// an exception included.
+class COnlineEigeneUeberweisungen {
+public:
+    COnlineEigeneUeberweisungen() : m_bVorher(COnlineAdapter::m_bEigeneOnlineUeberweisungen)
+    {
+        COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
+    }
+    ~COnlineEigeneUeberweisungen() { COnlineAdapter::m_bEigeneOnlineUeberweisungen = m_bVorher; }
+
+private:
+    COnlineEigeneUeberweisungen(const COnlineEigeneUeberweisungen&) = delete;
+    COnlineEigeneUeberweisungen& operator=(const COnlineEigeneUeberweisungen&) = delete;
+
+    const bool m_bVorher;
 };

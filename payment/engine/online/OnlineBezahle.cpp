@@ -313,15 +313,26 @@ int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
         return ZVK_STATUS_OFFEN;
     CString auswahl;
     auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
-    CString antwort = SelectTransactions(auswahl);
-    if (antwort.IsEmpty()) {
+    const int zustand = GespeicherterZustand(auswahl);
+    if (zustand == ZVK_STATUS_FEHLER) {
         CString text;
         text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
                     "gesendet.",
                     satz->m_lOnlineTxnId, (const char*)satz->m_strName1);
         OnlineDiagnose(text);
-        return ZVK_STATUS_FEHLER;
+    } else if (zustand == ZVK_STATUS_BEZAHLT) {
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
     }
+    return zustand;
+}
+
+// Whether the bank executed the stored transaction the selection finds: ZVK_STATUS_BEZAHLT when
+// it did, ZVK_STATUS_FEHLER when the state cannot be read, else ZVK_STATUS_OFFEN.
+int COnlineAdapter::GespeicherterZustand(const CString& auswahl)
+{
+    CString antwort = SelectTransactions(auswahl);
+    if (antwort.IsEmpty())
+        return ZVK_STATUS_FEHLER;
     long ausfuehrung = 0;
     CString text;
     try {
@@ -331,7 +342,6 @@ int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     }
     if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung) || ZustandVon(ausfuehrung) != ZVK_STATUS_BEZAHLT)
         return ZVK_STATUS_OFFEN;
-    m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
     return ZVK_STATUS_BEZAHLT;
 }
 

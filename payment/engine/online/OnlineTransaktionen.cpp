@@ -135,7 +135,43 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
         BSTR vorhanden = NULL;
         HRESULT gefunden = m_pTxnDB->GetTransaction(satz->m_lOnlineTxnId, &vorhanden);
         SysFreeString(vorhanden);
-        long code = FAILED(gefunden) ? gefunden : Speichere(satz, vorlage, 99, gefunden != S_OK);
+        // A transaction the bank executed (a run broke off before its state was read back) is
+        // never made open again: its order is paid and is not stored or sent again.
+        int zustand = ZVK_STATUS_OFFEN;
+        if (gefunden == S_OK) {
+            CString auswahl;
+            auswahl.Format("TxnId = %ld", satz->m_lOnlineTxnId);
+            zustand = GespeicherterZustand(auswahl);
+        }
+        if (zustand == ZVK_STATUS_BEZAHLT) {
+            if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
+                m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+                CString text;
+                text.Format("Die \xDC" "berweisung an \"%s\" wurde von der Bank bereits ausgef\xFChrt. Sie ist "
+                            "als bezahlt markiert und wird nicht erneut gespeichert oder bezahlt.",
+                            (const char*)satz->m_strName1);
+                ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+            }
+            continue;
+        }
+        // The transaction this order was stored as has left the database: another page paid it
+        // (an executed record is removed after its run) or deleted it. Stored anew it would be
+        // paid a second time: it is kept from payment, and the user is told.
+        if (SUCCEEDED(gefunden) && gefunden != S_OK && satz->m_lOnlineTxnId != -1) {
+            if (satz->m_nStatus != ZVK_STATUS_FEHLER || satz->m_nFehler != ZVK_ERR_UEBERGABE) {
+                m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+                CString text;
+                text.Format("Die \xDC" "berweisung an \"%s\" ist nicht mehr in der Datenbank gespeichert: sie "
+                            "wurde inzwischen an anderer Stelle bezahlt oder gel\xF6scht. Sie wird nicht erneut "
+                            "gespeichert oder bezahlt; erfassen Sie sie neu, wenn sie noch zu bezahlen ist.",
+                            (const char*)satz->m_strName1);
+                ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+            }
+            continue;
+        }
+        long code = FAILED(gefunden) ? gefunden
+                    : zustand == ZVK_STATUS_FEHLER ? E_FAIL
+                                                    : Speichere(satz, vorlage, 99, gefunden != S_OK);
         if (code != 0) {
             // The order and its entries stay as they are; the user learns which one failed.
             CString text;

@@ -242,16 +242,15 @@ bool CZvkEinzelPage::SpeichereAlle()
         if (!ZvkIstLeereZahlung(*static_cast<CZahlungsSatz*>(satz)))
             gefuellt.AddTail(satz);
     }
-    COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
     long ergebnis;
     {
+        COnlineEigeneUeberweisungen eigene;
         COnlineAdapter adapter(ZvkProgrammId());
         adapter.SetZahlungsVerkehr(Verkehr());
         // The refusal belongs to the sheet, which takes no click while it is up.
         CZvkSheetSperre sperre(Sheet());
         ergebnis = adapter.UpdateZahlungsListe(&gefuellt, this);
     }
-    COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
     return geleerteGeloescht && ergebnis == 0;
 }
 

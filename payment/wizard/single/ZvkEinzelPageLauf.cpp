@@ -51,10 +51,10 @@ void CZvkEinzelPage::OnProcessClose()
     CZahlungsVerkehr* zv = Verkehr();
     if (zv != NULL && !BereiteLaufVor(*zv))
         return;
-    COnlineAdapter::m_bEigeneOnlineUeberweisungen = true;
-    if (CZvkSheet* sheet = Sheet())
+    if (CZvkSheet* sheet = Sheet()) {
+        COnlineEigeneUeberweisungen eigene;
         sheet->OnUeberweisen();
-    COnlineAdapter::m_bEigeneOnlineUeberweisungen = false;
+    }
     if (zv != NULL) {
         EntferneBezahlte(*zv);
         zv->LoescheZahlungen();

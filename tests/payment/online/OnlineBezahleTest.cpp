@@ -21,14 +21,6 @@ protected:
     }
 };
 
-size_t Anzahl(const std::string& text, const std::string& teil)
-{
-    size_t n = 0;
-    for (size_t pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
 {
     SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", "7770");

@@ -26,6 +26,14 @@ std::string Ansi(const std::string& utf8)
     return text;
 }
 
+size_t Anzahl(const std::string& text, const std::string& teil)
+{
+    size_t n = 0;
+    for (size_t pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
+        ++n;
+    return n;
+}
+
 void OnlineTest::SetUp()
 {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(NULL)));

@@ -107,3 +107,5 @@ struct ZweiterZahlerEreignisse {
 
 // Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).
 std::string Ansi(const std::string& utf8);
+// How often a text holds the part (e.g. the stand-in's " ausgef\xFChrt" lines in its call log).
+size_t Anzahl(const std::string& text, const std::string& teil);

@@ -1149,3 +1149,51 @@ TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileAPurposeMessageIsShown)
     }
     EXPECT_TRUE(bleibt);
 }
+
+// An online run of the page breaks off after the bank executed the payment, and its state
+// cannot be read back; the user stays in the wizard and closes it on the page again. Storing the
+// payment on the way must not make the executed transaction open again: it is not paid twice.
+TEST_F(EinzelPageTest, APaymentTheBankExecutedInABrokenRunIsNotPaidAgainFromThePage)
+{
+    Sheet(ZA_ONLINE_UEBERWEISUNG);
+    std::vector<std::string> texte;
+    std::string zwischen;
+    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+            [&](CTestZvkSheet& s) {
+                SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+                SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "1");
+                // The run's first selection checks the stored state, the second gives the online
+                // object the transaction; reading it back fails.
+                SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "3");
+                // The run's own dialogs (the result protocol) are closed.
+                DialogDriver driver({});
+                driver.Ignore(s.m_hWnd);
+                s.Klicke(kWeiter);
+                KeyTyper::PumpMessages();
+                SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+                SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+                SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+                for (const CaughtBox& box : Boxen())
+                    texte.push_back(box.text);
+                zwischen = Aufrufe();
+            },
+            [&](CTestZvkSheet& s) {
+                ASSERT_TRUE(s.m_hWnd != NULL && SeiteAktiv());
+                m_boxen.reset(new MessageBoxCatcher(IDOK));
+                DialogDriver driver({});
+                driver.Ignore(s.m_hWnd);
+                s.Klicke(kWeiter);
+                KeyTyper::PumpMessages();
+            }},
+           IDNO);
+    // The first run asked whether to leave the wizard, and the user stayed.
+    bool gefragt = false;
+    for (const std::string& text : texte)
+        gefragt = gefragt || text.find("Wollen Sie den Assistenten verlassen?") != std::string::npos;
+    EXPECT_TRUE(gefragt);
+    ASSERT_NE(std::string::npos, zwischen.find(" ausgef\xFChrt\n")) << zwischen;
+    // The bank executed the payment once.
+    EXPECT_EQ(1u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    for (auto& zeile : Gespeichert())
+        EXPECT_NE("99", zeile["StateOfExecution"]) << "an executed payment is offered again";
+}
