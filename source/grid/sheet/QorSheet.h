@@ -581,6 +581,9 @@ protected:
     void vInsertLines(bool rows, long at, long count);
     void vDeleteLines(bool rows, long at, long count);
     void vEraseLines(bool rows, long at, long count);
+    // Whether count rows (columns) can be inserted in front of at (1 .. last + 1) or deleted
+    // from at on (all within 1 .. last); at is a window position in paging mode.
+    bool bLinesInTable(bool rows, long at, long count, bool insert) const;
     // The value of a present cell (absolute row); false and a zeroed value when it is missing.
     bool bPresentValue(long col, long row, QGS_VALUE& value);
 

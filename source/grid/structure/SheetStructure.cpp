@@ -209,9 +209,18 @@ void CQorSheet::vEraseLines(bool rows, long at, long count)
     records.erase(records.begin() + at, records.begin() + at + count);
 }
 
+// Positions outside the table change nothing, as the cell setters leave cells outside the store.
+bool CQorSheet::bLinesInTable(bool rows, long at, long count, bool insert) const
+{
+    long last = rows ? m_lMaxRow : m_lMaxCol;
+    if (count <= 0 || at < 1)
+        return false;
+    return insert ? at <= last + 1 : count <= last - at + 1;
+}
+
 void CQorSheet::vInsertLines(bool rows, long at, long count)
 {
-    if (count <= 0)
+    if (!bLinesInTable(rows, at, count, true))
         return;
     vCloseEditBefore(rows, at);
     std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
@@ -251,7 +260,7 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
 
 void CQorSheet::vDeleteLines(bool rows, long at, long count)
 {
-    if (count <= 0)
+    if (!bLinesInTable(rows, at, count, false))
         return;
     vCloseEdit();
     if (rows && m_pSumsFooter)
