@@ -223,10 +223,10 @@ bool CQorSheet::bPageInRows(long lo, long hi)
     return true;
 }
 
-// One row of the list (absolute row) is gone. In paging mode its window position is deleted,
-// the known total drops by one and the host fills the row that moves up into the window's
-// end (when it has one) with the mark it had outside the window; the marks of rows after it
-// follow their rows, and the cursor stays on its row.
+// One row of the list (absolute row) is gone. In paging mode its window position is deleted
+// (the known total drops by one with it) and the host fills the row that moves up into the
+// window's end (when it has one) with the mark it had outside the window; the marks of rows
+// after it follow their rows, and the cursor stays on its row.
 void CQorSheet::vDeleteListRow(long row)
 {
     if (!m_bPaging) {
@@ -237,8 +237,6 @@ void CQorSheet::vDeleteListRow(long row)
     if (pos < 1 || pos > m_lMaxRow)
         return;
     long cursor = m_lCursorRow;
-    if (m_bTotalKnown)
-        m_lTotalRows = std::max(m_lTotalRows - 1, 0L);
     vDeleteRows(pos, 1);
     long end = m_lWindowOffset + m_lMaxRow;
     if (m_lMaxRow < kWindowRows && end < m_lTotalRows) {
@@ -278,18 +276,17 @@ void CQorSheet::vListRowGoneAbove()
 
 // The window that ends with the list lost a row: the row before the window comes in at its
 // start, so that the window stays full while the list has the rows (a window emptied at the
-// list's end could not page back). It comes in with its mark. The view stays on its rows.
+// list's end could not page back). It comes in with its mark. The rows of the list keep their
+// numbers: the cursor, the anchor of a Shift range, an open editor and a change notice stay on
+// their rows, and the view stays on its rows.
 void CQorSheet::vGrowWindowUp()
 {
     long at = m_lFrozenRows + 1, cursor = m_lCursorRow;
-    m_bPaging = 0;
-    vInsertRows(at, 1);
-    m_bPaging = 1;
+    vInsertIntoStore(true, at, 1);
     --m_lWindowOffset;
+    vRefreshAfterInsert(true, at, 1);
     vTakeMarksBack(at, at);
     m_lCursorRow = cursor;
-    if (m_lAnchorRow != 1)
-        m_lAnchorRow = std::min(m_lAnchorRow + 1, m_lMaxRow);
     if (m_lBaseRow >= at)
         m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
     lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);

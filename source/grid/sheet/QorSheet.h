@@ -579,8 +579,13 @@ protected:
     // Rows (rows true) or columns: inserting with the template's formats, deleting with the
     // cursor following, and dropping them from the store and the records.
     void vInsertLines(bool rows, long at, long count);
+    // The store's part of an insert: the lines with the template's formats, and the new size.
+    void vInsertIntoStore(bool rows, long at, long count);
     void vDeleteLines(bool rows, long at, long count);
     void vEraseLines(bool rows, long at, long count);
+    // Whether count rows (columns) can be inserted in front of at (1 .. last + 1) or deleted
+    // from at on (all within 1 .. last); at is a window position in paging mode.
+    bool bLinesInTable(bool rows, long at, long count, bool insert) const;
     // The value of a present cell (absolute row); false and a zeroed value when it is missing.
     bool bPresentValue(long col, long row, QGS_VALUE& value);
 

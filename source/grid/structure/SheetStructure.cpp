@@ -116,10 +116,11 @@ void CQorSheet::vSetMaxColRow(long cols, long rows)
         vInsertCols(m_lMaxCol + 1, cols - m_lMaxCol);
     else if (cols < m_lMaxCol)
         vDeleteCols(cols + 1, m_lMaxCol - cols);
+    // The size of a paging window is not a change of the host's list.
     if (rows > m_lMaxRow)
         vInsertRows(m_lMaxRow + 1, rows - m_lMaxRow);
     else if (rows < m_lMaxRow)
-        vDeleteRows(rows + 1, m_lMaxRow - rows);
+        vDeleteLines(true, rows + 1, m_lMaxRow - rows);
     if (wasEmpty && m_lMaxCol != 0 && m_lMaxRow != 0 && m_hWnd) {
         m_bLayoutValid = 0;
         Invalidate();
@@ -209,11 +210,35 @@ void CQorSheet::vEraseLines(bool rows, long at, long count)
     records.erase(records.begin() + at, records.begin() + at + count);
 }
 
+// Positions outside the table change nothing, as the cell setters leave cells outside the store.
+bool CQorSheet::bLinesInTable(bool rows, long at, long count, bool insert) const
+{
+    long last = rows ? m_lMaxRow : m_lMaxCol;
+    if (count <= 0 || at < 1)
+        return false;
+    return insert ? at <= last + 1 : count <= last - at + 1;
+}
+
 void CQorSheet::vInsertLines(bool rows, long at, long count)
 {
-    if (count <= 0)
+    if (!bLinesInTable(rows, at, count, true))
         return;
     vCloseEditBefore(rows, at);
+    vInsertIntoStore(rows, at, count);
+    long first = at + (m_bPaging ? m_lWindowOffset : 0);
+    if (rows)
+        vEditFollowsRows([=](long r) { return r >= first ? r + count : r; });
+    if (rows && m_bPaging)
+        m_pagedMarks.Insert(first, count);
+    if (!rows)
+        vEditNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
+    vRefreshAfterInsert(rows, at, count);
+    if (rows)
+        vRedrawZebra(lListRow(at), count % 2 == 0 ? count : 0);
+}
+
+void CQorSheet::vInsertIntoStore(bool rows, long at, long count)
+{
     std::vector<QGS_COLROWDATA>& records = rows ? m_rowData : m_colData;
     long newMax = (rows ? m_lMaxRow : m_lMaxCol) + count;
     try {
@@ -237,21 +262,11 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
         throw;
     }
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
-    long first = at + (m_bPaging ? m_lWindowOffset : 0);
-    if (rows)
-        vEditFollowsRows([=](long r) { return r >= first ? r + count : r; });
-    if (rows && m_bPaging)
-        m_pagedMarks.Insert(first, count);
-    if (!rows)
-        vEditNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
-    vRefreshAfterInsert(rows, at, count);
-    if (rows)
-        vRedrawZebra(lListRow(at), count % 2 == 0 ? count : 0);
 }
 
 void CQorSheet::vDeleteLines(bool rows, long at, long count)
 {
-    if (count <= 0)
+    if (!bLinesInTable(rows, at, count, false))
         return;
     vCloseEdit();
     if (rows && m_pSumsFooter)
@@ -305,8 +320,12 @@ void CQorSheet::vInsertCols(long at, long count)
     vInsertLines(false, at, count);
 }
 
+// Rows the host deletes from the paging window are gone from its list: a known total drops
+// with them before the cursor is held within it.
 void CQorSheet::vDeleteRows(long at, long count)
 {
+    if (m_bPaging && m_bTotalKnown && bLinesInTable(true, at, count, false))
+        m_lTotalRows = std::max(m_lTotalRows - count, 0L);
     vDeleteLines(true, at, count);
 }
 
@@ -318,7 +337,7 @@ void CQorSheet::vDeleteCols(long at, long count)
 void CQorSheet::vClear()
 {
     vCloseEdit();
-    vDeleteRows(1, m_lMaxRow);
+    vDeleteLines(true, 1, m_lMaxRow);
 }
 
 // Construction defaults of the whole store: sizes, formats, header formats, nothing editable,

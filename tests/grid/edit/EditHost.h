@@ -40,6 +40,13 @@ void Key(UINT vk, int modifiers = 0);
 // Digits, letters, "," and "." typed key by key.
 void TypeKeys(const std::string& text);
 
+// The fixture's grid; like the configurable sheet, it can tell the grid that a row of its paging
+// list is gone.
+class EditSheet : public CQorSheet {
+public:
+    using CQorSheet::vDeleteListRow;
+};
+
 class EditGrid : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -56,5 +63,5 @@ protected:
     std::string CellText(long col, long row);
     void ClearNotes();
     HWND host = NULL;
-    CQorSheet sheet;
+    EditSheet sheet;
 };

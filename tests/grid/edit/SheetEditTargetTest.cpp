@@ -186,6 +186,61 @@ TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
     EXPECT_EQ(row, changes[0].cell.lRow);
 }
 
+namespace {
+// A paging list of 400 records: row n holds "Satz n" and the number n, and carries the value n.
+long FillRecords(CQorSheet* pSheet, long first, long last)
+{
+    for (long row = first; row <= last; ++row) {
+        pSheet->vSetStringData(kColText, row, ("Satz " + std::to_string(row)).c_str());
+        pSheet->vSetLongData(kColLong, row, row);
+        pSheet->vSetRowUserData(row, row);
+    }
+    return last;
+}
+}
+
+// The user types into row 390 of a paging list whose window ends with the list; a row of the
+// list after it goes, and the row before the window comes in at its start. The rows of the list
+// keep their numbers: the value closed by the delete and the notice read when it arrives, or the
+// value kept open by the format message and confirmed then, name row 390.
+TEST_F(RecordGrid, AnEditorWhileTheWindowGrowsUpAtTheListsEndStaysOnItsRow)
+{
+    const struct {
+        long col;
+        const char* typed;
+        size_t boxes;
+        std::string text;   // the text column's content of row 390 afterwards
+        long number;        // the long column's value of row 390 afterwards
+    } cases[] = {{kColText, "neu", 0, "neu", 390}, {kColLong, "9999999999", 1, "Satz 390", 2147483647L}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageBoxCatcher boxes(IDOK);
+        sheet.vSetCallbackMode(NULL, 0);
+        sheet.vSetCallbackMode(FillRecords, 400);
+        sheet.vAllowEdit(-2, -2, 1);
+        sheet.vScrollToRow(388);
+        ASSERT_EQ(100, sheet.lGetWindowOffset());
+        sheet.vMoveCursor(c.col, 390, 0, 0, 1);
+        ClearNotes();
+        TypeKeys(c.typed);
+        sheet.vDeleteListRow(395);
+        Pump();
+        ASSERT_EQ(99, sheet.lGetWindowOffset());
+        EXPECT_EQ(c.boxes, boxes.Count());
+        std::vector<EditNote> changes = ConfirmedChanges();
+        ASSERT_EQ(1u, changes.size());
+        EXPECT_EQ(390, changes[0].cell.lRow);
+        EXPECT_EQ(c.col, changes[0].cell.lCol);
+        long value = 0;
+        EXPECT_EQ(c.text, CellText(kColText, 390));
+        EXPECT_EQ(1, sheet.bGetLongData(kColLong, 390, value));
+        EXPECT_EQ(c.number, value);
+        EXPECT_EQ("Satz 391", CellText(kColText, 391));
+        EXPECT_EQ(1, sheet.bGetLongData(kColLong, 391, value));
+        EXPECT_EQ(391, value);
+    }
+}
+
 // Without click selection a press does not move the cursor; the cell the mouse opens is still
 // the one edited, and a read-only cell opens nothing.
 TEST_F(EditGrid, WithoutClickSelectionTheClickedCellIsEdited)

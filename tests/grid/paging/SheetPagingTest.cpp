@@ -2,6 +2,7 @@
 // outside the window are addressed, and the window holds at most 300 rows.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 #include "grid/sheet/QorSheet.h"
@@ -183,5 +184,34 @@ TEST_F(Paging, RowsTooFarApartForTheWindowAreNotSwapped)
     EXPECT_EQ(10, Value(10));
     EXPECT_EQ(1000, Value(1000));
     EXPECT_EQ(860, Value(860));
+}
+
+// Rows the host deletes from the window are gone from its list: a known total drops with them,
+// so that the list ends where the host's list ends; a total still open stays open.
+TEST_F(Paging, RowsTheHostDeletesFromTheWindowLeaveTheKnownTotal)
+{
+    const struct {
+        long total;   // given to vSetCallbackMode
+        long at, count;
+        long totalAfter;
+        int knownAfter;
+    } cases[] = {{1000, 10, 3, 997, 1}, {1000, 298, 3, 997, 1}, {-1, 10, 3, 1000000000, 0}};
+    for (const auto& c : cases) {
+        std::string name = "Gesamtzahl " + std::to_string(c.total) + ", geloescht ab " + std::to_string(c.at);
+        g_listSize = 1000;
+        sheet.vSetCallbackMode(FillList, c.total);
+        sheet.lCalcIndex(0, 600);
+        long offset = sheet.lGetWindowOffset();
+        g_listSize -= c.count;
+        sheet.vDeleteRows(c.at, c.count);
+        EXPECT_EQ(c.totalAfter, sheet.lGetTotalRows()) << name;
+        EXPECT_EQ(c.knownAfter, sheet.bIsTotalKnown()) << name;
+        EXPECT_EQ(offset, sheet.lGetWindowOffset()) << name;
+        if (c.knownAfter) {
+            // Paged to the list's end, the window ends with the host's last row.
+            EXPECT_EQ(997, Value(997)) << name;
+            EXPECT_EQ(997, sheet.lGetWindowOffset() + sheet.lGetMaxRow()) << name;
+        }
+    }
 }
 }

@@ -465,3 +465,54 @@ TEST_F(VarSheetTest, ARecordTheHostTookOutsideThePagingWindowLeavesTheCursorOnIt
         EXPECT_TRUE(MarksAre(sheet, {c.cursor})) << c.deleted;
     }
 }
+
+// A Shift range started before a delete at the list's end, which takes the row before the
+// window in: the range still runs from the row it started on.
+TEST_F(VarSheetTest, AShiftRangeAfterADeleteAtThePagingListsEndStartsAtItsRow)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    sheet.vSetMultiSelect(0x04);
+    StartPaging(sheet, m_records);
+    ASSERT_EQ(990, sheet.SelectItemData(1990, 0));
+    ASSERT_EQ(0, HostDeletes(sheet, 995, 0));
+    ASSERT_EQ(699, sheet.lGetWindowOffset());
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    sheet.SendMessage(WM_KEYDOWN, VK_SHIFT, 1);
+    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    sheet.SendMessage(WM_KEYUP, VK_SHIFT, 0xC0000001);
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(992, sheet.lGetCursorRow());
+    EXPECT_TRUE(MarksAre(sheet, {990, 991, 992}));
+}
+
+// Row values no row carries, negative or 0, delete nothing and leave the rows, the window and
+// the selected row where they were, in a plain and in a paging sheet.
+TEST_F(VarSheetTest, DeleteRowOfAValueNoRowCarriesChangesNothing)
+{
+    for (bool paging : {false, true}) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        if (paging)
+            StartPaging(sheet, m_records);
+        else
+            Fill(sheet, m_records);
+        long selected = paging ? 1600 : 102;
+        long row = sheet.SelectItemData(selected, 0), rows = sheet.lGetMaxRow(), offset = sheet.lGetWindowOffset();
+        for (long value : {-1L, 0L, -1600L, 99999L}) {
+            std::string name = (paging ? "Paging, Wert " : "Wert ") + std::to_string(value);
+            EXPECT_EQ(-1, sheet.DeleteRow(value, 1)) << name;
+            EXPECT_EQ(rows, sheet.lGetMaxRow()) << name;
+            EXPECT_EQ(offset, sheet.lGetWindowOffset()) << name;
+            EXPECT_EQ(row, sheet.lGetCurSel()) << name;
+            EXPECT_EQ(selected, sheet.lGetRowUserData(row)) << name;
+            if (paging) {
+                EXPECT_TRUE(WindowMatchesList(sheet)) << name;
+            }
+        }
+    }
+}
