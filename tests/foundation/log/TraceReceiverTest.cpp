@@ -52,6 +52,9 @@ class TraceReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Block names are session-wide, and the blocks a test posts keep their names until its
+        // process ends: one process with receiver tests at a time, until it has ended.
+        HoldUntilTheProcessEnds("QvTestReceiverBlockNames");
         s_deliveries.clear();
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = ReceiverProc;
@@ -71,8 +74,6 @@ protected:
         ::DestroyWindow(m_window);
     }
 
-    // Block names are session-wide: one receiver test at a time.
-    SessionLock m_namesLock{"QvTestReceiverBlockNames"};
     std::string m_title;
     HWND m_window = NULL;
     CString m_savedReceiver;
