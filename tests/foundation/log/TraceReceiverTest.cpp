@@ -168,25 +168,20 @@ TEST_F(TraceReceiverTest, PostedBlocksAreKeptForTheNewestTracesOnly)
     sink.SetSendMode(1);
     for (int i = 0; i < traces; ++i)
         sink.WriteString(("Zeile " + std::to_string(i)).c_str());
-    // Block names run from 2 to traces + 1.
-    int open = 0;
-    for (int name = 2; name <= traces + 1; ++name) {
-        bool found = false;
-        ReadBlock(name, &found);
-        open += found;
-    }
-    EXPECT_EQ(open, kept);
-    bool found = false;
-    ReadBlock(2, &found);
-    EXPECT_FALSE(found) << "the oldest block is closed";
-
     MSG message;
     while (::PeekMessageA(&message, m_window, 0, 0, PM_REMOVE))
         ::DispatchMessageA(&message);
     ASSERT_EQ(s_deliveries.size(), (size_t)traces);
-    for (int i = traces - kept; i < traces; ++i) {
-        ASSERT_TRUE(s_deliveries[i].blockFound) << i;
-        EXPECT_EQ(s_deliveries[i].block.substr(0, 12), "Zeile " + std::to_string(i) + std::string(2, '\0'));
+    // The blocks named in the messages (from 2 on, past names that earlier tests of this process
+    // still hold): the newest are open, then and now, the older ones closed.
+    for (int i = 0; i < traces; ++i) {
+        bool open = false;
+        ReadBlock(s_deliveries[i].lParam, &open);
+        ASSERT_EQ(open, i >= traces - kept) << i;
+        ASSERT_EQ(s_deliveries[i].blockFound, open) << i;
+        if (open) {
+            EXPECT_EQ(s_deliveries[i].block.substr(0, 12), "Zeile " + std::to_string(i) + std::string(2, '\0'));
+        }
     }
 }
 
