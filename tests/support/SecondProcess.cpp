@@ -92,7 +92,7 @@ DWORD EndSecondProcess(HANDLE process, DWORD timeoutMs)
     if (::WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) {
         ADD_FAILURE() << "second process did not end within " << timeoutMs << " ms";
         ::TerminateProcess(process, kEndedHere);
-        ::WaitForSingleObject(process, INFINITE);
+        ::WaitForSingleObject(process, timeoutMs);
     }
     DWORD exitCode = kEndedHere;
     ::GetExitCodeProcess(process, &exitCode);
