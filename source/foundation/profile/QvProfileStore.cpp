@@ -1,119 +1,19 @@
 // INI and registry access of the settings profile, without limits on text or name lengths.
 #include "foundation/profile/QvProfileStore.h"
 
+#include "foundation/profile/QvIniFile.h"
+
 #include <string.h>
+
+#include <string>
 
 namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
-// How long an INI access waits for another process's access to the same file.
-const DWORD kIniLockWait = 30000;
-
-// The file the INI functions use for name: a bare file name lies in the Windows directory.
-CString IniFilePath(const char* name)
-{
-    CString file = name != NULL ? name : "win.ini";
-    char full[MAX_PATH];
-    if (file.FindOneOf("\\/") < 0 && (file.GetLength() < 2 || file[1] != ':')) {
-        UINT length = ::GetWindowsDirectoryA(full, MAX_PATH);
-        if (length > 0 && length < MAX_PATH)
-            return CString(full) + "\\" + file;
-        return file;
-    }
-    DWORD length = ::GetFullPathNameA(file, MAX_PATH, full, NULL);
-    return length > 0 && length < MAX_PATH ? CString(full) : file;
-}
-
-// The path the system gives an existing file or directory, with short (8.3) names written out
-// and links followed; empty when it does not exist or the system cannot tell.
-CString FinalPathOf(const char* path)
-{
-    HANDLE handle = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (handle == INVALID_HANDLE_VALUE)
-        return CString();
-    CString final;
-    DWORD size = MAX_PATH;
-    for (int attempt = 0; attempt < 2; attempt++) {
-        DWORD length = ::GetFinalPathNameByHandleA(handle, final.GetBufferSetLength((int)size), size, 0);
-        final.ReleaseBuffer(length > 0 && length < size ? (int)length : 0);
-        if (length < size)
-            break;
-        size = length + 1;
-    }
-    ::CloseHandle(handle);
-    if (final.Left(8) == "\\\\?\\UNC\\")
-        final = "\\" + final.Mid(7);
-    else if (final.Left(4) == "\\\\?\\")
-        final = final.Mid(4);
-    return final;
-}
-
-// The real place of an INI file: the final path of the file, or of its folder followed by its
-// name while it does not exist yet. Two spellings of one file (a short name, another case,
-// forward slashes, a link to its folder) give one place.
-CString IniFilePlace(const char* file)
-{
-    CString path = IniFilePath(file);
-    CString final = FinalPathOf(path);
-    if (!final.IsEmpty())
-        return final;
-    int slash = path.ReverseFind('\\');
-    if (slash > 0) {
-        final = FinalPathOf(path.Left(slash + 1));
-        if (!final.IsEmpty())
-            return (final.Right(1) == "\\" ? final : final + "\\") + path.Mid(slash + 1);
-    }
-    return path;
-}
-
-// The name of the lock of one INI file: a hash of its real place, without case.
-CString IniLockName(const char* file)
-{
-    CString path = IniFilePlace(file);
-    path.MakeUpper();
-    unsigned long long hash = 14695981039346656037ULL;
-    for (int i = 0; i < path.GetLength(); i++) {
-        hash ^= (unsigned char)path[i];
-        hash *= 1099511628211ULL;
-    }
-    CString name;
-    name.Format("QvIniFile-%08lx%08lx", (unsigned long)(hash >> 32), (unsigned long)hash);
-    return name;
-}
-
-// Serialises the accesses to one INI file between processes. The system's INI writer reads the
-// whole file, changes it and writes it anew; a second process that reads or writes meanwhile sees
-// the file empty or half-written and writes back what it saw, losing settings that neither
-// touched. Each access holds a named mutex of the file.
-class IniFileLock
-{
-public:
-    explicit IniFileLock(const char* file) : m_mutex(::CreateMutexA(NULL, FALSE, IniLockName(file))), m_held(false)
-    {
-        if (m_mutex != NULL) {
-            DWORD waited = ::WaitForSingleObject(m_mutex, kIniLockWait);
-            m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
-        }
-    }
-    ~IniFileLock()
-    {
-        if (m_held)
-            ::ReleaseMutex(m_mutex);
-        if (m_mutex != NULL)
-            ::CloseHandle(m_mutex);
-    }
-    IniFileLock(const IniFileLock&) = delete;
-    IniFileLock& operator=(const IniFileLock&) = delete;
-
-    // False when another process kept the file longer than the wait.
-    bool Held() const { return m_held; }
-
-private:
-    HANDLE m_mutex;
-    bool m_held;
-};
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A file that another program creates at the moment this process creates it is then changed.
+const int kCreateAttempts = 2;
 
 // The system's write to one file, after letting go of the copy of the file that the system
 // keeps in the process, so that it changes the file as it is: the copy is checked against the
@@ -125,61 +25,225 @@ BOOL FreshIniWrite(const char* section, const char* key, const char* value, cons
     return ::WritePrivateProfileStringA(section, key, value, file);
 }
 
-// The system's write under the file's lock; 0 when the lock could not be had. The system's INI
-// writer empties the file and writes it anew: a process that ends there (killed, crashed, the
-// machine switched off) would leave the profile empty. The change therefore goes to a copy
-// beside the file, which then replaces it in one step. Where the copy cannot be made or cannot
-// replace the file (a read-only file, a file another program holds open), and for a profile of
-// the Windows directory named without a path, the file is changed in place as before. A copy
-// left by a process that ended midway is overwritten by the next write.
-int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
+// The system's write on the file itself, marked as a change for the reads that take no lock.
+BOOL SystemWriteInPlace(CQvIniFile::Lock& lock, const char* section, const char* key, const char* value,
+                        const char* file)
 {
-    IniFileLock lock(file);
-    if (!lock.Held()) {
-        ::SetLastError(ERROR_TIMEOUT);
-        return 0;
-    }
-    // A bare file name names a profile of the Windows directory, which the system may keep in
-    // the registry (win.ini): it is written through the system alone.
-    if (file == NULL || strpbrk(file, "\\/:") == NULL)
-        return FreshIniWrite(section, key, value, file);
-    CString path = IniFilePlace(file);
-    CString staging = path + ".qvneu";
-    DWORD attributes = ::GetFileAttributesA(path);
-    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    bool staged = exists ? (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
-                               ::CopyFileA(path, staging, FALSE)
-                         : ::DeleteFileA(staging) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
-    if (!staged)
-        return FreshIniWrite(section, key, value, file);
-    BOOL written = FreshIniWrite(section, key, value, staging);
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, staging);
-    if (!written) {
-        DWORD error = ::GetLastError();
-        ::DeleteFileA(staging);
-        ::SetLastError(error);
-        return 0;
-    }
-    // A removal from a file that does not exist leaves no file to put in place.
-    if (!exists && ::GetFileAttributesA(staging) == INVALID_FILE_ATTRIBUTES)
-        return written;
-    if (::MoveFileExA(staging, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-        return written;
-    }
-    ::DeleteFileA(staging);
-    return FreshIniWrite(section, key, value, file);
+    lock.BeginChange();
+    BOOL written = FreshIniWrite(section, key, value, file);
+    lock.EndChange();
+    return written;
 }
 
-// Reads with GetPrivateProfileStringA until the buffer holds the whole answer. The call
-// answers size - 1 for a cut text and size - 2 for a cut name list; Wine also drops the last
-// character of a quoted text that just fills the buffer and answers size - 2 then. An answer
-// below size - 2 is therefore complete.
-std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+// Keeps the system's error of a failed step while the step's leftovers are cleared away.
+class ErrorKeeper {
+public:
+    ErrorKeeper() : m_error(::GetLastError()) {}
+    ~ErrorKeeper() { ::SetLastError(m_error); }
+
+private:
+    DWORD m_error;
+};
+
+// The bytes of an open file from its start.
+bool ReadAll(HANDLE handle, std::string& bytes)
+{
+    bytes.clear();
+    if (::SetFilePointer(handle, 0, NULL, FILE_BEGIN) != 0)
+        return false;
+    char block[16384];
+    for (;;) {
+        DWORD read = 0;
+        if (!::ReadFile(handle, block, sizeof(block), &read, NULL))
+            return false;
+        if (read == 0)
+            return true;
+        bytes.append(block, read);
+    }
+}
+
+bool WriteAt(HANDLE handle, const std::string& bytes, size_t length)
+{
+    DWORD written = 0;
+    return ::SetFilePointer(handle, 0, NULL, FILE_BEGIN) == 0 &&
+           ::WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, NULL) && written == bytes.size() &&
+           ::SetFilePointer(handle, (LONG)length, NULL, FILE_BEGIN) == (DWORD)length && ::SetEndOfFile(handle);
+}
+
+// Puts bytes in the place of the file's old bytes in one write. Shorter bytes are padded with
+// blanks to the old length before the file is cut, so that a process ending between the two
+// leaves blanks behind the settings, not the end of the old ones. A write the system refuses
+// (a full disk) puts the old bytes back.
+bool Overwrite(HANDLE handle, const std::string& bytes, const std::string& old)
+{
+    std::string padded = bytes;
+    if (padded.size() < old.size())
+        padded.append(old.size() - padded.size(), ' ');
+    if (WriteAt(handle, padded, bytes.size()))
+        return true;
+    ErrorKeeper error;
+    WriteAt(handle, old, old.size());
+    return false;
+}
+
+// A new file at path holding bytes; false (with the system's error) when it cannot be made.
+bool WriteNewFile(const CString& path, const std::string& bytes)
+{
+    HANDLE handle = ::CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    bool ok = ::WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, NULL) && written == bytes.size();
+    ErrorKeeper error;
+    ::CloseHandle(handle);
+    if (!ok)
+        ::DeleteFileA(path);
+    return ok;
+}
+
+// The bytes the system wrote into the scratch file, which goes with the reading. The system
+// keeps a copy of the scratch file too, checked against its time of change: it is let go, so
+// that the next scratch file of the same name is read as it is.
+bool TakeScratch(const CString& scratch, std::string& bytes)
+{
+    HANDLE handle = ::CreateFileA(scratch, GENERIC_READ | DELETE, kShareAll, NULL, OPEN_EXISTING,
+                                  FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    bool ok = handle != INVALID_HANDLE_VALUE && ReadAll(handle, bytes);
+    ErrorKeeper error;
+    if (handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(handle);
+    else
+        ::DeleteFileA(scratch);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
+    return ok;
+}
+
+// Changes an existing profile, open through handle for reading and writing. The system's
+// writer empties a file and writes it anew, so a process that ends amid it (killed, crashed)
+// would leave the profile empty. The system therefore writes the change into a scratch copy of
+// the profile's bytes beside it, and the result replaces the profile's bytes in one write. The
+// file itself stays: its other names (hard links) see every save, and its security, owner,
+// attributes, time of creation and identity stay as they were. Where no scratch file can be
+// made (a folder without the right to create files), the system changes the file in place.
+BOOL ChangeInPlace(CQvIniFile::Lock& lock, HANDLE handle, const char* section, const char* key, const char* value,
+                   const CString& path)
+{
+    std::string old;
+    FILETIME before;
+    if (!ReadAll(handle, old) || !::GetFileTime(handle, NULL, NULL, &before))
+        return FALSE;
+    CString scratch = path + ".qvneu";
+    if (!WriteNewFile(scratch, old))
+        return SystemWriteInPlace(lock, section, key, value, path);
+    BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
+    std::string changed;
+    {
+        ErrorKeeper error;
+        bool taken = TakeScratch(scratch, changed);
+        if (written && !taken)
+            return FALSE;
+    }
+    if (!written)
+        return FALSE;
+    lock.BeginChange();
+    bool overwritten = Overwrite(handle, changed, old);
+    lock.EndChange();
+    // The system's copy of the profile in this process is checked against the time of change,
+    // which a file system of coarse times may leave as it was: the copy is let go then.
+    FILETIME changedAt;
+    if (overwritten && ::GetFileTime(handle, NULL, NULL, &changedAt) &&
+        ::CompareFileTime(&changedAt, &before) == 0)
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, path);
+    return overwritten;
+}
+
+// Makes a profile that does not exist yet: the system writes it at a scratch place, from which
+// it moves to its name in one step. ERROR_ALREADY_EXISTS when another program made the file
+// meanwhile.
+BOOL Create(const char* section, const char* key, const char* value, const CString& path)
+{
+    CString scratch = path + ".qvneu";
+    BOOL written = FreshIniWrite(section, key, value, scratch);
+    {
+        ErrorKeeper error;
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
+        if (!written)
+            ::DeleteFileA(scratch);
+    }
+    // A removal from a file that does not exist leaves no file to put in place.
+    if (!written || ::GetFileAttributesA(scratch) == INVALID_FILE_ATTRIBUTES)
+        return written;
+    if (::MoveFileExA(scratch, path, MOVEFILE_WRITE_THROUGH))
+        return written;
+    ErrorKeeper error;
+    ::DeleteFileA(scratch);
+    return FALSE;
+}
+
+// The write under the lock of the file the process took path for. When the file there is
+// another (made, removed or replaced since the process worked out its lock), its own lock is
+// taken as well, so that the processes that know it as it is now wait for this write.
+BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
+                    const char* value, const char* file, int attempt)
+{
+    HANDLE handle = ::CreateFileA(ini.Path(), GENERIC_READ | GENERIC_WRITE, kShareAll, NULL, OPEN_EXISTING, 0, NULL);
+    bool exists = handle != INVALID_HANDLE_VALUE;
+    // A file that is there but cannot be opened (held by a program that shares no writing, a
+    // folder, no right to write) is refused with the system's reason.
+    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        return FALSE;
+    if (exists ? !ini.IsFile(handle) : ini.Exists()) {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+        CQvIniFile& current = CQvIniFile::Renew(file);
+        CQvIniFile::Lock currentLock(current);
+        if (!currentLock.Held()) {
+            ::SetLastError(ERROR_TIMEOUT);
+            return FALSE;
+        }
+        return WriteUnderLock(current, currentLock, section, key, value, file, attempt);
+    }
+    if (!exists) {
+        BOOL created = Create(section, key, value, ini.Path());
+        if (created || ::GetLastError() != ERROR_ALREADY_EXISTS || attempt + 1 >= kCreateAttempts)
+            return created;
+        return WriteUnderLock(ini, lock, section, key, value, file, attempt + 1);
+    }
+    BOOL written = ChangeInPlace(lock, handle, section, key, value, ini.Path());
+    ErrorKeeper error;
+    ::CloseHandle(handle);
+    return written;
+}
+
+// The system's write under the file's lock; 0 with the system's reason when it is refused, and
+// with ERROR_TIMEOUT when another process holds the file for more than half a minute.
+int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
+{
+    CQvIniFile& ini = CQvIniFile::Of(file);
+    BOOL written = FALSE;
+    DWORD error = ERROR_TIMEOUT;
+    {
+        CQvIniFile::Lock lock(ini);
+        if (lock.Held()) {
+            // A bare file name names a profile of the Windows directory, which the system may keep
+            // in the registry (win.ini): it is written through the system alone.
+            written = file == NULL || strpbrk(file, "\\/:") == NULL
+                          ? SystemWriteInPlace(lock, section, key, value, file)
+                          : WriteUnderLock(ini, lock, section, key, value, file, 0);
+            error = ::GetLastError();
+        }
+    }
+    ::SetLastError(written ? ERROR_SUCCESS : error);
+    return written;
+}
+
+// The system's read, until the buffer holds the whole answer. The call answers size - 1 for a
+// cut text and size - 2 for a cut name list; Wine also drops the last character of a quoted
+// text that just fills the buffer and answers size - 2 then. An answer below size - 2 is
+// therefore complete.
+std::vector<char> SystemRead(const char* section, const char* key, const char* defaultText, const char* file)
 {
     std::vector<char> buffer(kFirstBufferSize);
-    // A read that cannot have the lock reads anyway: it changes nothing.
-    IniFileLock lock(file);
     for (;;) {
         DWORD read = ::GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", buffer.data(),
                                                 (DWORD)buffer.size(), file);
@@ -187,6 +251,25 @@ std::vector<char> ReadIni(const char* section, const char* key, const char* defa
             return buffer;
         buffer.assign(buffer.size() * 2, '\0');
     }
+}
+
+// A read takes no lock: a save replaces the file's bytes in one write, and the system reads the
+// file in one. Only when a change in place ran while the system read (the count of changes moved
+// on) may the system have read, and kept, a half-written file: the read is then made again under
+// the lock, after letting go of the system's copy.
+std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+{
+    CQvIniFile& ini = CQvIniFile::Of(file);
+    LONG before = ini.Changes();
+    if ((before & 1) == 0) {
+        std::vector<char> answer = SystemRead(section, key, defaultText, file);
+        if (ini.Changes() == before)
+            return answer;
+    }
+    // A read that cannot have the lock reads anyway: it changes nothing.
+    CQvIniFile::Lock lock(ini);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+    return SystemRead(section, key, defaultText, file);
 }
 
 // Characters the INI reader strips from both ends of a value.
