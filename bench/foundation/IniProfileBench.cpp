@@ -1,13 +1,15 @@
-// Reads and writes of an INI profile through the application base against the system's INI
-// functions (GetPrivateProfileStringA, WritePrivateProfileStringA) on the same file in the same
-// run: the times of both, their ratio and the goal for it.
+// Reads and writes of an INI profile through the application base, and saves of a profile of
+// items, against the system's INI functions (GetPrivateProfileStringA, WritePrivateProfileStringA)
+// on the same file in the same run: the times of both, their ratio and the goal for it.
 #include "FoundationBench.h"
+#include "foundation/profile/QvProfile.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,7 @@ const int kWrites = 200;
 const int kRounds = 3;
 // Each round alternates blocks of the two ways, so that a change of the machine's load meets both.
 const int kBlocks = 10;
+const int kSaveBlocks = 5;
 const double kReadGoal = 1.2;
 const double kWriteGoal = 1.5;
 
@@ -31,9 +34,12 @@ std::string Key(int n)
     return "Schluessel" + std::to_string(n / kSections % kKeysPerSection);
 }
 
-std::string Value(int n, int round)
+// A value no write gave before, so that every write changes the file (the system's writer leaves
+// a file alone when the value is the one it holds).
+std::string NewValue()
 {
-    return "Wert " + std::to_string(n) + " der Runde " + std::to_string(round);
+    static int s_written = 0;
+    return "Wert " + std::to_string(++s_written);
 }
 
 // A profile as hosts keep it: a few sections of settings.
@@ -43,7 +49,7 @@ void WriteProfile(const std::string& file)
     for (int s = 0; s < kSections; s++) {
         text += "[" + Section(s) + "]\r\n";
         for (int k = 0; k < kKeysPerSection; k++)
-            text += Key(k * kSections) + "=" + Value(k * kSections + s, 0) + "\r\n";
+            text += Key(k * kSections) + "=" + NewValue() + "\r\n";
     }
     HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
     DWORD written = 0;
@@ -91,17 +97,20 @@ void MeasureReads(const std::string& file, Times& best)
     }
 }
 
-void MeasureWrites(const std::string& file, int round, Times& best)
+void MeasureWrites(const std::string& file, Times& best)
 {
+    std::vector<std::string> values;
+    for (int i = 0; i < 2 * kWrites; i++)
+        values.push_back(NewValue());
     double system = 0, profile = 0;
     for (int block = 0; block < kBlocks; block++) {
         LARGE_INTEGER t0 = BenchNow();
         for (int i = block; i < kWrites; i += kBlocks)
-            best.ok = ::WritePrivateProfileStringA(Section(i).c_str(), Key(i).c_str(), Value(i, round).c_str(),
-                                                   file.c_str()) && best.ok;
+            best.ok = ::WritePrivateProfileStringA(Section(i).c_str(), Key(i).c_str(), values[i].c_str(), file.c_str()) &&
+                      best.ok;
         LARGE_INTEGER t1 = BenchNow();
         for (int i = block; i < kWrites; i += kBlocks)
-            best.ok = BenchApp().WriteProfileStringA(Section(i).c_str(), Key(i).c_str(), Value(i + 1, round).c_str(),
+            best.ok = BenchApp().WriteProfileStringA(Section(i).c_str(), Key(i).c_str(), values[kWrites + i].c_str(),
                                                      QV_STORE_USER) && best.ok;
         LARGE_INTEGER t2 = BenchNow();
         system += BenchMilliseconds(t0, t1);
@@ -112,7 +121,46 @@ void MeasureWrites(const std::string& file, int round, Times& best)
     char text[256];
     ::WritePrivateProfileStringA(NULL, NULL, NULL, file.c_str());
     ::GetPrivateProfileStringA(Section(kWrites - 1).c_str(), Key(kWrites - 1).c_str(), "", text, sizeof(text), file.c_str());
-    best.ok = Value(kWrites, round) == text && best.ok;
+    best.ok = values[2 * kWrites - 1] == text && best.ok;
+}
+
+// Saves of every key of the profile: through the system key by key, and through a profile whose
+// items save together.
+void MeasureSaves(const std::string& file, Times& best)
+{
+    const int keys = kSections * kKeysPerSection;
+    CQvProfile profile(file.c_str());
+    std::vector<CQvProfileStrBase*> items;
+    for (int i = 0; i < keys; i++) {
+        std::string path = "INI\\" + Section(i) + "\\" + Key(i);
+        items.push_back(static_cast<CQvProfileStrBase*>(
+            profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), path.c_str(), NULL, 0)));
+    }
+    double system = 0, saved = 0;
+    std::string last;
+    for (int block = 0; block < kSaveBlocks; block++) {
+        std::vector<std::string> values;
+        for (int i = 0; i < 2 * keys; i++)
+            values.push_back(NewValue());
+        LARGE_INTEGER t0 = BenchNow();
+        for (int i = 0; i < keys; i++)
+            best.ok = ::WritePrivateProfileStringA(Section(i).c_str(), Key(i).c_str(), values[i].c_str(), file.c_str()) &&
+                      best.ok;
+        LARGE_INTEGER t1 = BenchNow();
+        for (int i = 0; i < keys; i++)
+            *items[i] = values[keys + i].c_str();
+        best.ok = profile.Save() == 1 && best.ok;
+        LARGE_INTEGER t2 = BenchNow();
+        system += BenchMilliseconds(t0, t1);
+        saved += BenchMilliseconds(t1, t2);
+        last = values[keys];
+    }
+    best.system = std::min(best.system, system);
+    best.profile = std::min(best.profile, saved);
+    char text[256];
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, file.c_str());
+    ::GetPrivateProfileStringA(Section(0).c_str(), Key(0).c_str(), "", text, sizeof(text), file.c_str());
+    best.ok = last == text && best.ok;
 }
 
 void Print(const char* what, int count, const Times& times, double goal)
@@ -133,16 +181,18 @@ bool MeasureIniProfile()
     std::string file = folder + "\\fibu.ini";
     WriteProfile(file);
     RouteProfileTo(file);
-    Times reads, writes;
+    Times reads, writes, saves;
     for (int round = 1; round <= kRounds; round++) {
         MeasureReads(file, reads);
-        MeasureWrites(file, round, writes);
+        MeasureWrites(file, writes);
+        MeasureSaves(file, saves);
     }
     printf("INI profile of %d keys, best of %d rounds, against the system's INI functions on the same file:\n",
            kSections * kKeysPerSection, kRounds);
     Print("reads", kReads, reads, kReadGoal);
     Print("writes", kWrites, writes, kWriteGoal);
+    Print("saves", kSaveBlocks * kSections * kKeysPerSection, saves, kWriteGoal);
     ::DeleteFileA(file.c_str());
     ::RemoveDirectoryA(folder.c_str());
-    return reads.ok && writes.ok;
+    return reads.ok && writes.ok && saves.ok;
 }

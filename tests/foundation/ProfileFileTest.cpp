@@ -5,6 +5,7 @@
 
 #include "FoundationHost.h"
 #include "TempDir.h"
+#include "foundation/profile/QvProfile.h"
 
 #include <string>
 #include <vector>
@@ -206,8 +207,9 @@ TEST(ProfileFile, AFileHeldByAnotherProgramIsSavedOrRefusedWithTheSystemsReason)
             EXPECT_TRUE(HoldsLine(dir.Read("fibu.ini"), "Periode=Januar")) << c.name;
             continue;
         }
-        if (c.sharing & FILE_SHARE_READ)
+        if (c.sharing & FILE_SHARE_READ) {
             EXPECT_EQ(dir.Read("fibu.ini"), kFibuSettings) << c.name;
+        }
         SaveResult system = SaveThroughTheSystem(ini);
         EXPECT_EQ(system.result, 0) << c.name;
         EXPECT_NE(profile.error, 0u) << c.name;
@@ -230,4 +232,40 @@ TEST(ProfileFile, AProfileThatCannotBeWrittenIsRefusedWithTheSystemsReason)
         EXPECT_EQ(profile.error, system.error) << ini;
     }
     EXPECT_EQ(dir.Names(), std::vector<std::string>{ "ordner.ini" });
+}
+
+// A profile's save brings all its INI items into the file together, keeping the settings it
+// has no items for; a save the system refuses leaves the file as it was and gives the reason.
+TEST(ProfileFile, AProfileSavesItsIniItemsTogetherOrGivesTheReason)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kFibuSettings);
+    const std::string ini = dir.File("fibu.ini");
+    CQvProfile profile(ini.c_str());
+    const char* const paths[] = { "INI\\Buchung\\Periode", "INI\\Buchung\\Jahr", "INI\\Ansicht\\Zoom",
+                                  "INI\\Ansicht\\Spalten" };
+    for (const char* path : paths)
+        ASSERT_NE(profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), path, NULL, 0), nullptr) << path;
+    for (const char* round : { "1", "2" }) {
+        for (const char* path : paths)
+            *static_cast<CQvProfileStrBase*>(profile.GetProfileItem(path)) = (std::string(path + 4) + round).c_str();
+        EXPECT_EQ(profile.Save(), 1) << round;
+        const std::string bytes = dir.Read("fibu.ini");
+        for (const char* path : paths) {
+            std::string key = std::string(path).substr(std::string(path).rfind('\\') + 1);
+            EXPECT_TRUE(HoldsLine(bytes, key + "=" + (path + 4) + round)) << path << " " << round;
+        }
+        EXPECT_TRUE(HoldsLine(bytes, "Name=Buchungsdrucker")) << round;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" }) << round;
+    }
+    const std::string saved = dir.Read("fibu.ini");
+    FileHeldByAnotherProgram holder(ini, GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(holder.Holding());
+    *static_cast<CQvProfileStrBase*>(profile.GetProfileItem(paths[0])) = "abgelehnt";
+    ::SetLastError(0);
+    EXPECT_EQ(profile.Save(), 0);
+    DWORD error = ::GetLastError();
+    EXPECT_EQ(error, SaveThroughTheSystem(ini).error);
+    EXPECT_NE(error, 0u);
+    EXPECT_EQ(dir.Read("fibu.ini"), saved);
 }

@@ -155,7 +155,8 @@ CQvIniFile& CQvIniFile::Of(const char* name)
     CString path = IniFilePath(name);
     std::lock_guard<std::mutex> guard(s_recordsGuard);
     CQvIniFile*& record = Records()[RecordKey(path)];
-    if (record == NULL || !record->Exists())
+    // The record of a missing file is worked out again once the file is there.
+    if (record == NULL || (!record->Exists() && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES))
         record = Create(path);
     return *record;
 }
@@ -167,6 +168,12 @@ CQvIniFile& CQvIniFile::Renew(const char* name)
     std::lock_guard<std::mutex> guard(s_recordsGuard);
     Records()[RecordKey(path)] = record;
     return *record;
+}
+
+HANDLE CQvIniFile::OpenForChange() const
+{
+    return ::CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         NULL, OPEN_EXISTING, 0, NULL);
 }
 
 bool CQvIniFile::IsFile(HANDLE handle) const

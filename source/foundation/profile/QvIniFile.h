@@ -4,7 +4,7 @@
 // case, forward slashes, a link to its folder) takes one lock, and a count of the changes made to
 // the file's bytes in place, by which a read that takes no lock tells whether a change ran while
 // it read. Both are worked out on a process's first access to a name and kept until the process
-// ends; a name of a file that does not exist yet is worked out again until the file exists.
+// ends; the record of a name whose file does not exist yet is worked out again once it exists.
 #include "framework.h"
 
 class CQvIniFile {
@@ -18,6 +18,8 @@ public:
     const CString& Path() const { return m_path; }
     // True when the file existed when this record was worked out.
     bool Exists() const { return m_identity[0] == 'V'; }
+    // The file at the path, opened for a change: for reading and writing, sharing everything.
+    HANDLE OpenForChange() const;
     // True when the file open through handle (opened on this record's path) is the file this
     // record was worked out for.
     bool IsFile(HANDLE handle) const;

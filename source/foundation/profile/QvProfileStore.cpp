@@ -1,7 +1,7 @@
 // INI and registry access of the settings profile, without limits on text or name lengths.
 #include "foundation/profile/QvProfileStore.h"
 
-#include "foundation/profile/QvIniFile.h"
+#include "foundation/profile/QvIniSave.h"
 
 #include <string.h>
 
@@ -11,151 +11,8 @@ namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
-const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // A file that another program creates at the moment this process creates it is then changed.
 const int kCreateAttempts = 2;
-
-// The system's write to one file, after letting go of the copy of the file that the system
-// keeps in the process, so that it changes the file as it is: the copy is checked against the
-// file's time of change, which misses a change that another process made within the same tick
-// of the clock.
-BOOL FreshIniWrite(const char* section, const char* key, const char* value, const char* file)
-{
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-    return ::WritePrivateProfileStringA(section, key, value, file);
-}
-
-// The system's write on the file itself, marked as a change for the reads that take no lock.
-BOOL SystemWriteInPlace(CQvIniFile::Lock& lock, const char* section, const char* key, const char* value,
-                        const char* file)
-{
-    lock.BeginChange();
-    BOOL written = FreshIniWrite(section, key, value, file);
-    lock.EndChange();
-    return written;
-}
-
-// Keeps the system's error of a failed step while the step's leftovers are cleared away.
-class ErrorKeeper {
-public:
-    ErrorKeeper() : m_error(::GetLastError()) {}
-    ~ErrorKeeper() { ::SetLastError(m_error); }
-
-private:
-    DWORD m_error;
-};
-
-// The bytes of an open file from its start.
-bool ReadAll(HANDLE handle, std::string& bytes)
-{
-    bytes.clear();
-    if (::SetFilePointer(handle, 0, NULL, FILE_BEGIN) != 0)
-        return false;
-    char block[16384];
-    for (;;) {
-        DWORD read = 0;
-        if (!::ReadFile(handle, block, sizeof(block), &read, NULL))
-            return false;
-        if (read == 0)
-            return true;
-        bytes.append(block, read);
-    }
-}
-
-bool WriteAt(HANDLE handle, const std::string& bytes, size_t length)
-{
-    DWORD written = 0;
-    return ::SetFilePointer(handle, 0, NULL, FILE_BEGIN) == 0 &&
-           ::WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, NULL) && written == bytes.size() &&
-           ::SetFilePointer(handle, (LONG)length, NULL, FILE_BEGIN) == (DWORD)length && ::SetEndOfFile(handle);
-}
-
-// Puts bytes in the place of the file's old bytes in one write. Shorter bytes are padded with
-// blanks to the old length before the file is cut, so that a process ending between the two
-// leaves blanks behind the settings, not the end of the old ones. A write the system refuses
-// (a full disk) puts the old bytes back.
-bool Overwrite(HANDLE handle, const std::string& bytes, const std::string& old)
-{
-    std::string padded = bytes;
-    if (padded.size() < old.size())
-        padded.append(old.size() - padded.size(), ' ');
-    if (WriteAt(handle, padded, bytes.size()))
-        return true;
-    ErrorKeeper error;
-    WriteAt(handle, old, old.size());
-    return false;
-}
-
-// A new file at path holding bytes; false (with the system's error) when it cannot be made.
-bool WriteNewFile(const CString& path, const std::string& bytes)
-{
-    HANDLE handle = ::CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = ::WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, NULL) && written == bytes.size();
-    ErrorKeeper error;
-    ::CloseHandle(handle);
-    if (!ok)
-        ::DeleteFileA(path);
-    return ok;
-}
-
-// The bytes the system wrote into the scratch file, which goes with the reading. The system
-// keeps a copy of the scratch file too, checked against its time of change: it is let go, so
-// that the next scratch file of the same name is read as it is.
-bool TakeScratch(const CString& scratch, std::string& bytes)
-{
-    HANDLE handle = ::CreateFileA(scratch, GENERIC_READ | DELETE, kShareAll, NULL, OPEN_EXISTING,
-                                  FILE_FLAG_DELETE_ON_CLOSE, NULL);
-    bool ok = handle != INVALID_HANDLE_VALUE && ReadAll(handle, bytes);
-    ErrorKeeper error;
-    if (handle != INVALID_HANDLE_VALUE)
-        ::CloseHandle(handle);
-    else
-        ::DeleteFileA(scratch);
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
-    return ok;
-}
-
-// Changes an existing profile, open through handle for reading and writing. The system's
-// writer empties a file and writes it anew, so a process that ends amid it (killed, crashed)
-// would leave the profile empty. The system therefore writes the change into a scratch copy of
-// the profile's bytes beside it, and the result replaces the profile's bytes in one write. The
-// file itself stays: its other names (hard links) see every save, and its security, owner,
-// attributes, time of creation and identity stay as they were. Where no scratch file can be
-// made (a folder without the right to create files), the system changes the file in place.
-BOOL ChangeInPlace(CQvIniFile::Lock& lock, HANDLE handle, const char* section, const char* key, const char* value,
-                   const CString& path)
-{
-    std::string old;
-    FILETIME before;
-    if (!ReadAll(handle, old) || !::GetFileTime(handle, NULL, NULL, &before))
-        return FALSE;
-    CString scratch = path + ".qvneu";
-    if (!WriteNewFile(scratch, old))
-        return SystemWriteInPlace(lock, section, key, value, path);
-    BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
-    std::string changed;
-    {
-        ErrorKeeper error;
-        bool taken = TakeScratch(scratch, changed);
-        if (written && !taken)
-            return FALSE;
-    }
-    if (!written)
-        return FALSE;
-    lock.BeginChange();
-    bool overwritten = Overwrite(handle, changed, old);
-    lock.EndChange();
-    // The system's copy of the profile in this process is checked against the time of change,
-    // which a file system of coarse times may leave as it was: the copy is let go then.
-    FILETIME changedAt;
-    if (overwritten && ::GetFileTime(handle, NULL, NULL, &changedAt) &&
-        ::CompareFileTime(&changedAt, &before) == 0)
-        ::WritePrivateProfileStringA(NULL, NULL, NULL, path);
-    return overwritten;
-}
 
 // Makes a profile that does not exist yet: the system writes it at a scratch place, from which
 // it moves to its name in one step. ERROR_ALREADY_EXISTS when another program made the file
@@ -163,9 +20,10 @@ BOOL ChangeInPlace(CQvIniFile::Lock& lock, HANDLE handle, const char* section, c
 BOOL Create(const char* section, const char* key, const char* value, const CString& path)
 {
     CString scratch = path + ".qvneu";
-    BOOL written = FreshIniWrite(section, key, value, scratch);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
+    BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
     {
-        ErrorKeeper error;
+        CQvKeptError error;
         ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
         if (!written)
             ::DeleteFileA(scratch);
@@ -175,7 +33,7 @@ BOOL Create(const char* section, const char* key, const char* value, const CStri
         return written;
     if (::MoveFileExA(scratch, path, MOVEFILE_WRITE_THROUGH))
         return written;
-    ErrorKeeper error;
+    CQvKeptError error;
     ::DeleteFileA(scratch);
     return FALSE;
 }
@@ -186,7 +44,7 @@ BOOL Create(const char* section, const char* key, const char* value, const CStri
 BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
                     const char* value, const char* file, int attempt)
 {
-    HANDLE handle = ::CreateFileA(ini.Path(), GENERIC_READ | GENERIC_WRITE, kShareAll, NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE handle = ini.OpenForChange();
     bool exists = handle != INVALID_HANDLE_VALUE;
     // A file that is there but cannot be opened (held by a program that shares no writing, a
     // folder, no right to write) is refused with the system's reason.
@@ -209,8 +67,12 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
             return created;
         return WriteUnderLock(ini, lock, section, key, value, file, attempt + 1);
     }
-    BOOL written = ChangeInPlace(lock, handle, section, key, value, ini.Path());
-    ErrorKeeper error;
+    BOOL written;
+    {
+        CQvIniChange change(lock, handle, ini.Path());
+        written = change.Begin() && change.Write(section, key, value) && change.Commit();
+    }
+    CQvKeptError error;
     ::CloseHandle(handle);
     return written;
 }
@@ -220,6 +82,9 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
     CQvIniFile& ini = CQvIniFile::Of(file);
+    bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
+    if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(ini))
+        return save->Write(section, key, value);
     BOOL written = FALSE;
     DWORD error = ERROR_TIMEOUT;
     {
@@ -227,9 +92,8 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
         if (lock.Held()) {
             // A bare file name names a profile of the Windows directory, which the system may keep
             // in the registry (win.ini): it is written through the system alone.
-            written = file == NULL || strpbrk(file, "\\/:") == NULL
-                          ? SystemWriteInPlace(lock, section, key, value, file)
-                          : WriteUnderLock(ini, lock, section, key, value, file, 0);
+            written = bare ? CQvIniChange::WriteInPlace(lock, section, key, value, file)
+                           : WriteUnderLock(ini, lock, section, key, value, file, 0);
             error = ::GetLastError();
         }
     }
