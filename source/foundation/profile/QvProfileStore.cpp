@@ -11,8 +11,9 @@ namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
-// A file that another program creates at the moment this process creates it is then changed.
-const int kCreateAttempts = 2;
+// How often a write looks again at a file that another program made or replaced meanwhile;
+// after that it writes under the locks it holds.
+const int kAttempts = 3;
 
 // Makes a profile that does not exist yet: the system writes it at a scratch place, from which
 // it moves to its name in one step. ERROR_ALREADY_EXISTS when another program made the file
@@ -50,7 +51,7 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
     // folder, no right to write) is refused with the system's reason.
     if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
         return FALSE;
-    if (exists ? !ini.IsFile(handle) : ini.Exists()) {
+    if (attempt + 1 < kAttempts && (exists ? !ini.IsFile(handle) : ini.Exists())) {
         if (handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(handle);
         CQvIniFile& current = CQvIniFile::Renew(file);
@@ -59,11 +60,11 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
             ::SetLastError(ERROR_TIMEOUT);
             return FALSE;
         }
-        return WriteUnderLock(current, currentLock, section, key, value, file, attempt);
+        return WriteUnderLock(current, currentLock, section, key, value, file, attempt + 1);
     }
     if (!exists) {
         BOOL created = Create(section, key, value, ini.Path());
-        if (created || ::GetLastError() != ERROR_ALREADY_EXISTS || attempt + 1 >= kCreateAttempts)
+        if (created || ::GetLastError() != ERROR_ALREADY_EXISTS || attempt + 1 >= kAttempts)
             return created;
         return WriteUnderLock(ini, lock, section, key, value, file, attempt + 1);
     }
