@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
+#include "SecondProcess.h"
 #include "TempDir.h"
 
 #include <map>
@@ -96,12 +97,7 @@ void SaveFromTwoProcesses(const std::string& firstIni, const std::string& second
     if (second == NULL)
         return;
     int refused = secondStarted ? SaveValues(firstIni, "Erster") : 0;
-    DWORD exitCode = 0xDEAD;
-    if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
-        ::GetExitCodeProcess(second, &exitCode);
-    else
-        ::TerminateProcess(second, 0xDEAD);
-    ::CloseHandle(second);
+    DWORD exitCode = EndSecondProcess(second, kProcessWait);
     ASSERT_TRUE(secondStarted);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
@@ -201,8 +197,7 @@ TEST(ProfileSharing, WriterKilledWhileSavingLosesNothingAndBlocksNothing)
             return;
         ::Sleep(round * 7);
         ::TerminateProcess(second, 9);
-        ::WaitForSingleObject(second, kProcessWait);
-        ::CloseHandle(second);
+        EXPECT_EQ(EndSecondProcess(second, kProcessWait), 9u);
         ASSERT_TRUE(secondStarted);
 
         theApp.UseIniProfile(ini);

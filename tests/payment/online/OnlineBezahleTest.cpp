@@ -1,6 +1,7 @@
 // The online payment run against the stand-in: groups, execution by the stand-in's rule, states
 // read back into the orders, the result protocol and what stays in the database.
 #include "OnlineFixture.h"
+#include "SecondProcess.h"
 #include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
 #include <regex>
@@ -292,7 +293,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
     ASSERT_NE(nullptr, zweiter);
     if (WaitForSingleObject(ereignisse.bereit, 60000) != WAIT_OBJECT_0) {
         TerminateProcess(zweiter, 0xDEAD);
-        CloseHandle(zweiter);
+        EndSecondProcess(zweiter, 60000);
         FAIL() << "Der zweite Prozess ist nicht bereit";
     }
     SetEvent(ereignisse.los);
@@ -302,14 +303,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
         adapter.Bezahle();
         EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
     }
-    const DWORD gewartet = WaitForSingleObject(zweiter, 120000);
-    if (gewartet != WAIT_OBJECT_0)
-        TerminateProcess(zweiter, 0xDEAD);
-    DWORD ende = 0;
-    GetExitCodeProcess(zweiter, &ende);
-    CloseHandle(zweiter);
-    ASSERT_EQ(WAIT_OBJECT_0, gewartet);
-    EXPECT_EQ(0u, ende);
+    ASSERT_EQ(0u, EndSecondProcess(zweiter, 120000));
 
     std::string bezahlt = "1/0";
     for (int i = 1; i < kAuftraege; ++i)

@@ -88,14 +88,12 @@ private:
     std::unique_ptr<StandinLock> m_lock;
 };
 
-// A second test process that pays through the same transaction database (see
-// OnlineZweiterZahler.cpp): started with the profile file, the file its order states go to and
-// the log of its stand-in calls; it pays once the named event is set.
+// A second test process (SecondProcess.h) that pays through the same transaction database:
+// started with the profile file, the file its order states go to and the log of its stand-in
+// calls; it says it is ready and pays once the test sets `los` (ZweiterZahlerEreignisse); the
+// caller ends it with EndSecondProcess.
 HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
                            const char* absender, int auftraege);
-// What the test program does before its tests, when a file of it sets it (the second process's
-// part of OnlineZweiterZahler.cpp).
-extern void (*g_vorDenTests)();
 // The events between the test and its second process: it sets `bereit` when its list is made
 // and pays when the test sets `los`.
 struct ZweiterZahlerEreignisse {
