@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
+#include "SecondProcess.h"
 #include "TempDir.h"
 #include "foundation/profile/QvProfile.h"
 
@@ -136,8 +137,7 @@ public:
     {
         ::SetEvent(m_done);
         if (m_process != NULL) {
-            ::WaitForSingleObject(m_process, kHolderWait);
-            ::CloseHandle(m_process);
+            EXPECT_EQ(EndSecondProcess(m_process, kHolderWait), 0u) << "the holder could not hold the file";
         }
         ::CloseHandle(m_held);
         ::CloseHandle(m_done);
