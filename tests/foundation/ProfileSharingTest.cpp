@@ -146,6 +146,19 @@ TEST(ProfileSharing, TwoSpellingsOfOneFileTakeOneLock)
     ExpectEverythingKept(dir.Read("Gemeinsame Einstellungen\\geteilt.ini"));
 }
 
+// Two processes saving at the same time to one profile file that each knows by another of its
+// names (hard links, as two installations share one settings file): both wait for one another
+// and both names keep showing the one file.
+TEST(ProfileSharing, TwoNamesOfOneFileTakeOneLock)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kSharedSettings);
+    ASSERT_TRUE(::CreateHardLinkA(dir.File("fibu-arbeitsplatz2.ini").c_str(), dir.File("fibu.ini").c_str(), NULL));
+    SaveFromTwoProcesses(dir.File("fibu.ini"), dir.File("fibu-arbeitsplatz2.ini"));
+    ExpectEverythingKept(dir.Read("fibu.ini"));
+    EXPECT_EQ(dir.Read("fibu-arbeitsplatz2.ini"), dir.Read("fibu.ini"));
+}
+
 } // namespace
 
 namespace {
