@@ -1,4 +1,5 @@
-// The wizard sheet: construction, pages, the modal run, navigation and titles.
+// The wizard sheet: construction, pages, titles, the modal run, layout, buttons, keys and
+// painting. Its page changes are in QV_AssistentSheetNavigation.cpp.
 #include "QV_AssistentSheet.h"
 #include "QV_AssistentPage.h"
 #include "DialogTemplateInfo.h"
@@ -979,7 +980,7 @@ void CQV_AssistentSheet::OnSetFocus(CWnd* pOldWnd)
 void CQV_AssistentSheet::OnDestroy()
 {
     if (m_bModeless && m_nCurPage != 0)
-        ActivatePage(0, 0);
+        ReturnToFirstPage();
     m_mnemonics.clear();
     if (m_tab.m_hWnd != NULL)
         m_tab.DestroyWindow();

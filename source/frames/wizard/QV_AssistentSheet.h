@@ -203,5 +203,6 @@ private:
     int LeavePage(CQV_AssistentPage* page, int target);
     int IsRunning() const;
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
+    void ReturnToFirstPage();
     void MoveButton(int id, int x, int y, int cx, int cy);
 };

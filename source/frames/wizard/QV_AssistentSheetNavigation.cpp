@@ -61,10 +61,13 @@ int CQV_AssistentSheet::SetActivePage(CQV_AssistentPage* page, int show)
 
 LRESULT CQV_AssistentSheet::OnTabChanging(WPARAM oldIndex, LPARAM newIndex)
 {
+    // A tab the user chooses while a page's check runs (it pumps messages) is refused; the
+    // sheet's own selection of a jump is not.
+    if (!m_pageChange.AdmitsTabChange((int)newIndex))
+        return 1;
     CQV_AssistentPage* page = GetPage((int)oldIndex);
     if (page == NULL)
         return 0;
-    // A tab chosen while a page's check runs (it pumps messages) is refused.
     if (!LeavePage(page, (int)newIndex))
         return 1;
     if (page->m_hWnd != NULL)
@@ -104,13 +107,14 @@ int CQV_AssistentSheet::LeavePage(int target)
     return LeavePage(GetActivePage(), target);
 }
 
-// Asks the page to let go for the target, one change at a time: a click that a page's check
-// lets through while it pumps messages starts no second change inside it. Nonzero when the
-// page agreed and a sheet that ran before the check was not ended during it (a sheet already
-// ending, as in its WM_DESTROY, still goes back to its first page).
+// Asks the page to let go for the target. The check runs as a page change: what the user does
+// while it pumps messages starts nothing (the callers from input refuse while a change runs),
+// the page's own calls go through. Nonzero when the page agreed and a sheet that ran before
+// the check was not ended during it (a sheet already ending, as in its WM_DESTROY, still goes
+// back to its first page).
 int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
 {
-    if (m_pageChange.IsBusy() || page == NULL)
+    if (page == NULL)
         return 0;
     const int running = IsRunning();
     int agreed = 0;
@@ -137,18 +141,16 @@ int CQV_AssistentSheet::ChangePage(int target)
     return 1;
 }
 
+// Forward, Back and Apply are the user's: while a change, close or apply runs they start nothing.
 void CQV_AssistentSheet::OnClickedForward()
 {
-    if (m_nMode != eWizardMode)
+    if (m_nMode != eWizardMode || m_pageChange.IsBusy())
         return;
     CQV_AssistentPage* current = GetActivePage();
     if (current == NULL)
         return;
     int step = GetNextActivePage(m_nCurPage, 1);
     if (step == 0) {
-        // No page change and no second close start while the page's close runs.
-        if (m_pageChange.IsBusy())
-            return;
         PageChangeGuard::Scope changing(m_pageChange);
         current->OnProcessClose();
         return;
@@ -171,7 +173,7 @@ void CQV_AssistentSheet::OnClickedForward()
 
 void CQV_AssistentSheet::OnClickedBack()
 {
-    if (m_nMode != eWizardMode || m_nCurPage == 0)
+    if (m_nMode != eWizardMode || m_nCurPage == 0 || m_pageChange.IsBusy())
         return;
     int step = GetNextActivePage(m_nCurPage, -1);
     if (step == 0)
@@ -193,6 +195,8 @@ void CQV_AssistentSheet::OnClickedBack()
     GetActivePage()->PastClickedBack();
 }
 
+// The programmatic jump. A page calls it from its own code, also from inside a running change
+// (its close, Apply's OnOK, its check), so it is not refused while one runs.
 int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
 {
     CQV_AssistentPage* target = GetPage(index);
@@ -203,7 +207,10 @@ int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
     if (current != NULL && !LeavePage(index))
         return -1;
     if (m_nMode == eTabMode) {
-        m_tab.SetCurSel(index);
+        {
+            PageChangeGuard::OwnSelection own(m_pageChange, index);
+            m_tab.SetCurSel(index);
+        }
         if (focusCtrl >= -1 && target->m_hWnd != NULL) {
             HWND control = focusCtrl > 0 ? ::GetDlgItem(target->m_hWnd, focusCtrl) : ::GetWindow(target->m_hWnd, GW_CHILD);
             if (control != NULL)
@@ -249,11 +256,21 @@ int CQV_AssistentSheet::ActivatePage(CQV_AssistentPage* page, int focusCtrl)
 
 void CQV_AssistentSheet::OnApply()
 {
-    // No page change and no second Apply while the page's check runs.
     if (m_pageChange.IsBusy())
         return;
     PageChangeGuard::Scope changing(m_pageChange);
     CQV_AssistentPage* page = GetActivePage();
-    if (page != NULL && page->OnKillActive(-1))
+    if (LeavePage(page, -1))
         page->OnOK();
+}
+
+// A sheet used without DoModal starts at its first page the next time. A page whose check,
+// close or apply runs while the window goes (it ended the sheet, or its pumping let a Cancel
+// through) has been asked already: it is not asked again inside its own code.
+void CQV_AssistentSheet::ReturnToFirstPage()
+{
+    if (m_pageChange.IsBusy())
+        m_nCurPage = 0;
+    else
+        ActivatePage(0, 0);
 }

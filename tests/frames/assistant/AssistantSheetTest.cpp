@@ -71,7 +71,10 @@ public:
     void OnSpeichern() override
     {
         ++m_saves;
-        EndDialog(IDOK);
+        if (m_save)
+            m_save();
+        else
+            EndDialog(IDOK);
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -108,6 +111,8 @@ public:
 
     std::deque<std::function<void(CTestAssiSheet&)>> m_steps;
     int m_saves = 0;
+    // The derived sheet's own save, in place of ending the run.
+    std::function<void()> m_save;
 };
 
 class AssistantSheetTest : public ::testing::Test {
@@ -311,6 +316,30 @@ TEST_F(AssistantSheetTest, SavingNeedsTheLastPagesDataExchangeToSucceed)
     EXPECT_EQ(m_sheet->m_saves, 1);
     EXPECT_EQ(last.m_value, 42);
     EXPECT_GE(catcher.Count(), 1u);
+}
+
+// Saving on the last page finds something to correct on the first page: the sheet's save jumps
+// there itself. The first page shows with the named control focused and its agenda item marked.
+TEST_F(AssistantSheetTest, ASaveThatJumpsToTheFirstPageShowsItWithTheControlFocused)
+{
+    Build(IDD_ASSI_SHEET);
+    int jump = 0, page = -1;
+    HWND focus = NULL, named = NULL;
+    m_sheet->m_save = [&] { jump = m_sheet->ActivatePage(0, IDC_ASSI_OTHER); };
+    Step([](CTestAssiSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    Step([&](CTestAssiSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        focus = ::GetFocus();
+        named = ::GetDlgItem(m_pages[0]->m_hWnd, IDC_ASSI_OTHER);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(m_sheet->m_saves, 1);
+    EXPECT_EQ(jump, 2);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(focus, named);
+    const std::string log = Log();
+    EXPECT_NE(log.find("SelectItem(0)\r\n", log.find("SelectItem(2)\r\n")), std::string::npos) << log;
 }
 
 TEST_F(AssistantSheetTest, ReturnOnForwardActsAsForward)
