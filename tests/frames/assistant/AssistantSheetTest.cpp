@@ -318,29 +318,53 @@ TEST_F(AssistantSheetTest, SavingNeedsTheLastPagesDataExchangeToSucceed)
     EXPECT_GE(catcher.Count(), 1u);
 }
 
-// Saving on the last page finds something to correct on the first page: the sheet's save jumps
-// there itself. The first page shows with the named control focused and its agenda item marked.
-TEST_F(AssistantSheetTest, ASaveThatJumpsToTheFirstPageShowsItWithTheControlFocused)
+// Saving on the last page finds something to correct and sends the user back itself: the
+// derived sheet's save jumps to the first page's control, or disables the last page (which
+// moves to the page before it). The page shows with the control focused, its agenda item marked.
+struct SaveSendsBack {
+    bool disableLast; // else a jump to the first page's second field
+    int page;
+    int control;
+};
+
+void PrintTo(const SaveSendsBack& how, std::ostream* os)
 {
+    *os << (how.disableLast ? "disables the last page" : "jumps to the first page") << ", page " << how.page;
+}
+
+class AssistantSheetSaveSendsBack : public AssistantSheetTest, public ::testing::WithParamInterface<SaveSendsBack> {
+};
+
+TEST_P(AssistantSheetSaveSendsBack, ThePageShowsWithTheControlFocused)
+{
+    const SaveSendsBack& how = GetParam();
     Build(IDD_ASSI_SHEET);
-    int jump = 0, page = -1;
+    int page = -1;
     HWND focus = NULL, named = NULL;
-    m_sheet->m_save = [&] { jump = m_sheet->ActivatePage(0, IDC_ASSI_OTHER); };
+    m_sheet->m_save = [&] {
+        if (how.disableLast)
+            m_sheet->DisablePage(2);
+        else
+            m_sheet->ActivatePage(0, IDC_ASSI_OTHER);
+    };
     Step([](CTestAssiSheet& sheet) { sheet.ActivatePage(2, 0); });
     Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
     Step([&](CTestAssiSheet& sheet) {
         page = sheet.GetCurrentPageIndex();
         focus = ::GetFocus();
-        named = ::GetDlgItem(m_pages[0]->m_hWnd, IDC_ASSI_OTHER);
+        named = ::GetDlgItem(m_pages[how.page]->m_hWnd, how.control);
     });
     EXPECT_EQ(m_sheet->DoModal(), 2);
     EXPECT_EQ(m_sheet->m_saves, 1);
-    EXPECT_EQ(jump, 2);
-    EXPECT_EQ(page, 0);
+    EXPECT_EQ(page, how.page);
+    EXPECT_NE(named, (HWND)NULL);
     EXPECT_EQ(focus, named);
-    const std::string log = Log();
-    EXPECT_NE(log.find("SelectItem(0)\r\n", log.find("SelectItem(2)\r\n")), std::string::npos) << log;
+    const std::string log = Log(), marked = "SelectItem(" + std::to_string(how.page) + ")\r\n";
+    EXPECT_NE(log.find(marked, log.find("SelectItem(2)\r\n")), std::string::npos) << log;
 }
+
+INSTANTIATE_TEST_SUITE_P(JumpOrDisable, AssistantSheetSaveSendsBack,
+                         ::testing::Values(SaveSendsBack{false, 0, IDC_ASSI_OTHER}, SaveSendsBack{true, 1, IDC_ASSI_VALUE}));
 
 TEST_F(AssistantSheetTest, ReturnOnForwardActsAsForward)
 {
