@@ -217,11 +217,15 @@ protected:
     int CutSelection();
     void ClipboardKey(UINT nChar);
     void StepKey(int nStep);
+    // A character the key filters let through, typed at the selection.
+    void TypeChar(char ch);
     void ReplaceSelection(int nPos, char ch);
     int PosAfterTyped(int nPos);
     void Repaint();
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;
+    // Where a right-aligned text starts in the client rectangle.
+    static int RightTextLeft(HDC hDC, const RECT& rcClient, const CString& text);
     // The client area: background, the inner lines of the sunken look, text and selection.
     void Paint(HDC hDC);
     void PaintBackground(HDC hDC, const RECT& rc);
