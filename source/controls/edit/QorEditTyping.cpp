@@ -39,7 +39,7 @@ void CQorEdit::PlaceCaret(int nPos)
         ::SelectObject(hDC, hOld);
     ::ReleaseDC(m_hWnd, hDC);
     if (x > 1 && x < rc.right) {
-        int bThin = GetInsertMode() || nPos >= m_strDisplay.GetLength();
+        int bThin = TypingInserts() || nPos >= m_strDisplay.GetLength();
         ::CreateCaret(m_hWnd, NULL, bThin ? 1 : size.cx, size.cy);
         ::SetCaretPos(x, 1);
         ::ShowCaret(m_hWnd);
@@ -199,11 +199,13 @@ void CQorEdit::TypeChar(char ch)
     }
     if (nPos < m_nSelEnd) {
         ReplaceSelection(nPos, ch);
-    } else if (!GetInsertMode()) {
+    } else if (!TypingInserts()) {
+        EndRetyping();
         m_strData.SetAt(nPos, ch);
         RefreshDisplay(0);
         MoveCursor(5, 0, PosAfterTyped(nPos));
     } else if (PushChar(nPos, ch, 1)) {
+        SetRetyping(m_nRetype - 1);
         MoveCursor(5, 0, GetNextDataPos(nPos));
     } else {
         RefreshDisplay(0);
@@ -215,26 +217,58 @@ void CQorEdit::TypeChar(char ch)
 
 // The typed character takes the first place of the selection, the rest of the selection
 // closes up behind it. When a character after the selection would not fit its new place,
-// the typing is refused like such a deletion.
+// the typing is refused like such a deletion. In overwrite mode too the characters typed
+// next take the other marked places, as in insert mode: written over what closed up behind,
+// they would overwrite the characters that followed the selection (15 marked in 15.03.2024
+// and 10 typed gave 1.03.2024).
 void CQorEdit::ReplaceSelection(int nPos, char ch)
 {
     CString strBefore = m_strData;
+    int nMarked = DataPlacesIn(nPos, m_nSelEnd);
     if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
         return;
     TakeSnapshot(strBefore);
     m_strData.SetAt(nPos, ch);
     RefreshDisplay(0);
+    SetRetyping(nMarked - 1);
     MoveCursor(5, 0, PosAfterTyped(nPos));
 }
 
 // Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
-// position the edit skips (a date's separator).
+// position the edit skips (a date's separator), but not while marked places are typed again:
+// the separator that closed up behind them is the next character's place.
 int CQorEdit::PosAfterTyped(int nPos)
 {
     int nNext = GetNextDataPos(nPos);
-    if (!GetInsertMode() && SkipDataPos(nNext))
+    if (!TypingInserts() && SkipDataPos(nNext))
         ++nNext;
     return nNext;
+}
+
+int CQorEdit::TypingInserts()
+{
+    if (GetInsertMode())
+        return 1;
+    if (m_nRetype <= 0)
+        return 0;
+    // Data changed by anything but this typing (pasted, undone, set by the host) ends it.
+    CString strData;
+    GetData(strData, 1);
+    return strData == m_strRetyped;
+}
+
+void CQorEdit::SetRetyping(int nPlaces)
+{
+    m_nRetype = GetInsertMode() || nPlaces < 0 ? 0 : nPlaces;
+    GetData(m_strRetyped, 1);
+}
+
+int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
+{
+    int nCount = 0;
+    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i)
+        nCount += IsDataPos(i);
+    return nCount;
 }
 
 // The selection is copied and, unless the edit is read-only, removed; a removal that would

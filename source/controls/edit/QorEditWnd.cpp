@@ -2,6 +2,7 @@
 // messages and painting.
 #include "controls/edit/QorEdit.h"
 #include "controls/edit/QorEditBorder.h"
+#include "controls/edit/QorEditKeys.h"
 #include "controls/menus/TrackMenu.h"
 #include "foundation/shell/QvSafeLoad.h"
 #include "../../../resources/QvTool/resource.h"
@@ -170,6 +171,7 @@ void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
     m_bNoFocusNotify = 0;
     m_bReturnSeen = ::GetKeyState(VK_RETURN) < 0;
     EndCapture();
+    EndRetyping();
     if (m_bAutoSelect) {
         m_nSelStart = m_nSelEnd = 0;
         MoveCursor(3, 0, 0);
@@ -182,6 +184,7 @@ void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
 void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 {
     EndCapture();
+    EndRetyping();
     m_nCaret = m_nSelStart = m_nSelEnd = 0;
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
@@ -214,6 +217,8 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     int bShift = ::GetKeyState(VK_SHIFT) < 0;
     int bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     m_bKeyConsumed = 0;
+    if (QorEditKeys::EndsTyping(nChar))
+        EndRetyping();
     switch (nChar) {
     case VK_BACK:
     case VK_DELETE:
@@ -355,6 +360,7 @@ void CQorEdit::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     if (m_bReadOnly)
         return;
     ::SetFocus(m_hWnd);
+    EndRetyping();
     m_nLastCapturePos = MoveCursor(5, 0, GetCursorPosFromPixel(point));
     m_bMouseCapture = 1;
     ::SetCapture(m_hWnd);
@@ -532,6 +538,7 @@ LRESULT CQorEdit::OnClear(WPARAM, LPARAM)
 
 LRESULT CQorEdit::OnSetSel(WPARAM wParam, LPARAM lParam)
 {
+    EndRetyping();
     MoveCursor(5, 0, (int)wParam);
     if ((int)lParam != (int)wParam) {
         if ((int)lParam < 0)
@@ -621,6 +628,7 @@ void CQorEdit::OnClearCmd() { OnClear(0, 0); }
 
 void CQorEdit::OnSelectAll()
 {
+    EndRetyping();
     MoveCursor(3, 0, 0);
     MoveCursor(4, 1, 0);
 }
@@ -646,6 +654,7 @@ void CQorEdit::OnRechner()
 
 void CQorEdit::OnInsertModeCmd()
 {
+    EndRetyping();
     if (m_bInsertCapable && !m_bReadOnly)
         SetInsertMode(!GetInsertMode());
 }
