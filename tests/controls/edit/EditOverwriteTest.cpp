@@ -191,9 +191,11 @@ TEST_F(EditOverwrite, TypedCharactersTakeThePlacesOfTheMarkedOnes)
     }
 }
 
-// Once the marked places are retyped, or the caret was moved, overwrite mode overwrites again.
+// Once the marked places are retyped, or the caret was moved (by a key, or a click on the place
+// where it stands), overwrite mode overwrites again.
 TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
 {
+    const UINT kClick = 0x10000;
     struct Case {
         Kind kind; const char* start; How how; int from, to; const char* typed; UINT between; const char* more;
         const char* shown;
@@ -202,12 +204,16 @@ TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
         {Integer, "123456", Keys, 2, 4, "9", VK_LEFT, "8", "12986"},
         {Date, "15.03.2024", Mouse, 0, 2, "1", VK_HOME, "2", "2.03.2024"},
         {Pattern, "123456", Mouse, 1, 4, "9", VK_RIGHT, "7", "194-76"},
+        {Amount, "1234,56", Keys, 2, 4, "9", kClick, "8", "198,56"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, 1, c.how, c.from, c.to);
         ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << c.start;
         TypeText(edit->m_hWnd, c.typed);
-        if (c.between) {
+        if (c.between == kClick) {
+            int caret = Selection(edit->m_hWnd).second;
+            SelectWithMouse(edit->m_hWnd, caret, caret);
+        } else if (c.between) {
             PressKey(edit->m_hWnd, c.between);
             if (c.between == VK_LEFT)
                 PressKey(edit->m_hWnd, VK_RIGHT);
