@@ -3,6 +3,7 @@
 // keys (Insert, Home, Shift+Right, the typed characters) and mouse clicks.
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include "EditHost.h"
 #include "KeyTyper.h"
@@ -12,6 +13,7 @@
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorPicEdit.h"
 #include "controls/edit/QorTimeEdit.h"
+#include "../../../resources/QvTool/resource.h"
 
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
@@ -191,35 +193,47 @@ TEST_F(EditOverwrite, TypedCharactersTakeThePlacesOfTheMarkedOnes)
     }
 }
 
-// Once the marked places are retyped, or the caret was moved (by a key, or a click on the place
-// where it stands), overwrite mode overwrites again.
+// Once the marked places are typed again, overwrite mode overwrites again; so it does after
+// the caret was moved (by a key, or by a click on the place where it stands), after the host
+// set a value, and after the context menu's overwrite item was switched off and on.
 TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
 {
-    const UINT kClick = 0x10000;
+    auto none = [](CQorEdit&) {};
+    auto leftRight = [](CQorEdit& e) {
+        PressKey(e.m_hWnd, VK_LEFT);
+        PressKey(e.m_hWnd, VK_RIGHT);
+    };
+    auto home = [](CQorEdit& e) { PressKey(e.m_hWnd, VK_HOME); };
+    auto right = [](CQorEdit& e) { PressKey(e.m_hWnd, VK_RIGHT); };
+    auto click = [](CQorEdit& e) {
+        int caret = Selection(e.m_hWnd).second;
+        SelectWithMouse(e.m_hWnd, caret, caret);
+    };
+    auto hostValue = [](CQorEdit& e) { static_cast<CQorIntEdit&>(e).SetValue(777777); };
+    auto menuSwitch = [](CQorEdit& e) {
+        ::SendMessageA(e.m_hWnd, WM_COMMAND, ID_QV_EDIT_OVERWRITE, 0);
+        ::SendMessageA(e.m_hWnd, WM_COMMAND, ID_QV_EDIT_OVERWRITE, 0);
+    };
     struct Case {
-        Kind kind; const char* start; How how; int from, to; const char* typed; UINT between; const char* more;
-        const char* shown;
+        const char* name; Kind kind; const char* start; How how; int from, to; const char* typed;
+        std::function<void(CQorEdit&)> between; const char* more; const char* shown;
     } cases[] = {
-        {Integer, "123456", Keys, 2, 4, "987", 0, "", "129876"},
-        {Integer, "123456", Keys, 2, 4, "9", VK_LEFT, "8", "12986"},
-        {Date, "15.03.2024", Mouse, 0, 2, "1", VK_HOME, "2", "2.03.2024"},
-        {Pattern, "123456", Mouse, 1, 4, "9", VK_RIGHT, "7", "194-76"},
-        {Amount, "1234,56", Keys, 2, 4, "9", kClick, "8", "198,56"},
+        {"typed again", Integer, "123456", Keys, 2, 4, "987", none, "", "129876"},
+        {"left and right", Integer, "123456", Keys, 2, 4, "9", leftRight, "8", "12986"},
+        {"home", Date, "15.03.2024", Mouse, 0, 2, "1", home, "2", "2.03.2024"},
+        {"right", Pattern, "123456", Mouse, 1, 4, "9", right, "7", "194-76"},
+        {"click", Amount, "1234,56", Keys, 2, 4, "9", click, "8", "198,56"},
+        {"host value", Integer, "123456", Keys, 2, 4, "9", hostValue, "8", "777877"},
+        {"menu switch", Integer, "123456", Keys, 2, 4, "9", menuSwitch, "8", "12986"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, 1, c.how, c.from, c.to);
-        ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << c.start;
+        ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << c.name;
         TypeText(edit->m_hWnd, c.typed);
-        if (c.between == kClick) {
-            int caret = Selection(edit->m_hWnd).second;
-            SelectWithMouse(edit->m_hWnd, caret, caret);
-        } else if (c.between) {
-            PressKey(edit->m_hWnd, c.between);
-            if (c.between == VK_LEFT)
-                PressKey(edit->m_hWnd, VK_RIGHT);
-        }
+        c.between(*edit);
+        EXPECT_EQ(0, edit->GetInsertMode()) << c.name;
         TypeText(edit->m_hWnd, c.more);
-        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.start << " " << c.typed << " " << c.more;
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.name;
         edit->DestroyWindow();
         InsertModeEverywhere();
     }
