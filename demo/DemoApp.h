@@ -67,6 +67,8 @@ bool DemoForms();
 // its name, and making sure it is there (the form folder g_strFormularVerzeichnis is set to it).
 const char* DemoFormularName();
 bool DemoLegeFormularAn();
+// The pages of a PostScript file ("%%Page:" comments); 0 when it cannot be read.
+int DemoPostScriptSeiten(const CString& pfad);
 // The grid exported to XML and through the Excel stand-in.
 bool DemoExport();
 // The configurable sheet: sorting, quick find and its layout in the profile.

@@ -1,6 +1,7 @@
 // Pictures of the payment wizard's correction dialogs: the bank connection of a faulty order
 // (the bank-code lookup filling the bank's name), the purpose with characters online
-// transactions do not allow, and the parts of a collective order with their total.
+// transactions do not allow, and the open parts of a collective order with their total beside
+// the part paid already.
 #include "DemoApp.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -16,12 +17,14 @@ struct DemoTeil {
     const char* name;
     double betrag;
     const char* zweck;
+    bool bezahlt;
 };
 
 const DemoTeil kTeile[] = {
-    {"Anna Adler", 1850.00, "Gehalt Mai"},
-    {"Bernd Bauer", 2120.50, "Gehalt Mai"},
-    {"Carla Clausen", 960.75, "Gehalt Mai"},
+    {"Anna Adler", 1850.00, "Gehalt Mai", false},
+    {"Bernd Bauer", 2120.50, "Gehalt Mai", false},
+    {"Carla Clausen", 960.75, "Gehalt Mai", false},
+    {"Dora Dietz", 300.00, "Vorschuss Mai", true},
 };
 
 CZahlungsSatz Auftrag(const char* name, double betrag, const char* zweck1, const char* zweck2)
@@ -69,6 +72,8 @@ void DemoSammelzahlungPicture()
     }
     POSITION pos = zv.GetHeadPosition();
     CZahlungsSatz* kopf = pos != NULL ? zv.GetNextZahlung(pos) : NULL;
+    for (const DemoTeil* teil = kTeile; pos != NULL; ++teil)
+        zv.GetNextZahlung(pos)->m_nStatus = teil->bezahlt ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_OFFEN;
     CZvkSammelDlg dialog(&zv, kopf);
     dialog.DoModal();
 }

@@ -1,7 +1,7 @@
 // Step 6: one payment list paid three ways by the executor: as a DTAUS file, on a print form
-// (a page on Wine's PostScript file printer, written to "zahlungslauf-formular.ps" in the
-// folder above the host's), and as an export to StarMoney (its bridge stand-in keeps the
-// outbox). Unless the host runs interactively, every question of the runs is answered with
+// (one print job on Wine's PostScript file printer, a page per paid order, written to
+// "zahlungslauf-formular.ps" in the folder above the host's), and as an export to StarMoney
+// (its bridge stand-in keeps the outbox). Unless the host runs interactively, every question of the runs is answered with
 // Ja or OK by the host itself. Each order's final state is printed.
 #include "DemoApp.h"
 #include "DemoStarMoney.h"
@@ -31,13 +31,12 @@ const DemoAuftrag kLaufAuftraege[] = {
     {"Fuhrpark Meyer", "5566778", 899.45},
 };
 
-// The sender and the first `anzahl` orders.
-void Fuelle(CZahlungsVerkehr& zv, size_t anzahl = sizeof kLaufAuftraege / sizeof kLaufAuftraege[0])
+// The sender and the orders.
+void Fuelle(CZahlungsVerkehr& zv)
 {
     zv.SetAbsenderBankVerb("Firma Muster GmbH", "1234567", 37050198, "Beispielbank", "", "DE89370400440532013000");
     zv.SetAbsenderAdresse("Hauptstr. 1", "50667", "K\xF6ln");
-    for (size_t i = 0; i < anzahl; ++i) {
-        const DemoAuftrag& auftrag = kLaufAuftraege[i];
+    for (const DemoAuftrag& auftrag : kLaufAuftraege) {
         CZahlungsSatz satz(ZA_KEINE, LAND_DEUTSCHLAND);
         satz.SetSatz(auftrag.name, "", auftrag.konto, "Volksbank", 50010517, auftrag.betrag, BK_EUR, "Rechnung 2026",
                      "", "51000");
@@ -87,7 +86,17 @@ bool DtausLauf()
     return ok;
 }
 
-// A transfer form of four fields in a form directory of its own, printed into a file.
+// The orders of the list the run paid.
+int Bezahlte(const CZahlungsVerkehr& zv)
+{
+    int bezahlt = 0;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;)
+        bezahlt += zv.GetNextZahlung(pos)->m_nStatus == ZVK_STATUS_BEZAHLT ? 1 : 0;
+    return bezahlt;
+}
+
+// A transfer form of four fields in a form directory of its own; the whole list printed into a
+// file as one print job, a page per paid order.
 bool FormularLauf()
 {
     std::string fehler;
@@ -95,7 +104,7 @@ bool FormularLauf()
         printf("  Formulardruck: kein Dateidrucker (%s)\n", fehler.c_str());
         return false;
     }
-    printf("  Formulardruck (nur der erste Auftrag: der Dateidrucker schreibt jede Seite in dieselbe Datei):\n");
+    printf("  Formulardruck (ein Druckauftrag, eine Seite je bezahltem Auftrag):\n");
     CString vorher = g_strFormularVerzeichnis;
     g_strFormularVerzeichnis = TempOrdner("QvBeispielFormulare");
     CZvFeldList form;
@@ -108,10 +117,8 @@ bool FormularLauf()
     bool ok = dateien.SaveFormular(form.m_strName, &form, FALSE) != FALSE;
     printf("    Vorlage \"%s\" %s\n", (const char*)form.m_strName, ok ? "gespeichert" : "NICHT gespeichert");
 
-    // One order: the file printer writes every page into the same file, and a later, shorter
-    // page would leave the end of an earlier one behind.
     CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
-    Fuelle(zv, 1);
+    Fuelle(zv);
     zv.m_strFormUeberweisung = form.m_strName;
     char ausgabe[MAX_PATH] = "";
     ::GetFullPathNameA("..\\zahlungslauf-formular.ps", MAX_PATH, ausgabe, NULL);
@@ -123,7 +130,9 @@ bool FormularLauf()
     zv.m_hDevNames[1] = FilePrinter::DevNames(ausgabe);
     zv.m_hDevMode[1] = FilePrinter::DevMode();
     ok = Lauf(NULL, zv) && ok;
-    printf("    Letzte Seite: %s\n", ausgabe);
+    const int seiten = DemoPostScriptSeiten(ausgabe);
+    printf("    Datei: %s (%d Seiten, eine je bezahltem Auftrag)\n", ausgabe, seiten);
+    ok = ok && seiten == Bezahlte(zv);
     g_strFormularVerzeichnis = vorher;
     return ok;
 }

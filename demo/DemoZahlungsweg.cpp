@@ -81,21 +81,6 @@ bool Vorhanden(const CString& pfad)
     return ::GetFileAttributesA(pfad) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The pages of a PostScript file ("%%Page:" comments); 0 when it cannot be read.
-int Seiten(const CString& pfad)
-{
-    CFile datei;
-    if (!datei.Open(pfad, CFile::modeRead | CFile::shareDenyNone))
-        return 0;
-    std::string text((size_t)datei.GetLength(), '\0');
-    if (!text.empty())
-        datei.Read(&text[0], (UINT)text.size());
-    int seiten = 0;
-    for (size_t pos = text.find("%%Page: "); pos != std::string::npos; pos = text.find("%%Page: ", pos + 1))
-        ++seiten;
-    return seiten;
-}
-
 bool Schreibe(const CString& pfad, const char* text, size_t laenge)
 {
     CFile datei;
@@ -263,7 +248,7 @@ bool Formulardruck(CWeg& weg)
     const INT_PTR ergebnis = weg.Fahre(DEMO_WEG_FORMULAR, zv, datei);
     if (weg.Interaktiv())
         return true;
-    const int seiten = Seiten(datei);
+    const int seiten = DemoPostScriptSeiten(datei);
     printf("  Formularseiten: %d von %d gedruckt\n", seiten, kAnzahlAuftraege);
     const bool ok = ergebnis == IDOK && weg.Dateien() == 1 && seiten == kAnzahlAuftraege;
     return ZeigeZustaende(zv, weg.Ordner(), "Formulare") && ok;
@@ -385,4 +370,18 @@ void DemoZahlungswegUebersichtPicture()
     CDemoZahlungswegSheet sheet(false, DEMO_WEG_DTAUS);
     sheet.Vorbereiten(zv, StandardOrdner());
     sheet.DoModal();
+}
+
+int DemoPostScriptSeiten(const CString& pfad)
+{
+    CFile datei;
+    if (!datei.Open(pfad, CFile::modeRead | CFile::shareDenyNone))
+        return 0;
+    std::string text((size_t)datei.GetLength(), '\0');
+    if (!text.empty())
+        datei.Read(&text[0], (UINT)text.size());
+    int seiten = 0;
+    for (size_t pos = text.find("%%Page: "); pos != std::string::npos; pos = text.find("%%Page: ", pos + 1))
+        ++seiten;
+    return seiten;
 }

@@ -6,10 +6,10 @@ build=${QV_BUILD_DIR:-$root/build}
 "$root/tools/build.sh"
 (cd "$build/bin" && "$root/tools/wine-run.sh" ./DemoHost.exe "$@")
 rc=$?
-# The payment run's form page, rendered for a look.
+# The payment run's form pages (one job, a page per paid order), rendered for a look.
 if [ -f "$build/zahlungslauf-formular.ps" ] && command -v gs >/dev/null; then
-  gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="$build/zahlungslauf-formular.png" \
-     "$build/zahlungslauf-formular.ps" && echo "Formularseite: $build/zahlungslauf-formular.png"
+  gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="$build/zahlungslauf-formular-%d.png" \
+     "$build/zahlungslauf-formular.ps" && echo "Formularseiten: $build/zahlungslauf-formular-1.png"
 fi
 for page in "$build"/bin/Formulardruck/*.ps; do
   [ -e "$page" ] && gs -q -dSAFER -dBATCH -dNOPAUSE -r50 -sDEVICE=png16m -sOutputFile="${page%.ps}.png" "$page" &&

@@ -111,7 +111,7 @@ private:
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();
     bool HatDtaBezahlte() const;
-    bool DruckeFormular(CZahlungsSatz& satz);
+    int DruckeFormular(CZahlungsSatz& satz, CString& verdorben);
     int MeldeLauf(UINT textId, UINT typ);
     bool SammelWaehrungenEinheitlich();
     int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);

@@ -52,6 +52,13 @@ bool ScheckDruckbar(const CZahlungsSatz& satz)
     return false;
 }
 
+// The sentence that declares printed cheques void.
+CString UngueltigeSchecks(const CString& nummern)
+{
+    return "Die Schecks mit den Nummern " + nummern + " sind ung\xFCltig: vernichten Sie sie, falls sie gedruckt "
+           "wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
+}
+
 // The printer did not complete the job: its orders are not paid, and the pages of it that came
 // out must not be used; a cheque among them would otherwise be paid twice, its order taking a
 // new cheque when it is paid again.
@@ -62,9 +69,21 @@ void MeldeUnfertigenDruck(int auftraege, const CString& schecknummern)
                 "werden nicht bezahlt.",
                 auftraege);
     if (!schecknummern.IsEmpty())
-        text += "\n\nDie Schecks mit den Nummern " + schecknummern + " sind ung\xFCltig: vernichten Sie sie, "
-                "falls sie gedruckt wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
+        text += "\n\n" + UngueltigeSchecks(schecknummern);
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+// Cheque pages the printer began but did not complete.
+void MeldeVerdorbeneSchecks(const CString& schecknummern)
+{
+    ZvkMessageBox("Der Drucker hat Schecks nicht vollst\xE4ndig gedruckt; ihre Auftr\xE4ge werden nicht bezahlt.\n\n" +
+                      UngueltigeSchecks(schecknummern),
+                  ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+void ReiheNummerAn(CString& liste, const CString& eintrag)
+{
+    liste += (liste.IsEmpty() ? "" : ", ") + eintrag;
 }
 
 }
@@ -143,28 +162,40 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         MeldeLauf(IDS_ZVK_FORMULAR_NICHT_GEF, MB_OK);
         return 0;
     }
-    // The group is one print job; a cancelled or failed start pays nothing.
-    if (HatZuDrucken(*zahlungen) && !m_pFormularDruck->Beginne(devNames, devMode))
+    // The group is one print job; a cancelled or failed start pays nothing. A begun job is
+    // ended however its pages came out, so that it does not hold the printer.
+    const bool begonnen = HatZuDrucken(*zahlungen);
+    if (begonnen && !m_pFormularDruck->Beginne(devNames, devMode))
         return 0;
     CWaitCursor warten;
 
     std::vector<CZahlungsSatz*> gedruckt;
+    CString verdorben;
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
         if (IstNullAuftrag(*satz)) {
             ++nullAuftraege;
             Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        } else if (DruckeFormular(*satz)) {
-            gedruckt.push_back(satz);
-        } else {
-            ++fehler;
-            Markiere(satz, ZVK_STATUS_FEHLER, 1);
+            continue;
         }
+        const int seite = DruckeFormular(*satz, verdorben);
+        if (seite == ZVF_SEITE_GEDRUCKT) {
+            gedruckt.push_back(satz);
+            continue;
+        }
+        ++fehler;
+        // A printer that takes no document prints nothing of the group: its orders stay open.
+        if (seite == ZVF_SEITE_KEIN_DRUCK)
+            break;
+        Markiere(satz, ZVK_STATUS_FEHLER, 1);
     }
+    if (!verdorben.IsEmpty())
+        MeldeVerdorbeneSchecks(verdorben);
     // The printed orders are paid once their job is complete; a job the printer did not
     // complete spoils their cheques.
-    const bool fertig = gedruckt.empty() || m_pFormularDruck->Beende();
+    const bool beendet = !begonnen || m_pFormularDruck->Beende();
+    const bool fertig = beendet || gedruckt.empty();
     CString ungueltig;
     for (CZahlungsSatz* satz : gedruckt) {
         if (fertig) {
@@ -173,7 +204,7 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         }
         Markiere(satz, ZVK_STATUS_FEHLER, 1);
         if (satz->m_cArt == ZA_SCHECK) {
-            ungueltig += (ungueltig.IsEmpty() ? "" : ", ") + satz->m_strLfdNummer;
+            ReiheNummerAn(ungueltig, satz->m_strLfdNummer);
             satz->SetLfdNummer("");
         }
         ++fehler;
@@ -194,22 +225,29 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
 }
 
 // Prints one order with its running number: the order's own, else the current cheque number.
-// Every cheque sent to the printer uses its number up, printed or spoiled, so no number is
-// given twice; the order of a spoiled cheque drops the number and takes a new one when it is
-// paid again. A cheque its words cannot say is not printed and takes no number.
-bool CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz)
+// A cheque sent to the printer uses its number up, printed or spoiled, so no number is given
+// twice; the order of a spoiled cheque drops the number (added to `verdorben`) and takes a new
+// one when it is paid again. A cheque that never reached the printer (its words cannot say its
+// amount, the form refused its page, the printer took no document) uses up no number: the
+// next cheque takes it.
+int CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, CString& verdorben)
 {
     if (satz.m_cArt == ZA_SCHECK && !ScheckDruckbar(satz))
-        return false;
-    if (satz.m_strLfdNummer.IsEmpty())
+        return ZVF_SEITE_ABGELEHNT;
+    const bool eigeneNummer = !satz.m_strLfdNummer.IsEmpty();
+    if (!eigeneNummer)
         satz.SetLfdNummer(m_strSchecknummer);
-    bool gedruckt = m_pFormularDruck->Drucke(satz);
-    if (satz.m_cArt == ZA_SCHECK) {
+    const int seite = m_pFormularDruck->Drucke(satz);
+    if (satz.m_cArt != ZA_SCHECK)
+        return seite;
+    const bool gesendet = seite == ZVF_SEITE_GEDRUCKT || seite == ZVF_SEITE_VERDORBEN;
+    if (gesendet)
         NextSchecknummer(m_strSchecknummer);
-        if (!gedruckt)
-            satz.SetLfdNummer("");
-    }
-    return gedruckt;
+    if (seite == ZVF_SEITE_VERDORBEN)
+        ReiheNummerAn(verdorben, satz.m_strLfdNummer);
+    if (seite != ZVF_SEITE_GEDRUCKT && (gesendet || !eigeneNummer))
+        satz.SetLfdNummer("");
+    return seite;
 }
 
 void CZahlungsVerkehr::SetFormularDruck(CZvkFormularDruck* druck)

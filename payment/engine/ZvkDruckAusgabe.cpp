@@ -8,3 +8,9 @@ BOOL IstAusgabeDatei(const CString& ausgabe)
         return TRUE;
     return ausgabe.GetLength() >= 3 && trenner(ausgabe[0]) && trenner(ausgabe[1]);
 }
+
+void BrichDokumentAb(HDC dc)
+{
+    if (::AbortDoc(dc) <= 0)
+        ::EndDoc(dc);
+}

@@ -9,3 +9,8 @@
 // ports: the document goes where the printer sends it, never into a file of that name in the
 // current folder.
 REMITTO_API BOOL IstAusgabeDatei(const CString& ausgabe);
+
+// Aborts the printer's document. A driver that cannot abort it (Wine's PostScript driver
+// refuses AbortDoc) has it ended instead, so that its job does not stay open, holding the
+// printer, until the process ends.
+REMITTO_API void BrichDokumentAb(HDC dc);

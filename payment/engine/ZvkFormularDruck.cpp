@@ -23,7 +23,7 @@ public:
     CString Waehle(const CZahlungsVerkehr& zv, const CString& name) override;
     int Lade(const CZahlungsVerkehr& zv, const CString& pfad) override;
     bool Beginne(HGLOBAL devNames, HGLOBAL devMode) override;
-    bool Drucke(CZahlungsSatz& satz) override;
+    int Drucke(CZahlungsSatz& satz) override;
     bool Beende() override;
 
 private:
@@ -75,12 +75,12 @@ bool CZvkFeldListDruck::Beginne(HGLOBAL devNames, HGLOBAL devMode)
     return m_formular && m_formular->BeginneDruck(devNames, devMode) == 1;
 }
 
-bool CZvkFeldListDruck::Drucke(CZahlungsSatz& satz)
+int CZvkFeldListDruck::Drucke(CZahlungsSatz& satz)
 {
     if (!m_formular)
-        return false;
+        return ZVF_SEITE_KEIN_DRUCK;
     m_formular->SetZahlungsSatz(&satz);
-    return m_formular->DruckeSeite() == 1;
+    return m_formular->DruckeSeite();
 }
 
 bool CZvkFeldListDruck::Beende()

@@ -4,6 +4,7 @@
 // (questions, states, cheque numbers, zero orders).
 #include "framework.h"
 #include "remitto_export.h"
+#include "forms/ZvFeldList.h"
 
 class CZahlungsVerkehr;
 class CZahlungsSatz;
@@ -29,10 +30,12 @@ public:
     virtual int Lade(const CZahlungsVerkehr& zv, const CString& pfad) = 0;
     // One print job per group of orders on the printer of the two blocks: begins it (false
     // when it could not begin, the reason shown, or the user cancelled), fills the loaded form
-    // from an order and prints it as the job's next page (false when the page was not printed),
-    // ends it (false when the job was not completed).
+    // from an order and prints it as the job's next page (ZVF_SEITE_...: printed, refused
+    // before the page began, spoiled, or no document taken), ends it (false when the job was
+    // not completed). A begun job is ended whatever its pages came to; a job without a page
+    // leaves no document behind.
     virtual bool Beginne(HGLOBAL devNames, HGLOBAL devMode) = 0;
-    virtual bool Drucke(CZahlungsSatz& satz) = 0;
+    virtual int Drucke(CZahlungsSatz& satz) = 0;
     virtual bool Beende() = 0;
 };
 

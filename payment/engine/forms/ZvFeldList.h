@@ -20,6 +20,14 @@ class CZahlungsSatz;
 // Magic number at the start of a form file.
 enum { ZVF_MAGIC = 65450 };
 
+// Results of CZvFeldList::DruckeSeite.
+enum {
+    ZVF_SEITE_KEIN_DRUCK = -2,  // the printer took no document (the reason shown): no page of the job is printed
+    ZVF_SEITE_VERDORBEN = -1,   // the page was begun but not completed: what came out of it is void
+    ZVF_SEITE_ABGELEHNT = 0,    // the page was not begun (the reason shown): nothing of it reached the printer
+    ZVF_SEITE_GEDRUCKT = 1
+};
+
 class REMITTO_API CZvFeldList : public CObject {
     DECLARE_SERIAL(CZvFeldList)
 public:
@@ -56,13 +64,15 @@ public:
 
     // Prints the form as one page (one print job) on the printer of the device-names and
     // device-mode blocks; 1 printed, 0 not (the reason is shown; a page that could not show
-    // the order whole is aborted). A device-names block whose output is a file path prints
+    // the order whole begins no job). A device-names block whose output is a file path prints
     // into that file; for the port "FILE:" the user is asked for the file.
     int Print(HGLOBAL hDevNames, HGLOBAL hDevMode);
-    // One print job of several pages: begins it (1; 0 when the printer could not begin it,
-    // the reason shown, or the user cancelled the file name the port "FILE:" asks for), prints
-    // the filled form as its next page (1; 0 when the page was left out, the reason shown, or
-    // the printer failed), and ends it (1 when the job was completed) or aborts it.
+    // One print job of several pages. BeginneDruck takes the printer (1; 0 when it cannot be
+    // used, the reason shown, or the user cancelled the file name the port "FILE:" asks for);
+    // the document itself begins with the first page printed, so a job none of whose pages
+    // can be printed leaves no document, file or job behind. DruckeSeite prints the filled
+    // form as the next page (ZVF_SEITE_...). BeendeDruck ends the job (1 when it was
+    // completed, or had no page) and BrichDruckAb aborts it; both release the printer.
     int BeginneDruck(HGLOBAL hDevNames, HGLOBAL hDevMode);
     int DruckeSeite();
     int BeendeDruck();
@@ -102,6 +112,7 @@ private:
     void CreateFonts(CDC* pDC);
     BOOL ErzeugeFont(CDC* pDC, CFont& font, const CString& face, int style, int size, const char* label);
     BOOL FrageAusgabeDatei(CString& datei) const;
+    BOOL BeginneDokument();
     BOOL PruefeSeite(CDC* pDC);
     BOOL PruefeItems(CDC* pDC);
     void MeldeFeld(const CItem& item, int ergebnis) const;
@@ -109,6 +120,9 @@ private:
     int PrintFreiText(CDC* pDC, CItem* item, double offsetX, double offsetY);
     void PrintTestGrid(CDC* pDC);
     void PrintDeviceInfo(CDC* pDC);
+
+    CString m_strDruckDatei;        // the file the begun job prints into; empty for the printer's port
+    bool m_bDokument = false;       // the begun job's document has been started
 };
 
 // The bank code with a blank after the third and the sixth digit ("123 456 78").

@@ -62,7 +62,7 @@ int CZvFeldList::Print(HGLOBAL hDevNames, HGLOBAL hDevMode)
 {
     if (!BeginneDruck(hDevNames, hDevMode))
         return 0;
-    if (!DruckeSeite()) {
+    if (DruckeSeite() != ZVF_SEITE_GEDRUCKT) {
         BrichDruckAb();
         return 0;
     }
@@ -86,39 +86,49 @@ int CZvFeldList::BeginneDruck(HGLOBAL hDevNames, HGLOBAL hDevMode)
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
         return 0;
     }
+    m_strDruckDatei = datei;
+    return 1;
+}
+
+// The document of the job, started with its first page; a printer that takes none is given up.
+BOOL CZvFeldList::BeginneDokument()
+{
     DOCINFOA doc = {sizeof(doc)};
     doc.lpszDocName = m_strName;
-    if (!datei.IsEmpty())
-        doc.lpszOutput = datei;
-    if (m_druckDC.StartDoc(&doc) <= 0) {
+    if (!m_strDruckDatei.IsEmpty())
+        doc.lpszOutput = m_strDruckDatei;
+    m_bDokument = m_druckDC.StartDoc(&doc) > 0;
+    if (!m_bDokument) {
         m_druckDC.DeleteDC();
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
-        return 0;
     }
-    return 1;
+    return m_bDokument;
 }
 
 // A page that cannot show the order's numbers whole is left out before it is begun.
 int CZvFeldList::DruckeSeite()
 {
     if (m_druckDC.GetSafeHdc() == NULL)
-        return 0;
+        return ZVF_SEITE_KEIN_DRUCK;
     SendeVorDruckKommando();
     if (!PruefeSeite(&m_druckDC))
-        return 0;
+        return ZVF_SEITE_ABGELEHNT;
+    if (!m_bDokument && !BeginneDokument())
+        return ZVF_SEITE_KEIN_DRUCK;
     if (m_druckDC.StartPage() <= 0) {
         ShowPrintError(IDS_ZVK_DRUCKER_INIT);
-        return 0;
+        return ZVF_SEITE_ABGELEHNT;
     }
     const int result = PrintPage(&m_druckDC);
-    return m_druckDC.EndPage() > 0 ? result : 0;
+    return m_druckDC.EndPage() > 0 && result ? ZVF_SEITE_GEDRUCKT : ZVF_SEITE_VERDORBEN;
 }
 
 int CZvFeldList::BeendeDruck()
 {
     if (m_druckDC.GetSafeHdc() == NULL)
         return 0;
-    const int result = m_druckDC.EndDoc() > 0 ? 1 : 0;
+    const int result = !m_bDokument || m_druckDC.EndDoc() > 0 ? 1 : 0;
+    m_bDokument = false;
     m_druckDC.DeleteDC();
     return result;
 }
@@ -127,7 +137,9 @@ void CZvFeldList::BrichDruckAb()
 {
     if (m_druckDC.GetSafeHdc() == NULL)
         return;
-    m_druckDC.AbortDoc();
+    if (m_bDokument)
+        BrichDokumentAb(m_druckDC.GetSafeHdc());
+    m_bDokument = false;
     m_druckDC.DeleteDC();
 }
 

@@ -171,13 +171,13 @@ void CZvkListePage::FormatiereZeile(long row)
     m_grid.vAllowEdit(ZVK_SPALTE_AUSWAHL, row, sheet == NULL || sheet->m_bAuswahlSpalte ? 1 : 0);
 }
 
-// Column 9 by the sheet's kind: the EU buttons when an EU order is in the list, the direct-debit
+// Column 9 by the kind the run pays by: the EU buttons when an EU order is in the list, the direct-debit
 // method for kind 23, hidden otherwise.
 void CZvkListePage::RichteSpalte9Ein()
 {
     CZvkSheet* sheet = Sheet();
     CZahlungsVerkehr* zv = ZahlungsVerkehr();
-    int art = sheet != NULL ? sheet->m_cZahlungsArt : 0;
+    int art = sheet != NULL ? sheet->LaufArt() : 0;
     if (MitEUSpalte(art)) {
         m_grid.vShowCol(ZVK_SPALTE_EU, zv != NULL && zv->ContainsZahlungOfKenn(ZVK_TEXTKEY_EU) ? 1 : 0);
         m_grid.vSetCycle(ZVK_SPALTE_EU, SS_ALL, 0, 3, NULL, 20, 0);
@@ -232,6 +232,7 @@ int CZvkListePage::OnKillActive(int)
     return 1;
 }
 
+// The hint names the kind the run pays by, which is the executor's while the wizard chose none.
 void CZvkListePage::SetHinweis()
 {
     CZvkSheet* sheet = Sheet();
@@ -243,8 +244,9 @@ void CZvkListePage::SetHinweis()
     if (geraet.GetLength() > 40)
         geraet = geraet.Left(40) + "...";
     const CString abstand = "     ";
+    const char art = sheet->LaufArt();
     CString text;
-    switch (sheet->m_cZahlungsArt) {
+    switch (art) {
     case ZA_SCHECK:
         text = "Scheck:   " + sheet->m_strFormScheck + abstand + geraet;
         break;
@@ -282,7 +284,7 @@ void CZvkListePage::SetHinweis()
         break;
     }
     SetDlgItemText(IDC_ZVK_LISTE_HINWEIS, text);
-    bool lastschrift = sheet->m_cZahlungsArt == ZA_LASTSCHRIFT_DTA;
+    bool lastschrift = art == ZA_LASTSCHRIFT_DTA;
     if (CWnd* hilfe = GetDlgItem(IDC_ZVK_LISTE_HILFE))
         hilfe->ShowWindow(lastschrift ? SW_HIDE : SW_SHOW);
     if (CWnd* hilfe = GetDlgItem(IDC_ZVK_LISTE_LASTSCHRIFT_HILFE))
@@ -479,8 +481,8 @@ CString CZvkListePage::GetSummeStr()
 bool CZvkListePage::MitOnlineArt() const
 {
     CZvkSheet* sheet = Sheet();
-    return sheet != NULL &&
-           (sheet->m_cZahlungsArt == ZA_ONLINE_UEBERWEISUNG || sheet->m_cZahlungsArt == ZA_ONLINE_LASTSCHRIFT);
+    const char art = sheet != NULL ? sheet->LaufArt() : (char)ZA_KEINE;
+    return art == ZA_ONLINE_UEBERWEISUNG || art == ZA_ONLINE_LASTSCHRIFT;
 }
 
 // Switches the online-banking components' single-transaction mode; false when they refuse.

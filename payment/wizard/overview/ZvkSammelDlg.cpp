@@ -38,18 +38,25 @@ void CZvkSammelDlg::RichteGridEin()
     m_grid.vClipIn(1, 0, 4, 0, "Empf\xE4nger\tVerwendung1\tVerwendung2\tBetrag");
 }
 
-// One row per part of the collective order (orders of their own, under key 0, are none); the
-// currency of all parts, or BK_UNGUELTIG when they differ (the first part's when there is none).
-// Returns the number of parts.
-long CZvkSammelDlg::FuelleTeile(short& waehrung)
+// One row per open part of the collective order (orders of their own, under key 0, are none);
+// the currency of those parts, or BK_UNGUELTIG when they differ (the collective order's when
+// there is none). Parts paid already (alone, or in an earlier run) are no longer owed: they are
+// counted and summed apart, so that the total is that of the rows listed, as on the overview.
+CZvkSammelDlg::Teile CZvkSammelDlg::FuelleTeile(short& waehrung)
 {
-    long zeile = 0;
+    Teile teile;
     waehrung = m_pSammel->GetBetragKennung();
     for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = m_pZahlungsVerkehr->GetNextZahlung(pos);
         if (!satz->IsSammelTeil() || satz->m_lSammelKey != m_pSammel->m_lSammelKey)
             continue;
-        if (++zeile == 1)
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT) {
+            ++teile.bezahlt;
+            teile.bezahltSumme += satz->GetBetrag();
+            continue;
+        }
+        const long zeile = ++teile.offen;
+        if (zeile == 1)
             waehrung = satz->GetBetragKennung();
         m_grid.vSetMaxRow(zeile);
         m_grid.vSetStringData(1, zeile, satz->m_strName1);
@@ -57,7 +64,7 @@ long CZvkSammelDlg::FuelleTeile(short& waehrung)
         m_grid.vSetStringData(3, zeile, satz->m_strVerwendung2);
         m_grid.vSetDoubleData(4, zeile, satz->GetBetrag());
     }
-    return zeile;
+    return teile;
 }
 
 BOOL CZvkSammelDlg::OnInitDialog()
@@ -67,12 +74,18 @@ BOOL CZvkSammelDlg::OnInitDialog()
         return TRUE;
     RichteGridEin();
     short waehrung = 0;
-    long teile = FuelleTeile(waehrung);
+    const Teile teile = FuelleTeile(waehrung);
     double summe = m_pZahlungsVerkehr->AddSammelBetrag(m_pSammel->m_lSammelKey, waehrung);
     if (waehrung == BK_UNGUELTIG)
         m_strInfo = "Sammelzahlungen d\xFCrfen keine unterschiedlichen W\xE4hrungen aufweisen.";
     else
-        m_strInfo.Format("Anzahl S\xE4tze:\n%ld\n\nGesamtbetrag:\n%s", teile, (const char*)FormatBetrag(summe, 2));
+        m_strInfo.Format("Anzahl S\xE4tze:\n%ld\n\nGesamtbetrag:\n%s", teile.offen, (const char*)FormatBetrag(summe, 2));
+    if (teile.bezahlt > 0) {
+        CString bezahlt;
+        bezahlt.Format("\n\nBereits bezahlt:\n%ld %s, %s", teile.bezahlt, teile.bezahlt == 1 ? "Satz" : "S\xE4tze",
+                       (const char*)FormatBetrag(teile.bezahltSumme, 2));
+        m_strInfo += bezahlt;
+    }
     m_grid.vSetCurSel(-1, 1);
     SetWindowText("Sammelzahlung:   " + m_pSammel->m_strName1);
     UpdateData(FALSE);

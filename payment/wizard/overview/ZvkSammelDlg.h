@@ -1,6 +1,7 @@
 #pragma once
-// CZvkSammelDlg: lists the parts of a collective order (receiver, both purposes, amount) with
-// their number and total; parts in different currencies have no total.
+// CZvkSammelDlg: lists the open parts of a collective order (receiver, both purposes, amount)
+// with their number and total, and the number and sum of the parts paid already; parts in
+// different currencies have no total.
 #include "foundation/dialog/Dialog3d.h"
 #include "grid/sheet/QorSheet.h"
 #include "remitto_export.h"
@@ -21,8 +22,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    struct Teile {
+        long offen = 0;
+        long bezahlt = 0;
+        double bezahltSumme = 0;
+    };
+
     void RichteGridEin();
-    long FuelleTeile(short& waehrung);
+    Teile FuelleTeile(short& waehrung);
 
     CZahlungsVerkehr* m_pZahlungsVerkehr;
     CZahlungsSatz* m_pSammel;

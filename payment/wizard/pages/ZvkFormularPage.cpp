@@ -149,7 +149,7 @@ void CZvkFormularPage::DisplayInfo()
     if (sheet == NULL)
         return;
     g_strFormularVerzeichnis = MitBackslash(sheet->GetFormularverzeichnis());
-    int zeigen = sheet->m_cZahlungsArt == ZA_SCHECK ? SW_SHOW : SW_HIDE;
+    int zeigen = sheet->LaufArt() == ZA_SCHECK ? SW_SHOW : SW_HIDE;
     for (int id : {IDC_ZVK_FORM_SCHECKNR, IDC_ZVK_FORM_SCHECKNR_LABEL})
         if (CWnd* fenster = GetDlgItem(id))
             fenster->ShowWindow(zeigen);
@@ -162,7 +162,7 @@ void CZvkFormularPage::FillFormularCombo()
     if (sheet == NULL || formulare == NULL)
         return;
     formulare->ResetContent();
-    CZvFormularFile dateien(sheet->m_cZahlungsArt, (short)sheet->GetLand());
+    CZvFormularFile dateien(sheet->LaufArt(), (short)sheet->GetLand());
     dateien.EnumFormulare(formulare);
 }
 
@@ -268,7 +268,7 @@ void CZvkFormularPage::OnFormular()
                           MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
-    CZvFormular editor(sheet->m_cZahlungsArt, (short)sheet->GetLand(), this);
+    CZvFormular editor(sheet->LaufArt(), (short)sheet->GetLand(), this);
     if (CZahlungsVerkehr* zv = sheet->m_pZahlungsVerkehr)
         zv->GetPrinter(&editor.m_hDevNames, &editor.m_hDevMode);
     if (!editor.LoadFormular(name) || editor.DoModal() != IDOK || m_hWnd == NULL)

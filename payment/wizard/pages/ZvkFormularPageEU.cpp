@@ -7,7 +7,7 @@ IMPLEMENT_DYNAMIC(CZvkFormularPageEU, CZvkFormularPage)
 BEGIN_MESSAGE_MAP(CZvkFormularPageEU, CZvkFormularPage)
 END_MESSAGE_MAP()
 
-CZvkFormularPageEU::CZvkFormularPageEU(CWnd* parent) : CZvkFormularPage(parent), m_cGespeicherteArt(0)
+CZvkFormularPageEU::CZvkFormularPageEU(CWnd* parent) : CZvkFormularPage(parent), m_cGespeicherteArt(0), m_cGespeicherteLaufArt(0), m_bArtGemerkt(false)
 {
 }
 
@@ -15,22 +15,27 @@ CZvkFormularPageEU::~CZvkFormularPageEU()
 {
 }
 
-void CZvkFormularPageEU::SetzeArt(char art)
+void CZvkFormularPageEU::SetzeArt(char art, char laufArt)
 {
     CZvkSheet* sheet = Sheet();
     if (sheet == NULL)
         return;
     sheet->m_cZahlungsArt = art;
     if (CZahlungsVerkehr* zv = sheet->m_pZahlungsVerkehr)
-        zv->SetZahlungsArt(art);
+        zv->SetZahlungsArt(laufArt);
 }
 
+// The kinds are kept as they were, the sheet's and the executor's each: a sheet without a kind of
+// its own (kind 0) pays by its executor's again when the page is left.
 int CZvkFormularPageEU::OnSetActive(int show)
 {
     CZvkSheet* sheet = Sheet();
-    if (sheet != NULL && sheet->m_cZahlungsArt != ZA_EU_UEBERWEISUNG) {
+    if (sheet != NULL && !m_bArtGemerkt && sheet->m_cZahlungsArt != ZA_EU_UEBERWEISUNG) {
         m_cGespeicherteArt = sheet->m_cZahlungsArt;
-        SetzeArt(ZA_EU_UEBERWEISUNG);
+        m_cGespeicherteLaufArt = sheet->m_pZahlungsVerkehr != NULL ? sheet->m_pZahlungsVerkehr->GetZahlungsArt()
+                                                                   : m_cGespeicherteArt;
+        m_bArtGemerkt = true;
+        SetzeArt(ZA_EU_UEBERWEISUNG, ZA_EU_UEBERWEISUNG);
     }
     return CZvkFormularPage::OnSetActive(show);
 }
@@ -53,7 +58,7 @@ void CZvkFormularPageEU::OnCancel()
 
 void CZvkFormularPageEU::StelleArtWiederHer()
 {
-    if (m_cGespeicherteArt != 0)
-        SetzeArt(m_cGespeicherteArt);
-    m_cGespeicherteArt = 0;
+    if (m_bArtGemerkt)
+        SetzeArt(m_cGespeicherteArt, m_cGespeicherteLaufArt);
+    m_bArtGemerkt = false;
 }

@@ -18,8 +18,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void SetzeArt(char art);
+    void SetzeArt(char art, char laufArt);
     void StelleArtWiederHer();
 
-    char m_cGespeicherteArt;
+    char m_cGespeicherteArt;       // the sheet's kind before the page became active
+    char m_cGespeicherteLaufArt;   // the executor's
+    bool m_bArtGemerkt;
 };

@@ -151,7 +151,7 @@ bool DruckeDokument(HDC dc, const DruckerNamen& namen, const CZahlungsVerkehr& z
     CZahlungsVorschlagListe liste(zv, AfxGetAppName());
     if (liste.Drucke(seiten))
         return ::EndDoc(dc) > 0;
-    ::AbortDoc(dc);
+    BrichDokumentAb(dc);
     return false;
 }
 

@@ -183,7 +183,7 @@ void CZvkSheet::ReorderCustomButtons(CPoint corner)
 
 CString CZvkSheet::GetDruckFormular()
 {
-    switch (m_cZahlungsArt) {
+    switch (LaufArt()) {
     case ZA_SCHECK:
         return m_strFormScheck;
     case ZA_UEBERWEISUNG:
@@ -199,7 +199,7 @@ CString CZvkSheet::GetDruckFormular()
 
 void CZvkSheet::SetDruckFormular(const char* name)
 {
-    switch (m_cZahlungsArt) {
+    switch (LaufArt()) {
     case ZA_SCHECK:
         m_strFormScheck = name;
         break;

@@ -65,8 +65,8 @@ public:
     CString GetFormularverzeichnis() const { return m_strFormularverzeichnis; }
     void SetDefaultFormularPfad(const char* pfad) { m_strDefaultFormularPfad = pfad; }
     CString& GetDefaultFormularPfad() { return m_strDefaultFormularPfad; }
-    // The form name of the current kind (cheque, transfer, direct debit, EU transfer); empty
-    // for the other kinds, for which SetDruckFormular sets nothing.
+    // The form name of the kind the run pays by (cheque, transfer, direct debit, EU transfer);
+    // empty for the other kinds, for which SetDruckFormular sets nothing.
     CString GetDruckFormular();
     // The kind a payment run pays by: the one chosen in the wizard (the kind page, or the stored
     // choice); while none is chosen, the kind the host built its executor with.

@@ -191,6 +191,24 @@ HDC FilePrinter::InfoContext()
     return CreateICA("winspool", kPrinter, nullptr, nullptr);
 }
 
+int FilePrinter::OpenJobs(const std::string& printer)
+{
+    // Job numbers are a process's count of StartDoc calls; no test process begins this many.
+    const DWORD kLetzteNummer = 4096;
+    HANDLE handle = nullptr;
+    if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &handle, nullptr))
+        return -1;
+    int offen = 0;
+    std::vector<BYTE> info(4096);
+    for (DWORD job = 1; job <= kLetzteNummer; ++job) {
+        DWORD noetig = 0;
+        if (GetJobA(handle, job, 1, info.data(), (DWORD)info.size(), &noetig))
+            ++offen;
+    }
+    ClosePrinter(handle);
+    return offen;
+}
+
 std::string FilePrinter::UnixPath(const std::string& path)
 {
     typedef char*(CDECL * UnixName)(LPCWSTR);

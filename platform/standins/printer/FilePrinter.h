@@ -33,6 +33,9 @@ public:
     static std::string UnixPath(const std::string& path);
     // An information context of the printer (delete with DeleteDC).
     static HDC InfoContext();
+    // The print jobs of the printer that this process began and neither ended nor aborted
+    // (Wine's spooler numbers a process's jobs from 1 and keeps them until they are ended).
+    static int OpenJobs(const std::string& printer = Name());
 };
 
 // A printer of the same driver on a port of its own, as Wine's spooler knows them besides

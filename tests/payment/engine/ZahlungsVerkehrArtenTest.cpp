@@ -17,10 +17,10 @@ public:
     CString Waehle(const CZahlungsVerkehr&, const CString& name) override { return "C:\\Formulare\\" + name + ".frm"; }
     int Lade(const CZahlungsVerkehr&, const CString&) override { return ZVK_FORMULAR_GELADEN; }
     bool Beginne(HGLOBAL, HGLOBAL) override { return true; }
-    bool Drucke(CZahlungsSatz& satz) override
+    int Drucke(CZahlungsSatz& satz) override
     {
         gedruckt.push_back(std::string(satz.m_strName1) + "#" + std::string(satz.m_strLfdNummer));
-        return satz.m_strName1 != "Defekt";
+        return satz.m_strName1 != "Defekt" ? ZVF_SEITE_GEDRUCKT : ZVF_SEITE_ABGELEHNT;
     }
     bool Beende() override { return true; }
     std::vector<std::string> gedruckt;

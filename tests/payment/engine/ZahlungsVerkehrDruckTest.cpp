@@ -356,4 +356,76 @@ TEST_F(FormPrinting, AGroupJobGoesOnPastOrdersItCannotPrintAtItsStartAndEnd)
     EXPECT_EQ(std::string::npos, text.find("Carl")) << text;
     EXPECT_NE(std::string::npos, m_ausgabe.Read("seiten.ps").find("%%Pages: 1"));
 }
+
+// Every form kind, a group whose every order the form refuses (its amount field lies off the
+// printable page): no order is paid, and the run leaves no print job open and no output file.
+TEST_F(FormPrinting, AGroupWhoseEveryOrderIsRefusedLeavesNoJobOpen)
+{
+    SpeichereFormular(ZA_UEBERWEISUNG, "Rand", {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 2300, 400)});
+    const struct {
+        const char* gruppe;
+        char art;
+        CString CZahlungsVerkehr::*formular;
+        int slot;
+        bool eu;
+    } faelle[] = {{"Schecks", ZA_SCHECK, &CZahlungsVerkehr::m_strFormScheck, 0, false},
+                  {"\xDC" "berweisungen", ZA_UEBERWEISUNG, &CZahlungsVerkehr::m_strFormUeberweisung, 1, false},
+                  {"Lastschriften", ZA_LASTSCHRIFT, &CZahlungsVerkehr::m_strFormLastschrift, 2, false},
+                  {"EU-\xDC" "berweisungen", ZA_UEBERWEISUNG, &CZahlungsVerkehr::m_strFormEU, 3, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gruppe);
+        CZahlungsVerkehr zv(fall.art, NULL);
+        SetzeAbsender(zv);
+        zv.*fall.formular = "Rand";
+        DruckeIn(zv, m_ausgabe.File("leer.ps"), fall.slot);
+        if (fall.eu) {
+            for (const char* name : {"Soci\xE9t\xE9 SA", "Banque SA"}) {
+                CZahlungsSatz eu(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+                eu.SetSatzEU(name, "", "FR1420041010050500013M02606", "PSSTFRPPXXX", 100, BK_EUR, "Rechnung", "",
+                             ZVK_TEXTKEY_EU);
+                ASSERT_EQ(1, zv.InsertZahlung(&eu));
+            }
+        } else {
+            ASSERT_EQ(2, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}}));
+        }
+        const int offen = FilePrinter::OpenJobs();
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ("2/1 2/1", Zustaende(zv));
+        ASSERT_EQ(3u, boxes.Count());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(fall.gruppe)) << boxes.Boxes()[0].text;
+        EXPECT_EQ(offen, FilePrinter::OpenJobs());
+        EXPECT_EQ(std::vector<std::string>{}, m_ausgabe.Names());
+    }
+}
+
+// Three cheques from 100; the form refuses the second before its page begins (its amount in
+// words is longer than the field): it takes no number, the third is printed as 101, and 102 is
+// the next number.
+TEST_F(FormPrinting, AChequeRefusedBeforeItsPageLeavesItsNumberToTheNext)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    SpeichereFormular(ZA_SCHECK, "Scheck",
+                      {Feld(ZVF_EMPF_NAME, 300, 300), Feld(ZVF_BETRAG, 1800, 300, 0, 0),
+                       Feld(ZVF_BETRAG_WORTE, 300, 500, 25), Feld(ZVF_SCHECKNR, 1500, 700)});
+    SetzeAbsender(zv);
+    zv.m_strFormScheck = "Scheck";
+    zv.m_strSchecknummer = "100";
+    DruckeIn(zv, m_ausgabe.File("schecks.ps"), 0);
+    ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 1234567}, {"Carl", 20}}));
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    EXPECT_EQ("1/0 2/1 1/0", Zustaende(zv));
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("\"Betrag in Worten\"")) << boxes.Last().text;
+    EXPECT_EQ("100", std::string(Zahlungen(zv)[0]->m_strLfdNummer));
+    EXPECT_EQ("", std::string(Zahlungen(zv)[1]->m_strLfdNummer));
+    EXPECT_EQ("101", std::string(Zahlungen(zv)[2]->m_strLfdNummer));
+    EXPECT_EQ("102", std::string(zv.m_strSchecknummer));
+    const std::string text = Text("schecks.ps");
+    EXPECT_NE(std::string::npos, text.find("100")) << text;
+    EXPECT_NE(std::string::npos, text.find("101")) << text;
+    EXPECT_EQ(std::string::npos, text.find("102")) << text;
+    EXPECT_NE(std::string::npos, m_ausgabe.Read("schecks.ps").find("%%Pages: 2"));
+}
 }

@@ -3,12 +3,14 @@
 #include "MessageBoxCatcher.h"
 #include "engine/ZvkFormularDruck.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
-// Print forms that record what they are asked; a form named "fehlt" is not found, the order of
-// the receiver named in scheitertFuer fails to print, and with jobScheitert the printer does
-// not complete the job.
+// Print forms that record what they are asked; a form named "fehlt" is not found, the page of
+// the receiver named in scheitertFuer is spoiled, the receivers named in abgelehnt are
+// refused before the page began, with ohneDokument the printer takes no document, and with
+// jobScheitert the printer does not complete the job. Begun and ended jobs are counted.
 class AufzeichnendeFormulare : public CZvkFormularDruck {
 public:
     CString Waehle(const CZahlungsVerkehr&, const CString& name) override
@@ -21,16 +23,33 @@ public:
         aufrufe.push_back("Lade " + std::string(pfad) + " " + std::string(zv.m_strAbsName));
         return pfad.Find("fehlt") >= 0 ? ZVK_FORMULAR_FEHLT : ZVK_FORMULAR_GELADEN;
     }
-    bool Beginne(HGLOBAL, HGLOBAL) override { return true; }
-    bool Drucke(CZahlungsSatz& satz) override
+    bool Beginne(HGLOBAL, HGLOBAL) override
+    {
+        ++begonnen;
+        return true;
+    }
+    int Drucke(CZahlungsSatz& satz) override
     {
         aufrufe.push_back("Drucke " + std::string(satz.m_strName1) + " " + std::string(satz.m_strLfdNummer));
-        return scheitertFuer != std::string(satz.m_strName1);
+        const std::string name(satz.m_strName1);
+        if (ohneDokument)
+            return ZVF_SEITE_KEIN_DRUCK;
+        return name == scheitertFuer ? ZVF_SEITE_VERDORBEN
+               : std::count(abgelehnt.begin(), abgelehnt.end(), name) ? ZVF_SEITE_ABGELEHNT
+                                       : ZVF_SEITE_GEDRUCKT;
     }
-    bool Beende() override { return !jobScheitert; }
+    bool Beende() override
+    {
+        ++beendet;
+        return !jobScheitert;
+    }
     std::vector<std::string> aufrufe;
     std::string scheitertFuer;
+    std::vector<std::string> abgelehnt;
     bool jobScheitert = false;
+    bool ohneDokument = false;
+    int begonnen = 0;
+    int beendet = 0;
 };
 
 class FormRoad : public ::testing::Test {
@@ -198,6 +217,69 @@ TEST_F(FormRoad, AJobThePrinterDidNotCompletePaysNothingAndSpoilsItsNumbers)
     EXPECT_EQ("1/0 1/0", Zustaende(zv));
     EXPECT_EQ((std::vector<std::string>{"Drucke Anna 9", "Drucke Berta 10"}),
               std::vector<std::string>(m_formulare.aufrufe.begin() + 2, m_formulare.aufrufe.end()));
+}
+
+// Six cheques from 99: the form refuses Berta's page before it begins and Frieda's, who
+// brings her own number 5000; the printer spoils Dora's. Refused cheques use up no number (Frieda
+// keeps hers, the counter does not move), the spoiled one uses up 101 and the user is told that
+// 101 is void.
+TEST_F(FormRoad, OnlyChequesSentToThePrinterUseUpTheirNumbers)
+{
+    CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+    Vorbereite(zv);
+    zv.m_strSchecknummer = "99";
+    ASSERT_EQ(6, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}, {"Dora", 40}, {"Emil", 50}, {"Frieda", 60}}));
+    Zahlungen(zv)[5]->SetLfdNummer("5000");
+    m_formulare.abgelehnt = {"Berta", "Frieda"};
+    m_formulare.scheitertFuer = "Dora";
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(0, zv.Bezahle());
+    EXPECT_EQ("1/0 2/1 1/0 2/1 1/0 2/1", Zustaende(zv));
+    std::vector<std::string> nummern;
+    for (CZahlungsSatz* satz : Zahlungen(zv))
+        nummern.push_back(std::string(satz->m_strLfdNummer));
+    EXPECT_EQ((std::vector<std::string>{"99", "", "100", "", "102", "5000"}), nummern);
+    EXPECT_EQ("103", std::string(zv.m_strSchecknummer));
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("Die Schecks mit den Nummern 101 sind ung\xFCltig"))
+        << boxes.Last().text;
+    EXPECT_EQ(1, m_formulare.begonnen);
+    EXPECT_EQ(1, m_formulare.beendet);
+}
+
+// Groups whose job prints no page: every cheque refused before its page (failed), or a printer
+// that takes no document (nothing of the group printed: the orders stay open after the first
+// attempt). Either way the begun job is ended and no number is used up.
+TEST_F(FormRoad, AJobThatPrintsNoPageIsEndedAndUsesNoNumber)
+{
+    const struct {
+        const char* fall;
+        std::vector<std::string> abgelehnt;
+        bool ohneDokument;
+        const char* zustaende;
+        size_t seiten;
+    } faelle[] = {{"alle abgelehnt", {"Anna", "Berta", "Carl"}, false, "2/1 2/1 2/1", 3},
+                  {"kein Dokument", {}, true, "0/0 0/0 0/0", 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        AufzeichnendeFormulare formulare;
+        formulare.abgelehnt = fall.abgelehnt;
+        formulare.ohneDokument = fall.ohneDokument;
+        CZahlungsVerkehr zv(ZA_SCHECK, NULL);
+        Vorbereite(zv);
+        zv.SetFormularDruck(&formulare);
+        zv.m_strSchecknummer = "7";
+        ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ(fall.zustaende, Zustaende(zv));
+        EXPECT_EQ(fall.seiten + 2, formulare.aufrufe.size());
+        for (CZahlungsSatz* satz : Zahlungen(zv))
+            EXPECT_EQ("", std::string(satz->m_strLfdNummer));
+        EXPECT_EQ("7", std::string(zv.m_strSchecknummer));
+        EXPECT_EQ(1, formulare.begonnen);
+        EXPECT_EQ(1, formulare.beendet);
+    }
 }
 
 }

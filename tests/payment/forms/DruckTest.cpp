@@ -342,6 +342,53 @@ TEST_F(FormularDruck, EachOrderIsOnePrintJobOfOnePageInTheFilePrinter)
     }
 }
 
+// The editor's test page on a form whose amount field lies off the printable page: the page
+// is refused with the field named, and no print job is left open, no file written.
+TEST_F(FormularDruck, APageTheFormRefusesLeavesNoJobOpen)
+{
+    TempDir dir;
+    CZvFeldList form;
+    form.m_strName = "Rand";
+    form.AddItem(1, "", 300, 400, 0, 1);
+    form.AddItem(5, "", 2300, 400, 0, 1);
+    CZahlungsSatz satz(1, 0);
+    satz.SetSatz("Empf\xE4nger", "", "1", "Bank", 12345678, 12.5, 978, "", "", "51000");
+    form.SetZahlungsSatz(&satz);
+    HGLOBAL namen = FilePrinter::DevNames(dir.File("seite.ps"));
+    HGLOBAL modus = FilePrinter::DevMode();
+    const int offen = FilePrinter::OpenJobs();
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_EQ(form.Print(namen, modus), 0);
+    GlobalFree(namen);
+    GlobalFree(modus);
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text.find("Das Feld \"Betrag\" des Formulars \"Rand\" liegt"), 0u) << catcher.Last().text;
+    EXPECT_EQ(FilePrinter::OpenJobs(), offen);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+}
+
+// A document aborted after its first page leaves no job of the printer open, also where the
+// driver cannot abort it.
+TEST_F(FormularDruck, AnAbortedDocumentLeavesNoJobOpen)
+{
+    TempDir dir;
+    HDC dc = CreateDCA("winspool", FilePrinter::Name(), NULL, NULL);
+    ASSERT_TRUE(dc);
+    const int offen = FilePrinter::OpenJobs();
+    const std::string datei = dir.File("abbruch.ps");
+    DOCINFOA doc = {sizeof doc};
+    doc.lpszDocName = "Abbruch";
+    doc.lpszOutput = datei.c_str();
+    ASSERT_GT(StartDocA(dc, &doc), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    TextOutA(dc, 100, 100, "Seite", 5);
+    EndPage(dc);
+    ASSERT_EQ(FilePrinter::OpenJobs(), offen + 1);
+    BrichDokumentAb(dc);
+    DeleteDC(dc);
+    EXPECT_EQ(FilePrinter::OpenJobs(), offen);
+}
+
 // Only a full path receives the page as a file; every other output is a port, also the
 // names without a colon that USB, network and WSD ports have.
 TEST(FormularAusgabe, OnlyAFullPathIsAFile)

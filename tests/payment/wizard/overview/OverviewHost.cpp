@@ -64,6 +64,7 @@ void OverviewTest::Fuege(CZahlungsVerkehr& zv, const Auftrag& a)
     satz.SetCheckFlag(CF_WAEHRUNG);
     satz.SetSatz(a.name, "", a.konto, a.bank, a.blz, a.betrag, a.waehrung, a.verwendung1, "", "51000");
     satz.m_lHost3 = a.empfaenger;
+    satz.MarkAsLastschrift(zv.IsZvkLastschrift());
     ASSERT_EQ(zv.InsertZahlung(&satz), 1) << a.name;
 }
 

@@ -48,7 +48,8 @@ protected:
 
     // A sheet with the overview page only, for the kind given, whose list is filled with the orders.
     void Baue(char art, const std::vector<Auftrag>& auftraege);
-    // Inserts one order into the executor's list (currency checks off, so any currency passes).
+    // Inserts one order into the executor's list (currency checks off, so any currency passes), a
+    // direct debit into a direct-debit executor's.
     static void Fuege(CZahlungsVerkehr& zv, const Auftrag& auftrag);
 
     std::unique_ptr<CZahlungsVerkehr> m_zv;

@@ -78,6 +78,30 @@ TEST_F(OverviewTest, CollectiveDialogListsThePartsWithTheirTotal)
     EXPECT_EQ(anzeige.auswahl, 0);
 }
 
+// Two parts of the collective order were paid already (online, inside the collective order),
+// a third is new: the dialog lists the open part with its total, the total of what it lists,
+// and names the paid parts apart.
+TEST_F(OverviewTest, CollectiveDialogTotalsThePartsItListsAndNamesThePaidOnesApart)
+{
+    Baue(ZA_UEBERWEISUNG, {});
+    m_sheet->fuelle = [](CZahlungsVerkehr& zv) {
+        FuelleSammel(zv, {{"Anna", 10.5, BK_EUR}, {"Anna", 20, BK_EUR}, {"Anna", 5, BK_EUR}});
+        int bezahlt = 0;
+        for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+            CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+            if (satz->IsSammelTeil() && bezahlt < 2) {
+                satz->m_nStatus = ZVK_STATUS_BEZAHLT;
+                ++bezahlt;
+            }
+        }
+    };
+    Anzeige anzeige;
+    Laufe(*m_sheet, {}, [this] { m_sheet->m_pageListe.ShowSammelListe(1); }, {LiesSammel(anzeige)});
+    EXPECT_EQ(anzeige.info, "Anzahl S\xE4tze:\n1\n\nGesamtbetrag:\n5,00\n\nBereits bezahlt:\n2 S\xE4tze, 30,50");
+    EXPECT_EQ(anzeige.zeilen, (std::vector<std::string>{"Empf\xE4nger|Verwendung1|Verwendung2|Betrag",
+                                                        "Anna|Teil|Mai|5,00"}));
+}
+
 TEST_F(OverviewTest, CollectiveDialogRefusesATotalOverDifferentCurrencies)
 {
     Baue(ZA_UEBERWEISUNG, {});

@@ -197,20 +197,24 @@ TEST_F(PagesTest, TheStoredFormNameMayBeTheBeginningOfAnEntry)
     EXPECT_EQ(gewaehlt, "Scheck Sparkasse");
 }
 
+// The sheet's kind and its executor's; a sheet without a kind of its own pays by the executor's.
 struct ChequeCase {
     char art;
+    char laufArt;
     bool shown;
 };
 
 TEST_F(PagesTest, TheChequeNumberIsShownForChequesOnlyAndWrittenToTheProfile)
 {
-    for (const ChequeCase& c : {ChequeCase{ZA_SCHECK, true}, ChequeCase{ZA_UEBERWEISUNG, false}}) {
+    for (const ChequeCase& c : {ChequeCase{ZA_SCHECK, ZA_SCHECK, true}, ChequeCase{ZA_UEBERWEISUNG, ZA_UEBERWEISUNG, false},
+                                ChequeCase{ZA_KEINE, ZA_SCHECK, true}}) {
         SCOPED_TRACE((int)c.art);
         Form("druck00.frm", "Formular A");
         WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
         WriteProfile("Zvk", "Schecknr", "17");
         CTestZvkSheet& sheet = Sheet();
         sheet.m_cZahlungsArt = c.art;
+        m_zv->SetZahlungsArt(c.laufArt);
         sheet.AddPage(&sheet.m_pageFormular);
         bool nummerSichtbar = !c.shown, labelSichtbar = !c.shown;
         std::string angezeigt;
@@ -255,38 +259,43 @@ TEST_F(PagesTest, BackFromTheFormPageNeedsNoForm)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+// The EU kind holds while the page is active; leaving it restores the sheet's kind and the
+// executor's, also when the sheet has none of its own and pays by the executor's.
 TEST_F(PagesTest, TheEuFormPageHoldsTheEuKindOnlyWhileActive)
 {
-    Form("druck00.frm", "EU-Standard");
-    WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
-    CTestZvkSheet& sheet = Sheet();
-    sheet.m_cZahlungsArt = ZA_UEBERWEISUNG;
-    m_zv->SetZahlungsArt(ZA_UEBERWEISUNG);
-    sheet.AddPage(&sheet.m_pageAbfrage);
-    sheet.AddPage(&sheet.m_pageFormularEU);
-    int artAktiv = 0, listeAktiv = 0, artZurueck = 0, listeZurueck = 0;
-    std::string eu;
-    Step([](CTestZvkSheet& s) { Press(s.Item(IDC_QV_FORWARD)); });
-    Step([&](CTestZvkSheet& s) {
-        artAktiv = s.m_cZahlungsArt;
-        listeAktiv = m_zv->GetZahlungsArt();
-        ::SendMessageA(ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE), CB_SETCURSEL, 0, 0);
-        ::SendMessageA(s.m_pageFormularEU.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ZVK_FORM_LISTE, CBN_SELCHANGE),
-                       (LPARAM)ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE));
-        eu = (const char*)s.m_strFormEU;
-        Press(s.Item(IDC_QV_BACK));
-    });
-    Step([&](CTestZvkSheet& s) {
-        artZurueck = s.m_cZahlungsArt;
-        listeZurueck = m_zv->GetZahlungsArt();
-    });
-    Run();
-    EXPECT_EQ(artAktiv, ZA_EU_UEBERWEISUNG);
-    EXPECT_EQ(listeAktiv, ZA_EU_UEBERWEISUNG);
-    EXPECT_EQ(eu, "EU-Standard");
-    EXPECT_EQ(artZurueck, ZA_UEBERWEISUNG);
-    EXPECT_EQ(listeZurueck, ZA_UEBERWEISUNG);
-    EXPECT_EQ(ReadProfile("Zvk", "EU-Ueberweisung"), "EU-Standard");
+    for (const char art : {(char)ZA_UEBERWEISUNG, (char)ZA_KEINE}) {
+        SCOPED_TRACE((int)art);
+        Form("druck00.frm", "EU-Standard");
+        WriteProfile("VERZEICHNISSE", "ZVKFORMULAR1", m_formDir.c_str());
+        CTestZvkSheet& sheet = Sheet();
+        sheet.m_cZahlungsArt = art;
+        m_zv->SetZahlungsArt(ZA_UEBERWEISUNG);
+        sheet.AddPage(&sheet.m_pageAbfrage);
+        sheet.AddPage(&sheet.m_pageFormularEU);
+        int artAktiv = 0, listeAktiv = 0, artZurueck = -1, listeZurueck = 0;
+        std::string eu;
+        Step([](CTestZvkSheet& s) { Press(s.Item(IDC_QV_FORWARD)); });
+        Step([&](CTestZvkSheet& s) {
+            artAktiv = s.m_cZahlungsArt;
+            listeAktiv = m_zv->GetZahlungsArt();
+            ::SendMessageA(ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE), CB_SETCURSEL, 0, 0);
+            ::SendMessageA(s.m_pageFormularEU.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ZVK_FORM_LISTE, CBN_SELCHANGE),
+                           (LPARAM)ItemOf(s.m_pageFormularEU, IDC_ZVK_FORM_LISTE));
+            eu = (const char*)s.m_strFormEU;
+            Press(s.Item(IDC_QV_BACK));
+        });
+        Step([&](CTestZvkSheet& s) {
+            artZurueck = s.m_cZahlungsArt;
+            listeZurueck = m_zv->GetZahlungsArt();
+        });
+        Run();
+        EXPECT_EQ(artAktiv, ZA_EU_UEBERWEISUNG);
+        EXPECT_EQ(listeAktiv, ZA_EU_UEBERWEISUNG);
+        EXPECT_EQ(eu, "EU-Standard");
+        EXPECT_EQ(artZurueck, art);
+        EXPECT_EQ(listeZurueck, ZA_UEBERWEISUNG);
+        EXPECT_EQ(ReadProfile("Zvk", "EU-Ueberweisung"), "EU-Standard");
+    }
 }
 
 TEST_F(PagesTest, CancelOnTheEuFormPageLeavesTheFormerKindInTheProfile)
