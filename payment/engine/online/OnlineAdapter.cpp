@@ -50,6 +50,7 @@ void COnlineAdapter::Konstruiere(long programId, CZahlungsVerkehr* zv)
     m_pZahlungsVerkehr = zv;
     m_bInArbeit = false;
     m_bNichtGespeichert = false;
+    m_bZustandUnbekannt = false;
     m_bLoeschen = true;
     m_bReset = false;
 }

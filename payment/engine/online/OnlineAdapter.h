@@ -100,10 +100,16 @@ private:
     CString GespeicherteIds() const;
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
     void LoescheNichtAusgefuehrte(CObList* gruppe);
-    void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt);
+    void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
     void LeseZustaende(CObList* gruppe);
     int PruefeGespeicherte(CZahlungsSatz* satz);
     int GespeicherterZustand(const CString& auswahl);
+    // What the database says of a stored transaction.
+    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT };
+    int StandVon(const CString& auswahl);
+    CString EinAuftrag(long id) const;
+    static CString IdText(const CList<long, long>& ids);
+    void LoescheAusgefuehrte();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
@@ -121,9 +127,15 @@ private:
     CList<long, long> m_gespeichert;
     // The stored transactions of the group the bank did not execute (read back after a run).
     CList<long, long> m_nichtAusgefuehrt;
+    // Those the bank executed, as read into their orders (their records may go), and those
+    // whose state could not be read (their records stay).
+    CList<long, long> m_ausgefuehrt;
+    CList<long, long> m_unbekannt;
     CString m_strIds;
     bool m_bInArbeit;
     bool m_bNichtGespeichert;
+    // A transaction of the run whose state could not be read: the run has not succeeded.
+    bool m_bZustandUnbekannt;
     bool m_bLoeschen;
     bool m_bReset;
 };
