@@ -102,14 +102,17 @@ private:
     void LoescheNichtAusgefuehrte(CObList* gruppe);
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
     void LeseZustaende(CObList* gruppe);
-    int PruefeGespeicherte(CZahlungsSatz* satz);
-    int GespeicherterZustand(const CString& auswahl);
+    bool PruefeGespeicherte(CZahlungsSatz* satz);
     // What the database says of a stored transaction.
-    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT };
+    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN };
     int StandVon(const CString& auswahl);
     CString EinAuftrag(long id) const;
     static CString IdText(const CList<long, long>& ids);
     void LoescheAusgefuehrte();
+    long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
+    int Beanspruche(long id);
+    void GibAnspruchFrei();
+    void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
@@ -131,6 +134,11 @@ private:
     // whose state could not be read (their records stay).
     CList<long, long> m_ausgefuehrt;
     CList<long, long> m_unbekannt;
+    // The receivers of the group's orders that another run holds or paid.
+    CStringList m_anderweitig;
+    // This adapter's mark on the stored transactions it claimed (DBState): the database's own
+    // values 0 and 1 mean that no run holds a transaction.
+    long m_lAnspruch;
     CString m_strIds;
     bool m_bInArbeit;
     bool m_bNichtGespeichert;

@@ -247,31 +247,47 @@ void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 
 long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
 {
+    // The group's transactions are this run's until its execution is over, however it ends.
+    try {
+        long code = BezahleGruppe(gruppe, vorlage, ergebnis);
+        GibAnspruchFrei();
+        return code;
+    } catch (...) {
+        GibAnspruchFrei();
+        throw;
+    }
+}
+
+long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
+{
     m_bInArbeit = true;
     CWaitCursor warten;
     m_gespeichert.RemoveAll();
     m_ausgefuehrt.RemoveAll();
+    m_anderweitig.RemoveAll();
     bool gescheitert = false;
+    const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
+    auto nichtGespeichert = [&](CZahlungsSatz* satz) {
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+        m_bNichtGespeichert = gescheitert = true;
+    };
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
-        const int gespeichert = PruefeGespeicherte(satz);
-        if (gespeichert == ZVK_STATUS_BEZAHLT)
-            continue;
-        if (gespeichert == ZVK_STATUS_FEHLER) {
-            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
-            m_bNichtGespeichert = gescheitert = true;
-            continue;
-        }
-        long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
-        if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0) {
-            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+        // A new transaction is claimed once it is stored, a stored one before it is stored again.
+        const bool neu = satz->m_lOnlineTxnId == -1;
+        if (neu && Speichere(satz, vorlage, status, true) != 0) {
+            nichtGespeichert(satz);
+        } else if (!PruefeGespeicherte(satz)) {
+            gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
+        } else if (!neu && Speichere(satz, vorlage, status, false) != 0) {
+            nichtGespeichert(satz);
         } else {
-            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
-            m_bNichtGespeichert = gescheitert = true;
+            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
         }
     }
+    MeldeAnderweitige();
     if (m_gespeichert.IsEmpty()) {
         // A group of which nothing could be stored has failed (no session was opened); the run
         // ends after it. A group whose every order the bank had executed before is done.
@@ -334,28 +350,88 @@ void COnlineAdapter::LoescheAusgefuehrte()
     OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
 }
 
-// An order that still has a stored transaction (a run broke off before its state was read
-// back) is sent again only when the bank did not execute it: an executed transaction marks the
-// order paid (ZVK_STATUS_BEZAHLT), and a transaction whose state cannot be read keeps the order
-// from being sent (ZVK_STATUS_FEHLER); ZVK_STATUS_OFFEN: the order is stored and sent.
-int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
+// Whether the order's stored transaction (one stored in this run, or one a run broke off before
+// its state was read back) is this run's to send: this run could claim it and the bank did not
+// execute it. Otherwise the order is not sent: an executed transaction marks it paid, one that
+// has left the database marks it failed (sent again it would be paid twice), and one whose
+// state cannot be read or that another run holds leaves it open with its transaction, and the
+// run does not succeed.
+bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 {
-    if (satz->m_lOnlineTxnId == -1)
-        return ZVK_STATUS_OFFEN;
-    const int stand = StandVon(EinAuftrag(satz->m_lOnlineTxnId));
-    if (stand == TXN_AUSGEFUEHRT) {
+    const long id = satz->m_lOnlineTxnId;
+    switch (Beanspruche(id)) {
+    case TXN_OFFEN:
+    case TXN_ABGELEHNT:
+        return true;
+    case TXN_AUSGEFUEHRT:
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        m_ausgefuehrt.AddTail(satz->m_lOnlineTxnId);
-        return ZVK_STATUS_BEZAHLT;
+        m_ausgefuehrt.AddTail(id);
+        return false;
+    case TXN_FEHLT:
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+        m_anderweitig.AddTail(satz->m_strName1);
+        return false;
+    case TXN_VERGEBEN:
+        m_anderweitig.AddTail(satz->m_strName1);
+        break;
+    default: {
+        CString text;
+        text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
+                    "gesendet.",
+                    id, (const char*)satz->m_strName1);
+        OnlineDiagnose(text);
+        break;
     }
-    if (stand == TXN_OFFEN || stand == TXN_ABGELEHNT)
-        return ZVK_STATUS_OFFEN;
-    CString text;
-    text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
-                "gesendet.",
-                satz->m_lOnlineTxnId, (const char*)satz->m_strName1);
-    OnlineDiagnose(text);
-    return ZVK_STATUS_FEHLER;
+    }
+    m_bZustandUnbekannt = true;
+    return false;
+}
+
+// Claims the stored transaction for this adapter in one statement of the database (the check
+// and the claim are one unit of work there), unless another run holds it, and reads it: its
+// state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
+// when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
+// it cannot be read. A claim lasts until GibAnspruchFrei.
+int COnlineAdapter::Beanspruche(long id)
+{
+    CString sql;
+    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR DBState IN "
+               "(0, 1))",
+               m_lAnspruch, (const char*)SenderBedingung(), id);
+    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+        return TXN_UNBEKANNT;
+    CString eigene;
+    eigene.Format("%s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
+    const int stand = StandVon(eigene);
+    if (stand != TXN_FEHLT)
+        return stand;
+    const int fremd = StandVon(EinAuftrag(id));
+    return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
+}
+
+// Gives back every transaction this adapter claimed (what it stored and sent has its state by
+// now); a failure leaves them claimed, which keeps them from being sent elsewhere.
+void COnlineAdapter::GibAnspruchFrei()
+{
+    if (!m_pTxnDB)
+        return;
+    CString sql;
+    sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
+               m_lAnspruch);
+    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
+}
+
+// Tells the user which orders of the group another run is paying or has paid (their stored
+// transactions are held by it or have left the database): they are not sent here.
+void COnlineAdapter::MeldeAnderweitige()
+{
+    if (m_anderweitig.IsEmpty())
+        return;
+    CString text = "Die folgenden \xDC" "berweisungen werden an anderer Stelle bezahlt oder wurden dort bezahlt "
+                   "oder gel\xF6scht; sie werden hier nicht gesendet:\n";
+    for (POSITION pos = m_anderweitig.GetHeadPosition(); pos != NULL;)
+        text += "\n" + m_anderweitig.GetNext(pos);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
 }
 
 // The selection of one stored transaction of this program and sender.
@@ -364,20 +440,6 @@ CString COnlineAdapter::EinAuftrag(long id) const
     CString auswahl;
     auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), id);
     return auswahl;
-}
-
-// Whether the bank executed the stored transaction the selection finds: ZVK_STATUS_BEZAHLT when
-// it did, ZVK_STATUS_FEHLER when the state cannot be read, else ZVK_STATUS_OFFEN.
-int COnlineAdapter::GespeicherterZustand(const CString& auswahl)
-{
-    switch (StandVon(auswahl)) {
-    case TXN_AUSGEFUEHRT:
-        return ZVK_STATUS_BEZAHLT;
-    case TXN_UNBEKANNT:
-        return ZVK_STATUS_FEHLER;
-    default:
-        return ZVK_STATUS_OFFEN;
-    }
 }
 
 // What the database says of the stored transaction the selection finds (TXN_...): its state of
@@ -522,7 +584,7 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
     return code;
 }
 
-// Reads every order's state of execution back from the database and marks the order with its
+// Reads the state of execution of every order sent back from the database and marks the order with its
 // state, its error and the kind it was paid by; an order the bank did not execute stays open
 // and its transaction is remembered as not executed, one whose state cannot be read stays open
 // and its transaction is remembered as not known.
@@ -532,9 +594,9 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe)
     m_unbekannt.RemoveAll();
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
-        if (!satz->ReadyToPay())
-            continue;
         const long id = satz->m_lOnlineTxnId;
+        if (!satz->ReadyToPay() || m_gespeichert.Find(id) == NULL)
+            continue;
         switch (StandVon(EinAuftrag(id))) {
         case TXN_AUSGEFUEHRT:
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);

@@ -205,8 +205,9 @@ TEST_F(OnlineRun, ExecutedTransfersWhoseStatesWereNotReadBackAreNotSentAgain)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     VierAuftraegeBrechenAbNach(zv, "2");
-    // The first selection gives the online object the transactions; reading back fails.
-    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "2");
+    // Four selections read the claims of the stored transactions, the fifth gives the online
+    // object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "6");
     {
         MessageBoxCatcher boxen(IDOK);
         TestAdapter adapter(&zv);
@@ -243,8 +244,9 @@ TEST_F(OnlineRun, ExecutedTransfersWhoseStatesCannotBeReadKeepTheirRecordsAndAre
     Absender(zv);
     for (int i = 0; i < 3; ++i)
         Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i);
-    // The first selection gives the online object the transactions; reading back fails.
-    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "2");
+    // Three selections read the claims of the stored transactions, the fourth gives the online
+    // object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "5");
     {
         MessageBoxCatcher boxen(IDOK);
         TestAdapter adapter(&zv);
@@ -329,11 +331,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
     HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
                                          m_dir.File("zweiter.log"), "Zweite GmbH", kAuftraege);
     ASSERT_NE(nullptr, zweiter);
-    if (WaitForSingleObject(ereignisse.bereit, 60000) != WAIT_OBJECT_0) {
-        TerminateProcess(zweiter, 0xDEAD);
-        CloseHandle(zweiter);
-        FAIL() << "Der zweite Prozess ist nicht bereit";
-    }
+    ASSERT_TRUE(ZweiterZahlerBereit(zweiter, ereignisse)) << "Der zweite Prozess ist nicht bereit";
     SetEvent(ereignisse.los);
     {
         MessageBoxCatcher boxen(IDOK);
@@ -341,14 +339,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
         adapter.Bezahle();
         EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
     }
-    const DWORD gewartet = WaitForSingleObject(zweiter, 120000);
-    if (gewartet != WAIT_OBJECT_0)
-        TerminateProcess(zweiter, 0xDEAD);
-    DWORD ende = 0;
-    GetExitCodeProcess(zweiter, &ende);
-    CloseHandle(zweiter);
-    ASSERT_EQ(WAIT_OBJECT_0, gewartet);
-    EXPECT_EQ(0u, ende);
+    ASSERT_EQ(0u, EndeDesZweitenZahlers(zweiter));
 
     std::string bezahlt = "1/0";
     for (int i = 1; i < kAuftraege; ++i)

@@ -4,6 +4,8 @@
 #include "ZahlungsVerkehrSupport.h"
 #include "TestSharding.h"
 #include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
@@ -13,6 +15,8 @@ const char kAbsender[] = "QV_ZWEITER_ZAHLER_ABSENDER";
 const char kAuftraege[] = "QV_ZWEITER_ZAHLER_AUFTRAEGE";
 const char kBereit[] = "QV_ZWEITER_ZAHLER_BEREIT";
 const char kLos[] = "QV_ZWEITER_ZAHLER_LOS";
+const char kZweiterZahlerTransaktionen[] = "QV_ZWEITER_ZAHLER_TRANSAKTIONEN";
+const char kZweiterZahlerKonten[] = "QV_ZWEITER_ZAHLER_KONTEN";
 
 std::string Variable(const char* name)
 {
@@ -76,8 +80,20 @@ void ZahleAlsZweiterProzess()
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
         OnlineTest::Absender(zv, Variable(kAbsender).c_str());
         const int auftraege = atoi(Variable(kAuftraege).c_str());
-        for (int i = 0; i < auftraege; ++i)
-            OnlineTest::Auftrag(zv, "Lieferant", std::to_string(7000 + 2 * i).c_str(), 1 + i);
+        // Optionally the orders are the user's own transfers stored for later as these
+        // transactions, to accounts from the given first one on.
+        std::istringstream transaktionen(Variable(kZweiterZahlerTransaktionen));
+        const std::string konten = Variable(kZweiterZahlerKonten);
+        const int erstesKonto = konten.empty() ? 7000 : atoi(konten.c_str());
+        for (int i = 0; i < auftraege; ++i) {
+            CZahlungsSatz* satz =
+                OnlineTest::Auftrag(zv, "Lieferant", std::to_string(erstesKonto + 2 * i).c_str(), 1 + i);
+            std::string id;
+            if (std::getline(transaktionen, id, ','))
+                satz->m_lOnlineTxnId = atol(id.c_str());
+        }
+        std::unique_ptr<COnlineEigeneUeberweisungen> eigene(
+            Variable(kZweiterZahlerTransaktionen).empty() ? NULL : new COnlineEigeneUeberweisungen);
         HANDLE bereit = OpenEventA(EVENT_MODIFY_STATE, FALSE, Variable(kBereit).c_str());
         HANDLE los = OpenEventA(SYNCHRONIZE, FALSE, Variable(kLos).c_str());
         if (bereit != NULL && los != NULL) {
@@ -112,4 +128,24 @@ ZweiterZahlerEreignisse::~ZweiterZahlerEreignisse()
 {
     CloseHandle(bereit);
     CloseHandle(los);
+}
+
+bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignisse)
+{
+    if (WaitForSingleObject(ereignisse.bereit, 60000) == WAIT_OBJECT_0)
+        return true;
+    TerminateProcess(prozess, 0xDEAD);
+    CloseHandle(prozess);
+    return false;
+}
+
+DWORD EndeDesZweitenZahlers(HANDLE prozess)
+{
+    DWORD ende = WAIT_TIMEOUT;
+    if (WaitForSingleObject(prozess, 120000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(prozess, &ende);
+    else
+        TerminateProcess(prozess, 0xDEAD);
+    CloseHandle(prozess);
+    return ende;
 }
