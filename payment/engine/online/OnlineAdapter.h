@@ -50,6 +50,12 @@ public:
     // told in a box owned by the top-level window of `besitzer` (none: no owner).
     long UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer = NULL);
 
+    // What became of a stored transaction whose state a run could not read: ZVK_STATUS_BEZAHLT
+    // when the bank executed it, ZVK_STATUS_OFFEN when it did not (its record is removed, so that
+    // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
+    // not read, another run holds the transaction, or it has left the database).
+    int KlaereGespeicherte(long id);
+
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
     long Bezahle();
@@ -111,6 +117,7 @@ private:
     void LoescheAusgefuehrte();
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
+    bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
     void GibAnspruchFrei();
     void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);

@@ -275,6 +275,13 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
+        if (satz->IsSammel() && HatUngeklaerteTeile(*satz))
+            continue;
+        // Orders that share a stored transaction (the invoices of a collective order paid apart
+        // now) are paid by it when it was executed; when it was not, the first takes it over and
+        // the others are stored anew.
+        if (m_gespeichert.Find(satz->m_lOnlineTxnId) != NULL)
+            satz->m_lOnlineTxnId = -1;
         // A new transaction is claimed once it is stored, a stored one before it is stored again.
         const bool neu = satz->m_lOnlineTxnId == -1;
         if (neu && Speichere(satz, vorlage, status, true) != 0) {
@@ -384,6 +391,56 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     }
     }
     m_bZustandUnbekannt = true;
+    return false;
+}
+
+int COnlineAdapter::KlaereGespeicherte(long id)
+{
+    if (!GetIQorTxnDB())
+        return ZVK_STATUS_FEHLER;
+    int zustand = ZVK_STATUS_FEHLER;
+    try {
+        m_ausgefuehrt.RemoveAll();
+        switch (Beanspruche(id)) {
+        case TXN_AUSGEFUEHRT:
+            zustand = ZVK_STATUS_BEZAHLT;
+            m_ausgefuehrt.AddTail(id);
+            LoescheAusgefuehrte();
+            break;
+        case TXN_OFFEN:
+        case TXN_ABGELEHNT:
+            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
+                zustand = ZVK_STATUS_OFFEN;
+            break;
+        default:
+            break;
+        }
+    } catch (const _com_error& e) {
+        HandleComException("COM Fehler in COnlineAdapter::KlaereGespeicherte: %x, %S", e);
+    }
+    GibAnspruchFrei();
+    return zustand;
+}
+
+// A collective order of which an open part still has a stored transaction of its own (it was
+// sent apart before, and its state could not be read) is not sent: it might pay that part twice.
+// It stays open, the user is told, and the run does not succeed.
+bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
+{
+    for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* teil = m_pZahlungsVerkehr->GetNextZahlung(pos);
+        if (teil->IsSammelTeil() && teil->m_lSammelKey == sammel.m_lSammelKey &&
+            teil->m_nStatus != ZVK_STATUS_BEZAHLT && teil->m_lOnlineTxnId != -1) {
+            CString text;
+            text.Format("Der Sammelauftrag an \"%s\" enth\xE4lt eine Rechnung, deren fr\xFC" "here \xDC" "bertragung "
+                        "noch nicht gekl\xE4rt ist; pr\xFC" "fen Sie sie bei Ihrer Bank. Der Sammelauftrag wird "
+                        "nicht gesendet.",
+                        (const char*)sammel.m_strName1);
+            ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+            m_bZustandUnbekannt = true;
+            return true;
+        }
+    }
     return false;
 }
 
