@@ -427,21 +427,15 @@ int COnlineAdapter::KlaereGespeicherte(long id)
 // It stays open, the user is told, and the run does not succeed.
 bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
 {
-    for (POSITION pos = m_pZahlungsVerkehr->GetHeadPosition(); pos != NULL;) {
-        const CZahlungsSatz* teil = m_pZahlungsVerkehr->GetNextZahlung(pos);
-        if (teil->IsSammelTeil() && teil->m_lSammelKey == sammel.m_lSammelKey &&
-            teil->m_nStatus != ZVK_STATUS_BEZAHLT && teil->m_lOnlineTxnId != -1) {
-            CString text;
-            text.Format("Der Sammelauftrag an \"%s\" enth\xE4lt eine Rechnung, deren fr\xFC" "here \xDC" "bertragung "
-                        "noch nicht gekl\xE4rt ist; pr\xFC" "fen Sie sie bei Ihrer Bank. Der Sammelauftrag wird "
-                        "nicht gesendet.",
-                        (const char*)sammel.m_strName1);
-            ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-            m_bZustandUnbekannt = true;
-            return true;
-        }
-    }
-    return false;
+    if (!m_pZahlungsVerkehr->HatTeilMitOnlineTransaktion(sammel))
+        return false;
+    CString text;
+    text.Format("Der Sammelauftrag an \"%s\" enth\xE4lt eine Rechnung, deren fr\xFC" "here \xDC" "bertragung noch "
+                "nicht gekl\xE4rt ist; pr\xFC" "fen Sie sie bei Ihrer Bank. Der Sammelauftrag wird nicht gesendet.",
+                (const char*)sammel.m_strName1);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    m_bZustandUnbekannt = true;
+    return true;
 }
 
 // Claims the stored transaction for this adapter in one statement of the database (the check
