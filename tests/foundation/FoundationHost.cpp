@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 #include "FrameworkHost.h"
-#include <shellapi.h>
 #include <shlwapi.h>
 
-#include <map>
 #include <vector>
 
 CTestHostApp theApp;
@@ -18,71 +16,10 @@ void CTestHostApp::UseIniProfile(const std::string& iniFile)
 
 namespace {
 
-const char kSecondProcessSwitch[] = "/zweitprozess";
-
-std::map<std::string, SecondProcessRoutine>& SecondProcessRoutines()
-{
-    static std::map<std::string, SecondProcessRoutine> routines;
-    return routines;
-}
-
-// The arguments of this process's command line after the program name.
-std::vector<std::string> CommandArguments()
-{
-    std::vector<std::string> arguments;
-    int count = 0;
-    LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    for (int i = 1; words != NULL && i < count; i++) {
-        char text[MAX_PATH * 2] = "";
-        ::WideCharToMultiByte(CP_ACP, 0, words[i], -1, text, sizeof(text), NULL, NULL);
-        arguments.push_back(text);
-    }
-    ::LocalFree(words);
-    return arguments;
-}
-
-// A second process runs its routine once the framework stands, and ends before any test.
-void RunSecondProcess()
-{
-    std::vector<std::string> arguments = CommandArguments();
-    if (arguments.size() < 2 || arguments[0] != kSecondProcessSwitch)
-        return;
-    auto found = SecondProcessRoutines().find(arguments[1]);
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
-    ::ExitProcess(found != SecondProcessRoutines().end() ? (UINT)found->second(arguments) : 0xDEAD);
-}
-
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, RunSecondProcess));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 } // namespace
-
-bool RegisterSecondProcess(const char* name, SecondProcessRoutine routine)
-{
-    SecondProcessRoutines()[name] = routine;
-    return true;
-}
-
-HANDLE StartSecondProcess(const char* name, const std::vector<std::string>& arguments)
-{
-    char exe[MAX_PATH];
-    ::GetModuleFileNameA(NULL, exe, MAX_PATH);
-    std::string commandLine = std::string("\"") + exe + "\" " + kSecondProcessSwitch + " " + name;
-    for (const std::string& argument : arguments)
-        commandLine += " \"" + argument + "\"";
-    STARTUPINFOA startup = {sizeof(startup)};
-    PROCESS_INFORMATION process = {};
-    // Under heavy load Wine may fail to start a process before it runs; a second try starts it.
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (::CreateProcessA(exe, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) {
-            ::CloseHandle(process.hThread);
-            return process.hProcess;
-        }
-        ::Sleep(200);
-    }
-    ADD_FAILURE() << "second process not started: " << ::GetLastError();
-    return NULL;
-}
 
 namespace Reg {
 

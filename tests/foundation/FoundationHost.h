@@ -37,13 +37,3 @@ std::string IniText(const std::string& file, const std::string& section, const s
 // The boxes a catcher saw, each once: a box that another test process deactivates and
 // reactivates before it closes reaches the catcher twice in a row.
 std::vector<CaughtBox> ShownBoxes(const MessageBoxCatcher& catcher);
-
-// A second process of this test executable, for tests of what two processes do to one file.
-// Started with the arguments "/zweitprozess <routine> <argument>...", the executable runs the
-// routine registered under that name instead of the tests and ends with its result.
-typedef int (*SecondProcessRoutine)(const std::vector<std::string>& arguments);
-// Registers a routine; returns true, so that a file can register it with a static value.
-bool RegisterSecondProcess(const char* name, SecondProcessRoutine routine);
-// Starts the routine with the arguments in a second process; the handle of the process, or
-// NULL (with a test failure) when it did not start. The caller waits for it and closes it.
-HANDLE StartSecondProcess(const char* name, const std::vector<std::string>& arguments);

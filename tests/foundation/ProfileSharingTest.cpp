@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
+#include "SecondProcess.h"
 #include "TempDir.h"
 
 #include <map>
@@ -96,12 +97,7 @@ void SaveFromTwoProcesses(const std::string& firstIni, const std::string& second
     if (second == NULL)
         return;
     int refused = secondStarted ? SaveValues(firstIni, "Erster") : 0;
-    DWORD exitCode = 0xDEAD;
-    if (::WaitForSingleObject(second, kProcessWait) == WAIT_OBJECT_0)
-        ::GetExitCodeProcess(second, &exitCode);
-    else
-        ::TerminateProcess(second, 0xDEAD);
-    ::CloseHandle(second);
+    DWORD exitCode = EndSecondProcess(second, kProcessWait);
     ASSERT_TRUE(secondStarted);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
@@ -150,6 +146,19 @@ TEST(ProfileSharing, TwoSpellingsOfOneFileTakeOneLock)
     ExpectEverythingKept(dir.Read("Gemeinsame Einstellungen\\geteilt.ini"));
 }
 
+// Two processes saving at the same time to one profile file that each knows by another of its
+// names (hard links, as two installations share one settings file): both wait for one another
+// and both names keep showing the one file.
+TEST(ProfileSharing, TwoNamesOfOneFileTakeOneLock)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kSharedSettings);
+    ASSERT_TRUE(::CreateHardLinkA(dir.File("fibu-arbeitsplatz2.ini").c_str(), dir.File("fibu.ini").c_str(), NULL));
+    SaveFromTwoProcesses(dir.File("fibu.ini"), dir.File("fibu-arbeitsplatz2.ini"));
+    ExpectEverythingKept(dir.Read("fibu.ini"));
+    EXPECT_EQ(dir.Read("fibu-arbeitsplatz2.ini"), dir.Read("fibu.ini"));
+}
+
 } // namespace
 
 namespace {
@@ -188,8 +197,7 @@ TEST(ProfileSharing, WriterKilledWhileSavingLosesNothingAndBlocksNothing)
             return;
         ::Sleep(round * 7);
         ::TerminateProcess(second, 9);
-        ::WaitForSingleObject(second, kProcessWait);
-        ::CloseHandle(second);
+        EXPECT_EQ(EndSecondProcess(second, kProcessWait), 9u);
         ASSERT_TRUE(secondStarted);
 
         theApp.UseIniProfile(ini);

@@ -1,10 +1,12 @@
 #pragma once
 // Starts the framework for a test host's application object before the first test, as
-// AfxWinMain would (without running InitInstance), then runs the host's own start steps.
+// AfxWinMain would (without running InitInstance), then runs the host's own start steps; a
+// second process of the test executable (SecondProcess.h) then runs its routine and ends.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include "framework.h"
+#include "SecondProcess.h"
 
 // Routes an application object's profile to the framework's INI functions with the given file.
 inline void UseIniProfile(CWinApp& app, const std::string& iniFile)
@@ -29,6 +31,7 @@ public:
         ASSERT_EQ(AfxGetApp(), &m_app);
         if (m_afterStart)
             m_afterStart();
+        RunSecondProcessIfAsked();
     }
 
 private:

@@ -317,7 +317,7 @@ int CQorDateBase::DigitAllowed()
     Separators seps = FindSeparators(1);
     int nLength = FilledLength();
     int nCaret = m_nSelEnd;
-    if (GetInsertMode()) {
+    if (TypingInserts()) {
         if ((seps.nCount == 0 && nCaret == nLength && nLength >= 2) ||
             (seps.nCount == 1 && nCaret > seps.nFirst && nCaret == nLength && nLength - seps.nFirst > 2)) {
             InsertSeparator(seps.ch == ' ' ? m_cDateSep : seps.ch);

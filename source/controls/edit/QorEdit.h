@@ -217,11 +217,25 @@ protected:
     int CutSelection();
     void ClipboardKey(UINT nChar);
     void StepKey(int nStep);
+    // A character the key filters let through, typed at the selection.
+    void TypeChar(char ch);
+    // Whether a typed character goes in front of the character at the caret: in insert mode,
+    // and in overwrite mode while the places of a selection typed over are typed again.
+    int TypingInserts();
+    // After typing over a selection: nPlaces of its places are still to be typed again, and
+    // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
+    void SetRetyping(int nPlaces);
+    // Anything but typing (moving the caret, selecting, the focus, switching the mode) ends it.
+    void EndRetyping() { m_nRetype = 0; }
+    // The data positions in [nFrom, nTo).
+    int DataPlacesIn(int nFrom, int nTo) const;
     void ReplaceSelection(int nPos, char ch);
     int PosAfterTyped(int nPos);
     void Repaint();
     void PlaceCaret(int nPos);
     int TextWidth(HDC hDC, int nCount) const;
+    // Where a right-aligned text starts in the client rectangle.
+    static int RightTextLeft(HDC hDC, const RECT& rcClient, const CString& text);
     // The client area: background, the inner lines of the sunken look, text and selection.
     void Paint(HDC hDC);
     void PaintBackground(HDC hDC, const RECT& rc);
@@ -268,6 +282,8 @@ protected:
     int m_bReturnSeen;
     int m_nLastCapturePos;
     DWORD m_dwStyle;
+    int m_nRetype;         // places of a selection typed over in overwrite mode still to be typed again
+    CString m_strRetyped;  // the data (GetData, trimmed) as the typing left it
 
     DECLARE_MESSAGE_MAP()
 };

@@ -14,6 +14,18 @@ inline bool IsDigitKey(UINT nChar)
     return nChar >= '0' && nChar <= '9' && ::GetKeyState(VK_SHIFT) >= 0;
 }
 
+// A key that moves the caret, deletes, switches insert and overwrite, steps the value, leaves
+// the field or runs a function: it ends a run of typing.
+inline bool EndsTyping(UINT nChar)
+{
+    switch (nChar) {
+    case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_INSERT: case VK_DELETE:
+        return true;
+    default:
+        return (nChar >= VK_PRIOR && nChar <= VK_DOWN) || (nChar >= VK_F1 && nChar <= VK_F24);
+    }
+}
+
 // The minus key of the numeric pad or of the main block, without Shift.
 inline bool IsMinusKey(UINT nChar)
 {

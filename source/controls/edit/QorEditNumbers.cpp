@@ -8,25 +8,29 @@ void CQorEdit::SignKey()
         return;
     int nFirst = GetNextDataPos(-1);
     int bSelection = m_nSelStart != m_nSelEnd;
+    int nMarked = DataPlacesIn(m_nSelStart, m_nSelEnd);
     if (m_strData.Find('-') < 0) {
         int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
         // Typed over a selection from the start (a field entered with its whole text selected),
         // the sign replaces the selection as a digit would: the digits typed next make a new
         // number instead of landing in front of the old one ("0,00" and "-25,50" gave -25500).
-        if (bSelection && m_nSelStart <= nFirst)
+        int bReplace = bSelection && m_nSelStart <= nFirst;
+        if (bReplace)
             PullChar(m_nSelEnd, m_nSelStart, 1);
         if (PushChar(nFirst, '-', 1)) {
             DynMaske();
+            SetRetyping(bReplace ? nMarked : 0);
             MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);
             NotifyParent(EN_CHANGE);
         }
     } else if (m_nSelStart == 0 && bSelection) {
+        // The sign takes the place of the marked sign and the digits typed next the places of
+        // the marked digits, in overwrite mode too: written over the first place, the sign
+        // took the digit that closed up there with it (-1 marked in -123,45 gave -3,45).
         PullChar(m_nSelEnd, m_nSelStart, 1);
-        if (GetInsertMode())
-            PushChar(nFirst, '-', 0);
-        else
-            m_strData.SetAt(nFirst, '-');
+        PushChar(nFirst, '-', 0);
         RefreshDisplay(0);
+        SetRetyping(nMarked - 1);
         MoveCursor(5, 0, nFirst + 1);
         NotifyParent(EN_CHANGE);
     } else if (m_nCaret == 0 && !bSelection) {

@@ -2,6 +2,7 @@
 // messages and painting.
 #include "controls/edit/QorEdit.h"
 #include "controls/edit/QorEditBorder.h"
+#include "controls/edit/QorEditKeys.h"
 #include "controls/menus/TrackMenu.h"
 #include "foundation/shell/QvSafeLoad.h"
 #include "../../../resources/QvTool/resource.h"
@@ -159,125 +160,7 @@ BOOL CQorEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-namespace {
-// Where a right-aligned text starts: it ends 3 pixels inside the client area, as a
-// left-aligned one begins 3 pixels inside it.
-int RightTextLeft(HDC hDC, const RECT& rcClient, const CString& text)
-{
-    SIZE size = {0, 0};
-    if (!text.IsEmpty())
-        ::GetTextExtentPoint32(hDC, text, text.GetLength(), &size);
-    return rcClient.right - 3 - size.cx;
-}
-}
 
-// ---- caret and selection ----------------------------------------------------------------------------
-
-int CQorEdit::TextWidth(HDC hDC, int nCount) const
-{
-    SIZE size = {0, 0};
-    if (nCount > 0)
-        ::GetTextExtentPoint32(hDC, m_strDisplay, nCount, &size);
-    return size.cx;
-}
-
-void CQorEdit::PlaceCaret(int nPos)
-{
-    HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
-    RECT rc;
-    ::GetClientRect(m_hWnd, &rc);
-    int w = TextWidth(hDC, nPos);
-    int x = w + 3;
-    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT)
-        x = w + RightTextLeft(hDC, rc, m_strDisplay);
-    char ch = nPos < m_strData.GetLength() ? m_strData[nPos] : '0';
-    SIZE size;
-    ::GetTextExtentPoint32(hDC, &ch, 1, &size);
-    if (hOld)
-        ::SelectObject(hDC, hOld);
-    ::ReleaseDC(m_hWnd, hDC);
-    if (x > 1 && x < rc.right) {
-        int bThin = GetInsertMode() || nPos >= m_strDisplay.GetLength();
-        ::CreateCaret(m_hWnd, NULL, bThin ? 1 : size.cx, size.cy);
-        ::SetCaretPos(x, 1);
-        ::ShowCaret(m_hWnd);
-    } else {
-        ::HideCaret(m_hWnd);
-    }
-}
-
-int CQorEdit::MoveCursor(int nHow, int bExtend, int nPosition)
-{
-    if (m_bReadOnly || ::GetFocus() != m_hWnd)
-        return -1;
-    int b;
-    switch (nHow) {
-    case 1:
-        b = GetPrevDataPos(m_nCaret);
-        if (GetInsertMode() ? SkipDataPos(b - 1) : SkipDataPos(b))
-            --b;
-        break;
-    case 2:
-        b = GetNextDataPos(m_nCaret);
-        if (SkipDataPos(b))
-            ++b;
-        break;
-    case 3: b = 0; break;
-    case 4: b = m_strDisplay.GetLength(); break;
-    case 5: b = GetNextDataPos(nPosition - 1); break;
-    default: return -1;
-    }
-    if (b > m_strDisplay.GetLength())
-        b = m_strDisplay.GetLength();
-    if (b < 0)
-        b = 0;
-
-    int bHadSelection = m_nSelStart != m_nSelEnd;
-    if (!bExtend) {
-        m_nSelStart = m_nSelEnd = b;
-    } else if (!bHadSelection) {
-        int nFrom = m_nCaret < 0 ? 0 : m_nCaret;
-        m_nSelStart = nFrom < b ? nFrom : b;
-        m_nSelEnd = nFrom < b ? b : nFrom;
-    } else if (m_nSelStart == m_nCaret) {
-        if (b > m_nSelEnd) {
-            m_nSelStart = m_nSelEnd;
-            m_nSelEnd = b;
-        } else {
-            m_nSelStart = b;
-        }
-    } else if (b < m_nSelStart) {
-        m_nSelEnd = m_nSelStart;
-        m_nSelStart = b;
-    } else {
-        m_nSelEnd = b;
-    }
-    PlaceCaret(b);
-    if (bHadSelection || bExtend || nHow == 5)
-        InvalidateInner();
-    m_nCaret = b;
-    return b;
-}
-
-int CQorEdit::GetCursorPosFromPixel(CPoint point)
-{
-    HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
-    int nOrigin = 1;
-    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT) {
-        RECT rc;
-        ::GetClientRect(m_hWnd, &rc);
-        nOrigin = RightTextLeft(hDC, rc, m_strDisplay) - 2;
-    }
-    int nIndex = 0;
-    while (nIndex < m_strDisplay.GetLength() && nOrigin + TextWidth(hDC, nIndex + 1) <= point.x)
-        ++nIndex;
-    if (hOld)
-        ::SelectObject(hDC, hOld);
-    ::ReleaseDC(m_hWnd, hDC);
-    return nIndex;
-}
 
 // ---- focus -------------------------------------------------------------------------------------------
 
@@ -288,6 +171,7 @@ void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
     m_bNoFocusNotify = 0;
     m_bReturnSeen = ::GetKeyState(VK_RETURN) < 0;
     EndCapture();
+    EndRetyping();
     if (m_bAutoSelect) {
         m_nSelStart = m_nSelEnd = 0;
         MoveCursor(3, 0, 0);
@@ -300,6 +184,7 @@ void CQorEdit::OnSetFocus(CWnd* /*pOldWnd*/)
 void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 {
     EndCapture();
+    EndRetyping();
     m_nCaret = m_nSelStart = m_nSelEnd = 0;
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
@@ -312,62 +197,6 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 
 // ---- keys and characters ----------------------------------------------------------------------------
 
-// A deletion that would take other characters with it (a character after it that does not fit
-// the place it would come to) is refused with the warning beep; the field stays as it was.
-int CQorEdit::RemoveChars(int nFrom, int nTo, int bSnapshot)
-{
-    if (PullChar(nFrom, nTo, bSnapshot))
-        return 1;
-    ::MessageBeep(MB_ICONWARNING);
-    return 0;
-}
-
-int CQorEdit::BackspaceKey()
-{
-    int bSnapshot = m_nLastKey != VK_BACK;
-    int nFrom = m_nSelEnd;
-    int nTarget = m_nSelStart;
-    if (m_nSelStart == m_nSelEnd) {
-        nFrom = m_nCaret;
-        nTarget = GetPrevDataPos(m_nCaret);
-        if (nTarget < 0)
-            return 1;
-    }
-    if (!RemoveChars(nFrom, nTarget, bSnapshot))
-        return 0;
-    RefreshDisplay(0);
-    MoveCursor(5, 0, nTarget);
-    NotifyParent(EN_CHANGE);
-    return 1;
-}
-
-int CQorEdit::DeleteKey(int bShift, int bCtrl)
-{
-    if (bCtrl && !bShift) {
-        SetData("", 0, 0, 1);
-        DynMaske();
-        MoveCursor(3, 0, 0);
-        NotifyParent(EN_CHANGE);
-        return 1;
-    }
-    if (bShift && m_nSelStart != m_nSelEnd)
-        return CutSelection();
-    int nFrom = m_nSelEnd;
-    int nStart = m_nSelStart;
-    if (m_nSelStart == m_nSelEnd) {
-        nStart = m_nCaret < 0 ? 0 : m_nCaret;
-        if (nStart >= MaskLength())
-            return 1;
-        int nNext = GetNextDataPos(nStart);
-        nFrom = nNext >= 0 && nNext < MaskLength() ? nNext : nStart + 1;
-    }
-    if (!RemoveChars(nFrom, nStart, m_nLastKey != VK_DELETE))
-        return 0;
-    RefreshDisplay(0);
-    MoveCursor(5, 0, nStart);
-    NotifyParent(EN_CHANGE);
-    return 1;
-}
 
 // Ctrl+C, V, X and Z. Their control character must not reach an "X" position as data.
 void CQorEdit::ClipboardKey(UINT nChar)
@@ -388,6 +217,8 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     int bShift = ::GetKeyState(VK_SHIFT) < 0;
     int bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     m_bKeyConsumed = 0;
+    if (QorEditKeys::EndsTyping(nChar))
+        EndRetyping();
     switch (nChar) {
     case VK_BACK:
     case VK_DELETE:
@@ -445,60 +276,10 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         return;
     }
     m_nLastKey = nChar;
-    char ch = (char)nChar;
-    // Typed where a literal stands (the whole text selected after the focus came to a field
-    // whose mask begins with one, or a click on one), the character goes to the next data
-    // position, as the caret keys would have put it.
-    int nPos = m_nSelStart;
-    if (nPos < MaskLength() && !IsDataPos(nPos)) {
-        int nNext = GetNextDataPos(nPos);
-        if (nNext >= 0 && nNext < MaskLength())
-            nPos = nNext;
-    }
-    if (!IsCharValid((UINT)nPos, ch, m_strMask)) {
-        ::MessageBeep(MB_ICONWARNING);
-        return;
-    }
-    if (nPos < m_nSelEnd) {
-        ReplaceSelection(nPos, ch);
-    } else if (!GetInsertMode()) {
-        m_strData.SetAt(nPos, ch);
-        RefreshDisplay(0);
-        MoveCursor(5, 0, PosAfterTyped(nPos));
-    } else if (PushChar(nPos, ch, 1)) {
-        MoveCursor(5, 0, GetNextDataPos(nPos));
-    } else {
-        RefreshDisplay(0);
-        MoveCursor(5, 0, m_nSelStart);
-        ::MessageBeep(MB_ICONWARNING);
-    }
-    NotifyParent(EN_CHANGE);
+    TypeChar((char)nChar);
     m_bKeyConsumed = 0;
 }
 
-// The typed character takes the first place of the selection, the rest of the selection
-// closes up behind it. When a character after the selection would not fit its new place,
-// the typing is refused like such a deletion.
-void CQorEdit::ReplaceSelection(int nPos, char ch)
-{
-    CString strBefore = m_strData;
-    if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
-        return;
-    TakeSnapshot(strBefore);
-    m_strData.SetAt(nPos, ch);
-    RefreshDisplay(0);
-    MoveCursor(5, 0, PosAfterTyped(nPos));
-}
-
-// Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
-// position the edit skips (a date's separator).
-int CQorEdit::PosAfterTyped(int nPos)
-{
-    int nNext = GetNextDataPos(nPos);
-    if (!GetInsertMode() && SkipDataPos(nNext))
-        ++nNext;
-    return nNext;
-}
 
 // Return, Tab and Escape: a dialog handles them itself; any other parent (the grid) gets
 // the focus back, and finds the key already recorded when it reads it on the focus loss.
@@ -579,6 +360,7 @@ void CQorEdit::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     if (m_bReadOnly)
         return;
     ::SetFocus(m_hWnd);
+    EndRetyping();
     m_nLastCapturePos = MoveCursor(5, 0, GetCursorPosFromPixel(point));
     m_bMouseCapture = 1;
     ::SetCapture(m_hWnd);
@@ -711,25 +493,6 @@ LRESULT CQorEdit::OnEditCut(WPARAM, LPARAM)
     return 0;
 }
 
-// The selection is copied and, unless the edit is read-only, removed; a removal that would
-// take other characters with it is refused (the copy stays on the clipboard) and the
-// result is 0.
-int CQorEdit::CutSelection()
-{
-    OnEditCopy(0, 0);
-    if (m_bReadOnly)
-        return 1;
-    CString strBefore = m_strData;
-    if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
-        return 0;
-    if (m_strData != strBefore) {
-        DynMaske();
-        RefreshDisplay(0);
-        MoveCursor(5, 0, m_nSelStart);
-        NotifyParent(EN_CHANGE);
-    }
-    return 1;
-}
 
 LRESULT CQorEdit::OnEditUndo(WPARAM, LPARAM)
 {
@@ -775,6 +538,7 @@ LRESULT CQorEdit::OnClear(WPARAM, LPARAM)
 
 LRESULT CQorEdit::OnSetSel(WPARAM wParam, LPARAM lParam)
 {
+    EndRetyping();
     MoveCursor(5, 0, (int)wParam);
     if ((int)lParam != (int)wParam) {
         if ((int)lParam < 0)
@@ -864,6 +628,7 @@ void CQorEdit::OnClearCmd() { OnClear(0, 0); }
 
 void CQorEdit::OnSelectAll()
 {
+    EndRetyping();
     MoveCursor(3, 0, 0);
     MoveCursor(4, 1, 0);
 }
@@ -889,6 +654,7 @@ void CQorEdit::OnRechner()
 
 void CQorEdit::OnInsertModeCmd()
 {
+    EndRetyping();
     if (m_bInsertCapable && !m_bReadOnly)
         SetInsertMode(!GetInsertMode());
 }

@@ -167,7 +167,7 @@ int CQorFloatEdit::DigitAllowed()
     int nCaret = DigitsBefore(m_nCaret < 0 ? 0 : m_nCaret);
     int nSep = strData.Find(m_cDez);
     int nLimit = m_nVK + bNegative;
-    if (GetInsertMode()) {
+    if (TypingInserts()) {
         if (bNegative && nCaret == 0)
             return 0;
         if (nSep < 0)
@@ -198,11 +198,11 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
                 break;
             }
         }
-        if (GetInsertMode())
+        if (TypingInserts())
             return m_nSelStart != m_nSelEnd && m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
         return m_nSelStart <= nSepPos && m_nSelEnd >= nSepPos;
     }
-    return !(GetInsertMode() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
+    return !(TypingInserts() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
 }
 
 void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

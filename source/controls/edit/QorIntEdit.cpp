@@ -152,7 +152,7 @@ int CQorIntEdit::DigitAllowed()
     CString strData;
     GetData(strData, 0);
     int nLimit = DigitLimit() + (strData.Find('-') >= 0 ? 1 : 0);
-    if (GetInsertMode()) {
+    if (TypingInserts()) {
         int nFilled = strData.Find(' ');
         return (nFilled < 0 ? strData.GetLength() : nFilled) < nLimit;
     }

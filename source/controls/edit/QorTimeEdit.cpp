@@ -316,7 +316,7 @@ int CQorTimeEdit::DigitAllowed()
     if (m_nSelStart != m_nSelEnd)
         return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    if (!GetInsertMode())
+    if (!TypingInserts())
         return nCaret - nSep <= 2;
     if (nSep < 0)
         return !(IsCompact() && MaskLength() - nFilled <= 1);
@@ -334,7 +334,7 @@ void CQorTimeEdit::GrowMask()
         return;
     int nSep = SeparatorPos();
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    int nLength = GetInsertMode() && (nSep < 0 || nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
+    int nLength = TypingInserts() && (nSep < 0 || nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
     if (nLength == MaskLength())
         return;
     ApplyMask(CString('X', nLength), 0);

@@ -1,6 +1,7 @@
 // CQvProfile: a map of profile items by path, and the walks that fill it from a store.
 #include "foundation/profile/QvProfile.h"
 
+#include "foundation/profile/QvIniSave.h"
 #include "foundation/profile/QvProfileStore.h"
 
 CQvProfile::CQvProfile(const char* baseName) : m_items(10), m_strBaseName(baseName ? baseName : "") {}
@@ -96,14 +97,16 @@ int CQvProfile::Load()
     return result;
 }
 
+// The INI items of the profile reach their file in one change of it.
 int CQvProfile::Save()
 {
     int result = 1;
+    CQvIniSave gathered(GetBaseName());
     ForEachItem([&result](CQvProfileItem* item) {
         if (!item->Save())
             result = 0;
     });
-    return result;
+    return gathered.Finish() && result;
 }
 
 void CQvProfile::SetLocation(const char* head)

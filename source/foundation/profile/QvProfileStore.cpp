@@ -1,185 +1,114 @@
 // INI and registry access of the settings profile, without limits on text or name lengths.
 #include "foundation/profile/QvProfileStore.h"
 
+#include "foundation/profile/QvIniSave.h"
+
 #include <string.h>
+
+#include <string>
 
 namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
-// How long an INI access waits for another process's access to the same file.
-const DWORD kIniLockWait = 30000;
+// How often a write looks again at a file that another program made or replaced meanwhile;
+// after that it writes under the locks it holds.
+const int kAttempts = 3;
 
-// The file the INI functions use for name: a bare file name lies in the Windows directory.
-CString IniFilePath(const char* name)
+// Makes a profile that does not exist yet: the system writes it at a scratch place, from which
+// it moves to its name in one step. ERROR_ALREADY_EXISTS when another program made the file
+// meanwhile.
+BOOL Create(const char* section, const char* key, const char* value, const CString& path)
 {
-    CString file = name != NULL ? name : "win.ini";
-    char full[MAX_PATH];
-    if (file.FindOneOf("\\/") < 0 && (file.GetLength() < 2 || file[1] != ':')) {
-        UINT length = ::GetWindowsDirectoryA(full, MAX_PATH);
-        if (length > 0 && length < MAX_PATH)
-            return CString(full) + "\\" + file;
-        return file;
-    }
-    DWORD length = ::GetFullPathNameA(file, MAX_PATH, full, NULL);
-    return length > 0 && length < MAX_PATH ? CString(full) : file;
-}
-
-// The path the system gives an existing file or directory, with short (8.3) names written out
-// and links followed; empty when it does not exist or the system cannot tell.
-CString FinalPathOf(const char* path)
-{
-    HANDLE handle = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    if (handle == INVALID_HANDLE_VALUE)
-        return CString();
-    CString final;
-    DWORD size = MAX_PATH;
-    for (int attempt = 0; attempt < 2; attempt++) {
-        DWORD length = ::GetFinalPathNameByHandleA(handle, final.GetBufferSetLength((int)size), size, 0);
-        final.ReleaseBuffer(length > 0 && length < size ? (int)length : 0);
-        if (length < size)
-            break;
-        size = length + 1;
-    }
-    ::CloseHandle(handle);
-    if (final.Left(8) == "\\\\?\\UNC\\")
-        final = "\\" + final.Mid(7);
-    else if (final.Left(4) == "\\\\?\\")
-        final = final.Mid(4);
-    return final;
-}
-
-// The real place of an INI file: the final path of the file, or of its folder followed by its
-// name while it does not exist yet. Two spellings of one file (a short name, another case,
-// forward slashes, a link to its folder) give one place.
-CString IniFilePlace(const char* file)
-{
-    CString path = IniFilePath(file);
-    CString final = FinalPathOf(path);
-    if (!final.IsEmpty())
-        return final;
-    int slash = path.ReverseFind('\\');
-    if (slash > 0) {
-        final = FinalPathOf(path.Left(slash + 1));
-        if (!final.IsEmpty())
-            return (final.Right(1) == "\\" ? final : final + "\\") + path.Mid(slash + 1);
-    }
-    return path;
-}
-
-// The name of the lock of one INI file: a hash of its real place, without case.
-CString IniLockName(const char* file)
-{
-    CString path = IniFilePlace(file);
-    path.MakeUpper();
-    unsigned long long hash = 14695981039346656037ULL;
-    for (int i = 0; i < path.GetLength(); i++) {
-        hash ^= (unsigned char)path[i];
-        hash *= 1099511628211ULL;
-    }
-    CString name;
-    name.Format("QvIniFile-%08lx%08lx", (unsigned long)(hash >> 32), (unsigned long)hash);
-    return name;
-}
-
-// Serialises the accesses to one INI file between processes. The system's INI writer reads the
-// whole file, changes it and writes it anew; a second process that reads or writes meanwhile sees
-// the file empty or half-written and writes back what it saw, losing settings that neither
-// touched. Each access holds a named mutex of the file.
-class IniFileLock
-{
-public:
-    explicit IniFileLock(const char* file) : m_mutex(::CreateMutexA(NULL, FALSE, IniLockName(file))), m_held(false)
+    CString scratch = path + ".qvneu";
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
+    BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
     {
-        if (m_mutex != NULL) {
-            DWORD waited = ::WaitForSingleObject(m_mutex, kIniLockWait);
-            m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
-        }
-    }
-    ~IniFileLock()
-    {
-        if (m_held)
-            ::ReleaseMutex(m_mutex);
-        if (m_mutex != NULL)
-            ::CloseHandle(m_mutex);
-    }
-    IniFileLock(const IniFileLock&) = delete;
-    IniFileLock& operator=(const IniFileLock&) = delete;
-
-    // False when another process kept the file longer than the wait.
-    bool Held() const { return m_held; }
-
-private:
-    HANDLE m_mutex;
-    bool m_held;
-};
-
-// The system's write to one file, after letting go of the copy of the file that the system
-// keeps in the process, so that it changes the file as it is: the copy is checked against the
-// file's time of change, which misses a change that another process made within the same tick
-// of the clock.
-BOOL FreshIniWrite(const char* section, const char* key, const char* value, const char* file)
-{
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-    return ::WritePrivateProfileStringA(section, key, value, file);
-}
-
-// The system's write under the file's lock; 0 when the lock could not be had. The system's INI
-// writer empties the file and writes it anew: a process that ends there (killed, crashed, the
-// machine switched off) would leave the profile empty. The change therefore goes to a copy
-// beside the file, which then replaces it in one step. Where the copy cannot be made or cannot
-// replace the file (a read-only file, a file another program holds open), and for a profile of
-// the Windows directory named without a path, the file is changed in place as before. A copy
-// left by a process that ended midway is overwritten by the next write.
-int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
-{
-    IniFileLock lock(file);
-    if (!lock.Held()) {
-        ::SetLastError(ERROR_TIMEOUT);
-        return 0;
-    }
-    // A bare file name names a profile of the Windows directory, which the system may keep in
-    // the registry (win.ini): it is written through the system alone.
-    if (file == NULL || strpbrk(file, "\\/:") == NULL)
-        return FreshIniWrite(section, key, value, file);
-    CString path = IniFilePlace(file);
-    CString staging = path + ".qvneu";
-    DWORD attributes = ::GetFileAttributesA(path);
-    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    bool staged = exists ? (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0 &&
-                               ::CopyFileA(path, staging, FALSE)
-                         : ::DeleteFileA(staging) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
-    if (!staged)
-        return FreshIniWrite(section, key, value, file);
-    BOOL written = FreshIniWrite(section, key, value, staging);
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, staging);
-    if (!written) {
-        DWORD error = ::GetLastError();
-        ::DeleteFileA(staging);
-        ::SetLastError(error);
-        return 0;
+        CQvKeptError error;
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
+        if (!written)
+            ::DeleteFileA(scratch);
     }
     // A removal from a file that does not exist leaves no file to put in place.
-    if (!exists && ::GetFileAttributesA(staging) == INVALID_FILE_ATTRIBUTES)
+    if (!written || ::GetFileAttributesA(scratch) == INVALID_FILE_ATTRIBUTES)
         return written;
-    if (::MoveFileExA(staging, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+    if (::MoveFileExA(scratch, path, MOVEFILE_WRITE_THROUGH))
         return written;
-    }
-    ::DeleteFileA(staging);
-    return FreshIniWrite(section, key, value, file);
+    CQvKeptError error;
+    ::DeleteFileA(scratch);
+    return FALSE;
 }
 
-// Reads with GetPrivateProfileStringA until the buffer holds the whole answer. The call
-// answers size - 1 for a cut text and size - 2 for a cut name list; Wine also drops the last
-// character of a quoted text that just fills the buffer and answers size - 2 then. An answer
-// below size - 2 is therefore complete.
-std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+// The write under the lock of the file the process took path for. When the file there is
+// another (made, removed or replaced since the process worked out its lock), its own lock is
+// taken as well, so that the processes that know it as it is now wait for this write.
+BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
+                    const char* value, const char* file, int attempt)
+{
+    HANDLE handle = ini.OpenForChange();
+    bool exists = handle != INVALID_HANDLE_VALUE;
+    // A file that is there but cannot be opened (held by a program that shares no writing, a
+    // folder, no right to write) is refused with the system's reason.
+    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        return FALSE;
+    if (attempt + 1 < kAttempts && (exists ? !ini.IsFile(handle) : ini.Exists())) {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+        CQvIniFile& current = CQvIniFile::Renew(file);
+        CQvIniFile::Lock currentLock(current);
+        if (!currentLock.Held()) {
+            ::SetLastError(ERROR_TIMEOUT);
+            return FALSE;
+        }
+        return WriteUnderLock(current, currentLock, section, key, value, file, attempt + 1);
+    }
+    if (!exists) {
+        BOOL created = Create(section, key, value, ini.Path());
+        if (created || ::GetLastError() != ERROR_ALREADY_EXISTS || attempt + 1 >= kAttempts)
+            return created;
+        return WriteUnderLock(ini, lock, section, key, value, file, attempt + 1);
+    }
+    BOOL written;
+    {
+        CQvIniChange change(lock, handle, ini.Path());
+        written = change.Begin() && change.Write(section, key, value) && change.Commit();
+    }
+    CQvKeptError error;
+    ::CloseHandle(handle);
+    return written;
+}
+
+// The system's write under the file's lock; 0 with the system's reason when it is refused, and
+// with ERROR_TIMEOUT when another process holds the file for more than half a minute.
+int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
+{
+    CQvIniFile& ini = CQvIniFile::Of(file);
+    bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
+    if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(ini))
+        return save->Write(section, key, value);
+    BOOL written = FALSE;
+    DWORD error = ERROR_TIMEOUT;
+    {
+        CQvIniFile::Lock lock(ini);
+        if (lock.Held()) {
+            // A bare file name names a profile of the Windows directory, which the system may keep
+            // in the registry (win.ini): it is written through the system alone.
+            written = bare ? CQvIniChange::WriteInPlace(lock, section, key, value, file)
+                           : WriteUnderLock(ini, lock, section, key, value, file, 0);
+            error = ::GetLastError();
+        }
+    }
+    ::SetLastError(written ? ERROR_SUCCESS : error);
+    return written;
+}
+
+// The system's read, until the buffer holds the whole answer. The call answers size - 1 for a
+// cut text and size - 2 for a cut name list; Wine also drops the last character of a quoted
+// text that just fills the buffer and answers size - 2 then. An answer below size - 2 is
+// therefore complete.
+std::vector<char> SystemRead(const char* section, const char* key, const char* defaultText, const char* file)
 {
     std::vector<char> buffer(kFirstBufferSize);
-    // A read that cannot have the lock reads anyway: it changes nothing.
-    IniFileLock lock(file);
     for (;;) {
         DWORD read = ::GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", buffer.data(),
                                                 (DWORD)buffer.size(), file);
@@ -187,6 +116,25 @@ std::vector<char> ReadIni(const char* section, const char* key, const char* defa
             return buffer;
         buffer.assign(buffer.size() * 2, '\0');
     }
+}
+
+// A read takes no lock: a save replaces the file's bytes in one write, and the system reads the
+// file in one. Only when a change in place ran while the system read (the count of changes moved
+// on) may the system have read, and kept, a half-written file: the read is then made again under
+// the lock, after letting go of the system's copy.
+std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+{
+    CQvIniFile& ini = CQvIniFile::Of(file);
+    LONG before = ini.Changes();
+    if ((before & 1) == 0) {
+        std::vector<char> answer = SystemRead(section, key, defaultText, file);
+        if (ini.Changes() == before)
+            return answer;
+    }
+    // A read that cannot have the lock reads anyway: it changes nothing.
+    CQvIniFile::Lock lock(ini);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
+    return SystemRead(section, key, defaultText, file);
 }
 
 // Characters the INI reader strips from both ends of a value.

@@ -1,8 +1,9 @@
 #pragma once
 // Store access shared by the profile items, the profile walks and the application base:
 // INI texts and name lists of any length, INI writes that never lose a value, and registry
-// name walks whose buffer grows to the longest name. The reads and writes of one INI file are
-// serialised between processes, so that two processes saving to one profile lose nothing.
+// name walks whose buffer grows to the longest name. The writes of one INI file are serialised
+// between processes (CQvIniFile), so that two processes saving to one profile lose nothing; a
+// read takes no lock unless a change in place ran while it read.
 #include "framework.h"
 
 #include <vector>
@@ -23,7 +24,9 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // name that is empty or has a line end or "=" would write another entry than the one named:
 // nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME. When another
 // process holds the file for more than half a minute, nothing is written, the result is 0 and
-// GetLastError gives ERROR_TIMEOUT.
+// GetLastError gives ERROR_TIMEOUT. A write the system refuses (the file held open by a program
+// that shares no writing, no right to write, a full disk) leaves the file as it was, the result
+// is 0 and GetLastError gives the system's reason.
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
 
 // Walks the value names (values != 0) or subkey names of key; false after the last one.

@@ -14,8 +14,6 @@ namespace {
 const int TEXT_BUFFER_SIZE = 512;
 const int PENDING_LIMIT = 509;
 const DWORD RECEIVER_BLOCK_SIZE = 255;
-// Names taken by blocks still waiting for their receiver are skipped, a limited number of times.
-const int RECEIVER_NAME_TRIES = 64;
 
 // Posted blocks kept open for the receiver, for all sinks of the process together.
 const size_t POSTED_BLOCKS_KEPT = 1024;
@@ -138,9 +136,12 @@ int CExtTraceData::WriteToFile(const char* text)
     return 0;
 }
 
+// Block names are the session's: names that blocks still waiting for their receiver hold, this
+// process's or any other traced program's (each keeps up to POSTED_BLOCKS_KEPT), are skipped,
+// however many. Each skipped name is a block that exists, so the search ends.
 HANDLE CExtTraceData::CreateReceiverBlock(DWORD size)
 {
-    for (int attempt = 0; attempt < RECEIVER_NAME_TRIES; ++attempt) {
+    for (;;) {
         ++m_lSharedCounter;
         CString name;
         name.Format("%ld", m_lSharedCounter);
@@ -149,7 +150,6 @@ HANDLE CExtTraceData::CreateReceiverBlock(DWORD size)
             return block;
         ::CloseHandle(block);
     }
-    return NULL;
 }
 
 void CExtTraceData::SendToReceiver(const char* text)

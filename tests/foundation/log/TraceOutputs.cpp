@@ -1,6 +1,8 @@
 // Readers of the trace outputs.
 #include "TraceOutputs.h"
 
+#include <set>
+
 namespace {
 
 const DWORD DEBUG_PRINT_EXCEPTION = 0x40010006;
@@ -40,6 +42,13 @@ SessionLock::~SessionLock()
 {
     ::ReleaseMutex(m_mutex);
     ::CloseHandle(m_mutex);
+}
+
+void HoldUntilTheProcessEnds(const char* name)
+{
+    static std::set<std::string> held;
+    if (held.insert(name).second)
+        ::WaitForSingleObject(::CreateMutexA(NULL, FALSE, name), INFINITE);
 }
 
 DebugOutputCatcher::DebugOutputCatcher()

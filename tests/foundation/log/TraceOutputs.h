@@ -23,6 +23,11 @@ private:
     HANDLE m_mutex;
 };
 
+// Holds a resource of the session from the first call until this process ends, for a resource
+// the process keeps using after its test: the system gives the lock up when the process has
+// ended, after its libraries have closed what they kept open.
+void HoldUntilTheProcessEnds(const char* name);
+
 // Collects the debug strings this process sends while the catcher lives (they arrive as
 // DBG_PRINTEXCEPTION_C exceptions, which a vectored handler sees first).
 class DebugOutputCatcher {

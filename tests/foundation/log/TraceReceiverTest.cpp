@@ -1,6 +1,7 @@
 // The receiver target: named shared-memory blocks announced to the viewer's window.
 #include "foundation/trace/ExtTraceData.h"
 
+#include "SecondProcess.h"
 #include "TraceOutputs.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,40 @@ LRESULT CALLBACK ReceiverProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A second process: another traced program that posts traces to a receiver of its own, which
+// reads none of them, so that their blocks hold their names. Arguments: the number of traces,
+// the event it sets once they are posted, the event it waits for before it ends.
+int PostAndHoldBlocks(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 3)
+        return -1;
+    std::string title = "Ausgabe - Halter " + std::to_string(::GetCurrentProcessId());
+    HWND receiver = ::CreateWindowA("STATIC", title.c_str(), WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    HANDLE posted = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, arguments[2].c_str());
+    if (receiver == NULL || posted == NULL || release == NULL)
+        return -2;
+    CExtTraceData::SetReciever(title.c_str());
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    sink.SetSendMode(1);
+    for (int i = std::stoi(arguments[0]); i > 0; --i)
+        sink.WriteString("wartet");
+    ::SetEvent(posted);
+    DWORD waited = ::WaitForSingleObject(release, 60000);
+    ::CloseHandle(posted);
+    ::CloseHandle(release);
+    return waited == WAIT_OBJECT_0 ? 0 : -3;
+}
+
+const bool s_registered = RegisterSecondProcess("empfaengerbloecke", PostAndHoldBlocks);
+
 class TraceReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Block names are session-wide, and the blocks a test posts keep their names until its
+        // process ends: one process with receiver tests at a time, until it has ended.
+        HoldUntilTheProcessEnds("QvTestReceiverBlockNames");
         s_deliveries.clear();
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = ReceiverProc;
@@ -71,8 +102,6 @@ protected:
         ::DestroyWindow(m_window);
     }
 
-    // Block names are session-wide: one receiver test at a time.
-    SessionLock m_namesLock{"QvTestReceiverBlockNames"};
     std::string m_title;
     HWND m_window = NULL;
     CString m_savedReceiver;
@@ -139,25 +168,20 @@ TEST_F(TraceReceiverTest, PostedBlocksAreKeptForTheNewestTracesOnly)
     sink.SetSendMode(1);
     for (int i = 0; i < traces; ++i)
         sink.WriteString(("Zeile " + std::to_string(i)).c_str());
-    // Block names run from 2 to traces + 1.
-    int open = 0;
-    for (int name = 2; name <= traces + 1; ++name) {
-        bool found = false;
-        ReadBlock(name, &found);
-        open += found;
-    }
-    EXPECT_EQ(open, kept);
-    bool found = false;
-    ReadBlock(2, &found);
-    EXPECT_FALSE(found) << "the oldest block is closed";
-
     MSG message;
     while (::PeekMessageA(&message, m_window, 0, 0, PM_REMOVE))
         ::DispatchMessageA(&message);
     ASSERT_EQ(s_deliveries.size(), (size_t)traces);
-    for (int i = traces - kept; i < traces; ++i) {
-        ASSERT_TRUE(s_deliveries[i].blockFound) << i;
-        EXPECT_EQ(s_deliveries[i].block.substr(0, 12), "Zeile " + std::to_string(i) + std::string(2, '\0'));
+    // The blocks named in the messages (from 2 on, past names that earlier tests of this process
+    // still hold): the newest are open, then and now, the older ones closed.
+    for (int i = 0; i < traces; ++i) {
+        bool open = false;
+        ReadBlock(s_deliveries[i].lParam, &open);
+        ASSERT_EQ(open, i >= traces - kept) << i;
+        ASSERT_EQ(s_deliveries[i].blockFound, open) << i;
+        if (open) {
+            EXPECT_EQ(s_deliveries[i].block.substr(0, 12), "Zeile " + std::to_string(i) + std::string(2, '\0'));
+        }
     }
 }
 
@@ -176,6 +200,33 @@ TEST_F(TraceReceiverTest, ABlockNameStillInUseIsSkipped)
     EXPECT_STREQ(view, "wartet");
     ::UnmapViewOfFile(view);
     ::CloseHandle(pending);
+}
+
+// Another program's blocks, still waiting for its receiver, hold many more names than a sink
+// used to try: a new sink skips all of them and still reaches its receiver.
+TEST_F(TraceReceiverTest, NamesHeldByAnotherProgramAreSkippedHoweverMany)
+{
+    const int held = 100;
+    const std::string prefix = "QvTestEmpfaengerbloecke" + std::to_string(::GetCurrentProcessId());
+    HANDLE posted = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "Gepostet").c_str());
+    HANDLE release = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "Ende").c_str());
+    HANDLE other = StartSecondProcess("empfaengerbloecke", {std::to_string(held), prefix + "Gepostet", prefix + "Ende"});
+    bool holding = other != NULL && ::WaitForSingleObject(posted, 60000) == WAIT_OBJECT_0;
+    CExtTraceData sink(QV_TRACE_RECEIVER);
+    if (holding)
+        sink.WriteString("neu");
+    ::SetEvent(release);
+    if (other != NULL) {
+        EXPECT_EQ(EndSecondProcess(other, 60000), 0u);
+    }
+    ::CloseHandle(posted);
+    ::CloseHandle(release);
+    ASSERT_TRUE(holding) << "the other program did not post its traces";
+    ASSERT_EQ(s_deliveries.size(), 1u);
+    // Names 2 to held + 1, or later ones where this process's earlier tests still hold some.
+    EXPECT_GE(s_deliveries[0].lParam, held + 2);
+    ASSERT_TRUE(s_deliveries[0].blockFound);
+    EXPECT_EQ(s_deliveries[0].block.substr(0, 4), std::string("neu") + '\0');
 }
 
 TEST_F(TraceReceiverTest, WithoutTheReceiverBitOrWindowNothingIsDelivered)

@@ -1,6 +1,7 @@
 // The online payment run against the stand-in: groups, execution by the stand-in's rule, states
 // read back into the orders, the result protocol and what stays in the database.
 #include "OnlineFixture.h"
+#include "SecondProcess.h"
 #include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
 #include <regex>
@@ -339,7 +340,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
         adapter.Bezahle();
         EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
     }
-    ASSERT_EQ(0u, EndeDesZweitenZahlers(zweiter));
+    ASSERT_EQ(0u, EndSecondProcess(zweiter, 120000));
 
     std::string bezahlt = "1/0";
     for (int i = 1; i < kAuftraege; ++i)

@@ -1,6 +1,7 @@
 // The user's own single transfers as the single-payment page drives them: stored for later with
 // state 99, stored again whenever the page is left, and paid by a run of the page.
 #include "OnlineFixture.h"
+#include "SecondProcess.h"
 #include "ZahlungsVerkehrSupport.h"
 #include <map>
 #include <regex>
@@ -229,12 +230,9 @@ TEST_F(ZweiSeitenZugleich, TwoPagesInTwoProcessesExecuteEachStoredTransferOnce)
         for (int i = 0; i < kAuftraege; ++i)
             ids += (i ? "," : "") + std::to_string(Satz(erste, i)->m_lOnlineTxnId);
         ZweiterZahlerEreignisse ereignisse;
-        SetEnvironmentVariableA("QV_ZWEITER_ZAHLER_TRANSAKTIONEN", ids.c_str());
-        SetEnvironmentVariableA("QV_ZWEITER_ZAHLER_KONTEN", std::to_string(7000 + 100 * runde).c_str());
         HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
-                                             m_dir.File("zweiter.log"), "Muster GmbH", kAuftraege);
-        SetEnvironmentVariableA("QV_ZWEITER_ZAHLER_TRANSAKTIONEN", NULL);
-        SetEnvironmentVariableA("QV_ZWEITER_ZAHLER_KONTEN", NULL);
+                                             m_dir.File("zweiter.log"), "Muster GmbH", kAuftraege, ids,
+                                             7000 + 100 * runde);
         ASSERT_NE(nullptr, zweiter);
         ASSERT_TRUE(ZweiterZahlerBereit(zweiter, ereignisse)) << "Der zweite Prozess ist nicht bereit";
         size_t boxen = 0;
@@ -244,7 +242,7 @@ TEST_F(ZweiSeitenZugleich, TwoPagesInTwoProcessesExecuteEachStoredTransferOnce)
             BezahleWieDieSeite(erste);
             boxen = catcher.Count();
         }
-        ASSERT_EQ(0u, EndeDesZweitenZahlers(zweiter));
+        ASSERT_EQ(0u, EndSecondProcess(zweiter, 120000));
         PruefeEinmalBezahlt(erste, m_dir.Read("zweiter.txt"), Aufrufe() + Ansi(m_dir.Read("zweiter.log")));
         if (Zustaende(erste).find("0/0") != std::string::npos) {
             EXPECT_GE(boxen, 1u) << "the first page did not tell its user";

@@ -88,17 +88,15 @@ private:
     std::unique_ptr<StandinLock> m_lock;
 };
 
-// A second test process that pays through the same transaction database (see
-// OnlineZweiterZahler.cpp): started with the profile file, the file its order states go to and
-// the log of its stand-in calls; it pays once the named event is set. With
-// QV_ZWEITER_ZAHLER_TRANSAKTIONEN (ids joined by ",") set when it starts, its orders are the
-// user's own transfers stored for later as those transactions, to the accounts from
-// QV_ZWEITER_ZAHLER_KONTEN on (default 7000, every second number).
+// A second test process (SecondProcess.h) that pays through the same transaction database:
+// started with the profile file, the file its order states go to and the log of its stand-in
+// calls; it says it is ready and pays once the test sets `los` (ZweiterZahlerEreignisse); the
+// caller ends it with EndSecondProcess.
+// With `transaktionen` (ids joined by ",") its orders are the user's own transfers stored for
+// later as those transactions, to the accounts from `erstesKonto` on (every second number).
 HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
-                           const char* absender, int auftraege);
-// What the test program does before its tests, when a file of it sets it (the second process's
-// part of OnlineZweiterZahler.cpp).
-extern void (*g_vorDenTests)();
+                           const char* absender, int auftraege, const std::string& transaktionen = std::string(),
+                           int erstesKonto = 7000);
 // The events between the test and its second process: it sets `bereit` when its list is made
 // and pays when the test sets `los`.
 struct ZweiterZahlerEreignisse {
@@ -108,12 +106,8 @@ struct ZweiterZahlerEreignisse {
     HANDLE los;
 };
 
-// Whether the second process said it is ready within a minute; one that did not is ended (and
-// its handle closed).
+// Whether the second process said it is ready within a minute; one that did not is ended.
 bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignisse);
-// Waits up to two minutes for the second process to end, ends it when it did not, closes its
-// handle; its exit code, or WAIT_TIMEOUT when it had to be ended.
-DWORD EndeDesZweitenZahlers(HANDLE prozess);
 
 // Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).
 std::string Ansi(const std::string& utf8);

@@ -3,7 +3,6 @@
 #include "FrameworkHost.h"
 
 COnlineTestApp theApp;
-void (*g_vorDenTests)() = nullptr;
 
 void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 {
@@ -13,9 +12,6 @@ void COnlineTestApp::UseIniProfile(const std::string& iniFile)
 namespace {
 
 ::testing::Environment* const s_environment =
-    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp, [] {
-        if (g_vorDenTests != nullptr)
-            g_vorDenTests();
-    }));
+    ::testing::AddGlobalTestEnvironment(new FrameworkHostEnvironment(theApp));
 
 } // namespace

@@ -2,89 +2,42 @@
 // again, which pays its orders before any test runs and ends.
 #include "OnlineFixture.h"
 #include "ZahlungsVerkehrSupport.h"
-#include "TestSharding.h"
+#include "SecondProcess.h"
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-const char kProfil[] = "QV_ZWEITER_ZAHLER_PROFIL";
-const char kZustaende[] = "QV_ZWEITER_ZAHLER_ZUSTAENDE";
-const char kAbsender[] = "QV_ZWEITER_ZAHLER_ABSENDER";
-const char kAuftraege[] = "QV_ZWEITER_ZAHLER_AUFTRAEGE";
-const char kBereit[] = "QV_ZWEITER_ZAHLER_BEREIT";
-const char kLos[] = "QV_ZWEITER_ZAHLER_LOS";
-const char kZweiterZahlerTransaktionen[] = "QV_ZWEITER_ZAHLER_TRANSAKTIONEN";
-const char kZweiterZahlerKonten[] = "QV_ZWEITER_ZAHLER_KONTEN";
-
-std::string Variable(const char* name)
-{
-    char wert[MAX_PATH] = "";
-    GetEnvironmentVariableA(name, wert, sizeof wert);
-    return wert;
-}
+const char kRoutine[] = "zweiterzahler";
 
 std::string EreignisName(DWORD prozess, const char* was)
 {
     return "QvZweiterZahler" + std::to_string(prozess) + was;
 }
 
-} // namespace
+// The arguments of the second process, in this order.
+enum Argument { PROFIL, ZUSTAENDE, LOG, ABSENDER, AUFTRAEGE, BEREIT, LOS, TRANSAKTIONEN, ERSTES_KONTO, ARGUMENTE };
 
-HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
-                           const char* absender, int auftraege)
+// Makes its list, says it is ready, pays when the starter says so and writes the order states;
+// 0 when it paid.
+int ZahleAlsZweiterProzess(const std::vector<std::string>& argumente)
 {
-    const std::string vorherLog = Variable("ONLINE_STANDIN_LOG");
-    const std::pair<const char*, std::string> werte[] = {
-        {kProfil, profil},
-        {kZustaende, zustaende},
-        {kAbsender, absender},
-        {kAuftraege, std::to_string(auftraege)},
-        {kBereit, EreignisName(GetCurrentProcessId(), "Bereit")},
-        {kLos, EreignisName(GetCurrentProcessId(), "Los")},
-        {"ONLINE_STANDIN_LOG", log}};
-    for (const auto& wert : werte)
-        SetEnvironmentVariableA(wert.first, wert.second.c_str());
-    ForgetTestSharding();
-    char exe[MAX_PATH];
-    GetModuleFileNameA(NULL, exe, MAX_PATH);
-    // Any existing test: the process pays and ends before the tests start.
-    std::string zeile = std::string("\"") + exe + "\" --gtest_filter=OnlineRun.GroupWithNothingStoredFailsTheRun";
-    STARTUPINFOA start = {sizeof start};
-    PROCESS_INFORMATION prozess = {};
-    BOOL gestartet = CreateProcessA(exe, &zeile[0], NULL, NULL, FALSE, 0, NULL, NULL, &start, &prozess);
-    for (const auto& wert : werte)
-        SetEnvironmentVariableA(wert.first, NULL);
-    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", vorherLog.c_str());
-    if (!gestartet)
-        return NULL;
-    CloseHandle(prozess.hThread);
-    return prozess.hProcess;
-}
-
-namespace {
-
-// In a process started by StarteZweitenZahler: makes its list, says it is ready, pays when the
-// starter says so, writes the order states and ends; nothing in any other process.
-void ZahleAlsZweiterProzess()
-{
-    const std::string profil = Variable(kProfil);
-    if (profil.empty())
-        return;
+    if (argumente.size() != ARGUMENTE)
+        return -1;
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", argumente[LOG].c_str());
     CoInitialize(NULL);
-    theApp.UseIniProfile(profil);
+    theApp.UseIniProfile(argumente[PROFIL]);
     COnlineAdapter::m_pAnzeige = NULL;
-    UINT ende = 1;
+    int ende = 1;
     {
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
-        OnlineTest::Absender(zv, Variable(kAbsender).c_str());
-        const int auftraege = atoi(Variable(kAuftraege).c_str());
+        OnlineTest::Absender(zv, argumente[ABSENDER].c_str());
+        const int auftraege = atoi(argumente[AUFTRAEGE].c_str());
         // Optionally the orders are the user's own transfers stored for later as these
-        // transactions, to accounts from the given first one on.
-        std::istringstream transaktionen(Variable(kZweiterZahlerTransaktionen));
-        const std::string konten = Variable(kZweiterZahlerKonten);
-        const int erstesKonto = konten.empty() ? 7000 : atoi(konten.c_str());
+        // transactions.
+        std::istringstream transaktionen(argumente[TRANSAKTIONEN]);
+        const int erstesKonto = atoi(argumente[ERSTES_KONTO].c_str());
         for (int i = 0; i < auftraege; ++i) {
             CZahlungsSatz* satz =
                 OnlineTest::Auftrag(zv, "Lieferant", std::to_string(erstesKonto + 2 * i).c_str(), 1 + i);
@@ -93,16 +46,16 @@ void ZahleAlsZweiterProzess()
                 satz->m_lOnlineTxnId = atol(id.c_str());
         }
         std::unique_ptr<COnlineEigeneUeberweisungen> eigene(
-            Variable(kZweiterZahlerTransaktionen).empty() ? NULL : new COnlineEigeneUeberweisungen);
-        HANDLE bereit = OpenEventA(EVENT_MODIFY_STATE, FALSE, Variable(kBereit).c_str());
-        HANDLE los = OpenEventA(SYNCHRONIZE, FALSE, Variable(kLos).c_str());
+            argumente[TRANSAKTIONEN].empty() ? NULL : new COnlineEigeneUeberweisungen);
+        HANDLE bereit = OpenEventA(EVENT_MODIFY_STATE, FALSE, argumente[BEREIT].c_str());
+        HANDLE los = OpenEventA(SYNCHRONIZE, FALSE, argumente[LOS].c_str());
         if (bereit != NULL && los != NULL) {
             SetEvent(bereit);
             WaitForSingleObject(los, 60000);
             MessageBoxCatcher boxen(IDOK);
             TestAdapter adapter(&zv);
             adapter.Bezahle();
-            std::ofstream(Variable(kZustaende)) << Zustaende(zv);
+            std::ofstream(argumente[ZUSTAENDE]) << Zustaende(zv);
             ende = 0;
         }
         for (HANDLE ereignis : {bereit, los})
@@ -110,12 +63,29 @@ void ZahleAlsZweiterProzess()
                 CloseHandle(ereignis);
     }
     CoUninitialize();
-    ExitProcess(ende);
+    return ende;
 }
 
-const bool s_angemeldet = (g_vorDenTests = ZahleAlsZweiterProzess, true);
+const bool s_angemeldet = RegisterSecondProcess(kRoutine, ZahleAlsZweiterProzess);
 
 } // namespace
+
+HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
+                           const char* absender, int auftraege, const std::string& transaktionen,
+                           int erstesKonto)
+{
+    std::vector<std::string> argumente(ARGUMENTE);
+    argumente[PROFIL] = profil;
+    argumente[ZUSTAENDE] = zustaende;
+    argumente[LOG] = log;
+    argumente[ABSENDER] = absender;
+    argumente[AUFTRAEGE] = std::to_string(auftraege);
+    argumente[BEREIT] = EreignisName(GetCurrentProcessId(), "Bereit");
+    argumente[LOS] = EreignisName(GetCurrentProcessId(), "Los");
+    argumente[TRANSAKTIONEN] = transaktionen;
+    argumente[ERSTES_KONTO] = std::to_string(erstesKonto);
+    return StartSecondProcess(kRoutine, argumente);
+}
 
 // The events a test sets up before it starts the second process.
 ZweiterZahlerEreignisse::ZweiterZahlerEreignisse()
@@ -135,17 +105,6 @@ bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignis
     if (WaitForSingleObject(ereignisse.bereit, 60000) == WAIT_OBJECT_0)
         return true;
     TerminateProcess(prozess, 0xDEAD);
-    CloseHandle(prozess);
+    EndSecondProcess(prozess, 60000);
     return false;
-}
-
-DWORD EndeDesZweitenZahlers(HANDLE prozess)
-{
-    DWORD ende = WAIT_TIMEOUT;
-    if (WaitForSingleObject(prozess, 120000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(prozess, &ende);
-    else
-        TerminateProcess(prozess, 0xDEAD);
-    CloseHandle(prozess);
-    return ende;
 }

@@ -1,0 +1,292 @@
+// CQorEdit's selection and typing rules: where the caret and the selection go, and what a typed
+// character, a deletion or a cut does to the data. The window's message handlers call them.
+#include "controls/edit/QorEdit.h"
+
+// Where a right-aligned text starts: it ends 3 pixels inside the client area, as a
+// left-aligned one begins 3 pixels inside it.
+int CQorEdit::RightTextLeft(HDC hDC, const RECT& rcClient, const CString& text)
+{
+    SIZE size = {0, 0};
+    if (!text.IsEmpty())
+        ::GetTextExtentPoint32(hDC, text, text.GetLength(), &size);
+    return rcClient.right - 3 - size.cx;
+}
+
+// ---- caret and selection ----------------------------------------------------------------------------
+
+int CQorEdit::TextWidth(HDC hDC, int nCount) const
+{
+    SIZE size = {0, 0};
+    if (nCount > 0)
+        ::GetTextExtentPoint32(hDC, m_strDisplay, nCount, &size);
+    return size.cx;
+}
+
+void CQorEdit::PlaceCaret(int nPos)
+{
+    HDC hDC = ::GetDC(m_hWnd);
+    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
+    RECT rc;
+    ::GetClientRect(m_hWnd, &rc);
+    int w = TextWidth(hDC, nPos);
+    int x = w + 3;
+    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT)
+        x = w + RightTextLeft(hDC, rc, m_strDisplay);
+    char ch = nPos < m_strData.GetLength() ? m_strData[nPos] : '0';
+    SIZE size;
+    ::GetTextExtentPoint32(hDC, &ch, 1, &size);
+    if (hOld)
+        ::SelectObject(hDC, hOld);
+    ::ReleaseDC(m_hWnd, hDC);
+    if (x > 1 && x < rc.right) {
+        int bThin = TypingInserts() || nPos >= m_strDisplay.GetLength();
+        ::CreateCaret(m_hWnd, NULL, bThin ? 1 : size.cx, size.cy);
+        ::SetCaretPos(x, 1);
+        ::ShowCaret(m_hWnd);
+    } else {
+        ::HideCaret(m_hWnd);
+    }
+}
+
+int CQorEdit::MoveCursor(int nHow, int bExtend, int nPosition)
+{
+    if (m_bReadOnly || ::GetFocus() != m_hWnd)
+        return -1;
+    int b;
+    switch (nHow) {
+    case 1:
+        b = GetPrevDataPos(m_nCaret);
+        if (GetInsertMode() ? SkipDataPos(b - 1) : SkipDataPos(b))
+            --b;
+        break;
+    case 2:
+        b = GetNextDataPos(m_nCaret);
+        if (SkipDataPos(b))
+            ++b;
+        break;
+    case 3: b = 0; break;
+    case 4: b = m_strDisplay.GetLength(); break;
+    case 5: b = GetNextDataPos(nPosition - 1); break;
+    default: return -1;
+    }
+    if (b > m_strDisplay.GetLength())
+        b = m_strDisplay.GetLength();
+    if (b < 0)
+        b = 0;
+
+    int bHadSelection = m_nSelStart != m_nSelEnd;
+    if (!bExtend) {
+        m_nSelStart = m_nSelEnd = b;
+    } else if (!bHadSelection) {
+        int nFrom = m_nCaret < 0 ? 0 : m_nCaret;
+        m_nSelStart = nFrom < b ? nFrom : b;
+        m_nSelEnd = nFrom < b ? b : nFrom;
+    } else if (m_nSelStart == m_nCaret) {
+        if (b > m_nSelEnd) {
+            m_nSelStart = m_nSelEnd;
+            m_nSelEnd = b;
+        } else {
+            m_nSelStart = b;
+        }
+    } else if (b < m_nSelStart) {
+        m_nSelEnd = m_nSelStart;
+        m_nSelStart = b;
+    } else {
+        m_nSelEnd = b;
+    }
+    PlaceCaret(b);
+    if (bHadSelection || bExtend || nHow == 5)
+        InvalidateInner();
+    m_nCaret = b;
+    return b;
+}
+
+int CQorEdit::GetCursorPosFromPixel(CPoint point)
+{
+    HDC hDC = ::GetDC(m_hWnd);
+    HGDIOBJ hOld = m_hFont ? ::SelectObject(hDC, m_hFont) : NULL;
+    int nOrigin = 1;
+    if (::GetWindowLong(m_hWnd, GWL_STYLE) & ES_RIGHT) {
+        RECT rc;
+        ::GetClientRect(m_hWnd, &rc);
+        nOrigin = RightTextLeft(hDC, rc, m_strDisplay) - 2;
+    }
+    int nIndex = 0;
+    while (nIndex < m_strDisplay.GetLength() && nOrigin + TextWidth(hDC, nIndex + 1) <= point.x)
+        ++nIndex;
+    if (hOld)
+        ::SelectObject(hDC, hOld);
+    ::ReleaseDC(m_hWnd, hDC);
+    return nIndex;
+}
+
+// ---- deleting and typing ------------------------------------------------------------------------------
+
+// A deletion that would take other characters with it (a character after it that does not fit
+// the place it would come to) is refused with the warning beep; the field stays as it was.
+int CQorEdit::RemoveChars(int nFrom, int nTo, int bSnapshot)
+{
+    if (PullChar(nFrom, nTo, bSnapshot))
+        return 1;
+    ::MessageBeep(MB_ICONWARNING);
+    return 0;
+}
+
+int CQorEdit::BackspaceKey()
+{
+    int bSnapshot = m_nLastKey != VK_BACK;
+    int nFrom = m_nSelEnd;
+    int nTarget = m_nSelStart;
+    if (m_nSelStart == m_nSelEnd) {
+        nFrom = m_nCaret;
+        nTarget = GetPrevDataPos(m_nCaret);
+        if (nTarget < 0)
+            return 1;
+    }
+    if (!RemoveChars(nFrom, nTarget, bSnapshot))
+        return 0;
+    RefreshDisplay(0);
+    MoveCursor(5, 0, nTarget);
+    NotifyParent(EN_CHANGE);
+    return 1;
+}
+
+int CQorEdit::DeleteKey(int bShift, int bCtrl)
+{
+    if (bCtrl && !bShift) {
+        SetData("", 0, 0, 1);
+        DynMaske();
+        MoveCursor(3, 0, 0);
+        NotifyParent(EN_CHANGE);
+        return 1;
+    }
+    if (bShift && m_nSelStart != m_nSelEnd)
+        return CutSelection();
+    int nFrom = m_nSelEnd;
+    int nStart = m_nSelStart;
+    if (m_nSelStart == m_nSelEnd) {
+        nStart = m_nCaret < 0 ? 0 : m_nCaret;
+        if (nStart >= MaskLength())
+            return 1;
+        int nNext = GetNextDataPos(nStart);
+        nFrom = nNext >= 0 && nNext < MaskLength() ? nNext : nStart + 1;
+    }
+    if (!RemoveChars(nFrom, nStart, m_nLastKey != VK_DELETE))
+        return 0;
+    RefreshDisplay(0);
+    MoveCursor(5, 0, nStart);
+    NotifyParent(EN_CHANGE);
+    return 1;
+}
+
+// A character the key filters let through: it takes the selection's place, or is written over
+// or put in front of the character at the caret; a character the mask refuses gets the warning
+// beep.
+void CQorEdit::TypeChar(char ch)
+{
+    // Typed where a literal stands (the whole text selected after the focus came to a field
+    // whose mask begins with one, or a click on one), the character goes to the next data
+    // position, as the caret keys would have put it.
+    int nPos = m_nSelStart;
+    if (nPos < MaskLength() && !IsDataPos(nPos)) {
+        int nNext = GetNextDataPos(nPos);
+        if (nNext >= 0 && nNext < MaskLength())
+            nPos = nNext;
+    }
+    if (!IsCharValid((UINT)nPos, ch, m_strMask)) {
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    if (nPos < m_nSelEnd) {
+        ReplaceSelection(nPos, ch);
+    } else if (!TypingInserts()) {
+        EndRetyping();
+        m_strData.SetAt(nPos, ch);
+        RefreshDisplay(0);
+        MoveCursor(5, 0, PosAfterTyped(nPos));
+    } else if (PushChar(nPos, ch, 1)) {
+        SetRetyping(m_nRetype - 1);
+        MoveCursor(5, 0, GetNextDataPos(nPos));
+    } else {
+        RefreshDisplay(0);
+        MoveCursor(5, 0, m_nSelStart);
+        ::MessageBeep(MB_ICONWARNING);
+    }
+    NotifyParent(EN_CHANGE);
+}
+
+// The typed character takes the first place of the selection, the rest of the selection
+// closes up behind it. When a character after the selection would not fit its new place,
+// the typing is refused like such a deletion. In overwrite mode too the characters typed
+// next take the other marked places, as in insert mode: written over what closed up behind,
+// they would overwrite the characters that followed the selection (15 marked in 15.03.2024
+// and 10 typed gave 1.03.2024).
+void CQorEdit::ReplaceSelection(int nPos, char ch)
+{
+    CString strBefore = m_strData;
+    int nMarked = DataPlacesIn(nPos, m_nSelEnd);
+    if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
+        return;
+    TakeSnapshot(strBefore);
+    m_strData.SetAt(nPos, ch);
+    RefreshDisplay(0);
+    SetRetyping(nMarked - 1);
+    MoveCursor(5, 0, PosAfterTyped(nPos));
+}
+
+// Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
+// position the edit skips (a date's separator), but not while marked places are typed again:
+// the separator that closed up behind them is the next character's place.
+int CQorEdit::PosAfterTyped(int nPos)
+{
+    int nNext = GetNextDataPos(nPos);
+    if (!TypingInserts() && SkipDataPos(nNext))
+        ++nNext;
+    return nNext;
+}
+
+int CQorEdit::TypingInserts()
+{
+    if (GetInsertMode())
+        return 1;
+    if (m_nRetype <= 0)
+        return 0;
+    // Data changed by anything but this typing (pasted, undone, set by the host) ends it.
+    CString strData;
+    GetData(strData, 1);
+    return strData == m_strRetyped;
+}
+
+void CQorEdit::SetRetyping(int nPlaces)
+{
+    m_nRetype = GetInsertMode() || nPlaces < 0 ? 0 : nPlaces;
+    GetData(m_strRetyped, 1);
+}
+
+int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
+{
+    int nCount = 0;
+    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i)
+        nCount += IsDataPos(i);
+    return nCount;
+}
+
+// The selection is copied and, unless the edit is read-only, removed; a removal that would
+// take other characters with it is refused (the copy stays on the clipboard) and the
+// result is 0.
+int CQorEdit::CutSelection()
+{
+    OnEditCopy(0, 0);
+    if (m_bReadOnly)
+        return 1;
+    CString strBefore = m_strData;
+    if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
+        return 0;
+    if (m_strData != strBefore) {
+        DynMaske();
+        RefreshDisplay(0);
+        MoveCursor(5, 0, m_nSelStart);
+        NotifyParent(EN_CHANGE);
+    }
+    return 1;
+}

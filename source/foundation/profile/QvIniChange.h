@@ -1,0 +1,57 @@
+#pragma once
+// One change of an existing INI file through a scratch copy beside it. The system's INI writer
+// empties a file and writes it anew, so a process that ends amid it (killed, crashed) would
+// leave the profile empty. The system therefore writes into a scratch copy of the file's bytes,
+// and Commit puts the copy's bytes in place of the file's in one write. The file itself stays:
+// its other names (hard links) see the change, and its security, owner, attributes, time of
+// creation and identity stay as they were. Several writes of one save go into one copy.
+#include "framework.h"
+#include "foundation/profile/QvIniFile.h"
+
+#include <string>
+
+// Keeps the system's error of a failed step while the step's leftovers are cleared away.
+class CQvKeptError {
+public:
+    CQvKeptError() : m_error(::GetLastError()) {}
+    ~CQvKeptError() { ::SetLastError(m_error); }
+
+private:
+    DWORD m_error;
+};
+
+class CQvIniChange {
+public:
+    // A change of the file at path, open through handle for reading and writing, under lock.
+    CQvIniChange(CQvIniFile::Lock& lock, HANDLE handle, const CString& path);
+    // A copy that was not committed goes.
+    ~CQvIniChange();
+    CQvIniChange(const CQvIniChange&) = delete;
+    CQvIniChange& operator=(const CQvIniChange&) = delete;
+
+    // Reads the file's bytes and makes the copy; false with the system's reason when the bytes
+    // cannot be read. Where no copy can be made beside the file (a folder without the right to
+    // create files), the writes go to the file itself through the system.
+    bool Begin();
+    // The system's write into the copy; its result, with the system's reason when it fails.
+    BOOL Write(const char* section, const char* key, const char* value);
+    // Puts the copy's bytes in place of the file's; false with the system's reason when the
+    // system refuses (the file's bytes then are as they were).
+    bool Commit();
+
+    // The system's write on the file itself, after letting go of the copy of the file that the
+    // system keeps in the process (it is checked against the file's time of change, which misses
+    // a change another process made within the same tick of the clock), marked as a change for
+    // the reads that take no lock.
+    static BOOL WriteInPlace(CQvIniFile::Lock& lock, const char* section, const char* key, const char* value,
+                             const char* file);
+
+private:
+    CQvIniFile::Lock& m_lock;
+    HANDLE m_file;
+    CString m_path;
+    CString m_scratch;
+    std::string m_old;
+    FILETIME m_changedBefore;
+    bool m_copied;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// One INI file as the processes that keep settings in it share it: a lock named after the file
+// itself, so that every name and spelling of the file (another hard link, a short name, another
+// case, forward slashes, a link to its folder) takes one lock, and a count of the changes made to
+// the file's bytes in place, by which a read that takes no lock tells whether a change ran while
+// it read. Both are worked out on a process's first access to a name and kept until the process
+// ends; the record of a name whose file does not exist yet is worked out again once it exists.
+#include "framework.h"
+
+class CQvIniFile {
+public:
+    // The file that name names for the INI functions (a bare name lies in the Windows directory).
+    static CQvIniFile& Of(const char* name);
+    // Works out anew the file that name names: the file there may be another than on the
+    // process's first access (created since, or replaced by another program).
+    static CQvIniFile& Renew(const char* name);
+
+    const CString& Path() const { return m_path; }
+    // True when the file existed when this record was worked out.
+    bool Exists() const { return m_identity[0] == 'V'; }
+    // The file at the path, opened for a change: for reading and writing, sharing everything.
+    HANDLE OpenForChange() const;
+    // True when the file open through handle (opened on this record's path) is the file this
+    // record was worked out for.
+    bool IsFile(HANDLE handle) const;
+    // The changes begun and ended; odd while one runs or after a process ended amid one.
+    LONG Changes() const;
+
+    // The file's lock between processes and threads for one access.
+    class Lock {
+    public:
+        explicit Lock(CQvIniFile& file);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+        // False when another process kept the file longer than the wait.
+        bool Held() const { return m_held; }
+        // Brackets a change of the file's bytes in place, for the reads that take no lock.
+        void BeginChange();
+        void EndChange();
+
+    private:
+        void Step();
+
+        CQvIniFile& m_file;
+        bool m_held;
+    };
+
+private:
+    CQvIniFile(const CString& path, const CString& identity, ULONGLONG index);
+    CQvIniFile(const CQvIniFile&) = delete;
+    CQvIniFile& operator=(const CQvIniFile&) = delete;
+    static CQvIniFile* Create(const CString& path);
+
+    CString m_path;
+    // "V" with the volume and the index of an existing file, "P" with the place of a missing one.
+    CString m_identity;
+    // The index of the file on its volume, 0 for a missing one.
+    ULONGLONG m_index;
+    HANDLE m_mutex;
+    HANDLE m_mapping;
+    volatile LONG* m_changes;
+};

@@ -1,0 +1,81 @@
+// CQvIniSave: the INI writes of one save gathered into one change of the file.
+#include "foundation/profile/QvIniSave.h"
+
+namespace {
+
+thread_local CQvIniSave* s_current = NULL;
+
+} // namespace
+
+CQvIniSave::CQvIniSave(const char* file)
+    : m_name(file ? file : ""), m_file(NULL), m_outer(s_current), m_state(kWaiting),
+      m_handle(INVALID_HANDLE_VALUE)
+{
+    s_current = this;
+}
+
+CQvIniSave::~CQvIniSave()
+{
+    Finish();
+}
+
+CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)
+{
+    CQvIniSave* save = s_current;
+    if (save == NULL || save->m_state == kFinished)
+        return NULL;
+    // The save's file is worked out on the first write, so that a save without INI writes
+    // (a profile in the registry) costs nothing.
+    if (save->m_file == NULL)
+        save->m_file = &CQvIniFile::Of(save->m_name);
+    return save->m_file == &file && save->Start() ? save : NULL;
+}
+
+// On the first write: takes the lock, opens the file and makes the copy; false when the file
+// cannot be changed so.
+bool CQvIniSave::Start()
+{
+    if (m_state != kWaiting)
+        return m_state == kGathering;
+    m_lock.reset(new CQvIniFile::Lock(*m_file));
+    if (m_lock->Held())
+        m_handle = m_file->OpenForChange();
+    if (m_handle != INVALID_HANDLE_VALUE && m_file->IsFile(m_handle)) {
+        m_change.reset(new CQvIniChange(*m_lock, m_handle, m_file->Path()));
+        if (m_change->Begin()) {
+            m_state = kGathering;
+            return true;
+        }
+    }
+    m_state = kPassing;
+    Release();
+    return false;
+}
+
+void CQvIniSave::Release()
+{
+    m_change.reset();
+    if (m_handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(m_handle);
+    m_handle = INVALID_HANDLE_VALUE;
+    m_lock.reset();
+}
+
+BOOL CQvIniSave::Write(const char* section, const char* key, const char* value)
+{
+    return m_change->Write(section, key, value);
+}
+
+int CQvIniSave::Finish()
+{
+    bool gathered = m_state == kGathering;
+    bool committed = !gathered || m_change->Commit();
+    {
+        CQvKeptError error;
+        m_state = kFinished;
+        Release();
+        if (s_current == this)
+            s_current = m_outer;
+    }
+    return committed ? 1 : 0;
+}

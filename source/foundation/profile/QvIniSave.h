@@ -1,0 +1,40 @@
+#pragma once
+// Gathers the INI writes of one save into one change of the file: while a CQvIniSave of a file
+// lives, the writes of its thread to that file go into one scratch copy (CQvIniChange), which
+// Finish puts in place of the file's bytes in one write. A profile's Save writes its items so.
+// The file's lock is held from the first gathered write to Finish.
+#include "framework.h"
+#include "foundation/profile/QvIniChange.h"
+
+#include <memory>
+
+class CQvIniSave {
+public:
+    explicit CQvIniSave(const char* file);
+    // Finishes a save that was not finished.
+    ~CQvIniSave();
+    CQvIniSave(const CQvIniSave&) = delete;
+    CQvIniSave& operator=(const CQvIniSave&) = delete;
+
+    // The save of this thread that gathers the writes to file, or null: none lives, it is of
+    // another file, or the file cannot be changed so (it does not exist yet, it cannot be
+    // opened), and the writes go their own way.
+    static CQvIniSave* Gathering(CQvIniFile& file);
+    // The system's write into the save's copy; its result, with its reason when it fails.
+    BOOL Write(const char* section, const char* key, const char* value);
+    // 1 when the gathered writes reached the file (or none was gathered: the error a write left
+    // stays); 0 with the system's reason when it refused.
+    int Finish();
+
+private:
+    bool Start();
+    void Release();
+
+    CString m_name;
+    CQvIniFile* m_file;
+    CQvIniSave* m_outer;
+    enum { kWaiting, kGathering, kPassing, kFinished } m_state;
+    std::unique_ptr<CQvIniFile::Lock> m_lock;
+    HANDLE m_handle;
+    std::unique_ptr<CQvIniChange> m_change;
+};

@@ -1,0 +1,240 @@
+// Typing over a selection in overwrite mode: the typed characters take the places of the
+// marked ones, in every edit kind, with the same outcome as in insert mode. Driven by real
+// keys (Insert, Home, Shift+Right, the typed characters) and mouse clicks.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include "EditHost.h"
+#include "KeyTyper.h"
+#include "controls/edit/QorDateEdit.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorGebDateEdit.h"
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorPicEdit.h"
+#include "controls/edit/QorTimeEdit.h"
+#include "../../../resources/QvTool/resource.h"
+
+using KeyTyper::PressKey;
+using KeyTyper::TypeText;
+
+namespace {
+enum Kind { Date, GebDate, Time, Amount, Integer, Pattern };
+enum How { Mouse, Keys };
+
+void InsertModeEverywhere()
+{
+    CQorDateEdit::InsertMode(1);
+    CQorGebDateEdit::InsertMode(1);
+    CQorTimeEdit::InsertMode(1);
+    CQorFloatEdit::InsertMode(1);
+    CQorIntEdit::InsertMode(1);
+    CQorPicEdit::InsertMode(1);
+}
+
+template <class Edit>
+std::unique_ptr<CQorEdit> Created(EditHost& host, const char* mask)
+{
+    std::unique_ptr<Edit> edit(new Edit);
+    edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 300, 34}, host.wnd(), 100);
+    edit->SetMask(mask, 0);
+    return std::unique_ptr<CQorEdit>(edit.release());
+}
+
+std::unique_ptr<CQorEdit> MakeField(Kind kind, EditHost& host)
+{
+    switch (kind) {
+    case Date: return Created<CQorDateEdit>(host, "");
+    case GebDate: return Created<CQorGebDateEdit>(host, "");
+    case Time: return Created<CQorTimeEdit>(host, "");
+    case Amount: return Created<CQorFloatEdit>(host, "");
+    case Integer: return Created<CQorIntEdit>(host, "");
+    case Pattern: return Created<CQorPicEdit>(host, "999-999");
+    }
+    return nullptr;
+}
+
+// The value the field holds, as text: dates as day.month.year (a partial date with the day
+// and month typed), times as hour:minute, amounts with two decimals.
+std::string HeldValue(Kind kind, CQorEdit& edit)
+{
+    char text[64] = "";
+    if (kind == Date) {
+        CDate d;
+        static_cast<CQorDateEdit&>(edit).GetValue(&d, 0);
+        sprintf(text, "%d.%d.%d", d.m_bTag, d.m_bMonat, d.m_uiJahr);
+    } else if (kind == GebDate) {
+        CDate d;
+        long day = 99, month = 99;
+        static_cast<CQorGebDateEdit&>(edit).GetValue(&d, day, month, 0);
+        sprintf(text, "%d.%d.%d (%ld.%ld)", d.m_bTag, d.m_bMonat, d.m_uiJahr, day, month);
+    } else if (kind == Time) {
+        short hour = -1, minute = -1;
+        static_cast<CQorTimeEdit&>(edit).GetValue(&hour, &minute, 0);
+        sprintf(text, "%d:%02d", hour, minute);
+    } else if (kind == Amount) {
+        double value = -1;
+        static_cast<CQorFloatEdit&>(edit).GetValue(&value, 0);
+        sprintf(text, "%.2f", value);
+    } else if (kind == Integer) {
+        long value = -1;
+        static_cast<CQorIntEdit&>(edit).GetValue(&value, 0);
+        sprintf(text, "%ld", value);
+    } else {
+        return DataOf(edit, 1);
+    }
+    return text;
+}
+
+// Left-button press before character from, release before character to (or past the text).
+void SelectWithMouse(HWND hwnd, int from, int to)
+{
+    std::string text = WindowText(hwnd);
+    HDC dc = ::GetDC(hwnd);
+    auto xBefore = [&](int index) {
+        SIZE size = {0, 0};
+        if (index > 0)
+            ::GetTextExtentPoint32A(dc, text.c_str(), index, &size);
+        return 2 + (int)size.cx;
+    };
+    int xFrom = xBefore(from);
+    int xTo = to < (int)text.size() ? xBefore(to) : 290;
+    ::ReleaseDC(hwnd, dc);
+    ::SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xFrom, 5));
+    ::SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(xTo, 5));
+}
+
+// Home, Right up to from, Shift+Right up to to.
+void SelectWithKeys(HWND hwnd, int from, int to)
+{
+    PressKey(hwnd, VK_HOME);
+    for (int i = 0; i < 12 && Selection(hwnd).first < from; ++i)
+        PressKey(hwnd, VK_RIGHT);
+    for (int i = 0; i < 12 && Selection(hwnd).second < to; ++i)
+        PressKey(hwnd, VK_RIGHT, KeyTyper::Shift);
+}
+
+class EditOverwrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDate::SetAktDatum(CDate(14, 6, 2026));
+        InsertModeEverywhere();
+        ASSERT_EQ(1, sibling.Create(WS_VISIBLE, RECT{10, 50, 100, 70}, host.wnd(), 200));
+        sibling.SetMask("XXX", 0);
+    }
+    void TearDown() override
+    {
+        InsertModeEverywhere();
+        CDate::SetAktDatum(CDate());
+    }
+    // A field of kind holding what start types, switched to overwrite mode with the Insert key
+    // when asked, with the characters from to to selected.
+    std::unique_ptr<CQorEdit> Prepare(Kind kind, const char* start, int overwrite, How how, int from, int to)
+    {
+        std::unique_ptr<CQorEdit> edit = MakeField(kind, host);
+        ::SetFocus(edit->m_hWnd);
+        TypeText(edit->m_hWnd, start);
+        if (overwrite)
+            PressKey(edit->m_hWnd, VK_INSERT);
+        if (how == Mouse)
+            SelectWithMouse(edit->m_hWnd, from, to);
+        else
+            SelectWithKeys(edit->m_hWnd, from, to);
+        return edit;
+    }
+    EditHost host;
+    CQorEdit sibling;
+};
+}
+
+TEST_F(EditOverwrite, TypedCharactersTakeThePlacesOfTheMarkedOnes)
+{
+    struct Case {
+        Kind kind; const char* start; const char* shownBefore; How how; int from, to; const char* typed;
+        const char* typedShown; const char* leftShown; const char* value;
+    } cases[] = {
+        {Date, "15.03.2024", "15.03.2024", Mouse, 0, 2, "10", "10.03.2024", "10.03.2024", "10.3.2024"},
+        {Date, "15.03.2024", "15.03.2024", Mouse, 3, 5, "04", "15.04.2024", "15.04.2024", "15.4.2024"},
+        {Date, "15.03.2024", "15.03.2024", Keys, 3, 6, "04.", "15.04.2024", "15.04.2024", "15.4.2024"},
+        // Fewer characters than marked: the rest of the mark goes, as in insert mode.
+        {Date, "15.03.2024", "15.03.2024", Mouse, 6, 10, "25", "15.03.25", "15.03.2025", "15.3.2025"},
+        {GebDate, "12.05.1960", "12.05.1960", Mouse, 3, 5, "07", "12.07.1960", "12.07.1960", "12.7.1960 (99.99)"},
+        {GebDate, "12.05.1960", "12.05.1960", Mouse, 0, 2, "00", "00.05.1960", "00.05.1960", "15.5.1960 (0.5)"},
+        {Time, "12:30", "12:30", Keys, 2, 4, ":4", "12:40", "12:40", "12:40"},
+        {Time, "12:30", "12:30", Mouse, 1, 4, "1:4", "11:40", "11:40", "11:40"},
+        {Amount, "1234,56", "1.234,56", Keys, 2, 4, "98", "1.984,56", "1.984,56", "1984.56"},
+        {Amount, "1234,56", "1.234,56", Mouse, 4, 7, "7,8", "1.237,86", "1.237,86", "1237.86"},
+        // The sign takes the place of the marked sign, the digits typed after it the places
+        // of the marked digits.
+        {Amount, "-123,45", "-123,45", Keys, 0, 2, "-", "-23,45", "-23,45", "-23.45"},
+        {Amount, "-123,45", "-123,45", Keys, 0, 3, "-7", "-73,45", "-73,45", "-73.45"},
+        {Integer, "123456", "123456", Keys, 2, 4, "98", "129856", "129856", "129856"},
+        {Pattern, "123456", "123-456", Mouse, 1, 4, "98", "198-456", "198-456", "198456"},
+        {Pattern, "123456", "123-456", Mouse, 2, 5, "78", "127-856", "127-856", "127856"},
+    };
+    for (const Case& c : cases) {
+        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
+            std::string label = std::string(c.shownBefore) + " [" + std::to_string(c.from) + "," +
+                                std::to_string(c.to) + ") " + c.typed + (overwrite ? " overwrite" : " insert");
+            std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, overwrite, c.how, c.from, c.to);
+            EXPECT_EQ(c.shownBefore, WindowText(edit->m_hWnd)) << label;
+            EXPECT_EQ(overwrite ? 0 : 1, edit->GetInsertMode()) << label;
+            ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << label;
+            TypeText(edit->m_hWnd, c.typed);
+            EXPECT_EQ(c.typedShown, WindowText(edit->m_hWnd)) << label;
+            LeaveOutcome out = LeaveField(host, edit->m_hWnd, sibling.m_hWnd);
+            EXPECT_EQ(c.leftShown, out.shown) << label;
+            EXPECT_TRUE(out.warnings.empty()) << label;
+            EXPECT_EQ(c.value, HeldValue(c.kind, *edit)) << label;
+            edit->DestroyWindow();
+            InsertModeEverywhere();
+        }
+    }
+}
+
+// Once the marked places are typed again, overwrite mode overwrites again; so it does after
+// the caret was moved (by a key, or by a click on the place where it stands), after the host
+// set a value, and after the context menu's overwrite item was switched off and on.
+TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
+{
+    auto none = [](CQorEdit&) {};
+    auto leftRight = [](CQorEdit& e) {
+        PressKey(e.m_hWnd, VK_LEFT);
+        PressKey(e.m_hWnd, VK_RIGHT);
+    };
+    auto home = [](CQorEdit& e) { PressKey(e.m_hWnd, VK_HOME); };
+    auto right = [](CQorEdit& e) { PressKey(e.m_hWnd, VK_RIGHT); };
+    auto click = [](CQorEdit& e) {
+        int caret = Selection(e.m_hWnd).second;
+        SelectWithMouse(e.m_hWnd, caret, caret);
+    };
+    auto hostValue = [](CQorEdit& e) { static_cast<CQorIntEdit&>(e).SetValue(777777); };
+    auto menuSwitch = [](CQorEdit& e) {
+        ::SendMessageA(e.m_hWnd, WM_COMMAND, ID_QV_EDIT_OVERWRITE, 0);
+        ::SendMessageA(e.m_hWnd, WM_COMMAND, ID_QV_EDIT_OVERWRITE, 0);
+    };
+    struct Case {
+        const char* name; Kind kind; const char* start; How how; int from, to; const char* typed;
+        std::function<void(CQorEdit&)> between; const char* more; const char* shown;
+    } cases[] = {
+        {"typed again", Integer, "123456", Keys, 2, 4, "987", none, "", "129876"},
+        {"left and right", Integer, "123456", Keys, 2, 4, "9", leftRight, "8", "12986"},
+        {"home", Date, "15.03.2024", Mouse, 0, 2, "1", home, "2", "2.03.2024"},
+        {"right", Pattern, "123456", Mouse, 1, 4, "9", right, "7", "194-76"},
+        {"click", Amount, "1234,56", Keys, 2, 4, "9", click, "8", "198,56"},
+        {"host value", Integer, "123456", Keys, 2, 4, "9", hostValue, "8", "777877"},
+        {"menu switch", Integer, "123456", Keys, 2, 4, "9", menuSwitch, "8", "12986"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, 1, c.how, c.from, c.to);
+        ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << c.name;
+        TypeText(edit->m_hWnd, c.typed);
+        c.between(*edit);
+        EXPECT_EQ(0, edit->GetInsertMode()) << c.name;
+        TypeText(edit->m_hWnd, c.more);
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.name;
+        edit->DestroyWindow();
+        InsertModeEverywhere();
+    }
+}

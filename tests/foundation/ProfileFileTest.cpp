@@ -1,0 +1,271 @@
+// The INI profile as a file among others: a file with two names (a hard link, as two
+// installations share one settings file), what the file carries beside its bytes, and the
+// reason the system gives when it refuses a save, with the file held by another program.
+#include <gtest/gtest.h>
+
+#include "FoundationHost.h"
+#include "SecondProcess.h"
+#include "TempDir.h"
+#include "foundation/profile/QvProfile.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kFibuSettings[] = "[Drucker]\r\nName=Buchungsdrucker\r\n";
+const DWORD kHolderWait = 60000;
+
+// The file's links, index and attributes, as the system tells them.
+BY_HANDLE_FILE_INFORMATION FileFacts(const std::string& path)
+{
+    BY_HANDLE_FILE_INFORMATION info = {};
+    HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                                OPEN_EXISTING, 0, NULL);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+    if (file != INVALID_HANDLE_VALUE) {
+        EXPECT_TRUE(::GetFileInformationByHandle(file, &info));
+        ::CloseHandle(file);
+    }
+    return info;
+}
+
+bool HoldsLine(const std::string& bytes, const std::string& line)
+{
+    return ("\r\n" + bytes).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+} // namespace
+
+// A save through either name of a profile with two names reaches both, and the file keeps its
+// two names: the application base's calls through the other name read what was saved.
+TEST(ProfileFile, EveryNameOfAProfileWithTwoNamesSeesEverySave)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kFibuSettings);
+    const std::string first = dir.File("fibu.ini");
+    const std::string second = dir.File("fibu-arbeitsplatz2.ini");
+    ASSERT_TRUE(::CreateHardLinkA(second.c_str(), first.c_str(), NULL));
+    struct Step {
+        const std::string& writer;
+        const std::string& reader;
+        const char* value;
+    };
+    const Step steps[] = {
+        { first, second, "Januar" }, { second, first, "Februar" }, { first, second, NULL }, { second, first, "M\xe4rz" },
+    };
+    for (const Step& step : steps) {
+        const std::string shown = step.value ? step.value : "<entfernt>";
+        theApp.UseIniProfile(step.writer);
+        EXPECT_NE(theApp.WriteProfileStringA("Buchung", "Periode", step.value, QV_STORE_USER), 0) << shown;
+        const std::string bytes = dir.Read("fibu.ini");
+        EXPECT_EQ(dir.Read("fibu-arbeitsplatz2.ini"), bytes) << shown;
+        EXPECT_EQ(HoldsLine(bytes, std::string("Periode=") + (step.value ? step.value : "")), step.value != NULL)
+            << shown;
+        EXPECT_TRUE(HoldsLine(bytes, "Name=Buchungsdrucker")) << shown;
+        EXPECT_EQ(FileFacts(first).nNumberOfLinks, 2u) << shown;
+        theApp.UseIniProfile(step.reader);
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "<entfernt>", QV_STORE_USER), shown.c_str());
+    }
+}
+
+// The saved profile is the file it was: its attributes and its index on the volume stay. (Its
+// security, owner and time of creation stay with the file the same way; Wine keeps no security
+// of a file's own and reports a time of creation that moves with each change, so it cannot show
+// them.)
+TEST(ProfileFile, ASavedProfileKeepsWhatTheFileCarriesBesideItsBytes)
+{
+    const DWORD attributeSets[] = { FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
+                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_ARCHIVE };
+    for (DWORD attributes : attributeSets) {
+        TempDir dir;
+        dir.Write("fibu.ini", kFibuSettings);
+        const std::string ini = dir.File("fibu.ini");
+        ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), attributes));
+        const BY_HANDLE_FILE_INFORMATION before = FileFacts(ini);
+        theApp.UseIniProfile(ini);
+        for (const char* value : { "Januar", "Februar" }) {
+            EXPECT_NE(theApp.WriteProfileStringA("Buchung", "Periode", value, QV_STORE_USER), 0) << attributes;
+            const BY_HANDLE_FILE_INFORMATION after = FileFacts(ini);
+            EXPECT_EQ(after.dwFileAttributes, before.dwFileAttributes) << attributes;
+            EXPECT_EQ(after.nFileIndexLow, before.nFileIndexLow) << attributes << " " << value;
+            EXPECT_EQ(after.nFileIndexHigh, before.nFileIndexHigh) << attributes;
+            EXPECT_TRUE(HoldsLine(dir.Read("fibu.ini"), std::string("Periode=") + value)) << attributes;
+            EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" }) << attributes;
+        }
+    }
+}
+
+namespace {
+
+// The second process: holds the file named by its first argument open with the access and the
+// sharing its second and third arguments give, signals the event named by its fourth argument
+// and keeps the file until the event named by its fifth is set.
+int FileHolder(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 5)
+        return -1;
+    HANDLE file = ::CreateFileA(arguments[0].c_str(), (DWORD)std::stoul(arguments[1]), (DWORD)std::stoul(arguments[2]),
+                                NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE held = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[3].c_str());
+    HANDLE done = ::OpenEventA(SYNCHRONIZE, FALSE, arguments[4].c_str());
+    if (file == INVALID_HANDLE_VALUE || held == NULL || done == NULL)
+        return -2;
+    ::SetEvent(held);
+    ::WaitForSingleObject(done, kHolderWait);
+    ::CloseHandle(file);
+    return 0;
+}
+
+const bool s_holderRegistered = RegisterSecondProcess("dateihalter", FileHolder);
+
+// Another program that holds a file open with the given access and sharing while it lives.
+class FileHeldByAnotherProgram {
+public:
+    FileHeldByAnotherProgram(const std::string& path, DWORD access, DWORD sharing)
+    {
+        std::string prefix = "QvTestDateihalter-" + std::to_string(::GetCurrentProcessId()) + "-";
+        m_held = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "gehalten").c_str());
+        m_done = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "fertig").c_str());
+        m_process = StartSecondProcess("dateihalter", { path, std::to_string(access), std::to_string(sharing),
+                                                        prefix + "gehalten", prefix + "fertig" });
+        HANDLE waited[] = { m_held, m_process };
+        m_holding = m_process != NULL &&
+                    ::WaitForMultipleObjects(2, waited, FALSE, kHolderWait) == WAIT_OBJECT_0;
+    }
+    ~FileHeldByAnotherProgram()
+    {
+        ::SetEvent(m_done);
+        if (m_process != NULL) {
+            EXPECT_EQ(EndSecondProcess(m_process, kHolderWait), 0u) << "the holder could not hold the file";
+        }
+        ::CloseHandle(m_held);
+        ::CloseHandle(m_done);
+    }
+    bool Holding() const { return m_holding; }
+
+private:
+    HANDLE m_held;
+    HANDLE m_done;
+    HANDLE m_process = NULL;
+    bool m_holding = false;
+};
+
+struct SaveResult {
+    int result;
+    DWORD error;
+};
+
+SaveResult SaveThroughTheProfile(const std::string& ini)
+{
+    theApp.UseIniProfile(ini);
+    ::SetLastError(0);
+    int result = theApp.WriteProfileStringA("Buchung", "Periode", "Januar", QV_STORE_USER);
+    return { result, ::GetLastError() };
+}
+
+SaveResult SaveThroughTheSystem(const std::string& ini)
+{
+    ::SetLastError(0);
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, ini.c_str());
+    int result = ::WritePrivateProfileStringA("Buchung", "Periode", "Januar", ini.c_str());
+    return { result, ::GetLastError() };
+}
+
+} // namespace
+
+// A file that another program holds open: where it shares writing, the save reaches the file;
+// else the save is refused, the file stays as it was and the reason is the one the system's INI
+// writer gives.
+TEST(ProfileFile, AFileHeldByAnotherProgramIsSavedOrRefusedWithTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        DWORD access;
+        DWORD sharing;
+        bool saved;
+    };
+    const DWORD readWrite = GENERIC_READ | GENERIC_WRITE;
+    const Case cases[] = {
+        { "reading, sharing reading", GENERIC_READ, FILE_SHARE_READ, false },
+        { "writing, sharing reading", readWrite, FILE_SHARE_READ, false },
+        { "writing, sharing reading and removal", readWrite, FILE_SHARE_READ | FILE_SHARE_DELETE, false },
+        { "writing, sharing nothing", readWrite, 0, false },
+        { "reading, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, true },
+        { "writing, sharing everything", readWrite, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write("fibu.ini", kFibuSettings);
+        const std::string ini = dir.File("fibu.ini");
+        FileHeldByAnotherProgram holder(ini, c.access, c.sharing);
+        ASSERT_TRUE(holder.Holding()) << c.name;
+        SaveResult profile = SaveThroughTheProfile(ini);
+        EXPECT_EQ(profile.result != 0, c.saved) << c.name;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" }) << c.name;
+        if (c.saved) {
+            EXPECT_TRUE(HoldsLine(dir.Read("fibu.ini"), "Periode=Januar")) << c.name;
+            continue;
+        }
+        if (c.sharing & FILE_SHARE_READ) {
+            EXPECT_EQ(dir.Read("fibu.ini"), kFibuSettings) << c.name;
+        }
+        SaveResult system = SaveThroughTheSystem(ini);
+        EXPECT_EQ(system.result, 0) << c.name;
+        EXPECT_NE(profile.error, 0u) << c.name;
+        EXPECT_EQ(profile.error, system.error) << c.name;
+    }
+}
+
+// A profile that cannot be a file (a folder of that name, a missing folder) is refused with
+// the system's reason.
+TEST(ProfileFile, AProfileThatCannotBeWrittenIsRefusedWithTheSystemsReason)
+{
+    TempDir dir;
+    ASSERT_TRUE(::CreateDirectoryA(dir.File("ordner.ini").c_str(), NULL));
+    for (const std::string& ini : { dir.File("ordner.ini"), dir.File("fehlt\\fibu.ini") }) {
+        SaveResult profile = SaveThroughTheProfile(ini);
+        SaveResult system = SaveThroughTheSystem(ini);
+        EXPECT_EQ(profile.result, 0) << ini;
+        EXPECT_EQ(system.result, 0) << ini;
+        EXPECT_NE(profile.error, 0u) << ini;
+        EXPECT_EQ(profile.error, system.error) << ini;
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{ "ordner.ini" });
+}
+
+// A profile's save brings all its INI items into the file together, keeping the settings it
+// has no items for; a save the system refuses leaves the file as it was and gives the reason.
+TEST(ProfileFile, AProfileSavesItsIniItemsTogetherOrGivesTheReason)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kFibuSettings);
+    const std::string ini = dir.File("fibu.ini");
+    CQvProfile profile(ini.c_str());
+    const char* const paths[] = { "INI\\Buchung\\Periode", "INI\\Buchung\\Jahr", "INI\\Ansicht\\Zoom",
+                                  "INI\\Ansicht\\Spalten" };
+    for (const char* path : paths)
+        ASSERT_NE(profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), path, NULL, 0), nullptr) << path;
+    for (const char* round : { "1", "2" }) {
+        for (const char* path : paths)
+            *static_cast<CQvProfileStrBase*>(profile.GetProfileItem(path)) = (std::string(path + 4) + round).c_str();
+        EXPECT_EQ(profile.Save(), 1) << round;
+        const std::string bytes = dir.Read("fibu.ini");
+        for (const char* path : paths) {
+            std::string key = std::string(path).substr(std::string(path).rfind('\\') + 1);
+            EXPECT_TRUE(HoldsLine(bytes, key + "=" + (path + 4) + round)) << path << " " << round;
+        }
+        EXPECT_TRUE(HoldsLine(bytes, "Name=Buchungsdrucker")) << round;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" }) << round;
+    }
+    const std::string saved = dir.Read("fibu.ini");
+    FileHeldByAnotherProgram holder(ini, GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(holder.Holding());
+    *static_cast<CQvProfileStrBase*>(profile.GetProfileItem(paths[0])) = "abgelehnt";
+    ::SetLastError(0);
+    EXPECT_EQ(profile.Save(), 0);
+    DWORD error = ::GetLastError();
+    EXPECT_EQ(error, SaveThroughTheSystem(ini).error);
+    EXPECT_NE(error, 0u);
+    EXPECT_EQ(dir.Read("fibu.ini"), saved);
+}
