@@ -217,18 +217,28 @@ bool CQorSheet::bPageInRows(long lo, long hi)
     return true;
 }
 
-// One row of the list (absolute row) is gone. In paging mode its window position is deleted
-// (the known total drops by one with it and what is bound to the rows after it follows them)
-// and the host fills the row that moves up into the window's end, when it has one.
+// One row of the list (absolute row) is gone. In paging mode a row of the window has its window
+// position deleted (the known total drops by one with it and what is bound to the rows after it
+// follows them) and the host fills the row that moves up into the window's end, when it has
+// one. A row outside the window is not paged in (the host's list no longer has it): what is
+// bound to the rows after it follows them, and above the window the window moves up with its
+// rows.
 void CQorSheet::vDeleteListRow(long row)
 {
     if (!m_bPaging) {
         vDeleteRows(row, 1);
         return;
     }
-    long pos = lRowPos(row);
-    if (pos < 1 || pos > m_lMaxRow)
+    long pos = lWindowPos(row);
+    if (row < 1 || (m_bound.bTotalKnown && row > m_bound.lTotal))
         return;
+    if (pos < 1) {
+        if (row <= m_lWindowOffset + m_lFrozenRows)
+            vRowGoneAbove(row, false);
+        else
+            vRowsMoved(CRowMove::Erase(row, 1));
+        return;
+    }
     vDeleteRows(pos, 1);
     long end = m_lWindowOffset + m_lMaxRow;
     if (m_lMaxRow < kWindowRows && end < m_bound.lTotal) {
@@ -278,10 +288,14 @@ void CQorSheet::vInsertListRow(long row)
 // it. A known total drops with it unless it was counted without it already.
 void CQorSheet::vListRowGoneAbove(bool counted)
 {
-    if (!m_bPaging || m_lWindowOffset < 1)
-        return;
+    if (m_bPaging && m_lWindowOffset >= 1)
+        vRowGoneAbove(m_lWindowOffset, counted);
+}
+
+void CQorSheet::vRowGoneAbove(long row, bool counted)
+{
     long total = m_bound.lTotal;
-    vRowsMoved(CRowMove::Erase(m_lWindowOffset, 1));
+    vRowsMoved(CRowMove::Erase(row, 1));
     if (counted)
         m_bound.lTotal = total;
     --m_lWindowOffset;

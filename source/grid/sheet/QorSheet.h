@@ -945,6 +945,8 @@ protected:
     void vInsertListRow(long row);
     // counted: the known total already leaves the row out (a walk through the list met its end).
     void vListRowGoneAbove(bool counted = false);
+    // The list's row above the window is gone: the window moves up by one with its rows.
+    void vRowGoneAbove(long row, bool counted);
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);
