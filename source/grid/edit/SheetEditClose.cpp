@@ -56,7 +56,7 @@ void CQorSheet::vCloseEdit()
     bool focusBack = ::GetFocus() == m_hWnd;
     if (focusBack)
         m_bSuppressFocusNotices = 1;
-    m_editNotify = {m_lEditCol, m_lEditRow, 1, 1, 0};
+    m_bound.notice = {m_lEditCol, m_bound.lEdit, 1, 1, 0};
     m_nEditSelStart = m_nEditSelEnd = -1;
     UINT exitKey = 0;
     // A refused value keeps the editor open with the format message; a grid that is going
@@ -67,6 +67,7 @@ void CQorSheet::vCloseEdit()
     }
     CWnd* pClosing = m_pEdit;
     m_pEdit = NULL;
+    m_bound.lEdit = 0;
     if (pClosing->GetSafeHwnd())
         pClosing->PostMessage(WM_CLOSE);
     m_pRetiredEdit = pClosing;
@@ -79,7 +80,7 @@ void CQorSheet::vCloseEdit()
 // An editor whose record the host deleted meanwhile writes nothing and reports nothing.
 bool CQorSheet::bTakeEditValue(UINT& exitKey)
 {
-    if (m_lEditRow < 1) {
+    if (m_bound.lEdit < 1) {
         exitKey = VK_ESCAPE;
         return true;
     }
@@ -90,7 +91,7 @@ bool CQorSheet::bTakeEditValue(UINT& exitKey)
             return true;
         CString text;
         pText->GetWindowText(text);
-        return bStringToData(text, m_lEditCol, m_lEditRow) != 0;
+        return bStringToData(text, m_lEditCol, m_bound.lEdit) != 0;
     }
     if (CLabelListBox* pList = dynamic_cast<CLabelListBox*>(m_pEdit)) {
         vTakeListValue(pList, exitKey);
@@ -105,7 +106,7 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
     pEdit->GetSel(m_nEditSelStart, m_nEditSelEnd);
     if (exitKey == VK_ESCAPE)
         return true;
-    long col = m_lEditCol, row = m_lEditRow;
+    long col = m_lEditCol, row = m_bound.lEdit;
     CString data;
     pEdit->GetData(data, 1);
     data.Trim();
@@ -150,7 +151,7 @@ void CQorSheet::vTakeListValue(CLabelListBox* pList, UINT& exitKey)
         vPostToParentAndSelf(WM_SS_LISTSELCHANGE, -1);
         return;
     }
-    long col = m_lEditCol, row = m_lEditRow;
+    long col = m_lEditCol, row = m_bound.lEdit;
     int index = pList->GetCurSel();
     if (index < 0) {
         vSetMissing(col, row);
@@ -192,14 +193,14 @@ void CQorSheet::vNoteEditorChange(HWND editor)
 
 void CQorSheet::vCloseEditBefore(bool rows, long at)
 {
-    if (m_pEdit && at <= (rows ? lWindowPos(m_lEditRow) : m_lEditCol))
+    if (m_pEdit && at <= (rows ? lWindowPos(m_bound.lEdit) : m_lEditCol))
         vCloseEdit();
 }
 
 void CQorSheet::vNotifyEditClosed(UINT exitKey)
 {
     if (exitKey != VK_ESCAPE) {
-        LPARAM record = (LPARAM)&m_editNotify;
+        LPARAM record = (LPARAM)&m_bound.notice;
         HWND targets[2] = {m_pParent ? m_pParent->GetSafeHwnd() : NULL, m_hWnd};
         for (HWND target : targets) {
             if (target == NULL)
@@ -240,13 +241,13 @@ void CQorSheet::vFollowEdit()
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL)
         return;
     CRect cell;
-    vGetCellRect(m_lEditCol, m_lEditRow, cell);
+    vGetCellRect(m_lEditCol, m_bound.lEdit, cell);
     if (cell.IsRectEmpty()) {
         SetFocus();   // the cell left the view: the editor closes as on a focus loss
         return;
     }
     // The editor keeps its size (a list may be wider than its cell) and its right edge.
-    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_lEditRow)), cell);
+    CRect editor, placed = rcEditor(Cell(m_lEditCol, lRowPos(m_bound.lEdit)), cell);
     m_pEdit->GetWindowRect(&editor);
     m_pEdit->SetWindowPos(NULL, placed.right - editor.Width(), placed.top, 0, 0,
                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

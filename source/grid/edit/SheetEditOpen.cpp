@@ -17,12 +17,12 @@ const int kEditorId = 1;
 
 bool CQorSheet::bOpensEditor(UINT vk)
 {
-    if (!bCellEditable(m_lCursorCol, m_lCursorRow))
+    if (!bCellEditable(m_lCursorCol, m_bound.lCursor))
         return false;
     if (m_bCtrlDown && (vk == 'C' || vk == VK_NUMPAD7))
         return false;
     if (vk == VK_F4)
-        return Cell(m_lCursorCol, lRowPos(m_lCursorRow)).format.iType == SS_TYPE_LIST;
+        return Cell(m_lCursorCol, lRowPos(m_bound.lCursor)).format.iType == SS_TYPE_LIST;
     return (vk >= 0x30 && vk <= 0x6F) || vk == VK_F2 || vk >= 0xBA;
 }
 
@@ -32,17 +32,18 @@ void CQorSheet::vOpenEdit(UINT key)
         m_pEdit->SetFocus();
         return;
     }
-    QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_lCursorRow));
+    QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_bound.lCursor));
     m_lEditCol = m_lCursorCol;
-    m_lEditRow = m_lCursorRow;
+    m_bound.lEdit = m_bound.lCursor;
     m_bEditCorrected = 0;
     CRect rect;
-    vGetCellRect(m_lCursorCol, m_lCursorRow, rect);
+    vGetCellRect(m_lCursorCol, m_bound.lCursor, rect);
     vCreateEditFont(cell);
     m_pEdit = pCreateEditor(cell, rcEditor(cell, rect));
     if (m_pEdit == NULL || m_pEdit->GetSafeHwnd() == NULL) {
         delete m_pEdit;
         m_pEdit = NULL;
+        m_bound.lEdit = 0;
         m_editFont.DeleteObject();
         return;
     }
@@ -188,7 +189,7 @@ CLabelListBox* CQorSheet::pCreateListEditor(const QGS_CELLDATA& cell, CRect rect
 // F2: the editor starts with the cell's value.
 void CQorSheet::vLoadEditValue(const QGS_CELLDATA& cell)
 {
-    long col = m_lCursorCol, row = m_lCursorRow;
+    long col = m_lCursorCol, row = m_bound.lCursor;
     switch (cell.format.iType) {
     case SS_TYPE_STRING: {
         CDataEdit* pEdit = static_cast<CDataEdit*>(m_pEdit);

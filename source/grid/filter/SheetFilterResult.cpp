@@ -43,10 +43,10 @@ void CQorSheet::ShowFilterResult(const FilterSearchResult& result)
     vRedrawOn(redraw);
     ::SendMessageA(hHost(), WM_SS_SEARCHRESULT, (WPARAM)needed, 0);
     if (needed > 0) {
-        m_lTotalRows = needed;
+        m_bound.lTotal = needed;
         vSetCurSel(1, 0);
     } else {
-        m_lTotalRows = 1;
+        m_bound.lTotal = 1;
         AfxMessageBox(kNothingFound, MB_OK | MB_ICONINFORMATION);
     }
     Invalidate();

@@ -176,7 +176,7 @@ bool CQorSheet::bUpdateBars()
     long vMax = lScrollMax(m_rowData, lLayoutRows(), m_lFrozenRows + 1, m_lClientHeight - headerH);
     bool hWanted = !m_bFitColsToFrame && m_bAllowHBar &&
                    (m_lBaseCol > 1 || m_colData[m_lScreenCols + 1].lScreenBegin > m_lClientWidth);
-    bool moreRows = m_bPaging && (m_lWindowOffset > 0 || m_lTotalRows > m_lMaxRow);
+    bool moreRows = m_bPaging && (m_lWindowOffset > 0 || m_bound.lTotal > m_lMaxRow);
     bool vWanted = !m_bFitRowsToFrame && m_bAllowVBar &&
                    (m_lBaseRow > m_lFrozenRows + 1 || moreRows ||
                     m_rowData[m_lScreenRows + 1].lScreenBegin > m_lClientHeight);

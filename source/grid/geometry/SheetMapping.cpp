@@ -157,6 +157,6 @@ long CQorSheet::lFindVisibleCol(long col)
 long CQorSheet::lFindVisibleRow(long row)
 {
     long pos = lRowPos(row);
-    long found = FindShown(m_rowData, pos, lLayoutRows(), pos == lLayoutRows() || row < m_lCursorRow);
+    long found = FindShown(m_rowData, pos, lLayoutRows(), pos == lLayoutRows() || row < m_bound.lCursor);
     return found + (m_bPaging ? m_lWindowOffset : 0);
 }

@@ -23,7 +23,7 @@ void CQorSheet::SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw)
     // A range that does not fit would show a bar the grid does not want.
     if (!m_hWnd || !(rows ? m_bVBarVisible : m_bHBarVisible))
         return;
-    long count = rows ? (m_bPaging ? m_lTotalRows : lLayoutRows()) : m_lMaxCol;
+    long count = rows ? (m_bPaging ? m_bound.lTotal : lLayoutRows()) : m_lMaxCol;
     long scrollMax = rows ? lVScrollMaxAbs() : m_lHScrollMax;
     long base = rows ? lGetBaseRow() : m_lBaseCol;
     SCROLLINFO si = {};
@@ -102,7 +102,7 @@ void CQorSheet::vScrollToCol(long col)
 // window; returns the row's window position.
 long CQorSheet::lPageInView(long row)
 {
-    row = std::max(std::min(row, m_lTotalRows), 1L);
+    row = std::max(std::min(row, m_bound.lTotal), 1L);
     if (row <= m_lFrozenRows)
         return row;
     long pos = lRowPos(row);
@@ -114,7 +114,7 @@ long CQorSheet::lPageInView(long row)
     // Beyond the window the rows are taken as high as the row itself.
     long height = std::max(lRowPixels(pos), 1L);
     long lastRow = row + (last - pos) + (last > m_lMaxRow ? (avail - used) / height : 0);
-    lRowPos(std::min(lastRow, m_lTotalRows));
+    lRowPos(std::min(lastRow, m_bound.lTotal));
     return row - m_lWindowOffset;
 }
 
@@ -122,7 +122,7 @@ long CQorSheet::lPageInView(long row)
 // the end of the list.
 long CQorSheet::lVScrollMaxAbs() const
 {
-    return m_bPaging ? std::max(m_lVScrollMax + m_lTotalRows - m_lMaxRow, 1L) : m_lVScrollMax;
+    return m_bPaging ? std::max(m_lVScrollMax + m_bound.lTotal - m_lMaxRow, 1L) : m_lVScrollMax;
 }
 
 void CQorSheet::vScrollToRow(long row)
@@ -203,7 +203,7 @@ long CQorSheet::lScrollTarget(bool rows, UINT code, UINT pos)
 {
     bCalcColRowPixels();
     long base = rows ? lGetBaseRow() : m_lBaseCol;
-    long last = rows ? (m_bPaging ? m_lTotalRows : lLayoutRows()) : m_lMaxCol;
+    long last = rows ? (m_bPaging ? m_bound.lTotal : lLayoutRows()) : m_lMaxCol;
     switch (code) {
     case SB_LINEUP:
         return std::max(base - 1, 1L);

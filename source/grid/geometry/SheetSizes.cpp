@@ -100,7 +100,7 @@ void CQorSheet::vShowCol(long col, short show)
             m_colData[c].bHidden = show ? 0 : 1;
             m_bLayoutValid = 0;
         }
-    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+    vMoveCursor(m_lCursorCol, m_bound.lCursor, 0, 0, 0);
     vColumnsLaidOut();
     Invalidate();
 }
@@ -108,7 +108,7 @@ void CQorSheet::vShowCol(long col, short show)
 void CQorSheet::vShowRow(long row, short show)
 {
     vMarkRowsShown(row, show);
-    vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+    vMoveCursor(m_lCursorCol, m_bound.lCursor, 0, 0, 0);
     vRedrawZebra(1, 0);
     Invalidate();
 }

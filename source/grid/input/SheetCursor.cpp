@@ -66,7 +66,7 @@ void CQorSheet::vClearMarks(bool rows)
         mark = 0;
     }
     if (rows)
-        m_pagedMarks.Clear();
+        m_bound.outside.Clear();
     if (cleared && m_hWnd && m_bRedraw)
         Invalidate();
 }
@@ -92,7 +92,7 @@ void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
     for (long i = low; i <= high; ++i) {
         if (rows && m_bPaging && lWindowPos(i) < 0) {
             long last = i <= m_lWindowOffset && high > m_lWindowOffset ? m_lWindowOffset : high;
-            m_pagedMarks.Set(i, last, mark != 0);
+            m_bound.outside.Set(i, last, mark != 0);
             i = last;
             continue;
         }
@@ -125,7 +125,7 @@ void CQorSheet::vLimitTarget(long& col, long& row)
 // the range anchor..target lose their marks; the rows from the anchor to the target get one.
 void CQorSheet::vShiftRows(long target)
 {
-    long anchor = m_lAnchorRow, end = m_lCursorRow;
+    long anchor = m_bound.lAnchor, end = m_bound.lCursor;
     long low = anchor < target ? anchor : target;
     long high = anchor < target ? target : anchor;
     if (end < low)
@@ -145,7 +145,7 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
     if (mode == kSelCell) {
         if (shiftExtends) {
             m_lSelExtentCol = col - m_lCursorCol;
-            m_lSelExtentRow = row - m_lCursorRow;
+            m_lSelExtentRow = row - m_bound.lCursor;
             return;
         }
         m_lSelExtentCol = extCols;
@@ -166,16 +166,16 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
             vToggleMark(rows, target);
         }
         if (rows && !shiftExtends)
-            m_lAnchorRow = row;
+            m_bound.lAnchor = row;
         m_lSelExtentRow = 0;
         m_lSelExtentCol = (!rows && shiftExtends) ? col - m_lCursorCol : 0;
         if (!rows && shiftExtends) {
-            m_lCursorRow = row;
+            m_bound.lCursor = row;
             return;
         }
     }
     m_lCursorCol = col;
-    m_lCursorRow = row;
+    m_bound.lCursor = row;
 }
 
 // In paging mode the rows a view of the target row can show, with the target at its top or at
@@ -246,7 +246,7 @@ long CQorSheet::lGetCurSel()
     if (mode != kSelCol && mode != kSelRow)
         return 0;
     bool rows = mode == kSelRow;
-    long index = rows ? m_lCursorRow : m_lCursorCol;
+    long index = rows ? m_bound.lCursor : m_lCursorCol;
     if (index < 1 || index > (rows ? m_lMaxRow + (m_bPaging ? m_lWindowOffset : 0) : m_lMaxCol))
         return -1;
     return Mark(rows, index) ? index : -1;
@@ -264,7 +264,7 @@ void CQorSheet::vSetSel(long index, short mark)
         for (long r = rows.first; r <= rows.last; ++r)
             m_rowData[r].bSelected = mark;
         if (index < 0 && mark == 0)
-            m_pagedMarks.Clear();
+            m_bound.outside.Clear();
     } else {
         return;
     }
@@ -278,7 +278,7 @@ short CQorSheet::bGetSel(long index)
         return index >= 0 && index <= m_lMaxCol ? m_colData[index].bSelected : 0;
     if (mode == kSelRow) {
         if (m_bPaging && index > 0 && lWindowPos(index) < 0)
-            return m_pagedMarks.Has(index) ? 1 : 0;
+            return m_bound.outside.Has(index) ? 1 : 0;
         long pos = lRowPos(index);
         return pos >= 0 && pos <= m_lMaxRow ? m_rowData[pos].bSelected : 0;
     }
@@ -296,7 +296,7 @@ long CQorSheet::lGetSelCount()
     long max = mode == kSelRow ? m_lMaxRow : m_lMaxCol, count = 0;
     for (long i = 1; i <= max; ++i)
         count += records[i].bSelected ? 1 : 0;
-    return count + (mode == kSelRow ? m_pagedMarks.Count() : 0);
+    return count + (mode == kSelRow ? m_bound.outside.Count() : 0);
 }
 
 void CQorSheet::vGetSelItems(long* pItems)
@@ -307,7 +307,7 @@ void CQorSheet::vGetSelItems(long* pItems)
     if (mode == kSelCell) {
         long step = m_lSelExtentRow < 0 ? -1 : 1;
         for (long i = 0; i <= labs(m_lSelExtentRow); ++i)
-            *pItems++ = m_lCursorRow + i * step;
+            *pItems++ = m_bound.lCursor + i * step;
         return;
     }
     if (mode != kSelCol && mode != kSelRow)
@@ -320,7 +320,7 @@ void CQorSheet::vGetSelItems(long* pItems)
         if (records[i].bSelected)
             items.push_back(i + offset);
     if (mode == kSelRow) {
-        m_pagedMarks.AppendRows(items);
+        m_bound.outside.AppendRows(items);
         std::sort(items.begin(), items.end());
     }
     std::copy(items.begin(), items.end(), pItems);

@@ -26,7 +26,7 @@ void CQorSheet::OnSetFocus(CWnd* pOldWnd)
 {
     CWnd::OnSetFocus(pOldWnd);
     m_bHasFocus = 1;
-    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    vInvalidateCell(m_lCursorCol, m_bound.lCursor);
     m_bReturnAtFocus = ::GetKeyState(VK_RETURN) < 0;
     m_bShiftDown = ::GetKeyState(VK_SHIFT) < 0;
     m_bCtrlDown = ::GetKeyState(VK_CONTROL) < 0;
@@ -54,7 +54,7 @@ void CQorSheet::OnKillFocus(CWnd* pNewWnd)
         m_iDefaultButton = 0;
     }
     m_bHasFocus = 0;
-    vInvalidateCell(m_lCursorCol, m_lCursorRow);
+    vInvalidateCell(m_lCursorCol, m_bound.lCursor);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     if (m_bSuppressFocusNotices) {

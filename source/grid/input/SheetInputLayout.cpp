@@ -28,7 +28,7 @@ void CQorSheet::vFollowCursor(bool paintNow)
         else if (col >= lGetLastVisibleCol() && lBaseShowing(false, col) > lGetBaseCol())
             vScrollToCol(lBaseShowing(false, col));
     }
-    long row = m_lCursorRow + m_lSelExtentRow;
+    long row = m_bound.lCursor + m_lSelExtentRow;
     long offset = m_bPaging ? m_lWindowOffset : 0;
     long pos = row - offset;
     if (pos <= m_lFrozenRows || pos > m_lMaxRow)

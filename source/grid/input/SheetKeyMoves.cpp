@@ -8,7 +8,7 @@
 void CQorSheet::vMovingEnd(long& col, long& row) const
 {
     col = m_lCursorCol + (m_bShiftDown ? m_lSelExtentCol : 0);
-    row = m_lCursorRow + (m_bShiftDown ? m_lSelExtentRow : 0);
+    row = m_bound.lCursor + (m_bShiftDown ? m_lSelExtentRow : 0);
 }
 
 void CQorSheet::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -51,7 +51,7 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_UP:
     case VK_DOWN:
         if (nChar == VK_DOWN && ((nFlags & KF_ALTDOWN) || ::GetKeyState(VK_MENU) < 0) &&
-            Cell(m_lCursorCol, lRowPos(m_lCursorRow)).format.iType == SS_TYPE_LIST) {
+            Cell(m_lCursorCol, lRowPos(m_bound.lCursor)).format.iType == SS_TYPE_LIST) {
             PostMessage(WM_KEYDOWN, VK_F2, 0);   // Alt+Down drops the list
             return;
         }
@@ -67,7 +67,7 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         break;
     }
     if (bOpensEditor(nChar)) {
-        vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+        vMoveCursor(m_lCursorCol, m_bound.lCursor, 0, 0, 0);
         vOpenEdit(nChar == VK_F4 ? VK_F2 : nChar);
         return;
     }
@@ -101,8 +101,8 @@ void CQorSheet::vKeySpace()
 {
     short mode = iSelMode();
     if (mode == kSelCell) {
-        if (bStepCell(m_lCursorCol, m_lCursorRow))
-            lSendCellNotice(WM_SS_CELLCHANGE, m_lCursorCol, m_lCursorRow, 1, 1, 0);
+        if (bStepCell(m_lCursorCol, m_bound.lCursor))
+            lSendCellNotice(WM_SS_CELLCHANGE, m_lCursorCol, m_bound.lCursor, 1, 1, 0);
         return;
     }
     if ((mode != kSelRow && mode != kSelCol) || !(m_iMultiSelect & kMultiKeepMarks))
@@ -110,7 +110,7 @@ void CQorSheet::vKeySpace()
     long col, row;
     vMovingEnd(col, row);
     vMoveKeyboard(col, row);
-    vToggleMark(mode == kSelRow, mode == kSelRow ? m_lCursorRow : m_lCursorCol);
+    vToggleMark(mode == kSelRow, mode == kSelRow ? m_bound.lCursor : m_lCursorCol);
 }
 
 void CQorSheet::vKeyPage(bool forward)
@@ -175,8 +175,8 @@ void CQorSheet::vKeyArrow(UINT vk)
 void CQorSheet::vKeyDelete()
 {
     short mode = iSelMode();
-    long firstCol = m_lCursorCol, firstRow = m_lCursorRow;
-    long lastCol = m_lCursorCol + m_lSelExtentCol, lastRow = m_lCursorRow + m_lSelExtentRow;
+    long firstCol = m_lCursorCol, firstRow = m_bound.lCursor;
+    long lastCol = m_lCursorCol + m_lSelExtentCol, lastRow = m_bound.lCursor + m_lSelExtentRow;
     if (mode == kSelRow || mode == kSelCol) {
         firstCol = firstRow = 1;
         lastCol = m_lMaxCol;

@@ -33,8 +33,8 @@ bool CQorSheet::bKeySwallowed(UINT vk)
 // the window's last row.
 long CQorSheet::lLastRow() const
 {
-    if (m_bPaging && m_bTotalKnown)
-        return std::max(m_lTotalRows, lFrozenRows());
+    if (m_bPaging && m_bound.bTotalKnown)
+        return std::max(m_bound.lTotal, lFrozenRows());
     return m_lMaxRow + (m_bPaging ? m_lWindowOffset : 0);
 }
 
@@ -74,15 +74,15 @@ void CQorSheet::vFocusNeighbour(bool previous)
 
 void CQorSheet::vKeyReturn()
 {
-    QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_lCursorRow));
+    QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_bound.lCursor));
     if (cell.iButtonStyle && cell.wButtonId != 0 && (short)cell.wButtonId > 0)
         vPostToParentAndSelf(WM_SS_BUTTON, cell.wButtonId);
     short mode = iSelMode();
     if (mode == kSelRow || mode == kSelCol) {
         if (m_iMultiSelect & kMultiReturnToggles) {
             long col = mode == kSelRow ? m_lCursorCol : m_lCursorCol + (m_bShiftDown ? m_lSelExtentCol : 0);
-            vMoveKeyboard(col, m_lCursorRow);
-            vToggleMark(mode == kSelRow, mode == kSelRow ? m_lCursorRow : m_lCursorCol);
+            vMoveKeyboard(col, m_bound.lCursor);
+            vToggleMark(mode == kSelRow, mode == kSelRow ? m_bound.lCursor : m_lCursorCol);
             return;
         }
         if (bInDialog()) {
@@ -98,7 +98,7 @@ void CQorSheet::vKeyReturn()
             return;
         }
     }
-    if (lSendCellNotice(WM_SS_RETURN, m_lCursorCol, m_lCursorRow, 0, 0, 0, true) == 0 && m_bTabAfterReturn)
+    if (lSendCellNotice(WM_SS_RETURN, m_lCursorCol, m_bound.lCursor, 0, 0, 0, true) == 0 && m_bTabAfterReturn)
         vKeyTab(m_bShiftDown != 0);
 }
 
@@ -144,7 +144,7 @@ void CQorSheet::vKeyTab(bool backwards)
     // Row mode steps to the next row, column mode to the next column: the other dimension
     // then counts as one wide.
     bool vertical = mode == kSelRow ? true : (mode == kSelCol ? false : m_bTabVertical);
-    TabStep step = {m_lCursorCol, m_lCursorRow, false};
+    TabStep step = {m_lCursorCol, m_bound.lCursor, false};
     long limit = maxCol * maxRow;
     do {
         step = NextTabCell(step.col, step.row, mode == kSelRow ? 1 : maxCol, mode == kSelCol ? 1 : maxRow, vertical,
@@ -171,7 +171,7 @@ void CQorSheet::vKeyTab(bool backwards)
     if (mode == kSelRow)
         step.col = m_lCursorCol;
     if (mode == kSelCol)
-        step.row = m_lCursorRow;
+        step.row = m_bound.lCursor;
     ShiftUp shiftUp(m_bShiftDown);
     vMoveKeyboard(step.col, step.row);
 }

@@ -100,7 +100,7 @@ void CQorSheet::vSelectPress(long col, long row)
         }
     }
     if (row == 0) {
-        targetRow = m_lCursorRow;
+        targetRow = m_bound.lCursor;
         if (m_iHeaderClick & 0x10) {
             targetRow = 1;
             extRows = lLastRow() - 1;
@@ -152,11 +152,11 @@ bool CQorSheet::bCursorToEditCell(long col, long row)
 {
     if (!bCellEditable(col, row))
         return false;
-    if (m_lCursorRow == row)
+    if (m_bound.lCursor == row)
         m_lCursorCol = col;
     else
         vMoveCursor(col, row, 0, 0, 0);
-    return m_lCursorCol == col && m_lCursorRow == row;
+    return m_lCursorCol == col && m_bound.lCursor == row;
 }
 
 void CQorSheet::OnLButtonDown(UINT nFlags, CPoint point)
@@ -314,13 +314,13 @@ void CQorSheet::vDragSelect(CPoint point)
     short mode = iSelMode();
     if (col < 1)
         col = 1;
-    long endCol = m_lCursorCol + m_lSelExtentCol, endRow = m_lCursorRow + m_lSelExtentRow;
+    long endCol = m_lCursorCol + m_lSelExtentCol, endRow = m_bound.lCursor + m_lSelExtentRow;
     if (mode == kSelRow)
         col = endCol = m_lCursorCol;
     if (mode == kSelCol)
-        row = endRow = m_lCursorRow;
+        row = endRow = m_bound.lCursor;
     if (mode == kSelRow)
-        endRow = m_lCursorRow;
+        endRow = m_bound.lCursor;
     if (col == endCol && row == endRow)
         return;
     short shift = m_bShiftDown;

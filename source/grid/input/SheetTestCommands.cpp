@@ -88,16 +88,16 @@ LRESULT CQorSheet::OnTest(WPARAM wParam, LPARAM lParam)
     case kTestMaxCol: return m_lMaxCol;
     case kTestMaxRow: return m_lMaxRow;
     case kTestCursorCol: return m_lCursorCol;
-    case kTestCursorRow: return m_lCursorRow;
+    case kTestCursorRow: return m_bound.lCursor;
     case kTestCopyColHeader: bCopyToClipboard(argument, 0, argument, 0, ' '); break;
     case kTestCopyRowHeader: bCopyToClipboard(0, argument, 0, argument, ' '); break;
     case kTestSortAscending: vSortByHeader(argument, 1); break;
     case kTestSortDescending: vSortByHeader(argument, 0); break;
-    case kTestCursorToCol: vMoveCursor(argument, m_lCursorRow, 0, 0, 0); break;
+    case kTestCursorToCol: vMoveCursor(argument, m_bound.lCursor, 0, 0, 0); break;
     case kTestCursorToRow: vMoveCursor(m_lCursorCol, argument, 0, 0, 0); break;
-    case kTestCopyCursorCell: bCopyToClipboard(m_lCursorCol, m_lCursorRow, m_lCursorCol, m_lCursorRow, ' '); break;
-    case kTestDoubleClick: lSendCellNotice(WM_SS_DBLCLICKED, m_lCursorCol, m_lCursorRow, 0, 0, 0); break;
-    case kTestButton: vPostButton(m_lCursorCol, m_lCursorRow); break;
+    case kTestCopyCursorCell: bCopyToClipboard(m_lCursorCol, m_bound.lCursor, m_lCursorCol, m_bound.lCursor, ' '); break;
+    case kTestDoubleClick: lSendCellNotice(WM_SS_DBLCLICKED, m_lCursorCol, m_bound.lCursor, 0, 0, 0); break;
+    case kTestButton: vPostButton(m_lCursorCol, m_bound.lCursor); break;
     case kTestPaste: vPasteIntoCursorCell(ClipboardText(m_hWnd)); break;
     default: break;
     }
@@ -108,7 +108,7 @@ LRESULT CQorSheet::OnTest(WPARAM wParam, LPARAM lParam)
 // cannot take (a negative number where the cell allows none), leave the cell as it was.
 void CQorSheet::vPasteIntoCursorCell(const CString& text)
 {
-    long col = m_lCursorCol, row = m_lCursorRow;
+    long col = m_lCursorCol, row = m_bound.lCursor;
     if (!bCellEditable(col, row))
         return;
     QGS_CELLDATA cell = Cell(col, lRowPos(row));

@@ -25,8 +25,8 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
 {
     if (m_bPaging) {
         m_bPaging = 0;
-        m_bTotalKnown = 0;
-        m_lTotalRows = 0;
+        m_bound.bTotalKnown = 0;
+        m_bound.lTotal = 0;
         m_lWindowOffset = 0;
         if (m_lMaxRow > 1) {
             vScrollToRow(1);
@@ -35,10 +35,10 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
             vSetMaxRow(1);
         }
     }
-    m_pagedMarks.Clear();
-    m_bTotalKnown = total >= 0;
-    m_lTotalRows = m_bTotalKnown ? total : kUnknownTotal;
-    vSetMaxRow(m_bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
+    m_bound.outside.Clear();
+    m_bound.bTotalKnown = total >= 0;
+    m_bound.lTotal = m_bound.bTotalKnown ? total : kUnknownTotal;
+    vSetMaxRow(m_bound.bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
     m_bLayoutValid = 0;
     m_lWindowOffset = 0;
     m_pfnFill = pfnFill;
@@ -59,11 +59,29 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
 // window ends with it.
 void CQorSheet::vTakeShortTotal(long total)
 {
-    m_lTotalRows = total;
-    m_bTotalKnown = 1;
-    m_bPaging = 0;
-    vSetMaxRow(total);
-    m_bPaging = 1;
+    m_bound.lTotal = total;
+    m_bound.bTotalKnown = 1;
+    vSetWindowRows(total);
+}
+
+// The window holds rows rows from its start on; the host's list and what is bound to its rows
+// stay. Rows that come in at its end take their marks, rows that leave put theirs aside.
+void CQorSheet::vSetWindowRows(long rows)
+{
+    long size = m_lMaxRow;
+    if (rows > size) {
+        vAddLines(true, size + 1, rows - size);
+        m_bound.vMarksEnterWindow(size + 1, rows, m_lWindowOffset);
+    } else if (rows < size) {
+        vCloseEditBefore(true, rows + 1);
+        m_bound.vMarksLeaveWindow(rows + 1, size, m_lWindowOffset);
+        vDropLines(true, rows + 1, size - rows);
+    }
+}
+
+void CQorSheet::vRowsMoved(const CRowMove& move)
+{
+    m_bound.vFollow(move, m_bPaging != 0);
 }
 
 // Moves the window by shift rows (negative: up the list) and lets the host fill the rows that
@@ -76,7 +94,7 @@ void CQorSheet::vShiftWindow(long shift)
     m_bPaging = 0;
     if (shift < 0) {
         long s = -shift;
-        vPutMarksAside(std::max(size - s + 1, 1L), size, m_lWindowOffset + s);
+        m_bound.vMarksLeaveWindow(std::max(size - s + 1, 1L), size, m_lWindowOffset + s);
         for (long r = size - s; r >= 1; --r) {
             m_cells.SwapRows(r, r + s);
             m_rowData[r + s].lUserData = m_rowData[r].lUserData;
@@ -84,14 +102,14 @@ void CQorSheet::vShiftWindow(long shift)
         }
         for (long r = 1; r <= std::min(s, size); ++r)
             m_rowData[r].lUserData = 0;
-        vTakeMarksBack(1, std::min(s, size));
+        m_bound.vMarksEnterWindow(1, std::min(s, size), m_lWindowOffset);
         m_bPaging = 1;
         lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
         vStripeWindow();
         return;
     }
     long t = shift;
-    vPutMarksAside(1, std::min(t, size), m_lWindowOffset - t);
+    m_bound.vMarksLeaveWindow(1, std::min(t, size), m_lWindowOffset - t);
     for (long r = 1 + t; r <= size; ++r) {
         m_cells.SwapRows(r, r - t);
         m_rowData[r - t].lUserData = m_rowData[r].lUserData;
@@ -99,18 +117,18 @@ void CQorSheet::vShiftWindow(long shift)
     }
     for (long r = std::max(size - t + 1, 1L); r <= size; ++r)
         m_rowData[r].lUserData = 0;
-    vTakeMarksBack(std::max(size - t + 1, 1L), size);
+    m_bound.vMarksEnterWindow(std::max(size - t + 1, 1L), size, m_lWindowOffset);
     m_bPaging = 1;
     long first = std::max(m_lWindowOffset + size - t + 1, m_lWindowOffset + 1), last = m_lWindowOffset + size;
     long filled = lFillRows(first, last);
     if (filled <= 0) {
-        m_lTotalRows = first - 1;
-        m_bTotalKnown = 1;
-    } else if (filled > m_lTotalRows) {
-        m_lTotalRows = filled;
+        m_bound.lTotal = first - 1;
+        m_bound.bTotalKnown = 1;
+    } else if (filled > m_bound.lTotal) {
+        m_bound.lTotal = filled;
     } else if (filled < last) {
-        m_lTotalRows = filled;
-        m_bTotalKnown = 1;
+        m_bound.lTotal = filled;
+        m_bound.bTotalKnown = 1;
     }
     vStripeWindow();
 }
@@ -120,30 +138,6 @@ void CQorSheet::vStripeWindow()
 {
     if (m_bZebra && m_lMaxRow >= 1)
         vRedrawZebra(lListRow(1), 0);
-}
-
-void CQorSheet::vPutMarksAside(long first, long last, long offset)
-{
-    for (long pos = first; pos <= last; ++pos)
-        m_pagedMarks.Set(pos + offset, pos + offset, m_rowData[pos].bSelected != 0);
-}
-
-void CQorSheet::vTakeMarksBack(long first, long last)
-{
-    for (long pos = first; pos <= last; ++pos) {
-        long row = pos + m_lWindowOffset;
-        m_rowData[pos].bSelected = m_pagedMarks.Has(row) ? 1 : 0;
-        m_pagedMarks.Set(row, row, false);
-    }
-}
-
-// A window left without rows leaves no row to mark: the marks outside it go too.
-void CQorSheet::vMarksFollowDelete(long first, long count, long windowRows)
-{
-    if (windowRows > 0)
-        m_pagedMarks.Erase(first, count);
-    else
-        m_pagedMarks.Clear();
 }
 
 void CQorSheet::vPageWindowTo(long offset)
@@ -189,7 +183,7 @@ long CQorSheet::lRowPos(long row)
         vShiftWindow(-s);
     } else {
         long t = p - half;
-        long excess = m_bTotalKnown ? std::max(m_lWindowOffset + t + size - m_lTotalRows, 0L) : 0;
+        long excess = m_bound.bTotalKnown ? std::max(m_lWindowOffset + t + size - m_bound.lTotal, 0L) : 0;
         t -= excess;
         m_lWindowOffset += t;
         vShiftWindow(t);
@@ -223,51 +217,87 @@ bool CQorSheet::bPageInRows(long lo, long hi)
     return true;
 }
 
-// One row of the list (absolute row) is gone. In paging mode its window position is deleted
-// (the known total drops by one with it) and the host fills the row that moves up into the
-// window's end (when it has one) with the mark it had outside the window; the marks of rows
-// after it follow their rows, and the cursor stays on its row.
+// One row of the list (absolute row) is gone. In paging mode a row of the window has its window
+// position deleted (the known total drops by one with it and what is bound to the rows after it
+// follows them) and the host fills the row that moves up into the window's end, when it has
+// one. A row outside the window is not paged in (the host's list no longer has it): what is
+// bound to the rows after it follows them, and above the window the window moves up with its
+// rows.
 void CQorSheet::vDeleteListRow(long row)
 {
     if (!m_bPaging) {
         vDeleteRows(row, 1);
         return;
     }
-    long pos = lRowPos(row);
-    if (pos < 1 || pos > m_lMaxRow)
+    long pos = lWindowPos(row);
+    if (row < 1 || (m_bound.bTotalKnown && row > m_bound.lTotal))
         return;
-    long cursor = m_lCursorRow;
+    if (pos < 1) {
+        if (row <= m_lWindowOffset + m_lFrozenRows)
+            vRowGoneAbove(row, false);
+        else
+            vRowsMoved(CRowMove::Erase(row, 1));
+        return;
+    }
     vDeleteRows(pos, 1);
     long end = m_lWindowOffset + m_lMaxRow;
-    if (m_lMaxRow < kWindowRows && end < m_lTotalRows) {
-        m_bPaging = 0;
-        vSetMaxRow(m_lMaxRow + 1);
-        m_bPaging = 1;
-        vTakeMarksBack(m_lMaxRow, m_lMaxRow);
+    if (m_lMaxRow < kWindowRows && end < m_bound.lTotal) {
+        vSetWindowRows(m_lMaxRow + 1);
         // A host without that row ends the list with the window (a total not known before).
         if (lFillRows(end + 1, end + 1) < end + 1) {
-            m_lTotalRows = end;
-            m_bTotalKnown = 1;
-            m_bPaging = 0;
-            vSetMaxRow(m_lMaxRow - 1);
-            m_bPaging = 1;
+            m_bound.lTotal = end;
+            m_bound.bTotalKnown = 1;
+            vSetWindowRows(m_lMaxRow - 1);
         }
     }
-    if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_lTotalRows)
+    if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_bound.lTotal)
         vGrowWindowUp();
-    m_lCursorRow = std::max(std::min(cursor > row ? cursor - 1 : cursor, lLastRow()), 1L);
+}
+
+// One row of the list (absolute row) is new: the rows from it on move down with what is bound to
+// them, and a known total grows. At a window position (or right behind the window's last row) it
+// comes into the window, which the host fills, and the window keeps its size: the row pushed out
+// of its end puts its mark aside. Above the window the window moves down with its rows.
+void CQorSheet::vInsertListRow(long row)
+{
+    if (!m_bPaging) {
+        vInsertRows(row, 1);
+        return;
+    }
+    if (row < 1 || (m_bound.bTotalKnown && row > m_bound.lTotal + 1))
+        return;
+    long pos = row - m_lWindowOffset;
+    if (pos > m_lFrozenRows && (pos <= m_lMaxRow || (pos == m_lMaxRow + 1 && m_lMaxRow < kWindowRows))) {
+        vInsertRows(pos, 1);
+        if (m_lMaxRow > kWindowRows)
+            vSetWindowRows(kWindowRows);
+        lFillRows(row, row);
+        return;
+    }
+    vRowsMoved(CRowMove::Insert(row, 1));
+    if (pos <= m_lFrozenRows) {
+        ++m_lWindowOffset;
+        vStripeWindow();
+        vWindowMoved();
+    }
 }
 
 // The host's list lost a row above the window, which the window's rows followed up: the window
-// moves up by one with its rows, so that they, their marks, the cursor and the view stay with
-// their records. Which row went is not known; the row just above the window is taken for it.
-void CQorSheet::vListRowGoneAbove()
+// moves up by one with its rows, so that they and what is bound to them (and the view) stay
+// with their records. Which row went is not known; the row just above the window is taken for
+// it. A known total drops with it unless it was counted without it already.
+void CQorSheet::vListRowGoneAbove(bool counted)
 {
-    if (!m_bPaging || m_lWindowOffset < 1)
-        return;
-    m_pagedMarks.Erase(m_lWindowOffset, 1);
-    if (m_lCursorRow > m_lWindowOffset)
-        --m_lCursorRow;
+    if (m_bPaging && m_lWindowOffset >= 1)
+        vRowGoneAbove(m_lWindowOffset, counted);
+}
+
+void CQorSheet::vRowGoneAbove(long row, bool counted)
+{
+    long total = m_bound.lTotal;
+    vRowsMoved(CRowMove::Erase(row, 1));
+    if (counted)
+        m_bound.lTotal = total;
     --m_lWindowOffset;
     lFillRows(lListRow(m_lFrozenRows + 1), m_lWindowOffset + m_lMaxRow);
     vStripeWindow();
@@ -277,16 +307,14 @@ void CQorSheet::vListRowGoneAbove()
 // The window that ends with the list lost a row: the row before the window comes in at its
 // start, so that the window stays full while the list has the rows (a window emptied at the
 // list's end could not page back). It comes in with its mark. The rows of the list keep their
-// numbers: the cursor, the anchor of a Shift range, an open editor and a change notice stay on
-// their rows, and the view stays on its rows.
+// numbers, and the view stays on its rows.
 void CQorSheet::vGrowWindowUp()
 {
-    long at = m_lFrozenRows + 1, cursor = m_lCursorRow;
+    long at = m_lFrozenRows + 1;
     vInsertIntoStore(true, at, 1);
     --m_lWindowOffset;
     vRefreshAfterInsert(true, at, 1);
-    vTakeMarksBack(at, at);
-    m_lCursorRow = cursor;
+    m_bound.vMarksEnterWindow(at, at, m_lWindowOffset);
     if (m_lBaseRow >= at)
         m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
     lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);

@@ -405,7 +405,7 @@ void CQorSheet::vCursorFollowsSortedRow(long remembered, long from, const std::v
         return;
     vInvalidateCursorFrame();
     m_lCursorCol = lGetBaseCol();
-    m_lCursorRow = m_lAnchorRow = target;
+    m_bound.lCursor = m_bound.lAnchor = target;
     m_lSelExtentCol = m_lSelExtentRow = 0;
     vFollowCursor(false);
 }

@@ -50,10 +50,10 @@ void CQorSheet::vXORRegionInDCRect(CDC* pDC, CRect rect, long screenCol1, long s
     HDC dc = pDC->GetSafeHdc();
     bool editorOpen = m_pEdit != NULL && m_pEdit->GetSafeHwnd() != NULL;
     if (m_iListBoxMode == 2) {
-        long screenCol = lTableToScreenCol(m_lCursorCol), screenRow = lTableToScreenRow(m_lCursorRow);
+        long screenCol = lTableToScreenCol(m_lCursorCol), screenRow = lTableToScreenRow(m_bound.lCursor);
         CRect cell;
         vCalcScreenRect(cell, screenCol, screenRow);
-        if (bGetAllowEdit(m_lCursorCol, m_lCursorRow) && m_bHasFocus && !editorOpen && !cell.IsRectEmpty()) {
+        if (bGetAllowEdit(m_lCursorCol, m_bound.lCursor) && m_bHasFocus && !editorOpen && !cell.IsRectEmpty()) {
             HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
             CRect frame(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
             ::FrameRect(dc, &frame, red);
@@ -93,8 +93,8 @@ void CQorSheet::vXORRegionInDCRect(CDC* pDC, CRect rect, long screenCol1, long s
 // mode, the whole column or row in column or row mode.
 bool CQorSheet::bCursorFrameBlock(CRect& block)
 {
-    long col2 = m_lCursorCol + m_lSelExtentCol, row2 = m_lCursorRow + m_lSelExtentRow;
-    long col1 = m_lCursorCol, row1 = m_lCursorRow;
+    long col2 = m_lCursorCol + m_lSelExtentCol, row2 = m_bound.lCursor + m_lSelExtentRow;
+    long col1 = m_lCursorCol, row1 = m_bound.lCursor;
     if (m_iClickSelect == 2) {
         row1 = 1;
         row2 = lLayoutRows() + (m_bPaging ? m_lWindowOffset : 0);
@@ -132,7 +132,7 @@ void CQorSheet::vXORSelectionInDCRect(CDC* pDC, CRect rect)
         return;
     CRect block;
     if (m_iClickSelect == 1) {
-        if (bScreenBlock(m_lCursorCol, m_lCursorRow, m_lCursorCol + m_lSelExtentCol, m_lCursorRow + m_lSelExtentRow,
+        if (bScreenBlock(m_lCursorCol, m_bound.lCursor, m_lCursorCol + m_lSelExtentCol, m_bound.lCursor + m_lSelExtentRow,
                          block))
             vXORRegionInDCRect(pDC, rect, block.left, block.top, block.right, block.bottom, 3);
         vInvertCursorCell(pDC->GetSafeHdc());
@@ -159,7 +159,7 @@ void CQorSheet::vInvertCursorCell(HDC dc)
     if (m_iListBoxMode)
         return;
     CRect cell;
-    vGetCellRect(m_lCursorCol, m_lCursorRow, cell);
+    vGetCellRect(m_lCursorCol, m_bound.lCursor, cell);
     if (cell.IsRectEmpty())
         return;
     CRect inner = cell;

@@ -28,7 +28,7 @@
 #include "grid/store/StringPool.h"
 #include "grid/text/SheetText.h"
 #include "grid/export/ExcelDriver.h"
-#include "grid/paging/RowMarks.h"
+#include "grid/rows/BoundRows.h"
 #include "controls/XThemeHelper.h"
 
 class CQvRoundCorner;
@@ -326,7 +326,7 @@ public:
 
     // ---- input, cursor, selection, editors (grid/input) ---------------------------------
     long lGetCursorCol() const { return m_lCursorCol; }
-    long lGetCursorRow() const { return m_lCursorRow; }
+    long lGetCursorRow() const { return m_bound.lCursor; }
     // Closes the in-place editor when one is open: takes its value over, reports the change
     // and moves the cursor by the key that left the editor (grid/edit).
     void vCloseEdit();
@@ -380,8 +380,8 @@ public:
     void vSetCallbackMode(SS_FILLPROC pfnFill, long total);
     int bIsPaging() const { return m_bPaging; }
     long lGetWindowOffset() const { return m_lWindowOffset; }
-    long lGetTotalRows() const { return m_lTotalRows; }
-    int bIsTotalKnown() const { return m_bTotalKnown; }
+    long lGetTotalRows() const { return m_bound.lTotal; }
+    int bIsTotalKnown() const { return m_bound.bTotalKnown; }
     // Sorting rows by one, up to three or any number of key columns; row groups stay together.
     void vSortRows(long col, short ascending);
     void vSortRowsN(long col1, long col2, long col3, short ascending);
@@ -581,6 +581,12 @@ protected:
     void vInsertLines(bool rows, long at, long count);
     // The store's part of an insert: the lines with the template's formats, and the new size.
     void vInsertIntoStore(bool rows, long at, long count);
+    // Closes the editor before lines from at on move (insert: only one on them); at again for
+    // the same row of the list after the editor's value paged the window.
+    long lCloseEditBeforeLines(bool rows, long at, long count, bool insert);
+    // The store's and the screen's part of an insert (delete), without the rows' followers.
+    void vAddLines(bool rows, long at, long count);
+    void vDropLines(bool rows, long at, long count);
     void vDeleteLines(bool rows, long at, long count);
     void vEraseLines(bool rows, long at, long count);
     // Whether count rows (columns) can be inserted in front of at (1 .. last + 1) or deleted
@@ -593,6 +599,7 @@ protected:
     CCellStore m_cells;
     std::vector<QGS_COLROWDATA> m_colData;   // allocated max col + 3 records
     std::vector<QGS_COLROWDATA> m_rowData;   // allocated max row + 3 records
+    CBoundRows m_bound;                      // what is bound to rows of the list (grid/rows)
     CStringPool m_pool;
     CLabelLists m_labels;
     long m_lMaxCol;
@@ -751,13 +758,10 @@ protected:
 
     // Input state.
     long m_lCursorCol;
-    long m_lCursorRow;
     CWnd* m_pEdit;                   // the open in-place editor, NULL when none
     CWnd* m_pRetiredEdit;            // the last closed editor, whose window is closing
     CFont m_editFont;                // the open editor's font
-    long m_lEditCol;                 // column of the edited cell
-    long m_lEditRow;                 // its row, which follows its record while rows move
-    SS_CELLNOTIFY m_editNotify;      // what WM_SS_CELLCHANGE of an editor points to
+    long m_lEditCol;                 // column of the edited cell (its row is bound: m_bound)
     short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
     CString m_strEditTyped;          // the masked editor's data as the user left it
     short m_bEditMessageGuard;       // the format message is shown
@@ -772,7 +776,6 @@ protected:
     short m_bButtonPressed;          // the held push button (m_lButtonCol, m_lButtonRow) is down
     long m_lButtonCol, m_lButtonRow;
     short m_bLeaveTracked;           // WM_MOUSELEAVE was asked for
-    long m_lAnchorRow;               // start of a Shift range in row mode
     short m_iHeaderClick;            // 0x10 header row selects columns, 0x20 header column rows
     short m_bAllowColResize, m_bAllowRowResize;
     short m_bShiftDown, m_bCtrlDown;
@@ -885,9 +888,6 @@ protected:
     long m_lWindowOffset;
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
-    int m_bTotalKnown = 0;
-    long m_lTotalRows = 0;
-    CRowMarks m_pagedMarks;          // marks of the rows outside the paging window
     struct SumRecord {
         SumType type;
         int count;
@@ -934,17 +934,19 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
-    // Marks travel with their rows: those of window positions first..last (absolute row =
-    // position + offset) are put aside, or taken back for the rows that came in.
-    void vPutMarksAside(long first, long last, long offset);
-    void vTakeMarksBack(long first, long last);
-    // The host deleted the absolute rows first..first + count - 1 of the window.
-    void vMarksFollowDelete(long first, long count, long windowRows);
+    // Rows of the list moved (absolute rows): everything bound to rows follows them.
+    void vRowsMoved(const CRowMove& move);
+    // The window's size over an unchanged list (rows come in or leave at its end).
+    void vSetWindowRows(long rows);
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
     void vDeleteListRow(long row);
-    void vListRowGoneAbove();
+    void vInsertListRow(long row);
+    // counted: the known total already leaves the row out (a walk through the list met its end).
+    void vListRowGoneAbove(bool counted = false);
+    // The list's row above the window is gone: the window moves up by one with its rows.
+    void vRowGoneAbove(long row, bool counted);
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);
@@ -1040,24 +1042,6 @@ protected:
     void vNotifyEditClosed(UINT exitKey);
     // After a scroll: the open editor follows its cell, or closes when the cell left the view.
     void vFollowEdit();
-    // Rows moved: the row that the last editor's WM_SS_CELLCHANGE names (which a posted notice
-    // lets the host read later) follows the record the value went into, and the row of an
-    // editor still open (one that kept a refused value) its record; newRow gives a row's new
-    // number, 0 for a deleted row.
-    template <class Fn> void vEditFollowsRows(Fn newRow)
-    {
-        if (m_editNotify.lRow > 0)
-            m_editNotify.lRow = newRow(m_editNotify.lRow);
-        if (m_pEdit && m_lEditRow > 0)
-            m_lEditRow = newRow(m_lEditRow);
-    }
-    // Columns moved: the column that the last editor's WM_SS_CELLCHANGE names follows its
-    // column (0 for a deleted one).
-    template <class Fn> void vEditNoticeFollowsCols(Fn newCol)
-    {
-        if (m_editNotify.lCol > 0)
-            m_editNotify.lCol = newCol(m_editNotify.lCol);
-    }
     // Rows (columns) from at on are about to move: an editor open on one of them is closed
     // first, so that its value goes into the record it was opened on.
     void vCloseEditBefore(bool rows, long at);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <numeric>
 #include <unordered_map>
 
 // The computed offsets stay with their places: the layout still holds when every row has the
@@ -22,10 +23,9 @@ void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
         sameHeights = sameHeights && lRowPixels(order[i]) == lRowPixels(from + (long)i);
     }
     std::copy(records.begin(), records.end(), m_rowData.begin() + from);
-    vEditFollowsRows([&](long r) {
-        auto moved = std::find(order.begin(), order.end(), r);
-        return moved == order.end() ? r : from + (long)(moved - order.begin());
-    });
+    std::vector<long> listRows(order.size());
+    std::transform(order.begin(), order.end(), listRows.begin(), [this](long pos) { return lListRow(pos); });
+    vRowsMoved(CRowMove::Reorder(lListRow(from), listRows));
     if (!sameHeights)
         m_bLayoutValid = 0;
 }
@@ -39,11 +39,12 @@ void CQorSheet::vSwapRows(long a, long b)
     long posA = lRowPos(a), posB = lRowPos(b);
     m_cells.SwapRows(posA, posB);
     std::swap(m_rowData[posA], m_rowData[posB]);
-    if (m_lCursorRow == a)
-        m_lCursorRow = b;
-    else if (m_lCursorRow == b)
-        m_lCursorRow = a;
-    vEditFollowsRows([=](long r) { return r == a ? b : (r == b ? a : r); });
+    // Rows low..high: the two exchanged, those between them in place.
+    long low = std::min(a, b), high = std::max(a, b);
+    std::vector<long> order((size_t)(high - low + 1));
+    std::iota(order.begin(), order.end(), low);
+    std::swap(order.front(), order.back());
+    vRowsMoved(CRowMove::Reorder(low, order));
     m_bLayoutValid = 0;
     vInvalidateCell(-1, a);
     vInvalidateCell(-1, b);
@@ -59,7 +60,7 @@ void CQorSheet::vTranspose()
 {
     BOOL wasOn = bRedrawOff();
     long oldCols = m_lMaxCol, oldRows = m_lMaxRow;
-    long cursorCol = m_lCursorCol, cursorRow = m_lCursorRow;
+    long cursorCol = m_lCursorCol, cursorRow = m_bound.lCursor;
     long n = std::max(oldCols, oldRows);
     vResize(n, n);
     for (long c = 0; c <= m_lAllocCols; ++c) {
@@ -72,7 +73,7 @@ void CQorSheet::vTranspose()
     }
     vResize(oldRows, oldCols);
     m_lCursorCol = std::min(std::max(cursorRow, 1L), m_lAllocCols);
-    m_lCursorRow = std::min(std::max(cursorCol, 1L), m_lAllocRows);
+    m_bound.lCursor = std::min(std::max(cursorCol, 1L), m_lAllocRows);
     // The view goes back to (1, 1): the old first column and row shown may lie beyond the new
     // maxima.
     long oldBaseCol = m_lBaseCol, oldBaseRow = lGetBaseRow();
@@ -137,12 +138,12 @@ void CQorSheet::vConfigureRowsPerString(CString text)
         for (long r = 1; r <= last; ++r)
             vMarkRowsShown(r, r < next || !placed ? 1 : 0);
         // The cursor and the colours follow once the rows have their places.
-        vMoveCursor(m_lCursorCol, m_lCursorRow, 0, 0, 0);
+        vMoveCursor(m_lCursorCol, m_bound.lCursor, 0, 0, 0);
         vRedrawZebra(1, 0);
     }
     m_bLayoutValid = 0;
     if (m_hWnd && IsWindowVisible()) {
-        m_lCursorRow = 1;
+        m_bound.lCursor = 1;
         Invalidate();
     }
 }

@@ -1,6 +1,7 @@
 // CQorSheet: sizes of the store, inserting, deleting, clearing and resetting.
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -62,8 +63,11 @@ void CQorSheet::vResize(long cols, long rows)
     m_lAllocRows = allocRows;
     m_bLayoutValid = 0;
     m_lCursorCol = std::min(m_lCursorCol, m_lAllocCols);
-    // In paging mode the cursor row is a row of the list, not of the window.
-    m_lCursorRow = std::min(m_lCursorRow, m_bPaging ? std::max(lLastRow(), 1L) : m_lAllocRows);
+    // In paging mode the cursor and the anchor are rows of the list, not of the window: only a
+    // known total holds them.
+    long last = m_bPaging ? (m_bound.bTotalKnown ? std::max(lLastRow(), 1L) : LONG_MAX) : m_lAllocRows;
+    m_bound.lCursor = std::min(m_bound.lCursor, last);
+    m_bound.lAnchor = std::min(m_bound.lAnchor, last);
 }
 
 long CQorSheet::lCalcOldIndex(long col, long row) const
@@ -117,7 +121,9 @@ void CQorSheet::vSetMaxColRow(long cols, long rows)
     else if (cols < m_lMaxCol)
         vDeleteCols(cols + 1, m_lMaxCol - cols);
     // The size of a paging window is not a change of the host's list.
-    if (rows > m_lMaxRow)
+    if (m_bPaging)
+        vSetWindowRows(rows);
+    else if (rows > m_lMaxRow)
         vInsertRows(m_lMaxRow + 1, rows - m_lMaxRow);
     else if (rows < m_lMaxRow)
         vDeleteLines(true, rows + 1, m_lMaxRow - rows);
@@ -223,15 +229,38 @@ void CQorSheet::vInsertLines(bool rows, long at, long count)
 {
     if (!bLinesInTable(rows, at, count, true))
         return;
-    vCloseEditBefore(rows, at);
+    at = lCloseEditBeforeLines(rows, at, count, true);
+    // Rows appended to a table have no rows behind them to follow; in paging mode the list goes
+    // on behind the window.
+    bool rowsBehind = m_bPaging || at <= m_lMaxRow;
+    vAddLines(rows, at, count);
+    if (rows && rowsBehind)
+        vRowsMoved(CRowMove::Insert(lListRow(at), count));
+    else if (!rows)
+        m_bound.vNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
+}
+
+// The editor's value may page its row into a paging window, which moves the window: at is then
+// taken again for the same row of the list, which is paged back in with the lines from it.
+long CQorSheet::lCloseEditBeforeLines(bool rows, long at, long count, bool insert)
+{
+    long first = lListRow(at), last = first + count - 1;
+    if (insert)
+        vCloseEditBefore(rows, at);
+    else
+        vCloseEdit();
+    if (!rows || !m_bPaging || lListRow(at) == first)
+        return at;
+    if (insert)
+        bPageInRows(std::max(first - 1, 1L), first);
+    else
+        bPageInRows(first, last);
+    return first - m_lWindowOffset;
+}
+
+void CQorSheet::vAddLines(bool rows, long at, long count)
+{
     vInsertIntoStore(rows, at, count);
-    long first = at + (m_bPaging ? m_lWindowOffset : 0);
-    if (rows)
-        vEditFollowsRows([=](long r) { return r >= first ? r + count : r; });
-    if (rows && m_bPaging)
-        m_pagedMarks.Insert(first, count);
-    if (!rows)
-        vEditNoticeFollowsCols([=](long c) { return c >= at ? c + count : c; });
     vRefreshAfterInsert(rows, at, count);
     if (rows)
         vRedrawZebra(lListRow(at), count % 2 == 0 ? count : 0);
@@ -268,7 +297,22 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
 {
     if (!bLinesInTable(rows, at, count, false))
         return;
-    vCloseEdit();
+    at = lCloseEditBeforeLines(rows, at, count, false);
+    if (rows) {
+        vRowsMoved(CRowMove::Erase(lListRow(at), count));
+    } else {
+        m_bound.vNoticeFollowsCols([=](long c) { return c < at ? c : (c < at + count ? 0 : c - count); });
+        long newMax = m_lMaxCol - count;
+        if (m_lCursorCol > newMax)
+            m_lCursorCol = std::max(newMax, 1L);
+        else if (m_lCursorCol > at)
+            m_lCursorCol = std::max(m_lCursorCol - count, 1L);
+    }
+    vDropLines(rows, at, count);
+}
+
+void CQorSheet::vDropLines(bool rows, long at, long count)
+{
     if (rows && m_pSumsFooter)
         for (long r = at; r < at + count; ++r)
             for (long c = 1; c <= m_lAllocCols; ++c)
@@ -279,19 +323,6 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
         vEraseLines(rows, at, count);
     else
         vEraseLines(rows, at + 1, count - 1);
-    long first = at + (m_bPaging ? m_lWindowOffset : 0);
-    if (rows)
-        vEditFollowsRows([=](long r) { return r < first ? r : (r < first + count ? 0 : r - count); });
-    if (rows && m_bPaging)
-        vMarksFollowDelete(first, count, newMax);
-    if (!rows)
-        vEditNoticeFollowsCols([=](long c) { return c < at ? c : (c < at + count ? 0 : c - count); });
-    long& cursor = rows ? m_lCursorRow : m_lCursorCol;
-    bool listCursor = rows && m_bPaging;
-    if (!listCursor && cursor > newMax)
-        cursor = std::max(newMax, 1L);
-    else if (cursor > (listCursor ? first : at))
-        cursor = std::max(cursor - count, 1L);
     vResize(rows ? m_lMaxCol : newMax, rows ? newMax : m_lMaxRow);
     if (newMax == 0) {
         Range across = rows ? ColRange(SS_ALL) : RowRange(SS_ALL);
@@ -308,6 +339,9 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
         vScrollToRow(lGetBaseRow());
     if (m_hWnd)
         Invalidate();
+    // A window left without rows leaves no row to mark: the marks outside it go too.
+    if (rows && newMax == 0)
+        m_bound.outside.Clear();
 }
 
 void CQorSheet::vInsertRows(long at, long count)
@@ -321,11 +355,9 @@ void CQorSheet::vInsertCols(long at, long count)
 }
 
 // Rows the host deletes from the paging window are gone from its list: a known total drops
-// with them before the cursor is held within it.
+// with them.
 void CQorSheet::vDeleteRows(long at, long count)
 {
-    if (m_bPaging && m_bTotalKnown && bLinesInTable(true, at, count, false))
-        m_lTotalRows = std::max(m_lTotalRows - count, 0L);
     vDeleteLines(true, at, count);
 }
 
@@ -334,10 +366,15 @@ void CQorSheet::vDeleteCols(long at, long count)
     vDeleteLines(false, at, count);
 }
 
+// A paging window is emptied; the host's list, its total and the rest of what is bound to its
+// rows stay.
 void CQorSheet::vClear()
 {
     vCloseEdit();
-    vDeleteLines(true, 1, m_lMaxRow);
+    if (m_bPaging)
+        vSetWindowRows(0);
+    else
+        vDeleteLines(true, 1, m_lMaxRow);
 }
 
 // Construction defaults of the whole store: sizes, formats, header formats, nothing editable,
@@ -378,7 +415,7 @@ void CQorSheet::vApplyDefaults(long col, long row)
 
 void CQorSheet::vResetAll()
 {
-    m_pagedMarks.Clear();
+    m_bound.outside.Clear();
     m_lMaxCol = m_lMaxRow = 1;
     vSetMissing(-1, -1);
     if (m_hWnd)

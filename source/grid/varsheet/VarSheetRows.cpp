@@ -170,7 +170,8 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
 // In paging mode the search may page the window to a row outside it: the view goes back to the
 // rows it showed. A value no row carries any more in paging mode is a record the host has
 // already taken out of its list outside the window: when the window's rows moved up by one
-// meanwhile, it was above them.
+// meanwhile, it was above them. The search walked the list to its end, which counted the total
+// without the record.
 short CVarSheet::DeleteRow(long rowValue, int select)
 {
     long base = lGetBaseRow(), offset = lGetWindowOffset();
@@ -178,7 +179,7 @@ short CVarSheet::DeleteRow(long rowValue, int select)
     long row = lFindRow(rowValue);
     if (row == 0) {
         if (bIsPaging() && second != first && lGetRowUserData(offset + 1) == second)
-            vListRowGoneAbove();
+            vListRowGoneAbove(true);
         return -1;
     }
     SubtractRow(row);

@@ -45,6 +45,7 @@ void TypeKeys(const std::string& text);
 class EditSheet : public CQorSheet {
 public:
     using CQorSheet::vDeleteListRow;
+    using CQorSheet::vListRowGoneAbove;
 };
 
 class EditGrid : public ::testing::Test {

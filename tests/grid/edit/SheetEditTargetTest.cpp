@@ -1,6 +1,7 @@
 // What the user types and clicks goes into the cell meant: a value typed while the host moves
 // rows, the change notice after the rows moved, clicks on cells of a grid without click
 // selection, and values the masked edits would silently replace.
+#include <algorithm>
 #include <functional>
 #include "EditHost.h"
 #include "MessageBoxCatcher.h"
@@ -239,6 +240,108 @@ TEST_F(RecordGrid, AnEditorWhileTheWindowGrowsUpAtTheListsEndStaysOnItsRow)
         EXPECT_EQ(1, sheet.bGetLongData(kColLong, 391, value));
         EXPECT_EQ(391, value);
     }
+}
+
+namespace {
+// The host's list of a paging grid: record numbers in the list's order; row n shows the record
+// g_hostList[n - 1] as "Satz r" and the number r, and carries the value r.
+std::vector<long> g_hostList;
+long FillFromHostList(CQorSheet* pSheet, long first, long last)
+{
+    long end = std::min(last, (long)g_hostList.size());
+    for (long row = first; row <= end; ++row) {
+        long record = g_hostList[row - 1];
+        pSheet->vSetStringData(kColText, row, ("Satz " + std::to_string(record)).c_str());
+        pSheet->vSetLongData(kColLong, row, record);
+        pSheet->vSetRowUserData(row, record);
+    }
+    return end < first ? 0 : end;
+}
+
+struct ListChange {
+    const char* name;
+    void (*act)(EditSheet&);
+    long rowAfter;   // the row of record 600 afterwards
+};
+
+// Record 9000 comes into the list at row 500, and the host tells the grid.
+void HostInsertsAt500(EditSheet& s)
+{
+    g_hostList.insert(g_hostList.begin() + 499, 9000);
+    s.vInsertRows(500 - s.lGetWindowOffset(), 1);
+    FillFromHostList(&s, 500, 500);
+}
+}
+
+// The user types into record 600 of a paging list of 1,000 records (the window holds rows
+// 451..750) and the host's list changes before Return: a value closed by the change, or kept
+// open by the format message and confirmed then, goes into record 600, and the one change
+// notice, read when it arrives, names the row record 600 then has.
+TEST_F(RecordGrid, AValueTypedWhileTheHostsPagingListChangesGoesIntoItsRecord)
+{
+    const ListChange changes[] = {
+        {"DeleteInTheWindowAbove",
+         [](EditSheet& s) {
+             g_hostList.erase(g_hostList.begin() + 499);
+             s.vDeleteListRow(500);
+         },
+         599},
+        {"DeleteAboveTheWindow",
+         [](EditSheet& s) {
+             g_hostList.erase(g_hostList.begin() + 99);
+             s.vListRowGoneAbove();
+         },
+         599},
+        {"DeleteBelow",
+         [](EditSheet& s) {
+             g_hostList.erase(g_hostList.begin() + 699);
+             s.vDeleteListRow(700);
+         },
+         600},
+        {"InsertInTheWindowAbove", HostInsertsAt500, 601},
+    };
+    const struct {
+        long col;
+        const char* typed;
+        const char* text;   // record 600's text afterwards
+        long number;        // and its number
+    } inputs[] = {{kColText, "neu", "neu", 600}, {kColLong, "9999999999", "Satz 600", 2147483647L}};
+    for (const ListChange& change : changes)
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(std::string(change.name) + ", " + input.typed);
+            MessageBoxCatcher boxes(IDOK);
+            g_hostList.clear();
+            for (long record = 1; record <= 1000; ++record)
+                g_hostList.push_back(record);
+            sheet.vSetCallbackMode(NULL, 0);
+            sheet.vSetCallbackMode(FillFromHostList, 1000);
+            sheet.vAllowEdit(-2, -2, 1);
+            sheet.vScrollToRow(600);
+            ASSERT_EQ(450, sheet.lGetWindowOffset());
+            sheet.vMoveCursor(input.col, 600, 0, 0, 1);
+            ClearNotes();
+            TypeKeys(input.typed);
+            change.act(sheet);
+            Pump();
+            // A value the format message refused before is taken as shown; one it had not seen
+            // yet gets it first.
+            for (int press = 0; press < 2 && Editor() != NULL; ++press)
+                Key(VK_RETURN);
+            std::vector<EditNote> notices = ConfirmedChanges();
+            EXPECT_EQ(input.col == kColLong ? 1u : 0u, boxes.Count());
+            ASSERT_EQ(1u, notices.size());
+            EXPECT_EQ(change.rowAfter, notices[0].cell.lRow);
+            EXPECT_EQ(input.col, notices[0].cell.lCol);
+            long row = change.rowAfter, value = 0;
+            EXPECT_EQ(600, sheet.lGetRowUserData(row));
+            EXPECT_EQ(input.text, CellText(kColText, row));
+            EXPECT_EQ(1, sheet.bGetLongData(kColLong, row, value));
+            EXPECT_EQ(input.number, value);
+            EXPECT_EQ("Satz 601", CellText(kColText, row + 1));
+            EXPECT_EQ(1, sheet.bGetLongData(kColLong, row + 1, value));
+            EXPECT_EQ(601, value);
+            EXPECT_EQ((long)g_hostList.size(), sheet.lGetTotalRows());
+        }
 }
 
 // Without click selection a press does not move the cursor; the cell the mouse opens is still

@@ -252,8 +252,8 @@ TEST_F(PagingScroll, AClickOnAShownRowFetchesNothing)
 } // namespace
 
 // The host inserts or deletes rows of the window in front of the view: the view keeps its top
-// row, the cursor keeps its row number as outside paging (a delete in front moves it up with its
-// row), and the next cursor key moves it from there, with the view where it was.
+// row, the cursor stays on its row (an insert in front moves it down with it, a delete up), and
+// the next cursor key moves it from there, with the view where it was.
 TEST_F(PagingScroll, RowsInsertedOrDeletedInFrontOfTheViewLeaveTheViewAndTheCursorOnTheirRows)
 {
     const struct {
@@ -273,7 +273,7 @@ TEST_F(PagingScroll, RowsInsertedOrDeletedInFrontOfTheViewLeaveTheViewAndTheCurs
         else
             sheet.vDeleteRows(c.at, c.count);
         Pumped(0);
-        long cursor = c.insert ? 605 : 605 - c.count;
+        long cursor = c.insert ? 605 + c.count : 605 - c.count;
         EXPECT_EQ(600, sheet.lGetBaseRow()) << name;
         EXPECT_EQ(cursor, sheet.lGetCursorRow()) << name;
         sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 0);

@@ -214,4 +214,33 @@ TEST_F(Paging, RowsTheHostDeletesFromTheWindowLeaveTheKnownTotal)
         }
     }
 }
+
+// Rows the host inserts into the window are new rows of its list: a known total grows with them,
+// so that the list's last rows can still be paged in; a total still open stays open.
+TEST_F(Paging, RowsTheHostInsertsIntoTheWindowRaiseTheKnownTotal)
+{
+    const struct {
+        long total;   // given to vSetCallbackMode
+        long at, count;
+        long totalAfter;
+        int knownAfter;
+    } cases[] = {{1000, 10, 3, 1003, 1}, {1000, 301, 2, 1002, 1}, {-1, 10, 3, 1000000000, 0}};
+    for (const auto& c : cases) {
+        std::string name = "Gesamtzahl " + std::to_string(c.total) + ", eingefuegt bei " + std::to_string(c.at);
+        g_listSize = 1000;
+        sheet.vSetCallbackMode(FillList, c.total);
+        sheet.lCalcIndex(0, 600);
+        long offset = sheet.lGetWindowOffset();
+        g_listSize += c.count;
+        sheet.vInsertRows(c.at, c.count);
+        EXPECT_EQ(c.totalAfter, sheet.lGetTotalRows()) << name;
+        EXPECT_EQ(c.knownAfter, sheet.bIsTotalKnown()) << name;
+        EXPECT_EQ(offset, sheet.lGetWindowOffset()) << name;
+        if (c.knownAfter) {
+            // Paged to the list's end, the window ends with the host's last row.
+            EXPECT_EQ(g_listSize, Value(g_listSize)) << name;
+            EXPECT_EQ(g_listSize, sheet.lGetWindowOffset() + sheet.lGetMaxRow()) << name;
+        }
+    }
+}
 }

@@ -22,7 +22,7 @@ public:
     using CQorSheet::m_iClickSelect;
     using CQorSheet::m_iListBoxMode;
     using CQorSheet::m_lCursorCol;
-    using CQorSheet::m_lCursorRow;
+    using CQorSheet::m_bound;
     using CQorSheet::m_lSelExtentCol;
     using CQorSheet::m_lSelExtentRow;
     using CQorSheet::m_rowData;
@@ -343,7 +343,7 @@ TEST_F(SheetPaint, APressedSortHeaderShowsReversedEdgesAndItsArrow)
 TEST_F(SheetPaint, CellModeSelectionIsInvertedAroundAnUninvertedCursor)
 {
     sheet.m_iClickSelect = 1;
-    sheet.m_lCursorCol = sheet.m_lCursorRow = 1;
+    sheet.m_lCursorCol = sheet.m_bound.lCursor = 1;
     sheet.m_lSelExtentCol = sheet.m_lSelExtentRow = 1;
     Paint();
     EXPECT_EQ(RGB(0, 0, 0), Inside(2, 2));
@@ -378,7 +378,7 @@ TEST_F(SheetPaint, BitmapsOfDataCellsAreDrawnAfterTheHighlights)
     HBITMAP bitmap = RedBitmap(0);
     sheet.vSetPushButton(2, 2, 0, 0, bitmap, 2, 2, 0);
     sheet.m_iClickSelect = 1;
-    sheet.m_lCursorCol = sheet.m_lCursorRow = 1;
+    sheet.m_lCursorCol = sheet.m_bound.lCursor = 1;
     sheet.m_lSelExtentCol = sheet.m_lSelExtentRow = 2;
     Paint();
     CRect rect = Cell(2, 2);
@@ -395,7 +395,7 @@ TEST_F(SheetPaint, HighlightsDrawnOutsidePaintingKeepTheBitmapsUninverted)
     sheet.vSetPushButton(2, 2, 0, 0, bitmap, 2, 2, 0);
     sheet.vSetPushButton(3, 3, 0, 0, bitmap, 2, 2, 0);
     sheet.m_iClickSelect = 1;
-    sheet.m_lCursorCol = sheet.m_lCursorRow = 1;
+    sheet.m_lCursorCol = sheet.m_bound.lCursor = 1;
     Paint();
     CRect cell = Cell(2, 2);
     CPoint centre = cell.CenterPoint();

@@ -41,6 +41,20 @@ short HostDeletes(CTestVarSheet& sheet, long row, int select)
     return sheet.DeleteRow(value, select);
 }
 
+// Shift held over two Down keys, as the keyboard delivers them to the sheet.
+void ShiftDownTwice(CTestVarSheet& sheet)
+{
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    sheet.SendMessage(WM_KEYDOWN, VK_SHIFT, 1);
+    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    sheet.SendMessage(WM_KEYUP, VK_SHIFT, 0xC0000001);
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+}
+
 } // namespace
 
 TEST_F(VarSheetTest, FillRowSetsEveryTypeAndLeavesNoValueMarkersEmpty)
@@ -477,17 +491,31 @@ TEST_F(VarSheetTest, AShiftRangeAfterADeleteAtThePagingListsEndStartsAtItsRow)
     ASSERT_EQ(990, sheet.SelectItemData(1990, 0));
     ASSERT_EQ(0, HostDeletes(sheet, 995, 0));
     ASSERT_EQ(699, sheet.lGetWindowOffset());
-    BYTE keys[256] = {};
-    keys[VK_SHIFT] = 0x80;
-    ::SetKeyboardState(keys);
-    sheet.SendMessage(WM_KEYDOWN, VK_SHIFT, 1);
-    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
-    sheet.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
-    sheet.SendMessage(WM_KEYUP, VK_SHIFT, 0xC0000001);
-    keys[VK_SHIFT] = 0;
-    ::SetKeyboardState(keys);
+    ShiftDownTwice(sheet);
     EXPECT_EQ(992, sheet.lGetCursorRow());
     EXPECT_TRUE(MarksAre(sheet, {990, 991, 992}));
+}
+
+// A Shift range started on record 1600 before the host deletes a record above it, in the window
+// or above it: the range still runs from record 1600.
+TEST_F(VarSheetTest, AShiftRangeAfterADeleteAboveItStartsAtItsRecord)
+{
+    for (long deleted : {100L, 500L}) {
+        CTestVarSheet sheet;
+        CreateSheet(sheet);
+        sheet.vSetMultiSelect(0x04);
+        StartPaging(sheet, m_records);
+        ASSERT_EQ(600, sheet.SelectItemData(1600, 0));
+        ASSERT_LT(100, sheet.lGetWindowOffset());
+        ASSERT_GT(500, sheet.lGetWindowOffset());
+        HostDeletes(sheet, deleted, 0);
+        ASSERT_TRUE(WindowMatchesList(sheet)) << deleted;
+        ASSERT_EQ(599, sheet.lGetCursorRow()) << deleted;
+        ShiftDownTwice(sheet);
+        EXPECT_EQ(601, sheet.lGetCursorRow()) << deleted;
+        EXPECT_TRUE(MarksAre(sheet, {599, 600, 601})) << deleted;
+        EXPECT_EQ(1600, sheet.lGetRowUserData(599)) << deleted;
+    }
 }
 
 // Row values no row carries, negative or 0, delete nothing and leave the rows, the window and
