@@ -269,3 +269,61 @@ TEST(ProfileFile, AProfileSavesItsIniItemsTogetherOrGivesTheReason)
     EXPECT_NE(error, 0u);
     EXPECT_EQ(dir.Read("fibu.ini"), saved);
 }
+
+// A scratch copy that a process killed amid a save left beside the profile is never taken for
+// the profile: a profile made anew after the old one was removed holds only what was saved.
+TEST(ProfileFile, AScratchCopyLeftBehindIsNeverTakenForTheProfile)
+{
+    TempDir dir;
+    dir.Write("fibu.ini.qvneu", "[Alt]\r\nGeheim=Altlast\r\n");
+    const std::string ini = dir.File("fibu.ini");
+    EXPECT_EQ(SaveThroughTheProfile(ini).result, 1);
+    const std::string bytes = dir.Read("fibu.ini");
+    EXPECT_TRUE(HoldsLine(bytes, "Periode=Januar"));
+    EXPECT_FALSE(HoldsLine(bytes, "Geheim=Altlast")) << bytes;
+    EXPECT_STREQ(theApp.GetProfileStringA("Alt", "Geheim", "<fehlt>", QV_STORE_USER), "<fehlt>");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" });
+}
+
+namespace {
+
+// The second process: saves the value of its second argument to the profile of its first and
+// gives the file its time of change back, as a file system whose clock did not move on since
+// the last change (a network share, a memory stick) shows it.
+int SaverOnACoarseClock(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 2)
+        return -1;
+    HANDLE file = ::CreateFileA(arguments[0].c_str(), FILE_WRITE_ATTRIBUTES | GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
+    FILETIME changed;
+    if (file == INVALID_HANDLE_VALUE || !::GetFileTime(file, NULL, NULL, &changed))
+        return -2;
+    theApp.UseIniProfile(arguments[0]);
+    int saved = theApp.WriteProfileStringA("Buchung", "Periode", arguments[1].c_str(), QV_STORE_USER);
+    bool reset = ::SetFileTime(file, NULL, NULL, &changed) != FALSE;
+    ::CloseHandle(file);
+    return saved && reset ? 0 : -3;
+}
+
+const bool s_coarseRegistered = RegisterSecondProcess("grobeuhr", SaverOnACoarseClock);
+
+} // namespace
+
+// A save of another process reaches this process's next read, also where the file's time of
+// change stayed as it was: the count of changes tells that the file changed.
+TEST(ProfileFile, AReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", "[Buchung]\r\nPeriode=Januar\r\n");
+    const std::string ini = dir.File("fibu.ini");
+    theApp.UseIniProfile(ini);
+    EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar");
+    for (const char* value : { "Februar", "M\xe4rz" }) {
+        HANDLE saver = StartSecondProcess("grobeuhr", { ini, value });
+        ASSERT_NE(saver, (HANDLE)NULL);
+        ASSERT_EQ(EndSecondProcess(saver, kHolderWait), 0u) << value;
+        ASSERT_TRUE(HoldsLine(dir.Read("fibu.ini"), std::string("Periode=") + value)) << value;
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), value);
+    }
+}

@@ -138,7 +138,7 @@ CQvIniFile::CQvIniFile(const CString& path, const CString& identity, ULONGLONG i
     : m_path(path), m_identity(identity), m_index(index), m_mutex(::CreateMutexA(NULL, FALSE, ObjectName(identity, ""))),
       m_mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(LONG),
                                      ObjectName(identity, "-Aenderungen"))),
-      m_changes(NULL)
+      m_changes(NULL), m_lastRead(-1)
 {
     if (m_mapping != NULL)
         m_changes = static_cast<volatile LONG*>(::MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(LONG)));
@@ -185,6 +185,11 @@ LONG CQvIniFile::Changes() const
 {
     // Without a count (the system refused it), every read counts as overlapping a change.
     return m_changes != NULL ? ::InterlockedCompareExchange(const_cast<LONG*>(m_changes), 0, 0) : 1;
+}
+
+bool CQvIniFile::ChangedSinceLastRead(LONG changes)
+{
+    return ::InterlockedExchange(&m_lastRead, changes) != changes;
 }
 
 CQvIniFile::Lock::Lock(CQvIniFile& file) : m_file(file), m_held(false)

@@ -25,6 +25,10 @@ public:
     bool IsFile(HANDLE handle) const;
     // The changes begun and ended; odd while one runs or after a process ended amid one.
     LONG Changes() const;
+    // True when changes (a count read from Changes) differs from the count of this process's
+    // last read of the file: the system's copy of the file in the process may then be older
+    // than the file, also where the file's time of change stayed.
+    bool ChangedSinceLastRead(LONG changes);
 
     // The file's lock between processes and threads for one access.
     class Lock {
@@ -61,4 +65,6 @@ private:
     HANDLE m_mutex;
     HANDLE m_mapping;
     volatile LONG* m_changes;
+    // The count of changes at this process's last read; none read yet at first.
+    volatile LONG m_lastRead;
 };

@@ -21,6 +21,12 @@ const int kAttempts = 3;
 BOOL Create(const char* section, const char* key, const char* value, const CString& path)
 {
     CString scratch = path + ".qvneu";
+    // A scratch copy left by a process that ended amid a save holds another file's settings.
+    if (!::DeleteFileA(scratch)) {
+        CQvKeptError error;
+        if (::GetFileAttributesA(scratch) != INVALID_FILE_ATTRIBUTES)
+            return FALSE;
+    }
     ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
     BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
     {
@@ -127,6 +133,10 @@ std::vector<char> ReadIni(const char* section, const char* key, const char* defa
     CQvIniFile& ini = CQvIniFile::Of(file);
     LONG before = ini.Changes();
     if ((before & 1) == 0) {
+        // The system keeps its copy while the file's time of change stays, which a change of
+        // another process within one tick of a coarse clock (a network share) leaves as it was.
+        if (ini.ChangedSinceLastRead(before))
+            ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
         std::vector<char> answer = SystemRead(section, key, defaultText, file);
         if (ini.Changes() == before)
             return answer;
