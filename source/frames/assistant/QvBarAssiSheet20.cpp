@@ -438,7 +438,7 @@ LRESULT CQvBarAssiSheet20::OnSelfCanChange(WPARAM wParam, LPARAM lParam)
     CQvBarAssiPage20* target = GetPage(index);
     CQvBarAssiPage20* page = GetActivePage();
     // An item clicked while a page's check runs (it pumps messages) starts no second change.
-    if (!m_nNavigation || m_bChangingPage || index == agendaCurrent || target == NULL || target->IsDisabled() ||
+    if (!m_nNavigation || m_pageChange.IsBusy() || index == agendaCurrent || target == NULL || target->IsDisabled() ||
         page == NULL) {
         *allow = 0;
         return 0;

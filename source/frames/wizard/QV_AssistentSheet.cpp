@@ -1,4 +1,5 @@
-// The wizard sheet: construction, pages, the modal run, navigation and titles.
+// The wizard sheet: construction, pages, titles, the modal run, layout, buttons, keys and
+// painting. Its page changes are in QV_AssistentSheetNavigation.cpp.
 #include "QV_AssistentSheet.h"
 #include "QV_AssistentPage.h"
 #include "DialogTemplateInfo.h"
@@ -45,26 +46,6 @@ char MnemonicOf(const CString& text)
         return (char)(UINT_PTR)::CharLowerA((LPSTR)(UINT_PTR)(BYTE)text[i + 1]);
     }
     return 0;
-}
-
-// Marks a page change, or a page's close or apply, as running for the time of its scope.
-class ChangingPage {
-public:
-    explicit ChangingPage(int& flag) : m_flag(flag) { m_flag = 1; }
-    ~ChangingPage() { m_flag = 0; }
-
-private:
-    int& m_flag;
-    ChangingPage(const ChangingPage&) = delete;
-    ChangingPage& operator=(const ChangingPage&) = delete;
-};
-
-HWND FirstTabStopChild(HWND parent)
-{
-    for (HWND child = ::GetWindow(parent, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
-        if (::GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP)
-            return child;
-    return NULL;
 }
 
 } // namespace
@@ -393,252 +374,6 @@ void CQV_AssistentSheet::UpdateTitle()
     }
 }
 
-// ---- activation and navigation ---------------------------------------------------------------
-
-CRect CQV_AssistentSheet::PageRectInSheet(CQV_AssistentPage* page) const
-{
-    CRect rect(0, 0, 0, 0);
-    if (page != NULL && page->m_hWnd != NULL && m_hWnd != NULL) {
-        page->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-    }
-    return rect;
-}
-
-void CQV_AssistentSheet::ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect)
-{
-    if (!oldRect.IsRectEmpty())
-        page->SetWindowPos(NULL, oldRect.left, oldRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    page->ShowWindow(SW_SHOWNA);
-    page->EnableWindow(TRUE);
-    page->InitPage(0);
-    m_nHelpID = page->m_nIDHelp;
-}
-
-int CQV_AssistentSheet::SetActivePage(int index, int show)
-{
-    CQV_AssistentPage* page = GetPage(index);
-    if (page == NULL)
-        return 0;
-    CRect oldRect = PageRectInSheet(GetActivePage());
-    if (!page->OnSetActive(show))
-        return 0;
-    if (m_nMode == eWizardMode) {
-        m_nCurPage = index;
-        UpdateTitle();
-        ShowCurrentPage(page, oldRect);
-    } else {
-        ShowCurrentPage(page, oldRect);
-        m_nCurPage = index;
-    }
-    return 1;
-}
-
-int CQV_AssistentSheet::SetActivePage(CQV_AssistentPage* page, int show)
-{
-    return SetActivePage(GetPageNumber(page), show);
-}
-
-LRESULT CQV_AssistentSheet::OnTabChanging(WPARAM oldIndex, LPARAM newIndex)
-{
-    CQV_AssistentPage* page = GetPage((int)oldIndex);
-    if (page == NULL)
-        return 0;
-    // A tab chosen while a page's check runs (it pumps messages) is refused.
-    if (!LeavePage(page, (int)newIndex))
-        return 1;
-    if (page->m_hWnd != NULL)
-        page->ShowWindow(SW_HIDE);
-    return 0;
-}
-
-LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
-{
-    UNUSED(unused);
-    int previous = m_nCurPage;
-    if (!SetActivePage((int)newIndex, 1)) {
-        SetActivePage(previous, 1);
-        m_tab.SetShownTab(previous);
-    }
-    return 0;
-}
-
-void CQV_AssistentSheet::EnableButton(int id, BOOL enable)
-{
-    HWND button = m_hWnd != NULL ? ::GetDlgItem(m_hWnd, id) : NULL;
-    if (button != NULL && (::IsWindowEnabled(button) != FALSE) != (enable != FALSE))
-        ::EnableWindow(button, enable);
-}
-
-bool CQV_AssistentSheet::ButtonEnabled(int id) const
-{
-    HWND button = ::GetDlgItem(m_hWnd, id);
-    return button != NULL && ::IsWindowEnabled(button);
-}
-
-void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
-{
-    HWND target = page != NULL && page->m_hWnd != NULL ? FirstTabStopChild(page->m_hWnd) : NULL;
-    if (target == NULL)
-        target = ::GetDlgItem(m_hWnd, IDC_QV_FORWARD);
-    if (target != NULL)
-        ::SetFocus(target);
-}
-
-// Whether the sheet still stands and was not ended, e.g. by a Cancel while a page's check pumped.
-int CQV_AssistentSheet::IsRunning() const
-{
-    return m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nResult == -1;
-}
-
-// Asks the current page to let go for the target.
-int CQV_AssistentSheet::LeavePage(int target)
-{
-    return LeavePage(GetActivePage(), target);
-}
-
-// Asks the page to let go for the target, one change at a time: a click that a page's check
-// lets through while it pumps messages starts no second change inside it. Nonzero when the
-// page agreed and a sheet that ran before the check was not ended during it (a sheet already
-// ending, as in its WM_DESTROY, still goes back to its first page).
-int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
-{
-    if (m_bChangingPage || page == NULL)
-        return 0;
-    const int running = IsRunning();
-    int agreed = 0;
-    {
-        ChangingPage changing(m_bChangingPage);
-        agreed = page->OnKillActive(target);
-    }
-    return agreed && (!running || IsRunning());
-}
-
-// Hides the current page after it agreed and shows the target; false when refused or failed.
-int CQV_AssistentSheet::ChangePage(int target)
-{
-    int previous = m_nCurPage;
-    if (!LeavePage(target))
-        return 0;
-    CQV_AssistentPage* current = GetActivePage();
-    if (current->m_hWnd != NULL)
-        current->ShowWindow(SW_HIDE);
-    if (!SetActivePage(target, 1)) {
-        SetActivePage(previous, 1);
-        return 0;
-    }
-    return 1;
-}
-
-void CQV_AssistentSheet::OnClickedForward()
-{
-    if (m_nMode != eWizardMode)
-        return;
-    CQV_AssistentPage* current = GetActivePage();
-    if (current == NULL)
-        return;
-    int step = GetNextActivePage(m_nCurPage, 1);
-    if (step == 0) {
-        // No page change and no second close start while the page's close runs.
-        if (m_bChangingPage)
-            return;
-        ChangingPage changing(m_bChangingPage);
-        current->OnProcessClose();
-        return;
-    }
-    if (!ChangePage(m_nCurPage + step))
-        return;
-    if (GetNextActivePage(m_nCurPage, 1) == 0)
-        OkToClose(1);
-    EnableButton(IDC_QV_BACK, TRUE);
-    CQV_AssistentPage* page = GetActivePage();
-    if (m_bKeepFocusOnForward) {
-        HWND forward = ::GetDlgItem(m_hWnd, IDC_QV_FORWARD);
-        if (forward != NULL)
-            ::SetFocus(forward);
-    } else {
-        FocusFirstTabStop(page);
-    }
-    page->PastClickedForward();
-}
-
-void CQV_AssistentSheet::OnClickedBack()
-{
-    if (m_nMode != eWizardMode || m_nCurPage == 0)
-        return;
-    int step = GetNextActivePage(m_nCurPage, -1);
-    if (step == 0)
-        return;
-    if (!ChangePage(m_nCurPage + step))
-        return;
-    if (GetNextActivePage(m_nCurPage, -1) == 0) {
-        HWND forward = ::GetDlgItem(m_hWnd, IDC_QV_FORWARD);
-        if (forward != NULL)
-            ::SetFocus(forward);
-        EnableButton(IDC_QV_BACK, FALSE);
-    } else {
-        HWND back = ::GetDlgItem(m_hWnd, IDC_QV_BACK);
-        if (back != NULL)
-            ::SetFocus(back);
-    }
-    EnableButton(IDC_QV_FORWARD, TRUE);
-    OkToClose(0);
-    GetActivePage()->PastClickedBack();
-}
-
-int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
-{
-    CQV_AssistentPage* target = GetPage(index);
-    if (target == NULL)
-        return -1;
-    int previous = m_nCurPage;
-    CQV_AssistentPage* current = GetActivePage();
-    if (current != NULL && !LeavePage(index))
-        return -1;
-    if (m_nMode == eTabMode) {
-        m_tab.SetCurSel(index);
-        if (focusCtrl >= -1 && target->m_hWnd != NULL) {
-            HWND control = focusCtrl > 0 ? ::GetDlgItem(target->m_hWnd, focusCtrl) : ::GetWindow(target->m_hWnd, GW_CHILD);
-            if (control != NULL)
-                SendMessage(WM_NEXTDLGCTL, (WPARAM)control, 1);
-        }
-        return previous;
-    }
-    if (current != NULL && current->m_hWnd != NULL)
-        current->ShowWindow(SW_HIDE);
-    if (!SetActivePage(index, 1)) {
-        SetActivePage(previous, 1);
-        return -1;
-    }
-    OkToClose(GetNextActivePage(m_nCurPage, 1) == 0 ? 1 : 0);
-    EnableButton(IDC_QV_BACK, GetNextActivePage(m_nCurPage, -1) != 0);
-    AfterJump(focusCtrl, target);
-    return previous;
-}
-
-void CQV_AssistentSheet::AfterJump(int focusCtrl, CQV_AssistentPage* page)
-{
-    HWND forward = ::GetDlgItem(m_hWnd, IDC_QV_FORWARD);
-    HWND target = NULL;
-    if (focusCtrl == -1) {
-        target = forward;
-    } else if (focusCtrl > 0) {
-        target = page->m_hWnd != NULL ? ::GetDlgItem(page->m_hWnd, focusCtrl) : NULL;
-    } else if (focusCtrl == 0) {
-        target = page->m_hWnd != NULL ? ::GetWindow(page->m_hWnd, GW_CHILD) : NULL;
-        if (target == NULL)
-            target = forward;
-    }
-    if (target != NULL)
-        ::SetFocus(target);
-}
-
-int CQV_AssistentSheet::ActivatePage(CQV_AssistentPage* page, int focusCtrl)
-{
-    if (page == NULL)
-        return -1;
-    return ActivatePage(GetPageNumber(page), focusCtrl);
-}
 
 // ---- the Forward text and its mnemonic -----------------------------------------------------
 
@@ -974,6 +709,19 @@ int CQV_AssistentSheet::IsHelpEnabled()
 
 // ---- buttons --------------------------------------------------------------------------------
 
+void CQV_AssistentSheet::EnableButton(int id, BOOL enable)
+{
+    HWND button = m_hWnd != NULL ? ::GetDlgItem(m_hWnd, id) : NULL;
+    if (button != NULL && (::IsWindowEnabled(button) != FALSE) != (enable != FALSE))
+        ::EnableWindow(button, enable);
+}
+
+bool CQV_AssistentSheet::ButtonEnabled(int id) const
+{
+    HWND button = ::GetDlgItem(m_hWnd, id);
+    return button != NULL && ::IsWindowEnabled(button);
+}
+
 void CQV_AssistentSheet::MoveButton(int id, int x, int y, int cx, int cy)
 {
     HWND button = ::GetDlgItem(m_hWnd, id);
@@ -1061,17 +809,6 @@ void CQV_AssistentSheet::OnCancel()
 void CQV_AssistentSheet::OnClose()
 {
     OnCancel();
-}
-
-void CQV_AssistentSheet::OnApply()
-{
-    // No page change and no second Apply while the page's check runs.
-    if (m_bChangingPage)
-        return;
-    ChangingPage changing(m_bChangingPage);
-    CQV_AssistentPage* page = GetActivePage();
-    if (page != NULL && page->OnKillActive(-1))
-        page->OnOK();
 }
 
 void CQV_AssistentSheet::OnHelp()
@@ -1243,7 +980,7 @@ void CQV_AssistentSheet::OnSetFocus(CWnd* pOldWnd)
 void CQV_AssistentSheet::OnDestroy()
 {
     if (m_bModeless && m_nCurPage != 0)
-        ActivatePage(0, 0);
+        ReturnToFirstPage();
     m_mnemonics.clear();
     if (m_tab.m_hWnd != NULL)
         m_tab.DestroyWindow();

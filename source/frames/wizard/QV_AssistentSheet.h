@@ -7,6 +7,7 @@
 #include "framework.h"
 #include "qvtool_export.h"
 #include "foundation/dialog/QVFonts.h"
+#include "frames/wizard/PageChangeGuard.h"
 #include "frames/wizard/QV_Tab.h"
 
 #include <vector>
@@ -189,7 +190,7 @@ protected:
     int m_nStartFocusPlace;
     UINT m_nHelpID;
     WPARAM m_msgQuitCode = 0;
-    int m_bChangingPage = 0; // a page change, close or apply runs: the pages' checks may pump messages
+    PageChangeGuard m_pageChange; // a page change, close or apply runs: the pages' checks may pump messages
 
     static int ms_bUseSmallFont;
 
@@ -202,5 +203,6 @@ private:
     int LeavePage(CQV_AssistentPage* page, int target);
     int IsRunning() const;
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
+    void ReturnToFirstPage();
     void MoveButton(int id, int x, int y, int cx, int cy);
 };

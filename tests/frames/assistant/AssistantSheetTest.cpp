@@ -71,7 +71,10 @@ public:
     void OnSpeichern() override
     {
         ++m_saves;
-        EndDialog(IDOK);
+        if (m_save)
+            m_save();
+        else
+            EndDialog(IDOK);
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -108,6 +111,8 @@ public:
 
     std::deque<std::function<void(CTestAssiSheet&)>> m_steps;
     int m_saves = 0;
+    // The derived sheet's own save, in place of ending the run.
+    std::function<void()> m_save;
 };
 
 class AssistantSheetTest : public ::testing::Test {
@@ -312,6 +317,54 @@ TEST_F(AssistantSheetTest, SavingNeedsTheLastPagesDataExchangeToSucceed)
     EXPECT_EQ(last.m_value, 42);
     EXPECT_GE(catcher.Count(), 1u);
 }
+
+// Saving on the last page finds something to correct and sends the user back itself: the
+// derived sheet's save jumps to the first page's control, or disables the last page (which
+// moves to the page before it). The page shows with the control focused, its agenda item marked.
+struct SaveSendsBack {
+    bool disableLast; // else a jump to the first page's second field
+    int page;
+    int control;
+};
+
+void PrintTo(const SaveSendsBack& how, std::ostream* os)
+{
+    *os << (how.disableLast ? "disables the last page" : "jumps to the first page") << ", page " << how.page;
+}
+
+class AssistantSheetSaveSendsBack : public AssistantSheetTest, public ::testing::WithParamInterface<SaveSendsBack> {
+};
+
+TEST_P(AssistantSheetSaveSendsBack, ThePageShowsWithTheControlFocused)
+{
+    const SaveSendsBack& how = GetParam();
+    Build(IDD_ASSI_SHEET);
+    int page = -1;
+    HWND focus = NULL, named = NULL;
+    m_sheet->m_save = [&] {
+        if (how.disableLast)
+            m_sheet->DisablePage(2);
+        else
+            m_sheet->ActivatePage(0, IDC_ASSI_OTHER);
+    };
+    Step([](CTestAssiSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    Step([&](CTestAssiSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        focus = ::GetFocus();
+        named = ::GetDlgItem(m_pages[how.page]->m_hWnd, how.control);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(m_sheet->m_saves, 1);
+    EXPECT_EQ(page, how.page);
+    EXPECT_NE(named, (HWND)NULL);
+    EXPECT_EQ(focus, named);
+    const std::string log = Log(), marked = "SelectItem(" + std::to_string(how.page) + ")\r\n";
+    EXPECT_NE(log.find(marked, log.find("SelectItem(2)\r\n")), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(JumpOrDisable, AssistantSheetSaveSendsBack,
+                         ::testing::Values(SaveSendsBack{false, 0, IDC_ASSI_OTHER}, SaveSendsBack{true, 1, IDC_ASSI_VALUE}));
 
 TEST_F(AssistantSheetTest, ReturnOnForwardActsAsForward)
 {

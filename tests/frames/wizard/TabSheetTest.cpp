@@ -13,6 +13,16 @@ namespace {
 class TabSheetTest : public SheetFixture {
 protected:
     TabSheetTest() : SheetFixture(CQV_AssistentSheet::eTabMode, IDD_TAB_SHEET) {}
+    // The user clicks Cancel while the first page's first check pumps messages.
+    void CancelDuringTheFirstCheck(int& checks)
+    {
+        m_pages[0]->m_check = [this, &checks] {
+            if (++checks > 1)
+                return;
+            PostClick(*m_sheet, IDCANCEL);
+            PumpPending();
+        };
+    }
 };
 
 TEST_F(TabSheetTest, TheStripSitsAbovePlaceholderAndSelectsPages)
@@ -134,6 +144,14 @@ void ClickTab(CTestSheet& sheet, int index)
     strip->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
 }
 
+// A click on Apply, enabled as a change on the page enables it.
+void ClickApply(CTestSheet& sheet)
+{
+    HWND apply = Item(sheet, IDC_QV_APPLY);
+    ::EnableWindow(apply, TRUE);
+    ::SendMessageA(apply, BM_CLICK, 0, 0);
+}
+
 // The first page's check pumps messages; meanwhile the user clicks the third tab. One page
 // change at a time: the second click changes nothing, one page is shown, the strip marks it.
 TEST_F(TabSheetTest, ATabClickWhileThePagesCheckRunsStartsNoSecondChange)
@@ -172,11 +190,7 @@ TEST_F(TabSheetTest, ClicksWhileApplysCheckRunsStartNothing)
         PostClick(*m_sheet, IDC_QV_APPLY);
         PumpPending();
     };
-    Step([](CTestSheet& sheet) {
-        HWND apply = Item(sheet, IDC_QV_APPLY);
-        ::EnableWindow(apply, TRUE);
-        ::SendMessageA(apply, BM_CLICK, 0, 0);
-    });
+    Step(ClickApply);
     Step([&](CTestSheet& sheet) {
         current = sheet.GetCurrentPageIndex();
         strip = sheet.GetTabPtr()->GetCurSel();
@@ -189,16 +203,58 @@ TEST_F(TabSheetTest, ClicksWhileApplysCheckRunsStartNothing)
     EXPECT_EQ(m_pages[2]->m_activations, 0) << "the third page was asked to show";
 }
 
+// Applying the first page finds something to correct on the third: the page jumps there itself
+// from its OnOK. The third page shows with the named control focused and its tab selected; a
+// tab the user clicks while the first page is asked for the jump starts nothing.
+TEST_F(TabSheetTest, APagesOwnJumpFromApplyShowsTheNamedControl)
+{
+    int jump = 0, checks = 0, current = -1, strip = -1;
+    JumpSeen seen;
+    m_pages[0]->m_ok = [&] { jump = m_sheet->ActivatePage(2, IDC_REMARK); };
+    m_pages[0]->m_check = [&] {
+        if (++checks != 2) // the first check is Apply's, the second the jump's
+            return;
+        ClickTab(*m_sheet, 1);
+        PumpPending();
+    };
+    Step(ClickApply);
+    Step([&](CTestSheet& sheet) {
+        current = sheet.GetCurrentPageIndex();
+        strip = sheet.GetTabPtr()->GetCurSel();
+        seen = LookAtJump(*m_pages[2], IDC_REMARK, *m_pages[0]);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jump, 0);
+    EXPECT_GE(checks, 2);
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(strip, 2);
+    EXPECT_NE(seen.named, (HWND)NULL);
+    EXPECT_EQ(seen.focus, seen.named);
+    EXPECT_TRUE(seen.targetShown);
+    EXPECT_TRUE(seen.leftHidden);
+    EXPECT_EQ(m_pages[1]->m_activations, 0) << "the clicked tab's page was asked to show";
+}
+
+// Apply's check lets a Cancel through: the sheet ends and the page applies nothing.
+TEST_F(TabSheetTest, ACancelWhileApplysCheckRunsAppliesNothing)
+{
+    int checks = 0;
+    CancelDuringTheFirstCheck(checks);
+    Step(ClickApply);
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(Logged("<p1>:cancel"));
+    // The page's window went with the sheet: its entries no longer carry its caption.
+    EXPECT_EQ(std::count_if(m_log.begin(), m_log.end(),
+                            [](const std::string& entry) { return entry.find(":ok") != std::string::npos; }),
+              0);
+}
+
 // Cancel while the first page's check runs: the sheet ends, no page is shown afterwards.
 TEST_F(TabSheetTest, ACancelWhileThePagesCheckRunsChangesNoPage)
 {
     int checks = 0;
-    m_pages[0]->m_check = [&] {
-        if (++checks > 1)
-            return;
-        PostClick(*m_sheet, IDCANCEL);
-        PumpPending();
-    };
+    CancelDuringTheFirstCheck(checks);
     Step([](CTestSheet& sheet) { ClickTab(sheet, 1); });
     EXPECT_EQ(m_sheet->DoModal(), 2);
     EXPECT_EQ(checks, 1);

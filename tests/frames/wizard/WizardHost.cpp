@@ -138,3 +138,13 @@ void PostClick(CWnd& parent, int id)
     ASSERT_TRUE(::IsWindowEnabled(button) && ::IsWindowVisible(button)) << id;
     ::PostMessageA(button, BM_CLICK, 0, 0);
 }
+
+JumpSeen LookAtJump(CWnd& target, int control, CWnd& left)
+{
+    JumpSeen seen;
+    seen.focus = ::GetFocus();
+    seen.named = target.m_hWnd != NULL ? ::GetDlgItem(target.m_hWnd, control) : NULL;
+    seen.targetShown = target.m_hWnd != NULL && ::IsWindowVisible(target.m_hWnd);
+    seen.leftHidden = left.m_hWnd != NULL && !::IsWindowVisible(left.m_hWnd);
+    return seen;
+}

@@ -45,13 +45,18 @@ public:
     void OnProcessClose() override
     {
         Log("close");
-        CQV_AssistentPage::OnProcessClose();
+        if (m_close)
+            m_close();
+        else
+            CQV_AssistentPage::OnProcessClose();
     }
     void PastClickedForward() override { Log("forward"); }
     void PastClickedBack() override { Log("back"); }
     void OnOK() override
     {
         Log("ok");
+        if (m_ok)
+            m_ok();
         CQV_AssistentPage::OnOK();
     }
     void OnCancel() override
@@ -65,6 +70,10 @@ public:
     int m_activations = 0;
     // The page's check on leaving, run before it agrees (a long operation, say).
     std::function<void()> m_check;
+    // The page's own close on the last page, in place of the base close.
+    std::function<void()> m_close;
+    // Run when the page applies (OnOK), before the base.
+    std::function<void()> m_ok;
 
 protected:
     void OnPageButton() { ++m_buttonClicks; }
@@ -120,3 +129,13 @@ void PumpPending();
 // A click posted to an enabled, visible button of the parent.
 void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);
+
+// What a jump to a page's control left: the focus, the named control, whether the target
+// page shows and the page left is hidden.
+struct JumpSeen {
+    HWND focus = NULL;
+    HWND named = NULL;
+    bool targetShown = false;
+    bool leftHidden = false;
+};
+JumpSeen LookAtJump(CWnd& target, int control, CWnd& left);

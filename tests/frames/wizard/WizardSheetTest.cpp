@@ -21,6 +21,17 @@ protected:
         m_sheet->SetTitelArt(2);
     }
     static void Click(CTestSheet& sheet, int id) { ::SendMessageA(Item(sheet, id), BM_CLICK, 0, 0); }
+    // A sheet with the three pages, created as a host creates one it uses without DoModal; none
+    // when the window cannot be created.
+    std::unique_ptr<CTestSheet> CreateModeless()
+    {
+        auto sheet = std::make_unique<CTestSheet>(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET);
+        for (auto& page : m_pages)
+            sheet->AddPage(page.get());
+        if (!sheet->Create(IDD_WIZARD_SHEET, &m_host))
+            sheet.reset();
+        return sheet;
+    }
 };
 
 struct Seen {
@@ -207,15 +218,121 @@ TEST_P(WizardSheetCloseReentry, AClickWhileTheLastPagesCloseCheckRunsStartsNothi
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WizardSheetCloseReentry, ::testing::Values(IDC_QV_BACK, IDC_QV_FORWARD));
 
+// A page finds something to correct on the first page and jumps there itself: from its close
+// on the last page, or from Forward's check on the second page (which then refuses Forward).
+// The jump shows the first page with the named control focused; what the user clicks while the
+// page is asked for the jump (its check pumps messages) starts nothing.
+struct OwnJump {
+    int from;
+    bool fromCheck;
+    std::vector<int> clicks;
+};
+
+void PrintTo(const OwnJump& how, std::ostream* os)
+{
+    *os << (how.fromCheck ? "check of page " : "close of page ") << how.from << ", clicks";
+    for (int id : how.clicks)
+        *os << " " << id;
+}
+
+class WizardSheetOwnJump : public WizardSheetTest, public ::testing::WithParamInterface<OwnJump> {
+};
+
+TEST_P(WizardSheetOwnJump, ThePagesOwnJumpShowsTheNamedControlAndClicksMeanwhileStartNothing)
+{
+    const OwnJump& how = GetParam();
+    CTestPage& page = *m_pages[how.from];
+    int jump = 0, checks = 0;
+    Seen after{};
+    JumpSeen seen;
+    auto jumpToFirst = [&] { jump = m_sheet->ActivatePage(0, IDC_FIRSTNAME); };
+    Step([&](CTestSheet& sheet) { sheet.ActivatePage(how.from, 0); });
+    Step([&](CTestSheet& sheet) {
+        page.m_check = [&] {
+            ++checks;
+            if (how.fromCheck && checks == 1) {
+                jumpToFirst();
+                page.m_refuse = 1;
+            } else if (checks == (how.fromCheck ? 2 : 1)) { // the jump's ask
+                for (int id : how.clicks)
+                    PostClick(*m_sheet, id);
+                PumpPending();
+            }
+        };
+        if (!how.fromCheck)
+            page.m_close = jumpToFirst;
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) {
+        after = Look(sheet);
+        seen = LookAtJump(*m_pages[0], IDC_FIRSTNAME, page);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jump, how.from);
+    EXPECT_EQ(checks, how.fromCheck ? 2 : 1);
+    EXPECT_EQ(after.page, 0);
+    EXPECT_EQ(after.title, "Test <p1> Seite 1 von 3");
+    EXPECT_EQ(after.forward, "&Weiter >");
+    EXPECT_FALSE(after.backEnabled);
+    EXPECT_NE(seen.named, (HWND)NULL);
+    EXPECT_EQ(seen.focus, seen.named);
+    EXPECT_TRUE(seen.targetShown);
+    EXPECT_TRUE(seen.leftHidden);
+    const std::string caption = "<p" + std::to_string(how.from + 1) + ">";
+    EXPECT_TRUE(Logged(caption + ":kill 0"));
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), caption + ":close"), how.fromCheck ? 0 : 1);
+    for (int other = 1; other < 3; ++other)
+        if (other != how.from)
+            EXPECT_EQ(m_pages[other]->m_activations, 0) << "page " << other << " was asked to show";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromCloseOrCheck, WizardSheetOwnJump,
+                         ::testing::Values(OwnJump{2, false, {}}, OwnJump{2, false, {IDC_QV_BACK}},
+                                           OwnJump{2, false, {IDC_QV_FORWARD}},
+                                           OwnJump{2, false, {IDC_QV_BACK, IDC_QV_FORWARD}}, OwnJump{1, true, {}},
+                                           OwnJump{1, true, {IDC_QV_BACK, IDC_QV_FORWARD}}));
+
+// A sheet used without DoModal that ends inside a page's own code (the last page's close ends
+// it, or a Cancel comes through while the page's check pumps) starts at its first page the
+// next time, and the page is not asked again inside its own code.
+TEST_F(WizardSheetTest, AModelessSheetEndedInsideAPagesCodeReturnsToItsFirstPageWithoutAskingAgain)
+{
+    for (int how = 0; how < 2; ++how) {
+        auto created = CreateModeless();
+        ASSERT_TRUE(created) << how;
+        CTestSheet& sheet = *created;
+        sheet.ShowWindow(SW_SHOWNA);
+        CTestPage& asked = *m_pages[how == 0 ? 2 : 1];
+        if (how == 0) {
+            sheet.ActivatePage(2, 0);
+            asked.m_close = [&] { sheet.EndDialog(1); };
+        } else {
+            Click(sheet, IDC_QV_FORWARD);
+            asked.m_check = [&] {
+                PostClick(sheet, IDCANCEL);
+                PumpPending();
+            };
+        }
+        m_log.clear();
+        Click(sheet, IDC_QV_FORWARD);
+        EXPECT_EQ(sheet.m_hWnd, (HWND)NULL) << how;
+        EXPECT_EQ(sheet.GetCurrentPageIndex(), 0) << how;
+        int asks = (int)std::count_if(m_log.begin(), m_log.end(),
+                                      [](const std::string& entry) { return entry.find(":kill") != std::string::npos; });
+        EXPECT_EQ(asks, how == 0 ? 0 : 1) << how;
+        asked.m_check = nullptr;
+        asked.m_close = nullptr;
+    }
+}
+
 // A sheet used without DoModal goes back to its first page when its window goes, whether
 // the host destroys it, the user cancels it or a page ends it.
 TEST_F(WizardSheetTest, AModelessSheetReturnsToItsFirstPageWhenItsWindowGoes)
 {
     for (int how = 0; how < 3; ++how) {
-        CTestSheet sheet(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET);
-        for (auto& page : m_pages)
-            sheet.AddPage(page.get());
-        ASSERT_TRUE(sheet.Create(IDD_WIZARD_SHEET, &m_host)) << how;
+        auto created = CreateModeless();
+        ASSERT_TRUE(created) << how;
+        CTestSheet& sheet = *created;
         ::SendMessageA(Item(sheet, IDC_QV_FORWARD), BM_CLICK, 0, 0);
         ASSERT_EQ(sheet.GetCurrentPageIndex(), 1) << how;
         m_log.clear();
