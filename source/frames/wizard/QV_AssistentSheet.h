@@ -199,6 +199,7 @@ private:
     void ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect);
     CRect PageRectInSheet(CQV_AssistentPage* page) const;
     int ChangePage(int target);
+    int ShowTarget(int target, int previous);
     int LeavePage(int target);
     int LeavePage(CQV_AssistentPage* page, int target);
     int IsRunning() const;
