@@ -150,6 +150,7 @@ protected:
     bool ButtonEnabled(int id) const;
     bool IsPushButton(HWND hWnd) const;
     bool FocusWantsAllKeys() const;
+    int IsRunning() const;
     void RunSheetLoop();
 
     DECLARE_MESSAGE_MAP()
@@ -202,7 +203,6 @@ private:
     int ShowTarget(int target, int previous);
     int LeavePage(int target);
     int LeavePage(CQV_AssistentPage* page, int target);
-    int IsRunning() const;
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
     void ReturnToFirstPage();
     void MoveButton(int id, int x, int y, int cx, int cy);
