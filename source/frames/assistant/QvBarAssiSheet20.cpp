@@ -425,6 +425,18 @@ void CQvBarAssiSheet20::UpdateNavigationButtons()
     EnableButton(IDC_QV_BACK, GetNextActivePage(current, -1) != 0);
 }
 
+// The page's check for an agenda click runs as a page change: what the user does while it asks
+// (it may pump messages) starts nothing, and a sheet ended meanwhile changes no page.
+bool CQvBarAssiSheet20::PageCompleteForAgenda(CQvBarAssiPage20* page)
+{
+    {
+        PageChangeGuard::Scope changing(m_pageChange);
+        if (page->CheckPage() != 0)
+            return false;
+    }
+    return IsRunning() != 0;
+}
+
 LRESULT CQvBarAssiSheet20::OnSelfCanChange(WPARAM wParam, LPARAM lParam)
 {
     short* allow = reinterpret_cast<short*>(lParam);
@@ -445,14 +457,14 @@ LRESULT CQvBarAssiSheet20::OnSelfCanChange(WPARAM wParam, LPARAM lParam)
     }
     bool forward = index > current;
     if (m_dwAssiStyle & QVASSI_NAVIGATEFREE) {
-        if (page->CheckPage() != 0)
+        if (!PageCompleteForAgenda(page))
             *allow = 0;
     } else {
         long flags = 0;
         if (m_pAgenda != NULL)
             m_pAgenda->GetItemFlags(index, &flags);
         if (!(flags & QVAGENDA_ITEM_FREEJUMP) && forward) {
-            if (index != NearestEnabled(current, 1) || page->CheckPage() != 0)
+            if (index != NearestEnabled(current, 1) || !PageCompleteForAgenda(page))
                 *allow = 0;
         }
     }

@@ -128,6 +128,7 @@ private:
     void AddAgendaItem(CQvBarAssiPage20* page);
     void UpdateNavigationButtons();
     int NearestEnabled(int from, int direction) const;
+    bool PageCompleteForAgenda(CQvBarAssiPage20* page);
     CRect ChildRect(int id) const;
     // The control's own WS_VISIBLE bit: the layout runs before the sheet itself is shown.
     static bool IsShownByStyle(HWND control);

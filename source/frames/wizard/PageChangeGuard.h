@@ -24,6 +24,33 @@ public:
         Scope& operator=(const Scope&) = delete;
     };
 
+    // The page whose check runs for the time of its scope (a change of its own, see Scope). A
+    // jump the page makes from inside its check is its answer: it is not asked again, or a
+    // check that jumps would ask itself without end.
+    class Asking {
+    public:
+        Asking(PageChangeGuard& guard, const void* page) : m_scope(guard), m_guard(guard), m_outer(guard.m_asked)
+        {
+            m_guard.m_asked = page;
+        }
+        ~Asking() { m_guard.m_asked = m_outer; }
+
+    private:
+        Scope m_scope;
+        PageChangeGuard& m_guard;
+        const void* m_outer;
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+    };
+
+    // Whether the page's check runs, so that a jump away from it is its own.
+    bool IsAsking(const void* page) const { return page != nullptr && page == m_asked; }
+
+    // A jump done; a page activation that a jump of the page's own code (from its OnSetActive)
+    // overtook leaves the page that jump showed.
+    void Jumped() { ++m_jumps; }
+    int Jumps() const { return m_jumps; }
+
     // The tab strip reports the sheet's own selection (a jump in tab mode) the way it reports
     // a click on a tab. For the time of its scope the selection of that tab is the sheet's own.
     class OwnSelection {
@@ -49,4 +76,6 @@ public:
 private:
     int m_depth = 0;
     int m_ownSelection = -1;
+    const void* m_asked = nullptr;
+    int m_jumps = 0;
 };

@@ -104,9 +104,11 @@ int CQV_AssistentPage::OnKillActive()
     return 1;
 }
 
+// The close asks the page as a page change does: a jump the page makes from its check is its
+// answer (nothing is applied), and a sheet ended meanwhile applies nothing.
 void CQV_AssistentPage::OnProcessClose()
 {
-    if (OnKillActive(-1))
+    if (m_pSheet != NULL ? m_pSheet->LeavePage(this, -1) : OnKillActive(-1))
         OnOK();
 }
 

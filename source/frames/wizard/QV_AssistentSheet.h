@@ -150,6 +150,7 @@ protected:
     bool ButtonEnabled(int id) const;
     bool IsPushButton(HWND hWnd) const;
     bool FocusWantsAllKeys() const;
+    int IsRunning() const;
     void RunSheetLoop();
 
     DECLARE_MESSAGE_MAP()
@@ -199,9 +200,9 @@ private:
     void ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect);
     CRect PageRectInSheet(CQV_AssistentPage* page) const;
     int ChangePage(int target);
+    int ShowTarget(int target, int previous);
     int LeavePage(int target);
     int LeavePage(CQV_AssistentPage* page, int target);
-    int IsRunning() const;
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
     void ReturnToFirstPage();
     void MoveButton(int id, int x, int y, int cx, int cy);

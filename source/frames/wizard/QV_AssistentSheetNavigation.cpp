@@ -41,8 +41,15 @@ int CQV_AssistentSheet::SetActivePage(int index, int show)
     if (page == NULL)
         return 0;
     CRect oldRect = PageRectInSheet(GetActivePage());
+    const int jumps = m_pageChange.Jumps();
     if (!page->OnSetActive(show))
         return 0;
+    if (m_pageChange.Jumps() != jumps) {
+        // The page jumped on from its OnSetActive: the page of that jump alone shows.
+        if (page != GetActivePage() && page->m_hWnd != NULL)
+            page->ShowWindow(SW_HIDE);
+        return 1;
+    }
     if (m_nMode == eWizardMode) {
         m_nCurPage = index;
         UpdateTitle();
@@ -79,7 +86,8 @@ LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
 {
     UNUSED(unused);
     int previous = m_nCurPage;
-    if (!SetActivePage((int)newIndex, 1)) {
+    const int jumps = m_pageChange.Jumps();
+    if (!SetActivePage((int)newIndex, 1) && m_pageChange.Jumps() == jumps) {
         SetActivePage(previous, 1);
         m_tab.SetShownTab(previous);
     }
@@ -117,15 +125,19 @@ int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
     if (page == NULL)
         return 0;
     const int running = IsRunning();
+    if (m_pageChange.IsAsking(page))
+        return running;
+    const int jumps = m_pageChange.Jumps();
     int agreed = 0;
     {
-        PageChangeGuard::Scope changing(m_pageChange);
+        PageChangeGuard::Asking asking(m_pageChange, page);
         agreed = page->OnKillActive(target);
     }
-    return agreed && (!running || IsRunning());
+    return agreed && m_pageChange.Jumps() == jumps && (!running || IsRunning());
 }
 
-// Hides the current page after it agreed and shows the target; false when refused or failed.
+// Hides the current page after it agreed and shows the target; false when refused or failed,
+// and when the target jumped on from its OnSetActive (that jump did all that was to do).
 int CQV_AssistentSheet::ChangePage(int target)
 {
     int previous = m_nCurPage;
@@ -134,11 +146,20 @@ int CQV_AssistentSheet::ChangePage(int target)
     CQV_AssistentPage* current = GetActivePage();
     if (current->m_hWnd != NULL)
         current->ShowWindow(SW_HIDE);
-    if (!SetActivePage(target, 1)) {
-        SetActivePage(previous, 1);
+    return ShowTarget(target, previous);
+}
+
+// Activates the target page after the current one let go, the previous page again when it
+// fails. False when it failed or a jump of the target's own OnSetActive overtook it.
+int CQV_AssistentSheet::ShowTarget(int target, int previous)
+{
+    const int jumps = m_pageChange.Jumps();
+    const int shown = SetActivePage(target, 1);
+    if (m_pageChange.Jumps() != jumps)
         return 0;
-    }
-    return 1;
+    if (!shown)
+        SetActivePage(previous, 1);
+    return shown;
 }
 
 // Forward, Back and Apply are the user's: while a change, close or apply runs they start nothing.
@@ -216,17 +237,19 @@ int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
             if (control != NULL)
                 SendMessage(WM_NEXTDLGCTL, (WPARAM)control, 1);
         }
+        if (m_nCurPage == index)
+            m_pageChange.Jumped();
         return previous;
     }
     if (current != NULL && current->m_hWnd != NULL)
         current->ShowWindow(SW_HIDE);
-    if (!SetActivePage(index, 1)) {
-        SetActivePage(previous, 1);
-        return -1;
-    }
+    const int jumps = m_pageChange.Jumps();
+    if (!ShowTarget(index, previous))
+        return m_pageChange.Jumps() != jumps ? previous : -1;
     OkToClose(GetNextActivePage(m_nCurPage, 1) == 0 ? 1 : 0);
     EnableButton(IDC_QV_BACK, GetNextActivePage(m_nCurPage, -1) != 0);
     AfterJump(focusCtrl, target);
+    m_pageChange.Jumped();
     return previous;
 }
 

@@ -40,6 +40,8 @@ public:
     WORD CheckPage() override
     {
         ++m_pageChecks;
+        if (m_pageCheck)
+            m_pageCheck();
         return (WORD)m_incomplete;
     }
     int OnKillActive(int nextPage) override
@@ -54,6 +56,8 @@ public:
     int m_pageChecks = 0;
     // The page's check on leaving (a long operation that pumps messages, say).
     std::function<void()> m_check;
+    // The agenda's check of the page (it may ask the user, pumping messages).
+    std::function<void()> m_pageCheck;
     int m_value = 0;
 
 protected:
@@ -114,6 +118,17 @@ public:
     // The derived sheet's own save, in place of ending the run.
     std::function<void()> m_save;
 };
+
+// Handles what is waiting, as a check that asks the user does.
+void PumpAll()
+{
+    MSG msg;
+    for (int pass = 0; pass < 20; ++pass)
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+}
 
 class AssistantSheetTest : public ::testing::Test {
 protected:
@@ -237,12 +252,7 @@ TEST_F(AssistantSheetTest, AnAgendaClickWhileThePagesCheckRunsStartsNoSecondChan
         ASSERT_TRUE(::IsWindowEnabled(m_sheet->AgendaWindow()) && ::IsWindowVisible(m_sheet->AgendaWindow()));
         ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
         ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONUP, 0, at);
-        MSG msg;
-        for (int pass = 0; pass < 20; ++pass)
-            while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
+        PumpAll();
     };
     Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
     Step([&](CTestAssiSheet& sheet) {
@@ -516,5 +526,47 @@ TEST_F(AssistantSheetTest, TheSheetHoldsTheProcessesSharedGdiPlusSession)
     m_sheet.reset();
     EXPECT_FALSE(GdiPlusMarkerExists());
 }
+
+// A click on the agenda's next item asks the first page whether it is complete; the page asks
+// the user (it pumps messages), who meanwhile clicks Forward twice, or Cancel. The agenda's
+// change runs alone: Forward starts nothing, the page is asked to let go once and only the
+// second page shows; after a Cancel no page is asked and none created.
+class AssistantSheetAgendaCheck : public AssistantSheetTest, public ::testing::WithParamInterface<std::vector<int>> {
+};
+
+TEST_P(AssistantSheetAgendaCheck, ClicksWhileThePageIsCheckedForTheAgendaStartNothing)
+{
+    const bool cancelled = GetParam().back() == IDCANCEL;
+    Build(IDD_ASSI_SHEET);
+    int page = -1, shownPages = 0, checks = 0;
+    bool lastCreated = true;
+    m_pages[0]->m_pageCheck = [&] {
+        if (++checks > 1)
+            return;
+        for (int id : GetParam())
+            ::PostMessageA(::GetDlgItem(m_sheet->m_hWnd, id), BM_CLICK, 0, 0);
+        PumpAll();
+    };
+    Step([](CTestAssiSheet& sheet) { sheet.ClickItem(1); });
+    Step([&](CTestAssiSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        for (auto& shown : m_pages)
+            shownPages += shown->m_hWnd != NULL && ::IsWindowVisible(shown->m_hWnd);
+        lastCreated = m_pages[2]->m_hWnd != NULL;
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(m_pages[0]->m_kills, cancelled ? 0 : 1);
+    EXPECT_EQ(m_pages[1]->m_hWnd, (HWND)NULL) << "a page window outlived the sheet";
+    if (!cancelled) {
+        EXPECT_EQ(page, 1);
+        EXPECT_EQ(shownPages, 1);
+        EXPECT_FALSE(lastCreated) << "Forward went on to the last page";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ForwardOrCancel, AssistantSheetAgendaCheck,
+                         ::testing::Values(std::vector<int>{IDC_QV_FORWARD, IDC_QV_FORWARD},
+                                           std::vector<int>{IDCANCEL}));
 
 } // namespace

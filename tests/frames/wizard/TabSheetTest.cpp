@@ -228,10 +228,7 @@ TEST_F(TabSheetTest, APagesOwnJumpFromApplyShowsTheNamedControl)
     EXPECT_GE(checks, 2);
     EXPECT_EQ(current, 2);
     EXPECT_EQ(strip, 2);
-    EXPECT_NE(seen.named, (HWND)NULL);
-    EXPECT_EQ(seen.focus, seen.named);
-    EXPECT_TRUE(seen.targetShown);
-    EXPECT_TRUE(seen.leftHidden);
+    ExpectJumpShown(seen);
     EXPECT_EQ(m_pages[1]->m_activations, 0) << "the clicked tab's page was asked to show";
 }
 

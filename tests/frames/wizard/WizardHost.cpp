@@ -148,3 +148,11 @@ JumpSeen LookAtJump(CWnd& target, int control, CWnd& left)
     seen.leftHidden = left.m_hWnd != NULL && !::IsWindowVisible(left.m_hWnd);
     return seen;
 }
+
+void ExpectJumpShown(const JumpSeen& seen)
+{
+    EXPECT_NE(seen.named, (HWND)NULL);
+    EXPECT_EQ(seen.focus, seen.named);
+    EXPECT_TRUE(seen.targetShown);
+    EXPECT_TRUE(seen.leftHidden);
+}

@@ -40,7 +40,10 @@ public:
     int OnSetActive(int show) override
     {
         ++m_activations;
-        return CQV_AssistentPage::OnSetActive(show);
+        const int shown = CQV_AssistentPage::OnSetActive(show);
+        if (m_activate)
+            m_activate();
+        return shown;
     }
     void OnProcessClose() override
     {
@@ -74,6 +77,8 @@ public:
     std::function<void()> m_close;
     // Run when the page applies (OnOK), before the base.
     std::function<void()> m_ok;
+    // Run when the page is asked to show, after its window stands.
+    std::function<void()> m_activate;
 
 protected:
     void OnPageButton() { ++m_buttonClicks; }
@@ -139,3 +144,5 @@ struct JumpSeen {
     bool leftHidden = false;
 };
 JumpSeen LookAtJump(CWnd& target, int control, CWnd& left);
+// Expects the jump's page shown with its named control focused and the page left hidden.
+void ExpectJumpShown(const JumpSeen& seen);

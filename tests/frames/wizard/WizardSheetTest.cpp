@@ -41,6 +41,20 @@ struct Seen {
     int page;
 };
 
+bool operator==(const Seen& a, const Seen& b)
+{
+    return a.title == b.title && a.forward == b.forward && a.backEnabled == b.backEnabled && a.page == b.page;
+}
+
+void PrintTo(const Seen& seen, std::ostream* os)
+{
+    *os << "page " << seen.page << " \"" << seen.title << "\", \"" << seen.forward << "\", Back "
+        << (seen.backEnabled ? "enabled" : "disabled");
+}
+
+// The first page as a jump there leaves it.
+const Seen kFirstPage{"Test <p1> Seite 1 von 3", "&Weiter >", false, 0};
+
 Seen Look(CTestSheet& sheet)
 {
     return {WindowText(sheet.m_hWnd), WindowText(Item(sheet, IDC_QV_FORWARD)),
@@ -221,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, WizardSheetCloseReentry, ::testing::Values(IDC
 // A page finds something to correct on the first page and jumps there itself: from its close
 // on the last page, or from Forward's check on the second page (which then refuses Forward).
 // The jump shows the first page with the named control focused; what the user clicks while the
-// page is asked for the jump (its check pumps messages) starts nothing.
+// page is asked (its check pumps messages) starts nothing. A jump from the page's own check is
+// its answer: the page is not asked again.
 struct OwnJump {
     int from;
     bool fromCheck;
@@ -249,15 +264,14 @@ TEST_P(WizardSheetOwnJump, ThePagesOwnJumpShowsTheNamedControlAndClicksMeanwhile
     Step([&](CTestSheet& sheet) { sheet.ActivatePage(how.from, 0); });
     Step([&](CTestSheet& sheet) {
         page.m_check = [&] {
-            ++checks;
-            if (how.fromCheck && checks == 1) {
+            if (++checks != 1)
+                return;
+            for (int id : how.clicks)
+                PostClick(*m_sheet, id);
+            PumpPending();
+            if (how.fromCheck)
                 jumpToFirst();
-                page.m_refuse = 1;
-            } else if (checks == (how.fromCheck ? 2 : 1)) { // the jump's ask
-                for (int id : how.clicks)
-                    PostClick(*m_sheet, id);
-                PumpPending();
-            }
+            page.m_refuse = how.fromCheck;
         };
         if (!how.fromCheck)
             page.m_close = jumpToFirst;
@@ -269,17 +283,14 @@ TEST_P(WizardSheetOwnJump, ThePagesOwnJumpShowsTheNamedControlAndClicksMeanwhile
     });
     EXPECT_EQ(m_sheet->DoModal(), 2);
     EXPECT_EQ(jump, how.from);
-    EXPECT_EQ(checks, how.fromCheck ? 2 : 1);
-    EXPECT_EQ(after.page, 0);
-    EXPECT_EQ(after.title, "Test <p1> Seite 1 von 3");
-    EXPECT_EQ(after.forward, "&Weiter >");
-    EXPECT_FALSE(after.backEnabled);
-    EXPECT_NE(seen.named, (HWND)NULL);
-    EXPECT_EQ(seen.focus, seen.named);
-    EXPECT_TRUE(seen.targetShown);
-    EXPECT_TRUE(seen.leftHidden);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(after, kFirstPage);
+    ExpectJumpShown(seen);
     const std::string caption = "<p" + std::to_string(how.from + 1) + ">";
-    EXPECT_TRUE(Logged(caption + ":kill 0"));
+    EXPECT_TRUE(Logged(caption + (how.fromCheck ? ":kill 2" : ":kill 0")));
+    EXPECT_EQ(std::count_if(m_log.begin(), m_log.end(),
+                            [&](const std::string& entry) { return entry.rfind(caption + ":kill", 0) == 0; }),
+              1);
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), caption + ":close"), how.fromCheck ? 0 : 1);
     for (int other = 1; other < 3; ++other)
         if (other != how.from)
@@ -644,3 +655,85 @@ TEST_F(WizardSheetTest, ThePageSitsAtThePlaceholderAndAskedTheHostForItsPalette)
 }
 
 } // namespace
+
+// A page's check finds something to correct on the first page every time it runs and jumps
+// there itself, refusing what it was asked for: on Forward of the last page (its close asks
+// it), on Forward or Back of a page. Its own jump does not ask it again (a check that jumps
+// would else ask itself without end): the check runs once, the first page shows with the named
+// control focused, the page the user went for is not asked to show.
+struct JumpingCheck {
+    int from;
+    int button;
+};
+
+void PrintTo(const JumpingCheck& how, std::ostream* os)
+{
+    *os << "page " << how.from << ", button " << how.button;
+}
+
+class WizardSheetJumpingCheck : public WizardSheetTest, public ::testing::WithParamInterface<JumpingCheck> {
+};
+
+TEST_P(WizardSheetJumpingCheck, ACheckThatJumpsIsNotAskedAgainByItsOwnJump)
+{
+    const JumpingCheck& how = GetParam();
+    CTestPage& page = *m_pages[how.from];
+    int checks = 0, depth = 0, deepest = 0, jump = 0;
+    Seen after{};
+    JumpSeen seen;
+    Step([&](CTestSheet& sheet) { sheet.ActivatePage(how.from, 0); });
+    Step([&](CTestSheet& sheet) {
+        page.m_refuse = 1;
+        page.m_check = [&] {
+            ++checks;
+            if (depth >= 5) // bounds the asks of a sheet that asks the page again
+                return;
+            deepest = std::max(deepest, ++depth);
+            jump = m_sheet->ActivatePage(0, IDC_FIRSTNAME);
+            --depth;
+        };
+        Click(sheet, how.button);
+    });
+    Step([&](CTestSheet& sheet) {
+        after = Look(sheet);
+        seen = LookAtJump(*m_pages[0], IDC_FIRSTNAME, page);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(jump, how.from);
+    EXPECT_EQ(after, kFirstPage);
+    ExpectJumpShown(seen);
+    EXPECT_EQ(m_pages[1]->m_activations, how.from == 1 ? 1 : 0) << "the page the user went for was asked to show";
+    EXPECT_FALSE(Logged("<p2>:back"));
+    EXPECT_FALSE(Logged("<p3>:ok"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ForwardBackOrClose, WizardSheetJumpingCheck,
+                         ::testing::Values(JumpingCheck{2, IDC_QV_FORWARD}, JumpingCheck{1, IDC_QV_FORWARD},
+                                           JumpingCheck{2, IDC_QV_BACK}));
+
+// The second page, asked to show by Forward, jumps on to the last page itself (nothing to do on
+// it, say). The jump's page stands: it alone shows, current, with the named control focused,
+// the title and the Forward text its own; Forward's own steps after the change are not done.
+TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
+{
+    int jump = 0;
+    Seen after{};
+    JumpSeen seen;
+    bool secondShown = true;
+    m_pages[1]->m_activate = [&] { jump = m_sheet->ActivatePage(2, IDC_REMARK); };
+    Step([&](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) {
+        after = Look(sheet);
+        seen = LookAtJump(*m_pages[2], IDC_REMARK, *m_pages[0]);
+        secondShown = ::IsWindowVisible(m_pages[1]->m_hWnd) != FALSE;
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jump, 0);
+    EXPECT_EQ(after, (Seen{"Test <p3> Seite 3 von 3", "&Speichern", true, 2}));
+    EXPECT_FALSE(secondShown);
+    ExpectJumpShown(seen);
+    EXPECT_FALSE(Logged("<p2>:forward"));
+    EXPECT_FALSE(Logged("<p3>:forward"));
+}
