@@ -222,10 +222,13 @@ protected:
     // Whether a typed character goes in front of the character at the caret: in insert mode,
     // and in overwrite mode while the places of a selection typed over are typed again.
     int TypingInserts();
+    // Whether marked places typed over in overwrite mode are being typed again.
+    int IsRetyping();
     // After typing over a selection: nPlaces of its places are still to be typed again, and
     // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
     void SetRetyping(int nPlaces);
-    // Anything but typing (moving the caret, selecting, the focus, switching the mode) ends it.
+    // A character deleted meanwhile (Backspace, Delete) gives its place to the typing as well;
+    // anything else (moving the caret, selecting, the focus, switching the mode) ends it.
     void EndRetyping() { m_nRetype = 0; }
     // The data positions in [nFrom, nTo).
     int DataPlacesIn(int nFrom, int nTo) const;

@@ -14,12 +14,12 @@ inline bool IsDigitKey(UINT nChar)
     return nChar >= '0' && nChar <= '9' && ::GetKeyState(VK_SHIFT) >= 0;
 }
 
-// A key that moves the caret, deletes, switches insert and overwrite, steps the value, leaves
-// the field or runs a function: it ends a run of typing.
+// A key that moves the caret, switches insert and overwrite, steps the value, leaves the field
+// or runs a function: it ends a run of typing (the deletion keys belong to it).
 inline bool EndsTyping(UINT nChar)
 {
     switch (nChar) {
-    case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_INSERT: case VK_DELETE:
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_INSERT:
         return true;
     default:
         return (nChar >= VK_PRIOR && nChar <= VK_DOWN) || (nChar >= VK_F1 && nChar <= VK_F24);

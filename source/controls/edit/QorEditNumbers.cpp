@@ -9,6 +9,8 @@ void CQorEdit::SignKey()
     int nFirst = GetNextDataPos(-1);
     int bSelection = m_nSelStart != m_nSelEnd;
     int nMarked = DataPlacesIn(m_nSelStart, m_nSelEnd);
+    // A sign put in front while marked places are typed again leaves their typing going.
+    int nRetype = IsRetyping() ? m_nRetype : 0;
     if (m_strData.Find('-') < 0) {
         int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
         // Typed over a selection from the start (a field entered with its whole text selected),
@@ -19,7 +21,7 @@ void CQorEdit::SignKey()
             PullChar(m_nSelEnd, m_nSelStart, 1);
         if (PushChar(nFirst, '-', 1)) {
             DynMaske();
-            SetRetyping(bReplace ? nMarked : 0);
+            SetRetyping(bReplace ? nMarked : nRetype);
             MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);
             NotifyParent(EN_CHANGE);
         }

@@ -143,8 +143,10 @@ int CQorEdit::BackspaceKey()
         if (nTarget < 0)
             return 1;
     }
+    int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
     if (!RemoveChars(nFrom, nTarget, bSnapshot))
         return 0;
+    SetRetyping(nRetype);
     RefreshDisplay(0);
     MoveCursor(5, 0, nTarget);
     NotifyParent(EN_CHANGE);
@@ -171,8 +173,10 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
         int nNext = GetNextDataPos(nStart);
         nFrom = nNext >= 0 && nNext < MaskLength() ? nNext : nStart + 1;
     }
+    int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
     if (!RemoveChars(nFrom, nStart, m_nLastKey != VK_DELETE))
         return 0;
+    SetRetyping(nRetype);
     RefreshDisplay(0);
     MoveCursor(5, 0, nStart);
     NotifyParent(EN_CHANGE);
@@ -247,9 +251,12 @@ int CQorEdit::PosAfterTyped(int nPos)
 
 int CQorEdit::TypingInserts()
 {
-    if (GetInsertMode())
-        return 1;
-    if (m_nRetype <= 0)
+    return GetInsertMode() || IsRetyping();
+}
+
+int CQorEdit::IsRetyping()
+{
+    if (GetInsertMode() || m_nRetype <= 0)
         return 0;
     // Data changed by anything but this typing (pasted, undone, set by the host) ends it.
     CString strData;

@@ -238,3 +238,52 @@ TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
         InsertModeEverywhere();
     }
 }
+
+namespace {
+// Types script: '<' is Backspace, '>' Delete, every other character is typed.
+void TypeScript(HWND hwnd, const char* script)
+{
+    for (const char* p = script; *p; ++p) {
+        if (*p == '<' || *p == '>')
+            PressKey(hwnd, *p == '<' ? VK_BACK : VK_DELETE);
+        else
+            TypeText(hwnd, std::string(1, *p));
+    }
+}
+}
+
+// A character deleted while the marked places are typed again gives its place to the typing,
+// and the sign put in front leaves it going: the correction typed next takes the freed places,
+// as in insert mode, instead of overwriting what followed the selection (15 marked in
+// 15.03.2024, 1, Backspace and 10 typed gave .10.2024).
+TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
+{
+    struct Case {
+        Kind kind; const char* start; How how; int from, to; const char* script; const char* shown;
+    } cases[] = {
+        {Date, "15.03.2024", Mouse, 0, 2, "1<10", "10.03.2024"},
+        {Date, "15.03.2024", Mouse, 3, 5, "1<04", "15.04.2024"},
+        {GebDate, "12.05.1960", Mouse, 0, 2, "1<00", "00.05.1960"},
+        {Time, "12:30", Mouse, 0, 2, "1<11", "11:30"},
+        {Amount, "1234,56", Keys, 2, 4, "9<98", "1.984,56"},
+        {Amount, "-1234,56", Keys, 3, 5, "9<98", "-1.984,56"},
+        {Amount, "1234,56", Keys, 2, 4, "9-8", "-1.984,56"},
+        {Integer, "123456", Keys, 2, 4, "9<98", "129856"},
+        {Integer, "123456", Keys, 2, 4, "9>8", "12986"},
+        {Integer, "123456", Keys, 2, 4, "9-8", "-129856"},
+        {Pattern, "123456", Mouse, 1, 4, "9<98", "198-456"},
+    };
+    for (const Case& c : cases) {
+        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
+            std::string label = std::string(c.start) + " " + c.script + (overwrite ? " overwrite" : " insert");
+            std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, overwrite, c.how, c.from, c.to);
+            ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << label;
+            TypeScript(edit->m_hWnd, c.script);
+            EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+            edit->SetNoWarning(1);
+            ::SetFocus(sibling.m_hWnd);
+            edit->DestroyWindow();
+            InsertModeEverywhere();
+        }
+    }
+}
