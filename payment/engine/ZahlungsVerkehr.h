@@ -93,6 +93,10 @@ public:
     CString m_strMoneyOnline;
     bool m_bTxnLoeschen;
 
+    // Whether an open part of the collective order still has a stored online transaction of its
+    // own (sent apart before, and its state was not read).
+    bool HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const;
+
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
     CZahlungsVerkehr& operator=(const CZahlungsVerkehr&) = delete;
@@ -107,6 +111,7 @@ private:
     CString LaufAbsenderName() const;
     int BezahlePerDTALauf();
     int BezahleOnlineAdapter();
+    void HalteOnlineUngeklaerteZurueck();
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

@@ -84,6 +84,8 @@ int CZahlungsVerkehr::Bezahle()
 {
     if (!MeldeAbsenderFehler(true))
         return 0;
+    if (m_cArt != ZA_ONLINE_UEBERWEISUNG && m_cArt != ZA_ONLINE_LASTSCHRIFT)
+        HalteOnlineUngeklaerteZurueck();
     switch (m_cArt) {
     case ZA_SCHECK:
     case ZA_UEBERWEISUNG:
@@ -112,6 +114,28 @@ int CZahlungsVerkehr::Bezahle()
     default:
         return 0;
     }
+}
+
+// An order sent online whose state could not be read keeps its stored transaction: the bank may
+// have executed it, so no other road pays it (nor a collective order holding such a part) until
+// an online payment has read its state. It stays open, is no longer selected, and the user is
+// told.
+void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck()
+{
+    CString namen;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->ReadyToPay() ||
+            (satz->m_lOnlineTxnId == -1 && !(satz->IsSammel() && HatTeilMitOnlineTransaktion(*satz))))
+            continue;
+        satz->m_lReady = 0;
+        namen += "\n" + satz->m_strName1;
+    }
+    if (!namen.IsEmpty())
+        ZvkMessageBox("Die folgenden Auftr\xE4ge wurden online \xFC" "bertragen, ohne dass ihr Zustand gelesen werden "
+                      "konnte; pr\xFC" "fen Sie ihn bei Ihrer Bank. Sie werden auf diesem Weg nicht bezahlt:\n" +
+                          namen,
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 int CZahlungsVerkehr::BezahlePerOnline()

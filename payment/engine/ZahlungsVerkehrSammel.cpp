@@ -164,3 +164,13 @@ void CZahlungsVerkehr::CopySammelStatus(CZahlungsSatz* sammel)
         teil->m_cArtBezahlt = sammel->m_cArtBezahlt;
     }
 }
+
+bool CZahlungsVerkehr::HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* teil = GetNextZahlung(pos);
+        if (IstOffenerTeilVon(*teil, sammel.m_lSammelKey) && teil->m_lOnlineTxnId != -1)
+            return true;
+    }
+    return false;
+}

@@ -15,6 +15,17 @@ CString Einstellung(const char* eintrag, const char* vorgabe)
     return app != NULL ? app->GetProfileString("ONLINEMODUL", eintrag, vorgabe) : CString(vorgabe);
 }
 
+// A mark that tells this adapter's claims on stored transactions from those of every other run,
+// also on other workstations: random, and never the database's own 0 or 1.
+long NeuerAnspruch()
+{
+    GUID guid = {};
+    CoCreateGuid(&guid);
+    const unsigned long zufall = guid.Data1 ^ ((unsigned long)guid.Data2 << 16) ^ guid.Data3 ^
+                                 ((unsigned long)guid.Data4[0] << 24) ^ guid.Data4[7];
+    return (long)(zufall % 0x7FFFFFF0UL) + 2;
+}
+
 } // namespace
 
 bool g_bVerbindungHalten = false;
@@ -50,6 +61,8 @@ void COnlineAdapter::Konstruiere(long programId, CZahlungsVerkehr* zv)
     m_pZahlungsVerkehr = zv;
     m_bInArbeit = false;
     m_bNichtGespeichert = false;
+    m_bZustandUnbekannt = false;
+    m_lAnspruch = NeuerAnspruch();
     m_bLoeschen = true;
     m_bReset = false;
 }

@@ -50,6 +50,12 @@ public:
     // told in a box owned by the top-level window of `besitzer` (none: no owner).
     long UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer = NULL);
 
+    // What became of a stored transaction whose state a run could not read: ZVK_STATUS_BEZAHLT
+    // when the bank executed it, ZVK_STATUS_OFFEN when it did not (its record is removed, so that
+    // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
+    // not read, another run holds the transaction, or it has left the database).
+    int KlaereGespeicherte(long id);
+
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
     long Bezahle();
@@ -100,10 +106,20 @@ private:
     CString GespeicherteIds() const;
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
     void LoescheNichtAusgefuehrte(CObList* gruppe);
-    void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt);
+    void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
     void LeseZustaende(CObList* gruppe);
-    int PruefeGespeicherte(CZahlungsSatz* satz);
-    int GespeicherterZustand(const CString& auswahl);
+    bool PruefeGespeicherte(CZahlungsSatz* satz);
+    // What the database says of a stored transaction.
+    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN };
+    int StandVon(const CString& auswahl);
+    CString EinAuftrag(long id) const;
+    static CString IdText(const CList<long, long>& ids);
+    void LoescheAusgefuehrte();
+    long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
+    int Beanspruche(long id);
+    bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
+    void GibAnspruchFrei();
+    void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
@@ -121,9 +137,20 @@ private:
     CList<long, long> m_gespeichert;
     // The stored transactions of the group the bank did not execute (read back after a run).
     CList<long, long> m_nichtAusgefuehrt;
+    // Those the bank executed, as read into their orders (their records may go), and those
+    // whose state could not be read (their records stay).
+    CList<long, long> m_ausgefuehrt;
+    CList<long, long> m_unbekannt;
+    // The receivers of the group's orders that another run holds or paid.
+    CStringList m_anderweitig;
+    // This adapter's mark on the stored transactions it claimed (DBState): the database's own
+    // values 0 and 1 mean that no run holds a transaction.
+    long m_lAnspruch;
     CString m_strIds;
     bool m_bInArbeit;
     bool m_bNichtGespeichert;
+    // A transaction of the run whose state could not be read: the run has not succeeded.
+    bool m_bZustandUnbekannt;
     bool m_bLoeschen;
     bool m_bReset;
 };

@@ -75,15 +75,20 @@ CString COnlineAdapter::SenderBedingung() const
 
 CString COnlineAdapter::GespeicherteIds() const
 {
-    CString ids;
-    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
-        if (!ids.IsEmpty())
-            ids += ",";
+    return IdText(m_gespeichert);
+}
+
+CString COnlineAdapter::IdText(const CList<long, long>& ids)
+{
+    CString text;
+    for (POSITION pos = ids.GetHeadPosition(); pos != NULL;) {
+        if (!text.IsEmpty())
+            text += ",";
         CString id;
-        id.Format("%ld", m_gespeichert.GetNext(pos));
-        ids += id;
+        id.Format("%ld", ids.GetNext(pos));
+        text += id;
     }
-    return ids;
+    return text;
 }
 
 void COnlineAdapter::SetzeSessionMode(int gruppe, int gesendet, int anzahl)
@@ -100,6 +105,7 @@ long COnlineAdapter::Bezahle()
 {
     m_bInArbeit = false;
     m_bNichtGespeichert = false;
+    m_bZustandUnbekannt = false;
     m_bOnlineSessionCanceled = false;
     CWaitCursor warten;
     if (m_pZahlungsVerkehr == NULL)
@@ -215,13 +221,14 @@ void COnlineAdapter::BeendeSitzung()
     SetSingleTransactionMode(FALSE);
 }
 
-// The run's result from the groups' code: 0 when every group was executed with results and
-// every order was stored; a group left without execution or an order not stored fails it.
+// The run's result from the groups' code: 0 when every group was executed with results, every
+// order was stored and every state was read; a group left without execution, an order not
+// stored or a state not known fails it.
 long COnlineAdapter::LaufErgebnis(long code) const
 {
     if (code < 0)
         return code;
-    if (m_bInArbeit || m_bNichtGespeichert)
+    if (m_bInArbeit || m_bNichtGespeichert || m_bZustandUnbekannt)
         return E_FAIL;
     return AusfuehrungHatErgebnis(code) ? 0 : code;
 }
@@ -240,33 +247,63 @@ void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 
 long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
 {
+    // The group's transactions are this run's until its execution is over, however it ends.
+    try {
+        long code = BezahleGruppe(gruppe, vorlage, ergebnis);
+        GibAnspruchFrei();
+        return code;
+    } catch (...) {
+        GibAnspruchFrei();
+        throw;
+    }
+}
+
+long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
+{
     m_bInArbeit = true;
     CWaitCursor warten;
     m_gespeichert.RemoveAll();
+    m_ausgefuehrt.RemoveAll();
+    m_anderweitig.RemoveAll();
+    bool gescheitert = false;
+    const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
+    auto nichtGespeichert = [&](CZahlungsSatz* satz) {
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+        m_bNichtGespeichert = gescheitert = true;
+    };
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
-        const int gespeichert = PruefeGespeicherte(satz);
-        if (gespeichert == ZVK_STATUS_BEZAHLT)
+        if (satz->IsSammel() && HatUngeklaerteTeile(*satz))
             continue;
-        if (gespeichert == ZVK_STATUS_FEHLER) {
-            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
-            m_bNichtGespeichert = true;
-            continue;
-        }
-        long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
-        if (Speichere(satz, vorlage, status, satz->m_lOnlineTxnId == -1) == 0) {
-            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+        // Orders that share a stored transaction (the invoices of a collective order paid apart
+        // now) are paid by it when it was executed; when it was not, the first takes it over and
+        // the others are stored anew.
+        if (m_gespeichert.Find(satz->m_lOnlineTxnId) != NULL)
+            satz->m_lOnlineTxnId = -1;
+        // A new transaction is claimed once it is stored, a stored one before it is stored again.
+        const bool neu = satz->m_lOnlineTxnId == -1;
+        if (neu && Speichere(satz, vorlage, status, true) != 0) {
+            nichtGespeichert(satz);
+        } else if (!PruefeGespeicherte(satz)) {
+            gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
+        } else if (!neu && Speichere(satz, vorlage, status, false) != 0) {
+            nichtGespeichert(satz);
         } else {
-            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
-            m_bNichtGespeichert = true;
+            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
         }
     }
-    // A group of which nothing could be stored has failed (no session was opened); the run
-    // ends after it.
-    if (m_gespeichert.IsEmpty())
-        return E_FAIL;
+    MeldeAnderweitige();
+    if (m_gespeichert.IsEmpty()) {
+        // A group of which nothing could be stored has failed (no session was opened); the run
+        // ends after it. A group whose every order the bank had executed before is done.
+        if (gescheitert)
+            return E_FAIL;
+        m_bInArbeit = false;
+        LoescheAusgefuehrte();
+        return 0;
+    }
 
     // From here until its execution ended normally, the session counts as cancelled.
     m_bOnlineSessionCanceled = true;
@@ -278,71 +315,213 @@ long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocum
 
     m_bInArbeit = false;
     m_bOnlineSessionCanceled = false;
+    const int gesendet = m_gespeichert.GetCount(), nichtAusgefuehrt = m_nichtAusgefuehrt.GetCount();
     if (code < 0) {
         CString text;
         text.Format("Fehler: GoTransactionOnline hr = %lx", (unsigned long)code);
         OnlineDiagnose(text);
-        int gesendet = m_gespeichert.GetCount(), nichtAusgefuehrt = m_nichtAusgefuehrt.GetCount();
         if (!m_bEigeneOnlineUeberweisungen)
             LoescheNichtAusgefuehrte(gruppe);
         if (!m_gespeichert.IsEmpty())
             UebernehmeErgebnis(ergebnis);
-        MeldeAbbruch(gruppe, gesendet, nichtAusgefuehrt);
+        MeldeAbbruch(gruppe, gesendet, nichtAusgefuehrt, true);
     } else if (AusfuehrungHatErgebnis(code)) {
         warten.Restore();
         UebernehmeErgebnis(ergebnis);
     }
-    // After a failed execution every record of what the bank did stays in the database.
-    if (code >= 0 && OnlineTraceLevel() <= 1 && m_bLoeschen && !m_gespeichert.IsEmpty()) {
-        CString sql;
-        sql.Format("DELETE FROM T_Transaction WHERE %s AND (StateOfExecution = %d OR StateOfExecution=%d) AND TxnId "
-                   "IN (%s)",
-                   (const char*)SenderBedingung(), 10, 20, (const char*)GespeicherteIds());
-        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    // A transaction whose state could not be read may have been executed: its record stays, the
+    // order stays open with it (the next payment reads the state before it sends anything), and
+    // the run has not succeeded.
+    if (!m_unbekannt.IsEmpty()) {
+        m_bZustandUnbekannt = true;
+        if (code >= 0)
+            MeldeAbbruch(gruppe, gesendet, nichtAusgefuehrt, false);
     }
+    // After a failed execution every record of what the bank did stays in the database.
+    if (code >= 0)
+        LoescheAusgefuehrte();
     return code;
 }
 
-// An order that still has a stored transaction (a run broke off before its state was read
-// back) is sent again only when the bank did not execute it: an executed transaction marks the
-// order paid (ZVK_STATUS_BEZAHLT), and a transaction whose state cannot be read keeps the order
-// from being sent (ZVK_STATUS_FEHLER); ZVK_STATUS_OFFEN: the order is stored and sent.
-int COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
+// Removes the records of the transactions whose execution was read into their orders (unless
+// TraceLevel 2 or the delete flag keeps them); nothing else, so that a transaction whose state
+// is not known keeps its record.
+void COnlineAdapter::LoescheAusgefuehrte()
 {
-    if (satz->m_lOnlineTxnId == -1)
-        return ZVK_STATUS_OFFEN;
-    CString auswahl;
-    auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
-    const int zustand = GespeicherterZustand(auswahl);
-    if (zustand == ZVK_STATUS_FEHLER) {
+    if (OnlineTraceLevel() > 1 || !m_bLoeschen || m_ausgefuehrt.IsEmpty())
+        return;
+    CString sql;
+    sql.Format("DELETE FROM T_Transaction WHERE %s AND (StateOfExecution = %d OR StateOfExecution=%d) AND TxnId "
+               "IN (%s)",
+               (const char*)SenderBedingung(), 10, 20, (const char*)IdText(m_ausgefuehrt));
+    OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+}
+
+// Whether the order's stored transaction (one stored in this run, or one a run broke off before
+// its state was read back) is this run's to send: this run could claim it and the bank did not
+// execute it. Otherwise the order is not sent: an executed transaction marks it paid, one that
+// has left the database marks it failed (sent again it would be paid twice), and one whose
+// state cannot be read or that another run holds leaves it open with its transaction, and the
+// run does not succeed.
+bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
+{
+    const long id = satz->m_lOnlineTxnId;
+    switch (Beanspruche(id)) {
+    case TXN_OFFEN:
+    case TXN_ABGELEHNT:
+        return true;
+    case TXN_AUSGEFUEHRT:
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        m_ausgefuehrt.AddTail(id);
+        return false;
+    case TXN_FEHLT:
+        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+        m_anderweitig.AddTail(satz->m_strName1);
+        return false;
+    case TXN_VERGEBEN:
+        m_anderweitig.AddTail(satz->m_strName1);
+        break;
+    default: {
         CString text;
         text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
                     "gesendet.",
-                    satz->m_lOnlineTxnId, (const char*)satz->m_strName1);
+                    id, (const char*)satz->m_strName1);
         OnlineDiagnose(text);
-    } else if (zustand == ZVK_STATUS_BEZAHLT) {
-        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+        break;
     }
+    }
+    m_bZustandUnbekannt = true;
+    return false;
+}
+
+int COnlineAdapter::KlaereGespeicherte(long id)
+{
+    if (!GetIQorTxnDB())
+        return ZVK_STATUS_FEHLER;
+    int zustand = ZVK_STATUS_FEHLER;
+    try {
+        m_ausgefuehrt.RemoveAll();
+        switch (Beanspruche(id)) {
+        case TXN_AUSGEFUEHRT:
+            zustand = ZVK_STATUS_BEZAHLT;
+            m_ausgefuehrt.AddTail(id);
+            LoescheAusgefuehrte();
+            break;
+        case TXN_OFFEN:
+        case TXN_ABGELEHNT:
+            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
+                zustand = ZVK_STATUS_OFFEN;
+            break;
+        default:
+            break;
+        }
+    } catch (const _com_error& e) {
+        HandleComException("COM Fehler in COnlineAdapter::KlaereGespeicherte: %x, %S", e);
+    }
+    GibAnspruchFrei();
     return zustand;
 }
 
-// Whether the bank executed the stored transaction the selection finds: ZVK_STATUS_BEZAHLT when
-// it did, ZVK_STATUS_FEHLER when the state cannot be read, else ZVK_STATUS_OFFEN.
-int COnlineAdapter::GespeicherterZustand(const CString& auswahl)
+// A collective order of which an open part still has a stored transaction of its own (it was
+// sent apart before, and its state could not be read) is not sent: it might pay that part twice.
+// It stays open, the user is told, and the run does not succeed.
+bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
+{
+    if (!m_pZahlungsVerkehr->HatTeilMitOnlineTransaktion(sammel))
+        return false;
+    CString text;
+    text.Format("Der Sammelauftrag an \"%s\" enth\xE4lt eine Rechnung, deren fr\xFC" "here \xDC" "bertragung noch "
+                "nicht gekl\xE4rt ist; pr\xFC" "fen Sie sie bei Ihrer Bank. Der Sammelauftrag wird nicht gesendet.",
+                (const char*)sammel.m_strName1);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    m_bZustandUnbekannt = true;
+    return true;
+}
+
+// Claims the stored transaction for this adapter in one statement of the database (the check
+// and the claim are one unit of work there), unless another run holds it, and reads it: its
+// state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
+// when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
+// it cannot be read. A claim lasts until GibAnspruchFrei.
+int COnlineAdapter::Beanspruche(long id)
+{
+    CString sql;
+    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR DBState IN "
+               "(0, 1))",
+               m_lAnspruch, (const char*)SenderBedingung(), id);
+    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+        return TXN_UNBEKANNT;
+    CString eigene;
+    eigene.Format("%s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
+    const int stand = StandVon(eigene);
+    if (stand != TXN_FEHLT)
+        return stand;
+    const int fremd = StandVon(EinAuftrag(id));
+    return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
+}
+
+// Gives back every transaction this adapter claimed (what it stored and sent has its state by
+// now); a failure leaves them claimed, which keeps them from being sent elsewhere.
+void COnlineAdapter::GibAnspruchFrei()
+{
+    if (!m_pTxnDB)
+        return;
+    CString sql;
+    sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
+               m_lAnspruch);
+    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
+}
+
+// Tells the user which orders of the group another run is paying or has paid (their stored
+// transactions are held by it or have left the database): they are not sent here.
+void COnlineAdapter::MeldeAnderweitige()
+{
+    if (m_anderweitig.IsEmpty())
+        return;
+    CString text = "Die folgenden \xDC" "berweisungen werden an anderer Stelle bezahlt oder wurden dort bezahlt "
+                   "oder gel\xF6scht; sie werden hier nicht gesendet:\n";
+    for (POSITION pos = m_anderweitig.GetHeadPosition(); pos != NULL;)
+        text += "\n" + m_anderweitig.GetNext(pos);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+}
+
+// The selection of one stored transaction of this program and sender.
+CString COnlineAdapter::EinAuftrag(long id) const
+{
+    CString auswahl;
+    auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), id);
+    return auswahl;
+}
+
+// What the database says of the stored transaction the selection finds (TXN_...): its state of
+// execution, TXN_FEHLT when it holds none, TXN_UNBEKANNT when it or its answer cannot be read.
+int COnlineAdapter::StandVon(const CString& auswahl)
 {
     CString antwort = SelectTransactions(auswahl);
     if (antwort.IsEmpty())
-        return ZVK_STATUS_FEHLER;
-    long ausfuehrung = 0;
+        return TXN_UNBEKANNT;
     CString text;
     try {
-        text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)), "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+        IXMLDOMDocument2Ptr dokument = OnlineDokument(_bstr_t((const char*)antwort));
+        if (!OnlineKnoten(dokument, "TRANSACTIONS/TRANSACTION"))
+            return TXN_FEHLT;
+        text = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
     } catch (...) {
-        return ZVK_STATUS_FEHLER;
+        return TXN_UNBEKANNT;
     }
-    if (text.IsEmpty() || !OnlineStrikteZahl(text, ausfuehrung) || ZustandVon(ausfuehrung) != ZVK_STATUS_BEZAHLT)
-        return ZVK_STATUS_OFFEN;
-    return ZVK_STATUS_BEZAHLT;
+    long ausfuehrung = 0;
+    if (text.IsEmpty())
+        return TXN_OFFEN;
+    if (!OnlineStrikteZahl(text, ausfuehrung))
+        return TXN_UNBEKANNT;
+    switch (ZustandVon(ausfuehrung)) {
+    case ZVK_STATUS_BEZAHLT:
+        return TXN_AUSGEFUEHRT;
+    case ZVK_STATUS_FEHLER:
+        return TXN_ABGELEHNT;
+    default:
+        return TXN_OFFEN;
+    }
 }
 
 // Removes the stored transactions the bank did not execute after a failed execution; their
@@ -365,9 +544,10 @@ void COnlineAdapter::LoescheNichtAusgefuehrte(CObList* gruppe)
     }
 }
 
-// Tells the user what a failed execution did with the sent orders: how many the bank executed
-// or refused, and that the others stay open.
-void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt)
+// Tells the user what a failed execution (`abgebrochen`), or an execution some of whose states
+// could not be read, did with the sent orders: how many the bank executed or refused, and that
+// the others stay open.
+void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen)
 {
     int ausgefuehrt = 0, abgelehnt = 0;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
@@ -378,14 +558,18 @@ void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgef
             ++abgelehnt;
     }
     CString text;
-    text.Format("Die Online-\xDC" "bertragung wurde mit einem Fehler abgebrochen.\n\n"
+    text.Format("%s\n\n"
                 "Von der Bank ausgef\xFChrt: %d\nVon der Bank abgelehnt: %d\nNicht ausgef\xFChrt: %d\n\n"
                 "Die ausgef\xFChrten Auftr\xE4ge sind als bezahlt markiert; die nicht ausgef\xFChrten bleiben "
                 "offen und k\xF6nnen erneut bezahlt werden.",
+                abgebrochen ? "Die Online-\xDC" "bertragung wurde mit einem Fehler abgebrochen."
+                            : "Die Online-\xDC" "bertragung wurde ausgef\xFChrt, aber nicht jeder Zustand konnte "
+                              "gelesen werden.",
                 ausgefuehrt, abgelehnt, nichtAusgefuehrt);
     if (ausgefuehrt + abgelehnt + nichtAusgefuehrt < gesendet)
         text += "\n\nDer Zustand der \xFC" "brigen Auftr\xE4ge konnte nicht gelesen werden; pr\xFC" "fen Sie ihn "
-                "bei Ihrer Bank, bevor Sie sie erneut bezahlen.";
+                "bei Ihrer Bank, bevor Sie sie erneut bezahlen. Sie bleiben offen, und ihre Transaktionen "
+                "bleiben gespeichert: die n\xE4" "chste Zahlung liest zuerst ihren Zustand.";
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
@@ -451,30 +635,33 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
     return code;
 }
 
-// Reads every order's state of execution back from the database and marks the order with its
+// Reads the state of execution of every order sent back from the database and marks the order with its
 // state, its error and the kind it was paid by; an order the bank did not execute stays open
-// and its transaction is remembered as not executed.
+// and its transaction is remembered as not executed, one whose state cannot be read stays open
+// and its transaction is remembered as not known.
 void COnlineAdapter::LeseZustaende(CObList* gruppe)
 {
     m_nichtAusgefuehrt.RemoveAll();
+    m_unbekannt.RemoveAll();
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
-        if (!satz->ReadyToPay())
+        const long id = satz->m_lOnlineTxnId;
+        if (!satz->ReadyToPay() || m_gespeichert.Find(id) == NULL)
             continue;
-        CString auswahl;
-        auswahl.Format("%s AND TxnId = %ld", (const char*)SenderBedingung(), satz->m_lOnlineTxnId);
-        CString antwort = SelectTransactions(auswahl);
-        if (antwort.IsEmpty())
-            continue;
-        CString text = OnlineText(OnlineDokument(_bstr_t((const char*)antwort)),
-                                  "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
-        long ausfuehrung = 0;
-        if (!text.IsEmpty() && !OnlineStrikteZahl(text, ausfuehrung))
-            continue;
-        short zustand = text.IsEmpty() ? ZVK_STATUS_OFFEN : ZustandVon(ausfuehrung);
-        if (zustand == ZVK_STATUS_OFFEN)
-            m_nichtAusgefuehrt.AddTail(satz->m_lOnlineTxnId);
-        else
-            m_pZahlungsVerkehr->Markiere(satz, zustand, zustand == ZVK_STATUS_FEHLER ? ZVK_ERR_ABGELEHNT : 0);
+        switch (StandVon(EinAuftrag(id))) {
+        case TXN_AUSGEFUEHRT:
+            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+            m_ausgefuehrt.AddTail(id);
+            break;
+        case TXN_ABGELEHNT:
+            m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_ABGELEHNT);
+            break;
+        case TXN_OFFEN:
+            m_nichtAusgefuehrt.AddTail(id);
+            break;
+        default:
+            m_unbekannt.AddTail(id);
+            break;
+        }
     }
 }

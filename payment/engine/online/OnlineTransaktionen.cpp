@@ -135,15 +135,11 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
         BSTR vorhanden = NULL;
         HRESULT gefunden = m_pTxnDB->GetTransaction(satz->m_lOnlineTxnId, &vorhanden);
         SysFreeString(vorhanden);
-        // A transaction the bank executed (a run broke off before its state was read back) is
-        // never made open again: its order is paid and is not stored or sent again.
-        int zustand = ZVK_STATUS_OFFEN;
-        if (gefunden == S_OK) {
-            CString auswahl;
-            auswahl.Format("TxnId = %ld", satz->m_lOnlineTxnId);
-            zustand = GespeicherterZustand(auswahl);
-        }
-        if (zustand == ZVK_STATUS_BEZAHLT) {
+        // The stored transaction is claimed before it is stored again, so that no run sends it
+        // meanwhile. A transaction the bank executed (a run broke off before its state was read
+        // back) is never made open again: its order is paid and is not stored or sent again.
+        int stand = gefunden == S_OK ? Beanspruche(satz->m_lOnlineTxnId) : TXN_FEHLT;
+        if (stand == TXN_AUSGEFUEHRT) {
             if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
                 m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
                 CString text;
@@ -154,10 +150,19 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
             }
             continue;
         }
+        // Another run is paying it: it keeps the transaction as that run sent it.
+        if (stand == TXN_VERGEBEN) {
+            CString text;
+            text.Format("Die \xDC" "berweisung an \"%s\" wird gerade an anderer Stelle bezahlt. Ihre \xC4" "nderungen "
+                        "an ihr werden nicht gespeichert.",
+                        (const char*)satz->m_strName1);
+            ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+            continue;
+        }
         // The transaction this order was stored as has left the database: another page paid it
         // (an executed record is removed after its run) or deleted it. Stored anew it would be
         // paid a second time: it is kept from payment, and the user is told.
-        if (SUCCEEDED(gefunden) && gefunden != S_OK && satz->m_lOnlineTxnId != -1) {
+        if (SUCCEEDED(gefunden) && stand == TXN_FEHLT && satz->m_lOnlineTxnId != -1) {
             if (satz->m_nStatus != ZVK_STATUS_FEHLER || satz->m_nFehler != ZVK_ERR_UEBERGABE) {
                 m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
                 CString text;
@@ -169,9 +174,9 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
             }
             continue;
         }
-        long code = FAILED(gefunden) ? gefunden
-                    : zustand == ZVK_STATUS_FEHLER ? E_FAIL
-                                                    : Speichere(satz, vorlage, 99, gefunden != S_OK);
+        long code = FAILED(gefunden)           ? gefunden
+                    : stand == TXN_UNBEKANNT ? E_FAIL
+                                             : Speichere(satz, vorlage, 99, gefunden != S_OK);
         if (code != 0) {
             // The order and its entries stay as they are; the user learns which one failed.
             CString text;
@@ -182,5 +187,6 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
                 ergebnis = code;
         }
     }
+    GibAnspruchFrei();
     return ergebnis;
 }

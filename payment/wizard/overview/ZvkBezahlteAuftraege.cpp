@@ -2,6 +2,8 @@
 #include "ZvkBezahlteAuftraege.h"
 #include "engine/ZahlungsListe.h"
 #include "engine/ZahlungsSatz.h"
+#include "engine/ZahlungsVerkehr.h"
+#include "engine/online/OnlineAdapter.h"
 
 #include <cmath>
 #include <sstream>
@@ -37,17 +39,107 @@ std::string CZvkBezahlteAuftraege::Kennung(const CZahlungsSatz& satz)
 
 // An order counts when it is still the one noted when the list was built (its stem is the same).
 // A collective order is no invoice of the host's: its parts carry its payment.
-void CZvkBezahlteAuftraege::Sammle(const CZahlungsListe& liste)
+void CZvkBezahlteAuftraege::Sammle(CZahlungsVerkehr& zv)
 {
+    SammleUngewisse(zv);
     m_bezahlt.clear();
-    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
-        const CZahlungsSatz* satz = liste.GetNextZahlung(pos);
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = zv.GetNextZahlung(pos);
         auto gebaut = m_gebaut.find(satz);
         if (satz->m_nStatus == ZVK_STATUS_BEZAHLT && !satz->IsSammel() && gebaut != m_gebaut.end() &&
             gebaut->second.stamm == Stamm(*satz))
             m_bezahlt.emplace_back(gebaut->second.kennung, *satz);
     }
+    KlaereUngewisse(zv);
     m_gebaut.clear();
+}
+
+// The transactions of unknown state: those the list's orders hold (a collective order's for its
+// open parts), and those no order of the list before held.
+void CZvkBezahlteAuftraege::SammleUngewisse(const CZahlungsListe& liste)
+{
+    std::vector<Ungewiss> ungewiss;
+    for (const Ungewiss& u : m_ungewiss)
+        if (u.ohneAuftrag)
+            ungewiss.push_back(u);
+    auto eintrag = [&ungewiss](const CZahlungsSatz& satz) -> Ungewiss& {
+        for (Ungewiss& u : ungewiss)
+            if (u.id == satz.m_lOnlineTxnId)
+                return u;
+        ungewiss.push_back({satz.m_lOnlineTxnId, satz.m_cArt, false, {}});
+        return ungewiss.back();
+    };
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = liste.GetNextZahlung(pos);
+        if (satz->m_lOnlineTxnId == -1 || satz->m_nStatus == ZVK_STATUS_BEZAHLT)
+            continue;
+        Ungewiss& u = eintrag(*satz);
+        for (POSITION p = liste.GetHeadPosition(); satz->IsSammel() && p != NULL;) {
+            const CZahlungsSatz* teil = liste.GetNextZahlung(p);
+            if (teil->IsSammelTeil() && teil->m_lSammelKey == satz->m_lSammelKey &&
+                teil->m_nStatus != ZVK_STATUS_BEZAHLT)
+                u.rechnungen.emplace_back(WieGebaut(*teil), *teil);
+        }
+        if (!satz->IsSammel())
+            u.rechnungen.emplace_back(WieGebaut(*satz), *satz);
+    }
+    m_ungewiss.swap(ungewiss);
+}
+
+// The order's identity as the list was built.
+std::string CZvkBezahlteAuftraege::WieGebaut(const CZahlungsSatz& satz) const
+{
+    auto gebaut = m_gebaut.find(&satz);
+    return gebaut != m_gebaut.end() ? gebaut->second.kennung : Kennung(satz);
+}
+
+// Asks the transaction database what became of them: the invoices of an executed one are paid,
+// one the bank did not execute is forgotten (its record is gone), the others stay.
+void CZvkBezahlteAuftraege::KlaereUngewisse(CZahlungsVerkehr& zv)
+{
+    if (m_ungewiss.empty())
+        return;
+    COnlineAdapter adapter(&zv);
+    adapter.UebernehmeProgrammId();
+    for (auto u = m_ungewiss.begin(); u != m_ungewiss.end();) {
+        const int zustand = adapter.KlaereGespeicherte(u->id);
+        for (auto& rechnung : u->rechnungen) {
+            if (zustand != ZVK_STATUS_BEZAHLT)
+                break;
+            CZahlungsSatz bezahlt(rechnung.second);
+            bezahlt.m_nStatus = ZVK_STATUS_BEZAHLT;
+            bezahlt.m_nFehler = 0;
+            bezahlt.m_cArtBezahlt = u->art;
+            m_bezahlt.emplace_back(rechnung.first, bezahlt);
+        }
+        u = zustand == ZVK_STATUS_FEHLER ? u + 1 : m_ungewiss.erase(u);
+    }
+}
+
+// Each invoice of a transaction of unknown state takes its stored transaction in the new list,
+// alone or as a part of a collective order: the payment reads its state before it sends it (or
+// the collective order).
+void CZvkBezahlteAuftraege::UebertrageUngewisse(CZahlungsListe& liste)
+{
+    for (Ungewiss& u : m_ungewiss) {
+        u.ohneAuftrag = true;
+        for (const auto& rechnung : u.rechnungen)
+            if (GibTransaktion(liste, rechnung.first, u.id))
+                u.ohneAuftrag = false;
+    }
+}
+
+bool CZvkBezahlteAuftraege::GibTransaktion(CZahlungsListe& liste, const std::string& kennung, long id)
+{
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = liste.GetNextZahlung(pos);
+        if (!satz->IsSammel() && satz->m_nStatus != ZVK_STATUS_BEZAHLT && satz->m_lOnlineTxnId == -1 &&
+            Kennung(*satz) == kennung) {
+            satz->m_lOnlineTxnId = id;
+            return true;
+        }
+    }
+    return false;
 }
 
 void CZvkBezahlteAuftraege::Uebertrage(CZahlungsListe& liste)
@@ -68,6 +160,7 @@ void CZvkBezahlteAuftraege::Uebertrage(CZahlungsListe& liste)
         liste.BehalteBezahlte(bezahlt);
     }
     m_bezahlt.clear();
+    UebertrageUngewisse(liste);
 }
 
 void CZvkBezahlteAuftraege::Merke(const CZahlungsListe& liste)
@@ -97,4 +190,5 @@ void CZvkBezahlteAuftraege::Vergiss()
 {
     m_gebaut.clear();
     m_bezahlt.clear();
+    m_ungewiss.clear();
 }

@@ -79,6 +79,26 @@ TEST_F(ExecutorDta, WritesTheFileTheWriterMakesOfTheOrders)
     EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
 }
 
+// An order sent online before whose state could not be read still has its stored transaction:
+// the bank may have executed it, so the DTAUS road does not pay it. The user is told, the order
+// stays open and is no longer selected, and the file holds the other order only.
+TEST_F(ExecutorDta, AnOrderSentOnlineWhoseStateIsNotKnownIsNotWrittenToTheFile)
+{
+    ASSERT_EQ(2, FuegeEin(m_zv, {{"Online gesendet", 10.0}, {"Schmidt", 20.0}}));
+    POSITION pos = m_zv.GetHeadPosition();
+    CZahlungsSatz* gesendet = m_zv.GetNextZahlung(pos);
+    gesendet->m_lOnlineTxnId = 17;
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("bei Ihrer Bank")) << boxes.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("\nOnline gesendet")) << boxes.Boxes()[0].text;
+    EXPECT_EQ("Es stehen 1  EUR-Auftr\xE4ge an!\nSoll jetzt der Datentr\xE4ger erstellt werden?", boxes.Last().text);
+    EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, {{"Schmidt", 20.0}}), m_dir.Read("DTAUS1"));
+    EXPECT_EQ("0/0 1/0", Zustaende(m_zv));
+    EXPECT_FALSE(gesendet->ReadyToPay());
+}
+
 // DEM and EUR orders go into two files; the second file of the run has a name of its own, so
 // the first, whose orders are already paid, stays.
 TEST_F(ExecutorDta, SecondFileOfARunKeepsTheFirst)

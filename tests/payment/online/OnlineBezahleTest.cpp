@@ -206,8 +206,9 @@ TEST_F(OnlineRun, ExecutedTransfersWhoseStatesWereNotReadBackAreNotSentAgain)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     VierAuftraegeBrechenAbNach(zv, "2");
-    // The first selection gives the online object the transactions; reading back fails.
-    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "2");
+    // Four selections read the claims of the stored transactions, the fifth gives the online
+    // object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "6");
     {
         MessageBoxCatcher boxen(IDOK);
         TestAdapter adapter(&zv);
@@ -232,6 +233,46 @@ TEST_F(OnlineRun, ExecutedTransfersWhoseStatesWereNotReadBackAreNotSentAgain)
     EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
     // Every transfer was executed once.
     EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// The bank executes all three transfers, but their states cannot be read back: the run does not
+// succeed, the user is told to check with the bank, the orders stay open with their stored
+// transactions, and every executed record stays. Paid again once the database reads, each order
+// ends paid from its stored state, none is executed twice, and the records go.
+TEST_F(OnlineRun, ExecutedTransfersWhoseStatesCannotBeReadKeepTheirRecordsAndAreNotSentAgain)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    for (int i = 0; i < 3; ++i)
+        Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i);
+    // Three selections read the claims of the stored transactions, the fourth gives the online
+    // object the transactions; reading back fails.
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "5");
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+        bool gemeldet = false;
+        for (const auto& box : boxen.Boxes())
+            gemeldet = gemeldet || box.text.find("bei Ihrer Bank") != std::string::npos;
+        EXPECT_TRUE(gemeldet) << boxen.Count() << " " << boxen.Last().text;
+    }
+    EXPECT_EQ("0/0 0/0 0/0", Zustaende(zv));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(-1, Satz(zv, i)->m_lOnlineTxnId) << i;
+    EXPECT_EQ(3u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ(3u, Abfrage("SELECT TxnId FROM T_Transaction WHERE StateOfExecution = 10").size());
+
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_EQ(0, adapter.Bezahle());
+        EXPECT_EQ(0u, boxen.Count()) << boxen.Last().text;
+    }
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(zv));
+    EXPECT_EQ(3u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction").size());
 }
 
 // Two hosts pay 20 transfers each at the same time through the same transaction database:
@@ -291,11 +332,7 @@ TEST_F(OnlineRun, TwoProcessesAtOnceEachPayEveryTransferOnce)
     HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
                                          m_dir.File("zweiter.log"), "Zweite GmbH", kAuftraege);
     ASSERT_NE(nullptr, zweiter);
-    if (WaitForSingleObject(ereignisse.bereit, 60000) != WAIT_OBJECT_0) {
-        TerminateProcess(zweiter, 0xDEAD);
-        EndSecondProcess(zweiter, 60000);
-        FAIL() << "Der zweite Prozess ist nicht bereit";
-    }
+    ASSERT_TRUE(ZweiterZahlerBereit(zweiter, ereignisse)) << "Der zweite Prozess ist nicht bereit";
     SetEvent(ereignisse.los);
     {
         MessageBoxCatcher boxen(IDOK);

@@ -1,7 +1,12 @@
 // The user's own single transfers as the single-payment page drives them: stored for later with
 // state 99, stored again whenever the page is left, and paid by a run of the page.
 #include "OnlineFixture.h"
+#include "SecondProcess.h"
 #include "ZahlungsVerkehrSupport.h"
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -120,6 +125,129 @@ TEST_F(OnlineEigene, TransfersPaidByAnotherPageAreNotStoredAnewAndPaidTwice)
     EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction").empty());
     // Each transfer was executed once, by the other page.
     EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// Two pages pay the same stored own transfers at the same moment: each is executed once, by one
+// of the pages, and the other neither sends it nor calls it paid; a page that left transfers
+// unpaid tells its user. Every transfer ends executed, and its record is gone.
+class ZweiSeitenZugleich : public OnlineEigene {
+protected:
+    static const int kAuftraege = 20;
+
+    // The own transfers of round `runde`, stored for later by the first page; the second page
+    // holds the same ones (the same stored transactions).
+    void SpeichereGemeinsame(CZahlungsVerkehr& erste, CZahlungsVerkehr& zweite, int runde)
+    {
+        Absender(erste);
+        Absender(zweite);
+        CObList liste;
+        for (int i = 0; i < kAuftraege; ++i)
+            liste.AddTail(Auftrag(erste, "Lieferant", Konto(runde, i).c_str(), 1 + i));
+        ASSERT_EQ(0, SpeichereWieDieSeite(erste, liste));
+        for (int i = 0; i < kAuftraege; ++i)
+            Auftrag(zweite, "Lieferant", Konto(runde, i).c_str(), 1 + i)->m_lOnlineTxnId =
+                Satz(erste, i)->m_lOnlineTxnId;
+    }
+    static std::string Konto(int runde, int i) { return std::to_string(7000 + 100 * runde + 2 * i); }
+
+    // How often the online object executed each transaction (by its id).
+    static std::map<long, int> Ausfuehrungen(const std::string& aufrufe)
+    {
+        std::map<long, int> anzahl;
+        static const std::regex zeile("  ([0-9]+) ausgef\xFChrt\n");
+        for (std::sregex_iterator it(aufrufe.begin(), aufrufe.end(), zeile), ende; it != ende; ++it)
+            ++anzahl[std::stol((*it)[1].str())];
+        return anzahl;
+    }
+
+    // Each transfer of the first page was executed once, paid by exactly one page, and its record
+    // is gone; `erste` and `zweite` are the pages' order states, one "state/error" per order.
+    void PruefeEinmalBezahlt(const CZahlungsVerkehr& erste, const std::string& zweite, const std::string& aufrufe)
+    {
+        std::map<long, int> anzahl = Ausfuehrungen(aufrufe);
+        std::istringstream zustaendeErste(Zustaende(erste)), zustaendeZweite(zweite);
+        for (int i = 0; i < kAuftraege; ++i) {
+            std::string a, b;
+            zustaendeErste >> a;
+            zustaendeZweite >> b;
+            const long id = Satz(const_cast<CZahlungsVerkehr&>(erste), i)->m_lOnlineTxnId;
+            EXPECT_EQ(1, anzahl[id]) << "transaction " << id;
+            EXPECT_EQ(1, (a == "1/0") + (b == "1/0")) << i << ": " << a << " " << b;
+        }
+        EXPECT_EQ(size_t(kAuftraege), anzahl.size()) << aufrufe;
+        EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction").empty());
+    }
+};
+
+TEST_F(ZweiSeitenZugleich, TwoPagesOnThreadsExecuteEachStoredTransferOnce)
+{
+    // The recorder of the fixture is not shared between threads: the runs show no protocol.
+    COnlineAdapter::m_pAnzeige = NULL;
+    COnlineEigeneUeberweisungen eigene;
+    for (int runde = 0; runde < 4; ++runde) {
+        SCOPED_TRACE(runde);
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(ZA_ONLINE_UEBERWEISUNG, NULL);
+        SpeichereGemeinsame(erste, zweite, runde);
+        CZahlungsVerkehr* seiten[] = {&erste, &zweite};
+        size_t boxen[2] = {0, 0};
+        HANDLE start = CreateEventA(NULL, TRUE, FALSE, NULL);
+        std::vector<std::thread> threads;
+        for (int seite = 0; seite < 2; ++seite)
+            threads.emplace_back([&, seite]() {
+                CoInitialize(NULL);
+                {
+                    MessageBoxCatcher catcher(IDOK);
+                    TestAdapter adapter(seiten[seite]);
+                    WaitForSingleObject(start, 10000);
+                    adapter.Bezahle();
+                    boxen[seite] = catcher.Count();
+                }
+                CoUninitialize();
+            });
+        SetEvent(start);
+        for (std::thread& thread : threads)
+            thread.join();
+        CloseHandle(start);
+        PruefeEinmalBezahlt(erste, Zustaende(zweite), Aufrufe());
+        for (int seite = 0; seite < 2; ++seite)
+            if (Zustaende(*seiten[seite]).find("0/0") != std::string::npos) {
+                EXPECT_GE(boxen[seite], 1u) << "page " << seite << " did not tell its user";
+            }
+    }
+    COnlineAdapter::m_pAnzeige = &m_anzeige;
+}
+
+TEST_F(ZweiSeitenZugleich, TwoPagesInTwoProcessesExecuteEachStoredTransferOnce)
+{
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        DeleteFileA(m_dir.File("zweiter.log").c_str());
+        CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(ZA_ONLINE_UEBERWEISUNG, NULL);
+        SpeichereGemeinsame(erste, zweite, runde);
+        std::string ids;
+        for (int i = 0; i < kAuftraege; ++i)
+            ids += (i ? "," : "") + std::to_string(Satz(erste, i)->m_lOnlineTxnId);
+        ZweiterZahlerEreignisse ereignisse;
+        HANDLE zweiter = StarteZweitenZahler(m_dir.File("zweiter.ini"), m_dir.File("zweiter.txt"),
+                                             m_dir.File("zweiter.log"), "Muster GmbH", kAuftraege, ids,
+                                             7000 + 100 * runde);
+        ASSERT_NE(nullptr, zweiter);
+        ASSERT_TRUE(ZweiterZahlerBereit(zweiter, ereignisse)) << "Der zweite Prozess ist nicht bereit";
+        size_t boxen = 0;
+        SetEvent(ereignisse.los);
+        {
+            MessageBoxCatcher catcher(IDOK);
+            BezahleWieDieSeite(erste);
+            boxen = catcher.Count();
+        }
+        ASSERT_EQ(0u, EndSecondProcess(zweiter, 120000));
+        PruefeEinmalBezahlt(erste, m_dir.Read("zweiter.txt"), Aufrufe() + Ansi(m_dir.Read("zweiter.log")));
+        if (Zustaende(erste).find("0/0") != std::string::npos) {
+            EXPECT_GE(boxen, 1u) << "the first page did not tell its user";
+        }
+    }
 }
 
 // The flag of the user's own transfers is set for a scope only: it is reset when the scope is

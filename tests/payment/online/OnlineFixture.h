@@ -92,8 +92,11 @@ private:
 // started with the profile file, the file its order states go to and the log of its stand-in
 // calls; it says it is ready and pays once the test sets `los` (ZweiterZahlerEreignisse); the
 // caller ends it with EndSecondProcess.
+// With `transaktionen` (ids joined by ",") its orders are the user's own transfers stored for
+// later as those transactions, to the accounts from `erstesKonto` on (every second number).
 HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
-                           const char* absender, int auftraege);
+                           const char* absender, int auftraege, const std::string& transaktionen = std::string(),
+                           int erstesKonto = 7000);
 // The events between the test and its second process: it sets `bereit` when its list is made
 // and pays when the test sets `los`.
 struct ZweiterZahlerEreignisse {
@@ -102,6 +105,9 @@ struct ZweiterZahlerEreignisse {
     HANDLE bereit;
     HANDLE los;
 };
+
+// Whether the second process said it is ready within a minute; one that did not is ended.
+bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignisse);
 
 // Text in the Windows ANSI code page from UTF-8 (the SQLite file holds UTF-8).
 std::string Ansi(const std::string& utf8);

@@ -4,6 +4,8 @@
 #include "ZahlungsVerkehrSupport.h"
 #include "SecondProcess.h"
 #include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
@@ -15,7 +17,7 @@ std::string EreignisName(DWORD prozess, const char* was)
 }
 
 // The arguments of the second process, in this order.
-enum Argument { PROFIL, ZUSTAENDE, LOG, ABSENDER, AUFTRAEGE, BEREIT, LOS, ARGUMENTE };
+enum Argument { PROFIL, ZUSTAENDE, LOG, ABSENDER, AUFTRAEGE, BEREIT, LOS, TRANSAKTIONEN, ERSTES_KONTO, ARGUMENTE };
 
 // Makes its list, says it is ready, pays when the starter says so and writes the order states;
 // 0 when it paid.
@@ -32,8 +34,19 @@ int ZahleAlsZweiterProzess(const std::vector<std::string>& argumente)
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
         OnlineTest::Absender(zv, argumente[ABSENDER].c_str());
         const int auftraege = atoi(argumente[AUFTRAEGE].c_str());
-        for (int i = 0; i < auftraege; ++i)
-            OnlineTest::Auftrag(zv, "Lieferant", std::to_string(7000 + 2 * i).c_str(), 1 + i);
+        // Optionally the orders are the user's own transfers stored for later as these
+        // transactions.
+        std::istringstream transaktionen(argumente[TRANSAKTIONEN]);
+        const int erstesKonto = atoi(argumente[ERSTES_KONTO].c_str());
+        for (int i = 0; i < auftraege; ++i) {
+            CZahlungsSatz* satz =
+                OnlineTest::Auftrag(zv, "Lieferant", std::to_string(erstesKonto + 2 * i).c_str(), 1 + i);
+            std::string id;
+            if (std::getline(transaktionen, id, ','))
+                satz->m_lOnlineTxnId = atol(id.c_str());
+        }
+        std::unique_ptr<COnlineEigeneUeberweisungen> eigene(
+            argumente[TRANSAKTIONEN].empty() ? NULL : new COnlineEigeneUeberweisungen);
         HANDLE bereit = OpenEventA(EVENT_MODIFY_STATE, FALSE, argumente[BEREIT].c_str());
         HANDLE los = OpenEventA(SYNCHRONIZE, FALSE, argumente[LOS].c_str());
         if (bereit != NULL && los != NULL) {
@@ -58,7 +71,8 @@ const bool s_angemeldet = RegisterSecondProcess(kRoutine, ZahleAlsZweiterProzess
 } // namespace
 
 HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaende, const std::string& log,
-                           const char* absender, int auftraege)
+                           const char* absender, int auftraege, const std::string& transaktionen,
+                           int erstesKonto)
 {
     std::vector<std::string> argumente(ARGUMENTE);
     argumente[PROFIL] = profil;
@@ -68,6 +82,8 @@ HANDLE StarteZweitenZahler(const std::string& profil, const std::string& zustaen
     argumente[AUFTRAEGE] = std::to_string(auftraege);
     argumente[BEREIT] = EreignisName(GetCurrentProcessId(), "Bereit");
     argumente[LOS] = EreignisName(GetCurrentProcessId(), "Los");
+    argumente[TRANSAKTIONEN] = transaktionen;
+    argumente[ERSTES_KONTO] = std::to_string(erstesKonto);
     return StartSecondProcess(kRoutine, argumente);
 }
 
@@ -82,4 +98,13 @@ ZweiterZahlerEreignisse::~ZweiterZahlerEreignisse()
 {
     CloseHandle(bereit);
     CloseHandle(los);
+}
+
+bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignisse)
+{
+    if (WaitForSingleObject(ereignisse.bereit, 60000) == WAIT_OBJECT_0)
+        return true;
+    TerminateProcess(prozess, 0xDEAD);
+    EndSecondProcess(prozess, 60000);
+    return false;
 }

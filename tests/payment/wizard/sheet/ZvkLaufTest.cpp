@@ -15,6 +15,7 @@
 #include "../../../../resources/Remitto/wizard_ids.h"
 #include "../../../../resources/Remitto/wizard_overview_ids.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -653,4 +654,90 @@ TEST_F(ZvkLauf, SwitchingCollectionOnAndOffNeverPaysAnInvoiceTwice)
     EXPECT_STREQ("0000000003200", m_zv->m_begleitzettel[0].szSummeEUR);
     EXPECT_EQ("Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 5.00 1, Bernd Bauer 20.00 1, Clara Czerny 7.00 1",
               Liste(*m_zv));
+}
+
+// Anna's two invoices go out online as one collective order with Bernd's transfer; the connection
+// breaks off after the bank executed the first `ausgefuehrt` transactions (the collective order
+// first), and their states cannot be read back. The user stays, goes Back, clears collection and
+// pays online again: the list built anew sends nothing the bank paid, every invoice is executed
+// once, and the host learns that each is paid. When the database still cannot be read while the
+// list is built anew, the orders keep their stored transactions (Anna's invoices, now apart,
+// share the collective order's), whose states the payment reads before it sends anything.
+TEST_F(ZvkLauf, ATransferWhoseStateWasNotReadIsNotSentAgainFromTheListBuiltAnew)
+{
+    const struct {
+        const char* fall;
+        const char* ausgefuehrt;
+        bool unlesbarBeimNeubau;
+        size_t ausfuehrungen; // by both runs
+        const char* liste;    // the list the host reads at the end: name, amount, state
+        INT_PTR ergebnis;     // of the sheet
+    } faelle[] = {
+        {"nichts ausgefuehrt", "0", false, 3, "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1", IDOK},
+        {"Sammelauftrag ausgefuehrt", "1", false, 2, "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1",
+         IDOK},
+        // Everything is paid: the new list offers nothing, and the sheet stays until it is cancelled.
+        {"beide ausgefuehrt", "2", false, 2, "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1",
+         IDCANCEL},
+        {"beim Neubau unlesbar", "1", true, 2, "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1", IDOK},
+        {"beim Neubau unlesbar, nichts ausgefuehrt", "0", true, 3,
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1", IDOK},
+    };
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        ::DeleteFileA(m_dir.File("QorTxnDB").c_str());
+        Baue();
+        m_sheet->m_bSammelAnzeigen = 1;
+        m_sheet->m_nSammel = 1;
+        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+        std::vector<std::string> ersteBoxen, zweiteBoxen;
+        std::string nachAbbruch;
+        const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+        INT_PTR ergebnis = m_sheet->Fuehre(
+            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
+             [&](CTestZvkSheet& s) {
+                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", f.ausgefuehrt);
+                 // Two selections read the claims of the stored transactions, the third gives
+                 // the online object the transactions; reading back fails.
+                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "4");
+                 MessageBoxCatcher catcher(IDNO);
+                 catcher.QueueAnswers({IDOK, IDOK});
+                 s.Klicke(IDC_QV_FORWARD);
+                 ersteBoxen = Zeilen(catcher.Boxes());
+                 for (const CaughtBox& box : catcher.Boxes())
+                     if (box.text.find("bei Ihrer Bank") != std::string::npos)
+                         ersteBoxen.push_back("bei Ihrer Bank");
+                 nachAbbruch = Liste(*m_zv);
+                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", f.unlesbarBeimNeubau ? "1" : NULL);
+             },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
+             [](CTestZvkSheet& s) {
+                 ::SendMessageA(s.Control(IDC_ZVK_ZIEL_SAMMEL), BM_CLICK, 0, 0);
+                 s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+             },
+             weiter,
+             [&](CTestZvkSheet& s) {
+                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+                 MessageBoxCatcher catcher(IDOK);
+                 s.Klicke(IDC_QV_FORWARD);
+                 zweiteBoxen = Zeilen(catcher.Boxes());
+             }});
+        SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+        EXPECT_EQ(f.ergebnis, ergebnis) << ::testing::PrintToString(zweiteBoxen);
+        EXPECT_EQ("Bernd Bauer 20.00 0, Anna Adler 10.50 0, Anna Adler 20.00 0, Anna Adler 30.50 0", nachAbbruch);
+        EXPECT_NE(ersteBoxen.end(), std::find(ersteBoxen.begin(), ersteBoxen.end(), "bei Ihrer Bank"))
+            << ::testing::PrintToString(ersteBoxen);
+        const std::string aufrufe = m_dir.Read("calls.log"), zeile = " ausgef\xC3\xBChrt\n";
+        size_t ausfuehrungen = 0;
+        for (size_t pos = aufrufe.find(zeile); pos != std::string::npos; pos = aufrufe.find(zeile, pos + 1))
+            ++ausfuehrungen;
+        EXPECT_EQ(f.ausfuehrungen, ausfuehrungen) << aufrufe;
+        EXPECT_EQ(f.liste, Liste(*m_zv));
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
 }
