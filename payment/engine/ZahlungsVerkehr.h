@@ -5,7 +5,10 @@
 #include "DtaDatei.h"
 #include "Login.h"
 
+#include <vector>
+
 class CQVAppBase;
+class COnlineAdapter;
 class CZvkFormularDruck;
 
 // Fault flag of the last run.
@@ -96,6 +99,9 @@ public:
     // Whether an open part of the collective order still has a stored online transaction of its
     // own (sent apart before, and its state was not read).
     bool HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const;
+    // The stored online transactions paying the order would settle: its own, and a collective
+    // order's those of its open parts.
+    std::vector<long> OnlineTransaktionenVon(const CZahlungsSatz& satz) const;
 
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
@@ -111,7 +117,9 @@ private:
     CString LaufAbsenderName() const;
     int BezahlePerDTALauf();
     int BezahleOnlineAdapter();
-    void HalteOnlineUngeklaerteZurueck();
+    int BezahleNachArt();
+    bool HatBereiteMitOnlineTransaktion() const;
+    void HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

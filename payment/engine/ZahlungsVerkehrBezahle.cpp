@@ -80,12 +80,31 @@ CString CZahlungsVerkehr::LaufAbsenderName() const
     return m_strAbsName2.IsEmpty() ? m_strAbsName : m_strAbsName + " " + m_strAbsName2;
 }
 
+// An order sent online before keeps its stored transaction until a run has read its state.
+// Another road pays it only when the database says the bank did not execute it (the user's
+// single transfers stored for later among them); that transaction stays claimed until the road
+// has paid, so no online run sends it meanwhile.
 int CZahlungsVerkehr::Bezahle()
 {
     if (!MeldeAbsenderFehler(true))
         return 0;
-    if (m_cArt != ZA_ONLINE_UEBERWEISUNG && m_cArt != ZA_ONLINE_LASTSCHRIFT)
-        HalteOnlineUngeklaerteZurueck();
+    if (m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT || !HatBereiteMitOnlineTransaktion())
+        return BezahleNachArt();
+    COnlineAdapter gespeicherte(this);
+    gespeicherte.UebernehmeProgrammId();
+    try {
+        HalteOnlineUngeklaerteZurueck(gespeicherte);
+        const int ergebnis = BezahleNachArt();
+        gespeicherte.GibAnspruchFrei();
+        return ergebnis;
+    } catch (...) {
+        gespeicherte.GibAnspruchFrei();
+        throw;
+    }
+}
+
+int CZahlungsVerkehr::BezahleNachArt()
+{
     switch (m_cArt) {
     case ZA_SCHECK:
     case ZA_UEBERWEISUNG:
@@ -116,24 +135,36 @@ int CZahlungsVerkehr::Bezahle()
     }
 }
 
-// An order sent online whose state could not be read keeps its stored transaction: the bank may
-// have executed it, so no other road pays it (nor a collective order holding such a part) until
-// an online payment has read its state. It stays open, is no longer selected, and the user is
-// told.
-void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck()
+bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->ReadyToPay() && !OnlineTransaktionenVon(*satz).empty())
+            return true;
+    }
+    return false;
+}
+
+// An order of which a stored transaction may have been executed (or whose state cannot be read)
+// is not paid on this road: it stays open, is no longer selected, and the user is told.
+void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte)
 {
     CString namen;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = GetNextZahlung(pos);
-        if (!satz->ReadyToPay() ||
-            (satz->m_lOnlineTxnId == -1 && !(satz->IsSammel() && HatTeilMitOnlineTransaktion(*satz))))
+        if (!satz->ReadyToPay())
             continue;
-        satz->m_lReady = 0;
-        namen += "\n" + satz->m_strName1;
+        for (long id : OnlineTransaktionenVon(*satz)) {
+            if (gespeicherte.BeanspruchtNichtAusgefuehrte(id))
+                continue;
+            satz->m_lReady = 0;
+            namen += "\n" + satz->m_strName1;
+            break;
+        }
     }
     if (!namen.IsEmpty())
-        ZvkMessageBox("Die folgenden Auftr\xE4ge wurden online \xFC" "bertragen, ohne dass ihr Zustand gelesen werden "
-                      "konnte; pr\xFC" "fen Sie ihn bei Ihrer Bank. Sie werden auf diesem Weg nicht bezahlt:\n" +
+        ZvkMessageBox("Die folgenden Auftr\xE4ge wurden online \xFC" "bertragen und sind vielleicht schon ausgef\xFChrt; "
+                      "pr\xFC" "fen Sie sie bei Ihrer Bank. Sie werden auf diesem Weg nicht bezahlt:\n" +
                           namen,
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

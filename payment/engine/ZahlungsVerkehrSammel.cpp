@@ -174,3 +174,16 @@ bool CZahlungsVerkehr::HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) 
     }
     return false;
 }
+
+std::vector<long> CZahlungsVerkehr::OnlineTransaktionenVon(const CZahlungsSatz& satz) const
+{
+    std::vector<long> ids;
+    if (satz.m_lOnlineTxnId != -1)
+        ids.push_back(satz.m_lOnlineTxnId);
+    for (POSITION pos = GetHeadPosition(); satz.IsSammel() && pos != NULL;) {
+        const CZahlungsSatz* teil = GetNextZahlung(pos);
+        if (IstOffenerTeilVon(*teil, satz.m_lSammelKey) && teil->m_lOnlineTxnId != -1)
+            ids.push_back(teil->m_lOnlineTxnId);
+    }
+    return ids;
+}

@@ -55,6 +55,15 @@ public:
     // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
     // not read, another run holds the transaction, or it has left the database).
     int KlaereGespeicherte(long id);
+    // Whether another road may pay the orders of a stored transaction: the database says the bank
+    // did not execute it (stored for later, refused or not executed). It is then claimed by this
+    // adapter until GibAnspruchFrei, so that no online run sends it meanwhile. One the bank
+    // executed, whose state cannot be read, that another run holds or that has left the database
+    // may have been paid: false.
+    bool BeanspruchtNichtAusgefuehrte(long id);
+    // Gives back every transaction this adapter claimed; a failure leaves them claimed, which
+    // keeps them from being sent elsewhere.
+    void GibAnspruchFrei();
 
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
@@ -118,7 +127,6 @@ private:
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
-    void GibAnspruchFrei();
     void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
     long SendeGruppen(IXMLDOMDocument2* protokoll);

@@ -460,8 +460,20 @@ int COnlineAdapter::Beanspruche(long id)
     return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
 }
 
-// Gives back every transaction this adapter claimed (what it stored and sent has its state by
-// now); a failure leaves them claimed, which keeps them from being sent elsewhere.
+bool COnlineAdapter::BeanspruchtNichtAusgefuehrte(long id)
+{
+    if (!GetIQorTxnDB())
+        return false;
+    try {
+        const int stand = Beanspruche(id);
+        return stand == TXN_OFFEN || stand == TXN_ABGELEHNT;
+    } catch (const _com_error& e) {
+        HandleComException("COM Fehler in COnlineAdapter::BeanspruchtNichtAusgefuehrte: %x, %S", e);
+        return false;
+    }
+}
+
+// What a run stored and sent has its state by now.
 void COnlineAdapter::GibAnspruchFrei()
 {
     if (!m_pTxnDB)
