@@ -82,6 +82,54 @@ TEST_F(OnlineEigene, StoringAgainKeepsTransfersTheBankExecutedAndTheyAreNotPaidT
     EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
 }
 
+// The page pays its stored transfers on another road (a DTAUS file): one the bank did not
+// execute is paid, and its claim is given back after the run. One the bank executed, one
+// another run holds and one that has left the database may have been paid: they stay open, and
+// the user is told which.
+TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
+{
+    CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
+    Absender(gespeichert);
+    Absender(dta);
+    dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    const char* namen[] = {"Offen", "Ausgefuehrt", "Vergeben", "Geloescht"};
+    CObList liste;
+    for (int i = 0; i < 4; ++i)
+        liste.AddTail(Auftrag(gespeichert, namen[i], ("100" + std::to_string(i)).c_str(), 10 + i));
+    {
+        // Under the program id every run of the host registers.
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&gespeichert);
+        adapter.UebernehmeProgrammId();
+        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    }
+    auto id = [&](int i) { return std::to_string(Satz(gespeichert, i)->m_lOnlineTxnId); };
+    Aendere("UPDATE T_Transaction SET StateOfExecution = 10 WHERE TxnId = " + id(1));
+    Aendere("UPDATE T_Transaction SET DBState = 4711 WHERE TxnId = " + id(2));
+    Aendere("DELETE FROM T_Transaction WHERE TxnId = " + id(3));
+    for (int i = 0; i < 4; ++i)
+        Auftrag(dta, namen[i], ("100" + std::to_string(i)).c_str(), 10 + i)->m_lOnlineTxnId =
+            Satz(gespeichert, i)->m_lOnlineTxnId;
+
+    MessageBoxCatcher boxen(IDOK);
+    EXPECT_EQ(1, dta.Bezahle());
+    ASSERT_EQ(2u, boxen.Count());
+    const std::string& gehalten = boxen.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, gehalten.find("bei Ihrer Bank")) << gehalten;
+    EXPECT_EQ(std::string::npos, gehalten.find("\nOffen")) << gehalten;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(std::string::npos, gehalten.find(std::string("\n") + namen[i])) << gehalten;
+    EXPECT_NE(std::string::npos, boxen.Last().text.find("Es stehen 1  EUR-Auftr\xE4ge an!")) << boxen.Last().text;
+    EXPECT_EQ("1/0 0/0 0/0 0/0", Zustaende(dta));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("OFFEN"));
+    EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    Zeilen zeilen = Abfrage("SELECT TxnId, DBState FROM T_Transaction ORDER BY TxnId");
+    ASSERT_EQ(3u, zeilen.size());
+    EXPECT_EQ("0", zeilen[0]["DBState"]) << "the claim of the paid transfer was not given back";
+    EXPECT_EQ("0", zeilen[1]["DBState"]);
+    EXPECT_EQ("4711", zeilen[2]["DBState"]) << "another run's claim was taken";
+}
+
 // Two pages hold the same stored transfers (two workstations on one transaction database): the
 // second pays them, and the run removes their executed records. The first page, left
 // afterwards, must not store them anew and pay them a second time.

@@ -128,6 +128,15 @@ std::string OnlineTest::Aufrufe() const
                : Ansi(m_dir.Read("calls.log"));
 }
 
+void OnlineTest::Aendere(const std::string& sql) const
+{
+    sqlite3* db = NULL;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(DatenbankDatei().c_str(), &db, SQLITE_OPEN_READWRITE, NULL));
+    sqlite3_busy_timeout(db, 5000);
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), NULL, NULL, NULL)) << sql;
+    sqlite3_close(db);
+}
+
 void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name)
 {
     zv.SetAbsenderBankVerb(name, "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");

@@ -71,6 +71,8 @@ protected:
 
     // The rows of a query on the database file (column name -> text; NULL as "NULL").
     Zeilen Abfrage(const std::string& sql) const;
+    // Changes the database file as another program would.
+    void Aendere(const std::string& sql) const;
     std::string DatenbankDatei() const { return m_dir.File("QorTxnDB"); }
     std::string Aufrufe() const;
     void SetzeTraceLevel(DWORD level);
