@@ -5,6 +5,7 @@
 #include "DtaDatei.h"
 #include "Login.h"
 
+#include <utility>
 #include <vector>
 
 class CQVAppBase;
@@ -119,7 +120,7 @@ private:
     int BezahleOnlineAdapter();
     int BezahleNachArt();
     bool HatBereiteMitOnlineTransaktion() const;
-    void HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
+    std::vector<std::pair<const CZahlungsSatz*, long>> HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

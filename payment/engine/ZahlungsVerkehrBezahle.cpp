@@ -93,8 +93,14 @@ int CZahlungsVerkehr::Bezahle()
     COnlineAdapter gespeicherte(this);
     gespeicherte.UebernehmeProgrammId();
     try {
-        HalteOnlineUngeklaerteZurueck(gespeicherte);
+        const std::vector<std::pair<const CZahlungsSatz*, long>> beansprucht =
+            HalteOnlineUngeklaerteZurueck(gespeicherte);
         const int ergebnis = BezahleNachArt();
+        // A transaction whose orders this road paid leaves the database before its claim is given
+        // back: given back as it was, an online run could send it and pay its orders twice.
+        for (const auto& anspruch : beansprucht)
+            if (anspruch.first->m_nStatus == ZVK_STATUS_BEZAHLT)
+                gespeicherte.LoescheBeanspruchte(anspruch.second);
         gespeicherte.GibAnspruchFrei();
         return ergebnis;
     } catch (...) {
@@ -146,17 +152,22 @@ bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
 }
 
 // An order of which a stored transaction may have been executed (or whose state cannot be read)
-// is not paid on this road: it stays open, is no longer selected, and the user is told.
-void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte)
+// is not paid on this road: it stays open, is no longer selected, and the user is told. The
+// transactions claimed for the orders this road may pay, each with its order.
+std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(
+    COnlineAdapter& gespeicherte)
 {
+    std::vector<std::pair<const CZahlungsSatz*, long>> beansprucht;
     CString namen;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (!satz->ReadyToPay())
             continue;
         for (long id : OnlineTransaktionenVon(*satz)) {
-            if (gespeicherte.BeanspruchtNichtAusgefuehrte(id))
+            if (gespeicherte.BeanspruchtNichtAusgefuehrte(id)) {
+                beansprucht.emplace_back(satz, id);
                 continue;
+            }
             satz->m_lReady = 0;
             namen += "\n" + satz->m_strName1;
             break;
@@ -167,6 +178,7 @@ void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeichert
                       "pr\xFC" "fen Sie sie bei Ihrer Bank. Sie werden auf diesem Weg nicht bezahlt:\n" +
                           namen,
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    return beansprucht;
 }
 
 int CZahlungsVerkehr::BezahlePerOnline()

@@ -61,6 +61,9 @@ public:
     // executed, whose state cannot be read, that another run holds or that has left the database
     // may have been paid: false.
     bool BeanspruchtNichtAusgefuehrte(long id);
+    // Removes a transaction this adapter claims (one whose orders another road paid); one it does
+    // not claim stays.
+    void LoescheBeanspruchte(long id);
     // Gives back every transaction this adapter claimed; a failure leaves them claimed, which
     // keeps them from being sent elsewhere.
     void GibAnspruchFrei();

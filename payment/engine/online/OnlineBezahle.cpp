@@ -473,6 +473,15 @@ bool COnlineAdapter::BeanspruchtNichtAusgefuehrte(long id)
     }
 }
 
+void COnlineAdapter::LoescheBeanspruchte(long id)
+{
+    if (!m_pTxnDB)
+        return;
+    CString sql;
+    sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
+    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
+}
+
 // What a run stored and sent has its state by now.
 void COnlineAdapter::GibAnspruchFrei()
 {

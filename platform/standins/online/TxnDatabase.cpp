@@ -104,10 +104,19 @@ HRESULT TxnDatabase::Disconnect()
     });
 }
 
+// Whether deletions fail (ONLINE_STANDIN_DELETE_FAILS set): the database refuses to remove rows.
+void TxnDatabase::PruefeLoeschen()
+{
+    if (!StandinSetting("ONLINE_STANDIN_DELETE_FAILS").empty())
+        Fail("L\xC3\xB6schen abgelehnt");
+}
+
 HRESULT TxnDatabase::ExecuteSql(BSTR statement)
 {
     std::string sql = Utf8(statement);
     return Run("ExecuteSql(" + sql + ")", [&]() -> HRESULT {
+        if (sql.compare(0, 6, "DELETE") == 0)
+            PruefeLoeschen();
         m_store.Execute(sql);
         return S_OK;
     });
@@ -212,6 +221,7 @@ HRESULT TxnDatabase::GetTransaction(long id, BSTR* transaction)
 HRESULT TxnDatabase::DeleteTransaction(long id)
 {
     return Run("DeleteTransaction(" + std::to_string(id) + ")", [&]() -> HRESULT {
+        PruefeLoeschen();
         TxnQuery query(m_store, "DELETE FROM T_Transaction WHERE TxnId = ?1");
         query.Bind(1, (long long)id).Step();
         return S_OK;

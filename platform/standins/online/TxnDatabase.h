@@ -1,6 +1,7 @@
 #pragma once
 // The transaction database stand-in: stores transaction documents, accounts and program names in
-// its SQLite file and runs the SQL and WHERE texts it is given there.
+// its SQLite file and runs the SQL and WHERE texts it is given there. With ONLINE_STANDIN_DELETE_FAILS
+// set it removes no transaction (DeleteTransaction and DELETE statements fail).
 #include "ComObject.h"
 #include "OnlineComponents.h"
 #include "TxnStore.h"
@@ -35,6 +36,7 @@ private:
     template <class Body>
     HRESULT Run(const std::string& call, Body body);
     void StoreTransaction(long long id, const std::string& document);
+    static void PruefeLoeschen();
     long long SenderAccount(const std::string& number, const std::string& bankCode);
 
     TxnStore m_store;

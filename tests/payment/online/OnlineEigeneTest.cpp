@@ -83,9 +83,9 @@ TEST_F(OnlineEigene, StoringAgainKeepsTransfersTheBankExecutedAndTheyAreNotPaidT
 }
 
 // The page pays its stored transfers on another road (a DTAUS file): one the bank did not
-// execute is paid, and its claim is given back after the run. One the bank executed, one
-// another run holds and one that has left the database may have been paid: they stay open, and
-// the user is told which.
+// execute is paid, and its record leaves the database before its claim would be given back. One
+// the bank executed, one another run holds and one that has left the database may have been
+// paid: they stay open, and the user is told which.
 TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
 {
     CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
@@ -123,11 +123,52 @@ TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
     EXPECT_EQ("1/0 0/0 0/0 0/0", Zustaende(dta));
     EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("OFFEN"));
     EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    // The paid transfer's record left the database while it was claimed; the executed one's claim
+    // was given back.
     Zeilen zeilen = Abfrage("SELECT TxnId, DBState FROM T_Transaction ORDER BY TxnId");
-    ASSERT_EQ(3u, zeilen.size());
-    EXPECT_EQ("0", zeilen[0]["DBState"]) << "the claim of the paid transfer was not given back";
-    EXPECT_EQ("0", zeilen[1]["DBState"]);
-    EXPECT_EQ("4711", zeilen[2]["DBState"]) << "another run's claim was taken";
+    ASSERT_EQ(2u, zeilen.size());
+    EXPECT_EQ(id(1), zeilen[0]["TxnId"]);
+    EXPECT_EQ("0", zeilen[0]["DBState"]);
+    EXPECT_EQ("4711", zeilen[1]["DBState"]) << "another run's claim was taken";
+}
+
+// A stored transfer another road paid (a DTAUS file) leaves the database while that road still
+// holds it: another page holding the same stored transfer, paying it online afterwards, finds it
+// gone and does not execute it (it was paid twice when its record stayed, given back as open).
+TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterwards)
+{
+    CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL),
+        andere(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(gespeichert);
+    Absender(dta);
+    Absender(andere);
+    dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    CObList liste;
+    liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
+    {
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&gespeichert);
+        adapter.UebernehmeProgrammId();
+        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    }
+    const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
+    Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+    Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(1, dta.Bezahle());
+    }
+    ASSERT_EQ("1/0", Zustaende(dta));
+    EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction").empty()) << "the paid transfer's record stayed";
+    {
+        MessageBoxCatcher boxen(IDOK);
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&andere);
+        adapter.UebernehmeProgrammId();
+        adapter.Bezahle();
+    }
+    EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_NE("1/0", Zustaende(andere));
 }
 
 // Two pages hold the same stored transfers (two workstations on one transaction database): the

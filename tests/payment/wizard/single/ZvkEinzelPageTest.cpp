@@ -633,8 +633,8 @@ TEST_F(EinzelPageTest, ClosingWithOnePaymentPaysItAndItIsNotOfferedAgain)
     EXPECT_EQ(0, m_zv.GetCount()) << "the executor's list is emptied after the run";
 }
 
-// The database goes away while the payment is paid: it stays stored and would be offered (and
-// paid) again, so the user is told.
+// The database refuses deletions while the payment is paid: it stays stored and would be offered
+// (and paid) again, so the user is told.
 TEST_F(EinzelPageTest, APaidPaymentThatCannotLeaveTheDatabaseIsReported)
 {
     Sheet(ZA_DTA);
@@ -643,7 +643,8 @@ TEST_F(EinzelPageTest, APaidPaymentThatCannotLeaveTheDatabaseIsReported)
                                [&](CTestZvkSheet& s) {
                                    DialogDriver driver({[&](HWND frage) {
                                                             texte.push_back(ItemText(frage, 0xFFFF));
-                                                            SetzeVerzeichnis(m_dir.File("fehlt"));
+                                                            SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS",
+                                                                                    "1");
                                                             ::PostMessageA(frage, WM_COMMAND, IDOK, 0);
                                                         },
                                                         [&](HWND meldung) {
@@ -655,7 +656,7 @@ TEST_F(EinzelPageTest, APaidPaymentThatCannotLeaveTheDatabaseIsReported)
                                    KeyTyper::PumpMessages();
                                }},
                               0);
-    SetzeVerzeichnis(m_dir.Path());
+    SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
     EXPECT_EQ(IDOK, ergebnis);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()));
     ASSERT_EQ(2u, texte.size());
