@@ -143,7 +143,12 @@ int CZahlungsVerkehr::BezahleNachArt()
 
 bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
 {
-    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+    // Most lists carry no stored transaction at all: one pass tells, before the collective
+    // orders' parts are looked at.
+    bool eine = false;
+    for (POSITION pos = GetHeadPosition(); pos != NULL && !eine;)
+        eine = GetNextZahlung(pos)->m_lOnlineTxnId != -1;
+    for (POSITION pos = eine ? GetHeadPosition() : NULL; pos != NULL;) {
         const CZahlungsSatz* satz = GetNextZahlung(pos);
         if (satz->ReadyToPay() && !OnlineTransaktionenVon(*satz).empty())
             return true;
