@@ -120,6 +120,8 @@ private:
     int BezahleNachArt();
     bool HatBereiteMitOnlineTransaktion() const;
     void HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
+    int GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const;
+    void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

@@ -145,8 +145,11 @@ bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
     return false;
 }
 
-// An order of which a stored transaction may have been executed (or whose state cannot be read)
-// is not paid on this road: it stays open, is no longer selected, and the user is told.
+// An order whose stored transactions the bank executed, every one, was paid online: it is marked
+// paid by the online kind, so that the host learns of it and it is not paid again on this road.
+// One of which a stored transaction may have been executed (its state cannot be read), or of
+// which the bank executed some parts only, is not paid on this road: it stays open, is no longer
+// selected, and the user is told.
 void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte)
 {
     CString namen;
@@ -154,9 +157,13 @@ void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeichert
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (!satz->ReadyToPay())
             continue;
-        for (long id : OnlineTransaktionenVon(*satz)) {
-            if (gespeicherte.BeanspruchtNichtAusgefuehrte(id))
-                continue;
+        switch (GespeicherterStand(gespeicherte, *satz)) {
+        case ZVK_STATUS_OFFEN:
+            break;
+        case ZVK_STATUS_BEZAHLT:
+            MarkiereOnlineBezahlt(satz);
+            break;
+        default:
             satz->m_lReady = 0;
             namen += "\n" + satz->m_strName1;
             break;
@@ -167,6 +174,30 @@ void CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeichert
                       "pr\xFC" "fen Sie sie bei Ihrer Bank. Sie werden auf diesem Weg nicht bezahlt:\n" +
                           namen,
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+// ZVK_STATUS_OFFEN when the bank executed none of the order's stored transactions (they are
+// claimed), ZVK_STATUS_BEZAHLT when it executed every one, else ZVK_STATUS_FEHLER.
+int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const
+{
+    int offen = 0, bezahlt = 0;
+    for (long id : OnlineTransaktionenVon(satz)) {
+        const int stand = gespeicherte.BeanspruchtFuerAnderenWeg(id);
+        if (stand == ZVK_STATUS_FEHLER)
+            return ZVK_STATUS_FEHLER;
+        (stand == ZVK_STATUS_BEZAHLT ? bezahlt : offen)++;
+    }
+    if (bezahlt == 0)
+        return ZVK_STATUS_OFFEN;
+    return offen == 0 ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_FEHLER;
+}
+
+void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
+{
+    Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+    satz->m_cArtBezahlt = IsZvkLastschrift() ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG;
+    if (satz->IsSammel())
+        CopySammelStatus(satz);
 }
 
 int CZahlungsVerkehr::BezahlePerOnline()
