@@ -121,6 +121,8 @@ private:
     int BezahleNachArt();
     bool HatBereiteMitOnlineTransaktion() const;
     std::vector<std::pair<const CZahlungsSatz*, long>> HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
+    int GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const;
+    void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

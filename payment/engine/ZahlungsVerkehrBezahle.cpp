@@ -156,9 +156,12 @@ bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
     return false;
 }
 
-// An order of which a stored transaction may have been executed (or whose state cannot be read)
-// is not paid on this road: it stays open, is no longer selected, and the user is told. The
-// transactions claimed for the orders this road may pay, each with its order.
+// An order whose stored transactions the bank executed, every one, was paid online: it is marked
+// paid by the online kind, so that the host learns of it and it is not paid again on this road.
+// One of which a stored transaction may have been executed (its state cannot be read), or of
+// which the bank executed some parts only, is not paid on this road: it stays open, is no longer
+// selected, and the user is told. Gives the transactions claimed for the orders this road may
+// pay, each with its order.
 std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnlineUngeklaerteZurueck(
     COnlineAdapter& gespeicherte)
 {
@@ -168,11 +171,15 @@ std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnline
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (!satz->ReadyToPay())
             continue;
-        for (long id : OnlineTransaktionenVon(*satz)) {
-            if (gespeicherte.BeanspruchtNichtAusgefuehrte(id)) {
+        switch (GespeicherterStand(gespeicherte, *satz)) {
+        case ZVK_STATUS_OFFEN:
+            for (long id : OnlineTransaktionenVon(*satz))
                 beansprucht.emplace_back(satz, id);
-                continue;
-            }
+            break;
+        case ZVK_STATUS_BEZAHLT:
+            MarkiereOnlineBezahlt(satz);
+            break;
+        default:
             satz->m_lReady = 0;
             namen += "\n" + satz->m_strName1;
             break;
@@ -184,6 +191,30 @@ std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnline
                           namen,
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     return beansprucht;
+}
+
+// ZVK_STATUS_OFFEN when the bank executed none of the order's stored transactions (they are
+// claimed), ZVK_STATUS_BEZAHLT when it executed every one, else ZVK_STATUS_FEHLER.
+int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const
+{
+    int offen = 0, bezahlt = 0;
+    for (long id : OnlineTransaktionenVon(satz)) {
+        const int stand = gespeicherte.BeanspruchtFuerAnderenWeg(id);
+        if (stand == ZVK_STATUS_FEHLER)
+            return ZVK_STATUS_FEHLER;
+        (stand == ZVK_STATUS_BEZAHLT ? bezahlt : offen)++;
+    }
+    if (bezahlt == 0)
+        return ZVK_STATUS_OFFEN;
+    return offen == 0 ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_FEHLER;
+}
+
+void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
+{
+    Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+    satz->m_cArtBezahlt = IsZvkLastschrift() ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG;
+    if (satz->IsSammel())
+        CopySammelStatus(satz);
 }
 
 int CZahlungsVerkehr::BezahlePerOnline()

@@ -55,12 +55,13 @@ public:
     // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
     // not read, another run holds the transaction, or it has left the database).
     int KlaereGespeicherte(long id);
-    // Whether another road may pay the orders of a stored transaction: the database says the bank
-    // did not execute it (stored for later, refused or not executed). It is then claimed by this
-    // adapter until GibAnspruchFrei, so that no online run sends it meanwhile. One the bank
-    // executed, whose state cannot be read, that another run holds or that has left the database
-    // may have been paid: false.
-    bool BeanspruchtNichtAusgefuehrte(long id);
+    // What another road may do with the orders of a stored transaction: ZVK_STATUS_OFFEN when the
+    // database says the bank did not execute it (stored for later, refused or not executed), so
+    // that they may be paid; it is then claimed by this adapter until GibAnspruchFrei, so that no
+    // online run sends it meanwhile. ZVK_STATUS_BEZAHLT when the bank executed it: they are paid.
+    // ZVK_STATUS_FEHLER when it may have been paid (its state cannot be read, another run holds it
+    // or it has left the database).
+    int BeanspruchtFuerAnderenWeg(long id);
     // Removes a transaction this adapter claims (one whose orders another road paid); one it does
     // not claim stays.
     void LoescheBeanspruchte(long id);

@@ -460,16 +460,23 @@ int COnlineAdapter::Beanspruche(long id)
     return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
 }
 
-bool COnlineAdapter::BeanspruchtNichtAusgefuehrte(long id)
+int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
 {
     if (!GetIQorTxnDB())
-        return false;
+        return ZVK_STATUS_FEHLER;
     try {
-        const int stand = Beanspruche(id);
-        return stand == TXN_OFFEN || stand == TXN_ABGELEHNT;
+        switch (Beanspruche(id)) {
+        case TXN_OFFEN:
+        case TXN_ABGELEHNT:
+            return ZVK_STATUS_OFFEN;
+        case TXN_AUSGEFUEHRT:
+            return ZVK_STATUS_BEZAHLT;
+        default:
+            return ZVK_STATUS_FEHLER;
+        }
     } catch (const _com_error& e) {
-        HandleComException("COM Fehler in COnlineAdapter::BeanspruchtNichtAusgefuehrte: %x, %S", e);
-        return false;
+        HandleComException("COM Fehler in COnlineAdapter::BeanspruchtFuerAnderenWeg: %x, %S", e);
+        return ZVK_STATUS_FEHLER;
     }
 }
 

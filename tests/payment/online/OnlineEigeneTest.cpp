@@ -84,8 +84,8 @@ TEST_F(OnlineEigene, StoringAgainKeepsTransfersTheBankExecutedAndTheyAreNotPaidT
 
 // The page pays its stored transfers on another road (a DTAUS file): one the bank did not
 // execute is paid, and its record leaves the database before its claim would be given back. One
-// the bank executed, one another run holds and one that has left the database may have been
-// paid: they stay open, and the user is told which.
+// the bank executed is paid online, and is not in the file. One another run holds and one that
+// has left the database may have been paid: they stay open, and the user is told which.
 TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
 {
     CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
@@ -116,12 +116,15 @@ TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
     ASSERT_EQ(2u, boxen.Count());
     const std::string& gehalten = boxen.Boxes()[0].text;
     EXPECT_NE(std::string::npos, gehalten.find("bei Ihrer Bank")) << gehalten;
-    EXPECT_EQ(std::string::npos, gehalten.find("\nOffen")) << gehalten;
-    for (int i = 1; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(std::string::npos, gehalten.find(std::string("\n") + namen[i])) << gehalten;
+    for (int i = 2; i < 4; ++i)
         EXPECT_NE(std::string::npos, gehalten.find(std::string("\n") + namen[i])) << gehalten;
     EXPECT_NE(std::string::npos, boxen.Last().text.find("Es stehen 1  EUR-Auftr\xE4ge an!")) << boxen.Last().text;
-    EXPECT_EQ("1/0 0/0 0/0 0/0", Zustaende(dta));
+    EXPECT_EQ("1/0 1/0 0/0 0/0", Zustaende(dta));
+    EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Satz(dta, 1)->m_cArtBezahlt);
     EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("OFFEN"));
+    EXPECT_EQ(std::string::npos, m_dir.Read("DTAUS1").find("AUSGEFUEHRT"));
     EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
     // The paid transfer's record left the database while it was claimed; the executed one's claim
     // was given back.

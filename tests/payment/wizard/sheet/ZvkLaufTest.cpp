@@ -189,6 +189,33 @@ protected:
         SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
         return ergebnis;
     }
+    // Pays online on the overview; the connection breaks off after the bank executed the first
+    // `ausgefuehrt` transactions, their states cannot be read back, and the user stays. The
+    // database stays unreadable for the next list built when `unlesbarBeimNeubau`. The run's boxes.
+    std::vector<CaughtBox> BrichOnlineAb(CTestZvkSheet& s, const char* ausgefuehrt, bool unlesbarBeimNeubau)
+    {
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", ausgefuehrt);
+        // Two selections read the claims of the stored transactions, the third gives the online
+        // object the transactions; reading back fails.
+        SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "4");
+        MessageBoxCatcher catcher(IDNO);
+        catcher.QueueAnswers({IDOK, IDOK});
+        s.Klicke(IDC_QV_FORWARD);
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+        SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", unlesbarBeimNeubau ? "1" : NULL);
+        return catcher.Boxes();
+    }
+    // How many transactions the online stand-in executed (its log is calls.log).
+    size_t Ausfuehrungen() const
+    {
+        const std::string aufrufe = m_dir.Read("calls.log"), zeile = " ausgef\xC3\xBChrt\n";
+        size_t anzahl = 0;
+        for (size_t pos = aufrufe.find(zeile); pos != std::string::npos; pos = aufrufe.find(zeile, pos + 1))
+            ++anzahl;
+        return anzahl;
+    }
     bool DateiGeschrieben() const
     {
         return ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -698,22 +725,12 @@ TEST_F(ZvkLauf, ATransferWhoseStateWasNotReadIsNotSentAgainFromTheListBuiltAnew)
         INT_PTR ergebnis = m_sheet->Fuehre(
             {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
              [&](CTestZvkSheet& s) {
-                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
-                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", f.ausgefuehrt);
-                 // Two selections read the claims of the stored transactions, the third gives
-                 // the online object the transactions; reading back fails.
-                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "4");
-                 MessageBoxCatcher catcher(IDNO);
-                 catcher.QueueAnswers({IDOK, IDOK});
-                 s.Klicke(IDC_QV_FORWARD);
-                 ersteBoxen = Zeilen(catcher.Boxes());
-                 for (const CaughtBox& box : catcher.Boxes())
+                 const std::vector<CaughtBox> boxen = BrichOnlineAb(s, f.ausgefuehrt, f.unlesbarBeimNeubau);
+                 ersteBoxen = Zeilen(boxen);
+                 for (const CaughtBox& box : boxen)
                      if (box.text.find("bei Ihrer Bank") != std::string::npos)
                          ersteBoxen.push_back("bei Ihrer Bank");
                  nachAbbruch = Liste(*m_zv);
-                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
-                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
-                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", f.unlesbarBeimNeubau ? "1" : NULL);
              },
              [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
              [](CTestZvkSheet& s) {
@@ -732,12 +749,72 @@ TEST_F(ZvkLauf, ATransferWhoseStateWasNotReadIsNotSentAgainFromTheListBuiltAnew)
         EXPECT_EQ("Bernd Bauer 20.00 0, Anna Adler 10.50 0, Anna Adler 20.00 0, Anna Adler 30.50 0", nachAbbruch);
         EXPECT_NE(ersteBoxen.end(), std::find(ersteBoxen.begin(), ersteBoxen.end(), "bei Ihrer Bank"))
             << ::testing::PrintToString(ersteBoxen);
-        const std::string aufrufe = m_dir.Read("calls.log"), zeile = " ausgef\xC3\xBChrt\n";
-        size_t ausfuehrungen = 0;
-        for (size_t pos = aufrufe.find(zeile); pos != std::string::npos; pos = aufrufe.find(zeile, pos + 1))
-            ++ausfuehrungen;
-        EXPECT_EQ(f.ausfuehrungen, ausfuehrungen) << aufrufe;
+        EXPECT_EQ(f.ausfuehrungen, Ausfuehrungen()) << m_dir.Read("calls.log");
         EXPECT_EQ(f.liste, Liste(*m_zv));
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+}
+
+// The same break-off, then Back, collection cleared and a DTAUS file instead: what the
+// bank executed is never paid again and is carried as paid online, what it did not execute goes
+// into the file, and nothing is executed a second time, also when the database could not be read
+// while the list was built anew.
+TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
+{
+    const struct {
+        const char* fall;
+        const char* ausgefuehrt;
+        bool unlesbarBeimNeubau;
+        size_t ausfuehrungen;
+        bool anna, bernd; // in the file
+        const char* liste;
+    } faelle[] = {
+        {"Sammelauftrag ausgefuehrt", "1", false, 1, false, true,
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
+        {"beim Neubau unlesbar, nichts ausgefuehrt", "0", true, 0, true, true,
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
+        {"beim Neubau unlesbar, Sammelauftrag ausgefuehrt", "1", true, 1, false, true,
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
+        {"beim Neubau unlesbar, beide ausgefuehrt", "2", true, 2, false, false,
+         "Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1"},
+    };
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        ::DeleteFileA(m_dir.File("QorTxnDB").c_str());
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        Baue();
+        m_sheet->m_bSammelAnzeigen = 1;
+        m_sheet->m_nSammel = 1;
+        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+        const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+        m_sheet->Fuehre(
+            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
+             [&](CTestZvkSheet& s) { BrichOnlineAb(s, f.ausgefuehrt, f.unlesbarBeimNeubau); },
+             [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
+             [&](CTestZvkSheet& s) {
+                 ::SendMessageA(s.Control(IDC_ZVK_ZIEL_SAMMEL), BM_CLICK, 0, 0);
+                 s.WaehleArt(ZA_DTA);
+                 ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+             },
+             weiter,
+             [&](CTestZvkSheet& s) {
+                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+                 MessageBoxCatcher catcher(IDOK);
+                 s.Klicke(IDC_QV_FORWARD);
+             }});
+        SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+        EXPECT_EQ(f.ausfuehrungen, Ausfuehrungen()) << m_dir.Read("calls.log");
+        const std::string datei = DateiGeschrieben() ? m_dir.Read("DTAUS1") : std::string();
+        EXPECT_EQ(f.anna, datei.find("ANNA") != std::string::npos);
+        EXPECT_EQ(f.bernd, datei.find("BERND") != std::string::npos);
+        EXPECT_EQ(f.liste, Liste(*m_zv));
+        for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;) {
+            const CZahlungsSatz* satz = m_zv->GetNextZahlung(pos);
+            const bool online = satz->m_strName1 == "Anna Adler" ? !f.anna : !f.bernd;
+            EXPECT_EQ(online ? ZA_ONLINE_UEBERWEISUNG : ZA_DTA, satz->m_cArtBezahlt) << (const char*)satz->m_strName1;
+        }
     }
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
 }
