@@ -189,6 +189,9 @@ protected:
         SetEnvironmentVariableA("ONLINE_STANDIN_STORE_FAILS", NULL);
         return ergebnis;
     }
+    // A fresh sheet over Anna's two invoices (collected) and Bernd's transfer, with a fresh
+    // transaction database and call log.
+    void BaueAnnasUndBerndsListe();
     // Pays online on the overview; the connection breaks off after the bank executed the first
     // `ausgefuehrt` transactions, their states cannot be read back, and the user stays. The
     // database stays unreadable for the next list built when `unlesbarBeimNeubau`. The run's boxes.
@@ -512,6 +515,16 @@ const ZvkTestAuftrag kSammelAnna3 = {"Anna Adler", "532013000", 37040044, 5.0, 1
 const ZvkTestAuftrag kSammelBernd = {"Bernd Bauer", "1234567890", 37040044, 20.0};
 const ZvkTestAuftrag kSammelClara = {"Clara Czerny", "3456789", 37040044, 7.0};
 
+void ZvkLauf::BaueAnnasUndBerndsListe()
+{
+    ::DeleteFileA(m_dir.File("calls.log").c_str());
+    ::DeleteFileA(m_dir.File("QorTxnDB").c_str());
+    Baue();
+    m_sheet->m_bSammelAnzeigen = 1;
+    m_sheet->m_nSammel = 1;
+    m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+}
+
 // Anna's two invoices go out online as one collective order; Bernd's transfer cannot be stored,
 // and the user stays. Back, another road, Forward: the invoices paid inside the collective order
 // are never offered or paid again, however the new list groups them, and every invoice paid in the
@@ -713,12 +726,7 @@ TEST_F(ZvkLauf, ATransferWhoseStateWasNotReadIsNotSentAgainFromTheListBuiltAnew)
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        ::DeleteFileA(m_dir.File("calls.log").c_str());
-        ::DeleteFileA(m_dir.File("QorTxnDB").c_str());
-        Baue();
-        m_sheet->m_bSammelAnzeigen = 1;
-        m_sheet->m_nSammel = 1;
-        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+        BaueAnnasUndBerndsListe();
         std::vector<std::string> ersteBoxen, zweiteBoxen;
         std::string nachAbbruch;
         const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
@@ -781,13 +789,8 @@ TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        ::DeleteFileA(m_dir.File("calls.log").c_str());
-        ::DeleteFileA(m_dir.File("QorTxnDB").c_str());
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
-        Baue();
-        m_sheet->m_bSammelAnzeigen = 1;
-        m_sheet->m_nSammel = 1;
-        m_sheet->m_auftraege = {kSammelAnna1, kSammelAnna2, kSammelBernd};
+        BaueAnnasUndBerndsListe();
         const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
         m_sheet->Fuehre(
             {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
