@@ -8,6 +8,8 @@
 #include "ZvkResource.h"
 #include "../../resources/Remitto/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IstFormularArt(char art)
@@ -93,9 +95,20 @@ int CZahlungsVerkehr::Bezahle()
     COnlineAdapter gespeicherte(this);
     gespeicherte.UebernehmeProgrammId();
     try {
+        std::vector<const CZahlungsSatz*> bereit;
+        for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+            const CZahlungsSatz* satz = GetNextZahlung(pos);
+            if (satz->ReadyToPay())
+                bereit.push_back(satz);
+        }
         const std::vector<std::pair<const CZahlungsSatz*, long>> beansprucht =
             HalteOnlineUngeklaerteZurueck(gespeicherte);
-        const int ergebnis = BezahleNachArt();
+        // When the bank had executed every order of the run, nothing is left to pay here and
+        // nothing failed.
+        const bool alleBezahlt = std::all_of(bereit.begin(), bereit.end(), [](const CZahlungsSatz* satz) {
+            return satz->m_nStatus == ZVK_STATUS_BEZAHLT;
+        });
+        const int ergebnis = alleBezahlt ? 1 : BezahleNachArt();
         // A transaction whose orders this road paid leaves the database before its claim is given
         // back: given back as it was, an online run could send it and pay its orders twice.
         for (const auto& anspruch : beansprucht)

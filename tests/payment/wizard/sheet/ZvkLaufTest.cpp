@@ -792,7 +792,8 @@ TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
         BaueAnnasUndBerndsListe();
         const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
-        m_sheet->Fuehre(
+        std::vector<std::string> boxen;
+        const INT_PTR ergebnis = m_sheet->Fuehre(
             {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
              [&](CTestZvkSheet& s) { BrichOnlineAb(s, f.ausgefuehrt, f.unlesbarBeimNeubau); },
              [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
@@ -806,8 +807,13 @@ TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
                  SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
                  MessageBoxCatcher catcher(IDOK);
                  s.Klicke(IDC_QV_FORWARD);
+                 boxen = Zeilen(catcher.Boxes());
              }});
         SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+        // The run succeeded: what it did not pay the bank had paid.
+        EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(boxen);
+        for (const std::string& box : boxen)
+            EXPECT_EQ(std::string::npos, box.find("nicht alle")) << box;
         EXPECT_EQ(f.ausfuehrungen, Ausfuehrungen()) << m_dir.Read("calls.log");
         const std::string datei = DateiGeschrieben() ? m_dir.Read("DTAUS1") : std::string();
         EXPECT_EQ(f.anna, datei.find("ANNA") != std::string::npos);
