@@ -122,6 +122,9 @@ private:
     bool HatBereiteMitOnlineTransaktion() const;
     std::vector<std::pair<const CZahlungsSatz*, long>> HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
     int GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const;
+    // Whether the collective order has an open part with (or without) a stored online
+    // transaction of its own.
+    bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);

@@ -207,10 +207,13 @@ std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnline
 }
 
 // ZVK_STATUS_OFFEN when the bank executed none of the order's stored transactions (they are
-// claimed), ZVK_STATUS_BEZAHLT when it executed every one, else ZVK_STATUS_FEHLER.
+// claimed), ZVK_STATUS_BEZAHLT when it executed every one and they cover the whole order, else
+// ZVK_STATUS_FEHLER. A collective order without a transaction of its own also owes its open parts
+// that have none (never sent): the bank executed nothing for them.
 int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const
 {
-    int offen = 0, bezahlt = 0;
+    int offen = satz.IsSammel() && satz.m_lOnlineTxnId == -1 && HatOffenenTeil(satz, false) ? 1 : 0;
+    int bezahlt = 0;
     for (long id : OnlineTransaktionenVon(satz)) {
         const int stand = gespeicherte.BeanspruchtFuerAnderenWeg(id);
         if (stand == ZVK_STATUS_FEHLER)
@@ -222,9 +225,11 @@ int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZa
     return offen == 0 ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_FEHLER;
 }
 
+// A collective order's open parts take its state and its kind.
 void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
 {
-    Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
+    satz->m_nStatus = ZVK_STATUS_BEZAHLT;
+    satz->m_nFehler = 0;
     satz->m_cArtBezahlt = IsZvkLastschrift() ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG;
     if (satz->IsSammel())
         CopySammelStatus(satz);

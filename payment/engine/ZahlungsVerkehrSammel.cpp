@@ -167,9 +167,14 @@ void CZahlungsVerkehr::CopySammelStatus(CZahlungsSatz* sammel)
 
 bool CZahlungsVerkehr::HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const
 {
+    return HatOffenenTeil(sammel, true);
+}
+
+bool CZahlungsVerkehr::HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const
+{
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         const CZahlungsSatz* teil = GetNextZahlung(pos);
-        if (IstOffenerTeilVon(*teil, sammel.m_lSammelKey) && teil->m_lOnlineTxnId != -1)
+        if (IstOffenerTeilVon(*teil, sammel.m_lSammelKey) && (teil->m_lOnlineTxnId != -1) == mitOnlineTransaktion)
             return true;
     }
     return false;

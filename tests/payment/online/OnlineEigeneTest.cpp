@@ -3,6 +3,7 @@
 #include "OnlineFixture.h"
 #include "SecondProcess.h"
 #include "ZahlungsVerkehrSupport.h"
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -172,6 +173,77 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
     }
     EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
     EXPECT_NE("1/0", Zustaende(andere));
+}
+
+// A collective order of which parts were sent apart before, each stored as a transaction of its
+// own, is paid by a DTAUS file. It is paid online only when the bank executed a transaction for
+// every open part; a part that was never sent (it has no transaction) or that the bank did not
+// execute beside one it did keeps the whole order back, open, and the user is told: marked paid
+// online, that part would never be paid. When the bank executed none, the file pays it.
+TEST_F(OnlineEigene, ACollectiveOrderIsPaidOnlineOnlyWhenTheBankExecutedEveryPart)
+{
+    const struct {
+        const char* fall;
+        const char* teile[2]; // the state of execution of each part's transaction, NULL: none
+        const char* zustaende;
+        char art;          // by which kind the orders end paid
+        bool gehalten;     // the user is told that the order is held back
+    } faelle[] = {
+        {"ein Teil nie gesendet", {"10", NULL}, "0/0 0/0 0/0", 0, true},
+        {"ein Teil nicht ausgefuehrt", {"10", "99"}, "0/0 0/0 0/0", 0, true},
+        {"beide ausgefuehrt", {"10", "10"}, "1/0 1/0 1/0", ZA_ONLINE_UEBERWEISUNG, false},
+        {"keiner ausgefuehrt", {"99", NULL}, "1/0 1/0 1/0", ZA_DTA, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(DatenbankDatei().c_str());
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
+        Absender(gespeichert);
+        Absender(dta);
+        dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+        CObList liste;
+        liste.AddTail(Auftrag(gespeichert, "Teil 1", "12345", 10));
+        liste.AddTail(Auftrag(gespeichert, "Teil 2", "12345", 20));
+        {
+            COnlineEigeneUeberweisungen eigene;
+            TestAdapter adapter(&gespeichert);
+            adapter.UebernehmeProgrammId();
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+        }
+        CZahlungsSatz sammel(dta.GetZahlungsArt(), LAND_DEUTSCHLAND);
+        sammel.SetSatz("Sammel", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
+        ASSERT_EQ(1, dta.CreateSammelZahlung(&sammel, 7));
+        ASSERT_EQ(2, FuegeEin(dta, {{"Teil 1", 10}, {"Teil 2", 20}}));
+        const std::vector<CZahlungsSatz*> zahlungen = Zahlungen(dta);
+        for (int i = 0; i < 2; ++i) {
+            zahlungen[i + 1]->MarkAsSammelTeil(7);
+            const std::string id = std::to_string(Satz(gespeichert, i)->m_lOnlineTxnId);
+            if (f.teile[i] == NULL) {
+                Aendere("DELETE FROM T_Transaction WHERE TxnId = " + id);
+                continue;
+            }
+            zahlungen[i + 1]->m_lOnlineTxnId = Satz(gespeichert, i)->m_lOnlineTxnId;
+            Aendere(std::string("UPDATE T_Transaction SET StateOfExecution = ") + f.teile[i] + " WHERE TxnId = " + id);
+        }
+        dta.AddSammelBetragAll();
+
+        MessageBoxCatcher boxen(IDOK);
+        dta.Bezahle();
+        EXPECT_EQ(f.zustaende, Zustaende(dta));
+        for (const CZahlungsSatz* satz : zahlungen)
+            EXPECT_EQ(f.art, satz->m_cArtBezahlt) << (const char*)satz->m_strName1;
+        const auto& texte = boxen.Boxes();
+        EXPECT_EQ(f.gehalten, std::any_of(texte.begin(), texte.end(), [](const CaughtBox& box) {
+                      return box.text.find("bei Ihrer Bank") != std::string::npos &&
+                             box.text.find("\nSammel") != std::string::npos;
+                  }));
+        EXPECT_EQ(f.art == ZA_DTA, ::GetFileAttributesA(m_dir.File("DTAUS1").c_str()) != INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+        // What the bank executed keeps its record, given back.
+        for (const auto& zeile : Abfrage("SELECT DBState, StateOfExecution FROM T_Transaction"))
+            EXPECT_EQ("0", zeile.at("DBState"));
+    }
 }
 
 // Two pages hold the same stored transfers (two workstations on one transaction database): the
