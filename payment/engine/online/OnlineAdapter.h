@@ -63,7 +63,8 @@ public:
     // or it has left the database).
     int BeanspruchtFuerAnderenWeg(long id);
     // Removes a transaction this adapter claims (one whose orders another road paid); one it does
-    // not claim stays.
+    // not claim stays. One the database does not remove stays claimed when the others are given
+    // back: given back as open, an online run could send it and pay its orders twice.
     void LoescheBeanspruchte(long id);
     // Gives back every transaction this adapter claimed; a failure leaves them claimed, which
     // keeps them from being sent elsewhere.
@@ -153,6 +154,8 @@ private:
     // whose state could not be read (their records stay).
     CList<long, long> m_ausgefuehrt;
     CList<long, long> m_unbekannt;
+    // Paid on another road, but still in the database: they keep this adapter's claim.
+    CList<long, long> m_nichtGeloescht;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
     // This adapter's mark on the stored transactions it claimed (DBState): the database's own

@@ -486,7 +486,8 @@ void COnlineAdapter::LoescheBeanspruchte(long id)
         return;
     CString sql;
     sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
+    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+        m_nichtGeloescht.AddTail(id);
 }
 
 // What a run stored and sent has its state by now.
@@ -497,6 +498,8 @@ void COnlineAdapter::GibAnspruchFrei()
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
                m_lAnspruch);
+    if (!m_nichtGeloescht.IsEmpty())
+        sql += " AND TxnId NOT IN (" + IdText(m_nichtGeloescht) + ")";
     m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
 }
 

@@ -139,40 +139,56 @@ TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
 // A stored transfer another road paid (a DTAUS file) leaves the database while that road still
 // holds it: another page holding the same stored transfer, paying it online afterwards, finds it
 // gone and does not execute it (it was paid twice when its record stayed, given back as open).
+// When the database refuses to remove it, it stays claimed by that road: the other page finds it
+// held and does not execute it either.
 TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterwards)
 {
-    CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL),
-        andere(ZA_ONLINE_UEBERWEISUNG, NULL);
-    Absender(gespeichert);
-    Absender(dta);
-    Absender(andere);
-    dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
-    CObList liste;
-    liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
-    {
-        COnlineEigeneUeberweisungen eigene;
-        TestAdapter adapter(&gespeichert);
-        adapter.UebernehmeProgrammId();
-        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    for (const bool loeschenScheitert : {false, true}) {
+        SCOPED_TRACE(loeschenScheitert ? "Loeschen scheitert" : "geloescht");
+        ::DeleteFileA(DatenbankDatei().c_str());
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL),
+            andere(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(gespeichert);
+        Absender(dta);
+        Absender(andere);
+        dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+        CObList liste;
+        liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
+        {
+            COnlineEigeneUeberweisungen eigene;
+            TestAdapter adapter(&gespeichert);
+            adapter.UebernehmeProgrammId();
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+        }
+        const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
+        Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+        Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", loeschenScheitert ? "1" : NULL);
+        {
+            MessageBoxCatcher boxen(IDOK);
+            EXPECT_EQ(1, dta.Bezahle());
+        }
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
+        ASSERT_EQ("1/0", Zustaende(dta));
+        const Zeilen zeilen = Abfrage("SELECT DBState FROM T_Transaction");
+        if (loeschenScheitert) {
+            ASSERT_EQ(1u, zeilen.size());
+            EXPECT_NE("0", zeilen[0].at("DBState")) << "the paid transfer was given back as open";
+        } else {
+            EXPECT_TRUE(zeilen.empty()) << "the paid transfer's record stayed";
+        }
+        {
+            MessageBoxCatcher boxen(IDOK);
+            COnlineEigeneUeberweisungen eigene;
+            TestAdapter adapter(&andere);
+            adapter.UebernehmeProgrammId();
+            adapter.Bezahle();
+        }
+        EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+        EXPECT_NE("1/0", Zustaende(andere));
     }
-    const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
-    Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
-    Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
-    {
-        MessageBoxCatcher boxen(IDOK);
-        EXPECT_EQ(1, dta.Bezahle());
-    }
-    ASSERT_EQ("1/0", Zustaende(dta));
-    EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction").empty()) << "the paid transfer's record stayed";
-    {
-        MessageBoxCatcher boxen(IDOK);
-        COnlineEigeneUeberweisungen eigene;
-        TestAdapter adapter(&andere);
-        adapter.UebernehmeProgrammId();
-        adapter.Bezahle();
-    }
-    EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
-    EXPECT_NE("1/0", Zustaende(andere));
 }
 
 // A collective order of which parts were sent apart before, each stored as a transaction of its
