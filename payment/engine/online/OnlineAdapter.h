@@ -120,10 +120,11 @@ private:
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
     void LoescheNichtAusgefuehrte(CObList* gruppe);
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
-    void LeseZustaende(CObList* gruppe);
+    void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
-    // What the database says of a stored transaction.
-    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN };
+    // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
+    // stored for later, 99).
+    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
     int StandVon(const CString& auswahl);
     CString EinAuftrag(long id) const;
     static CString IdText(const CList<long, long>& ids);
