@@ -154,6 +154,9 @@ private:
     // whose state could not be read (their records stay).
     CList<long, long> m_ausgefuehrt;
     CList<long, long> m_unbekannt;
+    // The stored transactions of the group whose check found their state not known or another
+    // run holding them: an order sharing one (an invoice of a collective order) is not sent either.
+    CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
     // This adapter's mark on the stored transactions it claimed (DBState): the database's own

@@ -265,6 +265,7 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     m_gespeichert.RemoveAll();
     m_ausgefuehrt.RemoveAll();
     m_anderweitig.RemoveAll();
+    m_ungeklaert.RemoveAll();
     bool gescheitert = false;
     const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
     auto nichtGespeichert = [&](CZahlungsSatz* satz) {
@@ -366,6 +367,12 @@ void COnlineAdapter::LoescheAusgefuehrte()
 bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 {
     const long id = satz->m_lOnlineTxnId;
+    // Another order of the group shares the transaction and found it not clear: this order
+    // may have been paid by it as well.
+    if (m_ungeklaert.Find(id) != NULL) {
+        m_bZustandUnbekannt = true;
+        return false;
+    }
     switch (Beanspruche(id)) {
     case TXN_OFFEN:
     case TXN_ABGELEHNT:
@@ -391,6 +398,7 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
         break;
     }
     }
+    m_ungeklaert.AddTail(id);
     m_bZustandUnbekannt = true;
     return false;
 }

@@ -100,4 +100,54 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OnlineAufruffehler, ::testing::ValuesIn(kAufruf
                              return std::string(info.param.eigene ? "Eigene" : "Assistent");
                          });
 
+class OnlineGeteilte : public OnlineTest {};
+
+// Two invoices to Anna share one stored transaction (a collective order, now paid apart). The
+// database fails when the run claims it for the first invoice: the second invoice must not take
+// that transaction over and send it, for the first, still bound to it, would be marked paid by an
+// execution that carried the second's amount only. Both stay open with it; paid again, each
+// invoice is executed once with its own transaction.
+TEST_F(OnlineGeteilte, InvoicesSharingATransactionWhoseClaimFailedAreNeitherSentNorPaid)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* erste = Auftrag(zv, "Anna", "1001", 10);
+    CZahlungsSatz* zweite = Auftrag(zv, "Anna", "1001", 20);
+    CObList liste;
+    liste.AddTail(erste);
+    {
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&zv);
+        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    }
+    const long gemeinsam = erste->m_lOnlineTxnId;
+    zweite->m_lOnlineTxnId = gemeinsam;
+    // Connect and the program id come first; the third call claims the transaction.
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", "3");
+    {
+        COnlineEigeneUeberweisungen eigene;
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+    EXPECT_EQ("0/0 0/0", Zustaende(zv)) << Aufrufe();
+    EXPECT_EQ(gemeinsam, erste->m_lOnlineTxnId);
+    EXPECT_EQ(gemeinsam, zweite->m_lOnlineTxnId);
+    EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+
+    {
+        COnlineEigeneUeberweisungen eigene;
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_EQ(0, adapter.Bezahle());
+    }
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    std::map<long, int> ausgefuehrt = Ausfuehrungen(Aufrufe());
+    EXPECT_NE(erste->m_lOnlineTxnId, zweite->m_lOnlineTxnId);
+    EXPECT_EQ(1, ausgefuehrt[erste->m_lOnlineTxnId]) << Aufrufe();
+    EXPECT_EQ(1, ausgefuehrt[zweite->m_lOnlineTxnId]) << Aufrufe();
+    EXPECT_EQ(2u, ausgefuehrt.size()) << Aufrufe();
+}
+
 } // namespace
