@@ -121,10 +121,11 @@ private:
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
     void LoescheNichtAusgefuehrte(CObList* gruppe);
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
-    void LeseZustaende(CObList* gruppe);
+    void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
-    // What the database says of a stored transaction.
-    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN };
+    // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
+    // stored for later, 99).
+    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
     int StandVon(const CString& auswahl);
     CString EinAuftrag(long id) const;
     static CString IdText(const CList<long, long>& ids);
@@ -156,6 +157,9 @@ private:
     CList<long, long> m_unbekannt;
     // Paid on another road, but still in the database: they keep this adapter's claim.
     CList<long, long> m_nichtGeloescht;
+    // The stored transactions of the group whose check found their state not known or another
+    // run holding them: an order sharing one (an invoice of a collective order) is not sent either.
+    CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
     // This adapter's mark on the stored transactions it claimed (DBState): the database's own

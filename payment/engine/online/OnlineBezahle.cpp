@@ -265,6 +265,7 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     m_gespeichert.RemoveAll();
     m_ausgefuehrt.RemoveAll();
     m_anderweitig.RemoveAll();
+    m_ungeklaert.RemoveAll();
     bool gescheitert = false;
     const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
     auto nichtGespeichert = [&](CZahlungsSatz* satz) {
@@ -366,9 +367,16 @@ void COnlineAdapter::LoescheAusgefuehrte()
 bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 {
     const long id = satz->m_lOnlineTxnId;
+    // Another order of the group shares the transaction and found it not clear: this order
+    // may have been paid by it as well.
+    if (m_ungeklaert.Find(id) != NULL) {
+        m_bZustandUnbekannt = true;
+        return false;
+    }
     switch (Beanspruche(id)) {
     case TXN_OFFEN:
     case TXN_ABGELEHNT:
+    case TXN_ZURUECKGESTELLT:
         return true;
     case TXN_AUSGEFUEHRT:
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
@@ -390,6 +398,7 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
         break;
     }
     }
+    m_ungeklaert.AddTail(id);
     m_bZustandUnbekannt = true;
     return false;
 }
@@ -409,6 +418,7 @@ int COnlineAdapter::KlaereGespeicherte(long id)
             break;
         case TXN_OFFEN:
         case TXN_ABGELEHNT:
+        case TXN_ZURUECKGESTELLT:
             if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
                 zustand = ZVK_STATUS_OFFEN;
             break;
@@ -468,6 +478,7 @@ int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
         switch (Beanspruche(id)) {
         case TXN_OFFEN:
         case TXN_ABGELEHNT:
+        case TXN_ZURUECKGESTELLT:
             return ZVK_STATUS_OFFEN;
         case TXN_AUSGEFUEHRT:
             return ZVK_STATUS_BEZAHLT;
@@ -545,6 +556,8 @@ int COnlineAdapter::StandVon(const CString& auswahl)
         return TXN_OFFEN;
     if (!OnlineStrikteZahl(text, ausfuehrung))
         return TXN_UNBEKANNT;
+    if (ausfuehrung == 99)
+        return TXN_ZURUECKGESTELLT;
     switch (ZustandVon(ausfuehrung)) {
     case ZVK_STATUS_BEZAHLT:
         return TXN_AUSGEFUEHRT;
@@ -659,7 +672,7 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
     // A session that broke off may have executed part of the group: the states are read back
     // after any result, so that no executed transfer stays open and is paid again.
     try {
-        LeseZustaende(gruppe);
+        LeseZustaende(gruppe, code < 0);
     } catch (...) {
         HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
     }
@@ -669,8 +682,9 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
 // Reads the state of execution of every order sent back from the database and marks the order with its
 // state, its error and the kind it was paid by; an order the bank did not execute stays open
 // and its transaction is remembered as not executed, one whose state cannot be read stays open
-// and its transaction is remembered as not known.
-void COnlineAdapter::LeseZustaende(CObList* gruppe)
+// and its transaction is remembered as not known. An own transfer still stored for later after
+// an execution that broke off (`abgebrochen`) was not executed: the bank did not refuse it.
+void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
 {
     m_nichtAusgefuehrt.RemoveAll();
     m_unbekannt.RemoveAll();
@@ -684,6 +698,12 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe)
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             m_ausgefuehrt.AddTail(id);
             break;
+        case TXN_ZURUECKGESTELLT:
+            if (abgebrochen) {
+                m_nichtAusgefuehrt.AddTail(id);
+                break;
+            }
+            [[fallthrough]];
         case TXN_ABGELEHNT:
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_ABGELEHNT);
             break;

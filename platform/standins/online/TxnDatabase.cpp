@@ -48,7 +48,7 @@ std::string DatabaseFile(const std::string& databaseName)
     return databaseName;
 }
 
-TxnDatabase::TxnDatabase() : m_selections(0)
+TxnDatabase::TxnDatabase() : m_selections(0), m_calls(0)
 {
 }
 
@@ -71,6 +71,7 @@ HRESULT TxnDatabase::Run(const std::string& call, Body body)
     RecordCall("QorTxnDB." + call);
     return Guard(L"QorTxnDB", [&]() -> HRESULT {
         try {
+            PruefeAufruf();
             return body();
         } catch (const StandinFailure& failure) {
             m_lastError = failure.text;
@@ -102,6 +103,15 @@ HRESULT TxnDatabase::Disconnect()
         m_store.Close();
         return S_OK;
     });
+}
+
+// Whether this call fails (ONLINE_STANDIN_CALL_FAILS_AT=n: the n-th call of this object, counted
+// from 1 with Connect, fails before it does anything).
+void TxnDatabase::PruefeAufruf()
+{
+    std::string failsAt = StandinSetting("ONLINE_STANDIN_CALL_FAILS_AT");
+    if (++m_calls == atol(failsAt.c_str()) && !failsAt.empty())
+        Fail("Datenbankaufruf " + std::to_string(m_calls) + " fehlgeschlagen");
 }
 
 // Whether deletions fail (ONLINE_STANDIN_DELETE_FAILS set): the database refuses to remove rows.

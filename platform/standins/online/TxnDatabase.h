@@ -1,7 +1,8 @@
 #pragma once
 // The transaction database stand-in: stores transaction documents, accounts and program names in
 // its SQLite file and runs the SQL and WHERE texts it is given there. With ONLINE_STANDIN_DELETE_FAILS
-// set it removes no transaction (DeleteTransaction and DELETE statements fail).
+// set it removes no transaction (DeleteTransaction and DELETE statements fail); with
+// ONLINE_STANDIN_CALL_FAILS_AT=n the n-th call of the object (Connect is the first) fails.
 #include "ComObject.h"
 #include "OnlineComponents.h"
 #include "TxnStore.h"
@@ -37,11 +38,13 @@ private:
     HRESULT Run(const std::string& call, Body body);
     void StoreTransaction(long long id, const std::string& document);
     static void PruefeLoeschen();
+    void PruefeAufruf();
     long long SenderAccount(const std::string& number, const std::string& bankCode);
 
     TxnStore m_store;
     std::string m_lastError;
     long m_selections;
+    long m_calls;
 };
 
 // The user and password the database accepts: "admin" and "qzw", or the pair given as

@@ -5,7 +5,6 @@
 #include "ZahlungsVerkehrSupport.h"
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -27,6 +26,18 @@ protected:
         TestAdapter adapter(&zv);
         return adapter.Bezahle();
     }
+    // Four own transfers stored for later (into `liste` as well); the connection of their run
+    // breaks off after two were executed.
+    void VierGespeicherteBrechenAbNachZwei(CZahlungsVerkehr& zv, CObList& liste)
+    {
+        Absender(zv);
+        for (int i = 0; i < 4; ++i)
+            liste.AddTail(Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i));
+        ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+        ASSERT_EQ(4u, Abfrage("SELECT TxnId FROM T_Transaction WHERE StateOfExecution = 99").size());
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+        SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "2");
+    }
 };
 
 // Four own transfers stored for later; the connection of their run breaks off after two were
@@ -36,15 +47,8 @@ protected:
 TEST_F(OnlineEigene, StoringAgainKeepsTransfersTheBankExecutedAndTheyAreNotPaidTwice)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
-    Absender(zv);
     CObList liste;
-    for (int i = 0; i < 4; ++i)
-        liste.AddTail(Auftrag(zv, "Lieferant", ("100" + std::to_string(i)).c_str(), 10 + i));
-    ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
-    ASSERT_EQ(4u, Abfrage("SELECT TxnId FROM T_Transaction WHERE StateOfExecution = 99").size());
-
-    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
-    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "2");
+    ASSERT_NO_FATAL_FAILURE(VierGespeicherteBrechenAbNachZwei(zv, liste));
     // Four selections check the stored states, the fifth gives the online object the
     // transactions; reading them back fails.
     SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", "6");
@@ -80,6 +84,41 @@ TEST_F(OnlineEigene, StoringAgainKeepsTransfersTheBankExecutedAndTheyAreNotPaidT
     }
     EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
     // Every transfer was executed once.
+    EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// Four own transfers stored for later; the connection of their run breaks off after two were
+// executed, and the states read back. The two others were never executed: they stay open with
+// their stored transactions and are told as not executed, not as refused by the bank; paying
+// again executes them, and every transfer once.
+TEST_F(OnlineEigene, TransfersNotExecutedInABrokenSessionStayOpenAndAreNotCalledRefused)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    CObList liste;
+    ASSERT_NO_FATAL_FAILURE(VierGespeicherteBrechenAbNachZwei(zv, liste));
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_NE(0, BezahleWieDieSeite(zv));
+        ASSERT_EQ(1u, boxen.Count());
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("Von der Bank abgelehnt: 0\nNicht ausgef\xFChrt: 2\n"))
+            << boxen.Last().text;
+    }
+    int bezahlt = 0;
+    for (CZahlungsSatz* satz : Zahlungen(zv)) {
+        EXPECT_NE(-1, satz->m_lOnlineTxnId);
+        if (satz->m_nStatus == ZVK_STATUS_BEZAHLT)
+            ++bezahlt;
+        else
+            EXPECT_EQ("0/0", std::to_string(satz->m_nStatus) + "/" + std::to_string(satz->m_nFehler));
+    }
+    EXPECT_EQ(2, bezahlt);
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", NULL);
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, BezahleWieDieSeite(zv));
+    }
+    EXPECT_EQ("1/0 1/0 1/0 1/0", Zustaende(zv));
     EXPECT_EQ(4u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
 }
 
@@ -329,16 +368,6 @@ protected:
                 Satz(erste, i)->m_lOnlineTxnId;
     }
     static std::string Konto(int runde, int i) { return std::to_string(7000 + 100 * runde + 2 * i); }
-
-    // How often the online object executed each transaction (by its id).
-    static std::map<long, int> Ausfuehrungen(const std::string& aufrufe)
-    {
-        std::map<long, int> anzahl;
-        static const std::regex zeile("  ([0-9]+) ausgef\xFChrt\n");
-        for (std::sregex_iterator it(aufrufe.begin(), aufrufe.end(), zeile), ende; it != ende; ++it)
-            ++anzahl[std::stol((*it)[1].str())];
-        return anzahl;
-    }
 
     // Each transfer of the first page was executed once, paid by exactly one page, and its record
     // is gone; `erste` and `zweite` are the pages' order states, one "state/error" per order.

@@ -1,5 +1,6 @@
 #include "OnlineFixture.h"
 #include "StandinRegistration.h"
+#include <regex>
 #include <sqlite3.h>
 
 namespace {
@@ -11,7 +12,8 @@ const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG",        "ONLINE_STANDIN_R
                                   "ONLINE_STANDIN_CANCEL",     "ONLINE_STANDIN_CANCEL_FOR",
                                   "ONLINE_STANDIN_STATEMENTS", "ONLINE_STANDIN_STORE_FAILS",
                                   "ONLINE_STANDIN_LOGIN",      "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING",
-                                  "ONLINE_STANDIN_SELECT_FAILS_FROM"};
+                                  "ONLINE_STANDIN_SELECT_FAILS_FROM", "ONLINE_STANDIN_DELETE_FAILS",
+                                  "ONLINE_STANDIN_CALL_FAILS_AT"};
 
 } // namespace
 
@@ -32,6 +34,15 @@ size_t Anzahl(const std::string& text, const std::string& teil)
     for (size_t pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
         ++n;
     return n;
+}
+
+std::map<long, int> Ausfuehrungen(const std::string& aufrufe)
+{
+    std::map<long, int> anzahl;
+    static const std::regex zeile("  ([0-9]+) ausgef\xFChrt\n");
+    for (std::sregex_iterator it(aufrufe.begin(), aufrufe.end(), zeile), ende; it != ende; ++it)
+        ++anzahl[std::stol((*it)[1].str())];
+    return anzahl;
 }
 
 void OnlineTest::SetUp()

@@ -115,3 +115,5 @@ bool ZweiterZahlerBereit(HANDLE prozess, const ZweiterZahlerEreignisse& ereignis
 std::string Ansi(const std::string& utf8);
 // How often a text holds the part (e.g. the stand-in's " ausgef\xFChrt" lines in its call log).
 size_t Anzahl(const std::string& text, const std::string& teil);
+// How often the online object executed each transaction (by its id), from its call log.
+std::map<long, int> Ausfuehrungen(const std::string& aufrufe);

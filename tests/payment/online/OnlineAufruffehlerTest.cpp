@@ -1,0 +1,153 @@
+// Online runs whose transaction database fails at one call, each call of the run in turn: paid
+// again with the database healthy, every transfer ends executed once, no executed record goes
+// while its order is open, and no run whose states are not all known succeeds.
+#include "OnlineFixture.h"
+#include "ZahlungsVerkehrSupport.h"
+
+namespace {
+
+struct AufrufFall {
+    const char* name;
+    bool eigene;   // the user's own transfers stored for later (state 99)
+};
+
+const AufrufFall kAufrufFaelle[] = {{"Auftraege des Assistenten", false}, {"eigene Ueberweisungen", true}};
+
+class OnlineAufruffehler : public OnlineTest, public ::testing::WithParamInterface<AufrufFall> {
+protected:
+    long Bezahle(CZahlungsVerkehr& zv)
+    {
+        std::unique_ptr<COnlineEigeneUeberweisungen> eigene;
+        if (GetParam().eigene)
+            eigene.reset(new COnlineEigeneUeberweisungen);
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        return adapter.Bezahle();
+    }
+
+    // Two transfers the bank executes and one it refuses; the own ones stored for later.
+    void Auftraege(CZahlungsVerkehr& zv)
+    {
+        Absender(zv);
+        CObList liste;
+        liste.AddTail(Auftrag(zv, "Erster", "1001", 10));
+        liste.AddTail(Auftrag(zv, "Abgelehnt", "2013", 20));
+        liste.AddTail(Auftrag(zv, "Dritter", "1003", 30));
+        if (GetParam().eigene) {
+            COnlineEigeneUeberweisungen eigene;
+            TestAdapter adapter(&zv);
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+        }
+    }
+};
+
+TEST_P(OnlineAufruffehler, EveryTransferIsExecutedOnceWhicheverDatabaseCallFails)
+{
+    bool getroffen = true;
+    for (int n = 1; getroffen && n < 60; ++n) {
+        SCOPED_TRACE("Aufruf " + std::to_string(n));
+        if (GetFileAttributesA(DatenbankDatei().c_str()) != INVALID_FILE_ATTRIBUTES)
+            Aendere("DELETE FROM T_Transaction");
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Auftraege(zv);
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", std::to_string(n).c_str());
+        const long ergebnis = Bezahle(zv);
+        SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+        const std::string aufrufe = Aufrufe();
+        getroffen = aufrufe.find("Datenbankaufruf " + std::to_string(n) + " fehlgeschlagen") != std::string::npos;
+        std::map<long, int> ausgefuehrt = Ausfuehrungen(aufrufe);
+        for (CZahlungsSatz* satz : Zahlungen(zv)) {
+            if (satz->m_nStatus != ZVK_STATUS_OFFEN)
+                continue;
+            EXPECT_NE(0, ergebnis) << "success with an open order " << (const char*)satz->m_strName1 << "\n"
+                                   << aufrufe;
+            if (ausgefuehrt.count(satz->m_lOnlineTxnId) == 0)
+                continue;
+            EXPECT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction WHERE StateOfExecution = 10 AND TxnId = " +
+                                  std::to_string(satz->m_lOnlineTxnId))
+                              .size())
+                << "the executed record of an open order is gone\n"
+                << aufrufe;
+        }
+        for (int wieder = 0; wieder < 2 && Zustaende(zv).find("0/0") != std::string::npos; ++wieder)
+            Bezahle(zv);
+        // An order that could not be stored ends failed, never sent; every other order ends paid
+        // or refused, and each paid one was executed once.
+        const std::string zustaende = Zustaende(zv), alle = Aufrufe();
+        EXPECT_EQ(std::string::npos, zustaende.find("0/0")) << alle;
+        std::map<long, int> gesamt = Ausfuehrungen(alle);
+        size_t bezahlt = 0;
+        for (CZahlungsSatz* satz : Zahlungen(zv)) {
+            if (satz->m_nStatus == ZVK_STATUS_BEZAHLT) {
+                ++bezahlt;
+                EXPECT_EQ(1, gesamt[satz->m_lOnlineTxnId]) << zustaende << "\n" << alle;
+            } else {
+                EXPECT_EQ(ZVK_STATUS_FEHLER, satz->m_nStatus);
+                EXPECT_TRUE(satz->m_nFehler == ZVK_ERR_UEBERGABE ||
+                            (satz->m_strName1 == "Abgelehnt" && satz->m_nFehler == ZVK_ERR_ABGELEHNT))
+                    << (const char*)satz->m_strName1 << " " << zustaende << "\n" << alle;
+            }
+        }
+        EXPECT_EQ(bezahlt, Anzahl(alle, " ausgef\xFChrt\n")) << zustaende << "\n" << alle;
+        if (HasFailure())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, OnlineAufruffehler, ::testing::ValuesIn(kAufrufFaelle),
+                         [](const ::testing::TestParamInfo<AufrufFall>& info) {
+                             return std::string(info.param.eigene ? "Eigene" : "Assistent");
+                         });
+
+class OnlineGeteilte : public OnlineTest {};
+
+// Two invoices to Anna share one stored transaction (a collective order, now paid apart). The
+// database fails when the run claims it for the first invoice: the second invoice must not take
+// that transaction over and send it, for the first, still bound to it, would be marked paid by an
+// execution that carried the second's amount only. Both stay open with it; paid again, each
+// invoice is executed once with its own transaction.
+TEST_F(OnlineGeteilte, InvoicesSharingATransactionWhoseClaimFailedAreNeitherSentNorPaid)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CZahlungsSatz* erste = Auftrag(zv, "Anna", "1001", 10);
+    CZahlungsSatz* zweite = Auftrag(zv, "Anna", "1001", 20);
+    CObList liste;
+    liste.AddTail(erste);
+    {
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&zv);
+        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+    }
+    const long gemeinsam = erste->m_lOnlineTxnId;
+    zweite->m_lOnlineTxnId = gemeinsam;
+    // Connect and the program id come first; the third call claims the transaction.
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", "3");
+    {
+        COnlineEigeneUeberweisungen eigene;
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_NE(0, adapter.Bezahle());
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+    EXPECT_EQ("0/0 0/0", Zustaende(zv)) << Aufrufe();
+    EXPECT_EQ(gemeinsam, erste->m_lOnlineTxnId);
+    EXPECT_EQ(gemeinsam, zweite->m_lOnlineTxnId);
+    EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+
+    {
+        COnlineEigeneUeberweisungen eigene;
+        MessageBoxCatcher boxen(IDOK);
+        TestAdapter adapter(&zv);
+        EXPECT_EQ(0, adapter.Bezahle());
+    }
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    std::map<long, int> ausgefuehrt = Ausfuehrungen(Aufrufe());
+    EXPECT_NE(erste->m_lOnlineTxnId, zweite->m_lOnlineTxnId);
+    EXPECT_EQ(1, ausgefuehrt[erste->m_lOnlineTxnId]) << Aufrufe();
+    EXPECT_EQ(1, ausgefuehrt[zweite->m_lOnlineTxnId]) << Aufrufe();
+    EXPECT_EQ(2u, ausgefuehrt.size()) << Aufrufe();
+}
+
+} // namespace
