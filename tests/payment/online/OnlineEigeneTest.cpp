@@ -369,6 +369,16 @@ protected:
     }
     static std::string Konto(int runde, int i) { return std::to_string(7000 + 100 * runde + 2 * i); }
 
+    // A transfer neither page sent at once (one claimed it and could not read its state back, the
+    // other found it claimed) stays open with its record: the first page's next payment sends it.
+    void ZahleOffeneNach(CZahlungsVerkehr& erste)
+    {
+        if (Zustaende(erste).find("0/0") == std::string::npos)
+            return;
+        MessageBoxCatcher catcher(IDOK);
+        BezahleWieDieSeite(erste);
+    }
+
     // Each transfer of the first page was executed once, paid by exactly one page, and its record
     // is gone; `erste` and `zweite` are the pages' order states, one "state/error" per order.
     void PruefeEinmalBezahlt(const CZahlungsVerkehr& erste, const std::string& zweite, const std::string& aufrufe)
@@ -418,11 +428,12 @@ TEST_F(ZweiSeitenZugleich, TwoPagesOnThreadsExecuteEachStoredTransferOnce)
         for (std::thread& thread : threads)
             thread.join();
         CloseHandle(start);
-        PruefeEinmalBezahlt(erste, Zustaende(zweite), Aufrufe());
         for (int seite = 0; seite < 2; ++seite)
             if (Zustaende(*seiten[seite]).find("0/0") != std::string::npos) {
                 EXPECT_GE(boxen[seite], 1u) << "page " << seite << " did not tell its user";
             }
+        ZahleOffeneNach(erste);
+        PruefeEinmalBezahlt(erste, Zustaende(zweite), Aufrufe());
     }
     COnlineAdapter::m_pAnzeige = &m_anzeige;
 }
@@ -452,10 +463,11 @@ TEST_F(ZweiSeitenZugleich, TwoPagesInTwoProcessesExecuteEachStoredTransferOnce)
             boxen = catcher.Count();
         }
         ASSERT_EQ(0u, EndSecondProcess(zweiter, 120000));
-        PruefeEinmalBezahlt(erste, m_dir.Read("zweiter.txt"), Aufrufe() + Ansi(m_dir.Read("zweiter.log")));
         if (Zustaende(erste).find("0/0") != std::string::npos) {
             EXPECT_GE(boxen, 1u) << "the first page did not tell its user";
         }
+        ZahleOffeneNach(erste);
+        PruefeEinmalBezahlt(erste, m_dir.Read("zweiter.txt"), Aufrufe() + Ansi(m_dir.Read("zweiter.log")));
     }
 }
 
