@@ -125,6 +125,8 @@ private:
     // Whether the collective order has an open part with (or without) a stored online
     // transaction of its own.
     bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
+    // Open orders (and parts) bound to a stored transaction that leaves lose it.
+    void LoeseOnlineTransaktion(long id);
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);

@@ -111,9 +111,13 @@ int CZahlungsVerkehr::Bezahle()
         const int ergebnis = alleBezahlt ? 1 : BezahleNachArt();
         // A transaction whose orders this road paid leaves the database before its claim is given
         // back: given back as it was, an online run could send it and pay its orders twice.
+        // Another order bound to it (invoices sharing it) is no longer: the bank never executed
+        // it, and it is never sent now, so that order is paid like one never sent.
         for (const auto& anspruch : beansprucht)
-            if (anspruch.first->m_nStatus == ZVK_STATUS_BEZAHLT)
+            if (anspruch.first->m_nStatus == ZVK_STATUS_BEZAHLT) {
                 gespeicherte.LoescheBeanspruchte(anspruch.second);
+                LoeseOnlineTransaktion(anspruch.second);
+            }
         gespeicherte.GibAnspruchFrei();
         return ergebnis;
     } catch (...) {

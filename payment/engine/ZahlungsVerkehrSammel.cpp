@@ -180,6 +180,15 @@ bool CZahlungsVerkehr::HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlin
     return false;
 }
 
+void CZahlungsVerkehr::LoeseOnlineTransaktion(long id)
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->m_lOnlineTxnId == id && satz->m_nStatus != ZVK_STATUS_BEZAHLT)
+            satz->m_lOnlineTxnId = -1;
+    }
+}
+
 std::vector<long> CZahlungsVerkehr::OnlineTransaktionenVon(const CZahlungsSatz& satz) const
 {
     std::vector<long> ids;

@@ -19,6 +19,21 @@ protected:
         TestAdapter adapter(&zv);
         return adapter.UpdateZahlungsListe(&liste);
     }
+    // Stores the list under the program id every run of the host registers.
+    long SpeichereUnterProgrammId(CZahlungsVerkehr& zv, CObList& liste)
+    {
+        COnlineEigeneUeberweisungen eigene;
+        TestAdapter adapter(&zv);
+        adapter.UebernehmeProgrammId();
+        return adapter.UpdateZahlungsListe(&liste);
+    }
+    // The senders of the page's list and of a DTAUS run that writes into the test's folder.
+    void AbsenderUndDta(CZahlungsVerkehr& gespeichert, CZahlungsVerkehr& dta)
+    {
+        Absender(gespeichert);
+        Absender(dta);
+        dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+    }
     // Pays the list as the page's run does.
     long BezahleWieDieSeite(CZahlungsVerkehr& zv)
     {
@@ -195,12 +210,7 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
         dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
         CObList liste;
         liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
-        {
-            COnlineEigeneUeberweisungen eigene;
-            TestAdapter adapter(&gespeichert);
-            adapter.UebernehmeProgrammId();
-            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
-        }
+        ASSERT_EQ(0, SpeichereUnterProgrammId(gespeichert, liste));
         const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
         Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
         Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
@@ -254,18 +264,11 @@ TEST_F(OnlineEigene, ACollectiveOrderIsPaidOnlineOnlyWhenTheBankExecutedEveryPar
         ::DeleteFileA(DatenbankDatei().c_str());
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
         CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
-        Absender(gespeichert);
-        Absender(dta);
-        dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
+        AbsenderUndDta(gespeichert, dta);
         CObList liste;
         liste.AddTail(Auftrag(gespeichert, "Teil 1", "12345", 10));
         liste.AddTail(Auftrag(gespeichert, "Teil 2", "12345", 20));
-        {
-            COnlineEigeneUeberweisungen eigene;
-            TestAdapter adapter(&gespeichert);
-            adapter.UebernehmeProgrammId();
-            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
-        }
+        ASSERT_EQ(0, SpeichereUnterProgrammId(gespeichert, liste));
         CZahlungsSatz sammel(dta.GetZahlungsArt(), LAND_DEUTSCHLAND);
         sammel.SetSatz("Sammel", "", "12345", "Volksbank", 50010517, 0, BK_EUR, "Sammelauftrag", "", "51000");
         ASSERT_EQ(1, dta.CreateSammelZahlung(&sammel, 7));
@@ -491,3 +494,50 @@ TEST_F(OnlineEigene, OwnTransfersFlagIsResetWhenItsScopeIsLeftByAnException)
 }
 
 } // namespace
+
+// Two invoices share one stored transaction the bank did not execute (a collective order sent
+// online, then built anew apart); another road pays only the first, and the transaction leaves
+// the database (or, when the database refuses that, stays claimed): it is never sent now. The
+// second invoice, paid afterwards, is paid like one never sent: held back as perhaps executed,
+// it could never be paid.
+TEST_F(OnlineEigene, AnInvoiceSharingATransactionAnotherRoadRemovedIsPaidAfterwards)
+{
+    for (const bool loeschenScheitert : {false, true}) {
+        SCOPED_TRACE(loeschenScheitert ? "Loeschen scheitert" : "geloescht");
+        ::DeleteFileA(DatenbankDatei().c_str());
+        for (const char* datei : {"DTAUS1", "DTAUS2"})
+            ::DeleteFileA(m_dir.File(datei).c_str());
+        CZahlungsVerkehr gespeichert(ZA_ONLINE_UEBERWEISUNG, NULL), dta(ZA_DTA, NULL);
+        AbsenderUndDta(gespeichert, dta);
+        CObList liste;
+        liste.AddTail(Auftrag(gespeichert, "Anna", "1000", 30));
+        ASSERT_EQ(0, SpeichereUnterProgrammId(gespeichert, liste));
+        CZahlungsSatz* zweite = NULL;
+        for (int i = 0; i < 2; ++i) {
+            zweite = Auftrag(dta, "Anna", "1000", 10 + 10 * i, "51000", i == 0 ? "Rechnung 1" : "Rechnung 2");
+            zweite->m_lOnlineTxnId = Satz(gespeichert, 0)->m_lOnlineTxnId;
+        }
+        zweite->m_lReady = 0;
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", loeschenScheitert ? "1" : NULL);
+        {
+            MessageBoxCatcher boxen(IDOK);
+            EXPECT_EQ(1, dta.Bezahle());
+        }
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
+        ASSERT_EQ("1/0 0/0", Zustaende(dta));
+        EXPECT_EQ(loeschenScheitert ? 1u : 0u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState <> 0").size());
+        EXPECT_EQ(0u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState = 0").size());
+
+        zweite->m_lReady = 1;
+        {
+            MessageBoxCatcher boxen(IDOK);
+            EXPECT_EQ(1, dta.Bezahle());
+            for (const auto& box : boxen.Boxes())
+                EXPECT_EQ(std::string::npos, box.text.find("bei Ihrer Bank")) << box.text;
+        }
+        EXPECT_EQ("1/0 1/0", Zustaende(dta));
+        EXPECT_EQ(ZA_DTA, zweite->m_cArtBezahlt);
+        EXPECT_NE(std::string::npos, m_dir.Read("DTAUS2").find("ANNA"));
+        EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    }
+}
