@@ -272,16 +272,18 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
         m_bNichtGespeichert = gescheitert = true;
     };
+    // Orders that share a stored transaction (the invoices of a collective order paid apart
+    // now) are paid by it when it was executed; when it was not, the first takes it over and
+    // the others are stored anew. The first keeps it even when storing it again fails: sent for
+    // another order, it would mark the first paid by an execution of the other's amount.
+    CList<long, long> uebernommen;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
         if (satz->IsSammel() && HatUngeklaerteTeile(*satz))
             continue;
-        // Orders that share a stored transaction (the invoices of a collective order paid apart
-        // now) are paid by it when it was executed; when it was not, the first takes it over and
-        // the others are stored anew.
-        if (m_gespeichert.Find(satz->m_lOnlineTxnId) != NULL)
+        if (uebernommen.Find(satz->m_lOnlineTxnId) != NULL)
             satz->m_lOnlineTxnId = -1;
         // A new transaction is claimed once it is stored, a stored one before it is stored again.
         const bool neu = satz->m_lOnlineTxnId == -1;
@@ -289,10 +291,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
             nichtGespeichert(satz);
         } else if (!PruefeGespeicherte(satz)) {
             gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
-        } else if (!neu && Speichere(satz, vorlage, status, false) != 0) {
-            nichtGespeichert(satz);
         } else {
-            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+            uebernommen.AddTail(satz->m_lOnlineTxnId);
+            if (!neu && Speichere(satz, vorlage, status, false) != 0)
+                nichtGespeichert(satz);
+            else
+                m_gespeichert.AddTail(satz->m_lOnlineTxnId);
         }
     }
     MeldeAnderweitige();
