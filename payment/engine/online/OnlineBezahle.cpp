@@ -676,18 +676,29 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
     // A session that broke off may have executed part of the group: the states are read back
     // after any result, so that no executed transfer stays open and is paid again.
     try {
-        LeseZustaende(gruppe, code < 0);
+        LeseZustaende(gruppe, code < 0 || SitzungAbgebrochen());
     } catch (...) {
         HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
     }
     return code;
 }
 
+// Whether the user cancelled the session, so that the bank executed nothing; a flag that cannot
+// be read counts as cancelled (what is still stored for later then stays open with its record).
+bool COnlineAdapter::SitzungAbgebrochen()
+{
+    _variant_t abgebrochen;
+    if (FAILED(m_pOnline->GetProperty(_bstr_t("SessionCanceled"), &abgebrochen)))
+        return true;
+    return abgebrochen.vt == VT_I4 && abgebrochen.lVal == 1;
+}
+
 // Reads the state of execution of every order sent back from the database and marks the order with its
 // state, its error and the kind it was paid by; an order the bank did not execute stays open
 // and its transaction is remembered as not executed, one whose state cannot be read stays open
 // and its transaction is remembered as not known. An own transfer still stored for later after
-// an execution that broke off (`abgebrochen`) was not executed: the bank did not refuse it.
+// an execution that broke off or a session the user cancelled (`abgebrochen`) was not executed:
+// the bank did not refuse it.
 void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
 {
     m_nichtAusgefuehrt.RemoveAll();
