@@ -121,6 +121,7 @@ private:
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
     void LoescheNichtAusgefuehrte(CObList* gruppe);
     void MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen);
+    bool SitzungAbgebrochen();
     void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer

@@ -272,16 +272,18 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
         m_bNichtGespeichert = gescheitert = true;
     };
+    // Orders that share a stored transaction (the invoices of a collective order paid apart
+    // now) are paid by it when it was executed; when it was not, the first takes it over and
+    // the others are stored anew. The first keeps it even when storing it again fails: sent for
+    // another order, it would mark the first paid by an execution of the other's amount.
+    CList<long, long> uebernommen;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
         if (satz->IsSammel() && HatUngeklaerteTeile(*satz))
             continue;
-        // Orders that share a stored transaction (the invoices of a collective order paid apart
-        // now) are paid by it when it was executed; when it was not, the first takes it over and
-        // the others are stored anew.
-        if (m_gespeichert.Find(satz->m_lOnlineTxnId) != NULL)
+        if (uebernommen.Find(satz->m_lOnlineTxnId) != NULL)
             satz->m_lOnlineTxnId = -1;
         // A new transaction is claimed once it is stored, a stored one before it is stored again.
         const bool neu = satz->m_lOnlineTxnId == -1;
@@ -289,10 +291,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
             nichtGespeichert(satz);
         } else if (!PruefeGespeicherte(satz)) {
             gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
-        } else if (!neu && Speichere(satz, vorlage, status, false) != 0) {
-            nichtGespeichert(satz);
         } else {
-            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+            uebernommen.AddTail(satz->m_lOnlineTxnId);
+            if (!neu && Speichere(satz, vorlage, status, false) != 0)
+                nichtGespeichert(satz);
+            else
+                m_gespeichert.AddTail(satz->m_lOnlineTxnId);
         }
     }
     MeldeAnderweitige();
@@ -672,18 +676,29 @@ long COnlineAdapter::GoTransactionOnline(CObList* gruppe)
     // A session that broke off may have executed part of the group: the states are read back
     // after any result, so that no executed transfer stays open and is paid again.
     try {
-        LeseZustaende(gruppe, code < 0);
+        LeseZustaende(gruppe, code < 0 || SitzungAbgebrochen());
     } catch (...) {
         HandleXXXException("Unbehandelte Ausnahme in COnlineAdapter::GoTransactionOnline");
     }
     return code;
 }
 
+// Whether the user cancelled the session, so that the bank executed nothing; a flag that cannot
+// be read counts as cancelled (what is still stored for later then stays open with its record).
+bool COnlineAdapter::SitzungAbgebrochen()
+{
+    _variant_t abgebrochen;
+    if (FAILED(m_pOnline->GetProperty(_bstr_t("SessionCanceled"), &abgebrochen)))
+        return true;
+    return abgebrochen.vt == VT_I4 && abgebrochen.lVal == 1;
+}
+
 // Reads the state of execution of every order sent back from the database and marks the order with its
 // state, its error and the kind it was paid by; an order the bank did not execute stays open
 // and its transaction is remembered as not executed, one whose state cannot be read stays open
 // and its transaction is remembered as not known. An own transfer still stored for later after
-// an execution that broke off (`abgebrochen`) was not executed: the bank did not refuse it.
+// an execution that broke off or a session the user cancelled (`abgebrochen`) was not executed:
+// the bank did not refuse it.
 void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
 {
     m_nichtAusgefuehrt.RemoveAll();

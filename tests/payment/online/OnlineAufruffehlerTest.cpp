@@ -46,8 +46,7 @@ TEST_P(OnlineAufruffehler, EveryTransferIsExecutedOnceWhicheverDatabaseCallFails
     bool getroffen = true;
     for (int n = 1; getroffen && n < 60; ++n) {
         SCOPED_TRACE("Aufruf " + std::to_string(n));
-        if (GetFileAttributesA(DatenbankDatei().c_str()) != INVALID_FILE_ATTRIBUTES)
-            Aendere("DELETE FROM T_Transaction");
+        LeereTransaktionen();
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
         Auftraege(zv);
         DeleteFileA(m_dir.File("calls.log").c_str());
@@ -148,6 +147,64 @@ TEST_F(OnlineGeteilte, InvoicesSharingATransactionWhoseClaimFailedAreNeitherSent
     EXPECT_EQ(1, ausgefuehrt[erste->m_lOnlineTxnId]) << Aufrufe();
     EXPECT_EQ(1, ausgefuehrt[zweite->m_lOnlineTxnId]) << Aufrufe();
     EXPECT_EQ(2u, ausgefuehrt.size()) << Aufrufe();
+}
+
+// Two invoices to Anna share one stored transaction, beside Bernd's own; the database fails at
+// one call of the run, each call in turn (records kept). An invoice whose transaction could not
+// be stored again keeps it: the other must not take it over, or the first, paid once more by the
+// user, is marked paid by an execution that carried the other's amount and is never paid itself.
+// Every order ends paid, each executed once with its own amount.
+TEST_F(OnlineGeteilte, SharedAndSingleOrdersArePaidOnceWithTheirOwnAmountsWhicheverCallFails)
+{
+    bool getroffen = true;
+    for (int n = 1; getroffen && n < 40; ++n) {
+        SCOPED_TRACE("Aufruf " + std::to_string(n));
+        LeereTransaktionen();
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(zv);
+        CObList liste;
+        liste.AddTail(Auftrag(zv, "Anna", "1001", 10));
+        CZahlungsSatz* zweite = Auftrag(zv, "Anna", "1001", 20);
+        liste.AddTail(Auftrag(zv, "Bernd", "1002", 30));
+        COnlineEigeneUeberweisungen eigene;
+        auto bezahle = [&]() {
+            MessageBoxCatcher boxen(IDOK);
+            TestAdapter adapter(&zv);
+            adapter.SetTxnDeleteState(false);
+            return adapter.Bezahle();
+        };
+        {
+            TestAdapter adapter(&zv);
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+        }
+        zweite->m_lOnlineTxnId = Satz(zv, 0)->m_lOnlineTxnId;
+        SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", std::to_string(n).c_str());
+        bezahle();
+        SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+        const std::string erster = Zustaende(zv) + "\n" + Aufrufe();
+        getroffen = erster.find("Datenbankaufruf " + std::to_string(n) + " fehlgeschlagen") != std::string::npos;
+        // The user pays again what was not stored.
+        for (CZahlungsSatz* satz : Zahlungen(zv))
+            if (satz->m_nStatus == ZVK_STATUS_FEHLER && satz->m_nFehler == ZVK_ERR_UEBERGABE) {
+                satz->m_nStatus = ZVK_STATUS_OFFEN;
+                satz->m_nFehler = 0;
+            }
+        for (int wieder = 0; wieder < 2 && Zustaende(zv).find("0/0") != std::string::npos; ++wieder)
+            bezahle();
+        EXPECT_EQ("1/0 1/0 1/0", Zustaende(zv)) << erster;
+        std::map<long, int> ausgefuehrt = Ausfuehrungen(Aufrufe());
+        EXPECT_EQ(3u, ausgefuehrt.size()) << erster;
+        for (CZahlungsSatz* satz : Zahlungen(zv)) {
+            const std::string id = std::to_string(satz->m_lOnlineTxnId);
+            EXPECT_EQ(1, ausgefuehrt[satz->m_lOnlineTxnId]) << (const char*)satz->m_strName1 << "\n" << erster;
+            Zeilen zeilen = Abfrage("SELECT Amount FROM T_Transaction WHERE TxnId = " + id);
+            ASSERT_EQ(1u, zeilen.size()) << erster;
+            EXPECT_EQ(satz->m_dBetrag, atof(zeilen[0]["Amount"].c_str())) << id << "\n" << erster;
+        }
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace

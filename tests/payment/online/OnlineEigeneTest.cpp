@@ -493,6 +493,33 @@ TEST_F(OnlineEigene, OwnTransfersFlagIsResetWhenItsScopeIsLeftByAnException)
     EXPECT_FALSE(COnlineAdapter::m_bEigeneOnlineUeberweisungen);
 }
 
+// The user cancels the session of two own transfers stored for later: the bank executed
+// nothing, so neither is called refused by it (they were marked failed and never offered
+// again). They stay open with their stored transactions, and paying again executes each once.
+TEST_F(OnlineEigene, TransfersOfACancelledSessionStayOpenAndAreNotCalledRefused)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    CObList liste;
+    Absender(zv);
+    liste.AddTail(Auftrag(zv, "Lieferant", "1001", 10));
+    liste.AddTail(Auftrag(zv, "Lieferant", "1002", 11));
+    ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+    SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(ONLINE_SITZUNG_ABGEBROCHEN, BezahleWieDieSeite(zv));
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
+    EXPECT_EQ("0/0 0/0", Zustaende(zv));
+    EXPECT_EQ(2u, Abfrage("SELECT TxnId FROM T_Transaction WHERE StateOfExecution = 99").size());
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, BezahleWieDieSeite(zv));
+    }
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
 } // namespace
 
 // Two invoices share one stored transaction the bank did not execute (a collective order sent

@@ -148,6 +148,12 @@ void OnlineTest::Aendere(const std::string& sql) const
     sqlite3_close(db);
 }
 
+void OnlineTest::LeereTransaktionen() const
+{
+    if (GetFileAttributesA(DatenbankDatei().c_str()) != INVALID_FILE_ATTRIBUTES)
+        Aendere("DELETE FROM T_Transaction");
+}
+
 void OnlineTest::Absender(CZahlungsVerkehr& zv, const char* name)
 {
     zv.SetAbsenderBankVerb(name, "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");

@@ -73,6 +73,8 @@ protected:
     Zeilen Abfrage(const std::string& sql) const;
     // Changes the database file as another program would.
     void Aendere(const std::string& sql) const;
+    // Removes every transaction from the database file, when there is one.
+    void LeereTransaktionen() const;
     std::string DatenbankDatei() const { return m_dir.File("QorTxnDB"); }
     std::string Aufrufe() const;
     void SetzeTraceLevel(DWORD level);
