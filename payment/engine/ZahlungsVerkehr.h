@@ -103,6 +103,9 @@ public:
     // The stored online transactions paying the order would settle: its own, and a collective
     // order's those of its open parts.
     std::vector<long> OnlineTransaktionenVon(const CZahlungsSatz& satz) const;
+    // Open orders (and parts) bound to a stored transaction that leaves, or that another order
+    // (`behaelt`) took over with its own amount, lose it.
+    void LoeseOnlineTransaktion(long id, const CZahlungsSatz* behaelt = NULL);
 
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
@@ -125,8 +128,6 @@ private:
     // Whether the collective order has an open part with (or without) a stored online
     // transaction of its own.
     bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
-    // Open orders (and parts) bound to a stored transaction that leaves lose it.
-    void LoeseOnlineTransaktion(long id);
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);

@@ -180,11 +180,11 @@ bool CZahlungsVerkehr::HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlin
     return false;
 }
 
-void CZahlungsVerkehr::LoeseOnlineTransaktion(long id)
+void CZahlungsVerkehr::LoeseOnlineTransaktion(long id, const CZahlungsSatz* behaelt)
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = GetNextZahlung(pos);
-        if (satz->m_lOnlineTxnId == id && satz->m_nStatus != ZVK_STATUS_BEZAHLT)
+        if (satz != behaelt && satz->m_lOnlineTxnId == id && satz->m_nStatus != ZVK_STATUS_BEZAHLT)
             satz->m_lOnlineTxnId = -1;
     }
 }

@@ -275,7 +275,9 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     // Orders that share a stored transaction (the invoices of a collective order paid apart
     // now) are paid by it when it was executed; when it was not, the first takes it over and
     // the others are stored anew. The first keeps it even when storing it again fails: sent for
-    // another order, it would mark the first paid by an execution of the other's amount.
+    // another order, it would mark the first paid by an execution of the other's amount. Once
+    // stored again it carries the first's amount only: every other order bound to it (one not
+    // paid now among them) loses it and is paid like one never sent.
     CList<long, long> uebernommen;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
@@ -293,10 +295,13 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
             gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
         } else {
             uebernommen.AddTail(satz->m_lOnlineTxnId);
-            if (!neu && Speichere(satz, vorlage, status, false) != 0)
+            if (!neu && Speichere(satz, vorlage, status, false) != 0) {
                 nichtGespeichert(satz);
-            else
+            } else {
                 m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+                if (!neu)
+                    m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
+            }
         }
     }
     MeldeAnderweitige();

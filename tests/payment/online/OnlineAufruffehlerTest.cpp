@@ -99,7 +99,33 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OnlineAufruffehler, ::testing::ValuesIn(kAufruf
                              return std::string(info.param.eigene ? "Eigene" : "Assistent");
                          });
 
-class OnlineGeteilte : public OnlineTest {};
+class OnlineGeteilte : public OnlineTest {
+protected:
+    // Two invoices to Anna, the second bound to the transaction stored for the first.
+    void TeilenEineTransaktion(CZahlungsVerkehr& zv, CZahlungsSatz*& erste, CZahlungsSatz*& zweite)
+    {
+        Absender(zv);
+        erste = Auftrag(zv, "Anna", "1001", 10);
+        zweite = Auftrag(zv, "Anna", "1001", 20);
+        CObList liste;
+        liste.AddTail(erste);
+        {
+            COnlineEigeneUeberweisungen eigene;
+            TestAdapter adapter(&zv);
+            ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
+        }
+        zweite->m_lOnlineTxnId = erste->m_lOnlineTxnId;
+    }
+    // Each invoice was executed once with a transaction of its own.
+    void PruefeJeEineAusfuehrung(const CZahlungsSatz* erste, const CZahlungsSatz* zweite)
+    {
+        std::map<long, int> ausgefuehrt = Ausfuehrungen(Aufrufe());
+        EXPECT_NE(erste->m_lOnlineTxnId, zweite->m_lOnlineTxnId);
+        EXPECT_EQ(1, ausgefuehrt[erste->m_lOnlineTxnId]) << Aufrufe();
+        EXPECT_EQ(1, ausgefuehrt[zweite->m_lOnlineTxnId]) << Aufrufe();
+        EXPECT_EQ(2u, ausgefuehrt.size()) << Aufrufe();
+    }
+};
 
 // Two invoices to Anna share one stored transaction (a collective order, now paid apart). The
 // database fails when the run claims it for the first invoice: the second invoice must not take
@@ -109,18 +135,9 @@ class OnlineGeteilte : public OnlineTest {};
 TEST_F(OnlineGeteilte, InvoicesSharingATransactionWhoseClaimFailedAreNeitherSentNorPaid)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
-    Absender(zv);
-    CZahlungsSatz* erste = Auftrag(zv, "Anna", "1001", 10);
-    CZahlungsSatz* zweite = Auftrag(zv, "Anna", "1001", 20);
-    CObList liste;
-    liste.AddTail(erste);
-    {
-        COnlineEigeneUeberweisungen eigene;
-        TestAdapter adapter(&zv);
-        ASSERT_EQ(0, adapter.UpdateZahlungsListe(&liste));
-    }
+    CZahlungsSatz *erste = NULL, *zweite = NULL;
+    TeilenEineTransaktion(zv, erste, zweite);
     const long gemeinsam = erste->m_lOnlineTxnId;
-    zweite->m_lOnlineTxnId = gemeinsam;
     // Connect and the program id come first; the third call claims the transaction.
     SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", "3");
     {
@@ -142,11 +159,7 @@ TEST_F(OnlineGeteilte, InvoicesSharingATransactionWhoseClaimFailedAreNeitherSent
         EXPECT_EQ(0, adapter.Bezahle());
     }
     EXPECT_EQ("1/0 1/0", Zustaende(zv));
-    std::map<long, int> ausgefuehrt = Ausfuehrungen(Aufrufe());
-    EXPECT_NE(erste->m_lOnlineTxnId, zweite->m_lOnlineTxnId);
-    EXPECT_EQ(1, ausgefuehrt[erste->m_lOnlineTxnId]) << Aufrufe();
-    EXPECT_EQ(1, ausgefuehrt[zweite->m_lOnlineTxnId]) << Aufrufe();
-    EXPECT_EQ(2u, ausgefuehrt.size()) << Aufrufe();
+    PruefeJeEineAusfuehrung(erste, zweite);
 }
 
 // Two invoices to Anna share one stored transaction, beside Bernd's own; the database fails at
@@ -208,3 +221,33 @@ TEST_F(OnlineGeteilte, SharedAndSingleOrdersArePaidOnceWithTheirOwnAmountsWhiche
 }
 
 } // namespace
+
+// Two invoices to Anna share one stored transaction; only the first is paid online, and it takes
+// the transaction over with its own amount. The second, bound to it no more, is paid afterwards
+// like one never sent: executed once with its own amount, neither marked paid by the first's
+// execution (its record kept) nor held back as paid elsewhere (its record removed).
+TEST_F(OnlineGeteilte, AnInvoiceLeftOutWhenAnotherTookItsTransactionOverIsPaidAfterwards)
+{
+    for (const bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen ? "Datensaetze geloescht" : "Datensaetze behalten");
+        LeereTransaktionen();
+        DeleteFileA(m_dir.File("calls.log").c_str());
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        CZahlungsSatz *erste = NULL, *zweite = NULL;
+        TeilenEineTransaktion(zv, erste, zweite);
+        auto bezahle = [&]() {
+            COnlineEigeneUeberweisungen eigene;
+            MessageBoxCatcher boxen(IDOK);
+            TestAdapter adapter(&zv);
+            adapter.SetTxnDeleteState(loeschen);
+            return adapter.Bezahle();
+        };
+        zweite->m_lReady = 0;
+        EXPECT_EQ(0, bezahle()) << Aufrufe();
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, erste->m_nStatus);
+        zweite->m_lReady = 1;
+        EXPECT_EQ(0, bezahle()) << Aufrufe();
+        EXPECT_EQ("1/0 1/0", Zustaende(zv)) << Aufrufe();
+        PruefeJeEineAusfuehrung(erste, zweite);
+    }
+}
