@@ -214,6 +214,9 @@ protected:
     int BackspaceKey();
     // PullChar for the user's deletions: a refused one gets the warning beep.
     int RemoveChars(int nFrom, int nTo, int bSnapshot);
+    // A deletion key's removal: a retyping goes on, the caret stands at nTo and the parent is
+    // told; 0 when it was refused.
+    int RemoveForKey(int nFrom, int nTo, int bSnapshot);
     int CutSelection();
     void ClipboardKey(UINT nChar);
     void StepKey(int nStep);

@@ -143,14 +143,7 @@ int CQorEdit::BackspaceKey()
         if (nTarget < 0)
             return 1;
     }
-    int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
-    if (!RemoveChars(nFrom, nTarget, bSnapshot))
-        return 0;
-    SetRetyping(nRetype);
-    RefreshDisplay(0);
-    MoveCursor(5, 0, nTarget);
-    NotifyParent(EN_CHANGE);
-    return 1;
+    return RemoveForKey(nFrom, nTarget, bSnapshot);
 }
 
 int CQorEdit::DeleteKey(int bShift, int bCtrl)
@@ -173,12 +166,17 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
         int nNext = GetNextDataPos(nStart);
         nFrom = nNext >= 0 && nNext < MaskLength() ? nNext : nStart + 1;
     }
+    return RemoveForKey(nFrom, nStart, m_nLastKey != VK_DELETE);
+}
+
+int CQorEdit::RemoveForKey(int nFrom, int nTo, int bSnapshot)
+{
     int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
-    if (!RemoveChars(nFrom, nStart, m_nLastKey != VK_DELETE))
+    if (!RemoveChars(nFrom, nTo, bSnapshot))
         return 0;
     SetRetyping(nRetype);
     RefreshDisplay(0);
-    MoveCursor(5, 0, nStart);
+    MoveCursor(5, 0, nTo);
     NotifyParent(EN_CHANGE);
     return 1;
 }

@@ -192,6 +192,16 @@ protected:
     // A fresh sheet over Anna's two invoices (collected) and Bernd's transfer, with a fresh
     // transaction database and call log.
     void BaueAnnasUndBerndsListe();
+    // Forward once the database reads again; the boxes the run shows go to `boxen`.
+    static CTestZvkSheet::Schritt WeiterMitLesbarerDatenbank(std::vector<std::string>& boxen)
+    {
+        return [&boxen](CTestZvkSheet& s) {
+            SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+            MessageBoxCatcher catcher(IDOK);
+            s.Klicke(IDC_QV_FORWARD);
+            boxen = Zeilen(catcher.Boxes());
+        };
+    }
     // Pays online on the overview; the connection breaks off after the bank executed the first
     // `ausgefuehrt` transactions, their states cannot be read back, and the user stays. The
     // database stays unreadable for the next list built when `unlesbarBeimNeubau`. The run's boxes.
@@ -746,12 +756,7 @@ TEST_F(ZvkLauf, ATransferWhoseStateWasNotReadIsNotSentAgainFromTheListBuiltAnew)
                  s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
              },
              weiter,
-             [&](CTestZvkSheet& s) {
-                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
-                 MessageBoxCatcher catcher(IDOK);
-                 s.Klicke(IDC_QV_FORWARD);
-                 zweiteBoxen = Zeilen(catcher.Boxes());
-             }});
+             WeiterMitLesbarerDatenbank(zweiteBoxen)});
         SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
         EXPECT_EQ(f.ergebnis, ergebnis) << ::testing::PrintToString(zweiteBoxen);
         EXPECT_EQ("Bernd Bauer 20.00 0, Anna Adler 10.50 0, Anna Adler 20.00 0, Anna Adler 30.50 0", nachAbbruch);
@@ -803,12 +808,7 @@ TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
                  ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
              },
              weiter,
-             [&](CTestZvkSheet& s) {
-                 SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
-                 MessageBoxCatcher catcher(IDOK);
-                 s.Klicke(IDC_QV_FORWARD);
-                 boxen = Zeilen(catcher.Boxes());
-             }});
+             WeiterMitLesbarerDatenbank(boxen)});
         SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
         // The run succeeded: what it did not pay the bank had paid.
         EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(boxen);
