@@ -3,11 +3,14 @@
 // reason the system gives when it refuses a save, with the file held by another program.
 #include <gtest/gtest.h>
 
+#include "CurrentFolder.h"
 #include "FoundationHost.h"
 #include "SecondProcess.h"
 #include "TempDir.h"
 #include "foundation/profile/QvProfile.h"
+#include "foundation/profile/QvProfileStore.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -270,26 +273,29 @@ TEST(ProfileFile, AProfileSavesItsIniItemsTogetherOrGivesTheReason)
     EXPECT_EQ(dir.Read("fibu.ini"), saved);
 }
 
-// A scratch copy that a process killed amid a save left beside the profile is never taken for
-// the profile: a profile made anew after the old one was removed holds only what was saved.
+// A file beside a profile that is not there yet (such as a scratch copy that a process killed
+// amid a save of an earlier version left there) is never taken for the profile: the profile
+// made anew holds only what was saved, and the other file stays as it was.
 TEST(ProfileFile, AScratchCopyLeftBehindIsNeverTakenForTheProfile)
 {
     TempDir dir;
-    dir.Write("fibu.ini.qvneu", "[Alt]\r\nGeheim=Altlast\r\n");
+    const std::string leftBehind = "[Alt]\r\nGeheim=Altlast\r\n";
+    dir.Write("fibu.ini.qvneu", leftBehind);
     const std::string ini = dir.File("fibu.ini");
     EXPECT_EQ(SaveThroughTheProfile(ini).result, 1);
     const std::string bytes = dir.Read("fibu.ini");
     EXPECT_TRUE(HoldsLine(bytes, "Periode=Januar"));
     EXPECT_FALSE(HoldsLine(bytes, "Geheim=Altlast")) << bytes;
     EXPECT_STREQ(theApp.GetProfileStringA("Alt", "Geheim", "<fehlt>", QV_STORE_USER), "<fehlt>");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{ "fibu.ini" });
+    EXPECT_EQ(dir.Read("fibu.ini.qvneu"), leftBehind);
 }
 
 namespace {
 
 // The second process: saves the value of its second argument to the profile of its first and
 // gives the file its time of change back, as a file system whose clock did not move on since
-// the last change (a network share, a memory stick) shows it.
+// the last change (a network share, a memory stick) shows it. A profile that is not there yet
+// is made by the save.
 int SaverOnACoarseClock(const std::vector<std::string>& arguments)
 {
     if (arguments.size() != 2)
@@ -297,16 +303,37 @@ int SaverOnACoarseClock(const std::vector<std::string>& arguments)
     HANDLE file = ::CreateFileA(arguments[0].c_str(), FILE_WRITE_ATTRIBUTES | GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
     FILETIME changed;
-    if (file == INVALID_HANDLE_VALUE || !::GetFileTime(file, NULL, NULL, &changed))
+    if (file != INVALID_HANDLE_VALUE && !::GetFileTime(file, NULL, NULL, &changed))
         return -2;
     theApp.UseIniProfile(arguments[0]);
     int saved = theApp.WriteProfileStringA("Buchung", "Periode", arguments[1].c_str(), QV_STORE_USER);
+    if (file == INVALID_HANDLE_VALUE)
+        return saved ? 0 : -3;
     bool reset = ::SetFileTime(file, NULL, NULL, &changed) != FALSE;
     ::CloseHandle(file);
     return saved && reset ? 0 : -3;
 }
 
 const bool s_coarseRegistered = RegisterSecondProcess("grobeuhr", SaverOnACoarseClock);
+
+// Gives the file a time of change days ago, as a file system with a clock of its own shows it.
+// (The system's INI reader reads a file changed within the last seconds again, whatever its
+// copy: the time of an older change is what it relies on.)
+void DateBack(const std::string& path, int days)
+{
+    HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time;
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = now.dwHighDateTime;
+    time.QuadPart -= days * 864000000000ULL;
+    FILETIME changed = { time.LowPart, time.HighPart };
+    EXPECT_TRUE(::SetFileTime(file, NULL, NULL, &changed)) << path;
+    ::CloseHandle(file);
+}
 
 } // namespace
 
@@ -317,6 +344,7 @@ TEST(ProfileFile, AReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
     TempDir dir;
     dir.Write("fibu.ini", "[Buchung]\r\nPeriode=Januar\r\n");
     const std::string ini = dir.File("fibu.ini");
+    DateBack(ini, 2);
     theApp.UseIniProfile(ini);
     EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar");
     for (const char* value : { "Februar", "M\xe4rz" }) {
@@ -325,5 +353,263 @@ TEST(ProfileFile, AReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
         ASSERT_EQ(EndSecondProcess(saver, kHolderWait), 0u) << value;
         ASSERT_TRUE(HoldsLine(dir.Read("fibu.ini"), std::string("Periode=") + value)) << value;
         EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), value);
+    }
+}
+
+namespace {
+
+// Saves the value in a second process (SaverOnACoarseClock) and checks that the file holds it.
+void SaveInASecondProcess(const std::string& ini, const std::string& value)
+{
+    HANDLE saver = StartSecondProcess("grobeuhr", { ini, value });
+    ASSERT_NE(saver, (HANDLE)NULL);
+    ASSERT_EQ(EndSecondProcess(saver, kHolderWait), 0u) << value;
+}
+
+// The name of path through Wine's drive of the whole Unix tree (Z:), another name of the same
+// file; empty where the system has no such drive.
+std::string ThroughTheRootDrive(const std::string& path)
+{
+    typedef char*(CDECL * UnixNameOf)(LPCWSTR);
+    UnixNameOf unixName = (UnixNameOf)::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    WCHAR wide[MAX_PATH];
+    if (unixName == NULL || !::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+        return std::string();
+    char* name = unixName(wide);
+    std::string dosName = name != NULL ? "Z:" + std::string(name) : std::string();
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    for (char& c : dosName)
+        c = c == '/' ? '\\' : c;
+    return dosName;
+}
+
+// The name of path with its folder's short (8.3) name.
+std::string ThroughTheShortFolderName(const std::string& path)
+{
+    const std::string folder = path.substr(0, path.rfind('\\'));
+    char shortFolder[MAX_PATH];
+    DWORD length = ::GetShortPathNameA(folder.c_str(), shortFolder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || folder == shortFolder)
+        return std::string();
+    return shortFolder + path.substr(folder.size());
+}
+
+} // namespace
+
+// A process that only reads sees every save after the profile was made anew under its name:
+// renamed over by another program (an editor, a restore) or renamed aside and made anew by
+// another process's save, where the reader names the profile as the saver does or otherwise.
+TEST(ProfileFile, AReadSeesEverySaveAfterTheProfileWasMadeAnew)
+{
+    struct Case {
+        const char* name;
+        bool renamedOver;
+        std::string (*spelling)(const std::string&);
+    };
+    const Case cases[] = {
+        { "renamed over", true, nullptr },
+        { "renamed aside and made anew by a save", false, nullptr },
+        { "renamed over, read through the folder's short name", true, ThroughTheShortFolderName },
+        { "renamed over, read through the root drive", true, ThroughTheRootDrive },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ASSERT_TRUE(::CreateDirectoryA(dir.File("Gemeinsame Einstellungen").c_str(), NULL));
+        dir.Write("Gemeinsame Einstellungen\\fibu.ini", "[Buchung]\r\nPeriode=Januar\r\n");
+        const std::string ini = dir.File("Gemeinsame Einstellungen\\fibu.ini");
+        DateBack(ini, 2);
+        const std::string read = c.spelling ? c.spelling(ini) : ini;
+        ASSERT_FALSE(read.empty()) << c.name;
+        ASSERT_NE(::GetFileAttributesA(read.c_str()), INVALID_FILE_ATTRIBUTES) << read;
+        theApp.UseIniProfile(read);
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar") << c.name;
+        if (c.renamedOver) {
+            dir.Write("Gemeinsame Einstellungen\\fibu.neu", "[Buchung]\r\nPeriode=Februar\r\n");
+            ASSERT_TRUE(::MoveFileExA(dir.File("Gemeinsame Einstellungen\\fibu.neu").c_str(), ini.c_str(),
+                                      MOVEFILE_REPLACE_EXISTING));
+        } else {
+            ASSERT_TRUE(::MoveFileA(ini.c_str(), dir.File("Gemeinsame Einstellungen\\fibu.alt").c_str()));
+            SaveInASecondProcess(ini, "Februar");
+        }
+        DateBack(ini, 1);
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Februar") << c.name;
+        SaveInASecondProcess(ini, "M\xe4rz");
+        ASSERT_TRUE(HoldsLine(dir.Read("Gemeinsame Einstellungen\\fibu.ini"), "Periode=M\xe4rz")) << c.name;
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "M\xe4rz") << c.name;
+    }
+}
+
+// A number of a global INI file read after another process's save gives the saved number, also
+// where the file's time of change stayed.
+TEST(ProfileFile, AGlobalNumberReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
+{
+    TempDir dir;
+    dir.Write("global.ini", "[Buchung]\r\nPeriode=1\r\n");
+    DateBack(dir.File("global.ini"), 2);
+    theApp.m_strGlobalIniDir = dir.Path().c_str();
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Buchung", "Periode", -1), 1);
+    SaveInASecondProcess(dir.File("global.ini"), "2");
+    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Buchung", "Periode", -1), 2);
+    theApp.m_strGlobalIniDir.Empty();
+}
+
+namespace {
+
+// The name in dir of a folder whose path is length characters long, made when it is missing;
+// empty for dir itself.
+std::string FolderOfLength(const TempDir& dir, size_t length)
+{
+    if (length <= dir.Path().size())
+        return std::string();
+    std::string name(length - dir.Path().size() - 1, 'o');
+    EXPECT_TRUE(::CreateDirectoryA(dir.File(name).c_str(), NULL) || ::GetLastError() == ERROR_ALREADY_EXISTS) << name;
+    return name + "\\";
+}
+
+// The names of the files in the folder name of dir (empty for dir itself).
+std::vector<std::string> FilesIn(const TempDir& dir, const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA(dir.File(folder + "*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found)) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    }
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    return names;
+}
+
+// Writes the settings into the file name of dir; false where the system makes no file of that
+// path.
+bool WriteSettings(const TempDir& dir, const std::string& name)
+{
+    try {
+        dir.Write(name, kFibuSettings);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// True when the system's INI writer saves a profile at the file name of dir: it answers so and
+// the file holds the value. (Beyond the length it takes, the system writes a file of a name of
+// no meaning into the current folder: that is a folder of its own here.)
+bool TheSystemSaves(const TempDir& dir, const std::string& name, bool exists)
+{
+    TempDir strayWrites;
+    CurrentFolder current(strayWrites.Path());
+    const std::string path = dir.File(name);
+    ::DeleteFileA(path.c_str());
+    if (exists && !WriteSettings(dir, name))
+        return false;
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, path.c_str());
+    bool saved = ::WritePrivateProfileStringA("Buchung", "Periode", "Januar", path.c_str()) &&
+                 HoldsLine(dir.Read(name), "Periode=Januar");
+    ::DeleteFileA(path.c_str());
+    return saved;
+}
+
+} // namespace
+
+// Profiles whose full path comes near the system's limit, with a long name or in a long folder:
+// wherever the system's INI writer saves a profile of that length in the same folder, the
+// application base's write and a profile's save make the save (into an existing profile and
+// into a new one) and it reads back; where the system cannot, they refuse and say why. Nothing
+// else is left in the folder or in the current folder.
+TEST(ProfileFile, ProfilesOfTheLongestPathsAreSavedWhereverTheSystemSavesThem)
+{
+    TempDir dir;
+    TempDir work;
+    CurrentFolder current(work.Path());
+    ASSERT_TRUE(current.Entered());
+    for (size_t folderLength : { (size_t)0, (size_t)247 }) {
+        const std::string folder = FolderOfLength(dir, folderLength);
+        for (size_t length = 253; length <= 261; length++) {
+            const std::string stem(length - dir.Path().size() - 1 - folder.size() - 4, 'p');
+            const std::string name = folder + stem + ".ini";
+            const std::string ini = dir.File(name);
+            for (bool exists : { true, false }) {
+                const bool systemSaves = TheSystemSaves(dir, folder + "s" + stem.substr(1) + ".ini", exists);
+                for (bool throughAProfile : { false, true }) {
+                    const std::string shown = std::to_string(length) + (exists ? " existing" : " new") +
+                                              (throughAProfile ? " profile" : " application base") + " folder " +
+                                              std::to_string(folder.size());
+                    ::DeleteFileA(ini.c_str());
+                    const bool made = exists && WriteSettings(dir, name);
+                    const std::string before = dir.Read(name);
+                    ::SetLastError(0);
+                    int saved;
+                    if (throughAProfile) {
+                        CQvProfile profile(ini.c_str());
+                        *static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(
+                            RUNTIME_CLASS(CQvProfileString), "INI\\Buchung\\Periode", NULL, 0)) = "Januar";
+                        saved = profile.Save();
+                    } else {
+                        theApp.UseIniProfile(ini);
+                        saved = theApp.WriteProfileStringA("Buchung", "Periode", "Januar", QV_STORE_USER);
+                    }
+                    const DWORD error = ::GetLastError();
+                    EXPECT_EQ(saved != 0, systemSaves) << shown;
+                    const std::string after = dir.Read(name);
+                    if (saved) {
+                        EXPECT_TRUE(HoldsLine(after, "Periode=Januar")) << shown;
+                        EXPECT_EQ(HoldsLine(after, "Name=Buchungsdrucker"), made) << shown;
+                        theApp.UseIniProfile(ini);
+                        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar")
+                            << shown;
+                    } else {
+                        EXPECT_NE(error, 0u) << shown;
+                        EXPECT_EQ(after, before) << shown;
+                    }
+                    ::DeleteFileA(ini.c_str());
+                    EXPECT_EQ(FilesIn(dir, folder), std::vector<std::string>{}) << shown;
+                    EXPECT_EQ(work.Names(), std::vector<std::string>{}) << shown;
+                }
+            }
+        }
+    }
+}
+
+// A profile's save that refuses one of its items (a value with a line end, or one too long)
+// stores the others and gives the refused item's reason, whichever item it is, in an existing
+// profile and in one the save makes.
+TEST(ProfileFile, AProfileSaveThatRefusesAnItemGivesItsReason)
+{
+    const std::string tooLong(QV_INI_MAX_TEXT + 1, 'x');
+    struct Case {
+        const char* refused;
+        const char* kept;
+        std::string value;
+        DWORD error;
+    };
+    const Case cases[] = {
+        { "Periode", "Jahr", "Jan\r\nuar", ERROR_INVALID_DATA },
+        { "Jahr", "Periode", "20\n24", ERROR_INVALID_DATA },
+        { "Periode", "Jahr", tooLong, ERROR_BAD_LENGTH },
+        { "Jahr", "Periode", tooLong, ERROR_BAD_LENGTH },
+    };
+    for (const Case& c : cases) {
+        for (bool exists : { true, false }) {
+            const std::string shown = std::string(c.refused) + " " + std::to_string(c.error) + (exists ? " existing" : " new");
+            TempDir dir;
+            if (exists)
+                dir.Write("fibu.ini", kFibuSettings);
+            const std::string ini = dir.File("fibu.ini");
+            CQvProfile profile(ini.c_str());
+            for (const char* key : { "Periode", "Jahr" }) {
+                std::string path = std::string("INI\\Buchung\\") + key;
+                *static_cast<CQvProfileStrBase*>(
+                    profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), path.c_str(), NULL, 0)) =
+                    key == std::string(c.refused) ? c.value.c_str() : "gespeichert";
+            }
+            ::SetLastError(0);
+            EXPECT_EQ(profile.Save(), 0) << shown;
+            EXPECT_EQ(::GetLastError(), c.error) << shown;
+            const std::string bytes = dir.Read("fibu.ini");
+            EXPECT_TRUE(HoldsLine(bytes, std::string(c.kept) + "=gespeichert")) << shown;
+            EXPECT_EQ(bytes.find(std::string(c.refused) + "="), std::string::npos) << shown;
+        }
     }
 }

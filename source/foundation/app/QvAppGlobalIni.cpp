@@ -20,9 +20,10 @@ long CQVAppBase::GetGlobalLong(const char* file, const char* section, const char
 {
     char defaultText[kLongTextSize];
     snprintf(defaultText, sizeof(defaultText), "%ld", defaultValue);
-    char text[kLongTextSize] = "";
-    DWORD read = ::GetPrivateProfileStringA(section, key, defaultText, text, sizeof(text), GlobalIniFile(file));
-    return read > 0 ? atol(text) : defaultValue;
+    // Read as the profile reads, which sees another process's save at once; cut as the system's
+    // read into a buffer of this size cuts.
+    CString text = QvReadIniText(section, key, defaultText, GlobalIniFile(file)).Left(kLongTextSize - 1);
+    return !text.IsEmpty() ? atol(text) : defaultValue;
 }
 
 int CQVAppBase::WriteGlobalLong(const char* file, const char* section, const char* key, long value)

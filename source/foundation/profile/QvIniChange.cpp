@@ -3,8 +3,6 @@
 
 namespace {
 
-const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 // The bytes of an open file from its start.
 bool ReadAll(HANDLE handle, std::string& bytes)
 {
@@ -65,12 +63,25 @@ bool WriteNewFile(const CString& path, const std::string& bytes)
     return ok;
 }
 
+// A scratch file of a name of its own among the user's temporary files, holding bytes; empty
+// when none can be made.
+CString NewScratch(const std::string& bytes)
+{
+    char folder[MAX_PATH];
+    char scratch[MAX_PATH];
+    // The system makes names of up to 14 characters in the folder.
+    DWORD length = ::GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length > MAX_PATH - 14 || ::GetTempFileNameA(folder, "qv", 0, scratch) == 0)
+        return CString();
+    return WriteNewFile(scratch, bytes) ? CString(scratch) : CString();
+}
+
 // The bytes the system wrote into the scratch file, which goes with the reading. The system
 // keeps a copy of the scratch file too, checked against its time of change: it is let go, so
 // that the next scratch file of the same name is read as it is.
 bool TakeScratch(const CString& scratch, std::string& bytes)
 {
-    HANDLE handle = ::CreateFileA(scratch, GENERIC_READ | DELETE, kShareAll, NULL, OPEN_EXISTING,
+    HANDLE handle = ::CreateFileA(scratch, GENERIC_READ | DELETE, CQvIniFile::kShareAll, NULL, OPEN_EXISTING,
                                   FILE_FLAG_DELETE_ON_CLOSE, NULL);
     bool ok = handle != INVALID_HANDLE_VALUE && ReadAll(handle, bytes);
     CQvKeptError error;
@@ -85,7 +96,7 @@ bool TakeScratch(const CString& scratch, std::string& bytes)
 } // namespace
 
 CQvIniChange::CQvIniChange(CQvIniFile::Lock& lock, HANDLE handle, const CString& path)
-    : m_lock(lock), m_file(handle), m_path(path), m_scratch(path + ".qvneu"), m_changedBefore(), m_copied(false)
+    : m_lock(lock), m_file(handle), m_path(path), m_changedBefore(), m_copied(false)
 {
 }
 
@@ -102,7 +113,8 @@ bool CQvIniChange::Begin()
 {
     if (!ReadAll(m_file, m_old) || !::GetFileTime(m_file, NULL, NULL, &m_changedBefore))
         return false;
-    m_copied = WriteNewFile(m_scratch, m_old);
+    m_scratch = NewScratch(m_old);
+    m_copied = !m_scratch.IsEmpty();
     return true;
 }
 

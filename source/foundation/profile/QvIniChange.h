@@ -1,10 +1,12 @@
 #pragma once
-// One change of an existing INI file through a scratch copy beside it. The system's INI writer
-// empties a file and writes it anew, so a process that ends amid it (killed, crashed) would
-// leave the profile empty. The system therefore writes into a scratch copy of the file's bytes,
-// and Commit puts the copy's bytes in place of the file's in one write. The file itself stays:
-// its other names (hard links) see the change, and its security, owner, attributes, time of
-// creation and identity stay as they were. Several writes of one save go into one copy.
+// One change of an existing INI file through a scratch copy. The system's INI writer empties a
+// file and writes it anew, so a process that ends amid it (killed, crashed) would leave the
+// profile empty. The system therefore writes into a scratch copy of the file's bytes, and Commit
+// puts the copy's bytes in place of the file's in one write. The file itself stays: its other
+// names (hard links) see the change, and its security, owner, attributes, time of creation and
+// identity stay as they were. Several writes of one save go into one copy. The copy has a short
+// name of its own among the user's temporary files, which the system's INI writer reaches
+// whatever the length of the profile's path, and which no other change uses at the same time.
 #include "framework.h"
 #include "foundation/profile/QvIniFile.h"
 
@@ -30,8 +32,8 @@ public:
     CQvIniChange& operator=(const CQvIniChange&) = delete;
 
     // Reads the file's bytes and makes the copy; false with the system's reason when the bytes
-    // cannot be read. Where no copy can be made beside the file (a folder without the right to
-    // create files), the writes go to the file itself through the system.
+    // cannot be read. Where no copy can be made (no folder of temporary files, a full disk), the
+    // writes go to the file itself through the system.
     bool Begin();
     // The system's write into the copy; its result, with the system's reason when it fails.
     BOOL Write(const char* section, const char* key, const char* value);

@@ -27,12 +27,19 @@ CString IniFilePath(const char* name)
     return length > 0 && length < MAX_PATH ? CString(full) : file;
 }
 
+// True when the system's INI functions reach the file at path: its full path fits their buffers.
+bool FitsTheIniFunctions(const CString& path)
+{
+    char full[MAX_PATH];
+    DWORD length = ::GetFullPathNameA(path, MAX_PATH, full, NULL);
+    return length > 0 && length < MAX_PATH;
+}
+
 // The path the system gives an existing directory, with short (8.3) names written out and links
 // followed; empty when it does not exist or the system cannot tell.
 CString FinalPathOf(const char* path)
 {
-    HANDLE handle = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    HANDLE handle = ::CreateFileA(path, 0, CQvIniFile::kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle == INVALID_HANDLE_VALUE)
         return CString();
     CString final;
@@ -52,18 +59,37 @@ CString FinalPathOf(const char* path)
     return final;
 }
 
+// The place that path names: the final path of its folder followed by the name of the file
+// (its long name where the file exists), in upper case, so that every spelling of one name (a
+// short name, another case, forward slashes, another drive or a link to the folder) meets.
+CString PlaceOf(const CString& path)
+{
+    CString place = path;
+    int slash = path.ReverseFind('\\');
+    CString folder = slash > 0 ? FinalPathOf(path.Left(slash + 1)) : CString();
+    if (!folder.IsEmpty()) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA(path, &found);
+        CString name = search != INVALID_HANDLE_VALUE ? CString(found.cFileName) : path.Mid(slash + 1);
+        if (search != INVALID_HANDLE_VALUE)
+            ::FindClose(search);
+        place = (folder.Right(1) == "\\" ? folder : folder + "\\") + name;
+    }
+    place.MakeUpper();
+    return place;
+}
+
 struct Identity {
     CString text;
     ULONGLONG index;
 };
 
 // The identity of the file at path: while it exists, its volume and its index there, which all
-// its names share; else its place, the final path of its folder followed by its name (upper
-// case), so that two spellings of one place meet while the file is still to be made.
-Identity IdentityAt(const CString& path)
+// its names share; else its place, so that two spellings of one place meet while the file is
+// still to be made.
+Identity IdentityAt(const CString& path, const CString& place)
 {
-    HANDLE handle = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    HANDLE handle = ::CreateFileA(path, 0, CQvIniFile::kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
     if (handle != INVALID_HANDLE_VALUE) {
         BY_HANDLE_FILE_INFORMATION info;
         bool known = ::GetFileInformationByHandle(handle, &info) != FALSE;
@@ -76,12 +102,6 @@ Identity IdentityAt(const CString& path)
             return identity;
         }
     }
-    CString place = path;
-    int slash = path.ReverseFind('\\');
-    CString folder = slash > 0 ? FinalPathOf(path.Left(slash + 1)) : CString();
-    if (!folder.IsEmpty())
-        place = (folder.Right(1) == "\\" ? folder : folder + "\\") + path.Mid(slash + 1);
-    place.MakeUpper();
     return Identity{ "P" + place, 0 };
 }
 
@@ -116,6 +136,28 @@ CString ObjectName(const CString& identity, const char* suffix)
     return name;
 }
 
+// A count shared by the processes under name; null when the system refuses it. The mapping
+// stays open while the process lives, as the record that uses it does: under Wine its name goes
+// with the last handle, though a view of it is left.
+volatile LONG* SharedCount(const CString& name)
+{
+    HANDLE mapping = ::CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(LONG), name);
+    return mapping != NULL ? static_cast<volatile LONG*>(::MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(LONG)))
+                           : NULL;
+}
+
+// Without a count (the system refused it), every read counts as overlapping a change.
+LONG CountOf(volatile LONG* count)
+{
+    return count != NULL ? ::InterlockedCompareExchange(const_cast<LONG*>(count), 0, 0) : 1;
+}
+
+void StepCount(volatile LONG* count)
+{
+    if (count != NULL)
+        ::InterlockedIncrement(const_cast<LONG*>(count));
+}
+
 // The records of the process by the upper-case full path of the name they were worked out
 // for. A record is never freed: a lock taken through it may outlive its place in the map.
 std::mutex s_recordsGuard;
@@ -134,20 +176,20 @@ std::string RecordKey(const CString& path)
 
 } // namespace
 
-CQvIniFile::CQvIniFile(const CString& path, const CString& identity, ULONGLONG index)
-    : m_path(path), m_identity(identity), m_index(index), m_mutex(::CreateMutexA(NULL, FALSE, ObjectName(identity, ""))),
-      m_mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(LONG),
-                                     ObjectName(identity, "-Aenderungen"))),
-      m_changes(NULL), m_lastRead(-1)
+CQvIniFile::CQvIniFile(const CString& path)
+    : m_path(path), m_reachable(FitsTheIniFunctions(path)), m_nameChanges(NULL), m_nameChangesSeen(0), m_index(0),
+      m_mutex(NULL), m_changes(NULL), m_lastRead(-1)
 {
-    if (m_mapping != NULL)
-        m_changes = static_cast<volatile LONG*>(::MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(LONG)));
-}
-
-CQvIniFile* CQvIniFile::Create(const CString& path)
-{
-    Identity identity = IdentityAt(path);
-    return new CQvIniFile(path, identity.text, identity.index);
+    CString place = PlaceOf(path);
+    // The count of the name is read before the file is looked at, so that a change through the
+    // name after that is seen.
+    m_nameChanges = SharedCount(ObjectName("N" + place, "-Namensaenderungen"));
+    m_nameChangesSeen = CountOf(m_nameChanges);
+    Identity identity = IdentityAt(path, place);
+    m_identity = identity.text;
+    m_index = identity.index;
+    m_mutex = ::CreateMutexA(NULL, FALSE, ObjectName(m_identity, ""));
+    m_changes = SharedCount(ObjectName(m_identity, "-Aenderungen"));
 }
 
 CQvIniFile& CQvIniFile::Of(const char* name)
@@ -155,25 +197,42 @@ CQvIniFile& CQvIniFile::Of(const char* name)
     CString path = IniFilePath(name);
     std::lock_guard<std::mutex> guard(s_recordsGuard);
     CQvIniFile*& record = Records()[RecordKey(path)];
-    // The record of a missing file is worked out again once the file is there.
-    if (record == NULL || (!record->Exists() && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES))
-        record = Create(path);
+    if (record == NULL || record->Outdated())
+        record = new CQvIniFile(path);
     return *record;
 }
 
 CQvIniFile& CQvIniFile::Renew(const char* name)
 {
     CString path = IniFilePath(name);
-    CQvIniFile* record = Create(path);
+    CQvIniFile* record = new CQvIniFile(path);
     std::lock_guard<std::mutex> guard(s_recordsGuard);
     Records()[RecordKey(path)] = record;
     return *record;
 }
 
+// True when the file under the record's name is another than the record's: the file of a
+// missing name is there now, or a change through the name ran since this process last looked
+// and the file there is another (made anew, renamed over) or gone.
+bool CQvIniFile::Outdated()
+{
+    if (!Exists())
+        return ::GetFileAttributesA(m_path) != INVALID_FILE_ATTRIBUTES;
+    LONG nameChanges = NameChanges();
+    if (nameChanges == m_nameChangesSeen)
+        return false;
+    HANDLE handle = ::CreateFileA(m_path, 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    bool same = handle != INVALID_HANDLE_VALUE && IsFile(handle);
+    if (handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(handle);
+    if (same)
+        m_nameChangesSeen = nameChanges;
+    return !same;
+}
+
 HANDLE CQvIniFile::OpenForChange() const
 {
-    return ::CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         NULL, OPEN_EXISTING, 0, NULL);
+    return ::CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, kShareAll, NULL, OPEN_EXISTING, 0, NULL);
 }
 
 bool CQvIniFile::IsFile(HANDLE handle) const
@@ -183,8 +242,12 @@ bool CQvIniFile::IsFile(HANDLE handle) const
 
 LONG CQvIniFile::Changes() const
 {
-    // Without a count (the system refused it), every read counts as overlapping a change.
-    return m_changes != NULL ? ::InterlockedCompareExchange(const_cast<LONG*>(m_changes), 0, 0) : 1;
+    return CountOf(m_changes);
+}
+
+LONG CQvIniFile::NameChanges() const
+{
+    return CountOf(m_nameChanges);
 }
 
 bool CQvIniFile::ChangedSinceLastRead(LONG changes)
@@ -221,6 +284,6 @@ void CQvIniFile::Lock::EndChange()
 
 void CQvIniFile::Lock::Step()
 {
-    if (m_file.m_changes != NULL)
-        ::InterlockedIncrement(const_cast<LONG*>(m_file.m_changes));
+    StepCount(m_file.m_changes);
+    StepCount(m_file.m_nameChanges);
 }

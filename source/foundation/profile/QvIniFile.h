@@ -3,12 +3,18 @@
 // itself, so that every name and spelling of the file (another hard link, a short name, another
 // case, forward slashes, a link to its folder) takes one lock, and a count of the changes made to
 // the file's bytes in place, by which a read that takes no lock tells whether a change ran while
-// it read. Both are worked out on a process's first access to a name and kept until the process
-// ends; the record of a name whose file does not exist yet is worked out again once it exists.
+// it read. Beside them a count of the changes made through the file's name, whichever file it
+// held, tells a process that the file under the name may be another than the one it knows (made
+// anew, renamed over). All are worked out on a process's first access to a name and kept; the
+// record of a name is worked out again once its file exists, or once a change through its name
+// ran and the file under the name is another.
 #include "framework.h"
 
 class CQvIniFile {
 public:
+    // The sharing of every open of a profile: nobody else's access to it is shut out.
+    static const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
     // The file that name names for the INI functions (a bare name lies in the Windows directory).
     static CQvIniFile& Of(const char* name);
     // Works out anew the file that name names: the file there may be another than on the
@@ -16,6 +22,8 @@ public:
     static CQvIniFile& Renew(const char* name);
 
     const CString& Path() const { return m_path; }
+    // False when the file's full path is longer than the system's INI functions take.
+    bool Reachable() const { return m_reachable; }
     // True when the file existed when this record was worked out.
     bool Exists() const { return m_identity[0] == 'V'; }
     // The file at the path, opened for a change: for reading and writing, sharing everything.
@@ -25,6 +33,8 @@ public:
     bool IsFile(HANDLE handle) const;
     // The changes begun and ended; odd while one runs or after a process ended amid one.
     LONG Changes() const;
+    // The changes begun and ended through the file's name (whichever file it held).
+    LONG NameChanges() const;
     // True when changes (a count read from Changes) differs from the count of this process's
     // last read of the file: the system's copy of the file in the process may then be older
     // than the file, also where the file's time of change stayed.
@@ -52,18 +62,22 @@ public:
     };
 
 private:
-    CQvIniFile(const CString& path, const CString& identity, ULONGLONG index);
+    explicit CQvIniFile(const CString& path);
     CQvIniFile(const CQvIniFile&) = delete;
     CQvIniFile& operator=(const CQvIniFile&) = delete;
-    static CQvIniFile* Create(const CString& path);
+    bool Outdated();
 
     CString m_path;
+    bool m_reachable;
+    volatile LONG* m_nameChanges;
+    // The count of changes through the name when the file under it was last known to be this
+    // record's file.
+    LONG m_nameChangesSeen;
     // "V" with the volume and the index of an existing file, "P" with the place of a missing one.
     CString m_identity;
     // The index of the file on its volume, 0 for a missing one.
     ULONGLONG m_index;
     HANDLE m_mutex;
-    HANDLE m_mapping;
     volatile LONG* m_changes;
     // The count of changes at this process's last read; none read yet at first.
     volatile LONG m_lastRead;

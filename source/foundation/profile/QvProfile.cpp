@@ -97,16 +97,25 @@ int CQvProfile::Load()
     return result;
 }
 
-// The INI items of the profile reach their file in one change of it.
+// The INI items of the profile reach their file in one change of it. A save that refused an
+// item gives the reason of the first one refused; one that could not reach the file at all
+// gives that reason.
 int CQvProfile::Save()
 {
     int result = 1;
+    DWORD refusal = ERROR_SUCCESS;
     CQvIniSave gathered(GetBaseName());
-    ForEachItem([&result](CQvProfileItem* item) {
-        if (!item->Save())
-            result = 0;
+    ForEachItem([&result, &refusal](CQvProfileItem* item) {
+        if (item->Save())
+            return;
+        if (result)
+            refusal = ::GetLastError();
+        result = 0;
     });
-    return gathered.Finish() && result;
+    if (!gathered.Finish())
+        return 0;
+    ::SetLastError(refusal);
+    return result;
 }
 
 void CQvProfile::SetLocation(const char* head)

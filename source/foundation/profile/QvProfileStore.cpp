@@ -15,51 +15,41 @@ const DWORD kLongestRegistryName = 16384;
 // after that it writes under the locks it holds.
 const int kAttempts = 3;
 
-// Makes a profile that does not exist yet: the system writes it at a scratch place, from which
-// it moves to its name in one step. ERROR_ALREADY_EXISTS when another program made the file
-// meanwhile.
-BOOL Create(const char* section, const char* key, const char* value, const CString& path)
+// Makes the empty file of a profile that does not exist yet, which the write then changes as
+// any other; true also when another program made it meanwhile. (A profile written whole at a
+// scratch place and moved to its name would need a scratch name in the profile's folder, which
+// does not fit there at the longest paths the system's INI functions take.)
+bool MakeEmpty(const CString& path)
 {
-    CString scratch = path + ".qvneu";
-    // A scratch copy left by a process that ended amid a save holds another file's settings.
-    if (!::DeleteFileA(scratch)) {
-        CQvKeptError error;
-        if (::GetFileAttributesA(scratch) != INVALID_FILE_ATTRIBUTES)
-            return FALSE;
-    }
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
-    BOOL written = ::WritePrivateProfileStringA(section, key, value, scratch);
-    {
-        CQvKeptError error;
-        ::WritePrivateProfileStringA(NULL, NULL, NULL, scratch);
-        if (!written)
-            ::DeleteFileA(scratch);
-    }
-    // A removal from a file that does not exist leaves no file to put in place.
-    if (!written || ::GetFileAttributesA(scratch) == INVALID_FILE_ATTRIBUTES)
-        return written;
-    if (::MoveFileExA(scratch, path, MOVEFILE_WRITE_THROUGH))
-        return written;
-    CQvKeptError error;
-    ::DeleteFileA(scratch);
-    return FALSE;
+    HANDLE handle = ::CreateFileA(path, GENERIC_WRITE, CQvIniFile::kShareAll, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                  NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_EXISTS;
+    ::CloseHandle(handle);
+    return true;
 }
 
 // The write under the lock of the file the process took path for. When the file there is
 // another (made, removed or replaced since the process worked out its lock), its own lock is
-// taken as well, so that the processes that know it as it is now wait for this write.
+// taken as well, so that the processes that know it as it is now wait for this write. A profile
+// that is not there is made empty first; a removal from it removes nothing and makes nothing.
 BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
                     const char* value, const char* file, int attempt)
 {
     HANDLE handle = ini.OpenForChange();
-    bool exists = handle != INVALID_HANDLE_VALUE;
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        if (value == NULL)
+            return TRUE;
+        if (!MakeEmpty(ini.Path()))
+            return FALSE;
+        handle = ini.OpenForChange();
+    }
     // A file that is there but cannot be opened (held by a program that shares no writing, a
     // folder, no right to write) is refused with the system's reason.
-    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+    if (handle == INVALID_HANDLE_VALUE)
         return FALSE;
-    if (attempt + 1 < kAttempts && (exists ? !ini.IsFile(handle) : ini.Exists())) {
-        if (handle != INVALID_HANDLE_VALUE)
-            ::CloseHandle(handle);
+    if (attempt + 1 < kAttempts && !ini.IsFile(handle)) {
+        ::CloseHandle(handle);
         CQvIniFile& current = CQvIniFile::Renew(file);
         CQvIniFile::Lock currentLock(current);
         if (!currentLock.Held()) {
@@ -67,12 +57,6 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
             return FALSE;
         }
         return WriteUnderLock(current, currentLock, section, key, value, file, attempt + 1);
-    }
-    if (!exists) {
-        BOOL created = Create(section, key, value, ini.Path());
-        if (created || ::GetLastError() != ERROR_ALREADY_EXISTS || attempt + 1 >= kAttempts)
-            return created;
-        return WriteUnderLock(ini, lock, section, key, value, file, attempt + 1);
     }
     BOOL written;
     {
@@ -84,11 +68,16 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
     return written;
 }
 
-// The system's write under the file's lock; 0 with the system's reason when it is refused, and
-// with ERROR_TIMEOUT when another process holds the file for more than half a minute.
+// The system's write under the file's lock; 0 with the system's reason when it is refused, with
+// ERROR_TIMEOUT when another process holds the file for more than half a minute, and with
+// ERROR_FILENAME_EXCED_RANGE when the file's path is longer than the system's INI functions take.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
     CQvIniFile& ini = CQvIniFile::Of(file);
+    if (!ini.Reachable()) {
+        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
     bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
     if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(ini))
         return save->Write(section, key, value);
@@ -132,13 +121,15 @@ std::vector<char> ReadIni(const char* section, const char* key, const char* defa
 {
     CQvIniFile& ini = CQvIniFile::Of(file);
     LONG before = ini.Changes();
+    // A change through the name may also have put another file there while the system read.
+    LONG nameBefore = ini.NameChanges();
     if ((before & 1) == 0) {
         // The system keeps its copy while the file's time of change stays, which a change of
         // another process within one tick of a coarse clock (a network share) leaves as it was.
         if (ini.ChangedSinceLastRead(before))
             ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
         std::vector<char> answer = SystemRead(section, key, defaultText, file);
-        if (ini.Changes() == before)
+        if (ini.Changes() == before && ini.NameChanges() == nameBefore)
             return answer;
     }
     // A read that cannot have the lock reads anyway: it changes nothing.
