@@ -383,15 +383,12 @@ std::string ThroughTheRootDrive(const std::string& path)
     return dosName;
 }
 
-// The name of path with its folder's short (8.3) name.
-std::string ThroughTheShortFolderName(const std::string& path)
+// The short (8.3) name of path, where it has another.
+std::string ThroughTheShortName(const std::string& path)
 {
-    const std::string folder = path.substr(0, path.rfind('\\'));
-    char shortFolder[MAX_PATH];
-    DWORD length = ::GetShortPathNameA(folder.c_str(), shortFolder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH || folder == shortFolder)
-        return std::string();
-    return shortFolder + path.substr(folder.size());
+    char shortName[MAX_PATH];
+    DWORD length = ::GetShortPathNameA(path.c_str(), shortName, MAX_PATH);
+    return length > 0 && length < MAX_PATH && path != shortName ? std::string(shortName) : std::string();
 }
 
 } // namespace
@@ -409,14 +406,16 @@ TEST(ProfileFile, AReadSeesEverySaveAfterTheProfileWasMadeAnew)
     const Case cases[] = {
         { "renamed over", true, nullptr },
         { "renamed aside and made anew by a save", false, nullptr },
-        { "renamed over, read through the folder's short name", true, ThroughTheShortFolderName },
+        { "renamed over, read through the short name", true, ThroughTheShortName },
         { "renamed over, read through the root drive", true, ThroughTheRootDrive },
     };
+    const std::string folder = "Gemeinsame Einstellungen\\";
+    const std::string name = folder + "Finanzbuchhaltung.ini";
     for (const Case& c : cases) {
         TempDir dir;
-        ASSERT_TRUE(::CreateDirectoryA(dir.File("Gemeinsame Einstellungen").c_str(), NULL));
-        dir.Write("Gemeinsame Einstellungen\\fibu.ini", "[Buchung]\r\nPeriode=Januar\r\n");
-        const std::string ini = dir.File("Gemeinsame Einstellungen\\fibu.ini");
+        ASSERT_TRUE(::CreateDirectoryA(dir.File(folder).c_str(), NULL));
+        dir.Write(name, "[Buchung]\r\nPeriode=Januar\r\n");
+        const std::string ini = dir.File(name);
         DateBack(ini, 2);
         const std::string read = c.spelling ? c.spelling(ini) : ini;
         ASSERT_FALSE(read.empty()) << c.name;
@@ -424,17 +423,16 @@ TEST(ProfileFile, AReadSeesEverySaveAfterTheProfileWasMadeAnew)
         theApp.UseIniProfile(read);
         EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar") << c.name;
         if (c.renamedOver) {
-            dir.Write("Gemeinsame Einstellungen\\fibu.neu", "[Buchung]\r\nPeriode=Februar\r\n");
-            ASSERT_TRUE(::MoveFileExA(dir.File("Gemeinsame Einstellungen\\fibu.neu").c_str(), ini.c_str(),
-                                      MOVEFILE_REPLACE_EXISTING));
+            dir.Write(folder + "fibu.neu", "[Buchung]\r\nPeriode=Februar\r\n");
+            ASSERT_TRUE(::MoveFileExA(dir.File(folder + "fibu.neu").c_str(), ini.c_str(), MOVEFILE_REPLACE_EXISTING));
         } else {
-            ASSERT_TRUE(::MoveFileA(ini.c_str(), dir.File("Gemeinsame Einstellungen\\fibu.alt").c_str()));
+            ASSERT_TRUE(::MoveFileA(ini.c_str(), dir.File(folder + "fibu.alt").c_str()));
             SaveInASecondProcess(ini, "Februar");
         }
         DateBack(ini, 1);
         EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Februar") << c.name;
         SaveInASecondProcess(ini, "M\xe4rz");
-        ASSERT_TRUE(HoldsLine(dir.Read("Gemeinsame Einstellungen\\fibu.ini"), "Periode=M\xe4rz")) << c.name;
+        ASSERT_TRUE(HoldsLine(dir.Read(name), "Periode=M\xe4rz")) << c.name;
         EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "M\xe4rz") << c.name;
     }
 }

@@ -152,10 +152,10 @@ LONG CountOf(volatile LONG* count)
     return count != NULL ? ::InterlockedCompareExchange(const_cast<LONG*>(count), 0, 0) : 1;
 }
 
-void StepCount(volatile LONG* count)
+// The count after one more step; 0 without a count.
+LONG StepCount(volatile LONG* count)
 {
-    if (count != NULL)
-        ::InterlockedIncrement(const_cast<LONG*>(count));
+    return count != NULL ? ::InterlockedIncrement(const_cast<LONG*>(count)) : 0;
 }
 
 // The records of the process by the upper-case full path of the name they were worked out
@@ -226,7 +226,7 @@ bool CQvIniFile::Outdated()
     if (handle != INVALID_HANDLE_VALUE)
         ::CloseHandle(handle);
     if (same)
-        m_nameChangesSeen = nameChanges;
+        ::InterlockedExchange(&m_nameChangesSeen, nameChanges);
     return !same;
 }
 
@@ -285,5 +285,8 @@ void CQvIniFile::Lock::EndChange()
 void CQvIniFile::Lock::Step()
 {
     StepCount(m_file.m_changes);
-    StepCount(m_file.m_nameChanges);
+    // A change of this record's file leaves it the file under the name: where no other change
+    // through the name ran since the process last looked, it need not look again.
+    LONG nameChanges = StepCount(m_file.m_nameChanges);
+    ::InterlockedCompareExchange(&m_file.m_nameChangesSeen, nameChanges, nameChanges - 1);
 }

@@ -72,7 +72,7 @@ private:
     volatile LONG* m_nameChanges;
     // The count of changes through the name when the file under it was last known to be this
     // record's file.
-    LONG m_nameChangesSeen;
+    volatile LONG m_nameChangesSeen;
     // "V" with the volume and the index of an existing file, "P" with the place of a missing one.
     CString m_identity;
     // The index of the file on its volume, 0 for a missing one.
