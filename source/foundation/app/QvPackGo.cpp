@@ -87,10 +87,9 @@ CString CPackGo::ReadIni(const char* key, int size) const
 {
     if (m_strPath.IsEmpty())
         return CString();
-    CString value;
-    ::GetPrivateProfileStringA(kSection, key, "", value.GetBuffer(size), size, IniFile());
-    value.ReleaseBuffer();
-    return value;
+    // Read as the profile reads, which sees the other computer's save at once; cut as the
+    // system's read into a buffer of size cuts.
+    return QvReadIniText(kSection, key, "", IniFile()).Left(size - 1);
 }
 
 void CPackGo::WriteIni(const char* key, const char* value) const

@@ -1,4 +1,5 @@
 // CPackGo: state file values and log lines read back from real files.
+#include "SecondProcess.h"
 #include "ShellHost.h"
 #include "TempDir.h"
 #include "foundation/app/QvPackGo.h"
@@ -356,4 +357,73 @@ TEST(PackGo, ZipPathComesFromTheStateFileWithoutAsking)
     DialogDriver driver({});
     EXPECT_EQ("E:\\Tausch\\", std::string(packGo.GetZIPPath()));
     EXPECT_EQ(0u, driver.DialogsSeen());
+}
+
+namespace {
+
+const DWORD kMainComputerWait = 60000;
+
+// The second process: the main computer on the exchange folder of its first argument hands a
+// new pack over, on a file system whose clock did not move on since the state file's last
+// change (a network share): the state file keeps its time of change.
+int MainComputerHandsOver(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 1)
+        return -1;
+    const std::string ini = arguments[0] + "\\MobilModus.INI";
+    HANDLE file = ::CreateFileA(ini.c_str(), FILE_WRITE_ATTRIBUTES | GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
+    FILETIME changed;
+    if (file == INVALID_HANDLE_VALUE || !::GetFileTime(file, NULL, NULL, &changed))
+        return -2;
+    CPackGo main;
+    main.SetPath(arguments[0].c_str());
+    main.SetMode(ePackGoHauptrechner);
+    bool handedOver = !main.GetGUID().IsEmpty() && main.EndPack();
+    bool reset = ::SetFileTime(file, NULL, NULL, &changed) != FALSE;
+    ::CloseHandle(file);
+    return handedOver && reset ? 0 : -3;
+}
+
+const bool s_mainComputerRegistered = RegisterSecondProcess("hauptrechner", MainComputerHandsOver);
+
+// The value of key in the state file's bytes, without the system's INI reader (which keeps a
+// copy of the file in the process).
+std::string RecordedValue(const TempDir& temp, const std::string& key)
+{
+    std::string bytes = temp.Read("MobilModus.INI");
+    size_t start = ("\n" + bytes).find("\n" + key + "=");
+    if (start == std::string::npos)
+        return std::string();
+    start += key.size() + 1;
+    return bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+}
+
+} // namespace
+
+// The secondary computer reads the GUID of each pack the main computer hands over, also where
+// the state file's time of change stayed (a share whose clock is coarse): the system's copy of
+// the file in the process is not taken for the file.
+TEST(PackGo, TheSecondaryComputerReadsEachHandOverOfTheMainComputer)
+{
+    TempDir temp;
+    WriteIni(temp, "GUID", "{00000000-0000-0000-0000-000000000001}");
+    CPackGo secondary = Side(temp, ePackGoNebenrechner);
+    // The system reads a file changed within the last seconds again whatever its copy: the
+    // state file was last changed long ago.
+    HANDLE file = ::CreateFileA(temp.File("MobilModus.INI").c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, NULL,
+                                OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    FILETIME longAgo = { 0, 0x01d00000 };
+    ASSERT_TRUE(::SetFileTime(file, NULL, NULL, &longAgo));
+    ::CloseHandle(file);
+    EXPECT_EQ("{00000000-0000-0000-0000-000000000001}", std::string(secondary.GetGUID()));
+    for (int handOver = 1; handOver <= 2; handOver++) {
+        HANDLE main = StartSecondProcess("hauptrechner", { temp.Path() });
+        ASSERT_NE(main, (HANDLE)NULL);
+        ASSERT_EQ(EndSecondProcess(main, kMainComputerWait), 0u) << handOver;
+        const std::string recorded = RecordedValue(temp, "GUID");
+        ASSERT_EQ(recorded.size(), 38u) << recorded;
+        EXPECT_EQ(recorded, std::string(secondary.GetGUID())) << handOver;
+    }
 }
