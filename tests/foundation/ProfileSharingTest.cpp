@@ -103,18 +103,24 @@ void SaveFromTwoProcesses(const std::string& firstIni, const std::string& second
     EXPECT_EQ(exitCode, 0u) << "the second process's writes refused";
 }
 
-// The file's bytes hold the settings neither process touched and every value of both.
-void ExpectEverythingKept(const std::string& bytes)
+// The file's bytes hold every value of both processes.
+void ExpectEveryValueKept(IniSections& saved)
 {
-    IniSections saved = ParseIni(bytes);
-    EXPECT_EQ(saved["Datenbank"]["Pfad"], "D:\\Daten\\Fibu");
-    EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker");
     int lost = 0;
     for (const std::string writer : {"Erster", "Zweiter"}) {
         for (int i = 0; i < kValuesPerProcess; i++)
             lost += saved["Werte"][writer + std::to_string(i)] != Value(writer, i);
     }
     EXPECT_EQ(lost, 0);
+}
+
+// The file's bytes hold the settings neither process touched and every value of both.
+void ExpectEverythingKept(const std::string& bytes)
+{
+    IniSections saved = ParseIni(bytes);
+    EXPECT_EQ(saved["Datenbank"]["Pfad"], "D:\\Daten\\Fibu");
+    EXPECT_EQ(saved["Drucker"]["Name"], "Buchungsdrucker");
+    ExpectEveryValueKept(saved);
 }
 
 TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
@@ -125,6 +131,17 @@ TEST(ProfileSharing, TwoProcessesSavingToOneIniFileLoseNothing)
     SaveFromTwoProcesses(ini, ini);
     ExpectEverythingKept(dir.Read("geteilt.ini"));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"geteilt.ini"}) << "nothing beside the profile";
+}
+
+// Two processes saving at the same time to a profile that is not there yet: whichever makes
+// it, every value of both is kept, and nothing is left beside it.
+TEST(ProfileSharing, TwoProcessesMakingOneNewProfileLoseNothing)
+{
+    TempDir dir;
+    SaveFromTwoProcesses(dir.File("neu.ini"), dir.File("neu.ini"));
+    IniSections saved = ParseIni(dir.Read("neu.ini"));
+    ExpectEveryValueKept(saved);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"neu.ini"});
 }
 
 // Two processes saving to one profile file that each names in its own spelling: the folder's
