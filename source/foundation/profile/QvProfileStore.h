@@ -24,9 +24,11 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // name that is empty or has a line end or "=" would write another entry than the one named:
 // nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME. When another
 // process holds the file for more than half a minute, nothing is written, the result is 0 and
-// GetLastError gives ERROR_TIMEOUT. A write the system refuses (the file held open by a program
-// that shares no writing, no right to write, a full disk) leaves the file as it was, the result
-// is 0 and GetLastError gives the system's reason.
+// GetLastError gives ERROR_TIMEOUT. A file whose full path is longer than the system's INI
+// functions take (MAX_PATH - 1 characters) is not written: the result is 0 and GetLastError gives
+// ERROR_FILENAME_EXCED_RANGE. A write the system refuses (the file held open by a program that
+// shares no writing, no right to write, a full disk) leaves the file as it was, the result is 0
+// and GetLastError gives the system's reason. A profile that is not there yet is made.
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
 
 // Walks the value names (values != 0) or subkey names of key; false after the last one.
