@@ -6,6 +6,7 @@
 #include "CurrentFolder.h"
 #include "FoundationHost.h"
 #include "SecondProcess.h"
+#include "SmallVolume.h"
 #include "TempDir.h"
 #include "foundation/profile/QvProfile.h"
 #include "foundation/profile/QvProfileStore.h"
@@ -608,6 +609,129 @@ TEST(ProfileFile, AProfileSaveThatRefusesAnItemGivesItsReason)
             const std::string bytes = dir.Read("fibu.ini");
             EXPECT_TRUE(HoldsLine(bytes, std::string(c.kept) + "=gespeichert")) << shown;
             EXPECT_EQ(bytes.find(std::string(c.refused) + "="), std::string::npos) << shown;
+        }
+    }
+}
+
+namespace {
+
+// Gives the process's calls another folder of temporary files for a scope.
+class TemporaryFilesIn {
+public:
+    explicit TemporaryFilesIn(const std::string& folder)
+    {
+        for (int i = 0; i < 2; i++) {
+            ::GetEnvironmentVariableA(kNames[i], m_before[i], MAX_PATH);
+            ::SetEnvironmentVariableA(kNames[i], folder.c_str());
+        }
+    }
+    ~TemporaryFilesIn()
+    {
+        for (int i = 0; i < 2; i++)
+            ::SetEnvironmentVariableA(kNames[i], m_before[i][0] != '\0' ? m_before[i] : NULL);
+    }
+    TemporaryFilesIn(const TemporaryFilesIn&) = delete;
+    TemporaryFilesIn& operator=(const TemporaryFilesIn&) = delete;
+
+private:
+    static constexpr const char* kNames[2] = { "TMP", "TEMP" };
+    char m_before[2][MAX_PATH] = {};
+};
+
+// Settings of three sections that fill most of a page of the disk.
+std::string PageOfSettings()
+{
+    std::string settings = kFibuSettings;
+    settings += "[Werte]\r\n";
+    for (int i = 0; i < 100; i++)
+        settings += "Wert" + std::to_string(i) + "=" + std::string(20, (char)('a' + i % 26)) + "\r\n";
+    return settings + "[Ende]\r\nLetzter=ja\r\n";
+}
+
+// The lines of bytes.
+std::vector<std::string> LinesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
+
+} // namespace
+
+// A save on a full disk. Where the system's INI writer can make it (the folder of temporary
+// files is full, or lies on the profile's volume, which has room for the profile), it is made
+// whole; where it cannot (the profile's volume is full), it is refused with ERROR_DISK_FULL and
+// the profile stays as it was. No setting is lost either way, and no scratch file is left.
+TEST(ProfileFile, ASaveOnAFullDiskIsMadeWholeOrRefusedWithItsReason)
+{
+    TempDir dir;
+    ASSERT_TRUE(::CreateDirectoryA(dir.File("temp").c_str(), NULL));
+    SmallVolume volume(dir.File("klein"), 16);
+    if (!volume.Mounted())
+        GTEST_SKIP() << "no volume of its own can be mounted here (that needs the right to mount)";
+    struct Case {
+        const char* name;
+        const char* profileFolder;
+        const char* temporaryFiles;
+        int pagesLeft;
+        bool saved;
+    };
+    const Case cases[] = {
+        { "the folder of temporary files is full", "", "klein", 1, true },
+        { "the profile's volume, with room for the profile, holds the temporary files", "klein\\", "klein", 1, true },
+        { "the profile's volume is full", "klein\\", "temp", 0, false },
+        { "the profile's volume is full, there is no folder of temporary files", "klein\\", "fehlt", 0, false },
+    };
+    const std::string note(3000, 'N');
+    int made = 0;
+    for (const Case& c : cases) {
+        for (bool throughAProfile : { false, true }) {
+            const std::string shown = std::string(c.name) + (throughAProfile ? ", a profile's save" : ", a write");
+            const std::string name = c.profileFolder + std::string("fibu") + std::to_string(made++) + ".ini";
+            const std::string ini = dir.File(name);
+            dir.Write(name, PageOfSettings());
+            volume.Fill(c.pagesLeft);
+            int saved;
+            DWORD error;
+            {
+                TemporaryFilesIn temporaryFiles(dir.File(c.temporaryFiles));
+                ::SetLastError(0);
+                if (throughAProfile) {
+                    CQvProfile profile(ini.c_str());
+                    for (const char* path : { "INI\\Drucker\\Notiz", "INI\\Drucker\\Kurz" })
+                        *static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString),
+                                                                                   path, NULL, 0)) =
+                            strstr(path, "Notiz") ? note.c_str() : "kurz";
+                    saved = profile.Save();
+                } else {
+                    theApp.UseIniProfile(ini);
+                    saved = theApp.WriteProfileStringA("Drucker", "Notiz", note.c_str(), QV_STORE_USER);
+                }
+                error = ::GetLastError();
+            }
+            volume.Empty();
+            const std::string bytes = dir.Read(name);
+            EXPECT_EQ(saved != 0, c.saved) << shown;
+            if (saved) {
+                std::vector<std::string> lost;
+                for (const std::string& line : LinesOf(PageOfSettings())) {
+                    if (!HoldsLine(bytes, line))
+                        lost.push_back(line);
+                }
+                EXPECT_EQ(lost, std::vector<std::string>{}) << shown;
+                EXPECT_TRUE(HoldsLine(bytes, "Notiz=" + note)) << shown;
+                EXPECT_EQ(HoldsLine(bytes, "Kurz=kurz"), throughAProfile) << shown;
+            } else {
+                EXPECT_EQ(error, (DWORD)ERROR_DISK_FULL) << shown;
+                EXPECT_EQ(bytes, PageOfSettings()) << shown;
+            }
+            EXPECT_TRUE(::DeleteFileA(ini.c_str())) << shown;
+            for (const char* folder : { "klein\\", "temp\\" })
+                EXPECT_EQ(FilesIn(dir, folder), std::vector<std::string>{}) << shown << ": " << folder;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "foundation/profile/QvIniFile.h"
 
 #include <string>
+#include <vector>
 
 // Keeps the system's error of a failed step while the step's leftovers are cleared away.
 class CQvKeptError {
@@ -36,6 +37,9 @@ public:
     // writes go to the file itself through the system.
     bool Begin();
     // The system's write into the copy; its result, with the system's reason when it fails.
+    // Where the system may have cut the copy (its volume ran full), the copy goes and the writes
+    // of the change go to the file itself. A write on the file itself that may have been cut
+    // puts the file's bytes back as they were and refuses the change with ERROR_DISK_FULL.
     BOOL Write(const char* section, const char* key, const char* value);
     // Puts the copy's bytes in place of the file's; false with the system's reason when the
     // system refuses (the file's bytes then are as they were).
@@ -49,6 +53,25 @@ public:
                              const char* file);
 
 private:
+    // One write of the change, kept while the writes go into the copy.
+    class IniWrite {
+    public:
+        IniWrite(const char* section, const char* key, const char* value);
+        const char* Section() const { return m_section; }
+        const char* Key() const { return m_keyGiven ? (const char*)m_key : NULL; }
+        const char* Value() const { return m_valueGiven ? (const char*)m_value : NULL; }
+
+    private:
+        CString m_section;
+        CString m_key;
+        CString m_value;
+        bool m_keyGiven;
+        bool m_valueGiven;
+    };
+
+    BOOL WriteHere(const char* section, const char* key, const char* value);
+    void PutBack();
+
     CQvIniFile::Lock& m_lock;
     HANDLE m_file;
     CString m_path;
@@ -56,4 +79,7 @@ private:
     std::string m_old;
     FILETIME m_changedBefore;
     bool m_copied;
+    // True once a write on the file itself may have been cut: the change is refused.
+    bool m_cut;
+    std::vector<IniWrite> m_writes;
 };
