@@ -735,3 +735,55 @@ TEST(ProfileFile, ASaveOnAFullDiskIsMadeWholeOrRefusedWithItsReason)
         }
     }
 }
+
+namespace {
+
+// A text item that, before it saves itself, takes note of the profile's bytes as they are then.
+class NotingString : public CQvProfileString {
+public:
+    NotingString(const char* path, const TempDir& dir, const std::string& name, std::vector<std::string>& seen)
+        : CQvProfileString(path), m_dir(dir), m_name(name), m_seen(seen)
+    {
+    }
+    int Save() override
+    {
+        m_seen.push_back(m_dir.Read(m_name));
+        return CQvProfileString::Save();
+    }
+
+private:
+    const TempDir& m_dir;
+    std::string m_name;
+    std::vector<std::string>& m_seen;
+};
+
+} // namespace
+
+// A profile's save brings its items into the file together also where another program renamed
+// a file over the profile after the process last read it (an editor, a restore): no item
+// reaches the file before the others.
+TEST(ProfileFile, AProfileRenamedOverIsSavedWithItsItemsTogether)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", kFibuSettings);
+    const std::string ini = dir.File("fibu.ini");
+    theApp.UseIniProfile(ini);
+    EXPECT_STREQ(theApp.GetProfileStringA("Drucker", "Name", "", QV_STORE_USER), "Buchungsdrucker");
+    const std::string restored = "[Drucker]\r\nName=Wiederhergestellt\r\n";
+    dir.Write("fibu.neu", restored);
+    ASSERT_TRUE(::MoveFileExA(dir.File("fibu.neu").c_str(), ini.c_str(), MOVEFILE_REPLACE_EXISTING));
+    std::vector<std::string> seen;
+    CQvProfile profile(ini.c_str());
+    const char* const keys[] = { "Periode", "Jahr", "Mandant" };
+    for (const char* key : keys) {
+        CQvProfileString* item = new NotingString(("INI\\Buchung\\" + std::string(key)).c_str(), dir, "fibu.ini", seen);
+        *item = key;
+        profile.AddProfileItem(item);
+    }
+    EXPECT_EQ(profile.Save(), 1);
+    EXPECT_EQ(seen, std::vector<std::string>(3, restored));
+    const std::string bytes = dir.Read("fibu.ini");
+    EXPECT_TRUE(HoldsLine(bytes, "Name=Wiederhergestellt")) << bytes;
+    for (const char* key : keys)
+        EXPECT_TRUE(HoldsLine(bytes, std::string(key) + "=" + key)) << bytes;
+}

@@ -32,15 +32,19 @@ CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)
 }
 
 // On the first write: takes the lock, opens the file and makes the copy; false when the file
-// cannot be changed so.
+// cannot be changed so. A file under the name that is another than the process took it for
+// (another program renamed a file over it) is worked out anew, and its own lock taken.
 bool CQvIniSave::Start()
 {
     if (m_state != kWaiting)
         return m_state == kGathering;
-    m_lock.reset(new CQvIniFile::Lock(*m_file));
-    if (m_lock->Held())
-        m_handle = m_file->OpenForChange();
-    if (m_handle != INVALID_HANDLE_VALUE && m_file->IsFile(m_handle)) {
+    bool opened = Open();
+    if (!opened && m_handle != INVALID_HANDLE_VALUE) {
+        Release();
+        m_file = &CQvIniFile::Renew(m_name);
+        opened = Open();
+    }
+    if (opened) {
         m_change.reset(new CQvIniChange(*m_lock, m_handle, m_file->Path()));
         if (m_change->Begin()) {
             m_state = kGathering;
@@ -50,6 +54,16 @@ bool CQvIniSave::Start()
     m_state = kPassing;
     Release();
     return false;
+}
+
+// Takes the lock of the save's file and opens it; true when the file open is the one of the
+// save's record.
+bool CQvIniSave::Open()
+{
+    m_lock.reset(new CQvIniFile::Lock(*m_file));
+    if (m_lock->Held())
+        m_handle = m_file->OpenForChange();
+    return m_handle != INVALID_HANDLE_VALUE && m_file->IsFile(m_handle);
 }
 
 void CQvIniSave::Release()

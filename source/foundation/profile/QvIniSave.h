@@ -28,6 +28,7 @@ public:
 
 private:
     bool Start();
+    bool Open();
     void Release();
 
     CString m_name;
