@@ -438,18 +438,38 @@ TEST(ProfileFile, AReadSeesEverySaveAfterTheProfileWasMadeAnew)
     }
 }
 
-// A number of a global INI file read after another process's save gives the saved number, also
-// where the file's time of change stayed.
-TEST(ProfileFile, AGlobalNumberReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
+// A number read after another process's save gives the saved number, also where the file's time
+// of change stayed: a number of a global INI file and one of the profile.
+TEST(ProfileFile, ANumberReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
 {
-    TempDir dir;
-    dir.Write("global.ini", "[Buchung]\r\nPeriode=1\r\n");
-    DateBack(dir.File("global.ini"), 2);
-    theApp.m_strGlobalIniDir = dir.Path().c_str();
-    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Buchung", "Periode", -1), 1);
-    SaveInASecondProcess(dir.File("global.ini"), "2");
-    EXPECT_EQ(theApp.GetGlobalLong("global.ini", "Buchung", "Periode", -1), 2);
-    theApp.m_strGlobalIniDir.Empty();
+    struct Case {
+        const char* name;
+        long (*read)(const TempDir& dir);
+    };
+    const Case cases[] = {
+        { "a global number",
+          [](const TempDir& dir) {
+              theApp.m_strGlobalIniDir = dir.Path().c_str();
+              long number = theApp.GetGlobalLong("fibu.ini", "Buchung", "Periode", -1);
+              theApp.m_strGlobalIniDir.Empty();
+              return number;
+          } },
+        { "a number of the profile",
+          [](const TempDir& dir) {
+              theApp.UseIniProfile(dir.File("fibu.ini"));
+              return (long)theApp.GetProfileIntA("Buchung", "Periode", -1, QV_STORE_USER);
+          } },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write("fibu.ini", "[Buchung]\r\nPeriode=1\r\n");
+        DateBack(dir.File("fibu.ini"), 2);
+        EXPECT_EQ(c.read(dir), 1) << c.name;
+        for (long saved : { 2, 3 }) {
+            SaveInASecondProcess(dir.File("fibu.ini"), std::to_string(saved));
+            EXPECT_EQ(c.read(dir), saved) << c.name;
+        }
+    }
 }
 
 namespace {

@@ -42,8 +42,10 @@ CString CQVAppBase::ItemPath(const char* section, const char* entry, int store) 
 
 UINT CQVAppBase::GetProfileIntA(const char* section, const char* entry, int defaultValue, int store)
 {
+    // Read as the profile reads, which sees another process's save at once, and as the
+    // framework's INI read converts.
     if (!HasRegistryKey())
-        return CWinApp::GetProfileIntA(section, entry, defaultValue);
+        return QvReadIniInt(section, entry, defaultValue, m_pszProfileName);
     CQvProfileInt item(ItemPath(section, entry, store), defaultValue, 1);
     return (UINT)(long)item;
 }

@@ -116,8 +116,9 @@ std::vector<char> SystemRead(const char* section, const char* key, const char* d
 // A read takes no lock: a save replaces the file's bytes in one write, and the system reads the
 // file in one. Only when a change in place ran while the system read (the count of changes moved
 // on) may the system have read, and kept, a half-written file: the read is then made again under
-// the lock, after letting go of the system's copy.
-std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+// the lock, after letting go of the system's copy. read is the system's read of the file.
+template <class SystemReadOfFile>
+auto ReadFresh(const char* file, SystemReadOfFile read) -> decltype(read())
 {
     CQvIniFile& ini = CQvIniFile::Of(file);
     LONG before = ini.Changes();
@@ -128,14 +129,19 @@ std::vector<char> ReadIni(const char* section, const char* key, const char* defa
         // another process within one tick of a coarse clock (a network share) leaves as it was.
         if (ini.ChangedSinceLastRead(before))
             ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-        std::vector<char> answer = SystemRead(section, key, defaultText, file);
+        auto answer = read();
         if (ini.Changes() == before && ini.NameChanges() == nameBefore)
             return answer;
     }
     // A read that cannot have the lock reads anyway: it changes nothing.
     CQvIniFile::Lock lock(ini);
     ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-    return SystemRead(section, key, defaultText, file);
+    return read();
+}
+
+std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
+{
+    return ReadFresh(file, [=] { return SystemRead(section, key, defaultText, file); });
 }
 
 // Characters the INI reader strips from both ends of a value.
@@ -171,6 +177,11 @@ bool IsIniName(const char* name)
 CString QvReadIniText(const char* section, const char* key, const char* defaultText, const char* file)
 {
     return CString(ReadIni(section, key, defaultText, file).data());
+}
+
+UINT QvReadIniInt(const char* section, const char* key, int defaultValue, const char* file)
+{
+    return ReadFresh(file, [=] { return ::GetPrivateProfileIntA(section, key, defaultValue, file); });
 }
 
 std::vector<CString> QvReadIniNames(const char* section, const char* file)

@@ -14,6 +14,10 @@ const int QV_INI_MAX_TEXT = 32766;
 // The key's text of any length; the default (null = empty) when the key is missing.
 CString QvReadIniText(const char* section, const char* key, const char* defaultText, const char* file);
 
+// The key's number as the system's INI reader gives it (GetPrivateProfileInt), read as
+// QvReadIniText reads.
+UINT QvReadIniInt(const char* section, const char* key, int defaultValue, const char* file);
+
 // The key names of a section, or with a null section the section names of the file.
 std::vector<CString> QvReadIniNames(const char* section, const char* file);
 
