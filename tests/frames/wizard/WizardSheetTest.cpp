@@ -292,9 +292,11 @@ TEST_P(WizardSheetOwnJump, ThePagesOwnJumpShowsTheNamedControlAndClicksMeanwhile
                             [&](const std::string& entry) { return entry.rfind(caption + ":kill", 0) == 0; }),
               1);
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), caption + ":close"), how.fromCheck ? 0 : 1);
-    for (int other = 1; other < 3; ++other)
-        if (other != how.from)
+    for (int other = 1; other < 3; ++other) {
+        if (other != how.from) {
             EXPECT_EQ(m_pages[other]->m_activations, 0) << "page " << other << " was asked to show";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromCloseOrCheck, WizardSheetOwnJump,
