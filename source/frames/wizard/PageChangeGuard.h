@@ -1,10 +1,12 @@
 #pragma once
 // PageChangeGuard: one page change of a wizard sheet at a time. A change, a close or an apply
-// runs the pages' code, whose checks may pump messages. What the user does meanwhile (Back,
-// Forward, Apply, a tab, an agenda item, their keys: all of it arrives as messages) starts no
-// second change inside the running one. The pages' own calls from that code (ActivatePage
-// from a close, from Apply's OnOK, from a check) are part of the running change and go
-// through; the page change they make holds the guard in turn.
+// runs the pages' code, whose checks, activations and loading may pump messages. What the user
+// does meanwhile (Back, Forward, Apply, a tab, an agenda item, their keys) and what the host does
+// from a message handled meanwhile (its timer, a message posted to it) starts no second change
+// inside the running one. The running change's own calls (ActivatePage from a close, from
+// Apply's OnOK, from a check, from a page's activation) go through; the page change they make
+// holds the guard in turn.
+#include "framework.h"
 
 class PageChangeGuard {
 public:
@@ -12,17 +14,32 @@ public:
     bool IsBusy() const { return m_depth > 0; }
 
     // Marks a change as running for the time of its scope; a page's own change inside a
-    // running one nests.
+    // running one nests. The change began at the window-procedure depth of its scope: its own
+    // code runs there, a message handled while it pumps runs deeper.
     class Scope {
     public:
-        explicit Scope(PageChangeGuard& guard) : m_guard(guard) { ++m_guard.m_depth; }
-        ~Scope() { --m_guard.m_depth; }
+        explicit Scope(PageChangeGuard& guard) : m_guard(guard), m_outerLevel(guard.m_level)
+        {
+            ++m_guard.m_depth;
+            m_guard.m_level = AfxGetWndProcDepth();
+        }
+        ~Scope()
+        {
+            m_guard.m_level = m_outerLevel;
+            --m_guard.m_depth;
+        }
 
     private:
         PageChangeGuard& m_guard;
+        int m_outerLevel;
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
     };
+
+    // Whether a jump (ActivatePage, SetActivePage) may run: no change runs, or the innermost
+    // running change's own code makes it. A jump from a message handled while the change pumps
+    // would start a change inside it, or pass for the answer of the page being asked.
+    bool AdmitsJump() const { return !IsBusy() || AfxGetWndProcDepth() == m_level; }
 
     // The page whose check runs for the time of its scope (a change of its own, see Scope). A
     // jump the page makes from inside its check is its answer: it is not asked again, or a
@@ -75,6 +92,7 @@ public:
 
 private:
     int m_depth = 0;
+    int m_level = 0; // the window-procedure depth at which the innermost running change began
     int m_ownSelection = -1;
     const void* m_asked = nullptr;
     int m_jumps = 0;

@@ -211,7 +211,7 @@ void CQV_AssistentSheet::RemovePage(int index)
         if (m_nCurPage >= GetPageCount())
             m_nCurPage = GetPageCount() - 1;
         if (m_nCurPage >= 0 && m_hWnd != NULL) {
-            SetActivePage(m_nCurPage, 1);
+            ShowPage(m_nCurPage, 1);
             if (m_nMode == eWizardMode && ::GetDlgItem(m_hWnd, IDC_QV_FORWARD) != NULL) {
                 OkToClose(GetNextActivePage(m_nCurPage, 1) == 0 ? 1 : 0);
                 EnableButton(IDC_QV_BACK, GetNextActivePage(m_nCurPage, -1) != 0);
@@ -572,7 +572,7 @@ int CQV_AssistentSheet::InitOtherItems(HWND hWnd)
                 page->CreatePage(0);
         }
     }
-    SetActivePage(m_nCurPage, m_bCreateOnWMCreate);
+    ShowPage(m_nCurPage, m_bCreateOnWMCreate);
     if (m_nMode == eTabMode) {
         if (!m_tab.Create(CRect(0, 0, 100, 10), this, IDC_QV_TABSTRIP))
             return -1;

@@ -197,6 +197,7 @@ protected:
 
 private:
     void CommonConstruct(int mode, CWnd* parent, UINT startPage);
+    int ShowPage(int index, int show);
     void ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect);
     CRect PageRectInSheet(CQV_AssistentPage* page) const;
     int ChangePage(int target);

@@ -35,7 +35,15 @@ void CQV_AssistentSheet::ShowCurrentPage(CQV_AssistentPage* page, const CRect& o
     m_nHelpID = page->m_nIDHelp;
 }
 
+// A jump that a message handled while a change pumps asks for is refused: it would start a
+// change inside the running one.
 int CQV_AssistentSheet::SetActivePage(int index, int show)
+{
+    return m_pageChange.AdmitsJump() ? ShowPage(index, show) : 0;
+}
+
+// Activates the page without asking the current one (the running change's own step).
+int CQV_AssistentSheet::ShowPage(int index, int show)
 {
     CQV_AssistentPage* page = GetPage(index);
     if (page == NULL)
@@ -82,13 +90,16 @@ LRESULT CQV_AssistentSheet::OnTabChanging(WPARAM oldIndex, LPARAM newIndex)
     return 0;
 }
 
+// The new page shows as part of the change: what the user does while it loads (it may pump
+// messages) starts nothing.
 LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
 {
     UNUSED(unused);
+    PageChangeGuard::Scope changing(m_pageChange);
     int previous = m_nCurPage;
     const int jumps = m_pageChange.Jumps();
-    if (!SetActivePage((int)newIndex, 1) && m_pageChange.Jumps() == jumps) {
-        SetActivePage(previous, 1);
+    if (!ShowPage((int)newIndex, 1) && m_pageChange.Jumps() == jumps) {
+        ShowPage(previous, 1);
         m_tab.SetShownTab(previous);
     }
     return 0;
@@ -154,15 +165,17 @@ int CQV_AssistentSheet::ChangePage(int target)
 int CQV_AssistentSheet::ShowTarget(int target, int previous)
 {
     const int jumps = m_pageChange.Jumps();
-    const int shown = SetActivePage(target, 1);
+    const int shown = ShowPage(target, 1);
     if (m_pageChange.Jumps() != jumps)
         return 0;
     if (!shown)
-        SetActivePage(previous, 1);
+        ShowPage(previous, 1);
     return shown;
 }
 
 // Forward, Back and Apply are the user's: while a change, close or apply runs they start nothing.
+// The change holds the guard to its end: the page left is asked, the new page shows, loads its
+// data and takes Forward's step, and each of them may pump messages.
 void CQV_AssistentSheet::OnClickedForward()
 {
     if (m_nMode != eWizardMode || m_pageChange.IsBusy())
@@ -170,9 +183,9 @@ void CQV_AssistentSheet::OnClickedForward()
     CQV_AssistentPage* current = GetActivePage();
     if (current == NULL)
         return;
+    PageChangeGuard::Scope changing(m_pageChange);
     int step = GetNextActivePage(m_nCurPage, 1);
     if (step == 0) {
-        PageChangeGuard::Scope changing(m_pageChange);
         current->OnProcessClose();
         return;
     }
@@ -196,6 +209,7 @@ void CQV_AssistentSheet::OnClickedBack()
 {
     if (m_nMode != eWizardMode || m_nCurPage == 0 || m_pageChange.IsBusy())
         return;
+    PageChangeGuard::Scope changing(m_pageChange);
     int step = GetNextActivePage(m_nCurPage, -1);
     if (step == 0)
         return;
@@ -217,12 +231,15 @@ void CQV_AssistentSheet::OnClickedBack()
 }
 
 // The programmatic jump. A page calls it from its own code, also from inside a running change
-// (its close, Apply's OnOK, its check), so it is not refused while one runs.
+// (its close, Apply's OnOK, its check, its activation), and then it goes through; a jump from a
+// message handled while a change pumps (the host's timer, a posted message) is refused. The
+// jump holds the guard to its end.
 int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
 {
     CQV_AssistentPage* target = GetPage(index);
-    if (target == NULL)
+    if (target == NULL || !m_pageChange.AdmitsJump())
         return -1;
+    PageChangeGuard::Scope jumping(m_pageChange);
     int previous = m_nCurPage;
     CQV_AssistentPage* current = GetActivePage();
     if (current != NULL && !LeavePage(index))

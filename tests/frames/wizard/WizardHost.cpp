@@ -28,6 +28,13 @@ LRESULT CWizardMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_ENTERIDLE)
         ++m_enterIdle;
+    if ((message == WM_TIMER && wParam == kTaskTimer) || message == UWM_HOST_TASK) {
+        if (message == WM_TIMER)
+            KillTimer(kTaskTimer);
+        if (m_task)
+            m_task();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -130,6 +137,14 @@ void PumpPending()
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
+}
+
+void PumpAsTheApplication()
+{
+    MSG msg;
+    for (int pass = 0; pass < 20; ++pass)
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+            theApp.PumpMessage();
 }
 
 void PostClick(CWnd& parent, int id)

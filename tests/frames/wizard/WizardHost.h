@@ -18,12 +18,18 @@ class CWizardTestApp : public CWinApp {
 };
 extern CWizardTestApp theApp;
 
+// Posted to the host's main window: it runs its task.
+#define UWM_HOST_TASK (WM_APP + 7)
+
 class CWizardMainWnd : public CWnd {
 public:
     void CreateHost();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     int m_paletteRequests = 0;
     int m_enterIdle = 0;
+    // What the host does on its timer kTaskTimer (which it kills first) or on UWM_HOST_TASK.
+    std::function<void()> m_task;
+    static const UINT_PTR kTaskTimer = 7;
 };
 
 class CTestPage : public CQV_AssistentPage {
@@ -53,7 +59,18 @@ public:
         else
             CQV_AssistentPage::OnProcessClose();
     }
-    void PastClickedForward() override { Log("forward"); }
+    void InitPage(int reason) override
+    {
+        CQV_AssistentPage::InitPage(reason);
+        if (m_init)
+            m_init();
+    }
+    void PastClickedForward() override
+    {
+        Log("forward");
+        if (m_past)
+            m_past();
+    }
     void PastClickedBack() override { Log("back"); }
     void OnOK() override
     {
@@ -79,6 +96,10 @@ public:
     std::function<void()> m_ok;
     // Run when the page is asked to show, after its window stands.
     std::function<void()> m_activate;
+    // Run when the shown page loads its data (InitPage), after the base.
+    std::function<void()> m_init;
+    // Run on the new page after Forward.
+    std::function<void()> m_past;
 
 protected:
     void OnPageButton() { ++m_buttonClicks; }
@@ -131,6 +152,9 @@ void SetModifiers(bool shift, bool control);
 std::string WindowText(HWND hWnd);
 // Handles what is waiting, as a long operation's loop that pumps messages does.
 void PumpPending();
+// Handles what is waiting as the application's own loop does: keys pass the windows'
+// PreTranslateMessage first (Return on a button, Alt with a mnemonic).
+void PumpAsTheApplication();
 // A click posted to an enabled, visible button of the parent.
 void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);

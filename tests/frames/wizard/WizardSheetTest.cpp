@@ -2,13 +2,17 @@
 // clicks, posted keys and calls: titles, Forward texts, navigation, refusals, removal of
 // pages, the close on the last page, Cancel and WM_QUIT.
 #include "WizardHost.h"
+#include "MessageBoxCatcher.h"
 #include "frames/dialogs/LoopProgressDlg.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -738,4 +742,138 @@ TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
     ExpectJumpShown(seen);
     EXPECT_FALSE(Logged("<p2>:forward"));
     EXPECT_FALSE(Logged("<p3>:forward"));
+}
+
+// Forward from the second page to the last one pumps messages in one of its stages: the page
+// left is asked, the last page is asked to show, loads its data, or takes Forward's own step.
+// Meanwhile the user clicks Forward or Back, presses Return on Forward or Forward's mnemonic,
+// or the host's timer or a message posted to the host jumps to the first page. None of it
+// starts anything inside the running change: the change goes to its end on the last page, the
+// page left is asked once, the last page is asked to show once and not closed, the host's jump
+// is refused.
+enum class Stage { Check, Activate, Init, PastForward };
+enum class Input { Forward, Back, Return, Mnemonic, Timer, Posted };
+
+void PrintTo(const std::tuple<Stage, Input>& how, std::ostream* os)
+{
+    static const char* const stages[] = {"check", "activate", "init", "past forward"};
+    static const char* const inputs[] = {"Forward", "Back", "Return", "mnemonic", "timer", "posted"};
+    *os << stages[(int)std::get<0>(how)] << " / " << inputs[(int)std::get<1>(how)];
+}
+
+class WizardSheetInputDuringChange : public WizardSheetTest,
+                                     public ::testing::WithParamInterface<std::tuple<Stage, Input>> {
+protected:
+    // The stage's hook of the page that runs it.
+    std::function<void()>& Hook(Stage stage)
+    {
+        switch (stage) {
+        case Stage::Check: return m_pages[1]->m_check;
+        case Stage::Activate: return m_pages[2]->m_activate;
+        case Stage::Init: return m_pages[2]->m_init;
+        default: return m_pages[2]->m_past;
+        }
+    }
+    // Delivers the input as the user or the host would, and lets the application's loop handle it.
+    void Deliver(Input input)
+    {
+        HWND forward = Item(*m_sheet, IDC_QV_FORWARD);
+        switch (input) {
+        case Input::Forward: PostClick(*m_sheet, IDC_QV_FORWARD); break;
+        case Input::Back: PostClick(*m_sheet, IDC_QV_BACK); break;
+        case Input::Return:
+            ::SetFocus(forward);
+            PostKey(VK_RETURN);
+            break;
+        case Input::Mnemonic: {
+            const std::string text = WindowText(forward);
+            ASSERT_NE(text.find('&'), std::string::npos) << text;
+            ::SetFocus(forward);
+            PostSysChar((char)::tolower((unsigned char)text[text.find('&') + 1]));
+            break;
+        }
+        case Input::Timer:
+            ::SetTimer(m_host.m_hWnd, CWizardMainWnd::kTaskTimer, 1, NULL);
+            ::Sleep(30);
+            break;
+        case Input::Posted: m_host.PostMessage(UWM_HOST_TASK); break;
+        }
+        PumpAsTheApplication();
+    }
+};
+
+TEST_P(WizardSheetInputDuringChange, StartsNothingInsideTheRunningChange)
+{
+    const Stage stage = std::get<0>(GetParam());
+    const Input input = std::get<1>(GetParam());
+    int delivered = 0, jump = -2, page = -1;
+    std::vector<std::string> log;
+    std::vector<bool> shown;
+    m_host.m_task = [&] { jump = m_sheet->ActivatePage(0, 0); };
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(1, 0); });
+    Step([&](CTestSheet& sheet) {
+        Hook(stage) = [&] {
+            if (delivered++ == 0)
+                Deliver(input);
+        };
+        m_log.clear();
+        for (auto& each : m_pages)
+            each->m_activations = 0;
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        log = m_log;
+        for (auto& each : m_pages)
+            shown.push_back(each->m_hWnd != NULL && ::IsWindowVisible(each->m_hWnd));
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"<p2>:kill 2", "<p3>:forward"}));
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(m_pages[0]->m_activations, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 1);
+    if (input == Input::Timer || input == Input::Posted) {
+        EXPECT_EQ(jump, -1) << "the host's jump was not refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesAndInputs, WizardSheetInputDuringChange,
+                         ::testing::Combine(::testing::Values(Stage::Check, Stage::Activate, Stage::Init,
+                                                              Stage::PastForward),
+                                            ::testing::Values(Input::Forward, Input::Back, Input::Return,
+                                                              Input::Mnemonic, Input::Timer, Input::Posted)));
+
+// The first page's check asks the user in a box and refuses; while the box is up the host's
+// timer jumps to the last page. That jump is not the page's answer: it is refused, the sheet
+// stays on the first page and the last page never comes up, so nothing the first page refused
+// is closed or saved from there.
+TEST_F(WizardSheetTest, AHostsJumpWhileThePagesCheckAsksDoesNotPassItsRefusal)
+{
+    const char caption[] = "Pr\xFC" "fung";
+    int jump = 0, page = -1;
+    bool boxUp = false;
+    m_host.m_task = [&] {
+        HWND box = ::FindWindowA("#32770", caption);
+        boxUp = box != NULL && ::IsWindowVisible(box);
+        jump = m_sheet->ActivatePage(2, 0);
+        if (box != NULL)
+            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    };
+    m_pages[0]->m_check = [&] {
+        m_pages[0]->m_refuse = 1;
+        ::SetTimer(m_host.m_hWnd, CWizardMainWnd::kTaskTimer, 1, NULL);
+        ::MessageBoxA(m_sheet->m_hWnd, "Die Angaben sind unvollst\xE4ndig.", caption, MB_OK);
+    };
+    MessageBoxCatcher unanswered(IDOK); // should the host not answer the box
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(boxUp) << "the host's timer came after the box";
+    EXPECT_EQ(jump, -1);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the last page came up";
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:kill 1")), 1);
+    EXPECT_FALSE(Logged("<p3>:close"));
 }
