@@ -7,9 +7,20 @@
 // Apply's OnOK, from a check, from a page's activation) go through; the page change they make
 // holds the guard in turn.
 #include "framework.h"
+#include "qvtool_export.h"
 
-class PageChangeGuard {
+#include <vector>
+
+// Dispatched to the sheet while a change runs: the call of a timer procedure (wParam: the number
+// the guard gave it).
+#define UWM_RELAYED_TIMER (WM_USER + 505)
+
+class QVTOOL_API PageChangeGuard {
 public:
+    // relay: the sheet's window, through which timer procedures are called while a change runs.
+    explicit PageChangeGuard(CWnd* relay) : m_relay(relay) {}
+    ~PageChangeGuard();
+
     // Whether a change, close or apply runs: the user's input starts nothing.
     bool IsBusy() const { return m_depth > 0; }
 
@@ -20,13 +31,15 @@ public:
     public:
         explicit Scope(PageChangeGuard& guard) : m_guard(guard), m_outerLevel(guard.m_level)
         {
-            ++m_guard.m_depth;
+            if (m_guard.m_depth++ == 0)
+                m_guard.RelayTimers();
             m_guard.m_level = AfxGetWndProcDepth();
         }
         ~Scope()
         {
             m_guard.m_level = m_outerLevel;
-            --m_guard.m_depth;
+            if (--m_guard.m_depth == 0)
+                m_guard.StopRelayingTimers();
         }
 
     private:
@@ -90,7 +103,28 @@ public:
         return own || !IsBusy();
     }
 
+    // Calls the timer procedure relayed as UWM_RELAYED_TIMER with that number.
+    void RunRelayedTimer(WPARAM number);
+
 private:
+    // A timer procedure's call taken from a loop that pumps while a change runs.
+    struct RelayedTimer {
+        WPARAM number;
+        MSG msg;
+    };
+    void RelayTimers();
+    void StopRelayingTimers();
+    void Relay(MSG& msg);
+    static LRESULT CALLBACK TakeTimerCall(int code, WPARAM removed, LPARAM lParam);
+
+    CWnd* m_relay;
+    HHOOK m_hook = NULL;
+    PageChangeGuard* m_outerRelaying = nullptr;
+    std::vector<RelayedTimer> m_timers;
+    WPARAM m_lastTimer = 0;
+    PageChangeGuard(const PageChangeGuard&) = delete;
+    PageChangeGuard& operator=(const PageChangeGuard&) = delete;
+
     int m_depth = 0;
     int m_level = 0; // the window-procedure depth at which the innermost running change began
     int m_ownSelection = -1;

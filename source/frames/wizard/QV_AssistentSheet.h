@@ -131,6 +131,7 @@ protected:
     virtual void OnDestroy();
     void OnHelp();
     void OnApplyCommand() { OnApply(); }
+    LRESULT OnRelayedTimer(WPARAM number, LPARAM unused);
 
     static CWnd* GetSafeOwner(CWnd* parent, HWND* pWndTop);
     int IsHelpEnabled();
@@ -191,7 +192,7 @@ protected:
     int m_nStartFocusPlace;
     UINT m_nHelpID;
     WPARAM m_msgQuitCode = 0;
-    PageChangeGuard m_pageChange; // a page change, close or apply runs: the pages' checks may pump messages
+    PageChangeGuard m_pageChange{this}; // a page change, close or apply runs: the pages' code may pump messages
 
     static int ms_bUseSmallFont;
 

@@ -105,6 +105,13 @@ LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
     return 0;
 }
 
+LRESULT CQV_AssistentSheet::OnRelayedTimer(WPARAM number, LPARAM unused)
+{
+    UNUSED(unused);
+    m_pageChange.RunRelayedTimer(number);
+    return 0;
+}
+
 void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
 {
     HWND target = page != NULL && page->m_hWnd != NULL ? FirstTabStopChild(page->m_hWnd) : NULL;

@@ -38,6 +38,29 @@ LRESULT CWizardMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+namespace {
+
+CWizardMainWnd* s_timerProcHost = nullptr;
+
+void CALLBACK RunHostTask(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(NULL, id);
+    try {
+        if (s_timerProcHost != nullptr && s_timerProcHost->m_task)
+            s_timerProcHost->m_task();
+    } catch (...) {
+        ADD_FAILURE() << "the host's task threw";
+    }
+}
+
+} // namespace
+
+void CWizardMainWnd::StartTaskTimerProc()
+{
+    s_timerProcHost = this;
+    ::SetTimer(NULL, 0, 1, RunHostTask);
+}
+
 BEGIN_MESSAGE_MAP(CTestPage, CQV_AssistentPage)
     ON_BN_CLICKED(IDC_PAGE_BUTTON, OnPageButton)
 END_MESSAGE_MAP()

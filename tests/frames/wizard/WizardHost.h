@@ -30,6 +30,8 @@ public:
     // What the host does on its timer kTaskTimer (which it kills first) or on UWM_HOST_TASK.
     std::function<void()> m_task;
     static const UINT_PTR kTaskTimer = 7;
+    // Starts a timer of the thread, without a window, whose timer procedure runs the task once.
+    void StartTaskTimerProc();
 };
 
 class CTestPage : public CQV_AssistentPage {

@@ -752,12 +752,12 @@ TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
 // page left is asked once, the last page is asked to show once and not closed, the host's jump
 // is refused.
 enum class Stage { Check, Activate, Init, PastForward };
-enum class Input { Forward, Back, Return, Mnemonic, Timer, Posted };
+enum class Input { Forward, Back, Return, Mnemonic, Timer, TimerProcedure, Posted };
 
 void PrintTo(const std::tuple<Stage, Input>& how, std::ostream* os)
 {
     static const char* const stages[] = {"check", "activate", "init", "past forward"};
-    static const char* const inputs[] = {"Forward", "Back", "Return", "mnemonic", "timer", "posted"};
+    static const char* const inputs[] = {"Forward", "Back", "Return", "mnemonic", "timer", "timer procedure", "posted"};
     *os << stages[(int)std::get<0>(how)] << " / " << inputs[(int)std::get<1>(how)];
 }
 
@@ -794,6 +794,10 @@ protected:
         }
         case Input::Timer:
             ::SetTimer(m_host.m_hWnd, CWizardMainWnd::kTaskTimer, 1, NULL);
+            ::Sleep(30);
+            break;
+        case Input::TimerProcedure:
+            m_host.StartTaskTimerProc();
             ::Sleep(30);
             break;
         case Input::Posted: m_host.PostMessage(UWM_HOST_TASK); break;
@@ -834,7 +838,7 @@ TEST_P(WizardSheetInputDuringChange, StartsNothingInsideTheRunningChange)
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(m_pages[0]->m_activations, 0);
     EXPECT_EQ(m_pages[2]->m_activations, 1);
-    if (input == Input::Timer || input == Input::Posted) {
+    if (input == Input::Timer || input == Input::TimerProcedure || input == Input::Posted) {
         EXPECT_EQ(jump, -1) << "the host's jump was not refused";
     }
 }
@@ -843,7 +847,8 @@ INSTANTIATE_TEST_SUITE_P(StagesAndInputs, WizardSheetInputDuringChange,
                          ::testing::Combine(::testing::Values(Stage::Check, Stage::Activate, Stage::Init,
                                                               Stage::PastForward),
                                             ::testing::Values(Input::Forward, Input::Back, Input::Return,
-                                                              Input::Mnemonic, Input::Timer, Input::Posted)));
+                                                              Input::Mnemonic, Input::Timer, Input::TimerProcedure,
+                                                              Input::Posted)));
 
 // The first page's check asks the user in a box and refuses; while the box is up the host's
 // timer jumps to the last page. That jump is not the page's answer: it is refused, the sheet
