@@ -293,8 +293,9 @@ int CQV_AssistentPage::ProcessTab(MSG* pMsg)
     HWND parent = ::GetParent(focus);
     if (parent != m_hWnd && (HasClass(parent, "combobox") || HasClass(parent, "comboboxex32") || HasClass(parent, "spinner")))
         from = parent;
+    // Through the window procedure, as the button's click: see CQV_AssistentSheet::PreTranslateMessage.
     if (isReturn && HasClass(focus, "button") && !(code & DLGC_RADIOBUTTON)) {
-        if (WindowProc(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), 0) != 0)
+        if (SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), 0) != 0)
             return 1;
     }
     for (HWND step = ::GetWindow(from, back ? GW_HWNDPREV : GW_HWNDNEXT);; step = ::GetWindow(step, back ? GW_HWNDPREV : GW_HWNDNEXT)) {

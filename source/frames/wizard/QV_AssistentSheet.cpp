@@ -883,12 +883,14 @@ int CQV_AssistentSheet::PreProcessKeyOnAgendaControl(MSG* pMsg)
     return 0;
 }
 
+// Return on a push button goes through the window procedure, as the button's click does: taken
+// by a loop that pumps while a page change runs, it is a message handled meanwhile.
 BOOL CQV_AssistentSheet::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
         HWND focus = ::GetFocus();
         if (IsPushButton(focus) &&
-            WindowProc(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), (LPARAM)focus) != 0)
+            SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), (LPARAM)focus) != 0)
             return TRUE;
     }
     if (ProcessCtrlTab(pMsg))

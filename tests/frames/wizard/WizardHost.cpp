@@ -73,6 +73,7 @@ void CTestPage::Log(const std::string& what)
 
 BEGIN_MESSAGE_MAP(CTestSheet, CQV_AssistentSheet)
     ON_BN_CLICKED(IDC_SHEET_CHECK, OnSheetCheck)
+    ON_BN_CLICKED(IDC_SHEET_BUTTON, OnSheetButton)
 END_MESSAGE_MAP()
 
 LRESULT CTestSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -102,9 +102,16 @@ public:
     std::function<void()> m_init;
     // Run on the new page after Forward.
     std::function<void()> m_past;
+    // Run when the page's button (IDC_PAGE_BUTTON) is clicked.
+    std::function<void()> m_button;
 
 protected:
-    void OnPageButton() { ++m_buttonClicks; }
+    void OnPageButton()
+    {
+        ++m_buttonClicks;
+        if (m_button)
+            m_button();
+    }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -119,6 +126,8 @@ public:
     // Steps run one per idle pass of the sheet's loop; the sheet is cancelled when they run out.
     std::deque<std::function<void(CTestSheet&)>> m_steps;
     int m_sheetCheckCommands = 0;
+    // Run when a host's own push button IDC_SHEET_BUTTON on the sheet is clicked.
+    std::function<void()> m_sheetButton;
 
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -126,6 +135,11 @@ public:
 
 protected:
     void OnSheetCheck() { ++m_sheetCheckCommands; }
+    void OnSheetButton()
+    {
+        if (m_sheetButton)
+            m_sheetButton();
+    }
     DECLARE_MESSAGE_MAP()
 };
 

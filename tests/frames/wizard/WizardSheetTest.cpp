@@ -882,3 +882,51 @@ TEST_F(WizardSheetTest, AHostsJumpWhileThePagesCheckAsksDoesNotPassItsRefusal)
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:kill 1")), 1);
     EXPECT_FALSE(Logged("<p3>:close"));
 }
+
+// The first page's check reads data, handling waiting messages as the application's loop does,
+// and then refuses. Meanwhile the user presses Return on a push button that jumps to the last
+// page: one of the page's own, or one the host put on the sheet. The key is handled as a click
+// on the button is: the jump starts no change inside the running one, the sheet stays on the
+// first page and the last page never comes up.
+class WizardSheetReturnDuringCheck : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The button Return is pressed on, with its handler set to run the jump.
+    HWND JumpButton(bool onSheet, std::function<void()> jump)
+    {
+        if (!onSheet) {
+            m_pages[0]->m_button = jump;
+            return Item(*m_pages[0], IDC_PAGE_BUTTON);
+        }
+        m_sheet->m_sheetButton = jump;
+        return ::CreateWindowExA(0, "button", "&Springen", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 7, 110,
+                                 60, 14, m_sheet->m_hWnd, (HMENU)(UINT_PTR)IDC_SHEET_BUTTON, NULL, NULL);
+    }
+};
+
+TEST_P(WizardSheetReturnDuringCheck, AJumpButtonsReturnIsRefusedAndDoesNotPassTheRefusal)
+{
+    int jump = -2, jumps = 0, checks = 0, page = -1;
+    m_pages[0]->m_check = [&] {
+        if (checks++ > 0)
+            return;
+        m_pages[0]->m_refuse = 1;
+        HWND button = JumpButton(GetParam(), [&] {
+            ++jumps;
+            jump = m_sheet->ActivatePage(2, 0);
+        });
+        ASSERT_NE(button, (HWND)NULL);
+        ::SetFocus(button);
+        PostKey(VK_RETURN);
+        PumpAsTheApplication();
+    };
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jumps, 1) << "Return did not reach the button";
+    EXPECT_EQ(jump, -1);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the last page came up";
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:kill 1")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageOrSheetButton, WizardSheetReturnDuringCheck, ::testing::Values(false, true));
