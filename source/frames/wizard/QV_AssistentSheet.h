@@ -152,6 +152,7 @@ protected:
     bool IsPushButton(HWND hWnd) const;
     bool FocusWantsAllKeys() const;
     int IsRunning() const;
+    bool EndedMeanwhile(int running) const;
     void RunSheetLoop();
 
     DECLARE_MESSAGE_MAP()

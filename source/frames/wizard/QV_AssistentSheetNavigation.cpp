@@ -42,7 +42,9 @@ int CQV_AssistentSheet::SetActivePage(int index, int show)
     return m_pageChange.AdmitsJump() ? ShowPage(index, show) : 0;
 }
 
-// Activates the page without asking the current one (the running change's own step).
+// Activates the page without asking the current one (the running change's own step). A sheet
+// ended while the page was asked to show (its pumping let a Cancel through) shows and loads no
+// page: 0.
 int CQV_AssistentSheet::ShowPage(int index, int show)
 {
     CQV_AssistentPage* page = GetPage(index);
@@ -50,6 +52,7 @@ int CQV_AssistentSheet::ShowPage(int index, int show)
         return 0;
     CRect oldRect = PageRectInSheet(GetActivePage());
     const int jumps = m_pageChange.Jumps();
+    const int running = IsRunning();
     if (!page->OnSetActive(show))
         return 0;
     if (m_pageChange.Jumps() != jumps) {
@@ -58,6 +61,8 @@ int CQV_AssistentSheet::ShowPage(int index, int show)
             page->ShowWindow(SW_HIDE);
         return 1;
     }
+    if (EndedMeanwhile(running))
+        return 0;
     if (m_nMode == eWizardMode) {
         m_nCurPage = index;
         UpdateTitle();
@@ -98,10 +103,8 @@ LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
     PageChangeGuard::Scope changing(m_pageChange);
     int previous = m_nCurPage;
     const int jumps = m_pageChange.Jumps();
-    if (!ShowPage((int)newIndex, 1) && m_pageChange.Jumps() == jumps) {
-        ShowPage(previous, 1);
+    if (!ShowTarget((int)newIndex, previous) && m_pageChange.Jumps() == jumps && IsRunning())
         m_tab.SetShownTab(previous);
-    }
     return 0;
 }
 
@@ -125,6 +128,12 @@ void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
 int CQV_AssistentSheet::IsRunning() const
 {
     return m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nResult == -1;
+}
+
+// Whether a sheet that ran (running: IsRunning() before) was ended since.
+bool CQV_AssistentSheet::EndedMeanwhile(int running) const
+{
+    return running && !IsRunning();
 }
 
 // Asks the current page to let go for the target.
@@ -151,7 +160,7 @@ int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
         PageChangeGuard::Asking asking(m_pageChange, page);
         agreed = page->OnKillActive(target);
     }
-    return agreed && m_pageChange.Jumps() == jumps && (!running || IsRunning());
+    return agreed && m_pageChange.Jumps() == jumps && !EndedMeanwhile(running);
 }
 
 // Hides the current page after it agreed and shows the target; false when refused or failed,
@@ -168,12 +177,14 @@ int CQV_AssistentSheet::ChangePage(int target)
 }
 
 // Activates the target page after the current one let go, the previous page again when it
-// fails. False when it failed or a jump of the target's own OnSetActive overtook it.
+// fails. False when it failed, a jump of the target's own OnSetActive overtook it, or the sheet
+// was ended while the target came up: the change then goes no further.
 int CQV_AssistentSheet::ShowTarget(int target, int previous)
 {
     const int jumps = m_pageChange.Jumps();
+    const int running = IsRunning();
     const int shown = ShowPage(target, 1);
-    if (m_pageChange.Jumps() != jumps)
+    if (m_pageChange.Jumps() != jumps || EndedMeanwhile(running))
         return 0;
     if (!shown)
         ShowPage(previous, 1);

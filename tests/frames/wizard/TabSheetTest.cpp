@@ -280,3 +280,25 @@ TEST_F(TabSheetTest, ACancelWhileThePagesCheckRunsChangesNoPage)
 }
 
 } // namespace
+
+// The user clicks the second tab, and while its page is asked to show (it handles waiting
+// messages) clicks Cancel. The sheet ends and the change goes no further: the page does not load
+// its data after its window went with the sheet, and the first page is not asked to show again.
+TEST_F(TabSheetTest, ACancelWhileTheNewPageIsAskedToShowEndsTheChange)
+{
+    int cancels = 0, loads = 0, firstActivations = -1;
+    m_pages[1]->m_activate = [&] {
+        if (cancels++ > 0)
+            return;
+        firstActivations = m_pages[0]->m_activations;
+        PostClick(*m_sheet, IDCANCEL);
+        PumpPending();
+    };
+    m_pages[1]->m_init = [&] { ++loads; };
+    Step([](CTestSheet& sheet) { ClickTab(sheet, 1); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(loads, 0) << "the page loaded its data after the sheet ended";
+    EXPECT_EQ(m_pages[0]->m_activations, firstActivations) << "the first page was asked to show again";
+    EXPECT_TRUE(Logged("<p1>:cancel"));
+}

@@ -930,3 +930,59 @@ TEST_P(WizardSheetReturnDuringCheck, AJumpButtonsReturnIsRefusedAndDoesNotPassTh
 }
 
 INSTANTIATE_TEST_SUITE_P(PageOrSheetButton, WizardSheetReturnDuringCheck, ::testing::Values(false, true));
+
+// Forward or Back brings up the second page, which handles waiting messages while it is asked to
+// show or while it loads its data; meanwhile the user cancels. Cancel ends the sheet and the
+// change goes no further: the page does not load its data after its window went with the sheet,
+// and takes no step of Forward or Back.
+struct CancelWhileShown {
+    bool back;
+    bool whileLoading;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const CancelWhileShown& how, std::ostream* os)
+{
+    *os << (how.back ? "Back" : "Forward") << (how.whileLoading ? ", while loading" : ", while asked to show");
+}
+
+class WizardSheetCancelWhileShown : public WizardSheetTest, public ::testing::WithParamInterface<CancelWhileShown> {
+};
+
+TEST_P(WizardSheetCancelWhileShown, TheCancelledChangeGoesNoFurther)
+{
+    const CancelWhileShown& how = GetParam();
+    int cancels = 0, loads = 0;
+    auto cancel = [&] {
+        if (cancels++ > 0)
+            return;
+        PostClick(*m_sheet, IDCANCEL);
+        PumpPending();
+    };
+    m_pages[1]->m_activate = [&] {
+        if (!how.whileLoading)
+            cancel();
+    };
+    m_pages[1]->m_init = [&] {
+        ++loads;
+        if (how.whileLoading)
+            cancel();
+    };
+    if (how.back)
+        Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([&](CTestSheet& sheet) {
+        m_log.clear();
+        Click(sheet, how.back ? IDC_QV_BACK : IDC_QV_FORWARD);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(loads, how.whileLoading ? 1 : 0) << "the page loaded its data after the sheet ended";
+    EXPECT_EQ(m_log, how.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForwardOrBack, WizardSheetCancelWhileShown,
+    ::testing::Values(CancelWhileShown{false, false, {"<p1>:kill 1", "<p1>:cancel"}},
+                      CancelWhileShown{false, true, {"<p1>:kill 1", "<p2>:cancel"}},
+                      CancelWhileShown{true, false, {"<p3>:kill 1", "<p3>:cancel"}},
+                      CancelWhileShown{true, true, {"<p3>:kill 1", "<p2>:cancel"}}));
