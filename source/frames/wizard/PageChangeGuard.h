@@ -54,6 +54,25 @@ public:
     // would start a change inside it, or pass for the answer of the page being asked.
     bool AdmitsJump() const { return !IsBusy() || AfxGetWndProcDepth() == m_level; }
 
+    // For the time of its scope, the messages that the running change's own code sends (a page
+    // window's creation: its WM_INITDIALOG) are the change's own: their handlers run one window
+    // procedure deeper, and a jump from them goes through. Messages they pump run deeper still.
+    class OwnMessages {
+    public:
+        explicit OwnMessages(PageChangeGuard& guard) : m_guard(guard), m_outerLevel(guard.m_level)
+        {
+            if (m_guard.IsBusy() && m_guard.AdmitsJump())
+                m_guard.m_level = AfxGetWndProcDepth() + 1;
+        }
+        ~OwnMessages() { m_guard.m_level = m_outerLevel; }
+
+    private:
+        PageChangeGuard& m_guard;
+        int m_outerLevel;
+        OwnMessages(const OwnMessages&) = delete;
+        OwnMessages& operator=(const OwnMessages&) = delete;
+    };
+
     // The page whose check runs for the time of its scope (a change of its own, see Scope). A
     // jump the page makes from inside its check is its answer: it is not asked again, or a
     // check that jumps would ask itself without end.

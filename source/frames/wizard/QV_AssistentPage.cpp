@@ -73,10 +73,13 @@ LPCDLGTEMPLATE CQV_AssistentPage::GetDlgTemplateHandle(HINSTANCE* phInst)
     return FindDialogTemplate(m_lpszTemplateName, phInst);
 }
 
+// The page's creation is a step of the change that shows it: a jump from its OnInitDialog is the
+// page's own.
 int CQV_AssistentPage::CreatePage(int show)
 {
     if (m_pSheet == NULL)
         return 0;
+    PageChangeGuard::OwnMessages creating(m_pSheet->m_pageChange);
     if (!Create(m_lpszTemplateName, m_pSheet))
         return 0;
     if (show && !IsWindowVisible())

@@ -61,6 +61,13 @@ public:
         else
             CQV_AssistentPage::OnProcessClose();
     }
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CQV_AssistentPage::OnInitDialog();
+        if (m_initDialog)
+            m_initDialog();
+        return result;
+    }
     void InitPage(int reason) override
     {
         CQV_AssistentPage::InitPage(reason);
@@ -98,6 +105,8 @@ public:
     std::function<void()> m_ok;
     // Run when the page is asked to show, after its window stands.
     std::function<void()> m_activate;
+    // Run when the page's window is created (OnInitDialog), after the base.
+    std::function<void()> m_initDialog;
     // Run when the shown page loads its data (InitPage), after the base.
     std::function<void()> m_init;
     // Run on the new page after Forward.

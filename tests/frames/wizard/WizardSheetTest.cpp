@@ -720,15 +720,21 @@ INSTANTIATE_TEST_SUITE_P(ForwardBackOrClose, WizardSheetJumpingCheck,
                                            JumpingCheck{2, IDC_QV_BACK}));
 
 // The second page, asked to show by Forward, jumps on to the last page itself (nothing to do on
-// it, say). The jump's page stands: it alone shows, current, with the named control focused,
-// the title and the Forward text its own; Forward's own steps after the change are not done.
-TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
+// it, say): from its OnSetActive, or from its OnInitDialog when Forward creates its window. The
+// jump's page stands: it alone shows, current, with the named control focused, the title and
+// the Forward text its own; Forward's own steps after the change are not done.
+class WizardSheetJumpWhenShown : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(WizardSheetJumpWhenShown, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
 {
     int jump = 0;
     Seen after{};
     JumpSeen seen;
     bool secondShown = true;
-    m_pages[1]->m_activate = [&] { jump = m_sheet->ActivatePage(2, IDC_REMARK); };
+    (GetParam() ? m_pages[1]->m_initDialog : m_pages[1]->m_activate) = [&] {
+        jump = m_sheet->ActivatePage(2, IDC_REMARK);
+    };
     Step([&](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
     Step([&](CTestSheet& sheet) {
         after = Look(sheet);
@@ -744,19 +750,22 @@ TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
     EXPECT_FALSE(Logged("<p3>:forward"));
 }
 
+INSTANTIATE_TEST_SUITE_P(FromActivationOrCreation, WizardSheetJumpWhenShown, ::testing::Values(false, true));
+
 // Forward from the second page to the last one pumps messages in one of its stages: the page
-// left is asked, the last page is asked to show, loads its data, or takes Forward's own step.
+// left is asked, the last page is asked to show, its window is created (OnInitDialog), it loads
+// its data, or takes Forward's own step.
 // Meanwhile the user clicks Forward or Back, presses Return on Forward or Forward's mnemonic,
 // or the host's timer or a message posted to the host jumps to the first page. None of it
 // starts anything inside the running change: the change goes to its end on the last page, the
 // page left is asked once, the last page is asked to show once and not closed, the host's jump
 // is refused.
-enum class Stage { Check, Activate, Init, PastForward };
+enum class Stage { Check, Activate, Create, Init, PastForward };
 enum class Input { Forward, Back, Return, Mnemonic, Timer, TimerProcedure, Posted };
 
 void PrintTo(const std::tuple<Stage, Input>& how, std::ostream* os)
 {
-    static const char* const stages[] = {"check", "activate", "init", "past forward"};
+    static const char* const stages[] = {"check", "activate", "create", "init", "past forward"};
     static const char* const inputs[] = {"Forward", "Back", "Return", "mnemonic", "timer", "timer procedure", "posted"};
     *os << stages[(int)std::get<0>(how)] << " / " << inputs[(int)std::get<1>(how)];
 }
@@ -770,6 +779,7 @@ protected:
         switch (stage) {
         case Stage::Check: return m_pages[1]->m_check;
         case Stage::Activate: return m_pages[2]->m_activate;
+        case Stage::Create: return m_pages[2]->m_initDialog;
         case Stage::Init: return m_pages[2]->m_init;
         default: return m_pages[2]->m_past;
         }
@@ -844,8 +854,8 @@ TEST_P(WizardSheetInputDuringChange, StartsNothingInsideTheRunningChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(StagesAndInputs, WizardSheetInputDuringChange,
-                         ::testing::Combine(::testing::Values(Stage::Check, Stage::Activate, Stage::Init,
-                                                              Stage::PastForward),
+                         ::testing::Combine(::testing::Values(Stage::Check, Stage::Activate, Stage::Create,
+                                                              Stage::Init, Stage::PastForward),
                                             ::testing::Values(Input::Forward, Input::Back, Input::Return,
                                                               Input::Mnemonic, Input::Timer, Input::TimerProcedure,
                                                               Input::Posted)));
