@@ -276,7 +276,7 @@ int CZvkSheet::PruefeAktiveSeite()
 // up) starts nothing; a sheet ended while the page was checked goes on to no page.
 void CZvkSheet::OnWeiter()
 {
-    if (m_pageChange.IsBusy())
+    if (!m_pageChange.AdmitsStep())
         return;
     if (PruefeAktiveSeite() == 0 && IsRunning())
         OnClickedForward();

@@ -29,15 +29,18 @@ public:
     // code runs there, a message handled while it pumps runs deeper.
     class Scope {
     public:
-        explicit Scope(PageChangeGuard& guard) : m_guard(guard), m_outerLevel(guard.m_level)
+        explicit Scope(PageChangeGuard& guard)
+            : m_guard(guard), m_outerLevel(guard.m_level), m_outerFinishing(guard.m_finishing)
         {
             if (m_guard.m_depth++ == 0)
                 m_guard.RelayTimers();
             m_guard.m_level = AfxGetWndProcDepth();
+            m_guard.m_finishing = false;
         }
         ~Scope()
         {
             m_guard.m_level = m_outerLevel;
+            m_guard.m_finishing = m_outerFinishing;
             if (--m_guard.m_depth == 0)
                 m_guard.StopRelayingTimers();
         }
@@ -45,6 +48,7 @@ public:
     private:
         PageChangeGuard& m_guard;
         int m_outerLevel;
+        bool m_outerFinishing;
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
     };
@@ -53,6 +57,28 @@ public:
     // running change's own code makes it. A jump from a message handled while the change pumps
     // would start a change inside it, or pass for the answer of the page being asked.
     bool AdmitsJump() const { return !IsBusy() || AfxGetWndProcDepth() == m_level; }
+
+    // For the time of its scope the page a change brought up takes the change's last step
+    // (PastClickedForward, PastClickedBack): a Forward or Back it calls from there is its own
+    // next change and goes through. One that a message handled meanwhile makes starts nothing.
+    class Finishing {
+    public:
+        explicit Finishing(PageChangeGuard& guard) : m_guard(guard), m_outer(guard.m_finishing)
+        {
+            m_guard.m_finishing = true;
+        }
+        ~Finishing() { m_guard.m_finishing = m_outer; }
+
+    private:
+        PageChangeGuard& m_guard;
+        bool m_outer;
+        Finishing(const Finishing&) = delete;
+        Finishing& operator=(const Finishing&) = delete;
+    };
+
+    // Whether Forward or Back may start: no change runs, or the page a change brought up calls
+    // it from the change's last step.
+    bool AdmitsStep() const { return !IsBusy() || (m_finishing && AdmitsJump()); }
 
     // For the time of its scope, the messages that the running change's own code sends (a page
     // window's creation: its WM_INITDIALOG) are the change's own: their handlers run one window
@@ -147,6 +173,7 @@ private:
     int m_depth = 0;
     int m_level = 0; // the window-procedure depth at which the innermost running change began
     int m_ownSelection = -1;
+    bool m_finishing = false; // the page a change brought up takes the change's last step
     const void* m_asked = nullptr;
     int m_jumps = 0;
 };

@@ -193,10 +193,11 @@ int CQV_AssistentSheet::ShowTarget(int target, int previous)
 
 // Forward, Back and Apply are the user's: while a change, close or apply runs they start nothing.
 // The change holds the guard to its end: the page left is asked, the new page shows, loads its
-// data and takes Forward's step, and each of them may pump messages.
+// data and takes Forward's step, and each of them may pump messages. From that last step the new
+// page may go on by itself (it calls Forward or Back, a page with nothing to do, say).
 void CQV_AssistentSheet::OnClickedForward()
 {
-    if (m_nMode != eWizardMode || m_pageChange.IsBusy())
+    if (m_nMode != eWizardMode || !m_pageChange.AdmitsStep())
         return;
     CQV_AssistentPage* current = GetActivePage();
     if (current == NULL)
@@ -220,12 +221,13 @@ void CQV_AssistentSheet::OnClickedForward()
     } else {
         FocusFirstTabStop(page);
     }
+    PageChangeGuard::Finishing finishing(m_pageChange);
     page->PastClickedForward();
 }
 
 void CQV_AssistentSheet::OnClickedBack()
 {
-    if (m_nMode != eWizardMode || m_nCurPage == 0 || m_pageChange.IsBusy())
+    if (m_nMode != eWizardMode || m_nCurPage == 0 || !m_pageChange.AdmitsStep())
         return;
     PageChangeGuard::Scope changing(m_pageChange);
     int step = GetNextActivePage(m_nCurPage, -1);
@@ -245,6 +247,7 @@ void CQV_AssistentSheet::OnClickedBack()
     }
     EnableButton(IDC_QV_FORWARD, TRUE);
     OkToClose(0);
+    PageChangeGuard::Finishing finishing(m_pageChange);
     GetActivePage()->PastClickedBack();
 }
 

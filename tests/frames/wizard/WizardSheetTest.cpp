@@ -860,6 +860,27 @@ INSTANTIATE_TEST_SUITE_P(StagesAndInputs, WizardSheetInputDuringChange,
                                                               Input::Mnemonic, Input::Timer, Input::TimerProcedure,
                                                               Input::Posted)));
 
+// A page with nothing to do goes on by itself from Forward's last step: its own Forward is the
+// next change and goes through, once, to the last page.
+TEST_F(WizardSheetTest, APageGoesOnByItselfFromForwardsLastStep)
+{
+    int page = -1;
+    std::vector<std::string> log;
+    m_pages[1]->m_past = [&] { m_sheet->OnClickedForward(); };
+    Step([&](CTestSheet& sheet) {
+        m_log.clear();
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        log = m_log;
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"<p1>:kill 1", "<p2>:forward", "<p2>:kill 2", "<p3>:forward"}));
+    EXPECT_EQ(m_pages[2]->m_activations, 1);
+}
+
 // The first page's check asks the user in a box and refuses; while the box is up the host's
 // timer jumps to the last page. That jump is not the page's answer: it is refused, the sheet
 // stays on the first page and the last page never comes up, so nothing the first page refused
