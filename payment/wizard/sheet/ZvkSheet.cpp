@@ -265,16 +265,20 @@ int CZvkSheet::PruefeAktiveSeite()
     CQV_AssistentPage* seite = GetActivePage();
     if (seite == NULL)
         return 0;
-    int id = seite->CheckPage();
+    int id = CheckPageAsChange(seite);
     if (id != 0)
         if (CWnd* control = seite->GetDlgItem(id))
             control->SetFocus();
     return id;
 }
 
+// "Weiter >" while a change runs (a second click while the page is checked or the next page comes
+// up) starts nothing; a sheet ended while the page was checked goes on to no page.
 void CZvkSheet::OnWeiter()
 {
-    if (PruefeAktiveSeite() == 0)
+    if (!m_pageChange.AdmitsStep())
+        return;
+    if (PruefeAktiveSeite() == 0 && IsRunning())
         OnClickedForward();
 }
 

@@ -425,16 +425,16 @@ void CQvBarAssiSheet20::UpdateNavigationButtons()
     EnableButton(IDC_QV_BACK, GetNextActivePage(current, -1) != 0);
 }
 
-// The page's check for an agenda click runs as a page change: what the user does while it asks
-// (it may pump messages) starts nothing, and a sheet ended meanwhile changes no page.
+WORD CQvBarAssiSheet20::CheckPageAsChange(CQV_AssistentPage* page)
+{
+    PageChangeGuard::Scope changing(m_pageChange);
+    return page->CheckPage();
+}
+
+// A sheet ended while the page's check for an agenda click ran changes no page.
 bool CQvBarAssiSheet20::PageCompleteForAgenda(CQvBarAssiPage20* page)
 {
-    {
-        PageChangeGuard::Scope changing(m_pageChange);
-        if (page->CheckPage() != 0)
-            return false;
-    }
-    return IsRunning() != 0;
+    return CheckPageAsChange(page) == 0 && IsRunning() != 0;
 }
 
 LRESULT CQvBarAssiSheet20::OnSelfCanChange(WPARAM wParam, LPARAM lParam)

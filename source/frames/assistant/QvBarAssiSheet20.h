@@ -96,6 +96,9 @@ protected:
     void InitAgenda();
     void OnDocumentCompleteQvagenda();
     void PaintHeaderBand(HDC dc);
+    // The page's CheckPage run as a page change: what the user does while it asks (it may pump
+    // messages) starts nothing. 0 when the page is complete, else the control it names.
+    WORD CheckPageAsChange(CQV_AssistentPage* page);
 
     virtual void OnOK();
     virtual void OnPaint();

@@ -73,10 +73,13 @@ LPCDLGTEMPLATE CQV_AssistentPage::GetDlgTemplateHandle(HINSTANCE* phInst)
     return FindDialogTemplate(m_lpszTemplateName, phInst);
 }
 
+// The page's creation is a step of the change that shows it: a jump from its OnInitDialog is the
+// page's own.
 int CQV_AssistentPage::CreatePage(int show)
 {
     if (m_pSheet == NULL)
         return 0;
+    PageChangeGuard::OwnMessages creating(m_pSheet->m_pageChange);
     if (!Create(m_lpszTemplateName, m_pSheet))
         return 0;
     if (show && !IsWindowVisible())
@@ -293,8 +296,9 @@ int CQV_AssistentPage::ProcessTab(MSG* pMsg)
     HWND parent = ::GetParent(focus);
     if (parent != m_hWnd && (HasClass(parent, "combobox") || HasClass(parent, "comboboxex32") || HasClass(parent, "spinner")))
         from = parent;
+    // Through the window procedure, as the button's click: see CQV_AssistentSheet::PreTranslateMessage.
     if (isReturn && HasClass(focus, "button") && !(code & DLGC_RADIOBUTTON)) {
-        if (WindowProc(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), 0) != 0)
+        if (SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), 0) != 0)
             return 1;
     }
     for (HWND step = ::GetWindow(from, back ? GW_HWNDPREV : GW_HWNDNEXT);; step = ::GetWindow(step, back ? GW_HWNDPREV : GW_HWNDNEXT)) {

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CQV_AssistentSheet, CDialog)
     ON_COMMAND(IDC_QV_APPLY, OnApplyCommand)
     ON_MESSAGE(UWM_TAB_CHANGING, OnTabChanging)
     ON_MESSAGE(UWM_TAB_CHANGED, OnTabChanged)
+    ON_MESSAGE(UWM_RELAYED_TIMER, OnRelayedTimer)
     ON_WM_CLOSE()
     ON_WM_CREATE()
     ON_WM_PAINT()
@@ -211,7 +212,7 @@ void CQV_AssistentSheet::RemovePage(int index)
         if (m_nCurPage >= GetPageCount())
             m_nCurPage = GetPageCount() - 1;
         if (m_nCurPage >= 0 && m_hWnd != NULL) {
-            SetActivePage(m_nCurPage, 1);
+            ShowPage(m_nCurPage, 1);
             if (m_nMode == eWizardMode && ::GetDlgItem(m_hWnd, IDC_QV_FORWARD) != NULL) {
                 OkToClose(GetNextActivePage(m_nCurPage, 1) == 0 ? 1 : 0);
                 EnableButton(IDC_QV_BACK, GetNextActivePage(m_nCurPage, -1) != 0);
@@ -572,7 +573,7 @@ int CQV_AssistentSheet::InitOtherItems(HWND hWnd)
                 page->CreatePage(0);
         }
     }
-    SetActivePage(m_nCurPage, m_bCreateOnWMCreate);
+    ShowPage(m_nCurPage, m_bCreateOnWMCreate);
     if (m_nMode == eTabMode) {
         if (!m_tab.Create(CRect(0, 0, 100, 10), this, IDC_QV_TABSTRIP))
             return -1;
@@ -882,12 +883,14 @@ int CQV_AssistentSheet::PreProcessKeyOnAgendaControl(MSG* pMsg)
     return 0;
 }
 
+// Return on a push button goes through the window procedure, as the button's click does: taken
+// by a loop that pumps while a page change runs, it is a message handled meanwhile.
 BOOL CQV_AssistentSheet::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
         HWND focus = ::GetFocus();
         if (IsPushButton(focus) &&
-            WindowProc(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), (LPARAM)focus) != 0)
+            SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), BN_CLICKED), (LPARAM)focus) != 0)
             return TRUE;
     }
     if (ProcessCtrlTab(pMsg))

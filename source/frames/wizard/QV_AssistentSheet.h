@@ -131,6 +131,7 @@ protected:
     virtual void OnDestroy();
     void OnHelp();
     void OnApplyCommand() { OnApply(); }
+    LRESULT OnRelayedTimer(WPARAM number, LPARAM unused);
 
     static CWnd* GetSafeOwner(CWnd* parent, HWND* pWndTop);
     int IsHelpEnabled();
@@ -151,6 +152,7 @@ protected:
     bool IsPushButton(HWND hWnd) const;
     bool FocusWantsAllKeys() const;
     int IsRunning() const;
+    bool EndedMeanwhile(int running) const;
     void RunSheetLoop();
 
     DECLARE_MESSAGE_MAP()
@@ -191,12 +193,13 @@ protected:
     int m_nStartFocusPlace;
     UINT m_nHelpID;
     WPARAM m_msgQuitCode = 0;
-    PageChangeGuard m_pageChange; // a page change, close or apply runs: the pages' checks may pump messages
+    PageChangeGuard m_pageChange{this}; // a page change, close or apply runs: the pages' code may pump messages
 
     static int ms_bUseSmallFont;
 
 private:
     void CommonConstruct(int mode, CWnd* parent, UINT startPage);
+    int ShowPage(int index, int show);
     void ShowCurrentPage(CQV_AssistentPage* page, const CRect& oldRect);
     CRect PageRectInSheet(CQV_AssistentPage* page) const;
     int ChangePage(int target);

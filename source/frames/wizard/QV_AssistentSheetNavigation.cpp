@@ -35,13 +35,24 @@ void CQV_AssistentSheet::ShowCurrentPage(CQV_AssistentPage* page, const CRect& o
     m_nHelpID = page->m_nIDHelp;
 }
 
+// A jump that a message handled while a change pumps asks for is refused: it would start a
+// change inside the running one.
 int CQV_AssistentSheet::SetActivePage(int index, int show)
+{
+    return m_pageChange.AdmitsJump() ? ShowPage(index, show) : 0;
+}
+
+// Activates the page without asking the current one (the running change's own step). A sheet
+// ended while the page was asked to show (its pumping let a Cancel through) shows and loads no
+// page: 0.
+int CQV_AssistentSheet::ShowPage(int index, int show)
 {
     CQV_AssistentPage* page = GetPage(index);
     if (page == NULL)
         return 0;
     CRect oldRect = PageRectInSheet(GetActivePage());
     const int jumps = m_pageChange.Jumps();
+    const int running = IsRunning();
     if (!page->OnSetActive(show))
         return 0;
     if (m_pageChange.Jumps() != jumps) {
@@ -50,6 +61,8 @@ int CQV_AssistentSheet::SetActivePage(int index, int show)
             page->ShowWindow(SW_HIDE);
         return 1;
     }
+    if (EndedMeanwhile(running))
+        return 0;
     if (m_nMode == eWizardMode) {
         m_nCurPage = index;
         UpdateTitle();
@@ -82,15 +95,23 @@ LRESULT CQV_AssistentSheet::OnTabChanging(WPARAM oldIndex, LPARAM newIndex)
     return 0;
 }
 
+// The new page shows as part of the change: what the user does while it loads (it may pump
+// messages) starts nothing.
 LRESULT CQV_AssistentSheet::OnTabChanged(WPARAM newIndex, LPARAM unused)
 {
     UNUSED(unused);
+    PageChangeGuard::Scope changing(m_pageChange);
     int previous = m_nCurPage;
     const int jumps = m_pageChange.Jumps();
-    if (!SetActivePage((int)newIndex, 1) && m_pageChange.Jumps() == jumps) {
-        SetActivePage(previous, 1);
+    if (!ShowTarget((int)newIndex, previous) && m_pageChange.Jumps() == jumps && IsRunning())
         m_tab.SetShownTab(previous);
-    }
+    return 0;
+}
+
+LRESULT CQV_AssistentSheet::OnRelayedTimer(WPARAM number, LPARAM unused)
+{
+    UNUSED(unused);
+    m_pageChange.RunRelayedTimer(number);
     return 0;
 }
 
@@ -107,6 +128,12 @@ void CQV_AssistentSheet::FocusFirstTabStop(CWnd* page)
 int CQV_AssistentSheet::IsRunning() const
 {
     return m_hWnd != NULL && ::IsWindow(m_hWnd) && m_nResult == -1;
+}
+
+// Whether a sheet that ran (running: IsRunning() before) was ended since.
+bool CQV_AssistentSheet::EndedMeanwhile(int running) const
+{
+    return running && !IsRunning();
 }
 
 // Asks the current page to let go for the target.
@@ -133,7 +160,7 @@ int CQV_AssistentSheet::LeavePage(CQV_AssistentPage* page, int target)
         PageChangeGuard::Asking asking(m_pageChange, page);
         agreed = page->OnKillActive(target);
     }
-    return agreed && m_pageChange.Jumps() == jumps && (!running || IsRunning());
+    return agreed && m_pageChange.Jumps() == jumps && !EndedMeanwhile(running);
 }
 
 // Hides the current page after it agreed and shows the target; false when refused or failed,
@@ -150,29 +177,34 @@ int CQV_AssistentSheet::ChangePage(int target)
 }
 
 // Activates the target page after the current one let go, the previous page again when it
-// fails. False when it failed or a jump of the target's own OnSetActive overtook it.
+// fails. False when it failed, a jump of the target's own OnSetActive overtook it, or the sheet
+// was ended while the target came up: the change then goes no further.
 int CQV_AssistentSheet::ShowTarget(int target, int previous)
 {
     const int jumps = m_pageChange.Jumps();
-    const int shown = SetActivePage(target, 1);
-    if (m_pageChange.Jumps() != jumps)
+    const int running = IsRunning();
+    const int shown = ShowPage(target, 1);
+    if (m_pageChange.Jumps() != jumps || EndedMeanwhile(running))
         return 0;
     if (!shown)
-        SetActivePage(previous, 1);
+        ShowPage(previous, 1);
     return shown;
 }
 
 // Forward, Back and Apply are the user's: while a change, close or apply runs they start nothing.
+// The change holds the guard to its end: the page left is asked, the new page shows, loads its
+// data and takes Forward's step, and each of them may pump messages. From that last step the new
+// page may go on by itself (it calls Forward or Back, a page with nothing to do, say).
 void CQV_AssistentSheet::OnClickedForward()
 {
-    if (m_nMode != eWizardMode || m_pageChange.IsBusy())
+    if (m_nMode != eWizardMode || !m_pageChange.AdmitsStep())
         return;
     CQV_AssistentPage* current = GetActivePage();
     if (current == NULL)
         return;
+    PageChangeGuard::Scope changing(m_pageChange);
     int step = GetNextActivePage(m_nCurPage, 1);
     if (step == 0) {
-        PageChangeGuard::Scope changing(m_pageChange);
         current->OnProcessClose();
         return;
     }
@@ -189,13 +221,15 @@ void CQV_AssistentSheet::OnClickedForward()
     } else {
         FocusFirstTabStop(page);
     }
+    PageChangeGuard::Finishing finishing(m_pageChange);
     page->PastClickedForward();
 }
 
 void CQV_AssistentSheet::OnClickedBack()
 {
-    if (m_nMode != eWizardMode || m_nCurPage == 0 || m_pageChange.IsBusy())
+    if (m_nMode != eWizardMode || m_nCurPage == 0 || !m_pageChange.AdmitsStep())
         return;
+    PageChangeGuard::Scope changing(m_pageChange);
     int step = GetNextActivePage(m_nCurPage, -1);
     if (step == 0)
         return;
@@ -213,16 +247,20 @@ void CQV_AssistentSheet::OnClickedBack()
     }
     EnableButton(IDC_QV_FORWARD, TRUE);
     OkToClose(0);
+    PageChangeGuard::Finishing finishing(m_pageChange);
     GetActivePage()->PastClickedBack();
 }
 
 // The programmatic jump. A page calls it from its own code, also from inside a running change
-// (its close, Apply's OnOK, its check), so it is not refused while one runs.
+// (its close, Apply's OnOK, its check, its activation), and then it goes through; a jump from a
+// message handled while a change pumps (the host's timer, a posted message) is refused. The
+// jump holds the guard to its end.
 int CQV_AssistentSheet::ActivatePage(int index, int focusCtrl)
 {
     CQV_AssistentPage* target = GetPage(index);
-    if (target == NULL)
+    if (target == NULL || !m_pageChange.AdmitsJump())
         return -1;
+    PageChangeGuard::Scope jumping(m_pageChange);
     int previous = m_nCurPage;
     CQV_AssistentPage* current = GetActivePage();
     if (current != NULL && !LeavePage(index))

@@ -51,6 +51,12 @@ public:
             m_check();
         return CQvBarAssiPage20::OnKillActive(nextPage);
     }
+    void InitPage(int reason) override
+    {
+        CQvBarAssiPage20::InitPage(reason);
+        if (m_init)
+            m_init();
+    }
     int m_incomplete = 0;
     int m_kills = 0;
     int m_pageChecks = 0;
@@ -58,6 +64,8 @@ public:
     std::function<void()> m_check;
     // The agenda's check of the page (it may ask the user, pumping messages).
     std::function<void()> m_pageCheck;
+    // Run when the shown page loads its data (a long operation that pumps messages, say).
+    std::function<void()> m_init;
     int m_value = 0;
 
 protected:
@@ -103,6 +111,14 @@ public:
     {
         LPARAM at = MAKELPARAM(5, index * AGENDA_STANDIN_ROW_HEIGHT + 5);
         ::SendMessageA(AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    }
+    // The same click posted, as it waits while a loop that pumps messages runs.
+    void PostClickItem(int index)
+    {
+        LPARAM at = MAKELPARAM(5, index * AGENDA_STANDIN_ROW_HEIGHT + 5);
+        ASSERT_TRUE(::IsWindowEnabled(AgendaWindow()) && ::IsWindowVisible(AgendaWindow()));
+        ::PostMessageA(AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageA(AgendaWindow(), WM_LBUTTONUP, 0, at);
     }
     void SetFlags(int index, long flags)
     {
@@ -248,10 +264,7 @@ TEST_F(AssistantSheetTest, AnAgendaClickWhileThePagesCheckRunsStartsNoSecondChan
     m_pages[0]->m_check = [&] {
         if (m_pages[0]->m_kills > 1)
             return;
-        LPARAM at = MAKELPARAM(5, 1 * AGENDA_STANDIN_ROW_HEIGHT + 5);
-        ASSERT_TRUE(::IsWindowEnabled(m_sheet->AgendaWindow()) && ::IsWindowVisible(m_sheet->AgendaWindow()));
-        ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::PostMessageA(m_sheet->AgendaWindow(), WM_LBUTTONUP, 0, at);
+        m_sheet->PostClickItem(1);
         PumpAll();
     };
     Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
@@ -265,6 +278,35 @@ TEST_F(AssistantSheetTest, AnAgendaClickWhileThePagesCheckRunsStartsNoSecondChan
     EXPECT_EQ(page, 1);
     EXPECT_TRUE(firstHidden);
     EXPECT_FALSE(Has("Event ItemClicked(1)")) << Log();
+}
+
+// Forward shows the second page, which pumps messages while it loads its data; meanwhile the
+// user clicks the agenda's next item. The item starts nothing inside the running change: the
+// change goes to its end on the second page, which is not asked to let go, and the last page is
+// never created.
+TEST_F(AssistantSheetTest, AnAgendaClickWhileTheNewPageLoadsStartsNothing)
+{
+    Build(IDD_ASSI_SHEET);
+    int page = -1, loads = 0;
+    bool lastCreated = true;
+    m_pages[1]->m_init = [&] {
+        if (++loads > 1)
+            return;
+        m_sheet->PostClickItem(2);
+        PumpAll();
+    };
+    Step([](CTestAssiSheet& sheet) { ::SendMessageA(::GetDlgItem(sheet.m_hWnd, IDC_QV_FORWARD), BM_CLICK, 0, 0); });
+    Step([&](CTestAssiSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        lastCreated = m_pages[2]->m_hWnd != NULL;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(page, 1);
+    EXPECT_FALSE(lastCreated);
+    EXPECT_EQ(m_pages[1]->m_kills, 0) << "the page coming up was asked to let go";
+    EXPECT_EQ(m_pages[1]->m_pageChecks, 0) << "the page coming up was checked for the agenda";
+    EXPECT_FALSE(Has("Event ItemClicked(2)")) << Log();
 }
 
 TEST_F(AssistantSheetTest, DisablingAPageDisablesItsItemAndMovesAway)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -152,12 +153,27 @@ void ClickApply(CTestSheet& sheet)
     ::SendMessageA(apply, BM_CLICK, 0, 0);
 }
 
-// The first page's check pumps messages; meanwhile the user clicks the third tab. One page
+// The user clicks the second tab. The change pumps messages while the first page is asked, the
+// second is asked to show, or loads its data; meanwhile the user clicks the third tab. One page
 // change at a time: the second click changes nothing, one page is shown, the strip marks it.
-TEST_F(TabSheetTest, ATabClickWhileThePagesCheckRunsStartsNoSecondChange)
+enum class TabChangeStage { Check, Activate, Init };
+
+class TabSheetClickDuringChange : public TabSheetTest, public ::testing::WithParamInterface<TabChangeStage> {
+protected:
+    std::function<void()>& Hook()
+    {
+        switch (GetParam()) {
+        case TabChangeStage::Check: return m_pages[0]->m_check;
+        case TabChangeStage::Activate: return m_pages[1]->m_activate;
+        default: return m_pages[1]->m_init;
+        }
+    }
+};
+
+TEST_P(TabSheetClickDuringChange, ATabClickWhileTheChangeRunsStartsNoSecondChange)
 {
     int checks = 0, current = -1, strip = -1, visible = 0;
-    m_pages[0]->m_check = [&] {
+    Hook() = [&] {
         if (++checks > 1)
             return;
         ClickTab(*m_sheet, 2);
@@ -176,7 +192,11 @@ TEST_F(TabSheetTest, ATabClickWhileThePagesCheckRunsStartsNoSecondChange)
     EXPECT_EQ(strip, 1);
     EXPECT_EQ(visible, 1);
     EXPECT_EQ(m_pages[2]->m_activations, 0) << "the third page was asked to show";
+    EXPECT_EQ(m_pages[1]->m_activations, 1) << "the second page was asked to show again";
 }
+
+INSTANTIATE_TEST_SUITE_P(CheckActivationOrLoad, TabSheetClickDuringChange,
+                         ::testing::Values(TabChangeStage::Check, TabChangeStage::Activate, TabChangeStage::Init));
 
 // Apply's check of the first page pumps messages; meanwhile the user clicks the third tab and
 // Apply again. The page stays, its check and its OnOK run once.
@@ -260,3 +280,25 @@ TEST_F(TabSheetTest, ACancelWhileThePagesCheckRunsChangesNoPage)
 }
 
 } // namespace
+
+// The user clicks the second tab, and while its page is asked to show (it handles waiting
+// messages) clicks Cancel. The sheet ends and the change goes no further: the page does not load
+// its data after its window went with the sheet, and the first page is not asked to show again.
+TEST_F(TabSheetTest, ACancelWhileTheNewPageIsAskedToShowEndsTheChange)
+{
+    int cancels = 0, loads = 0, firstActivations = -1;
+    m_pages[1]->m_activate = [&] {
+        if (cancels++ > 0)
+            return;
+        firstActivations = m_pages[0]->m_activations;
+        PostClick(*m_sheet, IDCANCEL);
+        PumpPending();
+    };
+    m_pages[1]->m_init = [&] { ++loads; };
+    Step([](CTestSheet& sheet) { ClickTab(sheet, 1); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(loads, 0) << "the page loaded its data after the sheet ended";
+    EXPECT_EQ(m_pages[0]->m_activations, firstActivations) << "the first page was asked to show again";
+    EXPECT_TRUE(Logged("<p1>:cancel"));
+}

@@ -28,7 +28,37 @@ LRESULT CWizardMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_ENTERIDLE)
         ++m_enterIdle;
+    if ((message == WM_TIMER && wParam == kTaskTimer) || message == UWM_HOST_TASK) {
+        if (message == WM_TIMER)
+            KillTimer(kTaskTimer);
+        if (m_task)
+            m_task();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+CWizardMainWnd* s_timerProcHost = nullptr;
+
+void CALLBACK RunHostTask(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(NULL, id);
+    try {
+        if (s_timerProcHost != nullptr && s_timerProcHost->m_task)
+            s_timerProcHost->m_task();
+    } catch (...) {
+        ADD_FAILURE() << "the host's task threw";
+    }
+}
+
+} // namespace
+
+void CWizardMainWnd::StartTaskTimerProc()
+{
+    s_timerProcHost = this;
+    ::SetTimer(NULL, 0, 1, RunHostTask);
 }
 
 BEGIN_MESSAGE_MAP(CTestPage, CQV_AssistentPage)
@@ -43,6 +73,7 @@ void CTestPage::Log(const std::string& what)
 
 BEGIN_MESSAGE_MAP(CTestSheet, CQV_AssistentSheet)
     ON_BN_CLICKED(IDC_SHEET_CHECK, OnSheetCheck)
+    ON_BN_CLICKED(IDC_SHEET_BUTTON, OnSheetButton)
 END_MESSAGE_MAP()
 
 LRESULT CTestSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -130,6 +161,14 @@ void PumpPending()
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
+}
+
+void PumpAsTheApplication()
+{
+    MSG msg;
+    for (int pass = 0; pass < 20; ++pass)
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+            theApp.PumpMessage();
 }
 
 void PostClick(CWnd& parent, int id)

@@ -18,12 +18,20 @@ class CWizardTestApp : public CWinApp {
 };
 extern CWizardTestApp theApp;
 
+// Posted to the host's main window: it runs its task.
+#define UWM_HOST_TASK (WM_APP + 7)
+
 class CWizardMainWnd : public CWnd {
 public:
     void CreateHost();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     int m_paletteRequests = 0;
     int m_enterIdle = 0;
+    // What the host does on its timer kTaskTimer (which it kills first) or on UWM_HOST_TASK.
+    std::function<void()> m_task;
+    static const UINT_PTR kTaskTimer = 7;
+    // Starts a timer of the thread, without a window, whose timer procedure runs the task once.
+    void StartTaskTimerProc();
 };
 
 class CTestPage : public CQV_AssistentPage {
@@ -53,7 +61,25 @@ public:
         else
             CQV_AssistentPage::OnProcessClose();
     }
-    void PastClickedForward() override { Log("forward"); }
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CQV_AssistentPage::OnInitDialog();
+        if (m_initDialog)
+            m_initDialog();
+        return result;
+    }
+    void InitPage(int reason) override
+    {
+        CQV_AssistentPage::InitPage(reason);
+        if (m_init)
+            m_init();
+    }
+    void PastClickedForward() override
+    {
+        Log("forward");
+        if (m_past)
+            m_past();
+    }
     void PastClickedBack() override { Log("back"); }
     void OnOK() override
     {
@@ -79,9 +105,22 @@ public:
     std::function<void()> m_ok;
     // Run when the page is asked to show, after its window stands.
     std::function<void()> m_activate;
+    // Run when the page's window is created (OnInitDialog), after the base.
+    std::function<void()> m_initDialog;
+    // Run when the shown page loads its data (InitPage), after the base.
+    std::function<void()> m_init;
+    // Run on the new page after Forward.
+    std::function<void()> m_past;
+    // Run when the page's button (IDC_PAGE_BUTTON) is clicked.
+    std::function<void()> m_button;
 
 protected:
-    void OnPageButton() { ++m_buttonClicks; }
+    void OnPageButton()
+    {
+        ++m_buttonClicks;
+        if (m_button)
+            m_button();
+    }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -96,6 +135,8 @@ public:
     // Steps run one per idle pass of the sheet's loop; the sheet is cancelled when they run out.
     std::deque<std::function<void(CTestSheet&)>> m_steps;
     int m_sheetCheckCommands = 0;
+    // Run when a host's own push button IDC_SHEET_BUTTON on the sheet is clicked.
+    std::function<void()> m_sheetButton;
 
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -103,6 +144,11 @@ public:
 
 protected:
     void OnSheetCheck() { ++m_sheetCheckCommands; }
+    void OnSheetButton()
+    {
+        if (m_sheetButton)
+            m_sheetButton();
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -131,6 +177,9 @@ void SetModifiers(bool shift, bool control);
 std::string WindowText(HWND hWnd);
 // Handles what is waiting, as a long operation's loop that pumps messages does.
 void PumpPending();
+// Handles what is waiting as the application's own loop does: keys pass the windows'
+// PreTranslateMessage first (Return on a button, Alt with a mnemonic).
+void PumpAsTheApplication();
 // A click posted to an enabled, visible button of the parent.
 void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);

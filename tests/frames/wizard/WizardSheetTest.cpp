@@ -2,13 +2,17 @@
 // clicks, posted keys and calls: titles, Forward texts, navigation, refusals, removal of
 // pages, the close on the last page, Cancel and WM_QUIT.
 #include "WizardHost.h"
+#include "MessageBoxCatcher.h"
 #include "frames/dialogs/LoopProgressDlg.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -292,9 +296,11 @@ TEST_P(WizardSheetOwnJump, ThePagesOwnJumpShowsTheNamedControlAndClicksMeanwhile
                             [&](const std::string& entry) { return entry.rfind(caption + ":kill", 0) == 0; }),
               1);
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), caption + ":close"), how.fromCheck ? 0 : 1);
-    for (int other = 1; other < 3; ++other)
-        if (other != how.from)
+    for (int other = 1; other < 3; ++other) {
+        if (other != how.from) {
             EXPECT_EQ(m_pages[other]->m_activations, 0) << "page " << other << " was asked to show";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromCloseOrCheck, WizardSheetOwnJump,
@@ -714,15 +720,21 @@ INSTANTIATE_TEST_SUITE_P(ForwardBackOrClose, WizardSheetJumpingCheck,
                                            JumpingCheck{2, IDC_QV_BACK}));
 
 // The second page, asked to show by Forward, jumps on to the last page itself (nothing to do on
-// it, say). The jump's page stands: it alone shows, current, with the named control focused,
-// the title and the Forward text its own; Forward's own steps after the change are not done.
-TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
+// it, say): from its OnSetActive, or from its OnInitDialog when Forward creates its window. The
+// jump's page stands: it alone shows, current, with the named control focused, the title and
+// the Forward text its own; Forward's own steps after the change are not done.
+class WizardSheetJumpWhenShown : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(WizardSheetJumpWhenShown, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
 {
     int jump = 0;
     Seen after{};
     JumpSeen seen;
     bool secondShown = true;
-    m_pages[1]->m_activate = [&] { jump = m_sheet->ActivatePage(2, IDC_REMARK); };
+    (GetParam() ? m_pages[1]->m_initDialog : m_pages[1]->m_activate) = [&] {
+        jump = m_sheet->ActivatePage(2, IDC_REMARK);
+    };
     Step([&](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
     Step([&](CTestSheet& sheet) {
         after = Look(sheet);
@@ -737,3 +749,271 @@ TEST_F(WizardSheetTest, APageThatJumpsOnWhenItIsShownLeavesTheJumpsPage)
     EXPECT_FALSE(Logged("<p2>:forward"));
     EXPECT_FALSE(Logged("<p3>:forward"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FromActivationOrCreation, WizardSheetJumpWhenShown, ::testing::Values(false, true));
+
+// Forward from the second page to the last one pumps messages in one of its stages: the page
+// left is asked, the last page is asked to show, its window is created (OnInitDialog), it loads
+// its data, or takes Forward's own step.
+// Meanwhile the user clicks Forward or Back, presses Return on Forward or Forward's mnemonic,
+// or the host's timer or a message posted to the host jumps to the first page. None of it
+// starts anything inside the running change: the change goes to its end on the last page, the
+// page left is asked once, the last page is asked to show once and not closed, the host's jump
+// is refused.
+enum class Stage { Check, Activate, Create, Init, PastForward };
+enum class Input { Forward, Back, Return, Mnemonic, Timer, TimerProcedure, Posted };
+
+void PrintTo(const std::tuple<Stage, Input>& how, std::ostream* os)
+{
+    static const char* const stages[] = {"check", "activate", "create", "init", "past forward"};
+    static const char* const inputs[] = {"Forward", "Back", "Return", "mnemonic", "timer", "timer procedure", "posted"};
+    *os << stages[(int)std::get<0>(how)] << " / " << inputs[(int)std::get<1>(how)];
+}
+
+class WizardSheetInputDuringChange : public WizardSheetTest,
+                                     public ::testing::WithParamInterface<std::tuple<Stage, Input>> {
+protected:
+    // The stage's hook of the page that runs it.
+    std::function<void()>& Hook(Stage stage)
+    {
+        switch (stage) {
+        case Stage::Check: return m_pages[1]->m_check;
+        case Stage::Activate: return m_pages[2]->m_activate;
+        case Stage::Create: return m_pages[2]->m_initDialog;
+        case Stage::Init: return m_pages[2]->m_init;
+        default: return m_pages[2]->m_past;
+        }
+    }
+    // Delivers the input as the user or the host would, and lets the application's loop handle it.
+    void Deliver(Input input)
+    {
+        HWND forward = Item(*m_sheet, IDC_QV_FORWARD);
+        switch (input) {
+        case Input::Forward: PostClick(*m_sheet, IDC_QV_FORWARD); break;
+        case Input::Back: PostClick(*m_sheet, IDC_QV_BACK); break;
+        case Input::Return:
+            ::SetFocus(forward);
+            PostKey(VK_RETURN);
+            break;
+        case Input::Mnemonic: {
+            const std::string text = WindowText(forward);
+            ASSERT_NE(text.find('&'), std::string::npos) << text;
+            ::SetFocus(forward);
+            PostSysChar((char)::tolower((unsigned char)text[text.find('&') + 1]));
+            break;
+        }
+        case Input::Timer:
+            ::SetTimer(m_host.m_hWnd, CWizardMainWnd::kTaskTimer, 1, NULL);
+            ::Sleep(30);
+            break;
+        case Input::TimerProcedure:
+            m_host.StartTaskTimerProc();
+            ::Sleep(30);
+            break;
+        case Input::Posted: m_host.PostMessage(UWM_HOST_TASK); break;
+        }
+        PumpAsTheApplication();
+    }
+};
+
+TEST_P(WizardSheetInputDuringChange, StartsNothingInsideTheRunningChange)
+{
+    const Stage stage = std::get<0>(GetParam());
+    const Input input = std::get<1>(GetParam());
+    int delivered = 0, jump = -2, page = -1;
+    std::vector<std::string> log;
+    std::vector<bool> shown;
+    m_host.m_task = [&] { jump = m_sheet->ActivatePage(0, 0); };
+    Step([](CTestSheet& sheet) { sheet.ActivatePage(1, 0); });
+    Step([&](CTestSheet& sheet) {
+        Hook(stage) = [&] {
+            if (delivered++ == 0)
+                Deliver(input);
+        };
+        m_log.clear();
+        for (auto& each : m_pages)
+            each->m_activations = 0;
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        log = m_log;
+        for (auto& each : m_pages)
+            shown.push_back(each->m_hWnd != NULL && ::IsWindowVisible(each->m_hWnd));
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"<p2>:kill 2", "<p3>:forward"}));
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(m_pages[0]->m_activations, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 1);
+    if (input == Input::Timer || input == Input::TimerProcedure || input == Input::Posted) {
+        EXPECT_EQ(jump, -1) << "the host's jump was not refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesAndInputs, WizardSheetInputDuringChange,
+                         ::testing::Combine(::testing::Values(Stage::Check, Stage::Activate, Stage::Create,
+                                                              Stage::Init, Stage::PastForward),
+                                            ::testing::Values(Input::Forward, Input::Back, Input::Return,
+                                                              Input::Mnemonic, Input::Timer, Input::TimerProcedure,
+                                                              Input::Posted)));
+
+// A page with nothing to do goes on by itself from Forward's last step: its own Forward is the
+// next change and goes through, once, to the last page.
+TEST_F(WizardSheetTest, APageGoesOnByItselfFromForwardsLastStep)
+{
+    int page = -1;
+    std::vector<std::string> log;
+    m_pages[1]->m_past = [&] { m_sheet->OnClickedForward(); };
+    Step([&](CTestSheet& sheet) {
+        m_log.clear();
+        Click(sheet, IDC_QV_FORWARD);
+    });
+    Step([&](CTestSheet& sheet) {
+        page = sheet.GetCurrentPageIndex();
+        log = m_log;
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"<p1>:kill 1", "<p2>:forward", "<p2>:kill 2", "<p3>:forward"}));
+    EXPECT_EQ(m_pages[2]->m_activations, 1);
+}
+
+// The first page's check asks the user in a box and refuses; while the box is up the host's
+// timer jumps to the last page. That jump is not the page's answer: it is refused, the sheet
+// stays on the first page and the last page never comes up, so nothing the first page refused
+// is closed or saved from there.
+TEST_F(WizardSheetTest, AHostsJumpWhileThePagesCheckAsksDoesNotPassItsRefusal)
+{
+    const char caption[] = "Pr\xFC" "fung";
+    int jump = 0, page = -1;
+    bool boxUp = false;
+    m_host.m_task = [&] {
+        HWND box = ::FindWindowA("#32770", caption);
+        boxUp = box != NULL && ::IsWindowVisible(box);
+        jump = m_sheet->ActivatePage(2, 0);
+        if (box != NULL)
+            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    };
+    m_pages[0]->m_check = [&] {
+        m_pages[0]->m_refuse = 1;
+        ::SetTimer(m_host.m_hWnd, CWizardMainWnd::kTaskTimer, 1, NULL);
+        ::MessageBoxA(m_sheet->m_hWnd, "Die Angaben sind unvollst\xE4ndig.", caption, MB_OK);
+    };
+    MessageBoxCatcher unanswered(IDOK); // should the host not answer the box
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_TRUE(boxUp) << "the host's timer came after the box";
+    EXPECT_EQ(jump, -1);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the last page came up";
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:kill 1")), 1);
+    EXPECT_FALSE(Logged("<p3>:close"));
+}
+
+// The first page's check reads data, handling waiting messages as the application's loop does,
+// and then refuses. Meanwhile the user presses Return on a push button that jumps to the last
+// page: one of the page's own, or one the host put on the sheet. The key is handled as a click
+// on the button is: the jump starts no change inside the running one, the sheet stays on the
+// first page and the last page never comes up.
+class WizardSheetReturnDuringCheck : public WizardSheetTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The button Return is pressed on, with its handler set to run the jump.
+    HWND JumpButton(bool onSheet, std::function<void()> jump)
+    {
+        if (!onSheet) {
+            m_pages[0]->m_button = jump;
+            return Item(*m_pages[0], IDC_PAGE_BUTTON);
+        }
+        m_sheet->m_sheetButton = jump;
+        return ::CreateWindowExA(0, "button", "&Springen", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 7, 110,
+                                 60, 14, m_sheet->m_hWnd, (HMENU)(UINT_PTR)IDC_SHEET_BUTTON, NULL, NULL);
+    }
+};
+
+TEST_P(WizardSheetReturnDuringCheck, AJumpButtonsReturnIsRefusedAndDoesNotPassTheRefusal)
+{
+    int jump = -2, jumps = 0, checks = 0, page = -1;
+    m_pages[0]->m_check = [&] {
+        if (checks++ > 0)
+            return;
+        m_pages[0]->m_refuse = 1;
+        HWND button = JumpButton(GetParam(), [&] {
+            ++jumps;
+            jump = m_sheet->ActivatePage(2, 0);
+        });
+        ASSERT_NE(button, (HWND)NULL);
+        ::SetFocus(button);
+        PostKey(VK_RETURN);
+        PumpAsTheApplication();
+    };
+    Step([](CTestSheet& sheet) { Click(sheet, IDC_QV_FORWARD); });
+    Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(jumps, 1) << "Return did not reach the button";
+    EXPECT_EQ(jump, -1);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(m_pages[2]->m_activations, 0) << "the last page came up";
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), std::string("<p1>:kill 1")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageOrSheetButton, WizardSheetReturnDuringCheck, ::testing::Values(false, true));
+
+// Forward or Back brings up the second page, which handles waiting messages while it is asked to
+// show or while it loads its data; meanwhile the user cancels. Cancel ends the sheet and the
+// change goes no further: the page does not load its data after its window went with the sheet,
+// and takes no step of Forward or Back.
+struct CancelWhileShown {
+    bool back;
+    bool whileLoading;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const CancelWhileShown& how, std::ostream* os)
+{
+    *os << (how.back ? "Back" : "Forward") << (how.whileLoading ? ", while loading" : ", while asked to show");
+}
+
+class WizardSheetCancelWhileShown : public WizardSheetTest, public ::testing::WithParamInterface<CancelWhileShown> {
+};
+
+TEST_P(WizardSheetCancelWhileShown, TheCancelledChangeGoesNoFurther)
+{
+    const CancelWhileShown& how = GetParam();
+    int cancels = 0, loads = 0;
+    auto cancel = [&] {
+        if (cancels++ > 0)
+            return;
+        PostClick(*m_sheet, IDCANCEL);
+        PumpPending();
+    };
+    m_pages[1]->m_activate = [&] {
+        if (!how.whileLoading)
+            cancel();
+    };
+    m_pages[1]->m_init = [&] {
+        ++loads;
+        if (how.whileLoading)
+            cancel();
+    };
+    if (how.back)
+        Step([](CTestSheet& sheet) { sheet.ActivatePage(2, 0); });
+    Step([&](CTestSheet& sheet) {
+        m_log.clear();
+        Click(sheet, how.back ? IDC_QV_BACK : IDC_QV_FORWARD);
+    });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(loads, how.whileLoading ? 1 : 0) << "the page loaded its data after the sheet ended";
+    EXPECT_EQ(m_log, how.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForwardOrBack, WizardSheetCancelWhileShown,
+    ::testing::Values(CancelWhileShown{false, false, {"<p1>:kill 1", "<p1>:cancel"}},
+                      CancelWhileShown{false, true, {"<p1>:kill 1", "<p2>:cancel"}},
+                      CancelWhileShown{true, false, {"<p3>:kill 1", "<p3>:cancel"}},
+                      CancelWhileShown{true, true, {"<p3>:kill 1", "<p2>:cancel"}}));

@@ -8,6 +8,7 @@
 #define IDD_PAGE_BROKEN 113
 
 #define IDC_SHEET_CHECK 1010
+#define IDC_SHEET_BUTTON 1011 // a host's push button on the sheet, created by a test
 #define IDC_NAME 1001
 #define IDC_FIRSTNAME 1002
 #define IDC_MULTICHECK 1003

@@ -6,6 +6,7 @@
 #include "MessageBoxCatcher.h"
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +98,66 @@ TEST(WndExceptionTest, ExceptionInWmCreateFailsTheCreation)
     EXPECT_EQ(1, app.m_nCalls);
     EXPECT_EQ((UINT)WM_CREATE, app.m_nMessage);
     EXPECT_EQ(NULL, wnd.m_hWnd);
+}
+
+const UINT WM_NOTE_DEPTH = WM_APP + 13;
+const UINT WM_SEND_NOTE = WM_APP + 14;
+const UINT WM_PUMP_NOTE = WM_APP + 15;
+
+// Notes the window-procedure depth in its handlers: of a message it sends itself, and of one it
+// posts itself and a loop of its own handles.
+class CDepthWnd : public CWnd {
+public:
+    std::vector<int> m_depths;
+
+protected:
+    LRESULT OnNoteDepth(WPARAM, LPARAM)
+    {
+        m_depths.push_back(AfxGetWndProcDepth());
+        return 0;
+    }
+    LRESULT OnSendNote(WPARAM, LPARAM)
+    {
+        OnNoteDepth(0, 0);
+        SendMessage(WM_NOTE_DEPTH);
+        return OnNoteDepth(0, 0);
+    }
+    LRESULT OnPumpNote(WPARAM, LPARAM)
+    {
+        OnNoteDepth(0, 0);
+        PostMessage(WM_NOTE_DEPTH);
+        MSG msg;
+        while (::PeekMessageA(&msg, m_hWnd, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        return OnNoteDepth(0, 0);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDepthWnd, CWnd)
+    ON_MESSAGE(WM_NOTE_DEPTH, OnNoteDepth)
+    ON_MESSAGE(WM_SEND_NOTE, OnSendNote)
+    ON_MESSAGE(WM_PUMP_NOTE, OnPumpNote)
+END_MESSAGE_MAP()
+
+TEST(WndProcDepthTest, AMessageHandledInsideAHandlerRunsOneDeeperAndAnExceptionLeavesNoDepth)
+{
+    CRecordingApp app;
+    CDepthWnd wnd;
+    ASSERT_TRUE(CreateTopWindow(wnd));
+    EXPECT_EQ(0, AfxGetWndProcDepth());
+    wnd.SendMessage(WM_SEND_NOTE);
+    EXPECT_EQ((std::vector<int>{1, 2, 1}), wnd.m_depths);
+    wnd.m_depths.clear();
+    wnd.SendMessage(WM_PUMP_NOTE);
+    EXPECT_EQ((std::vector<int>{1, 2, 1}), wnd.m_depths);
+    wnd.DestroyWindow();
+    CThrowingWnd throwing;
+    ASSERT_TRUE(CreateTopWindow(throwing));
+    throwing.SendMessage(WM_THROW_FRAMEWORK);
+    EXPECT_EQ(1, app.m_nCalls);
+    EXPECT_EQ(0, AfxGetWndProcDepth());
+    throwing.DestroyWindow();
 }
 
 TEST(HandleMapTest, TemporaryAndPermanentObjects)

@@ -348,3 +348,7 @@ FW_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 FW_API WNDPROC AFXAPI AfxGetAfxWndProc();
 // Calls pWnd->WindowProc, turning every exception into ProcessWndProcException.
 FW_API LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+// How many calls of AfxCallWndProc run on the calling thread. Code reached through a message
+// that a loop handled meanwhile (a message box's, a long operation's) runs deeper than the code
+// around that loop: the depth tells the two apart.
+FW_API int AFXAPI AfxGetWndProcDepth();

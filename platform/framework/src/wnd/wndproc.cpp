@@ -73,7 +73,7 @@ LRESULT AfxProcessCurrentException(const MSG& msg)
 
 AfxWndThreadState& AfxGetWndThreadState()
 {
-    static thread_local AfxWndThreadState state = {MSG(), NULL, NULL, NULL};
+    static thread_local AfxWndThreadState state = {MSG(), NULL, NULL, NULL, 0};
     AfxNoteWndThread();
     return state;
 }
@@ -88,6 +88,7 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     msg.wParam = wParam;
     msg.lParam = lParam;
     state.lastSentMsg = msg;
+    ++state.nWndProcDepth;
 
     LRESULT lResult = 0;
     try {
@@ -96,8 +97,14 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     } catch (...) {
         lResult = AfxProcessCurrentException(msg);
     }
+    --state.nWndProcDepth;
     state.lastSentMsg = oldMsg;
     return lResult;
+}
+
+int AFXAPI AfxGetWndProcDepth()
+{
+    return AfxGetWndThreadState().nWndProcDepth;
 }
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

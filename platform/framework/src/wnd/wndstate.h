@@ -18,6 +18,7 @@ struct AfxWndThreadState {
     AfxHookFrame* pHooks;              // innermost creation hook, NULL when none
     HHOOK hHookCbt;                    // installed while pHooks is not NULL
     HWND hLockoutNotifyWindow;         // its control notifications are ignored (UpdateData)
+    int nWndProcDepth;                 // calls of AfxCallWndProc running on the thread
 };
 
 AfxWndThreadState& AfxGetWndThreadState();

@@ -36,6 +36,8 @@ void CTestZvkSheet::ErstelleZahlungsListe()
         }
         m_pZahlungsVerkehr->InsertZahlung(&satz);
     }
+    if (m_beimListenBau)
+        m_beimListenBau();
 }
 
 INT_PTR CTestZvkSheet::Fuehre(std::vector<Schritt> schritte)

@@ -52,6 +52,9 @@ public:
 
     std::vector<ZvkTestAuftrag> m_auftraege;
     int m_nListenAufrufe = 0;
+    // Run at the end of each list build, as a host that handles waiting messages while it reads
+    // its orders (from a database, under a progress display) does there.
+    std::function<void()> m_beimListenBau;
     int m_nSchritteUebrig = 0;
 
 protected:
