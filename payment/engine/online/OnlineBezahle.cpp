@@ -412,35 +412,6 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     return false;
 }
 
-int COnlineAdapter::KlaereGespeicherte(long id)
-{
-    if (!GetIQorTxnDB())
-        return ZVK_STATUS_FEHLER;
-    int zustand = ZVK_STATUS_FEHLER;
-    try {
-        m_ausgefuehrt.RemoveAll();
-        switch (Beanspruche(id)) {
-        case TXN_AUSGEFUEHRT:
-            zustand = ZVK_STATUS_BEZAHLT;
-            m_ausgefuehrt.AddTail(id);
-            LoescheAusgefuehrte();
-            break;
-        case TXN_OFFEN:
-        case TXN_ABGELEHNT:
-        case TXN_ZURUECKGESTELLT:
-            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
-                zustand = ZVK_STATUS_OFFEN;
-            break;
-        default:
-            break;
-        }
-    } catch (const _com_error& e) {
-        HandleComException("COM Fehler in COnlineAdapter::KlaereGespeicherte: %x, %S", e);
-    }
-    GibAnspruchFrei();
-    return zustand;
-}
-
 // A collective order of which an open part still has a stored transaction of its own (it was
 // sent apart before, and its state could not be read) is not sent: it might pay that part twice.
 // It stays open, the user is told, and the run does not succeed.
@@ -455,72 +426,6 @@ bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     m_bZustandUnbekannt = true;
     return true;
-}
-
-// Claims the stored transaction for this adapter in one statement of the database (the check
-// and the claim are one unit of work there), unless another run holds it, and reads it: its
-// state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
-// when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
-// it cannot be read. A claim lasts until GibAnspruchFrei.
-int COnlineAdapter::Beanspruche(long id)
-{
-    CString sql;
-    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR DBState IN "
-               "(0, 1))",
-               m_lAnspruch, (const char*)SenderBedingung(), id);
-    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-        return TXN_UNBEKANNT;
-    CString eigene;
-    eigene.Format("%s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    const int stand = StandVon(eigene);
-    if (stand != TXN_FEHLT)
-        return stand;
-    const int fremd = StandVon(EinAuftrag(id));
-    return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
-}
-
-int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
-{
-    if (!GetIQorTxnDB())
-        return ZVK_STATUS_FEHLER;
-    try {
-        switch (Beanspruche(id)) {
-        case TXN_OFFEN:
-        case TXN_ABGELEHNT:
-        case TXN_ZURUECKGESTELLT:
-            return ZVK_STATUS_OFFEN;
-        case TXN_AUSGEFUEHRT:
-            return ZVK_STATUS_BEZAHLT;
-        default:
-            return ZVK_STATUS_FEHLER;
-        }
-    } catch (const _com_error& e) {
-        HandleComException("COM Fehler in COnlineAdapter::BeanspruchtFuerAnderenWeg: %x, %S", e);
-        return ZVK_STATUS_FEHLER;
-    }
-}
-
-void COnlineAdapter::LoescheBeanspruchte(long id)
-{
-    if (!m_pTxnDB)
-        return;
-    CString sql;
-    sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-        m_nichtGeloescht.AddTail(id);
-}
-
-// What a run stored and sent has its state by now.
-void COnlineAdapter::GibAnspruchFrei()
-{
-    if (!m_pTxnDB)
-        return;
-    CString sql;
-    sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
-               m_lAnspruch);
-    if (!m_nichtGeloescht.IsEmpty())
-        sql += " AND TxnId NOT IN (" + IdText(m_nichtGeloescht) + ")";
-    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
 }
 
 // Tells the user which orders of the group another run is paying or has paid (their stored
