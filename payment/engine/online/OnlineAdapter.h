@@ -163,8 +163,9 @@ private:
     CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
-    // This adapter's mark on the stored transactions it claimed (DBState): the database's own
-    // values 0 and 1 mean that no run holds a transaction.
+    // This adapter's mark on the stored transactions it claimed (DBState), one of the run marks
+    // (ONLINE_ANSPRUCH_KLEINSTER to ONLINE_ANSPRUCH_GROESSTER); any other value means that no
+    // run holds a transaction.
     long m_lAnspruch;
     CString m_strIds;
     bool m_bInArbeit;

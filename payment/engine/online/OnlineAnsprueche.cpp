@@ -1,19 +1,22 @@
 // Claims on stored transactions: a run, another road or the single-payment page holds a stored
 // transaction while it stores, sends or pays it, so that no other run sends it meanwhile.
 #include "OnlineAdapter.h"
+#include "OnlineSql.h"
 #include "../ZahlungsSatz.h"
 
 // Claims the stored transaction for this adapter in one statement of the database (the check
 // and the claim are one unit of work there), unless another run holds it, and reads it: its
 // state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
 // when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
-// it cannot be read. A claim lasts until GibAnspruchFrei.
+// it cannot be read. A claim lasts until GibAnspruchFrei. A DBState that is no run's mark (one
+// another program left, a text among them) is free: held for good, the transfer would never be
+// paid.
 int COnlineAdapter::Beanspruche(long id)
 {
     CString sql;
-    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR DBState IN "
-               "(0, 1))",
-               m_lAnspruch, (const char*)SenderBedingung(), id);
+    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR NOT (DBState "
+               "BETWEEN %ld AND %ld))",
+               m_lAnspruch, (const char*)SenderBedingung(), id, ONLINE_ANSPRUCH_KLEINSTER, ONLINE_ANSPRUCH_GROESSTER);
     if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
         return TXN_UNBEKANNT;
     CString eigene;
