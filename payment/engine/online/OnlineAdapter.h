@@ -6,6 +6,7 @@
 #include "core/msxml.h"
 #include "remitto_export.h"
 #include "OnlineComponents.h"
+#include <map>
 
 class CZahlungsVerkehr;
 class CZahlungsSatz;
@@ -66,9 +67,11 @@ public:
     // not claim stays. One the database does not remove stays claimed when the others are given
     // back: given back as open, an online run could send it and pay its orders twice.
     void LoescheBeanspruchte(long id);
-    // Gives back every transaction this adapter claimed; a failure leaves them claimed, which
-    // keeps them from being sent elsewhere.
-    void GibAnspruchFrei();
+    // Gives back every transaction this adapter claimed, trying again when the database refuses.
+    // Where it still refuses they stay claimed, which keeps them from being sent elsewhere, and
+    // the user is told (in a box owned by the top-level window of `besitzer`) which of them the
+    // bank did not execute.
+    void GibAnspruchFrei(CWnd* besitzer = NULL);
 
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
@@ -127,12 +130,26 @@ private:
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
     // stored for later, 99).
     enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
-    int StandVon(const CString& auswahl);
+    // A stored transaction this adapter claimed, as the database holds it: receiver, amount, and
+    // the state last read (TXN_...).
+    struct Anspruch {
+        CString empfaenger;
+        double betrag = 0;
+        int stand = TXN_UNBEKANNT;
+        // Whether the bank is known not to have executed it.
+        bool NichtAusgefuehrt() const
+        {
+            return stand == TXN_OFFEN || stand == TXN_ABGELEHNT || stand == TXN_ZURUECKGESTELLT;
+        }
+    };
+    int StandVon(const CString& auswahl, Anspruch* gelesen = NULL);
     CString EinAuftrag(long id) const;
     static CString IdText(const CList<long, long>& ids);
     void LoescheAusgefuehrte();
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
+    bool GibAnspruchFreiAnDatenbank();
+    void MeldeGehaltene(CWnd* besitzer) const;
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
     void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
@@ -163,6 +180,8 @@ private:
     CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
+    // The stored transactions this adapter claims, until its claims are given back.
+    std::map<long, Anspruch> m_ansprueche;
     // This adapter's mark on the stored transactions it claimed (DBState), one of the run marks
     // (ONLINE_ANSPRUCH_KLEINSTER to ONLINE_ANSPRUCH_GROESSTER); any other value means that no
     // run holds a transaction.

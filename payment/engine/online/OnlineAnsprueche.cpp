@@ -3,6 +3,16 @@
 #include "OnlineAdapter.h"
 #include "OnlineSql.h"
 #include "../ZahlungsSatz.h"
+#include "../ZvkBetrag.h"
+#include "../ZvkResource.h"
+#include "../../../resources/Remitto/resource.h"
+
+namespace {
+
+// How often the give-back of the claims is tried before the user is told that they stay.
+const int kFreigabeVersuche = 3;
+
+} // namespace
 
 // Claims the stored transaction for this adapter in one statement of the database (the check
 // and the claim are one unit of work there), unless another run holds it, and reads it: its
@@ -21,9 +31,14 @@ int COnlineAdapter::Beanspruche(long id)
         return TXN_UNBEKANNT;
     CString eigene;
     eigene.Format("%s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    const int stand = StandVon(eigene);
-    if (stand != TXN_FEHLT)
+    Anspruch anspruch;
+    const int stand = StandVon(eigene, &anspruch);
+    if (stand != TXN_FEHLT) {
+        // Also a claim whose state could not be read back may be this adapter's.
+        anspruch.stand = stand;
+        m_ansprueche[id] = anspruch;
         return stand;
+    }
     const int fremd = StandVon(EinAuftrag(id));
     return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
 }
@@ -44,8 +59,10 @@ int COnlineAdapter::KlaereGespeicherte(long id)
         case TXN_OFFEN:
         case TXN_ABGELEHNT:
         case TXN_ZURUECKGESTELLT:
-            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
+            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id))) {
                 zustand = ZVK_STATUS_OFFEN;
+                m_ansprueche.erase(id);
+            }
             break;
         default:
             break;
@@ -86,17 +103,51 @@ void COnlineAdapter::LoescheBeanspruchte(long id)
     sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
     if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
         m_nichtGeloescht.AddTail(id);
+    else
+        m_ansprueche.erase(id);
 }
 
-// What a run stored and sent has its state by now.
-void COnlineAdapter::GibAnspruchFrei()
+// What a run stored and sent has its state by now. A give-back the database refuses is tried
+// again: left unnoticed, the transfers stay held for good, and every later payment calls them
+// paid elsewhere.
+void COnlineAdapter::GibAnspruchFrei(CWnd* besitzer)
 {
     if (!m_pTxnDB)
         return;
+    if (!GibAnspruchFreiAnDatenbank())
+        MeldeGehaltene(besitzer);
+    m_ansprueche.clear();
+}
+
+bool COnlineAdapter::GibAnspruchFreiAnDatenbank()
+{
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
                m_lAnspruch);
     if (!m_nichtGeloescht.IsEmpty())
         sql += " AND TxnId NOT IN (" + IdText(m_nichtGeloescht) + ")";
-    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
+    for (int versuch = 0; versuch < kFreigabeVersuche; ++versuch)
+        if (SUCCEEDED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+            return true;
+    return false;
+}
+
+// Tells the user which transfers stay claimed by this adapter though the bank did not execute
+// them: no run sends them, and no road pays them, while the claim stays.
+void COnlineAdapter::MeldeGehaltene(CWnd* besitzer) const
+{
+    CString namen;
+    for (const auto& anspruch : m_ansprueche) {
+        if (!anspruch.second.NichtAusgefuehrt() || m_nichtGeloescht.Find(anspruch.first) != NULL)
+            continue;
+        namen += "\n" + anspruch.second.empfaenger + ", " + FormatBetrag(anspruch.second.betrag, 2);
+    }
+    if (namen.IsEmpty())
+        return;
+    ZvkMessageBox(besitzer,
+                  "Die folgenden \xDC" "berweisungen wurden nicht ausgef\xFChrt. Sie bleiben in der Datenbank f\xFC"
+                  "r diese Zahlung vorgemerkt, weil die Datenbank die Vormerkung nicht aufheben konnte; solange "
+                  "wird keine von ihnen gesendet oder bezahlt, und jede weitere Zahlung meldet sie als an anderer "
+                  "Stelle bezahlt:\n" + namen,
+                  ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

@@ -451,7 +451,8 @@ CString COnlineAdapter::EinAuftrag(long id) const
 
 // What the database says of the stored transaction the selection finds (TXN_...): its state of
 // execution, TXN_FEHLT when it holds none, TXN_UNBEKANNT when it or its answer cannot be read.
-int COnlineAdapter::StandVon(const CString& auswahl)
+// With `gelesen`, its receiver and its amount go there.
+int COnlineAdapter::StandVon(const CString& auswahl, Anspruch* gelesen)
 {
     CString antwort = SelectTransactions(auswahl);
     if (antwort.IsEmpty())
@@ -462,6 +463,10 @@ int COnlineAdapter::StandVon(const CString& auswahl)
         if (!OnlineKnoten(dokument, "TRANSACTIONS/TRANSACTION"))
             return TXN_FEHLT;
         text = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+        if (gelesen != NULL) {
+            gelesen->empfaenger = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/RECEIVER/ADDRESS/NAME");
+            gelesen->betrag = atof(OnlineText(dokument, "TRANSACTIONS/TRANSACTION/AMOUNT/VALUE"));
+        }
     } catch (...) {
         return TXN_UNBEKANNT;
     }
@@ -491,6 +496,7 @@ void COnlineAdapter::LoescheNichtAusgefuehrte(CObList* gruppe)
         long id = m_nichtAusgefuehrt.GetNext(pos);
         if (FAILED(m_pTxnDB->DeleteTransaction(id)))
             continue;
+        m_ansprueche.erase(id);
         POSITION gespeichert = m_gespeichert.Find(id);
         if (gespeichert != NULL)
             m_gespeichert.RemoveAt(gespeichert);
@@ -556,6 +562,12 @@ void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis)
         sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND StateOfExecution=99 AND TxnId IN (%s)",
                    (const char*)SenderBedingung(), (const char*)ids);
         OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+        // Those still stored for later are given back by now.
+        for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
+            auto anspruch = m_ansprueche.find(m_gespeichert.GetNext(pos));
+            if (anspruch != m_ansprueche.end() && anspruch->second.stand == TXN_ZURUECKGESTELLT)
+                m_ansprueche.erase(anspruch);
+        }
         sql.Format("UPDATE T_Transaction SET StateOfExecution=99 WHERE %s AND StateOfExecution=-20 AND TxnId IN (%s)",
                    (const char*)SenderBedingung(), (const char*)ids);
         OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
@@ -613,12 +625,17 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
 {
     m_nichtAusgefuehrt.RemoveAll();
     m_unbekannt.RemoveAll();
+    // What was sent may have been executed until its state is read back.
+    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;)
+        m_ansprueche[m_gespeichert.GetNext(pos)].stand = TXN_UNBEKANNT;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         const long id = satz->m_lOnlineTxnId;
         if (!satz->ReadyToPay() || m_gespeichert.Find(id) == NULL)
             continue;
-        switch (StandVon(EinAuftrag(id))) {
+        const int stand = StandVon(EinAuftrag(id));
+        m_ansprueche[id].stand = stand;
+        switch (stand) {
         case TXN_AUSGEFUEHRT:
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             m_ausgefuehrt.AddTail(id);

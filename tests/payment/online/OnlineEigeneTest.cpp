@@ -41,6 +41,14 @@ protected:
         TestAdapter adapter(&zv);
         return adapter.Bezahle();
     }
+    // Two own transfers to Lieferant of 10,00 and 11,00 stored for later (into `liste` as well).
+    void ZweiGespeicherte(CZahlungsVerkehr& zv, CObList& liste)
+    {
+        Absender(zv);
+        liste.AddTail(Auftrag(zv, "Lieferant", "1001", 10));
+        liste.AddTail(Auftrag(zv, "Lieferant", "1002", 11));
+        ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+    }
     // Four own transfers stored for later (into `liste` as well); the connection of their run
     // breaks off after two were executed.
     void VierGespeicherteBrechenAbNachZwei(CZahlungsVerkehr& zv, CObList& liste)
@@ -500,10 +508,7 @@ TEST_F(OnlineEigene, TransfersOfACancelledSessionStayOpenAndAreNotCalledRefused)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     CObList liste;
-    Absender(zv);
-    liste.AddTail(Auftrag(zv, "Lieferant", "1001", 10));
-    liste.AddTail(Auftrag(zv, "Lieferant", "1002", 11));
-    ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+    ASSERT_NO_FATAL_FAILURE(ZweiGespeicherte(zv, liste));
     SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
     {
         MessageBoxCatcher boxen(IDOK);
@@ -518,6 +523,56 @@ TEST_F(OnlineEigene, TransfersOfACancelledSessionStayOpenAndAreNotCalledRefused)
     }
     EXPECT_EQ("1/0 1/0", Zustaende(zv));
     EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// The database refuses to give back the claims at the end, however often it is asked (every call
+// from the give-back on fails): of the page's run whose session the user cancelled, and of the
+// page storing its transfers again. The transfers stay held, and nobody paid them: every later
+// payment called them paid elsewhere. The user is told which they are, and that the bank did
+// not execute them.
+TEST_F(OnlineEigene, TransfersWhoseClaimsTheDatabaseKeepsAreToldAsNotExecuted)
+{
+    const std::string freigabe = "QorTxnDB.ExecuteSql(UPDATE T_Transaction SET DBState=0 WHERE";
+    for (const bool speichern : {false, true}) {
+        SCOPED_TRACE(speichern ? "Seite gespeichert" : "Sitzung abgebrochen");
+        bool getroffen = false;
+        for (int n = 1; !getroffen && n < 40; ++n) {
+            LeereTransaktionen();
+            CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+            CObList liste;
+            ASSERT_NO_FATAL_FAILURE(ZweiGespeicherte(zv, liste));
+            ::DeleteFileA(m_dir.File("calls.log").c_str());
+            MessageBoxCatcher boxen(IDOK);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", (std::to_string(n) + "-").c_str());
+            SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
+            if (speichern)
+                SpeichereWieDieSeite(zv, liste);
+            else
+                BezahleWieDieSeite(zv);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
+            // Only the run whose first failed call gives the claims back is looked at.
+            const std::string aufrufe = Aufrufe();
+            const size_t fehler = aufrufe.find("\n  -> Fehler: Datenbankaufruf");
+            const size_t aufruf = fehler == std::string::npos ? fehler : aufrufe.rfind("\nQorTxnDB.", fehler);
+            if (aufruf == std::string::npos)
+                continue;
+            const std::string zeile = aufrufe.substr(aufruf + 1, fehler - aufruf - 1);
+            getroffen = zeile.compare(0, freigabe.size(), freigabe) == 0 && zeile.find("AND DBState = ") != std::string::npos;
+            if (!getroffen)
+                continue;
+            EXPECT_EQ("0/0 0/0", Zustaende(zv));
+            EXPECT_EQ(2u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState NOT IN (0, 1)").size()) << aufrufe;
+            const auto& texte = boxen.Boxes();
+            auto gesagt = std::find_if(texte.begin(), texte.end(), [](const CaughtBox& box) {
+                return box.text.find("nicht ausgef\xFChrt") != std::string::npos;
+            });
+            ASSERT_NE(texte.end(), gesagt) << "the user was not told\n" << aufrufe;
+            EXPECT_NE(std::string::npos, gesagt->text.find("\nLieferant, 10,00")) << gesagt->text;
+            EXPECT_NE(std::string::npos, gesagt->text.find("\nLieferant, 11,00")) << gesagt->text;
+        }
+        EXPECT_TRUE(getroffen) << "no run failed first at giving its claims back";
+    }
 }
 
 } // namespace
