@@ -54,8 +54,11 @@ public:
     // What became of a stored transaction whose state a run could not read: ZVK_STATUS_BEZAHLT
     // when the bank executed it, ZVK_STATUS_OFFEN when it did not (its record is removed, so that
     // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
-    // not read, another run holds the transaction, or it has left the database).
-    int KlaereGespeicherte(long id);
+    // not read, another run holds the transaction, or it has left the database). `betrag` is
+    // what the orders bound to it that the caller knows carry together: an executed one keeps
+    // its record unless they carry its whole amount, for an order bound to it elsewhere has yet
+    // to learn that it was paid.
+    int KlaereGespeicherte(long id, double betrag);
     // What another road may do with the orders of a stored transaction: ZVK_STATUS_OFFEN when the
     // database says the bank did not execute it (stored for later, refused or not executed), so
     // that they may be paid; it is then claimed by this adapter until GibAnspruchFrei, so that no
@@ -148,6 +151,7 @@ private:
     void LoescheAusgefuehrte();
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
+    void MerkeAusgefuehrte(long id, double bezahlt);
     bool GibAnspruchFreiAnDatenbank();
     void MeldeGehaltene(CWnd* besitzer) const;
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);

@@ -7,10 +7,17 @@
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
 
+#include <cmath>
+
 namespace {
 
 // How often the give-back of the claims is tried before the user is told that they stay.
 const int kFreigabeVersuche = 3;
+
+long long Cent(double betrag)
+{
+    return std::llround(std::fabs(betrag) * 100);
+}
 
 } // namespace
 
@@ -43,7 +50,18 @@ int COnlineAdapter::Beanspruche(long id)
     return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
 }
 
-int COnlineAdapter::KlaereGespeicherte(long id)
+// The bank executed the stored transaction this adapter claims, and orders that carry `bezahlt`
+// together learned it. Its record goes (LoescheAusgefuehrte) only when they carry its whole
+// amount: else an order bound to it elsewhere, in another page's list, has yet to learn that it
+// was paid, and would find it gone.
+void COnlineAdapter::MerkeAusgefuehrte(long id, double bezahlt)
+{
+    auto anspruch = m_ansprueche.find(id);
+    if (anspruch != m_ansprueche.end() && Cent(anspruch->second.betrag) == Cent(bezahlt))
+        m_ausgefuehrt.AddTail(id);
+}
+
+int COnlineAdapter::KlaereGespeicherte(long id, double betrag)
 {
     if (!GetIQorTxnDB())
         return ZVK_STATUS_FEHLER;
@@ -53,7 +71,7 @@ int COnlineAdapter::KlaereGespeicherte(long id)
         switch (Beanspruche(id)) {
         case TXN_AUSGEFUEHRT:
             zustand = ZVK_STATUS_BEZAHLT;
-            m_ausgefuehrt.AddTail(id);
+            MerkeAusgefuehrte(id, betrag);
             LoescheAusgefuehrte();
             break;
         case TXN_OFFEN:

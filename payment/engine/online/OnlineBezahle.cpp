@@ -388,8 +388,8 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     case TXN_ZURUECKGESTELLT:
         return true;
     case TXN_AUSGEFUEHRT:
-        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        m_ausgefuehrt.AddTail(id);
+        // Every order bound to it is paid by it, also one not paid now (an invoice sharing it).
+        MerkeAusgefuehrte(id, m_pZahlungsVerkehr->BezahleDurchOnlineTransaktion(id));
         return false;
     case TXN_FEHLT:
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);

@@ -5,8 +5,12 @@
 #include "ZahlungsVerkehrSupport.h"
 #include "engine/ZvkFormularDruck.h"
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -66,6 +70,14 @@ protected:
         zv.m_strDtaVerzeichnis = m_dir.Path().c_str();
         zv.SetFormularDruck(&m_formulare);
         zv.m_strFormUeberweisung = "Ueberweisung";
+    }
+    // Anna's invoice n (1: 10,00, 2: 20,00), bound to the stored transaction.
+    CZahlungsSatz* Rechnung(CZahlungsVerkehr& zv, int n, long id)
+    {
+        CZahlungsSatz* satz =
+            Auftrag(zv, "Anna", "1000", 10.0 * n, "51000", ("Rechnung " + std::to_string(n)).c_str());
+        satz->m_lOnlineTxnId = id;
+        return satz;
     }
     // Pays the list on its road, going on at its question (a DTAUS file to be written, the
     // printer ready); what the boxes said goes into `gesagt`.
@@ -160,6 +172,119 @@ protected:
     NotierendeFormulare m_formulare;
 };
 
+// Anna's invoices of 10,00 and 20,00 are bound to one stored transaction, a collective transfer
+// of 30,00. A run pays all of them, the first or the last; it reads the transaction executed, not
+// executed, or cannot read it (the bank executed it). A second run pays what is left, the
+// database readable. On every road each invoice ends paid once with its own amount: by the
+// bank's execution of the collective transfer (the online kind, no new execution, in no file,
+// on no form), else by one payment of its own; none is sent twice, and no user is told that a
+// transfer may have been paid elsewhere or deleted. An invoice left out of a run that found the
+// transaction executed is paid by it at once.
+TEST_F(GeteilteTransaktion, EveryInvoiceSharingATransactionIsPaidOnceWithItsOwnAmount)
+{
+    const struct {
+        const char* name;
+        bool bereit[2];
+    } imLauf[] = {{"alle", {true, true}}, {"die erste", {true, false}}, {"die letzte", {false, true}}};
+    const struct {
+        const char* name;
+        const char* ausfuehrung;
+        bool lesbar;
+    } staende[] = {{"ausgefuehrt", "10", true}, {"nicht ausgefuehrt", "NULL", true}, {"unbekannt", "10", false}};
+    for (const Weg& weg : kWege)
+        for (const auto& stand : staende)
+            for (const auto& lauf : imLauf) {
+                SCOPED_TRACE(std::string(weg.name) + ", " + stand.name + ", im Lauf: " + lauf.name);
+                Raeume();
+                const long gemeinsam = Gespeichert("Anna", 30, stand.ausfuehrung);
+                CZahlungsVerkehr zv(weg.art, NULL);
+                Bereite(zv);
+                const std::vector<CZahlungsSatz*> rechnungen = {Rechnung(zv, 1, gemeinsam), Rechnung(zv, 2, gemeinsam)};
+                for (int i = 0; i < 2; ++i)
+                    rechnungen[i]->m_lReady = lauf.bereit[i] ? 1 : 0;
+                std::vector<std::string> gesagt, danach;
+                SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", stand.lesbar ? NULL : "1");
+                Bezahle(zv, gesagt);
+                SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+                const bool bezahltDurchBank = std::string(stand.ausfuehrung) == "10";
+                if (bezahltDurchBank && stand.lesbar) {
+                    EXPECT_EQ("1/0 1/0", Zustaende(zv)) << "an invoice left out was not paid by the execution";
+                }
+                for (CZahlungsSatz* satz : rechnungen)
+                    satz->m_lReady = 1;
+                Bezahle(zv, danach);
+                const std::string aufrufe = Aufrufe();
+                EXPECT_EQ("1/0 1/0", Zustaende(zv)) << aufrufe;
+                std::vector<std::string> erwartet;
+                for (const CZahlungsSatz* satz : rechnungen) {
+                    if (bezahltDurchBank) {
+                        EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, satz->m_cArtBezahlt) << (const char*)satz->m_strVerwendung1;
+                        EXPECT_EQ(gemeinsam, satz->m_lOnlineTxnId);
+                        continue;
+                    }
+                    EXPECT_EQ(weg.art, satz->m_cArtBezahlt) << (const char*)satz->m_strVerwendung1;
+                    erwartet.push_back(Zahlung(weg.art, (const char*)satz->m_strVerwendung1, satz->GetBetrag()));
+                }
+                std::sort(erwartet.begin(), erwartet.end());
+                EXPECT_EQ(erwartet, Bezahlungen(Zwecke(rechnungen))) << aufrufe;
+                for (const std::string& text : gesagt)
+                    EXPECT_EQ(std::string::npos, text.find("gel\xF6scht")) << text;
+                for (const std::string& text : danach) {
+                    EXPECT_EQ(std::string::npos, text.find("gel\xF6scht")) << text;
+                    EXPECT_EQ(std::string::npos, text.find("vielleicht")) << text;
+                }
+                EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState <> 0").empty())
+                    << "a transaction stays claimed";
+                if (HasFailure())
+                    return;
+            }
+}
+
+// Anna's invoices of 10,00 and 20,00 are bound to one stored collective transfer of 30,00 the bank
+// executed, and are held by two pages (two workstations on one transaction database), one
+// invoice each. The first page pays its invoice online: it is paid by the execution, and the
+// record stays, for the other page's invoice has yet to learn it. That one, paid online or by a
+// DTAUS file, is paid by the execution as well (it found the record gone and was called paid
+// elsewhere or deleted, or held back for good). The wizard's check of the transaction before it
+// builds its list anew finds it executed; the record goes once the invoices it knows of carry the
+// collective transfer's whole amount.
+TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageLearnsThatTheBankExecutedTheirSharedTransaction)
+{
+    for (const Weg& weg : {kWege[0], kWege[1]}) {
+        SCOPED_TRACE(weg.name);
+        Raeume();
+        const long gemeinsam = Gespeichert("Anna", 30, "10");
+        const std::string zeile = "SELECT DBState FROM T_Transaction WHERE TxnId = " + std::to_string(gemeinsam);
+        CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(weg.art, NULL);
+        Bereite(erste);
+        Bereite(zweite);
+        Rechnung(erste, 1, gemeinsam);
+        CZahlungsSatz* andere = Rechnung(zweite, 2, gemeinsam);
+        std::vector<std::string> gesagt;
+        Bezahle(erste, gesagt);
+        EXPECT_EQ("1/0", Zustaende(erste));
+        Zeilen zeilen = Abfrage(zeile);
+        ASSERT_EQ(1u, zeilen.size()) << "the record left while another page's invoice is bound to it";
+        EXPECT_EQ("0", zeilen[0]["DBState"]);
+
+        Bezahle(zweite, gesagt);
+        EXPECT_EQ("1/0", Zustaende(zweite)) << Aufrufe();
+        EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, andere->m_cArtBezahlt);
+        for (const std::string& text : gesagt) {
+            EXPECT_EQ(std::string::npos, text.find("gel\xF6scht")) << text;
+            EXPECT_EQ(std::string::npos, text.find("vielleicht")) << text;
+        }
+        EXPECT_EQ(std::vector<std::string>(), Bezahlungen(Zwecke({andere}))) << Aufrufe();
+
+        TestAdapter pruefung(&zweite);
+        pruefung.UebernehmeProgrammId();
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, pruefung.KlaereGespeicherte(gemeinsam, 20));
+        EXPECT_EQ(1u, Abfrage(zeile).size());
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, pruefung.KlaereGespeicherte(gemeinsam, 30));
+        EXPECT_TRUE(Abfrage(zeile).empty()) << "the record stays though every invoice learned it";
+    }
+}
+
 // A stored transfer whose DBState another program left with a value that is no run's mark (a
 // text, a blank, a negative number, a number beyond the marks) is free: it was read as held by
 // another run and never paid. Paid online or by a DTAUS file, it is paid once and its record
@@ -201,6 +326,135 @@ TEST_F(GeteilteTransaktion, AStoredTransferWhoseDBStateIsNoRunsMarkIsPaidOnce)
                 EXPECT_EQ("4711", zeilen[0]["DBState"]) << "another run's claim was taken";
             }
         }
+}
+
+// One of Anna's invoices as the host keeps it between its payment runs: on which page
+// (workstation) it is, its stored transaction, its state and the kind it was paid by.
+struct HostRechnung {
+    int nr;
+    int seite;
+    long txn;
+    short status;
+    char art;
+};
+
+// Anna's invoices of 10,00, 20,00 (and 30,00) bound to one stored collective transfer of their
+// sum, which the bank executed or not, paid by the host in random runs: on a random road, a
+// random choice of the open invoices selected, the transaction database failing at a random
+// call or unreadable from a random selection on. When the bank executed the transfer, the
+// invoices are held by two pages at random (one it did not execute stays on one page: a page
+// that pays its invoice of it on another road removes it, for another page may hold the same
+// invoice and send it again). An invoice that ended failed is paid again by the
+// user. Then every page pays what is left with the database healthy, on random roads. Each
+// invoice ends paid once with its own amount, or by the bank's execution of the collective
+// transfer; none is told that its transfer may have been deleted. QV_MODEL_SEED repeats one
+// seed; otherwise seeds from a random one run for a few seconds.
+class GeteiltesModell : public GeteilteTransaktion {
+protected:
+    void Runde(unsigned seed)
+    {
+        Raeume();
+        m_zufall.seed(seed);
+        m_gesagt.clear();
+        m_schritte.str("");
+        m_laeufe = 0;
+        const bool ausgefuehrt = Zufall(2) == 1;
+        const int anzahl = 2 + Zufall(2);
+        const long gemeinsam = Gespeichert("Anna", 5.0 * anzahl * (anzahl + 1), ausgefuehrt ? "10" : "NULL");
+        m_schritte << (ausgefuehrt ? "ausgefuehrt" : "nicht ausgefuehrt") << ", " << anzahl << " Rechnungen\n";
+        m_rechnungen.clear();
+        for (int n = 1; n <= anzahl; ++n)
+            m_rechnungen.push_back({n, ausgefuehrt ? Zufall(2) : 0, gemeinsam, ZVK_STATUS_OFFEN, 0});
+        for (int schritt = 0; schritt < 6; ++schritt) {
+            std::vector<int> offen;
+            for (const HostRechnung& r : m_rechnungen)
+                if (r.status != ZVK_STATUS_BEZAHLT)
+                    offen.push_back(r.seite);
+            if (offen.empty())
+                break;
+            Lauf(offen[Zufall((int)offen.size())], kWege[Zufall(3)], true);
+        }
+        for (int runde = 0; runde < 3; ++runde)
+            for (int seite = 0; seite < 2; ++seite)
+                Lauf(seite, kWege[Zufall(3)], false);
+        std::vector<std::string> erwartet;
+        std::map<long, std::string> zwecke;
+        for (const HostRechnung& r : m_rechnungen) {
+            const std::string zweck = "Rechnung " + std::to_string(r.nr);
+            EXPECT_EQ(ZVK_STATUS_BEZAHLT, r.status) << zweck << "\n" << m_schritte.str();
+            zwecke[r.txn] = zweck;
+            if (!(ausgefuehrt && r.art == ZA_ONLINE_UEBERWEISUNG && r.txn == gemeinsam))
+                erwartet.push_back(Zahlung(r.art, zweck, 10.0 * r.nr));
+        }
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(erwartet, Bezahlungen(zwecke)) << m_schritte.str() << Aufrufe();
+        for (const std::string& text : m_gesagt)
+            EXPECT_EQ(std::string::npos, text.find("gel\xF6scht")) << text << "\n" << m_schritte.str();
+    }
+
+    // Pays the open invoices of the page on the road: all of them selected and the database
+    // healthy, or (`zufaellig`) a random choice, the database failing at random.
+    void Lauf(int seite, const Weg& weg, bool zufaellig)
+    {
+        CZahlungsVerkehr zv(weg.art, NULL);
+        Bereite(zv);
+        std::vector<std::pair<HostRechnung*, CZahlungsSatz*>> liste;
+        for (HostRechnung& r : m_rechnungen)
+            if (r.seite == seite && r.status != ZVK_STATUS_BEZAHLT)
+                liste.emplace_back(&r, Rechnung(zv, r.nr, r.txn));
+        if (liste.empty())
+            return;
+        m_schritte << "Lauf " << ++m_laeufe << ": Seite " << seite << ", " << weg.name << ", Auswahl";
+        for (auto& eintrag : liste) {
+            eintrag.second->m_lReady = !zufaellig || Zufall(2) == 1 || &eintrag == &liste.back() ? 1 : 0;
+            m_schritte << " " << eintrag.first->nr << (eintrag.second->m_lReady ? "" : "(nein)");
+        }
+        const char* stoerung[] = {"ONLINE_STANDIN_CALL_FAILS_AT", "ONLINE_STANDIN_SELECT_FAILS_FROM", NULL};
+        const char* variable = zufaellig ? stoerung[Zufall(3)] : NULL;
+        const std::string ab = std::to_string(variable == stoerung[0] ? 1 + Zufall(30) : 1 + Zufall(8));
+        if (variable != NULL) {
+            SetEnvironmentVariableA(variable, ab.c_str());
+            m_schritte << ", " << variable << "=" << ab;
+        }
+        Bezahle(zv, m_gesagt);
+        if (variable != NULL)
+            SetEnvironmentVariableA(variable, NULL);
+        m_schritte << " ->";
+        for (auto& eintrag : liste) {
+            HostRechnung& r = *eintrag.first;
+            r.status = eintrag.second->m_nStatus;
+            r.txn = eintrag.second->m_lOnlineTxnId;
+            r.art = eintrag.second->m_cArtBezahlt;
+            m_schritte << " " << r.nr << ":" << r.status << "/" << eintrag.second->m_nFehler << "/" << r.txn;
+            if (r.status == ZVK_STATUS_FEHLER)
+                r.status = ZVK_STATUS_OFFEN;
+        }
+        m_schritte << "\n";
+        for (const char* datei : {"DTAUS1", "DTAUS2"})
+            ::MoveFileA(m_dir.File(datei).c_str(), m_dir.File("Lauf" + std::to_string(m_laeufe) + datei).c_str());
+    }
+
+    int Zufall(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
+
+    std::mt19937 m_zufall;
+    std::vector<HostRechnung> m_rechnungen;
+    std::vector<std::string> m_gesagt;
+    std::ostringstream m_schritte;
+    int m_laeufe = 0;
+};
+
+TEST_F(GeteiltesModell, RandomRunsPayEveryInvoiceSharingATransactionOnce)
+{
+    const char* gegeben = std::getenv("QV_MODEL_SEED");
+    const unsigned erster = gegeben != NULL ? (unsigned)std::strtoul(gegeben, NULL, 10) : std::random_device{}();
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (unsigned seed = erster;
+         seed == erster || (gegeben == NULL && seed - erster < 8 && std::chrono::steady_clock::now() < ende); ++seed) {
+        SCOPED_TRACE("QV_MODEL_SEED=" + std::to_string(seed));
+        Runde(seed);
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
