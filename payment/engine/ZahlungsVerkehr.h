@@ -133,6 +133,7 @@ private:
     // transaction of its own.
     bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
+    void NimmBezahltenTeilAus(const CZahlungsSatz& teil);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

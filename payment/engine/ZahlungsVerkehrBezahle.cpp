@@ -249,8 +249,10 @@ double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (satz->m_lOnlineTxnId != id)
             continue;
-        if (satz->m_nStatus != ZVK_STATUS_BEZAHLT)
+        if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
             MarkiereOnlineBezahlt(satz);
+            NimmBezahltenTeilAus(*satz);
+        }
         betrag += satz->GetBetrag();
     }
     return betrag;

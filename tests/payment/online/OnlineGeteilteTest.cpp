@@ -285,6 +285,47 @@ TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageLearnsThatTheBankExecutedTheir
     }
 }
 
+// Anna's invoice of 20,00, bound to her stored collective transfer of 30,00 that the bank
+// executed, is a part of a collective order to her in the next list (with a new invoice of 5,00,
+// or alone); her invoice of 10,00, bound to it as well, is an order of its own. The run that finds
+// the transfer executed pays the part by it, and the collective order then stands for its open
+// part only, or is paid by the execution with its part when none is left. Its amount as built
+// still carried the part: paid (online in the next run, at once on the other roads), the part
+// was paid twice.
+TEST_F(GeteilteTransaktion, ACollectiveOrderNoLongerOwesAPartTheirSharedTransactionPaid)
+{
+    for (const Weg& weg : kWege)
+        for (bool mitNeuer : {true, false}) {
+            SCOPED_TRACE(std::string(weg.name) + (mitNeuer ? ", mit neuer Rechnung" : ", Teil allein"));
+            Raeume();
+            const long gemeinsam = Gespeichert("Anna", 30, "10");
+            CZahlungsVerkehr zv(weg.art, NULL);
+            Bereite(zv);
+            CZahlungsSatz* erste = Rechnung(zv, 1, gemeinsam);
+            CZahlungsSatz* teil = Rechnung(zv, 2, gemeinsam);
+            teil->MarkAsSammelTeil(7);
+            if (mitNeuer)
+                Auftrag(zv, "Anna", "1000", 5, "51000", "Rechnung 3")->MarkAsSammelTeil(7);
+            CZahlungsSatz vorlage(weg.art, LAND_DEUTSCHLAND);
+            vorlage.SetSatz("Anna", "", "1000", "Sparkasse", 37050198, 0, BK_EUR, "Sammelauftrag", "", "51000");
+            ASSERT_EQ(1, zv.CreateSammelZahlung(&vorlage, 7));
+            zv.AddSammelBetragAll();
+            CZahlungsSatz* sammel = Satz(zv, zv.GetCount() - 1);
+            std::vector<std::string> gesagt;
+            // Online the collective order waits for the next run while its part's transfer is
+            // not clear.
+            Bezahle(zv, gesagt);
+            Bezahle(zv, gesagt);
+            EXPECT_EQ(mitNeuer ? "1/0 1/0 1/0 1/0" : "1/0 1/0 1/0", Zustaende(zv)) << Aufrufe();
+            EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, erste->m_cArtBezahlt);
+            EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, teil->m_cArtBezahlt);
+            EXPECT_EQ(mitNeuer ? weg.art : ZA_ONLINE_UEBERWEISUNG, sammel->m_cArtBezahlt);
+            const std::vector<std::string> erwartet =
+                mitNeuer ? std::vector<std::string>{Zahlung(weg.art, "Sammelauftrag", 5)} : std::vector<std::string>();
+            EXPECT_EQ(erwartet, Bezahlungen(Zwecke({erste, sammel}))) << Aufrufe();
+        }
+}
+
 // A stored transfer whose DBState another program left with a value that is no run's mark (a
 // text, a blank, a negative number, a number beyond the marks) is free: it was read as held by
 // another run and never paid. Paid online or by a DTAUS file, it is paid once and its record
