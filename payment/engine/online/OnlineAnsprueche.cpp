@@ -26,13 +26,13 @@ long long Cent(double betrag)
 // state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
 // when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
 // it cannot be read. A claim lasts until GibAnspruchFrei. A DBState that is no run's mark (one
-// another program left, a text among them) is free: held for good, the transfer would never be
-// paid.
+// another program left, a text or a fraction among them) is free: held for good, the transfer
+// would never be paid.
 int COnlineAdapter::Beanspruche(long id)
 {
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR NOT (DBState "
-               "BETWEEN %ld AND %ld))",
+               "BETWEEN %ld AND %ld) OR DBState <> ROUND(DBState, 0))",
                m_lAnspruch, (const char*)SenderBedingung(), id, ONLINE_ANSPRUCH_KLEINSTER, ONLINE_ANSPRUCH_GROESSTER);
     if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
         return TXN_UNBEKANNT;

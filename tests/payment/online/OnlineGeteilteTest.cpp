@@ -327,8 +327,8 @@ TEST_F(GeteilteTransaktion, ACollectiveOrderNoLongerOwesAPartTheirSharedTransact
 }
 
 // A stored transfer whose DBState another program left with a value that is no run's mark (a
-// text, a blank, a negative number, a number beyond the marks) is free: it was read as held by
-// another run and never paid. Paid online or by a DTAUS file, it is paid once and its record
+// text, a blank, a negative number, a number beyond the marks, a fraction) is free: it was read as
+// held by another run and never paid. Paid online or by a DTAUS file, it is paid once and its record
 // goes. One that holds a run's mark stays that run's: it is neither sent nor paid, and the mark
 // stays.
 TEST_F(GeteilteTransaktion, AStoredTransferWhoseDBStateIsNoRunsMarkIsPaidOnce)
@@ -336,8 +336,9 @@ TEST_F(GeteilteTransaktion, AStoredTransferWhoseDBStateIsNoRunsMarkIsPaidOnce)
     const struct {
         const char* dbState;
         bool frei;
-    } faelle[] = {{"''", true},  {"' '", true},  {"'frei'", true},        {"-7", true},
-                  {"NULL", true}, {"1", true},   {"2147483645", true},    {"4711", false}};
+    } faelle[] = {{"''", true},   {"' '", true},        {"'frei'", true}, {"-7", true},
+                  {"NULL", true}, {"1", true},          {"2147483645", true}, {"4711.5", true},
+                  {"'2.5'", true}, {"4711", false},     {"4711.0", false}};
     for (const Weg& weg : {kWege[0], kWege[1]})
         for (const auto& fall : faelle) {
             SCOPED_TRACE(std::string(weg.name) + ", DBState " + fall.dbState);
