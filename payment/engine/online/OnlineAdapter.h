@@ -72,8 +72,8 @@ public:
     void LoescheBeanspruchte(long id);
     // Gives back every transaction this adapter claimed, trying again when the database refuses.
     // Where it still refuses they stay claimed, which keeps them from being sent elsewhere, and
-    // the user is told (in a box owned by the top-level window of `besitzer`) which of them the
-    // bank did not execute.
+    // the user is told (in a box owned by the top-level window of `besitzer`) which they are and
+    // whether the bank executed them, did not, or is not known to have.
     void GibAnspruchFrei(CWnd* besitzer = NULL);
 
     // 0 for a completed run in which every order was stored and executed with results;
@@ -144,6 +144,9 @@ private:
         {
             return stand == TXN_OFFEN || stand == TXN_ABGELEHNT || stand == TXN_ZURUECKGESTELLT;
         }
+        // Receiver and amount as the database holds them; the transaction's number when it could
+        // not be read.
+        CString Bezeichnung(long id) const;
     };
     int StandVon(const CString& auswahl, Anspruch* gelesen = NULL);
     CString EinAuftrag(long id) const;

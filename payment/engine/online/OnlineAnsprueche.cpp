@@ -150,22 +150,41 @@ bool COnlineAdapter::GibAnspruchFreiAnDatenbank()
     return false;
 }
 
-// Tells the user which transfers stay claimed by this adapter though the bank did not execute
-// them: no run sends them, and no road pays them, while the claim stays.
+CString COnlineAdapter::Anspruch::Bezeichnung(long id) const
+{
+    CString text;
+    if (empfaenger.IsEmpty())
+        text.Format("Transaktion %ld", id);
+    else
+        text = empfaenger + ", " + FormatBetrag(betrag, 2);
+    return text;
+}
+
+// Tells the user which transfers stay claimed by this adapter, by what the database last said
+// of them: no run sends them, no road pays them, and an order bound to one of them elsewhere
+// (an invoice sharing one the bank executed) is called paid elsewhere while the claim stays.
 void COnlineAdapter::MeldeGehaltene(CWnd* besitzer) const
 {
-    CString namen;
+    static const char* const kStand[] = {
+        "Von der Bank nicht ausgef\xFChrt", "Von der Bank ausgef\xFChrt",
+        "Nicht bekannt, ob die Bank sie ausgef\xFChrt hat; pr\xFC" "fen Sie sie bei Ihrer Bank"};
+    CString namen[3];
     for (const auto& anspruch : m_ansprueche) {
-        if (!anspruch.second.NichtAusgefuehrt() || m_nichtGeloescht.Find(anspruch.first) != NULL)
+        const int stand = anspruch.second.stand;
+        if (stand == TXN_FEHLT || m_nichtGeloescht.Find(anspruch.first) != NULL)
             continue;
-        namen += "\n" + anspruch.second.empfaenger + ", " + FormatBetrag(anspruch.second.betrag, 2);
+        const int art = anspruch.second.NichtAusgefuehrt() ? 0 : stand == TXN_AUSGEFUEHRT ? 1 : 2;
+        namen[art] += "\n" + anspruch.second.Bezeichnung(anspruch.first);
     }
-    if (namen.IsEmpty())
+    CString text;
+    for (int art = 0; art < 3; ++art)
+        if (!namen[art].IsEmpty())
+            text += CString("\n\n") + kStand[art] + ":" + namen[art];
+    if (text.IsEmpty())
         return;
     ZvkMessageBox(besitzer,
-                  "Die folgenden \xDC" "berweisungen wurden nicht ausgef\xFChrt. Sie bleiben in der Datenbank f\xFC"
-                  "r diese Zahlung vorgemerkt, weil die Datenbank die Vormerkung nicht aufheben konnte; solange "
-                  "wird keine von ihnen gesendet oder bezahlt, und jede weitere Zahlung meldet sie als an anderer "
-                  "Stelle bezahlt:\n" + namen,
+                  "Die Datenbank konnte die Vormerkung der folgenden \xDC" "berweisungen f\xFCr diese Zahlung nicht "
+                  "aufheben. Solange sie bleibt, wird keine von ihnen gesendet oder bezahlt, und jede weitere "
+                  "Zahlung meldet sie als an anderer Stelle bezahlt." + text,
                   ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

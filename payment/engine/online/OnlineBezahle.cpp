@@ -365,6 +365,8 @@ void COnlineAdapter::LoescheAusgefuehrte()
                "IN (%s)",
                (const char*)SenderBedingung(), 10, 20, (const char*)IdText(m_ausgefuehrt));
     OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    for (POSITION pos = m_ausgefuehrt.GetHeadPosition(); pos != NULL;)
+        m_ansprueche.erase(m_ausgefuehrt.GetNext(pos));
 }
 
 // Whether the order's stored transaction (one stored in this run, or one a run broke off before

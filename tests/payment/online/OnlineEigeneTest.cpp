@@ -552,12 +552,7 @@ TEST_F(OnlineEigene, TransfersWhoseClaimsTheDatabaseKeepsAreToldAsNotExecuted)
             SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
             SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
             // Only the run whose first failed call gives the claims back is looked at.
-            const std::string aufrufe = Aufrufe();
-            const size_t fehler = aufrufe.find("\n  -> Fehler: Datenbankaufruf");
-            const size_t aufruf = fehler == std::string::npos ? fehler : aufrufe.rfind("\nQorTxnDB.", fehler);
-            if (aufruf == std::string::npos)
-                continue;
-            const std::string zeile = aufrufe.substr(aufruf + 1, fehler - aufruf - 1);
+            const std::string aufrufe = Aufrufe(), zeile = ErsterFehlschlag();
             getroffen = zeile.compare(0, freigabe.size(), freigabe) == 0 && zeile.find("AND DBState = ") != std::string::npos;
             if (!getroffen)
                 continue;

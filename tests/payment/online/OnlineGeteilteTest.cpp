@@ -326,6 +326,55 @@ TEST_F(GeteilteTransaktion, ACollectiveOrderNoLongerOwesAPartTheirSharedTransact
         }
 }
 
+// The database refuses to give back a run's claim on Anna's stored collective transfer of 30,00
+// however often it is asked (every call fails from the give-back on, or from the claim's reading
+// back on): the run paid her invoice of 10,00 by the bank's execution and kept the record for her
+// invoice of 20,00 on another page, or it could not read the transfer's state. The transfer stays
+// held, and every later payment of the other invoice calls it paid elsewhere. The user is told
+// that it stays held, and what the bank did with it as far as that is known; nobody was told.
+TEST_F(GeteilteTransaktion, ATransferWhoseClaimTheDatabaseKeepsIsToldWithWhatTheBankDid)
+{
+    const struct {
+        const char* fall;
+        const char* aufruf; // the first call that fails
+        const char* zeile;  // what the box says of the transfer ("%ld": its id)
+    } faelle[] = {
+        {"ausgefuehrt", "QorTxnDB.ExecuteSql(UPDATE T_Transaction SET DBState=0 WHERE",
+         "\n\nVon der Bank ausgef\xFChrt:\nAnna, 30,00"},
+        {"Zustand unbekannt", "QorTxnDB.SelectTransactions(",
+         "\n\nNicht bekannt, ob die Bank sie ausgef\xFChrt hat; pr\xFC" "fen Sie sie bei Ihrer Bank:\nTransaktion %ld"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        bool getroffen = false;
+        for (int n = 1; !getroffen && n < 20; ++n) {
+            Raeume();
+            const long gemeinsam = Gespeichert("Anna", 30, "10");
+            CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+            Bereite(zv);
+            Rechnung(zv, 1, gemeinsam);
+            ::DeleteFileA(m_dir.File("calls.log").c_str());
+            std::vector<std::string> gesagt;
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", (std::to_string(n) + "-").c_str());
+            Bezahle(zv, gesagt);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+            const std::string fehlschlag = ErsterFehlschlag();
+            getroffen = fehlschlag.compare(0, strlen(f.aufruf), f.aufruf) == 0 &&
+                        fehlschlag.find("AND DBState = ") != std::string::npos;
+            if (!getroffen)
+                continue;
+            ASSERT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState NOT IN (0, 1)").size()) << Aufrufe();
+            CString zeile;
+            zeile.Format(f.zeile, gemeinsam);
+            std::string alle;
+            for (const std::string& text : gesagt)
+                alle += text + "\n---\n";
+            EXPECT_NE(std::string::npos, alle.find((const char*)zeile)) << alle << Aufrufe();
+        }
+        EXPECT_TRUE(getroffen) << "no run failed first at that call";
+    }
+}
+
 // A stored transfer whose DBState another program left with a value that is no run's mark (a
 // text, a blank, a negative number, a number beyond the marks, a fraction) is free: it was read as
 // held by another run and never paid. Paid online or by a DTAUS file, it is paid once and its record
