@@ -130,6 +130,7 @@ private:
     bool SitzungAbgebrochen();
     void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
+    bool UebernimmGespeicherte(CZahlungsSatz* satz);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
     // stored for later, 99).
     enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
@@ -155,6 +156,8 @@ private:
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
     void MerkeAusgefuehrte(long id, double bezahlt);
+    bool TraegtGanz(long id, double betrag) const;
+    bool EntferneBeanspruchte(long id);
     bool GibAnspruchFreiAnDatenbank();
     void MeldeGehaltene(CWnd* besitzer) const;
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
@@ -183,7 +186,8 @@ private:
     // Paid on another road, but still in the database: they keep this adapter's claim.
     CList<long, long> m_nichtGeloescht;
     // The stored transactions of the group whose check found their state not known or another
-    // run holding them: an order sharing one (an invoice of a collective order) is not sent either.
+    // run holding them, or whose record, shared with orders not paid now, could not be removed:
+    // an order sharing one (an invoice of a collective order) is not sent either.
     CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;

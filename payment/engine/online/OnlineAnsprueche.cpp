@@ -56,9 +56,16 @@ int COnlineAdapter::Beanspruche(long id)
 // was paid, and would find it gone.
 void COnlineAdapter::MerkeAusgefuehrte(long id, double bezahlt)
 {
-    auto anspruch = m_ansprueche.find(id);
-    if (anspruch != m_ansprueche.end() && Cent(anspruch->second.betrag) == Cent(bezahlt))
+    if (TraegtGanz(id, bezahlt))
         m_ausgefuehrt.AddTail(id);
+}
+
+// Whether `betrag` is the whole amount of the stored transaction this adapter claims, as its
+// claim read it.
+bool COnlineAdapter::TraegtGanz(long id, double betrag) const
+{
+    auto anspruch = m_ansprueche.find(id);
+    return anspruch != m_ansprueche.end() && Cent(anspruch->second.betrag) == Cent(betrag);
 }
 
 int COnlineAdapter::KlaereGespeicherte(long id, double betrag)
@@ -115,14 +122,19 @@ int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
 
 void COnlineAdapter::LoescheBeanspruchte(long id)
 {
-    if (!m_pTxnDB)
-        return;
+    if (m_pTxnDB && !EntferneBeanspruchte(id))
+        m_nichtGeloescht.AddTail(id);
+}
+
+// Removes the stored transaction if this adapter claims it; false when the database refuses.
+bool COnlineAdapter::EntferneBeanspruchte(long id)
+{
     CString sql;
     sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
     if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-        m_nichtGeloescht.AddTail(id);
-    else
-        m_ansprueche.erase(id);
+        return false;
+    m_ansprueche.erase(id);
+    return true;
 }
 
 // What a run stored and sent has its state by now. A give-back the database refuses is tried

@@ -273,11 +273,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         m_bNichtGespeichert = gescheitert = true;
     };
     // Orders that share a stored transaction (the invoices of a collective order paid apart
-    // now) are paid by it when it was executed; when it was not, the first takes it over and
+    // now) are paid by it when it was executed; when it was not, the first takes it over
+    // (UebernimmGespeicherte: stored anew unless it carries the transaction's whole amount) and
     // the others are stored anew. The first keeps it even when storing it again fails: sent for
     // another order, it would mark the first paid by an execution of the other's amount. Once
-    // stored again it carries the first's amount only: every other order bound to it (one not
-    // paid now among them) loses it and is paid like one never sent.
+    // stored again it stands for the first alone: every other order of the list bound to it (one
+    // not paid now among them) loses it and is paid like one never sent.
     CList<long, long> uebernommen;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
@@ -287,21 +288,28 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
             continue;
         if (uebernommen.Find(satz->m_lOnlineTxnId) != NULL)
             satz->m_lOnlineTxnId = -1;
-        // A new transaction is claimed once it is stored, a stored one before it is stored again.
+        // A stored transaction is claimed before it is stored again, a new one once it is stored.
+        const long gespeichert = satz->m_lOnlineTxnId;
+        if (gespeichert != -1) {
+            if (!PruefeGespeicherte(satz)) {
+                gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
+                continue;
+            }
+            if (!UebernimmGespeicherte(satz)) {
+                m_bNichtGespeichert = gescheitert = true;
+                continue;
+            }
+            uebernommen.AddTail(gespeichert);
+        }
         const bool neu = satz->m_lOnlineTxnId == -1;
-        if (neu && Speichere(satz, vorlage, status, true) != 0) {
+        if (Speichere(satz, vorlage, status, neu) != 0) {
             nichtGespeichert(satz);
-        } else if (!PruefeGespeicherte(satz)) {
+        } else if (neu && !PruefeGespeicherte(satz)) {
             gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
         } else {
-            uebernommen.AddTail(satz->m_lOnlineTxnId);
-            if (!neu && Speichere(satz, vorlage, status, false) != 0) {
-                nichtGespeichert(satz);
-            } else {
-                m_gespeichert.AddTail(satz->m_lOnlineTxnId);
-                if (!neu)
-                    m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
-            }
+            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+            if (!neu)
+                m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
         }
     }
     MeldeAnderweitige();
@@ -411,6 +419,35 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     }
     m_ungeklaert.AddTail(id);
     m_bZustandUnbekannt = true;
+    return false;
+}
+
+// Whether the order may take over the stored transaction it is bound to, which this run claims
+// and the bank did not execute. It keeps it when it carries the transaction's whole amount; so does
+// one of the user's own single transfers whatever the amount: each is a record of its own, which
+// another page may have stored anew with a changed amount. One it shares with orders not paid now (the invoices of a collective
+// transfer, perhaps on another page) is removed, and every order of the list bound to it loses
+// it: the order is stored anew. Stored again with the order's amount under its id, its execution
+// would tell an order bound to it elsewhere that it was paid. An order bound to it elsewhere (a
+// copy of this one among them) now finds it gone and is held back. When the database does not
+// remove it, neither this order nor another of the group bound to it is sent (a copy elsewhere
+// could send the transaction again): they stay open with it, and the user is told.
+bool COnlineAdapter::UebernimmGespeicherte(CZahlungsSatz* satz)
+{
+    const long id = satz->m_lOnlineTxnId;
+    if (m_bEigeneOnlineUeberweisungen || TraegtGanz(id, satz->GetBetrag()))
+        return true;
+    if (EntferneBeanspruchte(id)) {
+        m_pZahlungsVerkehr->LoeseOnlineTransaktion(id);
+        return true;
+    }
+    m_ungeklaert.AddTail(id);
+    CString text;
+    text.Format("Die gespeicherte Transaktion der \xDC" "berweisung an \"%s\" gilt auch f\xFCr andere Auftr\xE4ge und "
+                "konnte nicht aus der Datenbank entfernt werden. Diese Auftr\xE4ge werden nicht gesendet; sie bleiben "
+                "offen und k\xF6nnen sp\xE4ter erneut bezahlt werden.",
+                (const char*)satz->m_strName1);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     return false;
 }
 

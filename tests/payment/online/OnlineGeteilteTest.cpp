@@ -71,6 +71,20 @@ protected:
         zv.SetFormularDruck(&m_formulare);
         zv.m_strFormUeberweisung = "Ueberweisung";
     }
+    // Two pages over one transaction database, each a list paying into the test's folder, and
+    // Anna's stored collective transfer of 30,00 with the state of execution; its id.
+    long ZweiSeiten(CZahlungsVerkehr& erste, CZahlungsVerkehr& zweite, const char* ausfuehrung)
+    {
+        Raeume();
+        Bereite(erste);
+        Bereite(zweite);
+        return Gespeichert("Anna", 30, ausfuehrung);
+    }
+    // The query of the columns of one stored transaction.
+    static std::string Zeile(const char* spalten, long id)
+    {
+        return std::string("SELECT ") + spalten + " FROM T_Transaction WHERE TxnId = " + std::to_string(id);
+    }
     // Anna's invoice n (1: 10,00, 2: 20,00), bound to the stored transaction.
     CZahlungsSatz* Rechnung(CZahlungsVerkehr& zv, int n, long id)
     {
@@ -252,12 +266,9 @@ TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageLearnsThatTheBankExecutedTheir
 {
     for (const Weg& weg : {kWege[0], kWege[1]}) {
         SCOPED_TRACE(weg.name);
-        Raeume();
-        const long gemeinsam = Gespeichert("Anna", 30, "10");
-        const std::string zeile = "SELECT DBState FROM T_Transaction WHERE TxnId = " + std::to_string(gemeinsam);
         CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(weg.art, NULL);
-        Bereite(erste);
-        Bereite(zweite);
+        const long gemeinsam = ZweiSeiten(erste, zweite, "10");
+        const std::string zeile = Zeile("DBState", gemeinsam);
         Rechnung(erste, 1, gemeinsam);
         CZahlungsSatz* andere = Rechnung(zweite, 2, gemeinsam);
         std::vector<std::string> gesagt;
@@ -282,6 +293,98 @@ TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageLearnsThatTheBankExecutedTheir
         EXPECT_EQ(1u, Abfrage(zeile).size());
         EXPECT_EQ(ZVK_STATUS_BEZAHLT, pruefung.KlaereGespeicherte(gemeinsam, 30));
         EXPECT_TRUE(Abfrage(zeile).empty()) << "the record stays though every invoice learned it";
+    }
+}
+
+// Anna's invoices of 10,00 and 20,00 are bound to one stored collective transfer of 30,00 the bank
+// did not execute, and are held by two pages over one transaction database: the first holds
+// invoice 1, the second invoice 2 or a copy of invoice 1. The first pays online, the bank executes
+// what it sends, and executed records are removed after a run or kept (the delete flag off). The
+// first invoice was sent under the collective transfer's id with its 10,00: kept, that record told
+// the second page's invoice 2 that the bank had paid it. Now the first is sent as a transfer of its
+// own and the collective transfer's record goes: the second page's order, paid online or by a DTAUS
+// file, is held back and told, never paid by that execution nor paid a second time.
+TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageIsNeverPaidByTheTransferAnotherInvoiceTookOver)
+{
+    for (const bool loeschen : {false, true})
+        for (const Weg& weg : {kWege[0], kWege[1]})
+            for (const int dort : {2, 1}) {
+                SCOPED_TRACE(std::string(loeschen ? "Loeschen an, " : "Loeschen aus, ") + weg.name +
+                             ", zweite Seite: Rechnung " + std::to_string(dort));
+                CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(weg.art, NULL);
+                const long gemeinsam = ZweiSeiten(erste, zweite, "NULL");
+                erste.SetTxnDeleteState(loeschen);
+                zweite.SetTxnDeleteState(loeschen);
+                CZahlungsSatz* bezahlt = Rechnung(erste, 1, gemeinsam);
+                CZahlungsSatz* andere = Rechnung(zweite, dort, gemeinsam);
+                std::vector<std::string> gesagt, dortGesagt;
+                Bezahle(erste, gesagt);
+                EXPECT_EQ("1/0", Zustaende(erste)) << Aufrufe();
+                EXPECT_NE(gemeinsam, bezahlt->m_lOnlineTxnId) << "the first invoice was sent as the collective transfer";
+                EXPECT_TRUE(Abfrage(Zeile("Amount", gemeinsam)).empty())
+                    << "the collective transfer's record stays for another amount";
+
+                Bezahle(zweite, dortGesagt);
+                EXPECT_NE(ZVK_STATUS_BEZAHLT, andere->m_nStatus)
+                    << "the other page's order was called paid by the execution of the first invoice's transfer\n"
+                    << Aufrufe();
+                EXPECT_EQ(std::vector<std::string>{Zahlung(ZA_ONLINE_UEBERWEISUNG, "Rechnung 1", 10)},
+                          Bezahlungen(Zwecke({bezahlt})))
+                    << Aufrufe();
+                std::string alle;
+                for (const std::string& text : dortGesagt)
+                    alle += text + "\n---\n";
+                EXPECT_NE(std::string::npos, alle.find("Anna")) << "the held-back invoice was not told\n" << alle;
+                EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState <> 0").empty())
+                    << "a transaction stays claimed";
+                if (HasFailure())
+                    return;
+            }
+}
+
+// Anna's invoice of 10,00 is bound to her stored collective transfer of 30,00, which the bank did
+// not execute and which her invoice of 20,00 shares; the page pays it alone or with the other
+// invoice, and the database refuses to remove the collective transfer's record. Neither invoice
+// is sent (a copy of one on another page, bound to that record, could send it again): they stay
+// open with their binding, the user is told, and the record stays as it was, free. A copy of the
+// first invoice on another page, paid next with the database healthy, takes the record's place
+// and is paid once; the invoices, paid again, find the record gone and are held back.
+TEST_F(GeteilteTransaktion, InvoicesAreNotSentWhenTheSharedTransferOneTakesOverCannotBeRemoved)
+{
+    for (const bool beide : {false, true}) {
+        SCOPED_TRACE(beide ? "beide Rechnungen" : "die erste allein");
+        CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(ZA_ONLINE_UEBERWEISUNG, NULL);
+        const long gemeinsam = ZweiSeiten(erste, zweite, "NULL");
+        std::vector<CZahlungsSatz*> rechnungen = {Rechnung(erste, 1, gemeinsam)};
+        if (beide)
+            rechnungen.push_back(Rechnung(erste, 2, gemeinsam));
+        CZahlungsSatz* kopie = Rechnung(zweite, 1, gemeinsam);
+        std::vector<std::string> gesagt;
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", "1");
+        Bezahle(erste, gesagt);
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
+        EXPECT_EQ(beide ? "0/0 0/0" : "0/0", Zustaende(erste)) << Aufrufe();
+        for (const CZahlungsSatz* rechnung : rechnungen)
+            EXPECT_EQ(gemeinsam, rechnung->m_lOnlineTxnId);
+        EXPECT_TRUE(Ausfuehrungen(Aufrufe()).empty()) << Aufrufe();
+        ASSERT_EQ(1u, gesagt.size()) << "the invoices held back were not told";
+        EXPECT_NE(std::string::npos, gesagt[0].find("Anna")) << gesagt[0];
+        Zeilen zeilen = Abfrage(Zeile("Amount, StateOfExecution, DBState", gemeinsam));
+        ASSERT_EQ(1u, zeilen.size());
+        EXPECT_EQ("30.0", zeilen[0]["Amount"]);
+        EXPECT_EQ("NULL", zeilen[0]["StateOfExecution"]);
+        EXPECT_EQ("0", zeilen[0]["DBState"]);
+
+        Bezahle(zweite, gesagt);
+        EXPECT_EQ("1/0", Zustaende(zweite)) << Aufrufe();
+        Bezahle(erste, gesagt);
+        for (const CZahlungsSatz* rechnung : rechnungen)
+            EXPECT_NE(ZVK_STATUS_BEZAHLT, rechnung->m_nStatus) << (const char*)rechnung->m_strVerwendung1;
+        EXPECT_EQ(std::vector<std::string>{Zahlung(ZA_ONLINE_UEBERWEISUNG, "Rechnung 1", 10)},
+                  Bezahlungen(Zwecke({kopie})))
+            << Aufrufe();
+        if (HasFailure())
+            return;
     }
 }
 
@@ -393,7 +496,7 @@ TEST_F(GeteilteTransaktion, AStoredTransferWhoseDBStateIsNoRunsMarkIsPaidOnce)
             SCOPED_TRACE(std::string(weg.name) + ", DBState " + fall.dbState);
             Raeume();
             const long id = Gespeichert("Bernd", 12.5, "99");
-            const std::string zeile = "SELECT DBState FROM T_Transaction WHERE TxnId = " + std::to_string(id);
+            const std::string zeile = Zeile("DBState", id);
             Aendere(std::string("UPDATE T_Transaction SET DBState = ") + fall.dbState + " WHERE TxnId = " +
                     std::to_string(id));
             CZahlungsVerkehr zv(weg.art, NULL);
@@ -427,35 +530,38 @@ struct HostRechnung {
     long txn;
     short status;
     char art;
+    // The other page removed its stored transaction, which the bank never executed.
+    bool entfernt = false;
 };
 
 // Anna's invoices of 10,00, 20,00 (and 30,00) bound to one stored collective transfer of their
-// sum, which the bank executed or not, paid by the host in random runs: on a random road, a
-// random choice of the open invoices selected, the transaction database failing at a random
-// call or unreadable from a random selection on. When the bank executed the transfer, the
-// invoices are held by two pages at random (one it did not execute stays on one page: a page
-// that pays its invoice of it on another road removes it, for another page may hold the same
-// invoice and send it again). An invoice that ended failed is paid again by the
-// user. Then every page pays what is left with the database healthy, on random roads. Each
+// sum, which the bank executed or not, held by two pages at random and paid by the host in random
+// runs: on a random road, a random choice of the open invoices selected, the transaction database
+// failing at a random call or unreadable from a random selection on. An invoice that ended failed
+// is paid again by the user. A page that pays an invoice of the transfer the bank did not execute
+// removes its record (another page may hold the same invoice and would send it again): an
+// invoice bound to it on the other page is held back and told that its transfer was paid or
+// deleted elsewhere, and the user, who learns from the bank that it was never executed, enters it
+// anew. Then every page pays what is left with the database healthy, on random roads. Each
 // invoice ends paid once with its own amount, or by the bank's execution of the collective
-// transfer; none is told that its transfer may have been deleted. QV_MODEL_SEED repeats one
-// seed; otherwise seeds from a random one run for a few seconds.
+// transfer; none is told that its transfer may have been deleted unless it was so. QV_MODEL_SEED
+// repeats one seed; otherwise seeds from a random one run for a few seconds.
 class GeteiltesModell : public GeteilteTransaktion {
 protected:
     void Runde(unsigned seed)
     {
         Raeume();
         m_zufall.seed(seed);
-        m_gesagt.clear();
         m_schritte.str("");
         m_laeufe = 0;
-        const bool ausgefuehrt = Zufall(2) == 1;
+        const bool ausgefuehrt = m_ausgefuehrt = Zufall(2) == 1;
         const int anzahl = 2 + Zufall(2);
-        const long gemeinsam = Gespeichert("Anna", 5.0 * anzahl * (anzahl + 1), ausgefuehrt ? "10" : "NULL");
+        const long gemeinsam = m_gemeinsam =
+            Gespeichert("Anna", 5.0 * anzahl * (anzahl + 1), ausgefuehrt ? "10" : "NULL");
         m_schritte << (ausgefuehrt ? "ausgefuehrt" : "nicht ausgefuehrt") << ", " << anzahl << " Rechnungen\n";
         m_rechnungen.clear();
         for (int n = 1; n <= anzahl; ++n)
-            m_rechnungen.push_back({n, ausgefuehrt ? Zufall(2) : 0, gemeinsam, ZVK_STATUS_OFFEN, 0});
+            m_rechnungen.push_back({n, Zufall(2), gemeinsam, ZVK_STATUS_OFFEN, 0});
         for (int schritt = 0; schritt < 6; ++schritt) {
             std::vector<int> offen;
             for (const HostRechnung& r : m_rechnungen)
@@ -479,8 +585,6 @@ protected:
         }
         std::sort(erwartet.begin(), erwartet.end());
         EXPECT_EQ(erwartet, Bezahlungen(zwecke)) << m_schritte.str() << Aufrufe();
-        for (const std::string& text : m_gesagt)
-            EXPECT_EQ(std::string::npos, text.find("gel\xF6scht")) << text << "\n" << m_schritte.str();
     }
 
     // Pays the open invoices of the page on the road: all of them selected and the database
@@ -496,9 +600,12 @@ protected:
         if (liste.empty())
             return;
         m_schritte << "Lauf " << ++m_laeufe << ": Seite " << seite << ", " << weg.name << ", Auswahl";
+        // A road sets aside an order it holds back: what the user selected is kept here.
+        std::vector<bool> gewaehlt;
         for (auto& eintrag : liste) {
-            eintrag.second->m_lReady = !zufaellig || Zufall(2) == 1 || &eintrag == &liste.back() ? 1 : 0;
-            m_schritte << " " << eintrag.first->nr << (eintrag.second->m_lReady ? "" : "(nein)");
+            gewaehlt.push_back(!zufaellig || Zufall(2) == 1 || &eintrag == &liste.back());
+            eintrag.second->m_lReady = gewaehlt.back() ? 1 : 0;
+            m_schritte << " " << eintrag.first->nr << (gewaehlt.back() ? "" : "(nein)");
         }
         const char* stoerung[] = {"ONLINE_STANDIN_CALL_FAILS_AT", "ONLINE_STANDIN_SELECT_FAILS_FROM", NULL};
         const char* variable = zufaellig ? stoerung[Zufall(3)] : NULL;
@@ -507,29 +614,61 @@ protected:
             SetEnvironmentVariableA(variable, ab.c_str());
             m_schritte << ", " << variable << "=" << ab;
         }
-        Bezahle(zv, m_gesagt);
+        std::vector<std::string> gesagt;
+        Bezahle(zv, gesagt);
         if (variable != NULL)
             SetEnvironmentVariableA(variable, NULL);
+        std::string alle;
+        for (const std::string& text : gesagt)
+            alle += text + "\n---\n";
+        const bool geloescht = alle.find("gel\xF6scht") != std::string::npos;
+        const bool zurueckgehalten = geloescht || alle.find("vielleicht") != std::string::npos;
         m_schritte << " ->";
-        for (auto& eintrag : liste) {
-            HostRechnung& r = *eintrag.first;
-            r.status = eintrag.second->m_nStatus;
-            r.txn = eintrag.second->m_lOnlineTxnId;
-            r.art = eintrag.second->m_cArtBezahlt;
-            m_schritte << " " << r.nr << ":" << r.status << "/" << eintrag.second->m_nFehler << "/" << r.txn;
+        bool neuErfasst = false;
+        for (size_t i = 0; i < liste.size(); ++i) {
+            HostRechnung& r = *liste[i].first;
+            const CZahlungsSatz* satz = liste[i].second;
+            r.status = satz->m_nStatus;
+            r.txn = satz->m_lOnlineTxnId;
+            r.art = satz->m_cArtBezahlt;
+            m_schritte << " " << r.nr << ":" << r.status << "/" << satz->m_nFehler << "/" << r.txn;
             if (r.status == ZVK_STATUS_FEHLER)
                 r.status = ZVK_STATUS_OFFEN;
+            // Told that it was held back, the user learns from the bank that its transfer was
+            // never executed and enters it anew.
+            if (gewaehlt[i] && r.entfernt && r.status != ZVK_STATUS_BEZAHLT && zurueckgehalten) {
+                m_schritte << "(neu erfasst)";
+                r.txn = -1;
+                r.entfernt = false;
+                neuErfasst = true;
+            }
         }
         m_schritte << "\n";
+        for (HostRechnung& r : m_rechnungen)
+            r.entfernt = r.entfernt || (r.seite != seite && OhneGespeicherte(r));
+        EXPECT_TRUE(neuErfasst || !geloescht) << "told that a transfer may have been deleted, though none was\n"
+                                              << alle << m_schritte.str();
         for (const char* datei : {"DTAUS1", "DTAUS2"})
             ::MoveFileA(m_dir.File(datei).c_str(), m_dir.File("Lauf" + std::to_string(m_laeufe) + datei).c_str());
+    }
+
+    // Whether the open invoice is bound to a stored transaction that the bank never executed and
+    // that has left the database or is held for good (a road paid its own invoice of it and could
+    // not remove it): a page's run did so, and the invoice, on the other page, is held back.
+    bool OhneGespeicherte(const HostRechnung& r) const
+    {
+        if (r.status == ZVK_STATUS_BEZAHLT || r.txn == -1 || Ausfuehrungen(Aufrufe()).count(r.txn) != 0 ||
+            (m_ausgefuehrt && r.txn == m_gemeinsam))
+            return false;
+        return Abfrage(Zeile("TxnId", r.txn) + " AND (DBState IS NULL OR DBState IN (0, 1))").empty();
     }
 
     int Zufall(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
 
     std::mt19937 m_zufall;
+    bool m_ausgefuehrt = false;
+    long m_gemeinsam = -1;
     std::vector<HostRechnung> m_rechnungen;
-    std::vector<std::string> m_gesagt;
     std::ostringstream m_schritte;
     int m_laeufe = 0;
 };
