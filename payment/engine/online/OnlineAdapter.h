@@ -131,14 +131,16 @@ private:
     void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
     bool UebernimmGespeicherte(CZahlungsSatz* satz);
+    static CString Zweck(const CString& erste, const CString& zweite);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
     // stored for later, 99).
     enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
-    // A stored transaction this adapter claimed, as the database holds it: receiver, amount, and
-    // the state last read (TXN_...).
+    // A stored transaction this adapter claimed, as the database holds it: receiver, amount,
+    // purpose (Zweck), and the state last read (TXN_...).
     struct Anspruch {
         CString empfaenger;
         double betrag = 0;
+        CString zweck;
         int stand = TXN_UNBEKANNT;
         // Whether the bank is known not to have executed it.
         bool NichtAusgefuehrt() const
@@ -157,6 +159,7 @@ private:
     int Beanspruche(long id);
     void MerkeAusgefuehrte(long id, double bezahlt);
     bool TraegtGanz(long id, double betrag) const;
+    bool IstGespeichertFuer(long id, const CZahlungsSatz& satz) const;
     bool EntferneBeanspruchte(long id);
     bool GibAnspruchFreiAnDatenbank();
     void MeldeGehaltene(CWnd* besitzer) const;

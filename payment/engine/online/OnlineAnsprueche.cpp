@@ -68,6 +68,15 @@ bool COnlineAdapter::TraegtGanz(long id, double betrag) const
     return anspruch != m_ansprueche.end() && Cent(anspruch->second.betrag) == Cent(betrag);
 }
 
+// Whether the stored transaction this adapter claims was stored for the order: it holds the
+// order's purpose and its whole amount. An order that shares it (an invoice of a collective
+// transfer) has a purpose of its own, also where its amount, corrected since, came to the whole.
+bool COnlineAdapter::IstGespeichertFuer(long id, const CZahlungsSatz& satz) const
+{
+    return TraegtGanz(id, satz.GetBetrag()) &&
+           m_ansprueche.at(id).zweck == Zweck(satz.m_strVerwendung1, satz.m_strVerwendung2);
+}
+
 int COnlineAdapter::KlaereGespeicherte(long id, double betrag)
 {
     if (!GetIQorTxnDB())

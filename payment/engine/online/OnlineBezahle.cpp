@@ -423,19 +423,21 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 }
 
 // Whether the order may take over the stored transaction it is bound to, which this run claims
-// and the bank did not execute. It keeps it when it carries the transaction's whole amount; so does
-// one of the user's own single transfers whatever the amount: each is a record of its own, which
-// another page may have stored anew with a changed amount. One it shares with orders not paid now (the invoices of a collective
-// transfer, perhaps on another page) is removed, and every order of the list bound to it loses
-// it: the order is stored anew. Stored again with the order's amount under its id, its execution
-// would tell an order bound to it elsewhere that it was paid. An order bound to it elsewhere (a
-// copy of this one among them) now finds it gone and is held back. When the database does not
-// remove it, neither this order nor another of the group bound to it is sent (a copy elsewhere
-// could send the transaction again): they stay open with it, and the user is told.
+// and the bank did not execute. It keeps it when the transaction was stored for it (its purpose
+// and its whole amount); so does one of the user's own single transfers whatever the amount: each
+// is a record of its own, which another page may have stored anew with a changed amount. One it
+// shares with orders not paid now (the invoices of a collective transfer, perhaps on another page,
+// an invoice whose amount the host corrected to the whole among them) is removed, and every order
+// of the list bound to it loses it: the order is stored anew. Stored again with the order's amount
+// under its id, its execution would tell an order bound to it elsewhere that it was paid. An order
+// bound to it elsewhere (a copy of this one among them) now finds it gone and is held back. When
+// the database does not remove it, neither this order nor another of the group bound to it is sent
+// (a copy elsewhere could send the transaction again): they stay open with it, and the user is
+// told.
 bool COnlineAdapter::UebernimmGespeicherte(CZahlungsSatz* satz)
 {
     const long id = satz->m_lOnlineTxnId;
-    if (m_bEigeneOnlineUeberweisungen || TraegtGanz(id, satz->GetBetrag()))
+    if (m_bEigeneOnlineUeberweisungen || IstGespeichertFuer(id, *satz))
         return true;
     if (EntferneBeanspruchte(id)) {
         m_pZahlungsVerkehr->LoeseOnlineTransaktion(id);
@@ -505,6 +507,8 @@ int COnlineAdapter::StandVon(const CString& auswahl, Anspruch* gelesen)
         if (gelesen != NULL) {
             gelesen->empfaenger = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/RECEIVER/ADDRESS/NAME");
             gelesen->betrag = atof(OnlineText(dokument, "TRANSACTIONS/TRANSACTION/AMOUNT/VALUE"));
+            gelesen->zweck = Zweck(OnlineText(dokument, "TRANSACTIONS/TRANSACTION/PURPOSE/TEXT[0]"),
+                                   OnlineText(dokument, "TRANSACTIONS/TRANSACTION/PURPOSE/TEXT[1]"));
         }
     } catch (...) {
         return TXN_UNBEKANNT;

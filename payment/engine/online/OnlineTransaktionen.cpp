@@ -111,6 +111,7 @@ long COnlineAdapter::Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, b
             if (anspruch != m_ansprueche.end()) {
                 anspruch->second.empfaenger = satz->m_strName1;
                 anspruch->second.betrag = satz->GetBetrag();
+                anspruch->second.zweck = Zweck(satz->m_strVerwendung1, satz->m_strVerwendung2);
             }
         }
         return 0;

@@ -44,14 +44,14 @@ const Weg kWege[] = {{"online", ZA_ONLINE_UEBERWEISUNG}, {"DTAUS", ZA_DTA}, {"Fo
 
 class GeteilteTransaktion : public OnlineTest {
 protected:
-    // A transaction stored under the program id every run of the host registers, for the
+    // A collective transfer stored under the program id every run of the host registers, for the
     // receiver and amount, with the state of execution (SQL: "10", "NULL"); its id.
     long Gespeichert(const char* name, double betrag, const char* ausfuehrung)
     {
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
         Absender(zv);
         CObList liste;
-        liste.AddTail(Auftrag(zv, name, "1000", betrag));
+        liste.AddTail(Auftrag(zv, name, "1000", betrag, "51000", "Sammelauftrag"));
         {
             COnlineEigeneUeberweisungen eigene;
             TestAdapter adapter(&zv);
@@ -303,19 +303,24 @@ TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageLearnsThatTheBankExecutedTheir
 // first invoice was sent under the collective transfer's id with its 10,00: kept, that record told
 // the second page's invoice 2 that the bank had paid it. Now the first is sent as a transfer of its
 // own and the collective transfer's record goes: the second page's order, paid online or by a DTAUS
-// file, is held back and told, never paid by that execution nor paid a second time.
+// file, is held back and told, never paid by that execution nor paid a second time. So also when
+// the host corrected invoice 1 to 30,00 since, the collective transfer's whole amount: it is still
+// not the order the record was stored for.
 TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageIsNeverPaidByTheTransferAnotherInvoiceTookOver)
 {
+    for (const double betrag : {10.0, 30.0})
     for (const bool loeschen : {false, true})
         for (const Weg& weg : {kWege[0], kWege[1]})
             for (const int dort : {2, 1}) {
                 SCOPED_TRACE(std::string(loeschen ? "Loeschen an, " : "Loeschen aus, ") + weg.name +
-                             ", zweite Seite: Rechnung " + std::to_string(dort));
+                             ", zweite Seite: Rechnung " + std::to_string(dort) + ", Rechnung 1 mit " +
+                             std::to_string(betrag));
                 CZahlungsVerkehr erste(ZA_ONLINE_UEBERWEISUNG, NULL), zweite(weg.art, NULL);
                 const long gemeinsam = ZweiSeiten(erste, zweite, "NULL");
                 erste.SetTxnDeleteState(loeschen);
                 zweite.SetTxnDeleteState(loeschen);
                 CZahlungsSatz* bezahlt = Rechnung(erste, 1, gemeinsam);
+                bezahlt->SetBetrag(betrag, BK_EUR);
                 CZahlungsSatz* andere = Rechnung(zweite, dort, gemeinsam);
                 std::vector<std::string> gesagt, dortGesagt;
                 Bezahle(erste, gesagt);
@@ -328,7 +333,7 @@ TEST_F(GeteilteTransaktion, AnInvoiceOnAnotherPageIsNeverPaidByTheTransferAnothe
                 EXPECT_NE(ZVK_STATUS_BEZAHLT, andere->m_nStatus)
                     << "the other page's order was called paid by the execution of the first invoice's transfer\n"
                     << Aufrufe();
-                EXPECT_EQ(std::vector<std::string>{Zahlung(ZA_ONLINE_UEBERWEISUNG, "Rechnung 1", 10)},
+                EXPECT_EQ(std::vector<std::string>{Zahlung(ZA_ONLINE_UEBERWEISUNG, "Rechnung 1", betrag)},
                           Bezahlungen(Zwecke({bezahlt})))
                     << Aufrufe();
                 std::string alle;
