@@ -66,14 +66,17 @@ public:
     // ZVK_STATUS_FEHLER when it may have been paid (its state cannot be read, another run holds it
     // or it has left the database).
     int BeanspruchtFuerAnderenWeg(long id);
-    // Removes a transaction this adapter claims (one whose orders another road paid); one it does
-    // not claim stays. One the database does not remove stays claimed when the others are given
-    // back: given back as open, an online run could send it and pay its orders twice.
+    // Removes a transaction this adapter claims (one whose orders another road paid), trying
+    // again when the database refuses; one it does not claim stays. One the database still does
+    // not remove stays claimed when the others are given back: given back as open, an online run
+    // could send it and pay its orders twice.
     void LoescheBeanspruchte(long id);
     // Gives back every transaction this adapter claimed, trying again when the database refuses.
     // Where it still refuses they stay claimed, which keeps them from being sent elsewhere, and
     // the user is told (in a box owned by the top-level window of `besitzer`) which they are and
-    // whether the bank executed them, did not, or is not known to have.
+    // whether the bank executed them, did not, or is not known to have; in the same box, which of
+    // those another road paid the database did not remove (but of the user's own single
+    // transfers, which the single-payment page removes and tells of itself).
     void GibAnspruchFrei(CWnd* besitzer = NULL);
 
     // 0 for a completed run in which every order was stored and executed with results;
@@ -162,7 +165,8 @@ private:
     bool IstGespeichertFuer(long id, const CZahlungsSatz& satz) const;
     bool EntferneBeanspruchte(long id);
     bool GibAnspruchFreiAnDatenbank();
-    void MeldeGehaltene(CWnd* besitzer) const;
+    bool FuehreBeharrlichAus(const CString& sql);
+    void MeldeGehaltene(CWnd* besitzer, bool freigegeben) const;
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
     void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);

@@ -11,12 +11,42 @@
 
 namespace {
 
-// How often the give-back of the claims is tried before the user is told that they stay.
-const int kFreigabeVersuche = 3;
+// How often a statement that gives back claims or removes a claimed transaction is tried before
+// the user is told that they stay.
+const int kVersuche = 3;
 
 long long Cent(double betrag)
 {
     return std::llround(std::fabs(betrag) * 100);
+}
+
+// What became of the transfers that stay held, as the box of them names it.
+enum { GEHALTEN_NICHT_AUSGEFUEHRT, GEHALTEN_AUSGEFUEHRT, GEHALTEN_UNBEKANNT, GEHALTEN_HIER_BEZAHLT, GEHALTEN_ARTEN };
+
+// The box of the transfers that stay held, each of `namen` a line of them ("\n" before each) by
+// what became of them; empty when none stays.
+CString GehaltenText(const CString (&namen)[GEHALTEN_ARTEN])
+{
+    static const char* const kUeberschrift[GEHALTEN_ARTEN] = {
+        "Von der Bank nicht ausgef\xFChrt", "Von der Bank ausgef\xFChrt",
+        "Nicht bekannt, ob die Bank sie ausgef\xFChrt hat; pr\xFC" "fen Sie sie bei Ihrer Bank",
+        "Von der Bank nicht ausgef\xFChrt, aber auf diesem Weg bezahlt; die Vormerkung bleibt, damit sie nicht ein "
+        "zweites Mal bezahlt werden. Entfernen Sie sie aus der Datenbank"};
+    const bool aufheben =
+        !(namen[GEHALTEN_NICHT_AUSGEFUEHRT] + namen[GEHALTEN_AUSGEFUEHRT] + namen[GEHALTEN_UNBEKANNT]).IsEmpty();
+    const bool entfernen = !namen[GEHALTEN_HIER_BEZAHLT].IsEmpty();
+    if (!aufheben && !entfernen)
+        return CString();
+    const char* grund = !entfernen ? "die Vormerkung nicht aufheben"
+                        : aufheben ? "die Vormerkung nicht aufheben oder die \xDC" "berweisung nicht entfernen"
+                                   : "sie nicht entfernen";
+    CString liste;
+    for (int art = 0; art < GEHALTEN_ARTEN; ++art)
+        if (!namen[art].IsEmpty())
+            liste += CString("\n\n") + kUeberschrift[art] + ":" + namen[art];
+    return CString("Die folgenden \xDC" "berweisungen bleiben in der Datenbank f\xFCr diese Zahlung vorgemerkt, weil "
+                   "die Datenbank ") + grund + " konnte. Solange die Vormerkung bleibt, wird keine von ihnen gesendet "
+                   "oder bezahlt, und jede weitere Zahlung meldet sie als an anderer Stelle bezahlt." + liste;
 }
 
 } // namespace
@@ -131,7 +161,8 @@ int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
 
 void COnlineAdapter::LoescheBeanspruchte(long id)
 {
-    if (m_pTxnDB && !EntferneBeanspruchte(id))
+    // Another order bound to it (an invoice sharing it) found it kept already.
+    if (m_pTxnDB && m_nichtGeloescht.Find(id) == NULL && !EntferneBeanspruchte(id))
         m_nichtGeloescht.AddTail(id);
 }
 
@@ -140,21 +171,30 @@ bool COnlineAdapter::EntferneBeanspruchte(long id)
 {
     CString sql;
     sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+    if (!FuehreBeharrlichAus(sql))
         return false;
     m_ansprueche.erase(id);
     return true;
 }
 
+// Runs the statement, again while the database refuses it, up to kVersuche times; false when it
+// still refuses.
+bool COnlineAdapter::FuehreBeharrlichAus(const CString& sql)
+{
+    for (int versuch = 0; versuch < kVersuche; ++versuch)
+        if (SUCCEEDED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
+            return true;
+    return false;
+}
+
 // What a run stored and sent has its state by now. A give-back the database refuses is tried
 // again: left unnoticed, the transfers stay held for good, and every later payment calls them
-// paid elsewhere.
+// paid elsewhere. So do those another road paid whose records the database did not remove.
 void COnlineAdapter::GibAnspruchFrei(CWnd* besitzer)
 {
     if (!m_pTxnDB)
         return;
-    if (!GibAnspruchFreiAnDatenbank())
-        MeldeGehaltene(besitzer);
+    MeldeGehaltene(besitzer, GibAnspruchFreiAnDatenbank());
     m_ansprueche.clear();
 }
 
@@ -165,10 +205,7 @@ bool COnlineAdapter::GibAnspruchFreiAnDatenbank()
                m_lAnspruch);
     if (!m_nichtGeloescht.IsEmpty())
         sql += " AND TxnId NOT IN (" + IdText(m_nichtGeloescht) + ")";
-    for (int versuch = 0; versuch < kFreigabeVersuche; ++versuch)
-        if (SUCCEEDED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-            return true;
-    return false;
+    return FuehreBeharrlichAus(sql);
 }
 
 CString COnlineAdapter::Anspruch::Bezeichnung(long id) const
@@ -184,28 +221,24 @@ CString COnlineAdapter::Anspruch::Bezeichnung(long id) const
 // Tells the user which transfers stay claimed by this adapter, by what the database last said
 // of them: no run sends them, no road pays them, and an order bound to one of them elsewhere
 // (an invoice sharing one the bank executed) is called paid elsewhere while the claim stays.
-void COnlineAdapter::MeldeGehaltene(CWnd* besitzer) const
+// Those whose claims were given back (`freigegeben`) are not told, nor those another road paid
+// and the database kept when they are the user's own single transfers: the single-payment page
+// removes their records after its run and tells the user when it cannot.
+void COnlineAdapter::MeldeGehaltene(CWnd* besitzer, bool freigegeben) const
 {
-    static const char* const kStand[] = {
-        "Von der Bank nicht ausgef\xFChrt", "Von der Bank ausgef\xFChrt",
-        "Nicht bekannt, ob die Bank sie ausgef\xFChrt hat; pr\xFC" "fen Sie sie bei Ihrer Bank"};
-    CString namen[3];
+    CString namen[GEHALTEN_ARTEN];
     for (const auto& anspruch : m_ansprueche) {
         const int stand = anspruch.second.stand;
-        if (stand == TXN_FEHLT || m_nichtGeloescht.Find(anspruch.first) != NULL)
+        const bool behalten = m_nichtGeloescht.Find(anspruch.first) != NULL;
+        if (behalten ? m_bEigeneOnlineUeberweisungen : (freigegeben || stand == TXN_FEHLT))
             continue;
-        const int art = anspruch.second.NichtAusgefuehrt() ? 0 : stand == TXN_AUSGEFUEHRT ? 1 : 2;
+        const int art = behalten                             ? GEHALTEN_HIER_BEZAHLT
+                        : anspruch.second.NichtAusgefuehrt() ? GEHALTEN_NICHT_AUSGEFUEHRT
+                        : stand == TXN_AUSGEFUEHRT           ? GEHALTEN_AUSGEFUEHRT
+                                                             : GEHALTEN_UNBEKANNT;
         namen[art] += "\n" + anspruch.second.Bezeichnung(anspruch.first);
     }
-    CString text;
-    for (int art = 0; art < 3; ++art)
-        if (!namen[art].IsEmpty())
-            text += CString("\n\n") + kStand[art] + ":" + namen[art];
-    if (text.IsEmpty())
-        return;
-    ZvkMessageBox(besitzer,
-                  "Die Datenbank konnte die Vormerkung der folgenden \xDC" "berweisungen f\xFCr diese Zahlung nicht "
-                  "aufheben. Solange sie bleibt, wird keine von ihnen gesendet oder bezahlt, und jede weitere "
-                  "Zahlung meldet sie als an anderer Stelle bezahlt." + text,
-                  ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    const CString text = GehaltenText(namen);
+    if (!text.IsEmpty())
+        ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }

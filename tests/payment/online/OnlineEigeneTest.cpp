@@ -198,11 +198,13 @@ TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
     EXPECT_EQ("4711", zeilen[1]["DBState"]) << "another run's claim was taken";
 }
 
-// A stored transfer another road paid (a DTAUS file) leaves the database while that road still
-// holds it: another page holding the same stored transfer, paying it online afterwards, finds it
-// gone and does not execute it (it was paid twice when its record stayed, given back as open).
-// When the database refuses to remove it, it stays claimed by that road: the other page finds it
-// held and does not execute it either.
+// Two stored transfers another road paid (a DTAUS file) leave the database while that road still
+// holds them: another page holding the same stored transfers, paying them online afterwards,
+// finds them gone and does not execute them (they were paid twice when their records stayed,
+// given back as open). When the database refuses to remove them, however often it is asked, they
+// stay claimed by that road: the other page finds them held and does not execute them either, and
+// the user of the road is told which they are, that they were paid there and that they should be
+// removed from the database (nobody was told, and they stayed there for good).
 TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterwards)
 {
     for (const bool loeschenScheitert : {false, true}) {
@@ -218,23 +220,37 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
         dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
         CObList liste;
         liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
+        liste.AddTail(Auftrag(gespeichert, "Zweite", "1001", 11));
         ASSERT_EQ(0, SpeichereUnterProgrammId(gespeichert, liste));
-        const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
-        Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
-        Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+        for (int i = 0; i < 2; ++i) {
+            const CZahlungsSatz* satz = Satz(gespeichert, i);
+            Auftrag(dta, satz->m_strName1, satz->m_strKonto, satz->GetBetrag())->m_lOnlineTxnId = satz->m_lOnlineTxnId;
+            Auftrag(andere, satz->m_strName1, satz->m_strKonto, satz->GetBetrag())->m_lOnlineTxnId =
+                satz->m_lOnlineTxnId;
+        }
         SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", loeschenScheitert ? "1" : NULL);
+        // The boxes of the transfers that stay held.
+        std::vector<std::string> gesagt;
         {
             MessageBoxCatcher boxen(IDOK);
             EXPECT_EQ(1, dta.Bezahle());
+            for (const CaughtBox& box : boxen.Boxes())
+                if (box.text.find("Vormerkung") != std::string::npos)
+                    gesagt.push_back(box.text);
         }
         SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
-        ASSERT_EQ("1/0", Zustaende(dta));
+        ASSERT_EQ("1/0 1/0", Zustaende(dta));
         const Zeilen zeilen = Abfrage("SELECT DBState FROM T_Transaction");
         if (loeschenScheitert) {
-            ASSERT_EQ(1u, zeilen.size());
-            EXPECT_NE("0", zeilen[0].at("DBState")) << "the paid transfer was given back as open";
+            ASSERT_EQ(2u, zeilen.size());
+            for (const auto& zeile : zeilen)
+                EXPECT_NE("0", zeile.at("DBState")) << "the paid transfer was given back as open";
+            ASSERT_EQ(1u, gesagt.size()) << "the user was not told once";
+            EXPECT_NE(std::string::npos, gesagt[0].find("auf diesem Weg bezahlt")) << gesagt[0];
+            EXPECT_NE(std::string::npos, gesagt[0].find("Datenbank:\nOffen, 10,00\nZweite, 11,00")) << gesagt[0];
         } else {
             EXPECT_TRUE(zeilen.empty()) << "the paid transfer's record stayed";
+            EXPECT_TRUE(gesagt.empty()) << gesagt[0];
         }
         {
             MessageBoxCatcher boxen(IDOK);
@@ -244,7 +260,8 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
             adapter.Bezahle();
         }
         EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
-        EXPECT_NE("1/0", Zustaende(andere));
+        for (const CZahlungsSatz* satz : Zahlungen(andere))
+            EXPECT_NE(ZVK_STATUS_BEZAHLT, satz->m_nStatus) << (const char*)satz->m_strName1;
     }
 }
 

@@ -42,6 +42,11 @@ struct Weg {
 
 const Weg kWege[] = {{"online", ZA_ONLINE_UEBERWEISUNG}, {"DTAUS", ZA_DTA}, {"Formular", ZA_UEBERWEISUNG}};
 
+// What the box of the transfers that stay held says of Anna's collective transfer of 30,00 that
+// another road paid and the database kept.
+const char kAufDiesemWeg[] = "\n\nVon der Bank nicht ausgef\xFChrt, aber auf diesem Weg bezahlt; die Vormerkung bleibt, damit "
+                             "sie nicht ein zweites Mal bezahlt werden. Entfernen Sie sie aus der Datenbank:\nAnna, 30,00";
+
 class GeteilteTransaktion : public OnlineTest {
 protected:
     // A collective transfer stored under the program id every run of the host registers, for the
@@ -434,53 +439,72 @@ TEST_F(GeteilteTransaktion, ACollectiveOrderNoLongerOwesAPartTheirSharedTransact
         }
 }
 
-// The database refuses to give back a run's claim on Anna's stored collective transfer of 30,00
-// however often it is asked (every call fails from the give-back on, or from the claim's reading
-// back on): the run paid her invoice of 10,00 by the bank's execution and kept the record for her
-// invoice of 20,00 on another page, or it could not read the transfer's state. The transfer stays
-// held, and every later payment of the other invoice calls it paid elsewhere. The user is told
-// that it stays held, and what the bank did with it as far as that is known; nobody was told.
+// The database refuses a call of a run that holds Anna's stored collective transfer of 30,00, once
+// or every time from that call on: the give-back of the claim after the run paid her invoice of
+// 10,00 online by the bank's execution and kept the record for her invoice of 20,00 on another
+// page; the claim's reading back (the transfer's state is not known); or the removal of the
+// record, not executed, after a DTAUS file or a form paid the invoice. A call refused once is
+// tried again: the claim is given back, or the record is gone, and nobody is told. Refused every
+// time, the transfer stays held, and every later payment of the other invoice calls it paid
+// elsewhere: the user is told that it stays held and what the bank did with it as far as that is
+// known, and of one paid on this road that it should be removed. Nobody was told.
 TEST_F(GeteilteTransaktion, ATransferWhoseClaimTheDatabaseKeepsIsToldWithWhatTheBankDid)
 {
     const struct {
         const char* fall;
-        const char* aufruf; // the first call that fails
-        const char* zeile;  // what the box says of the transfer ("%ld": its id)
+        char art;                // the road
+        const char* ausfuehrung; // the transfer's state of execution (SQL)
+        const char* aufruf;      // the first call that fails
+        const char* zeile;       // what the box says of the transfer ("%ld": its id)
     } faelle[] = {
-        {"ausgefuehrt", "QorTxnDB.ExecuteSql(UPDATE T_Transaction SET DBState=0 WHERE",
+        {"ausgefuehrt", ZA_ONLINE_UEBERWEISUNG, "10", "QorTxnDB.ExecuteSql(UPDATE T_Transaction SET DBState=0 WHERE",
          "\n\nVon der Bank ausgef\xFChrt:\nAnna, 30,00"},
-        {"Zustand unbekannt", "QorTxnDB.SelectTransactions(",
+        {"Zustand unbekannt", ZA_ONLINE_UEBERWEISUNG, "10", "QorTxnDB.SelectTransactions(",
          "\n\nNicht bekannt, ob die Bank sie ausgef\xFChrt hat; pr\xFC" "fen Sie sie bei Ihrer Bank:\nTransaktion %ld"},
+        {"DTAUS, nicht entfernt", ZA_DTA, "NULL", "QorTxnDB.ExecuteSql(DELETE FROM T_Transaction WHERE", kAufDiesemWeg},
+        {"Formular, nicht entfernt", ZA_UEBERWEISUNG, "NULL", "QorTxnDB.ExecuteSql(DELETE FROM T_Transaction WHERE",
+         kAufDiesemWeg},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        bool getroffen = false;
-        for (int n = 1; !getroffen && n < 20; ++n) {
-            Raeume();
-            const long gemeinsam = Gespeichert("Anna", 30, "10");
-            CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
-            Bereite(zv);
-            Rechnung(zv, 1, gemeinsam);
-            ::DeleteFileA(m_dir.File("calls.log").c_str());
-            std::vector<std::string> gesagt;
-            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", (std::to_string(n) + "-").c_str());
-            Bezahle(zv, gesagt);
-            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
-            const std::string fehlschlag = ErsterFehlschlag();
-            getroffen = fehlschlag.compare(0, strlen(f.aufruf), f.aufruf) == 0 &&
-                        fehlschlag.find("AND DBState = ") != std::string::npos;
-            if (!getroffen)
-                continue;
-            ASSERT_EQ(1u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState NOT IN (0, 1)").size()) << Aufrufe();
-            CString zeile;
-            zeile.Format(f.zeile, gemeinsam);
-            std::string alle;
-            for (const std::string& text : gesagt)
-                alle += text + "\n---\n";
-            EXPECT_NE(std::string::npos, alle.find((const char*)zeile)) << alle << Aufrufe();
+    for (const auto& f : faelle)
+        for (const bool immer : {false, true}) {
+            SCOPED_TRACE(std::string(f.fall) + (immer ? ", jedes Mal abgelehnt" : ", einmal abgelehnt"));
+            bool getroffen = false;
+            for (int n = 1; !getroffen && n < 20; ++n) {
+                Raeume();
+                const long gemeinsam = Gespeichert("Anna", 30, f.ausfuehrung);
+                CZahlungsVerkehr zv(f.art, NULL);
+                Bereite(zv);
+                Rechnung(zv, 1, gemeinsam);
+                ::DeleteFileA(m_dir.File("calls.log").c_str());
+                std::vector<std::string> gesagt;
+                SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", (std::to_string(n) + (immer ? "-" : "")).c_str());
+                Bezahle(zv, gesagt);
+                SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+                const std::string fehlschlag = ErsterFehlschlag();
+                getroffen = fehlschlag.compare(0, strlen(f.aufruf), f.aufruf) == 0 &&
+                            fehlschlag.find("AND DBState = ") != std::string::npos;
+                if (!getroffen)
+                    continue;
+                std::string alle;
+                for (const std::string& text : gesagt)
+                    alle += text + "\n---\n";
+                const Zeilen gehalten = Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState NOT IN (0, 1)");
+                if (!immer) {
+                    EXPECT_TRUE(gehalten.empty()) << Aufrufe();
+                    if (f.art != ZA_ONLINE_UEBERWEISUNG) {
+                        EXPECT_EQ("1/0", Zustaende(zv));
+                        EXPECT_TRUE(Abfrage(Zeile("TxnId", gemeinsam)).empty()) << "the paid transfer's record stayed";
+                    }
+                    EXPECT_EQ(std::string::npos, alle.find("Vormerkung")) << alle;
+                    continue;
+                }
+                ASSERT_EQ(1u, gehalten.size()) << Aufrufe();
+                CString zeile;
+                zeile.Format(f.zeile, gemeinsam);
+                EXPECT_NE(std::string::npos, alle.find((const char*)zeile)) << alle << Aufrufe();
+            }
+            EXPECT_TRUE(getroffen) << "no run failed first at that call";
         }
-        EXPECT_TRUE(getroffen) << "no run failed first at that call";
-    }
 }
 
 // A stored transfer whose DBState another program left with a value that is no run's mark (a
