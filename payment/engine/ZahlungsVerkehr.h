@@ -106,6 +106,10 @@ public:
     // Open orders (and parts) bound to a stored transaction that leaves, or that another order
     // (`behaelt`) took over with its own amount, lose it.
     void LoeseOnlineTransaktion(long id, const CZahlungsSatz* behaelt = NULL);
+    // Every order (and part) bound to a stored transaction the bank executed is paid by it, by
+    // the online kind, whether it is paid in this run or not (invoices sharing it); gives the
+    // amount they carry together.
+    double BezahleDurchOnlineTransaktion(long id);
 
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
@@ -129,6 +133,7 @@ private:
     // transaction of its own.
     bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
+    void NimmBezahltenTeilAus(const CZahlungsSatz& teil);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();

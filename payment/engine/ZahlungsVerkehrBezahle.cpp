@@ -174,7 +174,8 @@ bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
 }
 
 // An order whose stored transactions the bank executed, every one, was paid online: it is marked
-// paid by the online kind, so that the host learns of it and it is not paid again on this road.
+// paid by the online kind, so that the host learns of it and it is not paid again on this road,
+// and so is every other order bound to one of them (an invoice sharing it, selected or not).
 // One of which a stored transaction may have been executed (its state cannot be read), or of
 // which the bank executed some parts only, is not paid on this road: it stays open, is no longer
 // selected, and the user is told. Gives the transactions claimed for the orders this road may
@@ -194,6 +195,8 @@ std::vector<std::pair<const CZahlungsSatz*, long>> CZahlungsVerkehr::HalteOnline
                 beansprucht.emplace_back(satz, id);
             break;
         case ZVK_STATUS_BEZAHLT:
+            for (long id : OnlineTransaktionenVon(*satz))
+                BezahleDurchOnlineTransaktion(id);
             MarkiereOnlineBezahlt(satz);
             break;
         default:
@@ -237,6 +240,22 @@ void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
     satz->m_cArtBezahlt = IsZvkLastschrift() ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG;
     if (satz->IsSammel())
         CopySammelStatus(satz);
+}
+
+double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
+{
+    double betrag = 0;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (satz->m_lOnlineTxnId != id)
+            continue;
+        if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
+            MarkiereOnlineBezahlt(satz);
+            NimmBezahltenTeilAus(*satz);
+        }
+        betrag += satz->GetBetrag();
+    }
+    return betrag;
 }
 
 int CZahlungsVerkehr::BezahlePerOnline()

@@ -180,6 +180,29 @@ bool CZahlungsVerkehr::HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlin
     return false;
 }
 
+// A part paid apart from its collective order (by the bank's execution of a stored transaction it
+// shares with an order outside it) is no longer owed by it: the open collective order stands for
+// its open parts only, and is paid by the part's kind once none is left. With its amount as built
+// it would pay the part a second time.
+void CZahlungsVerkehr::NimmBezahltenTeilAus(const CZahlungsSatz& teil)
+{
+    for (POSITION pos = GetHeadPosition(); teil.IsSammelTeil() && pos != NULL;) {
+        CZahlungsSatz* sammel = GetNextZahlung(pos);
+        if (!sammel->IsSammel() || sammel->m_lSammelKey != teil.m_lSammelKey || sammel->m_nStatus == ZVK_STATUS_BEZAHLT)
+            continue;
+        if (HatOffenenTeil(*sammel, false) || HatOffenenTeil(*sammel, true)) {
+            short waehrung = sammel->GetBetragKennung();
+            const double summe = AddSammelBetrag(sammel->m_lSammelKey, waehrung);
+            if (waehrung != BK_UNGUELTIG)
+                sammel->SetBetrag(summe, waehrung);
+        } else {
+            sammel->m_nStatus = ZVK_STATUS_BEZAHLT;
+            sammel->m_nFehler = 0;
+            sammel->m_cArtBezahlt = teil.m_cArtBezahlt;
+        }
+    }
+}
+
 void CZahlungsVerkehr::LoeseOnlineTransaktion(long id, const CZahlungsSatz* behaelt)
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {

@@ -16,14 +16,15 @@ CString Einstellung(const char* eintrag, const char* vorgabe)
 }
 
 // A mark that tells this adapter's claims on stored transactions from those of every other run,
-// also on other workstations: random, and never the database's own 0 or 1.
+// also on other workstations: random, and within the run marks.
 long NeuerAnspruch()
 {
     GUID guid = {};
     CoCreateGuid(&guid);
     const unsigned long zufall = guid.Data1 ^ ((unsigned long)guid.Data2 << 16) ^ guid.Data3 ^
                                  ((unsigned long)guid.Data4[0] << 24) ^ guid.Data4[7];
-    return (long)(zufall % 0x7FFFFFF0UL) + 2;
+    const unsigned long marken = (unsigned long)(ONLINE_ANSPRUCH_GROESSTER - ONLINE_ANSPRUCH_KLEINSTER) + 1;
+    return (long)(zufall % marken) + ONLINE_ANSPRUCH_KLEINSTER;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/msxml.h"
 #include "remitto_export.h"
 #include "OnlineComponents.h"
+#include <map>
 
 class CZahlungsVerkehr;
 class CZahlungsSatz;
@@ -53,8 +54,11 @@ public:
     // What became of a stored transaction whose state a run could not read: ZVK_STATUS_BEZAHLT
     // when the bank executed it, ZVK_STATUS_OFFEN when it did not (its record is removed, so that
     // its orders may be paid anew), ZVK_STATUS_FEHLER while that is not known (the database does
-    // not read, another run holds the transaction, or it has left the database).
-    int KlaereGespeicherte(long id);
+    // not read, another run holds the transaction, or it has left the database). `betrag` is
+    // what the orders bound to it that the caller knows carry together: an executed one keeps
+    // its record unless they carry its whole amount, for an order bound to it elsewhere has yet
+    // to learn that it was paid.
+    int KlaereGespeicherte(long id, double betrag);
     // What another road may do with the orders of a stored transaction: ZVK_STATUS_OFFEN when the
     // database says the bank did not execute it (stored for later, refused or not executed), so
     // that they may be paid; it is then claimed by this adapter until GibAnspruchFrei, so that no
@@ -62,13 +66,18 @@ public:
     // ZVK_STATUS_FEHLER when it may have been paid (its state cannot be read, another run holds it
     // or it has left the database).
     int BeanspruchtFuerAnderenWeg(long id);
-    // Removes a transaction this adapter claims (one whose orders another road paid); one it does
-    // not claim stays. One the database does not remove stays claimed when the others are given
-    // back: given back as open, an online run could send it and pay its orders twice.
+    // Removes a transaction this adapter claims (one whose orders another road paid), trying
+    // again when the database refuses; one it does not claim stays. One the database still does
+    // not remove stays claimed when the others are given back: given back as open, an online run
+    // could send it and pay its orders twice.
     void LoescheBeanspruchte(long id);
-    // Gives back every transaction this adapter claimed; a failure leaves them claimed, which
-    // keeps them from being sent elsewhere.
-    void GibAnspruchFrei();
+    // Gives back every transaction this adapter claimed, trying again when the database refuses.
+    // Where it still refuses they stay claimed, which keeps them from being sent elsewhere, and
+    // the user is told (in a box owned by the top-level window of `besitzer`) which they are and
+    // whether the bank executed them, did not, or is not known to have; in the same box, which of
+    // those another road paid the database did not remove (but of the user's own single
+    // transfers, which the single-payment page removes and tells of itself).
+    void GibAnspruchFrei(CWnd* besitzer = NULL);
 
     // 0 for a completed run in which every order was stored and executed with results;
     // ONLINE_SITZUNG_ABGEBROCHEN after a cancelled session; else E_FAIL or a component's code.
@@ -124,15 +133,40 @@ private:
     bool SitzungAbgebrochen();
     void LeseZustaende(CObList* gruppe, bool abgebrochen);
     bool PruefeGespeicherte(CZahlungsSatz* satz);
+    bool UebernimmGespeicherte(CZahlungsSatz* satz);
+    static CString Zweck(const CString& erste, const CString& zweite);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
     // stored for later, 99).
     enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
-    int StandVon(const CString& auswahl);
+    // A stored transaction this adapter claimed, as the database holds it: receiver, amount,
+    // purpose (Zweck), and the state last read (TXN_...).
+    struct Anspruch {
+        CString empfaenger;
+        double betrag = 0;
+        CString zweck;
+        int stand = TXN_UNBEKANNT;
+        // Whether the bank is known not to have executed it.
+        bool NichtAusgefuehrt() const
+        {
+            return stand == TXN_OFFEN || stand == TXN_ABGELEHNT || stand == TXN_ZURUECKGESTELLT;
+        }
+        // Receiver and amount as the database holds them; the transaction's number when it could
+        // not be read.
+        CString Bezeichnung(long id) const;
+    };
+    int StandVon(const CString& auswahl, Anspruch* gelesen = NULL);
     CString EinAuftrag(long id) const;
     static CString IdText(const CList<long, long>& ids);
     void LoescheAusgefuehrte();
     long BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis);
     int Beanspruche(long id);
+    void MerkeAusgefuehrte(long id, double bezahlt);
+    bool TraegtGanz(long id, double betrag) const;
+    bool IstGespeichertFuer(long id, const CZahlungsSatz& satz) const;
+    bool EntferneBeanspruchte(long id);
+    bool GibAnspruchFreiAnDatenbank();
+    bool FuehreBeharrlichAus(const CString& sql);
+    void MeldeGehaltene(CWnd* besitzer, bool freigegeben) const;
     bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
     void MeldeAnderweitige();
     void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
@@ -159,12 +193,16 @@ private:
     // Paid on another road, but still in the database: they keep this adapter's claim.
     CList<long, long> m_nichtGeloescht;
     // The stored transactions of the group whose check found their state not known or another
-    // run holding them: an order sharing one (an invoice of a collective order) is not sent either.
+    // run holding them, or whose record, shared with orders not paid now, could not be removed:
+    // an order sharing one (an invoice of a collective order) is not sent either.
     CList<long, long> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid.
     CStringList m_anderweitig;
-    // This adapter's mark on the stored transactions it claimed (DBState): the database's own
-    // values 0 and 1 mean that no run holds a transaction.
+    // The stored transactions this adapter claims, until its claims are given back.
+    std::map<long, Anspruch> m_ansprueche;
+    // This adapter's mark on the stored transactions it claimed (DBState), one of the run marks
+    // (ONLINE_ANSPRUCH_KLEINSTER to ONLINE_ANSPRUCH_GROESSTER); any other value means that no
+    // run holds a transaction.
     long m_lAnspruch;
     CString m_strIds;
     bool m_bInArbeit;

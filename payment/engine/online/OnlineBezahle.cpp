@@ -273,11 +273,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         m_bNichtGespeichert = gescheitert = true;
     };
     // Orders that share a stored transaction (the invoices of a collective order paid apart
-    // now) are paid by it when it was executed; when it was not, the first takes it over and
+    // now) are paid by it when it was executed; when it was not, the first takes it over
+    // (UebernimmGespeicherte: stored anew unless it carries the transaction's whole amount) and
     // the others are stored anew. The first keeps it even when storing it again fails: sent for
     // another order, it would mark the first paid by an execution of the other's amount. Once
-    // stored again it carries the first's amount only: every other order bound to it (one not
-    // paid now among them) loses it and is paid like one never sent.
+    // stored again it stands for the first alone: every other order of the list bound to it (one
+    // not paid now among them) loses it and is paid like one never sent.
     CList<long, long> uebernommen;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
@@ -287,21 +288,28 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
             continue;
         if (uebernommen.Find(satz->m_lOnlineTxnId) != NULL)
             satz->m_lOnlineTxnId = -1;
-        // A new transaction is claimed once it is stored, a stored one before it is stored again.
+        // A stored transaction is claimed before it is stored again, a new one once it is stored.
+        const long gespeichert = satz->m_lOnlineTxnId;
+        if (gespeichert != -1) {
+            if (!PruefeGespeicherte(satz)) {
+                gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
+                continue;
+            }
+            if (!UebernimmGespeicherte(satz)) {
+                m_bNichtGespeichert = gescheitert = true;
+                continue;
+            }
+            uebernommen.AddTail(gespeichert);
+        }
         const bool neu = satz->m_lOnlineTxnId == -1;
-        if (neu && Speichere(satz, vorlage, status, true) != 0) {
+        if (Speichere(satz, vorlage, status, neu) != 0) {
             nichtGespeichert(satz);
-        } else if (!PruefeGespeicherte(satz)) {
+        } else if (neu && !PruefeGespeicherte(satz)) {
             gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
         } else {
-            uebernommen.AddTail(satz->m_lOnlineTxnId);
-            if (!neu && Speichere(satz, vorlage, status, false) != 0) {
-                nichtGespeichert(satz);
-            } else {
-                m_gespeichert.AddTail(satz->m_lOnlineTxnId);
-                if (!neu)
-                    m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
-            }
+            m_gespeichert.AddTail(satz->m_lOnlineTxnId);
+            if (!neu)
+                m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
         }
     }
     MeldeAnderweitige();
@@ -365,6 +373,8 @@ void COnlineAdapter::LoescheAusgefuehrte()
                "IN (%s)",
                (const char*)SenderBedingung(), 10, 20, (const char*)IdText(m_ausgefuehrt));
     OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    for (POSITION pos = m_ausgefuehrt.GetHeadPosition(); pos != NULL;)
+        m_ansprueche.erase(m_ausgefuehrt.GetNext(pos));
 }
 
 // Whether the order's stored transaction (one stored in this run, or one a run broke off before
@@ -388,8 +398,8 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     case TXN_ZURUECKGESTELLT:
         return true;
     case TXN_AUSGEFUEHRT:
-        m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
-        m_ausgefuehrt.AddTail(id);
+        // Every order bound to it is paid by it, also one not paid now (an invoice sharing it).
+        MerkeAusgefuehrte(id, m_pZahlungsVerkehr->BezahleDurchOnlineTransaktion(id));
         return false;
     case TXN_FEHLT:
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
@@ -412,33 +422,35 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     return false;
 }
 
-int COnlineAdapter::KlaereGespeicherte(long id)
+// Whether the order may take over the stored transaction it is bound to, which this run claims
+// and the bank did not execute. It keeps it when the transaction was stored for it (its purpose
+// and its whole amount); so does one of the user's own single transfers whatever the amount: each
+// is a record of its own, which another page may have stored anew with a changed amount. One it
+// shares with orders not paid now (the invoices of a collective transfer, perhaps on another page,
+// an invoice whose amount the host corrected to the whole among them) is removed, and every order
+// of the list bound to it loses it: the order is stored anew. Stored again with the order's amount
+// under its id, its execution would tell an order bound to it elsewhere that it was paid. An order
+// bound to it elsewhere (a copy of this one among them) now finds it gone and is held back. When
+// the database does not remove it, neither this order nor another of the group bound to it is sent
+// (a copy elsewhere could send the transaction again): they stay open with it, and the user is
+// told.
+bool COnlineAdapter::UebernimmGespeicherte(CZahlungsSatz* satz)
 {
-    if (!GetIQorTxnDB())
-        return ZVK_STATUS_FEHLER;
-    int zustand = ZVK_STATUS_FEHLER;
-    try {
-        m_ausgefuehrt.RemoveAll();
-        switch (Beanspruche(id)) {
-        case TXN_AUSGEFUEHRT:
-            zustand = ZVK_STATUS_BEZAHLT;
-            m_ausgefuehrt.AddTail(id);
-            LoescheAusgefuehrte();
-            break;
-        case TXN_OFFEN:
-        case TXN_ABGELEHNT:
-        case TXN_ZURUECKGESTELLT:
-            if (SUCCEEDED(m_pTxnDB->DeleteTransaction(id)))
-                zustand = ZVK_STATUS_OFFEN;
-            break;
-        default:
-            break;
-        }
-    } catch (const _com_error& e) {
-        HandleComException("COM Fehler in COnlineAdapter::KlaereGespeicherte: %x, %S", e);
+    const long id = satz->m_lOnlineTxnId;
+    if (m_bEigeneOnlineUeberweisungen || IstGespeichertFuer(id, *satz))
+        return true;
+    if (EntferneBeanspruchte(id)) {
+        m_pZahlungsVerkehr->LoeseOnlineTransaktion(id);
+        return true;
     }
-    GibAnspruchFrei();
-    return zustand;
+    m_ungeklaert.AddTail(id);
+    CString text;
+    text.Format("Die gespeicherte Transaktion der \xDC" "berweisung an \"%s\" gilt auch f\xFCr andere Auftr\xE4ge und "
+                "konnte nicht aus der Datenbank entfernt werden. Diese Auftr\xE4ge werden nicht gesendet; sie bleiben "
+                "offen und k\xF6nnen sp\xE4ter erneut bezahlt werden.",
+                (const char*)satz->m_strName1);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 // A collective order of which an open part still has a stored transaction of its own (it was
@@ -455,72 +467,6 @@ bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     m_bZustandUnbekannt = true;
     return true;
-}
-
-// Claims the stored transaction for this adapter in one statement of the database (the check
-// and the claim are one unit of work there), unless another run holds it, and reads it: its
-// state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
-// when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
-// it cannot be read. A claim lasts until GibAnspruchFrei.
-int COnlineAdapter::Beanspruche(long id)
-{
-    CString sql;
-    sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR DBState IN "
-               "(0, 1))",
-               m_lAnspruch, (const char*)SenderBedingung(), id);
-    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-        return TXN_UNBEKANNT;
-    CString eigene;
-    eigene.Format("%s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    const int stand = StandVon(eigene);
-    if (stand != TXN_FEHLT)
-        return stand;
-    const int fremd = StandVon(EinAuftrag(id));
-    return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
-}
-
-int COnlineAdapter::BeanspruchtFuerAnderenWeg(long id)
-{
-    if (!GetIQorTxnDB())
-        return ZVK_STATUS_FEHLER;
-    try {
-        switch (Beanspruche(id)) {
-        case TXN_OFFEN:
-        case TXN_ABGELEHNT:
-        case TXN_ZURUECKGESTELLT:
-            return ZVK_STATUS_OFFEN;
-        case TXN_AUSGEFUEHRT:
-            return ZVK_STATUS_BEZAHLT;
-        default:
-            return ZVK_STATUS_FEHLER;
-        }
-    } catch (const _com_error& e) {
-        HandleComException("COM Fehler in COnlineAdapter::BeanspruchtFuerAnderenWeg: %x, %S", e);
-        return ZVK_STATUS_FEHLER;
-    }
-}
-
-void COnlineAdapter::LoescheBeanspruchte(long id)
-{
-    if (!m_pTxnDB)
-        return;
-    CString sql;
-    sql.Format("DELETE FROM T_Transaction WHERE %s AND DBState = %ld", (const char*)EinAuftrag(id), m_lAnspruch);
-    if (FAILED(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql))))
-        m_nichtGeloescht.AddTail(id);
-}
-
-// What a run stored and sent has its state by now.
-void COnlineAdapter::GibAnspruchFrei()
-{
-    if (!m_pTxnDB)
-        return;
-    CString sql;
-    sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
-               m_lAnspruch);
-    if (!m_nichtGeloescht.IsEmpty())
-        sql += " AND TxnId NOT IN (" + IdText(m_nichtGeloescht) + ")";
-    m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql));
 }
 
 // Tells the user which orders of the group another run is paying or has paid (their stored
@@ -546,7 +492,8 @@ CString COnlineAdapter::EinAuftrag(long id) const
 
 // What the database says of the stored transaction the selection finds (TXN_...): its state of
 // execution, TXN_FEHLT when it holds none, TXN_UNBEKANNT when it or its answer cannot be read.
-int COnlineAdapter::StandVon(const CString& auswahl)
+// With `gelesen`, its receiver and its amount go there.
+int COnlineAdapter::StandVon(const CString& auswahl, Anspruch* gelesen)
 {
     CString antwort = SelectTransactions(auswahl);
     if (antwort.IsEmpty())
@@ -557,6 +504,12 @@ int COnlineAdapter::StandVon(const CString& auswahl)
         if (!OnlineKnoten(dokument, "TRANSACTIONS/TRANSACTION"))
             return TXN_FEHLT;
         text = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/STATE_OF_EXECUTION");
+        if (gelesen != NULL) {
+            gelesen->empfaenger = OnlineText(dokument, "TRANSACTIONS/TRANSACTION/RECEIVER/ADDRESS/NAME");
+            gelesen->betrag = atof(OnlineText(dokument, "TRANSACTIONS/TRANSACTION/AMOUNT/VALUE"));
+            gelesen->zweck = Zweck(OnlineText(dokument, "TRANSACTIONS/TRANSACTION/PURPOSE/TEXT[0]"),
+                                   OnlineText(dokument, "TRANSACTIONS/TRANSACTION/PURPOSE/TEXT[1]"));
+        }
     } catch (...) {
         return TXN_UNBEKANNT;
     }
@@ -586,6 +539,7 @@ void COnlineAdapter::LoescheNichtAusgefuehrte(CObList* gruppe)
         long id = m_nichtAusgefuehrt.GetNext(pos);
         if (FAILED(m_pTxnDB->DeleteTransaction(id)))
             continue;
+        m_ansprueche.erase(id);
         POSITION gespeichert = m_gespeichert.Find(id);
         if (gespeichert != NULL)
             m_gespeichert.RemoveAt(gespeichert);
@@ -651,6 +605,12 @@ void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis)
         sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND StateOfExecution=99 AND TxnId IN (%s)",
                    (const char*)SenderBedingung(), (const char*)ids);
         OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+        // Those still stored for later are given back by now.
+        for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
+            auto anspruch = m_ansprueche.find(m_gespeichert.GetNext(pos));
+            if (anspruch != m_ansprueche.end() && anspruch->second.stand == TXN_ZURUECKGESTELLT)
+                m_ansprueche.erase(anspruch);
+        }
         sql.Format("UPDATE T_Transaction SET StateOfExecution=99 WHERE %s AND StateOfExecution=-20 AND TxnId IN (%s)",
                    (const char*)SenderBedingung(), (const char*)ids);
         OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
@@ -708,12 +668,17 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
 {
     m_nichtAusgefuehrt.RemoveAll();
     m_unbekannt.RemoveAll();
+    // What was sent may have been executed until its state is read back.
+    for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;)
+        m_ansprueche[m_gespeichert.GetNext(pos)].stand = TXN_UNBEKANNT;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         const long id = satz->m_lOnlineTxnId;
         if (!satz->ReadyToPay() || m_gespeichert.Find(id) == NULL)
             continue;
-        switch (StandVon(EinAuftrag(id))) {
+        const int stand = StandVon(EinAuftrag(id));
+        m_ansprueche[id].stand = stand;
+        switch (stand) {
         case TXN_AUSGEFUEHRT:
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             m_ausgefuehrt.AddTail(id);

@@ -74,6 +74,15 @@ void FuelleSchluessel(IXMLDOMDocument2* doc, const CZahlungsSatz& satz)
 
 } // namespace
 
+// The first two purpose lines as one text to compare a stored transaction with an order: each as
+// a transaction holds it, without blanks (the database's reading may drop some at the ends).
+CString COnlineAdapter::Zweck(const CString& erste, const CString& zweite)
+{
+    CString text = Feld27(erste) + "\n" + Feld27(zweite);
+    text.Remove(' ');
+    return text;
+}
+
 BSTR COnlineAdapter::CreateTransactionTemplate()
 {
     if (m_pZahlungsVerkehr == NULL)

@@ -106,6 +106,13 @@ long COnlineAdapter::Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, b
             satz->m_lOnlineTxnId = id;
         } else {
             OnlineCheck(m_pTxnDB->UpdateTransaction(satz->m_lOnlineTxnId, transaktion));
+            // A claimed transaction stored again carries this order now.
+            auto anspruch = m_ansprueche.find(satz->m_lOnlineTxnId);
+            if (anspruch != m_ansprueche.end()) {
+                anspruch->second.empfaenger = satz->m_strName1;
+                anspruch->second.betrag = satz->GetBetrag();
+                anspruch->second.zweck = Zweck(satz->m_strVerwendung1, satz->m_strVerwendung2);
+            }
         }
         return 0;
     } catch (const _com_error& e) {
@@ -187,6 +194,6 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
                 ergebnis = code;
         }
     }
-    GibAnspruchFrei();
+    GibAnspruchFrei(besitzer);
     return ergebnis;
 }

@@ -102,7 +102,10 @@ void CZvkBezahlteAuftraege::KlaereUngewisse(CZahlungsVerkehr& zv)
     COnlineAdapter adapter(&zv);
     adapter.UebernehmeProgrammId();
     for (auto u = m_ungewiss.begin(); u != m_ungewiss.end();) {
-        const int zustand = adapter.KlaereGespeicherte(u->id);
+        double betrag = 0;
+        for (const auto& rechnung : u->rechnungen)
+            betrag += rechnung.second.GetBetrag();
+        const int zustand = adapter.KlaereGespeicherte(u->id, betrag);
         for (auto& rechnung : u->rechnungen) {
             if (zustand != ZVK_STATUS_BEZAHLT)
                 break;

@@ -225,6 +225,7 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions, long lim
         StandinXml transaction(node);
         std::string id = transaction.Text(L"TRANSACTION/TRANSACTION_ID");
         bool refused = EndsWith(transaction.Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID"), refuse);
+        RecordCall("  " + id + " Betrag " + transaction.Text(L"TRANSACTION/AMOUNT/VALUE"));
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnUnit unit(store);
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");

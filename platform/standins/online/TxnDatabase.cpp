@@ -106,11 +106,13 @@ HRESULT TxnDatabase::Disconnect()
 }
 
 // Whether this call fails (ONLINE_STANDIN_CALL_FAILS_AT=n: the n-th call of this object, counted
-// from 1 with Connect, fails before it does anything).
+// from 1 with Connect, fails before it does anything; "n-": every call from the n-th on).
 void TxnDatabase::PruefeAufruf()
 {
     std::string failsAt = StandinSetting("ONLINE_STANDIN_CALL_FAILS_AT");
-    if (++m_calls == atol(failsAt.c_str()) && !failsAt.empty())
+    const long n = atol(failsAt.c_str());
+    ++m_calls;
+    if (!failsAt.empty() && (m_calls == n || (failsAt.back() == '-' && m_calls > n)))
         Fail("Datenbankaufruf " + std::to_string(m_calls) + " fehlgeschlagen");
 }
 

@@ -1,6 +1,8 @@
 // Online runs whose transaction database fails at one call, each call of the run in turn: paid
 // again with the database healthy, every transfer ends executed once, no executed record goes
-// while its order is open, and no run whose states are not all known succeeds.
+// while its order is open, and no run whose states are not all known succeeds. Also when the user
+// cancelled the first run's session: the claims it gives back at its end are tried again when
+// the database refuses, so that the transfers can be paid afterwards.
 #include "OnlineFixture.h"
 #include "ZahlungsVerkehrSupport.h"
 
@@ -8,10 +10,13 @@ namespace {
 
 struct AufrufFall {
     const char* name;
-    bool eigene;   // the user's own transfers stored for later (state 99)
+    bool eigene;     // the user's own transfers stored for later (state 99)
+    bool abbrechen;  // the user cancels the first run's session
 };
 
-const AufrufFall kAufrufFaelle[] = {{"Auftraege des Assistenten", false}, {"eigene Ueberweisungen", true}};
+const AufrufFall kAufrufFaelle[] = {{"Assistent", false, false},
+                                    {"Eigene", true, false},
+                                    {"EigeneAbgebrochen", true, true}};
 
 class OnlineAufruffehler : public OnlineTest, public ::testing::WithParamInterface<AufrufFall> {
 protected:
@@ -51,8 +56,10 @@ TEST_P(OnlineAufruffehler, EveryTransferIsExecutedOnceWhicheverDatabaseCallFails
         Auftraege(zv);
         DeleteFileA(m_dir.File("calls.log").c_str());
         SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", std::to_string(n).c_str());
+        SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", GetParam().abbrechen ? "1" : NULL);
         const long ergebnis = Bezahle(zv);
         SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+        SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
         const std::string aufrufe = Aufrufe();
         getroffen = aufrufe.find("Datenbankaufruf " + std::to_string(n) + " fehlgeschlagen") != std::string::npos;
         std::map<long, int> ausgefuehrt = Ausfuehrungen(aufrufe);
@@ -95,9 +102,7 @@ TEST_P(OnlineAufruffehler, EveryTransferIsExecutedOnceWhicheverDatabaseCallFails
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, OnlineAufruffehler, ::testing::ValuesIn(kAufrufFaelle),
-                         [](const ::testing::TestParamInfo<AufrufFall>& info) {
-                             return std::string(info.param.eigene ? "Eigene" : "Assistent");
-                         });
+                         [](const ::testing::TestParamInfo<AufrufFall>& info) { return std::string(info.param.name); });
 
 class OnlineGeteilte : public OnlineTest {
 protected:

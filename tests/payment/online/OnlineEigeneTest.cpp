@@ -41,6 +41,14 @@ protected:
         TestAdapter adapter(&zv);
         return adapter.Bezahle();
     }
+    // Two own transfers to Lieferant of 10,00 and 11,00 stored for later (into `liste` as well).
+    void ZweiGespeicherte(CZahlungsVerkehr& zv, CObList& liste)
+    {
+        Absender(zv);
+        liste.AddTail(Auftrag(zv, "Lieferant", "1001", 10));
+        liste.AddTail(Auftrag(zv, "Lieferant", "1002", 11));
+        ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+    }
     // Four own transfers stored for later (into `liste` as well); the connection of their run
     // breaks off after two were executed.
     void VierGespeicherteBrechenAbNachZwei(CZahlungsVerkehr& zv, CObList& liste)
@@ -190,11 +198,13 @@ TEST_F(OnlineEigene, AnotherRoadPaysOnlyTheStoredTransfersTheBankDidNotExecute)
     EXPECT_EQ("4711", zeilen[1]["DBState"]) << "another run's claim was taken";
 }
 
-// A stored transfer another road paid (a DTAUS file) leaves the database while that road still
-// holds it: another page holding the same stored transfer, paying it online afterwards, finds it
-// gone and does not execute it (it was paid twice when its record stayed, given back as open).
-// When the database refuses to remove it, it stays claimed by that road: the other page finds it
-// held and does not execute it either.
+// Two stored transfers another road paid (a DTAUS file) leave the database while that road still
+// holds them: another page holding the same stored transfers, paying them online afterwards,
+// finds them gone and does not execute them (they were paid twice when their records stayed,
+// given back as open). When the database refuses to remove them, however often it is asked, they
+// stay claimed by that road: the other page finds them held and does not execute them either, and
+// the user of the road is told which they are, that they were paid there and that they should be
+// removed from the database (nobody was told, and they stayed there for good).
 TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterwards)
 {
     for (const bool loeschenScheitert : {false, true}) {
@@ -210,23 +220,37 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
         dta.m_strDtaVerzeichnis = m_dir.Path().c_str();
         CObList liste;
         liste.AddTail(Auftrag(gespeichert, "Offen", "1000", 10));
+        liste.AddTail(Auftrag(gespeichert, "Zweite", "1001", 11));
         ASSERT_EQ(0, SpeichereUnterProgrammId(gespeichert, liste));
-        const long id = Satz(gespeichert, 0)->m_lOnlineTxnId;
-        Auftrag(dta, "Offen", "1000", 10)->m_lOnlineTxnId = id;
-        Auftrag(andere, "Offen", "1000", 10)->m_lOnlineTxnId = id;
+        for (int i = 0; i < 2; ++i) {
+            const CZahlungsSatz* satz = Satz(gespeichert, i);
+            Auftrag(dta, satz->m_strName1, satz->m_strKonto, satz->GetBetrag())->m_lOnlineTxnId = satz->m_lOnlineTxnId;
+            Auftrag(andere, satz->m_strName1, satz->m_strKonto, satz->GetBetrag())->m_lOnlineTxnId =
+                satz->m_lOnlineTxnId;
+        }
         SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", loeschenScheitert ? "1" : NULL);
+        // The boxes of the transfers that stay held.
+        std::vector<std::string> gesagt;
         {
             MessageBoxCatcher boxen(IDOK);
             EXPECT_EQ(1, dta.Bezahle());
+            for (const CaughtBox& box : boxen.Boxes())
+                if (box.text.find("Vormerkung") != std::string::npos)
+                    gesagt.push_back(box.text);
         }
         SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
-        ASSERT_EQ("1/0", Zustaende(dta));
+        ASSERT_EQ("1/0 1/0", Zustaende(dta));
         const Zeilen zeilen = Abfrage("SELECT DBState FROM T_Transaction");
         if (loeschenScheitert) {
-            ASSERT_EQ(1u, zeilen.size());
-            EXPECT_NE("0", zeilen[0].at("DBState")) << "the paid transfer was given back as open";
+            ASSERT_EQ(2u, zeilen.size());
+            for (const auto& zeile : zeilen)
+                EXPECT_NE("0", zeile.at("DBState")) << "the paid transfer was given back as open";
+            ASSERT_EQ(1u, gesagt.size()) << "the user was not told once";
+            EXPECT_NE(std::string::npos, gesagt[0].find("auf diesem Weg bezahlt")) << gesagt[0];
+            EXPECT_NE(std::string::npos, gesagt[0].find("Datenbank:\nOffen, 10,00\nZweite, 11,00")) << gesagt[0];
         } else {
             EXPECT_TRUE(zeilen.empty()) << "the paid transfer's record stayed";
+            EXPECT_TRUE(gesagt.empty()) << gesagt[0];
         }
         {
             MessageBoxCatcher boxen(IDOK);
@@ -236,7 +260,8 @@ TEST_F(OnlineEigene, TransferPaidOnAnotherRoadIsNotSentOnlineByAnotherPageAfterw
             adapter.Bezahle();
         }
         EXPECT_EQ(0u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
-        EXPECT_NE("1/0", Zustaende(andere));
+        for (const CZahlungsSatz* satz : Zahlungen(andere))
+            EXPECT_NE(ZVK_STATUS_BEZAHLT, satz->m_nStatus) << (const char*)satz->m_strName1;
     }
 }
 
@@ -500,10 +525,7 @@ TEST_F(OnlineEigene, TransfersOfACancelledSessionStayOpenAndAreNotCalledRefused)
 {
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     CObList liste;
-    Absender(zv);
-    liste.AddTail(Auftrag(zv, "Lieferant", "1001", 10));
-    liste.AddTail(Auftrag(zv, "Lieferant", "1002", 11));
-    ASSERT_EQ(0, SpeichereWieDieSeite(zv, liste));
+    ASSERT_NO_FATAL_FAILURE(ZweiGespeicherte(zv, liste));
     SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
     {
         MessageBoxCatcher boxen(IDOK);
@@ -518,6 +540,51 @@ TEST_F(OnlineEigene, TransfersOfACancelledSessionStayOpenAndAreNotCalledRefused)
     }
     EXPECT_EQ("1/0 1/0", Zustaende(zv));
     EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+}
+
+// The database refuses to give back the claims at the end, however often it is asked (every call
+// from the give-back on fails): of the page's run whose session the user cancelled, and of the
+// page storing its transfers again. The transfers stay held, and nobody paid them: every later
+// payment called them paid elsewhere. The user is told which they are, and that the bank did
+// not execute them.
+TEST_F(OnlineEigene, TransfersWhoseClaimsTheDatabaseKeepsAreToldAsNotExecuted)
+{
+    const std::string freigabe = "QorTxnDB.ExecuteSql(UPDATE T_Transaction SET DBState=0 WHERE";
+    for (const bool speichern : {false, true}) {
+        SCOPED_TRACE(speichern ? "Seite gespeichert" : "Sitzung abgebrochen");
+        bool getroffen = false;
+        for (int n = 1; !getroffen && n < 40; ++n) {
+            LeereTransaktionen();
+            CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+            CObList liste;
+            ASSERT_NO_FATAL_FAILURE(ZweiGespeicherte(zv, liste));
+            ::DeleteFileA(m_dir.File("calls.log").c_str());
+            MessageBoxCatcher boxen(IDOK);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", (std::to_string(n) + "-").c_str());
+            SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
+            if (speichern)
+                SpeichereWieDieSeite(zv, liste);
+            else
+                BezahleWieDieSeite(zv);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+            SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", NULL);
+            // Only the run whose first failed call gives the claims back is looked at.
+            const std::string aufrufe = Aufrufe(), zeile = ErsterFehlschlag();
+            getroffen = zeile.compare(0, freigabe.size(), freigabe) == 0 && zeile.find("AND DBState = ") != std::string::npos;
+            if (!getroffen)
+                continue;
+            EXPECT_EQ("0/0 0/0", Zustaende(zv));
+            EXPECT_EQ(2u, Abfrage("SELECT TxnId FROM T_Transaction WHERE DBState NOT IN (0, 1)").size()) << aufrufe;
+            const auto& texte = boxen.Boxes();
+            auto gesagt = std::find_if(texte.begin(), texte.end(), [](const CaughtBox& box) {
+                return box.text.find("nicht ausgef\xFChrt") != std::string::npos;
+            });
+            ASSERT_NE(texte.end(), gesagt) << "the user was not told\n" << aufrufe;
+            EXPECT_NE(std::string::npos, gesagt->text.find("\nLieferant, 10,00")) << gesagt->text;
+            EXPECT_NE(std::string::npos, gesagt->text.find("\nLieferant, 11,00")) << gesagt->text;
+        }
+        EXPECT_TRUE(getroffen) << "no run failed first at giving its claims back";
+    }
 }
 
 } // namespace

@@ -139,6 +139,14 @@ std::string OnlineTest::Aufrufe() const
                : Ansi(m_dir.Read("calls.log"));
 }
 
+std::string OnlineTest::ErsterFehlschlag() const
+{
+    const std::string aufrufe = Aufrufe();
+    const size_t fehler = aufrufe.find("\n  -> Fehler: Datenbankaufruf");
+    const size_t aufruf = fehler == std::string::npos ? fehler : aufrufe.rfind("\nQorTxnDB.", fehler);
+    return aufruf == std::string::npos ? std::string() : aufrufe.substr(aufruf + 1, fehler - aufruf - 1);
+}
+
 void OnlineTest::Aendere(const std::string& sql) const
 {
     sqlite3* db = NULL;

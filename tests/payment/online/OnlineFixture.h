@@ -77,6 +77,9 @@ protected:
     void LeereTransaktionen() const;
     std::string DatenbankDatei() const { return m_dir.File("QorTxnDB"); }
     std::string Aufrufe() const;
+    // The first call of the transaction database in the call log that failed (from
+    // "QorTxnDB." to the end of its line); empty when none failed.
+    std::string ErsterFehlschlag() const;
     void SetzeTraceLevel(DWORD level);
     void LoescheTraceLevel();
     void SetzeVerzeichnis(const std::string& verzeichnis);
