@@ -299,7 +299,7 @@ namespace {
 // is made by the save.
 int SaverOnACoarseClock(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() != 2)
+    if (arguments.size() < 2)
         return -1;
     HANDLE file = ::CreateFileA(arguments[0].c_str(), FILE_WRITE_ATTRIBUTES | GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
@@ -307,7 +307,9 @@ int SaverOnACoarseClock(const std::vector<std::string>& arguments)
     if (file != INVALID_HANDLE_VALUE && !::GetFileTime(file, NULL, NULL, &changed))
         return -2;
     theApp.UseIniProfile(arguments[0]);
-    int saved = theApp.WriteProfileStringA("Buchung", "Periode", arguments[1].c_str(), QV_STORE_USER);
+    // A third argument saves through the framework's call.
+    int saved = arguments.size() > 2 ? theApp.WriteProfileString("Buchung", "Periode", arguments[1].c_str())
+                                     : theApp.WriteProfileStringA("Buchung", "Periode", arguments[1].c_str(), QV_STORE_USER);
     if (file == INVALID_HANDLE_VALUE)
         return saved ? 0 : -3;
     bool reset = ::SetFileTime(file, NULL, NULL, &changed) != FALSE;
@@ -339,7 +341,8 @@ void DateBack(const std::string& path, int days)
 } // namespace
 
 // A save of another process reaches this process's next read, also where the file's time of
-// change stayed as it was: the count of changes tells that the file changed.
+// change stayed as it was: the count of changes tells that the file changed. The framework's
+// calls (without a store) read and save as the application base's calls do.
 TEST(ProfileFile, AReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
 {
     TempDir dir;
@@ -347,13 +350,22 @@ TEST(ProfileFile, AReadSeesAnotherProcesssSaveWhenTheFilesTimeStayed)
     const std::string ini = dir.File("fibu.ini");
     DateBack(ini, 2);
     theApp.UseIniProfile(ini);
+    EXPECT_STREQ(theApp.GetProfileString("Buchung", "Periode", ""), "Januar");
     EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), "Januar");
-    for (const char* value : { "Februar", "M\xe4rz" }) {
-        HANDLE saver = StartSecondProcess("grobeuhr", { ini, value });
+    struct Save {
+        const char* value;
+        bool framework;
+    };
+    for (const Save& save : { Save{ "Februar", false }, Save{ "M\xe4rz", true }, Save{ "April", false } }) {
+        std::vector<std::string> arguments = { ini, save.value };
+        if (save.framework)
+            arguments.push_back("framework");
+        HANDLE saver = StartSecondProcess("grobeuhr", arguments);
         ASSERT_NE(saver, (HANDLE)NULL);
-        ASSERT_EQ(EndSecondProcess(saver, kHolderWait), 0u) << value;
-        ASSERT_TRUE(HoldsLine(dir.Read("fibu.ini"), std::string("Periode=") + value)) << value;
-        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), value);
+        ASSERT_EQ(EndSecondProcess(saver, kHolderWait), 0u) << save.value;
+        ASSERT_TRUE(HoldsLine(dir.Read("fibu.ini"), std::string("Periode=") + save.value)) << save.value;
+        EXPECT_STREQ(theApp.GetProfileString("Buchung", "Periode", ""), save.value) << "the framework's call";
+        EXPECT_STREQ(theApp.GetProfileStringA("Buchung", "Periode", "", QV_STORE_USER), save.value);
     }
 }
 

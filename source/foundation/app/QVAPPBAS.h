@@ -39,10 +39,12 @@ public:
     // Settings profile.
     void SetProfileName(const char* registryKey, const char* profileName, int defaultLocation);
 
-    using CWinApp::GetProfileIntA;
-    using CWinApp::WriteProfileInt;
-    using CWinApp::GetProfileStringA;
-    using CWinApp::WriteProfileStringA;
+    // The framework's calls: an INI profile is read and written as the calls with a store do,
+    // so that they see every save of another process and lose none.
+    virtual UINT GetProfileIntA(LPCTSTR section, LPCTSTR entry, int defaultValue);
+    virtual BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
+    virtual CString GetProfileStringA(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = NULL);
+    virtual BOOL WriteProfileStringA(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     UINT GetProfileIntA(const char* section, const char* entry, int defaultValue, int store);
     int WriteProfileInt(const char* section, const char* entry, int value, int store);
     CString GetProfileStringA(const char* section, const char* entry, const char* defaultValue, int store);

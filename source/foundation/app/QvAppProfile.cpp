@@ -40,12 +40,36 @@ CString CQVAppBase::ItemPath(const char* section, const char* entry, int store) 
     return path + (section ? section : "") + "\\" + (entry ? entry : "");
 }
 
+// Read as the profile reads, which sees another process's save at once, and as the framework's
+// INI read converts; written under the profile's lock.
+UINT CQVAppBase::GetProfileIntA(LPCTSTR section, LPCTSTR entry, int defaultValue)
+{
+    return HasRegistryKey() ? CWinApp::GetProfileIntA(section, entry, defaultValue)
+                            : QvReadIniInt(section, entry, defaultValue, m_pszProfileName);
+}
+
+BOOL CQVAppBase::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value)
+{
+    return HasRegistryKey() ? CWinApp::WriteProfileInt(section, entry, value)
+                            : QvWriteIniText(section, entry, LongText(value), m_pszProfileName);
+}
+
+CString CQVAppBase::GetProfileStringA(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue)
+{
+    return HasRegistryKey() ? CWinApp::GetProfileStringA(section, entry, defaultValue)
+                            : QvReadIniText(section, entry, defaultValue, m_pszProfileName);
+}
+
+BOOL CQVAppBase::WriteProfileStringA(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
+{
+    return HasRegistryKey() ? CWinApp::WriteProfileStringA(section, entry, value)
+                            : QvWriteIniText(section, entry, value, m_pszProfileName);
+}
+
 UINT CQVAppBase::GetProfileIntA(const char* section, const char* entry, int defaultValue, int store)
 {
-    // Read as the profile reads, which sees another process's save at once, and as the
-    // framework's INI read converts.
     if (!HasRegistryKey())
-        return QvReadIniInt(section, entry, defaultValue, m_pszProfileName);
+        return CQVAppBase::GetProfileIntA(section, entry, defaultValue);
     CQvProfileInt item(ItemPath(section, entry, store), defaultValue, 1);
     return (UINT)(long)item;
 }
@@ -53,7 +77,7 @@ UINT CQVAppBase::GetProfileIntA(const char* section, const char* entry, int defa
 int CQVAppBase::WriteProfileInt(const char* section, const char* entry, int value, int store)
 {
     if (!HasRegistryKey())
-        return QvWriteIniText(section, entry, LongText(value), m_pszProfileName);
+        return CQVAppBase::WriteProfileInt(section, entry, value);
     CQvProfileInt item(ItemPath(section, entry, store), 0, 0);
     item = (long)value;
     return item.Save();
@@ -62,7 +86,7 @@ int CQVAppBase::WriteProfileInt(const char* section, const char* entry, int valu
 CString CQVAppBase::GetProfileStringA(const char* section, const char* entry, const char* defaultValue, int store)
 {
     if (!HasRegistryKey())
-        return QvReadIniText(section, entry, defaultValue, m_pszProfileName);
+        return CQVAppBase::GetProfileStringA(section, entry, defaultValue);
     CQvProfileString item(ItemPath(section, entry, store), defaultValue, 1);
     return CString((const char*)item);
 }
@@ -70,7 +94,7 @@ CString CQVAppBase::GetProfileStringA(const char* section, const char* entry, co
 int CQVAppBase::WriteProfileStringA(const char* section, const char* entry, const char* value, int store)
 {
     if (!HasRegistryKey())
-        return QvWriteIniText(section, entry, value, m_pszProfileName);
+        return CQVAppBase::WriteProfileStringA(section, entry, value);
     CQvProfileString item(ItemPath(section, entry, store), NULL, 0);
     item = value ? value : "";
     return item.Save();

@@ -172,7 +172,7 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
     *ppData = NULL;
     *pBytes = 0;
     if (m_pszRegistryKey == NULL)
-        return DecodeBinary(ReadIniString(lpszSection, lpszEntry, NULL, m_pszProfileName), ppData, pBytes);
+        return DecodeBinary(GetProfileString(lpszSection, lpszEntry, NULL), ppData, pBytes);
     CRegKeyGuard key(GetSectionKey(lpszSection));
     std::vector<BYTE> data;
     if (!QueryValue(key.Get(), lpszEntry, REG_BINARY, data)) return FALSE;
@@ -186,7 +186,7 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
 BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes)
 {
     if (m_pszRegistryKey == NULL)
-        return ::WritePrivateProfileString(lpszSection, lpszEntry, EncodeBinary(pData, nBytes), m_pszProfileName);
+        return WriteProfileString(lpszSection, lpszEntry, EncodeBinary(pData, nBytes));
     CRegKeyGuard key(GetSectionKey(lpszSection));
     return key.Get() != NULL && ::RegSetValueEx(key.Get(), lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
 }
