@@ -347,3 +347,29 @@ TEST(ProfileItems, AddingUnderAStoredPathReplacesAndFreesTheOldItem)
     EXPECT_EQ(profile.GetProfileItem("HKCU\\B\\z"), second);
     EXPECT_TRUE(second->IsKindOf(RUNTIME_CLASS(CQvProfileInt)));
 }
+
+// A registry item the system refuses to store (here a lasting key under a key that lasts only
+// while the system runs) gives the system's reason, and the profile's save stores the others
+// and gives it too; so does its deletion.
+TEST_F(ProfileStoreTest, ARefusedRegistryItemGivesTheSystemsReason)
+{
+    Reg::WriteText(HKEY_CURRENT_USER, m_base, "Dauerhaft", "ja");
+    HKEY passing = NULL;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, (m_base + "\\Fluechtig").c_str(), 0, NULL, REG_OPTION_VOLATILE,
+                                KEY_WRITE, NULL, &passing, NULL),
+              ERROR_SUCCESS);
+    ::RegCloseKey(passing);
+    for (CRuntimeClass* kind : { RUNTIME_CLASS(CQvProfileString), RUNTIME_CLASS(CQvProfileInt) }) {
+        CQvProfile profile(m_name.c_str());
+        CQvProfileItem* refused = profile.CreateProfileItem(kind, "HKCU\\Fluechtig\\Unter\\Wert", "7", 0);
+        profile.CreateProfileItem(kind, "HKCU\\Dauer\\Wert", "8", 0);
+        ::SetLastError(0);
+        EXPECT_EQ(profile.Save(), 0) << kind->m_lpszClassName;
+        EXPECT_EQ(::GetLastError(), (DWORD)ERROR_CHILD_MUST_BE_VOLATILE) << kind->m_lpszClassName;
+        EXPECT_TRUE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Dauer", "Wert")) << kind->m_lpszClassName;
+        Reg::DeleteTree(HKEY_CURRENT_USER, m_base + "\\Dauer");
+        ::SetLastError(0);
+        EXPECT_EQ(refused->Delete(0), 0) << kind->m_lpszClassName;
+        EXPECT_EQ(::GetLastError(), (DWORD)ERROR_CHILD_MUST_BE_VOLATILE) << kind->m_lpszClassName;
+    }
+}

@@ -78,7 +78,7 @@ int CQvProfileBin::Save()
     if (bytes != NULL)
         ::GlobalUnlock((HGLOBAL)m_hData);
     ::RegCloseKey(key);
-    return result == ERROR_SUCCESS ? 1 : 0;
+    return RegistryDone(result);
 }
 
 DWORD CQvProfileBin::GetDataSize() const

@@ -97,7 +97,7 @@ int CQvProfileItem::Delete(int deleteKey)
             return 0;
         LONG result = deleteKey ? ::RegDeleteKeyA(key, m_strValueName) : ::RegDeleteValueA(key, m_strValueName);
         ::RegCloseKey(key);
-        return result == ERROR_SUCCESS;
+        return RegistryDone(result);
     }
     if (m_nLocation == QV_PROFILE_INI)
         return QvWriteIniText(IniSection(), m_strValueName, NULL, GetBaseName());
@@ -152,7 +152,15 @@ HKEY CQvProfileItem::OpenRegistryPath(REGSAM access) const
         result = ::RegCreateKeyExA(root, path, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL, &key, NULL);
     else
         result = ::RegOpenKeyExA(root, path, 0, access, &key);
-    return result == ERROR_SUCCESS ? key : NULL;
+    return RegistryDone(result) ? key : NULL;
+}
+
+int CQvProfileItem::RegistryDone(LONG result)
+{
+    if (result == ERROR_SUCCESS)
+        return 1;
+    ::SetLastError((DWORD)result);
+    return 0;
 }
 
 CString CQvProfileItem::GetBaseName() const

@@ -32,7 +32,10 @@ protected:
     friend class CQvProfile;
     friend class CQvProfileExplorer;
 
+    // The item's registry key, or NULL with the system's reason in GetLastError.
     HKEY OpenRegistryPath(REGSAM access) const;
+    // 1 for a registry call that succeeded; else 0 with its result in GetLastError.
+    static int RegistryDone(LONG result);
     CString GetBaseName() const;
     int IsRegistry() const { return m_nLocation == QV_PROFILE_HKLM || m_nLocation == QV_PROFILE_HKCU; }
     CString IniSection() const;

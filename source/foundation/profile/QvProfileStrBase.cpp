@@ -86,7 +86,7 @@ int CQvProfileStrBase::Save()
         LONG result = ::RegSetValueExA(key, m_strValueName, 0, REG_SZ, (const BYTE*)(const char*)m_strValue,
                                        m_strValue.GetLength() + 1);
         ::RegCloseKey(key);
-        return result == ERROR_SUCCESS ? 1 : 0;
+        return RegistryDone(result);
     }
     if (m_nLocation == QV_PROFILE_INI)
         return QvWriteIniText(IniSection(), m_strValueName, m_strValue, GetBaseName());
