@@ -20,7 +20,39 @@ namespace {
 
 const DWORD kHoechstens = 240000;
 
-// Runs DemoHost.exe with the arguments; its exit code, or STILL_ACTIVE when it did not end in time.
+// The text of a window, at most 200 characters.
+std::string Fenstertext(HWND fenster)
+{
+    char text[200] = "";
+    ::GetWindowTextA(fenster, text, sizeof text);
+    return text;
+}
+
+BOOL CALLBACK ZeigeKind(HWND kind, LPARAM)
+{
+    char klasse[64] = "";
+    ::GetClassNameA(kind, klasse, sizeof klasse);
+    const std::string text = Fenstertext(kind);
+    if (!text.empty() && ::IsWindowVisible(kind))
+        printf("    %s \"%s\"\n", klasse, text.c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK ZeigeFenster(HWND fenster, LPARAM prozess)
+{
+    DWORD id = 0;
+    ::GetWindowThreadProcessId(fenster, &id);
+    if (id != (DWORD)prozess || !::IsWindowVisible(fenster))
+        return TRUE;
+    char klasse[64] = "";
+    ::GetClassNameA(fenster, klasse, sizeof klasse);
+    printf("  Fenster %s \"%s\"%s\n", klasse, Fenstertext(fenster).c_str(), ::IsWindowEnabled(fenster) ? "" : " (gesperrt)");
+    ::EnumChildWindows(fenster, ZeigeKind, 0);
+    return TRUE;
+}
+
+// Runs DemoHost.exe with the arguments; its exit code, or STILL_ACTIVE when it did not end in time
+// (the host's visible windows are printed then, to tell where it stood).
 DWORD StarteHost(const std::string& argumente)
 {
     std::string zeile = "DemoHost.exe " + argumente;
@@ -31,8 +63,11 @@ DWORD StarteHost(const std::string& argumente)
     DWORD code = STILL_ACTIVE;
     if (::WaitForSingleObject(pi.hProcess, kHoechstens) == WAIT_OBJECT_0)
         ::GetExitCodeProcess(pi.hProcess, &code);
-    else
+    else {
+        printf("Der Host endete nicht in %lu s; seine Fenster:\n", kHoechstens / 1000);
+        ::EnumWindows(ZeigeFenster, (LPARAM)pi.dwProcessId);
         ::TerminateProcess(pi.hProcess, 1);
+    }
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
     return code;
