@@ -182,6 +182,8 @@ protected:
     // The minus key of the number edits: puts a sign in front, or back after a selection
     // at the start; never produces a character itself.
     void SignKey();
+    void PutSignInFront();
+    void RetypeMarkedSign();
     // Clipboard text of the number edits: digits, a sign first, separators and blanks.
     // Accepted text loses its thousands separators and blanks, and with bCutDecimals
     // everything from the decimal separator on; what is left must fit the field's shape.
@@ -214,8 +216,8 @@ protected:
     int BackspaceKey();
     // PullChar for the user's deletions: a refused one gets the warning beep.
     int RemoveChars(int nFrom, int nTo, int bSnapshot);
-    // A deletion key's removal: a retyping goes on, the caret stands at nTo and the parent is
-    // told; 0 when it was refused.
+    // A deletion key's removal: a retyping goes on, the deletion of a selection starts one,
+    // the caret stands at nTo and the parent is told; 0 when it was refused.
     int RemoveForKey(int nFrom, int nTo, int bSnapshot);
     int CutSelection();
     void ClipboardKey(UINT nChar);
@@ -227,12 +229,21 @@ protected:
     int TypingInserts();
     // Whether marked places typed over in overwrite mode are being typed again.
     int IsRetyping();
+    // Whether such a typing goes on, though its last place may be typed already.
+    int RetypingGoesOn();
     // After typing over a selection: nPlaces of its places are still to be typed again, and
     // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
     void SetRetyping(int nPlaces);
     // A character deleted meanwhile (Backspace, Delete) gives its place to the typing as well;
-    // anything else (moving the caret, selecting, the focus, switching the mode) ends it.
-    void EndRetyping() { m_nRetype = 0; }
+    // a character typed after its last place and anything else (moving the caret, selecting,
+    // the focus, switching the mode) ends it.
+    void EndRetyping()
+    {
+        m_nRetype = 0;
+        m_bRetyping = 0;
+    }
+    // SetRetyping (nPlaces) when bGoesOn, else EndRetyping.
+    void KeepRetyping(int bGoesOn, int nPlaces);
     // The data positions in [nFrom, nTo).
     int DataPlacesIn(int nFrom, int nTo) const;
     void ReplaceSelection(int nPos, char ch);
@@ -289,6 +300,7 @@ protected:
     int m_nLastCapturePos;
     DWORD m_dwStyle;
     int m_nRetype;         // places of a selection typed over in overwrite mode still to be typed again
+    int m_bRetyping;       // that typing goes on: a deletion gives its place back
     CString m_strRetyped;  // the data (GetData, trimmed) as the typing left it
 
     DECLARE_MESSAGE_MAP()

@@ -169,12 +169,19 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
     return RemoveForKey(nFrom, nStart, m_nLastKey != VK_DELETE);
 }
 
+// A deletion of a selection in overwrite mode gives its places to the typing that follows, as
+// typing over it would; one while a typing over a selection goes on (also right after its last
+// place) gives back the deleted place. The characters typed next take those places instead of
+// overwriting what followed the selection ("23" marked in 1.234,56, 9, 7, Backspace and 8 gave
+// 198,56).
 int CQorEdit::RemoveForKey(int nFrom, int nTo, int bSnapshot)
 {
-    int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
+    int bRetyping = RetypingGoesOn();
+    int nRetype = (bRetyping ? m_nRetype : 0) + DataPlacesIn(nTo, nFrom);
+    int bGoesOn = bRetyping || m_nSelStart != m_nSelEnd;
     if (!RemoveChars(nFrom, nTo, bSnapshot))
         return 0;
-    SetRetyping(nRetype);
+    KeepRetyping(bGoesOn, nRetype);
     RefreshDisplay(0);
     MoveCursor(5, 0, nTo);
     NotifyParent(EN_CHANGE);
@@ -237,12 +244,14 @@ void CQorEdit::ReplaceSelection(int nPos, char ch)
 }
 
 // Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
-// position the edit skips (a date's separator), but not while marked places are typed again:
-// the separator that closed up behind them is the next character's place.
+// position the edit skips (a date's separator), but not while a typing over a selection goes
+// on: the separator that closed up behind the marked places is the next character's place,
+// and after the last of them a Backspace takes that one back (the marked 3 of 15.3.2024, 4
+// and Backspace took the separator).
 int CQorEdit::PosAfterTyped(int nPos)
 {
     int nNext = GetNextDataPos(nPos);
-    if (!TypingInserts() && SkipDataPos(nNext))
+    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext))
         ++nNext;
     return nNext;
 }
@@ -254,7 +263,12 @@ int CQorEdit::TypingInserts()
 
 int CQorEdit::IsRetyping()
 {
-    if (GetInsertMode() || m_nRetype <= 0)
+    return m_nRetype > 0 && RetypingGoesOn();
+}
+
+int CQorEdit::RetypingGoesOn()
+{
+    if (GetInsertMode() || !m_bRetyping)
         return 0;
     // Data changed by anything but this typing (pasted, undone, set by the host) ends it.
     CString strData;
@@ -265,7 +279,16 @@ int CQorEdit::IsRetyping()
 void CQorEdit::SetRetyping(int nPlaces)
 {
     m_nRetype = GetInsertMode() || nPlaces < 0 ? 0 : nPlaces;
+    m_bRetyping = !GetInsertMode();
     GetData(m_strRetyped, 1);
+}
+
+void CQorEdit::KeepRetyping(int bGoesOn, int nPlaces)
+{
+    if (bGoesOn)
+        SetRetyping(nPlaces);
+    else
+        EndRetyping();
 }
 
 int CQorEdit::DataPlacesIn(int nFrom, int nTo) const

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include "EditHost.h"
 #include "KeyTyper.h"
+#include "OverwriteFields.h"
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorGebDateEdit.h"
@@ -18,41 +18,10 @@
 using KeyTyper::PressKey;
 using KeyTyper::TypeText;
 
+using namespace OverwriteFields;
+
 namespace {
-enum Kind { Date, GebDate, Time, Amount, Integer, Pattern };
 enum How { Mouse, Keys };
-
-void InsertModeEverywhere()
-{
-    CQorDateEdit::InsertMode(1);
-    CQorGebDateEdit::InsertMode(1);
-    CQorTimeEdit::InsertMode(1);
-    CQorFloatEdit::InsertMode(1);
-    CQorIntEdit::InsertMode(1);
-    CQorPicEdit::InsertMode(1);
-}
-
-template <class Edit>
-std::unique_ptr<CQorEdit> Created(EditHost& host, const char* mask)
-{
-    std::unique_ptr<Edit> edit(new Edit);
-    edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 300, 34}, host.wnd(), 100);
-    edit->SetMask(mask, 0);
-    return std::unique_ptr<CQorEdit>(edit.release());
-}
-
-std::unique_ptr<CQorEdit> MakeField(Kind kind, EditHost& host)
-{
-    switch (kind) {
-    case Date: return Created<CQorDateEdit>(host, "");
-    case GebDate: return Created<CQorGebDateEdit>(host, "");
-    case Time: return Created<CQorTimeEdit>(host, "");
-    case Amount: return Created<CQorFloatEdit>(host, "");
-    case Integer: return Created<CQorIntEdit>(host, "");
-    case Pattern: return Created<CQorPicEdit>(host, "999-999");
-    }
-    return nullptr;
-}
 
 // The value the field holds, as text: dates as day.month.year (a partial date with the day
 // and month typed), times as hour:minute, amounts with two decimals.
@@ -86,24 +55,6 @@ std::string HeldValue(Kind kind, CQorEdit& edit)
     return text;
 }
 
-// Left-button press before character from, release before character to (or past the text).
-void SelectWithMouse(HWND hwnd, int from, int to)
-{
-    std::string text = WindowText(hwnd);
-    HDC dc = ::GetDC(hwnd);
-    auto xBefore = [&](int index) {
-        SIZE size = {0, 0};
-        if (index > 0)
-            ::GetTextExtentPoint32A(dc, text.c_str(), index, &size);
-        return 2 + (int)size.cx;
-    };
-    int xFrom = xBefore(from);
-    int xTo = to < (int)text.size() ? xBefore(to) : 290;
-    ::ReleaseDC(hwnd, dc);
-    ::SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xFrom, 5));
-    ::SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(xTo, 5));
-}
-
 // Home, Right up to from, Shift+Right up to to.
 void SelectWithKeys(HWND hwnd, int from, int to)
 {
@@ -114,37 +65,44 @@ void SelectWithKeys(HWND hwnd, int from, int to)
         PressKey(hwnd, VK_RIGHT, KeyTyper::Shift);
 }
 
-class EditOverwrite : public ::testing::Test {
+// A field of kind holding what start types, the characters from to to selected, the script
+// typed and what the field then shows.
+struct Scripted {
+    Kind kind; const char* start; How how; int from, to; const char* script; const char* shown;
+};
+
+class EditOverwrite : public OverwriteTest {
 protected:
-    void SetUp() override
-    {
-        CDate::SetAktDatum(CDate(14, 6, 2026));
-        InsertModeEverywhere();
-        ASSERT_EQ(1, sibling.Create(WS_VISIBLE, RECT{10, 50, 100, 70}, host.wnd(), 200));
-        sibling.SetMask("XXX", 0);
-    }
-    void TearDown() override
-    {
-        InsertModeEverywhere();
-        CDate::SetAktDatum(CDate());
-    }
     // A field of kind holding what start types, switched to overwrite mode with the Insert key
     // when asked, with the characters from to to selected.
     std::unique_ptr<CQorEdit> Prepare(Kind kind, const char* start, int overwrite, How how, int from, int to)
     {
-        std::unique_ptr<CQorEdit> edit = MakeField(kind, host);
-        ::SetFocus(edit->m_hWnd);
-        TypeText(edit->m_hWnd, start);
-        if (overwrite)
-            PressKey(edit->m_hWnd, VK_INSERT);
+        std::unique_ptr<CQorEdit> edit = OpenField(kind, host, start, overwrite);
         if (how == Mouse)
             SelectWithMouse(edit->m_hWnd, from, to);
         else
             SelectWithKeys(edit->m_hWnd, from, to);
         return edit;
     }
-    EditHost host;
-    CQorEdit sibling;
+    void ExpectScript(const Scripted& c, int overwrite)
+    {
+        std::string label = std::string(c.start) + " [" + std::to_string(c.from) + "," + std::to_string(c.to) + ") " +
+                            c.script + (overwrite ? " overwrite" : " insert");
+        std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, overwrite, c.how, c.from, c.to);
+        ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << label;
+        TypeScript(edit->m_hWnd, c.script);
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+        Close(*edit);
+    }
+    // Each case in insert and in overwrite mode.
+    template <size_t N>
+    void ExpectScripts(const Scripted (&cases)[N])
+    {
+        for (const Scripted& c : cases) {
+            ExpectScript(c, 0);
+            ExpectScript(c, 1);
+        }
+    }
 };
 }
 
@@ -169,6 +127,9 @@ TEST_F(EditOverwrite, TypedCharactersTakeThePlacesOfTheMarkedOnes)
         // of the marked digits.
         {Amount, "-123,45", "-123,45", Keys, 0, 2, "-", "-23,45", "-23,45", "-23.45"},
         {Amount, "-123,45", "-123,45", Keys, 0, 3, "-7", "-73,45", "-73,45", "-73.45"},
+        // The sign put in front of a number leaves a mark further right marked for the digits.
+        {Amount, "1234,56", "1.234,56", Mouse, 2, 4, "-98", "-1.984,56", "-1.984,56", "-1984.56"},
+        {Integer, "123456", "123456", Keys, 2, 4, "-98", "-129856", "-129856", "-129856"},
         {Integer, "123456", "123456", Keys, 2, 4, "98", "129856", "129856", "129856"},
         {Pattern, "123456", "123-456", Mouse, 1, 4, "98", "198-456", "198-456", "198456"},
         {Pattern, "123456", "123-456", Mouse, 2, 5, "78", "127-856", "127-856", "127856"},
@@ -187,8 +148,7 @@ TEST_F(EditOverwrite, TypedCharactersTakeThePlacesOfTheMarkedOnes)
             EXPECT_EQ(c.leftShown, out.shown) << label;
             EXPECT_TRUE(out.warnings.empty()) << label;
             EXPECT_EQ(c.value, HeldValue(c.kind, *edit)) << label;
-            edit->DestroyWindow();
-            InsertModeEverywhere();
+            Close(*edit);
         }
     }
 }
@@ -234,33 +194,20 @@ TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
         EXPECT_EQ(0, edit->GetInsertMode()) << c.name;
         TypeText(edit->m_hWnd, c.more);
         EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.name;
-        edit->DestroyWindow();
-        InsertModeEverywhere();
+        Close(*edit);
     }
 }
 
-namespace {
-// Types script: '<' is Backspace, '>' Delete, every other character is typed.
-void TypeScript(HWND hwnd, const char* script)
-{
-    for (const char* p = script; *p; ++p) {
-        if (*p == '<' || *p == '>')
-            PressKey(hwnd, *p == '<' ? VK_BACK : VK_DELETE);
-        else
-            TypeText(hwnd, std::string(1, *p));
-    }
-}
-}
-
-// A character deleted while the marked places are typed again gives its place to the typing,
-// and the sign put in front leaves it going: the correction typed next takes the freed places,
-// as in insert mode, instead of overwriting what followed the selection (15 marked in
-// 15.03.2024, 1, Backspace and 10 typed gave .10.2024).
+// A character deleted while the marked places are typed again, or right after the last of them,
+// gives its place to the typing, the deletion of the mark itself gives it the marked places, and
+// the sign put in front leaves it going: the correction typed next takes the freed places, as
+// in insert mode, instead of overwriting what followed the selection (15 marked in 15.03.2024,
+// 1, Backspace and 10 typed gave .10.2024; 23 marked in 1.234,56, 9, 7, Backspace and 8 gave
+// 198,56; 15 marked, 1, 9, Backspace and 0 gave 1.03.2024; 15 marked, Delete and 10 gave
+// .10.2024).
 TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 {
-    struct Case {
-        Kind kind; const char* start; How how; int from, to; const char* script; const char* shown;
-    } cases[] = {
+    Scripted cases[] = {
         {Date, "15.03.2024", Mouse, 0, 2, "1<10", "10.03.2024"},
         {Date, "15.03.2024", Mouse, 3, 5, "1<04", "15.04.2024"},
         {GebDate, "12.05.1960", Mouse, 0, 2, "1<00", "00.05.1960"},
@@ -272,18 +219,21 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
         {Integer, "123456", Keys, 2, 4, "9>8", "12986"},
         {Integer, "123456", Keys, 2, 4, "9-8", "-129856"},
         {Pattern, "123456", Mouse, 1, 4, "9<98", "198-456"},
+        // Right after the last marked place.
+        {Amount, "1234,56", Mouse, 2, 4, "97<8", "1.984,56"},
+        {Date, "15.03.2024", Mouse, 0, 2, "19<0", "10.03.2024"},
+        {Date, "15.3.2024", Mouse, 3, 4, "4<5", "15.5.2024"},
+        {GebDate, "12.05.1960", Mouse, 3, 5, "07<6", "12.06.1960"},
+        {Time, "12:30", Mouse, 0, 2, "19<0", "10:30"},
+        {Integer, "123456", Keys, 2, 4, "97<8", "129856"},
+        {Integer, "123456", Keys, 2, 4, "97>8", "129786"},
+        {Pattern, "123456", Mouse, 1, 4, "97<8", "198-456"},
+        // The mark deleted.
+        {Date, "15.03.2024", Mouse, 0, 2, "<10", "10.03.2024"},
+        {Date, "15.03.2024", Mouse, 0, 2, ">10", "10.03.2024"},
+        {Integer, "123456", Keys, 2, 4, "<98", "129856"},
+        {Pattern, "123456", Mouse, 1, 4, ">98", "198-456"},
+        {Amount, "1234,56", Mouse, 4, 7, "<7,8", "1.237,86"},
     };
-    for (const Case& c : cases) {
-        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
-            std::string label = std::string(c.start) + " " + c.script + (overwrite ? " overwrite" : " insert");
-            std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, overwrite, c.how, c.from, c.to);
-            ASSERT_EQ(std::make_pair(c.from, c.to), Selection(edit->m_hWnd)) << label;
-            TypeScript(edit->m_hWnd, c.script);
-            EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
-            edit->SetNoWarning(1);
-            ::SetFocus(sibling.m_hWnd);
-            edit->DestroyWindow();
-            InsertModeEverywhere();
-        }
-    }
+    ExpectScripts(cases);
 }
