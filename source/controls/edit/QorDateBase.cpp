@@ -297,9 +297,14 @@ CQorDateBase::Separators CQorDateBase::FindSeparators(int bDefault) const
     return seps;
 }
 
+// In overwrite mode a separator key typed on a separator leads on past it to the next part,
+// also while marked places are typed again, whose typing ends there (5.04 typed over the
+// marked 15 of 15.03.2024 gave 50.03.2024).
 int CQorDateBase::SeparatorAllowed(char chTyped)
 {
     Separators seps = FindSeparators(1);
+    if (!GetInsertMode() && (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond)))
+        return 0;
     return seps.nCount == 0 || (chTyped == seps.ch && seps.nCount == 1);
 }
 
@@ -327,10 +332,8 @@ int CQorDateBase::DigitAllowed()
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
     }
-    if (nCaret == seps.nFirst || nCaret == seps.nSecond) {
-        MoveCursor(2, 0, 0);
+    if (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond))
         nCaret = m_nSelEnd;
-    }
     if (seps.nCount >= 2)
         return nCaret - seps.nSecond <= 4;
     int nLimit = seps.nCount == 0 ? 1 : seps.nFirst + 2;

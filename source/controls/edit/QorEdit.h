@@ -235,8 +235,8 @@ protected:
     // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
     void SetRetyping(int nPlaces);
     // A character deleted meanwhile (Backspace, Delete) gives its place to the typing as well;
-    // a character typed after its last place and anything else (moving the caret, selecting,
-    // the focus, switching the mode) ends it.
+    // a character typed after its last place, a separator key that leads on to the next part
+    // and anything else (moving the caret, selecting, the focus, switching the mode) ends it.
     void EndRetyping()
     {
         m_nRetype = 0;
@@ -244,6 +244,9 @@ protected:
     }
     // SetRetyping (nPlaces) when bGoesOn, else EndRetyping.
     void KeepRetyping(int bGoesOn, int nPlaces);
+    // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
+    // next part, and a typing over a selection ends there. Whether it stepped.
+    int StepPastSeparator(int nSepPos);
     // The data positions in [nFrom, nTo).
     int DataPlacesIn(int nFrom, int nTo) const;
     void ReplaceSelection(int nPos, char ch);

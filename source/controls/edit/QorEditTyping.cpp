@@ -256,6 +256,15 @@ int CQorEdit::PosAfterTyped(int nPos)
     return nNext;
 }
 
+int CQorEdit::StepPastSeparator(int nSepPos)
+{
+    if (nSepPos < 0 || m_nSelStart != m_nSelEnd || m_nCaret != nSepPos)
+        return 0;
+    EndRetyping();
+    MoveCursor(2, 0, 0);
+    return 1;
+}
+
 int CQorEdit::TypingInserts()
 {
     return GetInsertMode() || IsRetyping();

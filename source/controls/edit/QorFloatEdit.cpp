@@ -178,30 +178,40 @@ int CQorFloatEdit::DigitAllowed()
     }
     if (nSep < 0)
         return nCaret < nLimit;
+    // On the separator the digit goes into the first decimal place; written over the separator,
+    // it multiplied the amount (7 typed before the comma of 1.234,56 gave 1.234.756).
+    if (StepPastSeparator(DecimalPos()))
+        nCaret = DigitsBefore(m_nCaret);
     return nCaret - nSep <= m_nNK;
 }
 
+// Where the decimal separator stands among the characters; -1 when there is none.
+int CQorFloatEdit::DecimalPos() const
+{
+    for (int i = 0; i < MaskLength() && i < m_strData.GetLength(); ++i) {
+        if (IsDataPos(i) && m_strData[i] == m_cDez)
+            return i;
+    }
+    return -1;
+}
+
+// Where the data holds a separator, the key may replace it when a selection holds it; in
+// overwrite mode, typed on it, the key leads on past it to the decimals, also while marked
+// places are typed again (their typing ends there: the comma of 98,76 typed over 1.234 of
+// 1.234,56 was refused, and the decimals went into the integer part).
 int CQorFloatEdit::DecimalAllowed(UINT nChar)
 {
     int bDecimalKey = nChar == VK_DECIMAL || (m_cDez == ',' ? nChar == VK_OEM_COMMA : nChar == VK_OEM_PERIOD);
     if (!bDecimalKey || m_nNK == 0)
         return 0;
+    int nSepPos = DecimalPos();
+    if (nSepPos >= 0) {
+        if (!GetInsertMode() && StepPastSeparator(nSepPos))
+            return 0;
+        return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
+    }
     CString strData;
     GetData(strData, 1);
-    int nSep = strData.Find(m_cDez);
-    if (nSep >= 0) {
-        // Positions of the display: the separator's index among the characters.
-        int nSepPos = -1;
-        for (int i = 0, n = 0; i < MaskLength(); ++i) {
-            if (IsDataPos(i) && n++ == nSep) {
-                nSepPos = i;
-                break;
-            }
-        }
-        if (TypingInserts())
-            return m_nSelStart != m_nSelEnd && m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
-        return m_nSelStart <= nSepPos && m_nSelEnd >= nSepPos;
-    }
     return !(TypingInserts() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
 }
 

@@ -53,6 +53,7 @@ protected:
 
     int DigitAllowed();
     int DecimalAllowed(UINT nChar);
+    int DecimalPos() const;
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
 

@@ -295,15 +295,16 @@ void CQorTimeEdit::IncZeit(int nDelta)
 
 // ---- keys -----------------------------------------------------------------------------------------
 
+// Typed on the separator, a separator key leads on past it to the minutes, also while marked
+// hours are typed again, whose typing ends there (9:45 typed over the marked 12 of 12:30 gave
+// 9:30: the minutes were refused as a third hour digit).
 int CQorTimeEdit::SeparatorAllowed()
 {
     int nSep = SeparatorPos();
     if (nSep < 0)
         return 1;
-    if (m_nSelStart == m_nSelEnd && m_nCaret == nSep) {
-        MoveCursor(2, 0, 0);
+    if (StepPastSeparator(nSep))
         return 0;
-    }
     return m_nSelStart <= nSep && m_nSelEnd > nSep;
 }
 
@@ -316,8 +317,12 @@ int CQorTimeEdit::DigitAllowed()
     if (m_nSelStart != m_nSelEnd)
         return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    if (!TypingInserts())
+    if (!TypingInserts()) {
+        // On the separator the digit goes into the minutes, instead of writing over the separator.
+        if (StepPastSeparator(nSep))
+            nCaret = m_nCaret;
         return nCaret - nSep <= 2;
+    }
     if (nSep < 0)
         return !(IsCompact() && MaskLength() - nFilled <= 1);
     if (nCaret > nSep)

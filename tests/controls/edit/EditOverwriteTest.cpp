@@ -71,6 +71,9 @@ struct Scripted {
     Kind kind; const char* start; How how; int from, to; const char* script; const char* shown;
 };
 
+// Whether a table runs in insert and in overwrite mode, or in overwrite mode only.
+enum Modes { BothModes, OverwriteOnly };
+
 class EditOverwrite : public OverwriteTest {
 protected:
     // A field of kind holding what start types, switched to overwrite mode with the Insert key
@@ -94,13 +97,12 @@ protected:
         EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
         Close(*edit);
     }
-    // Each case in insert and in overwrite mode.
     template <size_t N>
-    void ExpectScripts(const Scripted (&cases)[N])
+    void ExpectScripts(const Scripted (&cases)[N], Modes modes)
     {
         for (const Scripted& c : cases) {
-            ExpectScript(c, 0);
-            ExpectScript(c, 1);
+            for (int overwrite = modes == BothModes ? 0 : 1; overwrite <= 1; ++overwrite)
+                ExpectScript(c, overwrite);
         }
     }
 };
@@ -235,5 +237,32 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
         {Pattern, "123456", Mouse, 1, 4, ">98", "198-456"},
         {Amount, "1234,56", Mouse, 4, 7, "<7,8", "1.237,86"},
     };
-    ExpectScripts(cases);
+    ExpectScripts(cases, BothModes);
+}
+
+// In overwrite mode the separator key after the marked places ends their typing and leads on
+// past the separator, as it does without a mark, and a digit typed on a separator goes into the
+// next part, in the amount and time edits as in the date edit. 1.234 marked in 1.234,56 and
+// 98,76 typed gave 9.876,56; 12 marked in 12:30 and 9:45 typed gave 9:30; a mark ending at the
+// comma was replaced by the comma key (12,,56); 7 typed before the comma of 1.234,56 gave
+// 1.234.756, 45 typed at the colon of 12:30 gave 12430.
+TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
+{
+    Scripted cases[] = {
+        {Amount, "1234,56", Mouse, 0, 5, "98,76", "98,76"},
+        {Amount, "-1234,56", Mouse, 1, 6, "98,76", "-98,76"},
+        {Amount, "1234,56", Mouse, 3, 5, ",9", "129,56"},
+        {Time, "12:30", Mouse, 0, 2, "9:45", "9:45"},
+        {Time, "12:30", Mouse, 0, 2, "9.45", "9:45"},
+        {Date, "15.03.2024", Mouse, 0, 2, "5.04", "5.04.2024"},
+        {Date, "15.03.2024", Mouse, 3, 5, "4.25", "15.4.2524"},
+        {GebDate, "12.05.1960", Mouse, 0, 2, "0,07", "0.07.1960"},
+        // Digits with the caret on a separator, no mark.
+        {Amount, "1234,56", Mouse, 5, 5, "7", "1.234,76"},
+        {Amount, "12,5", Mouse, 2, 2, "34", "12,34"},
+        {Time, "12:30", Mouse, 2, 2, "45", "12:45"},
+        {Time, "9:30", Mouse, 0, 0, "123", "1:23"},
+        {Date, "15.03.2024", Mouse, 2, 2, "4", "15.43.2024"},
+    };
+    ExpectScripts(cases, OverwriteOnly);
 }
