@@ -247,6 +247,9 @@ protected:
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);
+    // The places of a typing over a selection once the data positions in [nTo, nFrom) are
+    // removed: those of such a typing that goes on, and the removed ones.
+    int RetypePlacesWith(int nFrom, int nTo);
     // The data positions in [nFrom, nTo).
     int DataPlacesIn(int nFrom, int nTo) const;
     void ReplaceSelection(int nPos, char ch);

@@ -176,9 +176,8 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
 // 198,56).
 int CQorEdit::RemoveForKey(int nFrom, int nTo, int bSnapshot)
 {
-    int bRetyping = RetypingGoesOn();
-    int nRetype = (bRetyping ? m_nRetype : 0) + DataPlacesIn(nTo, nFrom);
-    int bGoesOn = bRetyping || m_nSelStart != m_nSelEnd;
+    int bGoesOn = RetypingGoesOn() || m_nSelStart != m_nSelEnd;
+    int nRetype = RetypePlacesWith(nFrom, nTo);
     if (!RemoveChars(nFrom, nTo, bSnapshot))
         return 0;
     KeepRetyping(bGoesOn, nRetype);
@@ -300,6 +299,11 @@ void CQorEdit::KeepRetyping(int bGoesOn, int nPlaces)
         EndRetyping();
 }
 
+int CQorEdit::RetypePlacesWith(int nFrom, int nTo)
+{
+    return (RetypingGoesOn() ? m_nRetype : 0) + DataPlacesIn(nTo, nFrom);
+}
+
 int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
 {
     int nCount = 0;
@@ -310,17 +314,20 @@ int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
 
 // The selection is copied and, unless the edit is read-only, removed; a removal that would
 // take other characters with it is refused (the copy stays on the clipboard) and the
-// result is 0.
+// result is 0. In overwrite mode the places of the selection go to the typing that follows,
+// as with the deletion keys (15 marked in 15.03.2024, Shift+Delete and 10 gave .10.2024).
 int CQorEdit::CutSelection()
 {
     OnEditCopy(0, 0);
     if (m_bReadOnly)
         return 1;
     CString strBefore = m_strData;
+    int nRetype = RetypePlacesWith(m_nSelEnd, m_nSelStart);
     if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
         return 0;
     if (m_strData != strBefore) {
         DynMaske();
+        SetRetyping(nRetype);
         RefreshDisplay(0);
         MoveCursor(5, 0, m_nSelStart);
         NotifyParent(EN_CHANGE);

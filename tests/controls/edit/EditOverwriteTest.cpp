@@ -201,12 +201,13 @@ TEST_F(EditOverwrite, AfterTheMarkedPlacesTypingOverwritesAgain)
 }
 
 // A character deleted while the marked places are typed again, or right after the last of them,
-// gives its place to the typing, the deletion of the mark itself gives it the marked places, and
+// gives its place to the typing, the deletion of the mark itself (also by cutting it) gives it
+// the marked places, and
 // the sign put in front leaves it going: the correction typed next takes the freed places, as
 // in insert mode, instead of overwriting what followed the selection (15 marked in 15.03.2024,
 // 1, Backspace and 10 typed gave .10.2024; 23 marked in 1.234,56, 9, 7, Backspace and 8 gave
 // 198,56; 15 marked, 1, 9, Backspace and 0 gave 1.03.2024; 15 marked, Delete and 10 gave
-// .10.2024).
+// .10.2024; 12 marked in 12:30, Ctrl+X and 9 gave :90).
 TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 {
     Scripted cases[] = {
@@ -236,6 +237,12 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
         {Integer, "123456", Keys, 2, 4, "<98", "129856"},
         {Pattern, "123456", Mouse, 1, 4, ">98", "198-456"},
         {Amount, "1234,56", Mouse, 4, 7, "<7,8", "1.237,86"},
+        // The mark cut (Shift+Delete, Ctrl+X).
+        {Date, "15.03.2024", Mouse, 0, 2, "^10", "10.03.2024"},
+        {Time, "12:30", Mouse, 0, 2, "%9", "9:30"},
+        {Amount, "1234,56", Keys, 2, 4, "^98", "1.984,56"},
+        {Integer, "123456", Keys, 2, 4, "%98", "129856"},
+        {Pattern, "123456", Mouse, 1, 4, "%98", "198-456"},
     };
     ExpectScripts(cases, BothModes);
 }

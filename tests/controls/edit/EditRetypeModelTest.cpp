@@ -5,10 +5,10 @@
 // part, as a digit typed there does; the digits typed after the marked places overwrite the
 // following ones; the minus key puts the sign in front. Every edit kind: a field holding a
 // random value gets a random part marked with the mouse, then random keys (digits, Backspace,
-// Delete, the separator keys, the minus key); after every key the field must show and hold what
-// the model holds. Left out: Backspace at the start of a part and Delete at its end, which take
-// the separator or the sign. The seed is printed on failure (QV_MODEL_SEED repeats a run); a run
-// ends after its corrections or its time.
+// Delete, Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key
+// the field must show and hold what the model holds. Left out: Backspace at the start of a part
+// and Delete at its end, which take the separator or the sign. The seed is printed on failure
+// (QV_MODEL_SEED repeats a run); a run ends after its corrections or its time.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <random>
@@ -54,7 +54,7 @@ public:
             return true;
         if (key == '<')
             return m_caret > 0;
-        if (key == '>')
+        if (key == '>' || key == '^')
             return m_caret < Digits().size();
         return true;
     }
@@ -63,7 +63,7 @@ public:
     {
         if (key >= '0' && key <= '9')
             Digit(key);
-        else if (key == '<' || key == '>')
+        else if (key == '<' || key == '>' || key == '^')
             Delete(key == '<');
         else if (key == '-' && IsNumber())
             Sign();
@@ -249,10 +249,11 @@ protected:
         return Correction(kind, parts, negative);
     }
 
-    // Digits about half of the time, Backspace, Delete, the separators and the minus key.
+    // Digits about half of the time, Backspace, Delete, Shift+Delete, the separators and the
+    // minus key.
     char RandomKey()
     {
-        static const char kKeys[] = "0123456789<<<>>,.:-";
+        static const char kKeys[] = "0123456789<<<>>^,.:-";
         return kKeys[Pick(0, (int)sizeof kKeys - 2)];
     }
 

@@ -74,6 +74,10 @@ void TypeScript(HWND hwnd, const std::string& script)
     for (char ch : script) {
         if (ch == '<' || ch == '>')
             KeyTyper::PressKey(hwnd, ch == '<' ? VK_BACK : VK_DELETE);
+        else if (ch == '^')
+            KeyTyper::PressKey(hwnd, VK_DELETE, KeyTyper::Shift);
+        else if (ch == '%')
+            KeyTyper::PressKey(hwnd, 'X', KeyTyper::Control);
         else
             KeyTyper::TypeText(hwnd, std::string(1, ch));
     }

@@ -18,7 +18,8 @@ std::unique_ptr<CQorEdit> OpenField(Kind kind, EditHost& host, const std::string
 void InsertModeEverywhere();
 // Left-button press before character from, release before character to (or past the text).
 void SelectWithMouse(HWND hwnd, int from, int to);
-// Types script: '<' is Backspace, '>' Delete, every other character is typed.
+// Types script: '<' is Backspace, '>' Delete, '^' Shift+Delete, '%' Ctrl+X, every other
+// character is typed.
 void TypeScript(HWND hwnd, const std::string& script);
 
 // A host with a sibling field to leave to; today is 14.6.2026, and every kind is in insert
