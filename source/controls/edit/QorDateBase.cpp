@@ -332,6 +332,10 @@ int CQorDateBase::DigitAllowed()
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
     }
+    int bRoom = nLength < MaskLength();
+    if (ExtendsPart(seps.nFirst, bRoom && seps.nFirst < 2) ||
+        ExtendsPart(seps.nSecond, bRoom && seps.nSecond - seps.nFirst <= 2))
+        return 1;
     if (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond))
         nCaret = m_nSelEnd;
     if (seps.nCount >= 2)

@@ -247,6 +247,10 @@ protected:
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);
+    // The caret on the separator at nSepPos, nothing selected, right after the marked places
+    // were typed again: while bRoom, the typing goes on in the part that ends there and takes
+    // one place more for a digit typed there. Whether it does.
+    int ExtendsPart(int nSepPos, int bRoom);
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are
     // removed: those of such a typing that goes on, and the removed ones.
     int RetypePlacesWith(int nFrom, int nTo);

@@ -264,6 +264,16 @@ int CQorEdit::StepPastSeparator(int nSepPos)
     return 1;
 }
 
+// A correction longer than the mark it was typed over: 12,5 typed over the marked 5 of 5,00 gave
+// 1,25, the 2 stepping past the comma and the comma then refused.
+int CQorEdit::ExtendsPart(int nSepPos, int bRoom)
+{
+    if (!bRoom || nSepPos < 0 || m_nSelStart != m_nSelEnd || m_nCaret != nSepPos || !RetypingGoesOn())
+        return 0;
+    SetRetyping(1);
+    return 1;
+}
+
 int CQorEdit::TypingInserts()
 {
     return GetInsertMode() || IsRetyping();

@@ -178,6 +178,8 @@ int CQorFloatEdit::DigitAllowed()
     }
     if (nSep < 0)
         return nCaret < nLimit;
+    if (ExtendsPart(DecimalPos(), nSep < nLimit))
+        return 1;
     // On the separator the digit goes into the first decimal place; written over the separator,
     // it multiplied the amount (7 typed before the comma of 1.234,56 gave 1.234.756).
     if (StepPastSeparator(DecimalPos()))

@@ -318,6 +318,8 @@ int CQorTimeEdit::DigitAllowed()
         return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     if (!TypingInserts()) {
+        if (ExtendsPart(nSep, m_bDuration || nSep < 2))
+            return 1;
         // On the separator the digit goes into the minutes, instead of writing over the separator.
         if (StepPastSeparator(nSep))
             nCaret = m_nCaret;

@@ -249,10 +249,13 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 
 // In overwrite mode the separator key after the marked places ends their typing and leads on
 // past the separator, as it does without a mark, and a digit typed on a separator goes into the
-// next part, in the amount and time edits as in the date edit. 1.234 marked in 1.234,56 and
+// next part, in the amount and time edits as in the date edit, except right after the marked
+// places, where it goes on in the part while the part takes more. 1.234 marked in 1.234,56 and
 // 98,76 typed gave 9.876,56; 12 marked in 12:30 and 9:45 typed gave 9:30; a mark ending at the
 // comma was replaced by the comma key (12,,56); 7 typed before the comma of 1.234,56 gave
-// 1.234.756, 45 typed at the colon of 12:30 gave 12430.
+// 1.234.756, 45 typed at the colon of 12:30 gave 12430; 12,5 typed over the marked 5 of 5,00
+// gave 1,25, 12:45 over the marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of 5.3.2024 gave
+// 1.2.4024.
 TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
 {
     Scripted cases[] = {
@@ -264,6 +267,15 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
         {Date, "15.03.2024", Mouse, 0, 2, "5.04", "5.04.2024"},
         {Date, "15.03.2024", Mouse, 3, 5, "4.25", "15.4.2524"},
         {GebDate, "12.05.1960", Mouse, 0, 2, "0,07", "0.07.1960"},
+        // A correction longer than the mark goes on in the part while it takes more.
+        {Amount, "5,00", Mouse, 0, 1, "12,5", "12,50"},
+        {Amount, "1234,56", Mouse, 3, 5, "987", "12.987,56"},
+        {Amount, "1234,56", Mouse, 0, 5, "12345,6", "12.345,66"},
+        {Amount, "5,00", Mouse, 0, 1, "12<3,5", "13,50"},
+        {Time, "9:30", Mouse, 0, 1, "12:45", "12:45"},
+        {Time, "9:30", Mouse, 0, 1, "124", "12:40"},
+        {Date, "5.3.2024", Mouse, 0, 1, "12.4", "12.4.2024"},
+        {Date, "15.3.2024", Mouse, 3, 4, "12", "15.12.2024"},
         // Digits with the caret on a separator, no mark.
         {Amount, "1234,56", Mouse, 5, 5, "7", "1.234,76"},
         {Amount, "12,5", Mouse, 2, 2, "34", "12,34"},

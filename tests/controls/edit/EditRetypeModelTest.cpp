@@ -2,7 +2,8 @@
 // what the user means: the marked places take what is typed; a deletion while they are typed
 // again, or right after the last of them, gives its place back to that typing, and deleting the
 // mark gives it the marked places; a separator key at the end of a part leads on to the next
-// part, as a digit typed there does; the digits typed after the marked places overwrite the
+// part, as a digit typed there does, except right after the marked places, where the digit goes
+// on in the part while it takes more; the digits typed after the marked places overwrite the
 // following ones; the minus key puts the sign in front. Every edit kind: a field holding a
 // random value gets a random part marked with the mouse, then random keys (digits, Backspace,
 // Delete, Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key
@@ -95,11 +96,13 @@ private:
             return key == ',';
         return key == '.' || key == ',' || key == '-';
     }
+    // The most digits the part the caret is in takes.
     size_t MaxLength() const
     {
         switch (m_kind) {
-        case Date: case GebDate: return 4;
-        case Time: case Amount: return 2;
+        case Date: case GebDate: return Last() ? 4 : 2;
+        case Time: return 2;
+        case Amount: return Last() ? 2 : 10;
         case Integer: return 10;
         case Pattern: return 6;
         }
@@ -123,6 +126,11 @@ private:
             // The caret of a date steps over the separator after the last place it overwrote.
             if (IsDate() && m_caret == Digits().size() && !Last())
                 NextPart();
+        } else if (m_going && !Last() && Digits().size() < MaxLength()) {
+            // Right after the marked places, a correction longer than the mark goes on in the
+            // part while it takes more.
+            Digits() += digit;
+            ++m_caret;
         } else if (!Last()) {
             // Overwrite mode steps over the separator at the end of a part.
             NextPart();
