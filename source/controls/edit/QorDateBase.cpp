@@ -265,6 +265,11 @@ int CQorDateBase::SkipDataPos(int nPos)
     return nPos > 0 && nPos < strText.GetLength() && !IsAsciiDigit(strText[nPos]);
 }
 
+int CQorDateBase::IsPartSeparator(char ch)
+{
+    return ch != '\0' && strchr(kDateSeparators, ch) != NULL;
+}
+
 // ---- keys ---------------------------------------------------------------------------------------------
 
 int CQorDateBase::FilledLength() const
@@ -299,11 +304,13 @@ CQorDateBase::Separators CQorDateBase::FindSeparators(int bDefault) const
 
 // In overwrite mode a separator key typed on a separator leads on past it to the next part,
 // also while marked places are typed again, whose typing ends there (5.04 typed over the
-// marked 15 of 15.03.2024 gave 50.03.2024).
+// marked 15 of 15.03.2024 gave 50.03.2024); where the mark held a separator, the key types it
+// again (1.3 typed over the marked 15.03 gave 1.3024).
 int CQorDateBase::SeparatorAllowed(char chTyped)
 {
     Separators seps = FindSeparators(1);
-    if (!GetInsertMode() && (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond)))
+    if (!GetInsertMode() && !MarkedSeparatorLeft() &&
+        (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond)))
         return 0;
     return seps.nCount == 0 || (chTyped == seps.ch && seps.nCount == 1);
 }

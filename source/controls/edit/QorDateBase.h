@@ -32,6 +32,7 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
+    virtual int IsPartSeparator(char ch);
 
     void OnSelectDate();
     void OnAktDatum();

@@ -120,6 +120,8 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
+    // Whether ch separates two parts of the data (the derived edits with parts say so).
+    virtual int IsPartSeparator(char ch);
 
     // Class-wide values.
     static CString m_strMaskChars;
@@ -231,19 +233,29 @@ protected:
     int IsRetyping();
     // Whether such a typing goes on, though its last place may be typed already.
     int RetypingGoesOn();
-    // After typing over a selection: nPlaces of its places are still to be typed again, and
-    // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
-    void SetRetyping(int nPlaces);
+    // Whether a separator the mark held is still to be typed again.
+    int MarkedSeparatorLeft();
+    // Where the first separator stands among the marked characters still to be typed again;
+    // -1 when there is none.
+    int FirstMarkedSeparator();
+    // After typing over a selection: the marked characters strPlaces are still to be typed
+    // again, and the data stands as that typing left it (overwrite mode only; insert mode
+    // inserts anyway).
+    void SetRetyping(const CString& strPlaces);
     // A character deleted meanwhile (Backspace, Delete) gives its place to the typing as well;
     // a character typed after its last place, a separator key that leads on to the next part
     // and anything else (moving the caret, selecting, the focus, switching the mode) ends it.
     void EndRetyping()
     {
-        m_nRetype = 0;
+        m_strRetype.Empty();
         m_bRetyping = 0;
     }
-    // SetRetyping (nPlaces) when bGoesOn, else EndRetyping.
-    void KeepRetyping(int bGoesOn, int nPlaces);
+    // SetRetyping (strPlaces) when bGoesOn, else EndRetyping.
+    void KeepRetyping(int bGoesOn, const CString& strPlaces);
+    // The places left once ch typed again took one: a separator takes the place of the next
+    // marked separator, and the marked places before it are given up; any other character
+    // takes the first place.
+    CString RetypedWith(char ch);
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);
@@ -252,10 +264,11 @@ protected:
     // one place more for a digit typed there. Whether it does.
     int ExtendsPart(int nSepPos, int bRoom);
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are
-    // removed: those of such a typing that goes on, and the removed ones.
-    int RetypePlacesWith(int nFrom, int nTo);
-    // The data positions in [nFrom, nTo).
-    int DataPlacesIn(int nFrom, int nTo) const;
+    // removed: those of such a typing that goes on, and the removed characters, in front of
+    // them when they stood before the caret.
+    CString RetypePlacesWith(int nFrom, int nTo);
+    // The characters at the data positions in [nFrom, nTo).
+    CString DataIn(int nFrom, int nTo) const;
     void ReplaceSelection(int nPos, char ch);
     int PosAfterTyped(int nPos);
     void Repaint();
@@ -309,7 +322,7 @@ protected:
     int m_bReturnSeen;
     int m_nLastCapturePos;
     DWORD m_dwStyle;
-    int m_nRetype;         // places of a selection typed over in overwrite mode still to be typed again
+    CString m_strRetype;   // marked characters typed over in overwrite mode still to be typed again
     int m_bRetyping;       // that typing goes on: a deletion gives its place back
     CString m_strRetyped;  // the data (GetData, trimmed) as the typing left it
 

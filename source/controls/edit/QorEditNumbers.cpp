@@ -20,10 +20,10 @@ void CQorEdit::PutSignInFront()
     int nFirst = GetNextDataPos(-1);
     int nSelStart = m_nSelStart, nSelEnd = m_nSelEnd;
     int bSelection = nSelStart != nSelEnd;
-    int nMarked = DataPlacesIn(nSelStart, nSelEnd);
+    CString strMarked = DataIn(nSelStart, nSelEnd);
     // A sign put in front while marked places are typed again leaves their typing going.
     int bGoesOn = RetypingGoesOn();
-    int nRetype = m_nRetype;
+    CString strRetype = m_strRetype;
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     // Typed over a selection from the start (a field entered with its whole text selected),
     // the sign replaces the selection as a digit would: the digits typed next make a new
@@ -34,7 +34,7 @@ void CQorEdit::PutSignInFront()
     if (!PushChar(nFirst, '-', 1))
         return;
     DynMaske();
-    KeepRetyping(bReplace || bGoesOn, bReplace ? nMarked : nRetype);
+    KeepRetyping(bReplace || bGoesOn, bReplace ? strMarked : strRetype);
     if (bSelection && !bReplace) {
         // A selection further right stays marked, one place on, for the digits typed next: the
         // caret went to the front, and 98 typed over the marked 23 of 1.234,56 after the sign
@@ -53,11 +53,11 @@ void CQorEdit::PutSignInFront()
 void CQorEdit::RetypeMarkedSign()
 {
     int nFirst = GetNextDataPos(-1);
-    int nMarked = DataPlacesIn(m_nSelStart, m_nSelEnd);
+    CString strMarked = DataIn(m_nSelStart, m_nSelEnd);
     PullChar(m_nSelEnd, m_nSelStart, 1);
     PushChar(nFirst, '-', 0);
     RefreshDisplay(0);
-    SetRetyping(nMarked - 1);
+    SetRetyping(strMarked.Mid(1));
     MoveCursor(5, 0, nFirst + 1);
     NotifyParent(EN_CHANGE);
 }

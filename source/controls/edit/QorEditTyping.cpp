@@ -177,10 +177,10 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
 int CQorEdit::RemoveForKey(int nFrom, int nTo, int bSnapshot)
 {
     int bGoesOn = RetypingGoesOn() || m_nSelStart != m_nSelEnd;
-    int nRetype = RetypePlacesWith(nFrom, nTo);
+    CString strRetype = RetypePlacesWith(nFrom, nTo);
     if (!RemoveChars(nFrom, nTo, bSnapshot))
         return 0;
-    KeepRetyping(bGoesOn, nRetype);
+    KeepRetyping(bGoesOn, strRetype);
     RefreshDisplay(0);
     MoveCursor(5, 0, nTo);
     NotifyParent(EN_CHANGE);
@@ -213,7 +213,7 @@ void CQorEdit::TypeChar(char ch)
         RefreshDisplay(0);
         MoveCursor(5, 0, PosAfterTyped(nPos));
     } else if (PushChar(nPos, ch, 1)) {
-        SetRetyping(m_nRetype - 1);
+        SetRetyping(RetypedWith(ch));
         MoveCursor(5, 0, GetNextDataPos(nPos));
     } else {
         RefreshDisplay(0);
@@ -232,13 +232,13 @@ void CQorEdit::TypeChar(char ch)
 void CQorEdit::ReplaceSelection(int nPos, char ch)
 {
     CString strBefore = m_strData;
-    int nMarked = DataPlacesIn(nPos, m_nSelEnd);
+    CString strMarked = DataIn(nPos, m_nSelEnd);
     if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
         return;
     TakeSnapshot(strBefore);
     m_strData.SetAt(nPos, ch);
     RefreshDisplay(0);
-    SetRetyping(nMarked - 1);
+    SetRetyping(strMarked.Mid(1));
     MoveCursor(5, 0, PosAfterTyped(nPos));
 }
 
@@ -270,7 +270,7 @@ int CQorEdit::ExtendsPart(int nSepPos, int bRoom)
 {
     if (!bRoom || nSepPos < 0 || m_nSelStart != m_nSelEnd || m_nCaret != nSepPos || !RetypingGoesOn())
         return 0;
-    SetRetyping(1);
+    SetRetyping(CString('0', 1));
     return 1;
 }
 
@@ -281,7 +281,30 @@ int CQorEdit::TypingInserts()
 
 int CQorEdit::IsRetyping()
 {
-    return m_nRetype > 0 && RetypingGoesOn();
+    return !m_strRetype.IsEmpty() && RetypingGoesOn();
+}
+
+int CQorEdit::FirstMarkedSeparator()
+{
+    for (int i = 0; i < m_strRetype.GetLength(); ++i) {
+        if (IsPartSeparator(m_strRetype[i]))
+            return i;
+    }
+    return -1;
+}
+
+int CQorEdit::MarkedSeparatorLeft()
+{
+    return IsRetyping() && FirstMarkedSeparator() >= 0;
+}
+
+// A separator typed over a mark that held one stands for it: the places marked before it that
+// were not typed again go (15. marked in 15.03.2024 and 1.04 typed gave 1.043.2024, 12: marked
+// in 12:30 and 9:45 typed gave 9:30).
+CString CQorEdit::RetypedWith(char ch)
+{
+    int nSep = IsPartSeparator(ch) ? FirstMarkedSeparator() : -1;
+    return m_strRetype.Mid(nSep >= 0 ? nSep + 1 : 1);
 }
 
 int CQorEdit::RetypingGoesOn()
@@ -294,32 +317,36 @@ int CQorEdit::RetypingGoesOn()
     return strData == m_strRetyped;
 }
 
-void CQorEdit::SetRetyping(int nPlaces)
+void CQorEdit::SetRetyping(const CString& strPlaces)
 {
-    m_nRetype = GetInsertMode() || nPlaces < 0 ? 0 : nPlaces;
+    m_strRetype = GetInsertMode() ? CString() : strPlaces;
     m_bRetyping = !GetInsertMode();
     GetData(m_strRetyped, 1);
 }
 
-void CQorEdit::KeepRetyping(int bGoesOn, int nPlaces)
+void CQorEdit::KeepRetyping(int bGoesOn, const CString& strPlaces)
 {
     if (bGoesOn)
-        SetRetyping(nPlaces);
+        SetRetyping(strPlaces);
     else
         EndRetyping();
 }
 
-int CQorEdit::RetypePlacesWith(int nFrom, int nTo)
+CString CQorEdit::RetypePlacesWith(int nFrom, int nTo)
 {
-    return (RetypingGoesOn() ? m_nRetype : 0) + DataPlacesIn(nTo, nFrom);
+    CString strLeft = RetypingGoesOn() ? m_strRetype : CString();
+    CString strRemoved = DataIn(nTo, nFrom);
+    return nFrom <= m_nCaret ? strRemoved + strLeft : strLeft + strRemoved;
 }
 
-int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
+CString CQorEdit::DataIn(int nFrom, int nTo) const
 {
-    int nCount = 0;
-    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i)
-        nCount += IsDataPos(i);
-    return nCount;
+    CString strData;
+    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i) {
+        if (IsDataPos(i))
+            strData += m_strData[i];
+    }
+    return strData;
 }
 
 // The selection is copied and, unless the edit is read-only, removed; a removal that would
@@ -332,12 +359,12 @@ int CQorEdit::CutSelection()
     if (m_bReadOnly)
         return 1;
     CString strBefore = m_strData;
-    int nRetype = RetypePlacesWith(m_nSelEnd, m_nSelStart);
+    CString strRetype = RetypePlacesWith(m_nSelEnd, m_nSelStart);
     if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
         return 0;
     if (m_strData != strBefore) {
         DynMaske();
-        SetRetyping(nRetype);
+        SetRetyping(strRetype);
         RefreshDisplay(0);
         MoveCursor(5, 0, m_nSelStart);
         NotifyParent(EN_CHANGE);

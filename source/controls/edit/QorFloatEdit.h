@@ -39,6 +39,7 @@ public:
     virtual void Inc(int nStep);
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
+    virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
 
     static int m_fInsertMode;
 

@@ -149,6 +149,11 @@ const char* CQorTimeEdit::Separators() const
     return m_bDuration ? kSeparators : kTimeOfDaySeparators;
 }
 
+int CQorTimeEdit::IsPartSeparator(char ch)
+{
+    return ch != '\0' && strchr(Separators(), ch) != NULL;
+}
+
 int CQorTimeEdit::SeparatorPos() const
 {
     CString strData;

@@ -42,6 +42,7 @@ public:
     virtual int GetInsertMode() { return m_fInsertMode; }
     virtual void Inc(int nStep);
     virtual void ParseAddInfo(CString& strOptions);
+    virtual int IsPartSeparator(char ch);
 
     static int m_fInsertMode;
 

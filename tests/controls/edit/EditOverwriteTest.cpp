@@ -255,7 +255,10 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 // comma was replaced by the comma key (12,,56); 7 typed before the comma of 1.234,56 gave
 // 1.234.756, 45 typed at the colon of 12:30 gave 12430; 12,5 typed over the marked 5 of 5,00
 // gave 1,25, 12:45 over the marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of 5.3.2024 gave
-// 1.2.4024.
+// 1.2.4024. A separator the mark held is typed again by the separator key, and the marked places
+// before it that were not typed again go: 1.3 over the marked 15.03 of 15.03.2024 gave 1.3024,
+// 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of 12:30 gave 9:30, 98,76
+// over the marked 1.234, of 1.234,56 gave 98,56.
 TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
 {
     Scripted cases[] = {
@@ -276,6 +279,17 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
         {Time, "9:30", Mouse, 0, 1, "124", "12:40"},
         {Date, "5.3.2024", Mouse, 0, 1, "12.4", "12.4.2024"},
         {Date, "15.3.2024", Mouse, 3, 4, "12", "15.12.2024"},
+        // A mark that holds a separator: the separator key types it again, and the marked places
+        // before it that were not typed again go.
+        {Date, "15.03.2024", Mouse, 0, 5, "1.3", "1.3.2024"},
+        {Date, "15.03.2024", Mouse, 0, 5, "10.04", "10.04.2024"},
+        {Date, "15.03.2024", Mouse, 0, 5, "1.<.3", "1.3.2024"},
+        {Date, "15.03.2024", Mouse, 0, 3, "1.04", "1.04.2024"},
+        {Date, "15.03.2024", Mouse, 1, 7, "6.4.1", "16.4.1024"},
+        {Time, "12:30", Mouse, 0, 3, "9:45", "9:45"},
+        {Time, "12:30", Mouse, 0, 4, "9:45", "9:45"},
+        {Amount, "1234,56", Mouse, 0, 6, "98,76", "98,76"},
+        {Amount, "1234,56", Mouse, 2, 7, "9,87", "19,87"},
         // Digits with the caret on a separator, no mark.
         {Amount, "1234,56", Mouse, 5, 5, "7", "1.234,76"},
         {Amount, "12,5", Mouse, 2, 2, "34", "12,34"},
