@@ -305,13 +305,17 @@ CQorDateBase::Separators CQorDateBase::FindSeparators(int bDefault) const
 // In overwrite mode a separator key typed on a separator leads on past it to the next part,
 // also while marked places are typed again, whose typing ends there (5.04 typed over the
 // marked 15 of 15.03.2024 gave 50.03.2024); where the mark held a separator, the key types it
-// again (1.3 typed over the marked 15.03 gave 1.3024).
+// again (1.3 typed over the marked 15.03 gave 1.3024). A selection that holds a separator is
+// replaced by the key standing for it, as a digit replaces it (.04 typed over the marked .03
+// of 15.03.2024 gave 1504.2024).
 int CQorDateBase::SeparatorAllowed(char chTyped)
 {
     Separators seps = FindSeparators(1);
     if (!GetInsertMode() && !MarkedSeparatorLeft() &&
         (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond)))
         return 0;
+    if (chTyped == seps.ch && (SelectionHolds(seps.nFirst) || SelectionHolds(seps.nSecond)))
+        return 1;
     return seps.nCount == 0 || (chTyped == seps.ch && seps.nCount == 1);
 }
 

@@ -235,9 +235,8 @@ protected:
     int RetypingGoesOn();
     // Whether a separator the mark held is still to be typed again.
     int MarkedSeparatorLeft();
-    // Where the first separator stands among the marked characters still to be typed again;
-    // -1 when there is none.
-    int FirstMarkedSeparator();
+    // Where the first separator stands among strPlaces; -1 when there is none.
+    int FirstSeparatorIn(const CString& strPlaces);
     // After typing over a selection: the marked characters strPlaces are still to be typed
     // again, and the data stands as that typing left it (overwrite mode only; insert mode
     // inserts anyway).
@@ -252,10 +251,12 @@ protected:
     }
     // SetRetyping (strPlaces) when bGoesOn, else EndRetyping.
     void KeepRetyping(int bGoesOn, const CString& strPlaces);
-    // The places left once ch typed again took one: a separator takes the place of the next
-    // marked separator, and the marked places before it are given up; any other character
+    // The places of strPlaces left once ch typed took one: a separator takes the place of the
+    // first separator among them, and the places before it are given up; any other character
     // takes the first place.
-    CString RetypedWith(char ch);
+    CString PlacesLeftWith(const CString& strPlaces, char ch);
+    // Whether the selection holds position nPos.
+    int SelectionHolds(int nPos) const { return nPos >= 0 && m_nSelStart <= nPos && nPos < m_nSelEnd; }
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);

@@ -213,7 +213,7 @@ void CQorEdit::TypeChar(char ch)
         RefreshDisplay(0);
         MoveCursor(5, 0, PosAfterTyped(nPos));
     } else if (PushChar(nPos, ch, 1)) {
-        SetRetyping(RetypedWith(ch));
+        SetRetyping(PlacesLeftWith(m_strRetype, ch));
         MoveCursor(5, 0, GetNextDataPos(nPos));
     } else {
         RefreshDisplay(0);
@@ -238,7 +238,7 @@ void CQorEdit::ReplaceSelection(int nPos, char ch)
     TakeSnapshot(strBefore);
     m_strData.SetAt(nPos, ch);
     RefreshDisplay(0);
-    SetRetyping(strMarked.Mid(1));
+    SetRetyping(PlacesLeftWith(strMarked, ch));
     MoveCursor(5, 0, PosAfterTyped(nPos));
 }
 
@@ -284,10 +284,10 @@ int CQorEdit::IsRetyping()
     return !m_strRetype.IsEmpty() && RetypingGoesOn();
 }
 
-int CQorEdit::FirstMarkedSeparator()
+int CQorEdit::FirstSeparatorIn(const CString& strPlaces)
 {
-    for (int i = 0; i < m_strRetype.GetLength(); ++i) {
-        if (IsPartSeparator(m_strRetype[i]))
+    for (int i = 0; i < strPlaces.GetLength(); ++i) {
+        if (IsPartSeparator(strPlaces[i]))
             return i;
     }
     return -1;
@@ -295,16 +295,16 @@ int CQorEdit::FirstMarkedSeparator()
 
 int CQorEdit::MarkedSeparatorLeft()
 {
-    return IsRetyping() && FirstMarkedSeparator() >= 0;
+    return IsRetyping() && FirstSeparatorIn(m_strRetype) >= 0;
 }
 
 // A separator typed over a mark that held one stands for it: the places marked before it that
 // were not typed again go (15. marked in 15.03.2024 and 1.04 typed gave 1.043.2024, 12: marked
 // in 12:30 and 9:45 typed gave 9:30).
-CString CQorEdit::RetypedWith(char ch)
+CString CQorEdit::PlacesLeftWith(const CString& strPlaces, char ch)
 {
-    int nSep = IsPartSeparator(ch) ? FirstMarkedSeparator() : -1;
-    return m_strRetype.Mid(nSep >= 0 ? nSep + 1 : 1);
+    int nSep = IsPartSeparator(ch) ? FirstSeparatorIn(strPlaces) : -1;
+    return strPlaces.Mid(nSep >= 0 ? nSep + 1 : 1);
 }
 
 int CQorEdit::RetypingGoesOn()
