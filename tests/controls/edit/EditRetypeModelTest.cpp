@@ -8,9 +8,12 @@
 // random value gets a random part marked with the mouse, then random keys (digits, Backspace,
 // Delete, Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key
 // the field must show and hold what the model holds. Left out: Backspace at the start of a part
-// and Delete at its end, which take the separator or the sign. The seed is printed on failure
-// (QV_MODEL_SEED repeats a run); a run ends after its corrections or its time.
+// and Delete at its end, which take the separator or the sign. Marks over separators of a date,
+// a time or an amount are checked against the text with the mark replaced by what was typed.
+// The seed is printed on failure (QV_MODEL_SEED repeats a run); a run ends after its corrections
+// or its time.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -306,16 +309,82 @@ protected:
         return result;
     }
 
+    // A correction over a mark that holds a separator: a random value of a kind with parts, a
+    // random mark over one or more of its separators, every marked part typed again with at most
+    // as many digits as it held, now and then with a slip taken back (a digit and Backspace), and
+    // the separators where the mark held them. The field then holds its value with the mark
+    // replaced by what was typed.
+    ::testing::AssertionResult CorrectAcrossParts(std::ostringstream& story)
+    {
+        static const Kind kKinds[] = {Date, GebDate, Time, Amount};
+        Kind kind = kKinds[Pick(0, 3)];
+        char separator = kind == Time ? ':' : (kind == Amount ? ',' : '.');
+        std::string typed;
+        Correction model = Start(kind, typed);
+        std::string data = model.Data(), shown = model.Shown();
+        std::vector<int> separators;
+        for (int i = 0; i < (int)data.size(); ++i) {
+            if (data[i] == separator)
+                separators.push_back(i);
+        }
+        int at = separators[Pick(0, (int)separators.size() - 1)];
+        int from = Pick(data[0] == '-' ? 1 : 0, at), to = Pick(at + 1, (int)data.size());
+        std::string marked = data.substr(from, to - from), retyped, script;
+        for (size_t start = 0; start <= marked.size();) {
+            size_t end = std::min(marked.find(separator, start), marked.size());
+            std::string digits = Number(Pick(0, (int)(end - start)), true);
+            for (char digit : digits) {
+                if (digits.size() < end - start && Pick(0, 3) == 0)
+                    script += Number(1, true) + "<";
+                script += digit;
+            }
+            retyped += digits;
+            if (end < marked.size()) {
+                retyped += separator;
+                script += separator;
+            }
+            start = end + 1;
+        }
+        // Where the mark starts and ends among the characters shown (an amount's thousands
+        // separators are no data).
+        std::vector<int> place;
+        for (int i = 0; i < (int)shown.size(); ++i) {
+            if (kind != Amount || shown[i] != '.')
+                place.push_back(i);
+        }
+        place.push_back((int)shown.size());
+        std::unique_ptr<CQorEdit> edit = OpenField(kind, host, typed, 1);
+        SelectWithMouse(edit->m_hWnd, place[from], place[to]);
+        TypeScript(edit->m_hWnd, script);
+        std::string meant = data.substr(0, from) + retyped + data.substr(to), held = DataOf(*edit, 1);
+        Close(*edit);
+        if (held == meant)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << story.str() << typed << ", markiert " << marked << ", Tasten " << script
+                                             << ": " << held << " statt " << meant;
+    }
+
+    // Up to steps corrections, over marks across parts or within one, in at most 8 seconds.
+    void Sweep(int steps, bool acrossParts)
+    {
+        ModelRun run(random, steps, std::chrono::seconds(8));
+        while (run.Next()) {
+            std::ostringstream story;
+            story << "Korrektur " << run.Step() << ": ";
+            ASSERT_TRUE(acrossParts ? CorrectAcrossParts(story) : Correct(story));
+        }
+    }
+
     std::mt19937 random;
 };
 } // namespace
 
 TEST_F(RetypeModel, CorrectionsTypedOverAMarkedPartGiveWhatTheModelMeans)
 {
-    ModelRun run(random, 150, std::chrono::seconds(8));
-    while (run.Next()) {
-        std::ostringstream story;
-        story << "Korrektur " << run.Step() << ": ";
-        ASSERT_TRUE(Correct(story));
-    }
+    Sweep(150, false);
+}
+
+TEST_F(RetypeModel, CorrectionsOverMarksAcrossPartsReplaceTheMark)
+{
+    Sweep(100, true);
 }
