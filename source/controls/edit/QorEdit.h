@@ -306,6 +306,7 @@ protected:
     CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
+    UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
     int m_bKeyConsumed;
     int m_bModify;
     int m_bNoWarning;

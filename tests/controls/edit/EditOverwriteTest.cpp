@@ -303,3 +303,37 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
     };
     ExpectScripts(cases, OverwriteOnly);
 }
+
+// A host may send a character without its key (WM_CHAR alone): it is typed, also right after a
+// key that the field took without a character (Insert, Home, Delete), pressed with its release
+// or only pressed, and after a key whose character the field refused. The first character after
+// the Insert key was swallowed. The character of a refused key itself stays refused.
+TEST_F(EditOverwrite, ACharacterSentWithoutItsKeyIsTyped)
+{
+    auto sendChar = [](HWND field, char ch) { ::SendMessageA(field, WM_CHAR, (WPARAM)(unsigned char)ch, 1); };
+    auto keyDown = [](UINT vk) { return [vk](HWND field) { ::SendMessageA(field, WM_KEYDOWN, vk, 0); }; };
+    struct Case {
+        const char* name; std::function<void(HWND)> before;
+    } cases[] = {
+        {"Insert", [](HWND field) { PressKey(field, VK_INSERT); }},
+        {"Insert down", keyDown(VK_INSERT)},
+        {"Home down", keyDown(VK_HOME)},
+        {"Delete down", keyDown(VK_DELETE)},
+        // A key without a character that the field does not know, pressed and released.
+        {"Clear", [](HWND field) { PressKey(field, VK_CLEAR); }},
+        {"refused letter", [](HWND field) { TypeText(field, "a"); }},
+        {"letter down", [&](HWND field) {
+             ::SendMessageA(field, WM_KEYDOWN, 'A', 0);
+             sendChar(field, 'a');
+         }},
+    };
+    for (Kind kind : {Amount, Integer, Time, Date}) {
+        for (const Case& c : cases) {
+            std::unique_ptr<CQorEdit> edit = OpenField(kind, host, "", 0);
+            c.before(edit->m_hWnd);
+            sendChar(edit->m_hWnd, '5');
+            EXPECT_EQ("5", WindowText(edit->m_hWnd)) << kind << " " << c.name;
+            Close(*edit);
+        }
+    }
+}
