@@ -186,6 +186,10 @@ protected:
     void SignKey();
     void PutSignInFront();
     void RetypeMarkedSign();
+    // A character typed with the caret before a number's sign, nothing selected: refused with
+    // the warning beep in insert mode (0); in overwrite mode the caret first steps past the sign,
+    // so that the character takes the place of the first digit. Whether it may be typed.
+    int PassesSign();
     // Clipboard text of the number edits: digits, a sign first, separators and blanks.
     // Accepted text loses its thousands separators and blanks, and with bCutDecimals
     // everything from the decimal separator on; what is left must fit the field's shape.
@@ -264,6 +268,8 @@ protected:
     // were typed again: while bRoom, the typing goes on in the part that ends there and takes
     // one place more for a digit typed there. Whether it does.
     int ExtendsPart(int nSepPos, int bRoom);
+    // The character typed next goes in front of the one at the caret, in overwrite mode too.
+    void InsertNextChar() { SetRetyping(CString('0', 1)); }
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are
     // removed: those of such a typing that goes on, and the removed characters, in front of
     // them when they stood before the caret.

@@ -15,6 +15,20 @@ void CQorEdit::SignKey()
         MoveCursor(2, 0, 0);
 }
 
+int CQorEdit::PassesSign()
+{
+    int nFirst = GetNextDataPos(-1);
+    if (m_nSelStart != m_nSelEnd || m_nCaret > 0 || nFirst < 0 || nFirst >= m_strData.GetLength() ||
+        m_strData[nFirst] != '-')
+        return 1;
+    if (GetInsertMode()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
+    }
+    MoveCursor(2, 0, 0);
+    return 1;
+}
+
 void CQorEdit::PutSignInFront()
 {
     int nFirst = GetNextDataPos(-1);

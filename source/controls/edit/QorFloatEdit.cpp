@@ -161,6 +161,8 @@ int CQorFloatEdit::DigitAllowed()
 {
     if (m_nSelStart != m_nSelEnd)
         return 1;
+    if (!PassesSign())
+        return 0;
     CString strData;
     GetData(strData, 1);
     int bNegative = strData.Find('-') >= 0;
@@ -168,8 +170,6 @@ int CQorFloatEdit::DigitAllowed()
     int nSep = strData.Find(m_cDez);
     int nLimit = m_nVK + bNegative;
     if (TypingInserts()) {
-        if (bNegative && nCaret == 0)
-            return 0;
         if (nSep < 0)
             return nCaret < nLimit;
         if (nCaret <= nSep)
@@ -212,9 +212,7 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
             return 0;
         return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
     }
-    CString strData;
-    GetData(strData, 1);
-    return !(TypingInserts() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
+    return PassesSign();
 }
 
 void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -321,6 +321,9 @@ int CQorTimeEdit::DigitAllowed()
     int nFilled = strData.GetLength();
     if (m_nSelStart != m_nSelEnd)
         return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
+    // A duration's sign is no digit's place, as in the number edits.
+    if (m_bDuration && !PassesSign())
+        return 0;
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     if (!TypingInserts()) {
         if (ExtendsPart(nSep, m_bDuration || nSep < 2))
@@ -363,6 +366,10 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CString strData;
         GetData(strData, 1);
         bAllowed = strData.Find('-') < 0 && m_nCaret <= 0;
+        // In overwrite mode too the sign goes in front of the digits (it took the first one's
+        // place: 1:30 gave -:30).
+        if (bAllowed)
+            InsertNextChar();
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
     } else if (QorEditKeys::IsDigitKey(nChar)) {

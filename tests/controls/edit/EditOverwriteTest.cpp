@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <functional>
+#include "BeepCounter.h"
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "OverwriteFields.h"
@@ -302,6 +303,37 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
         {Date, "15.03.2024", Mouse, 2, 2, "4", "15.43.2024"},
     };
     ExpectScripts(cases, OverwriteOnly);
+}
+
+// The sign is no digit's place: in overwrite mode a digit (or the decimal key) typed before it
+// goes after it, taking the place of the first digit; in insert mode it is refused with the
+// warning beep, in the integer edit as in the amount edit. Overwriting, -1.234,56 gave 51.234,56
+// and -1234 gave 51234; inserting, the integer edit gave 5-1234.
+TEST_F(EditOverwrite, NothingIsTypedInFrontOfTheSign)
+{
+    struct Case {
+        Kind kind; const char* start; const char* script; const char* inserted; int insertBeeps; const char* overwritten;
+    } cases[] = {
+        {Amount, "-1234,56", "5", "-1.234,56", 1, "-5.234,56"},
+        {Amount, "-1234,56", "59", "-1.234,56", 2, "-5.934,56"},
+        {Amount, "-12", ",", "-12", 1, "-,2"},
+        {Integer, "-1234", "5", "-1234", 1, "-5234"},
+        {Integer, "-1234", "59", "-1234", 2, "-5934"},
+        // The minus key on the sign moves the caret past it.
+        {Integer, "-1234", "-5", "-51234", 0, "-5234"},
+    };
+    for (const Case& c : cases) {
+        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
+            std::string label = std::string(c.start) + " Home " + c.script + (overwrite ? " overwrite" : " insert");
+            std::unique_ptr<CQorEdit> edit = Prepare(c.kind, c.start, overwrite, Keys, 0, 0);
+            BeepCounter beeps;
+            ASSERT_TRUE(beeps.Counting());
+            TypeScript(edit->m_hWnd, c.script);
+            EXPECT_EQ(overwrite ? c.overwritten : c.inserted, WindowText(edit->m_hWnd)) << label;
+            EXPECT_EQ(overwrite ? 0 : c.insertBeeps, beeps.Take()) << label;
+            Close(*edit);
+        }
+    }
 }
 
 // A host may send a character without its key (WM_CHAR alone): it is typed, also right after a
