@@ -311,8 +311,7 @@ CQorDateBase::Separators CQorDateBase::FindSeparators(int bDefault) const
 int CQorDateBase::SeparatorAllowed(char chTyped)
 {
     Separators seps = FindSeparators(1);
-    if (!GetInsertMode() && !MarkedSeparatorLeft() &&
-        (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond)))
+    if (!GetInsertMode() && !MarkedSeparatorLeft() && (LeadOnPast(seps.nFirst) || LeadOnPast(seps.nSecond)))
         return 0;
     if (chTyped == seps.ch && (SelectionHolds(seps.nFirst) || SelectionHolds(seps.nSecond)))
         return 1;

@@ -264,6 +264,13 @@ protected:
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);
+    // A separator key typed on the separator at nSepPos leads on past it (StepPastSeparator);
+    // in overwrite mode a mark that ends right there and holds no separator first gives up its
+    // places. Whether it led on.
+    int LeadOnPast(int nSepPos);
+    // Removes the selection, its places not kept for the typing; where the caret then stands,
+    // -1 when the removal was refused.
+    int GiveUpMark();
     // The caret on the separator at nSepPos, nothing selected, right after the marked places
     // were typed again: while bRoom, the typing goes on in the part that ends there and takes
     // one place more for a digit typed there. Whether it does.
@@ -276,6 +283,8 @@ protected:
     CString RetypePlacesWith(int nFrom, int nTo);
     // The characters at the data positions in [nFrom, nTo).
     CString DataIn(int nFrom, int nTo) const;
+    // The position of the data position that nIndex data positions precede.
+    int DataPosAt(int nIndex);
     void ReplaceSelection(int nPos, char ch);
     int PosAfterTyped(int nPos);
     void Repaint();

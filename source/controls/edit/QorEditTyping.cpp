@@ -264,6 +264,29 @@ int CQorEdit::StepPastSeparator(int nSepPos)
     return 1;
 }
 
+// A mark that ends right at the separator and holds none: the separator key gives up the marked
+// places and leads on, as where it types again a separator the mark holds (the comma typed over
+// the marked 34 of 1.234,56 was refused without a beep, and 9 typed next gave 129,56).
+int CQorEdit::LeadOnPast(int nSepPos)
+{
+    if (!GetInsertMode() && nSepPos >= 0 && m_nSelStart != m_nSelEnd && m_nSelEnd == nSepPos &&
+        FirstSeparatorIn(DataIn(m_nSelStart, m_nSelEnd)) < 0)
+        nSepPos = GiveUpMark();
+    return StepPastSeparator(nSepPos);
+}
+
+int CQorEdit::GiveUpMark()
+{
+    int nIndex = DataIn(0, m_nSelStart).GetLength();
+    if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
+        return -1;
+    DynMaske();
+    RefreshDisplay(0);
+    MoveCursor(5, 0, DataPosAt(nIndex));
+    NotifyParent(EN_CHANGE);
+    return m_nCaret;
+}
+
 // A correction longer than the mark it was typed over: 12,5 typed over the marked 5 of 5,00 gave
 // 1,25, the 2 stepping past the comma and the comma then refused.
 int CQorEdit::ExtendsPart(int nSepPos, int bRoom)
@@ -337,6 +360,14 @@ CString CQorEdit::RetypePlacesWith(int nFrom, int nTo)
     CString strLeft = RetypingGoesOn() ? m_strRetype : CString();
     CString strRemoved = DataIn(nTo, nFrom);
     return nFrom <= m_nCaret ? strRemoved + strLeft : strLeft + strRemoved;
+}
+
+int CQorEdit::DataPosAt(int nIndex)
+{
+    int nPos = GetNextDataPos(-1);
+    for (; nIndex > 0 && nPos >= 0 && nPos < MaskLength(); --nIndex)
+        nPos = GetNextDataPos(nPos);
+    return nPos;
 }
 
 CString CQorEdit::DataIn(int nFrom, int nTo) const

@@ -200,7 +200,8 @@ int CQorFloatEdit::DecimalPos() const
 // Where the data holds a separator, the key may replace it when a selection holds it; in
 // overwrite mode, typed on it, the key leads on past it to the decimals, also while marked
 // places are typed again (their typing ends there: the comma of 98,76 typed over 1.234 of
-// 1.234,56 was refused, and the decimals went into the integer part).
+// 1.234,56 was refused, and the decimals went into the integer part), and after a mark that
+// ends there.
 int CQorFloatEdit::DecimalAllowed(UINT nChar)
 {
     int bDecimalKey = nChar == VK_DECIMAL || (m_cDez == ',' ? nChar == VK_OEM_COMMA : nChar == VK_OEM_PERIOD);
@@ -208,7 +209,7 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
         return 0;
     int nSepPos = DecimalPos();
     if (nSepPos >= 0) {
-        if (!GetInsertMode() && StepPastSeparator(nSepPos))
+        if (!GetInsertMode() && LeadOnPast(nSepPos))
             return 0;
         return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
     }

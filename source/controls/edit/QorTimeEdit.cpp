@@ -308,7 +308,7 @@ int CQorTimeEdit::SeparatorAllowed()
     int nSep = SeparatorPos();
     if (nSep < 0)
         return 1;
-    if (StepPastSeparator(nSep))
+    if (LeadOnPast(nSep))
         return 0;
     return m_nSelStart <= nSep && m_nSelEnd > nSep;
 }

@@ -251,24 +251,31 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
     ExpectScripts(cases, BothModes);
 }
 
-// In overwrite mode the separator key after the marked places ends their typing and leads on
-// past the separator, as it does without a mark, and a digit typed on a separator goes into the
-// next part, in the amount and time edits as in the date edit, except right after the marked
-// places, where it goes on in the part while the part takes more. 1.234 marked in 1.234,56 and
-// 98,76 typed gave 9.876,56; 12 marked in 12:30 and 9:45 typed gave 9:30; a mark ending at the
-// comma was replaced by the comma key (12,,56); 7 typed before the comma of 1.234,56 gave
-// 1.234.756, 45 typed at the colon of 12:30 gave 12430; 12,5 typed over the marked 5 of 5,00
-// gave 1,25, 12:45 over the marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of 5.3.2024 gave
-// 1.2.4024. A separator the mark held is typed again by the separator key, and the marked places
-// before it that were not typed again go: 1.3 over the marked 15.03 of 15.03.2024 gave 1.3024,
-// 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of 12:30 gave 9:30, 98,76
-// over the marked 1.234, of 1.234,56 gave 98,56.
+// In overwrite mode the separator key after the marked places ends their typing and leads on past
+// the separator, as it does without a mark and after a mark that ends there, whose places it gives
+// up, and a digit typed on a separator goes into the next part, in the amount and time edits as in
+// the date edit, except right after the marked places, where it goes on in the part while the part
+// takes more. 1.234 marked in 1.234,56 and 98,76 typed gave 9.876,56; 12 marked in 12:30 and 9:45
+// typed gave 9:30; a mark ending at the comma was replaced by the comma key (12,,56), later the key
+// was refused without a beep (34 marked in 1.234,56 and ,9 typed gave 129,56); 7 typed before the
+// comma of 1.234,56 gave 1.234.756, 45 typed at the colon of 12:30 gave 12430; 12,5 typed over the
+// marked 5 of 5,00 gave 1,25, 12:45 over the marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of
+// 5.3.2024 gave 1.2.4024. A separator the mark held is typed again by the separator key, and the
+// marked places before it that were not typed again go: 1.3 over the marked 15.03 of 15.03.2024
+// gave 1.3024, 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of 12:30 gave
+// 9:30, 98,76 over the marked 1.234, of 1.234,56 gave 98,56.
 TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
 {
     Scripted cases[] = {
         {Amount, "1234,56", Mouse, 0, 5, "98,76", "98,76"},
         {Amount, "-1234,56", Mouse, 1, 6, "98,76", "-98,76"},
-        {Amount, "1234,56", Mouse, 3, 5, ",9", "129,56"},
+        // A mark that ends at the separator: the separator key gives its places up and leads on
+        // past the separator, as it does where the mark holds the separator.
+        {Amount, "1234,56", Mouse, 3, 5, ",9", "12,96"},
+        {Amount, "-1234,56", Mouse, 1, 6, ",9", "-,96"},
+        {Time, "12:30", Mouse, 0, 2, ":45", ":45"},
+        {Time, "12:30", Mouse, 1, 2, ".4", "1:40"},
+        {Date, "15.03.2024", Mouse, 0, 2, ".04", ".04.2024"},
         {Time, "12:30", Mouse, 0, 2, "9:45", "9:45"},
         {Time, "12:30", Mouse, 0, 2, "9.45", "9:45"},
         {Date, "15.03.2024", Mouse, 0, 2, "5.04", "5.04.2024"},

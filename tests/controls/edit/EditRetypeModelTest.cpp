@@ -1,15 +1,16 @@
-// Corrections typed over a marked part in overwrite mode, at random, against a small model of
-// what the user means: the marked places take what is typed; a deletion while they are typed
-// again, or right after the last of them, gives its place back to that typing, and deleting the
-// mark gives it the marked places; a separator key at the end of a part leads on to the next
-// part, as a digit typed there does, except right after the marked places, where the digit goes
-// on in the part while it takes more; the digits typed after the marked places overwrite the
-// following ones; the minus key puts the sign in front. Every edit kind: a field holding a
-// random value gets a random part marked with the mouse, then random keys (digits, Backspace,
-// Delete, Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key
-// the field must show and hold what the model holds. Left out: Backspace at the start of a part
-// and Delete at its end, which take the separator or the sign. Marks over separators of a date,
-// a time or an amount are checked against the text with the mark replaced by what was typed.
+// Corrections typed over a marked part in overwrite mode, at random, against a small model of what
+// the user means: the marked places take what is typed; a deletion while they are typed again, or
+// right after the last of them, gives its place back to that typing, and deleting the mark gives it
+// the marked places; a separator key at the end of a part, or after a mark that ends there, leads
+// on to the next part (the mark's places given up), as a digit typed there does, except right after
+// the marked places, where the digit goes on in the part while it takes more; the digits typed
+// after the marked places overwrite the following ones; the minus key puts the sign in front. Every
+// edit kind: a field holding a random value gets a random part marked with the mouse, then random
+// keys (digits, Backspace, Delete, Shift+Delete, which cuts a mark, the separator keys, the minus
+// key); after every key the field must show and hold what the model holds. Left out: Backspace at
+// the start of a part and Delete at its end, which take the separator or the sign. Marks over
+// separators of a date, a time or an amount are checked against the text with the mark replaced by
+// what was typed.
 // The seed is printed on failure (QV_MODEL_SEED repeats a run); a run ends after its corrections
 // or its time.
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ public:
         else if (key == '-' && IsNumber())
             Sign();
         else if (LeadsOn(key))
-            NextPart();
+            GiveUpMarkAndLeadOn();
     }
 
     std::string Shown() const { return Layout(0, nullptr, true); }
@@ -87,11 +88,11 @@ private:
     const std::string& Digits() const { return m_parts[m_part]; }
 
     char Separator() const { return m_kind == Time ? ':' : (m_kind == Amount ? ',' : '.'); }
-    // The keys that end a part: any separator in a time, the date separators in a date, the
-    // decimal separator in an amount.
+    // The keys that end a part, typed at its end or over a mark that ends there: any separator in
+    // a time, the date separators in a date, the decimal separator in an amount.
     bool LeadsOn(char key) const
     {
-        if (m_marked || Last() || m_caret != Digits().size())
+        if (Last() || (m_marked ? m_to : m_caret) != Digits().size())
             return false;
         if (m_kind == Time)
             return true;
@@ -169,6 +170,15 @@ private:
         if (m_marked && !m_negative && m_part == 0 && m_from == 0)
             Delete(false);
         m_negative = true;
+    }
+
+    // The marked places, if any, go, and the caret goes on to the start of the next part.
+    void GiveUpMarkAndLeadOn()
+    {
+        if (m_marked)
+            Digits().erase(m_from, m_to - m_from);
+        m_marked = false;
+        NextPart();
     }
 
     void NextPart()
