@@ -270,6 +270,20 @@ int CQorDateBase::IsPartSeparator(char ch)
     return ch != '\0' && strchr(kDateSeparators, ch) != NULL;
 }
 
+// The day and the month take a second digit while the field has room, after a first one that
+// begins a day (0 to 3) or a month (0 or 1) of two digits: 12 typed from the start of 5.3.2024 is
+// the 12th, 64 the 6th of April.
+int CQorDateBase::PartTakesMore(int nSepPos)
+{
+    Separators seps = FindSeparators(1);
+    if (nSepPos < 0 || FilledLength() >= MaskLength() || (nSepPos != seps.nFirst && nSepPos != seps.nSecond))
+        return 0;
+    int nStart = nSepPos == seps.nFirst ? 0 : seps.nFirst + 1;
+    char chFirst = m_strData[nStart];
+    char chLast = nStart == 0 ? '3' : '1';
+    return nSepPos == nStart || (nSepPos - nStart == 1 && IsAsciiDigit(chFirst) && chFirst <= chLast);
+}
+
 // ---- keys ---------------------------------------------------------------------------------------------
 
 int CQorDateBase::FilledLength() const
@@ -342,9 +356,7 @@ int CQorDateBase::DigitAllowed()
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
     }
-    int bRoom = nLength < MaskLength();
-    if (ExtendsPart(seps.nFirst, bRoom && seps.nFirst < 2) ||
-        ExtendsPart(seps.nSecond, bRoom && seps.nSecond - seps.nFirst <= 2))
+    if (ExtendsPart(seps.nFirst) || ExtendsPart(seps.nSecond))
         return 1;
     if (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond))
         nCaret = m_nSelEnd;

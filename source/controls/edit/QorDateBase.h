@@ -33,6 +33,7 @@ public:
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
     virtual int IsPartSeparator(char ch);
+    virtual int PartTakesMore(int nSepPos);
 
     void OnSelectDate();
     void OnAktDatum();

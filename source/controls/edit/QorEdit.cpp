@@ -561,6 +561,11 @@ int CQorEdit::IsPartSeparator(char /*ch*/)
     return 0;
 }
 
+int CQorEdit::PartTakesMore(int /*nSepPos*/)
+{
+    return 0;
+}
+
 void CQorEdit::SetColor(COLORREF crText, COLORREF crBack, COLORREF crSelText, COLORREF crSelBack)
 {
     m_crText = crText;

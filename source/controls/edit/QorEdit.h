@@ -122,6 +122,9 @@ public:
     virtual int SkipDataPos(int nPos);
     // Whether ch separates two parts of the data (the derived edits with parts say so).
     virtual int IsPartSeparator(char ch);
+    // Whether the part of the data that ends at the separator at nSepPos takes another digit
+    // (the derived edits with parts say so).
+    virtual int PartTakesMore(int nSepPos);
 
     // Class-wide values.
     static CString m_strMaskChars;
@@ -261,6 +264,8 @@ protected:
     CString PlacesLeftWith(const CString& strPlaces, char ch);
     // Whether the selection holds position nPos.
     int SelectionHolds(int nPos) const { return nPos >= 0 && m_nSelStart <= nPos && nPos < m_nSelEnd; }
+    // Whether the caret stands at nPos with nothing selected.
+    int CaretOn(int nPos) const { return nPos >= 0 && m_nSelStart == m_nSelEnd && m_nCaret == nPos; }
     // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
     // next part, and a typing over a selection ends there. Whether it stepped.
     int StepPastSeparator(int nSepPos);
@@ -271,10 +276,10 @@ protected:
     // Removes the selection, its places not kept for the typing; where the caret then stands,
     // -1 when the removal was refused.
     int GiveUpMark();
-    // The caret on the separator at nSepPos, nothing selected, right after the marked places
-    // were typed again: while bRoom, the typing goes on in the part that ends there and takes
-    // one place more for a digit typed there. Whether it does.
-    int ExtendsPart(int nSepPos, int bRoom);
+    // The caret on the separator at nSepPos, nothing selected, the part that ends there taking
+    // more (PartTakesMore): a digit typed there goes into that part, in overwrite mode too, and
+    // a typing over a selection goes on. Whether it does.
+    int ExtendsPart(int nSepPos);
     // The character typed next goes in front of the one at the caret, in overwrite mode too.
     void InsertNextChar() { SetRetyping(CString('0', 1)); }
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are

@@ -243,21 +243,22 @@ void CQorEdit::ReplaceSelection(int nPos, char ch)
 }
 
 // Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
-// position the edit skips (a date's separator), but not while a typing over a selection goes
-// on: the separator that closed up behind the marked places is the next character's place,
-// and after the last of them a Backspace takes that one back (the marked 3 of 15.3.2024, 4
-// and Backspace took the separator).
+// position the edit skips (a date's separator) once the part before it is full, but not while a
+// typing over a selection goes on: the separator that closed up behind the marked places is the
+// next character's place, and after the last of them a Backspace takes that one back (the marked
+// 3 of 15.3.2024, 4 and Backspace took the separator). Before the separator of a part that takes
+// more, the next digit goes into that part (1203 typed from the start of 5.3.2024 gave 1.2.0324).
 int CQorEdit::PosAfterTyped(int nPos)
 {
     int nNext = GetNextDataPos(nPos);
-    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext))
+    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext) && !PartTakesMore(nNext))
         ++nNext;
     return nNext;
 }
 
 int CQorEdit::StepPastSeparator(int nSepPos)
 {
-    if (nSepPos < 0 || m_nSelStart != m_nSelEnd || m_nCaret != nSepPos)
+    if (!CaretOn(nSepPos))
         return 0;
     EndRetyping();
     MoveCursor(2, 0, 0);
@@ -287,13 +288,14 @@ int CQorEdit::GiveUpMark()
     return m_nCaret;
 }
 
-// A correction longer than the mark it was typed over: 12,5 typed over the marked 5 of 5,00 gave
-// 1,25, the 2 stepping past the comma and the comma then refused.
-int CQorEdit::ExtendsPart(int nSepPos, int bRoom)
+// A digit typed on a separator goes on in the part before it while that part takes more, as in
+// insert mode, with or without a mark typed over: 12,5 typed over the marked 5 of 5,00 gave 1,25,
+// 12,50 typed from the start of 5,00 gave 1,25 too, and 1245 from the start of 9:30 gave 1:24.
+int CQorEdit::ExtendsPart(int nSepPos)
 {
-    if (!bRoom || nSepPos < 0 || m_nSelStart != m_nSelEnd || m_nCaret != nSepPos || !RetypingGoesOn())
+    if (!CaretOn(nSepPos) || !PartTakesMore(nSepPos))
         return 0;
-    SetRetyping(CString('0', 1));
+    InsertNextChar();
     return 1;
 }
 

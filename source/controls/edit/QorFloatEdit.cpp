@@ -178,13 +178,30 @@ int CQorFloatEdit::DigitAllowed()
     }
     if (nSep < 0)
         return nCaret < nLimit;
-    if (ExtendsPart(DecimalPos(), nSep < nLimit))
+    int nSepPos = DecimalPos();
+    if (ExtendsPart(nSepPos))
         return 1;
-    // On the separator the digit goes into the first decimal place; written over the separator,
-    // it multiplied the amount (7 typed before the comma of 1.234,56 gave 1.234.756).
-    if (StepPastSeparator(DecimalPos()))
+    // A correction that went into the integer part takes no digit more once the part is full: the
+    // digit is refused with the warning beep, as the full part refuses it in insert mode, instead
+    // of going into the decimals (12 typed over the marked 0 of 1.234.567.890,12 gave
+    // 1.234.567.891,22).
+    if (CaretOn(nSepPos) && RetypingGoesOn()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
+    }
+    // Typed over the full integer part, the digit goes on into the first decimal place; written
+    // over the separator, it multiplied the amount (7 typed before the comma of 1.234,56 gave
+    // 1.234.756).
+    if (StepPastSeparator(nSepPos))
         nCaret = DigitsBefore(m_nCaret);
     return nCaret - nSep <= m_nNK;
+}
+
+// The integer part takes digits up to the integer digit count.
+int CQorFloatEdit::PartTakesMore(int nSepPos)
+{
+    int bNegative = m_strData.Find('-') >= 0;
+    return nSepPos >= 0 && nSepPos == DecimalPos() && DigitsBefore(nSepPos) < m_nVK + bNegative;
 }
 
 // Where the decimal separator stands among the characters; -1 when there is none.

@@ -40,6 +40,7 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
+    virtual int PartTakesMore(int nSepPos);
 
     static int m_fInsertMode;
 

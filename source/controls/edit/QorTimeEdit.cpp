@@ -19,6 +19,13 @@ namespace {
 const char kSeparators[] = ",./:";
 const char kTimeOfDaySeparators[] = ",./:-";
 
+// Whether an hour of a time of day that begins with ch has two digits: one that begins with 3 to
+// 9 is a single digit (930 is 9:30, 143 is 14:03).
+bool StartsTwoDigitHour(char ch)
+{
+    return ch >= '0' && ch <= '2';
+}
+
 QV_TIME MakeTime(int nHour, int nMinute)
 {
     QV_TIME t;
@@ -154,6 +161,21 @@ int CQorTimeEdit::IsPartSeparator(char ch)
     return ch != '\0' && strchr(Separators(), ch) != NULL;
 }
 
+// The hours of a duration take any number of digits; those of a time of day a second one only
+// after 0, 1 or 2, as they are read without a separator, so that a correction typed over a time
+// reads as the same digits typed into an empty field (945 typed over the marked 4 of 4:30 gave
+// 94:50; it is 9:45, as 945 is).
+int CQorTimeEdit::PartTakesMore(int nSepPos)
+{
+    if (nSepPos < 0 || nSepPos != SeparatorPos())
+        return 0;
+    if (m_bDuration || nSepPos == 0)
+        return 1;
+    CString strData;
+    GetData(strData, 1);
+    return nSepPos == 1 && StartsTwoDigitHour(strData[0]);
+}
+
 int CQorTimeEdit::SeparatorPos() const
 {
     CString strData;
@@ -194,7 +216,7 @@ void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinut
     } else if (n <= 2) {
         strHour = strData;
     } else if (n == 3) {
-        int nHourLen = strData[0] >= '0' && strData[0] <= '2' ? 2 : 1;
+        int nHourLen = StartsTwoDigitHour(strData[0]) ? 2 : 1;
         strHour = strData.Left(nHourLen);
         strMinute = strData.Mid(nHourLen);
     } else {
@@ -326,7 +348,7 @@ int CQorTimeEdit::DigitAllowed()
         return 0;
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     if (!TypingInserts()) {
-        if (ExtendsPart(nSep, m_bDuration || nSep < 2))
+        if (ExtendsPart(nSep))
             return 1;
         // On the separator the digit goes into the minutes, instead of writing over the separator.
         if (StepPastSeparator(nSep))

@@ -43,6 +43,7 @@ public:
     virtual void Inc(int nStep);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch);
+    virtual int PartTakesMore(int nSepPos);
 
     static int m_fInsertMode;
 

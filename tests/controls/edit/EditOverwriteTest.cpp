@@ -253,17 +253,19 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 
 // In overwrite mode the separator key after the marked places ends their typing and leads on past
 // the separator, as it does without a mark and after a mark that ends there, whose places it gives
-// up, and a digit typed on a separator goes into the next part, in the amount and time edits as in
-// the date edit, except right after the marked places, where it goes on in the part while the part
-// takes more. 1.234 marked in 1.234,56 and 98,76 typed gave 9.876,56; 12 marked in 12:30 and 9:45
-// typed gave 9:30; a mark ending at the comma was replaced by the comma key (12,,56), later the key
-// was refused without a beep (34 marked in 1.234,56 and ,9 typed gave 129,56); 7 typed before the
-// comma of 1.234,56 gave 1.234.756, 45 typed at the colon of 12:30 gave 12430; 12,5 typed over the
-// marked 5 of 5,00 gave 1,25, 12:45 over the marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of
-// 5.3.2024 gave 1.2.4024. A separator the mark held is typed again by the separator key, and the
-// marked places before it that were not typed again go: 1.3 over the marked 15.03 of 15.03.2024
-// gave 1.3024, 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of 12:30 gave
-// 9:30, 98,76 over the marked 1.234, of 1.234,56 gave 98,56.
+// up; a digit typed on a separator goes on in the part before it while that part takes more (an
+// hour, a day or a month a second digit only after a first that begins one of two digits), with or
+// without a mark typed over, and else into the next part. 1.234 marked in 1.234,56 and 98,76 typed
+// gave 9.876,56; 12 marked in 12:30 and 9:45 typed gave 9:30; a mark ending at the comma was
+// replaced by the comma key (12,,56), later the key was refused without a beep (34 marked in
+// 1.234,56 and ,9 typed gave 129,56); 7 typed before the comma of 1.234,56 gave 1.234.756, 45 typed
+// at the colon of 12:30 gave 12430; 12,5 typed over the marked 5 of 5,00 gave 1,25, 12:45 over the
+// marked 9 of 9:30 gave 1:24, 12.4 over the marked 5 of 5.3.2024 gave 1.2.4024, and without a mark
+// 12,50 typed from the start of 5,00 gave 1,25, 1245 from the start of 9:30 gave 1:24, 1203 from
+// the start of 5.3.2024 gave 1.2.0324. A separator the mark held is typed again by the separator
+// key, and the marked places before it that were not typed again go: 1.3 over the marked 15.03 of
+// 15.03.2024 gave 1.3024, 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of
+// 12:30 gave 9:30, 98,76 over the marked 1.234, of 1.234,56 gave 98,56.
 TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
 {
     Scripted cases[] = {
@@ -302,12 +304,33 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
         {Time, "12:30", Mouse, 0, 4, "9:45", "9:45"},
         {Amount, "1234,56", Mouse, 0, 6, "98,76", "98,76"},
         {Amount, "1234,56", Mouse, 2, 7, "9,87", "19,87"},
-        // Digits with the caret on a separator, no mark.
-        {Amount, "1234,56", Mouse, 5, 5, "7", "1.234,76"},
-        {Amount, "12,5", Mouse, 2, 2, "34", "12,34"},
+        // Digits with the caret on a separator, no mark: they go into the part before it while it
+        // takes more, as in insert mode, and past the separator once it is full.
+        {Amount, "1234,56", Mouse, 5, 5, "7", "12.347,56"},
+        {Amount, "12,5", Mouse, 2, 2, "34", "1.234,5"},
+        {Amount, "5,00", Keys, 0, 0, "12,50", "12,50"},
+        {Amount, "1234567890,12", Mouse, 13, 13, "5", "1.234.567.890,52"},
+        {Amount, "1234567890,12", Keys, 0, 0, "98765432104", "9.876.543.210,42"},
         {Time, "12:30", Mouse, 2, 2, "45", "12:45"},
-        {Time, "9:30", Mouse, 0, 0, "123", "1:23"},
+        {Time, "9:30", Keys, 0, 0, "123", "12:30"},
+        {Time, "9:30", Keys, 0, 0, "1245", "12:45"},
+        // An hour beginning with 3 to 9 takes no second digit, as when it is typed without a
+        // separator (349 reads as 3:49), with or without a mark typed over.
+        {Time, "4:30", Keys, 0, 0, "349", "3:49"},
+        {Time, "4:30", Keys, 0, 0, "912", "9:12"},
+        {Time, "4:30", Mouse, 0, 1, "945", "9:45"},
         {Date, "15.03.2024", Mouse, 2, 2, "4", "15.43.2024"},
+        // A day beginning with 4 to 9 and a month beginning with 2 to 9 take no second digit.
+        {Date, "5.3.2024", Keys, 0, 0, "1203", "12.03.2024"},
+        {Date, "5.3.2024", Keys, 0, 0, "6.4", "6.4.2024"},
+        {Date, "5.3.2024", Keys, 0, 0, "64", "6.4.2024"},
+        {Date, "1.3.2024", Mouse, 1, 1, "6", "16.3.2024"},
+        {Date, "5.3.2024", Mouse, 1, 1, "6", "5.6.2024"},
+        {Date, "15.1.2024", Mouse, 4, 4, "2", "15.12.2024"},
+        {Date, "15.3.2024", Mouse, 4, 4, "5", "15.3.5024"},
+        {Date, "5.3.2024", Mouse, 0, 1, "64", "6.4.2024"},
+        {Date, "15.3.2024", Mouse, 3, 4, "34", "15.3.4024"},
+        {GebDate, "1.5.1960", Keys, 0, 0, "0005", "00.05.1960"},
     };
     ExpectScripts(cases, OverwriteOnly);
 }
@@ -340,6 +363,37 @@ TEST_F(EditOverwrite, NothingIsTypedInFrontOfTheSign)
             EXPECT_EQ(overwrite ? 0 : c.insertBeeps, beeps.Take()) << label;
             Close(*edit);
         }
+    }
+}
+
+// An amount's integer part at its limit takes no digit more from a correction typed over a mark
+// in it, nor after a digit typed on the separator went into it: the digit is refused with the
+// warning beep, as in insert mode, instead of flowing into the decimals (12 typed over the
+// marked 0 of 1.234.567.890,12 gave 1.234.567.891,22 without a beep; 12 typed before the comma
+// of 123.456.789,00 gave 123.456.789,12). Typed over the full part from its start, or on the
+// separator of a full part, the digits go on past the separator.
+TEST_F(EditOverwrite, AFullIntegerPartRefusesMoreDigitsOfACorrection)
+{
+    struct Case {
+        const char* start; How how; int from, to; const char* script; const char* shown; int beeps;
+    } cases[] = {
+        {"1234567890,12", Mouse, 12, 13, "12", "1.234.567.891,12", 1},
+        {"1234567890,12", Mouse, 11, 13, "123", "1.234.567.812,12", 1},
+        {"1234567890,12", Mouse, 12, 13, "12,5", "1.234.567.891,52", 1},
+        {"1234567890,12", Mouse, 12, 13, "1,5", "1.234.567.891,52", 0},
+        {"123456789,00", Mouse, 11, 11, "12", "1.234.567.891,00", 1},
+        {"1234567890,12", Mouse, 13, 13, "5", "1.234.567.890,52", 0},
+        {"1234567890,12", Keys, 0, 0, "98765432104", "9.876.543.210,42", 0},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.start) + " [" + std::to_string(c.from) + "," + std::to_string(c.to) + ") " + c.script;
+        std::unique_ptr<CQorEdit> edit = Prepare(Amount, c.start, 1, c.how, c.from, c.to);
+        BeepCounter beeps;
+        ASSERT_TRUE(beeps.Counting());
+        TypeScript(edit->m_hWnd, c.script);
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+        EXPECT_EQ(c.beeps, beeps.Take()) << label;
+        Close(*edit);
     }
 }
 

@@ -1,16 +1,19 @@
-// Corrections typed over a marked part in overwrite mode, at random, against a small model of what
-// the user means: the marked places take what is typed; a deletion while they are typed again, or
-// right after the last of them, gives its place back to that typing, and deleting the mark gives it
-// the marked places; a separator key at the end of a part, or after a mark that ends there, leads
-// on to the next part (the mark's places given up), as a digit typed there does, except right after
-// the marked places, where the digit goes on in the part while it takes more; the digits typed
-// after the marked places overwrite the following ones; the minus key puts the sign in front. Every
-// edit kind: a field holding a random value gets a random part marked with the mouse, then random
-// keys (digits, Backspace, Delete, Shift+Delete, which cuts a mark, the separator keys, the minus
-// key); after every key the field must show and hold what the model holds. Left out: Backspace at
-// the start of a part and Delete at its end, which take the separator or the sign. Marks over
-// separators of a date, a time or an amount are checked against the text with the mark replaced by
-// what was typed.
+// Corrections typed in overwrite mode, at random, against a small model of what the user means: the
+// marked places take what is typed; a deletion while they are typed again, or right after the last
+// of them, gives its place back to that typing, and deleting the mark gives it the marked places; a
+// separator key at the end of a part, or after a mark that ends there, leads on to the next part
+// (the mark's places given up); a digit typed at the end of a part goes on in the part while it
+// takes more (an hour, a day or a month a second digit only after a first that begins one of two
+// digits: 0 to 2, 0 to 3, 0 or 1), and else into the next part, except that an amount's full
+// integer part refuses a digit right after a correction went into it; the digits typed after the
+// marked places overwrite the following ones; a digit typed before the sign goes after it; the
+// minus key puts the sign in front. Every edit kind: a field holding a random value gets a random
+// part marked with the mouse, or the caret put into a part (also at its end, on the separator) with
+// the mouse or before the sign with Home, then random keys (digits, Backspace, Delete,
+// Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key the field
+// must show and hold what the model holds. Left out: Backspace at the start of a part and Delete at
+// its end, which take the separator or the sign. Marks over separators of a date, a time or an
+// amount are checked against the text with the mark replaced by what was typed.
 // The seed is printed on failure (QV_MODEL_SEED repeats a run); a run ends after its corrections
 // or its time.
 #include <gtest/gtest.h>
@@ -50,6 +53,23 @@ public:
         Layout(part, &where, true);
         return {(int)where[from], (int)(to < where.size() ? where[to] : where[to - 1] + 1)};
     }
+    // Puts the caret before digit at of part (at its end: on the separator that follows);
+    // returns where it stands in the text.
+    int Place(size_t part, size_t at)
+    {
+        m_part = part;
+        m_caret = at;
+        std::vector<size_t> where;
+        Layout(part, &where, true);
+        return (int)(at < where.size() ? where[at] : where.back() + 1);
+    }
+    // The caret before everything, before the sign of a negative number (Home).
+    void Home()
+    {
+        m_part = 0;
+        m_caret = 0;
+        m_beforeSign = m_negative;
+    }
 
     // The keys the model knows here: Backspace and Delete only within the part the caret is
     // in (at its edge they would take a separator or the sign).
@@ -57,6 +77,8 @@ public:
     {
         if (m_marked)
             return true;
+        if (m_beforeSign && (key == '>' || key == '^'))
+            return false;
         if (key == '<')
             return m_caret > 0;
         if (key == '>' || key == '^')
@@ -92,7 +114,7 @@ private:
     // a time, the date separators in a date, the decimal separator in an amount.
     bool LeadsOn(char key) const
     {
-        if (Last() || (m_marked ? m_to : m_caret) != Digits().size())
+        if (Last() || m_beforeSign || (m_marked ? m_to : m_caret) != Digits().size())
             return false;
         if (m_kind == Time)
             return true;
@@ -112,9 +134,21 @@ private:
         }
         return 0;
     }
+    // Whether the part the caret is in, not the last, takes another digit at its end: an hour, a
+    // day or a month a second one only after a first that begins one of two digits.
+    bool TakesMore() const
+    {
+        if (Digits().size() >= MaxLength())
+            return false;
+        if (m_kind != Time && !IsDate())
+            return true;
+        char highest = m_kind == Time ? '2' : (m_part == 0 ? '3' : '1');
+        return Digits().empty() || Digits()[0] <= highest;
+    }
 
     void Digit(char digit)
     {
+        m_beforeSign = false;
         if (m_marked) {
             Digits().replace(m_from, m_to - m_from, 1, digit);
             m_caret = m_from + 1;
@@ -127,14 +161,18 @@ private:
         } else if (m_caret < Digits().size()) {
             Digits()[m_caret++] = digit;
             m_going = false;
-            // The caret of a date steps over the separator after the last place it overwrote.
-            if (IsDate() && m_caret == Digits().size() && !Last())
+            // The caret of a date steps over the separator after the last place it overwrote,
+            // once the part is full.
+            if (IsDate() && m_caret == Digits().size() && !Last() && !TakesMore())
                 NextPart();
-        } else if (m_going && !Last() && Digits().size() < MaxLength()) {
-            // Right after the marked places, a correction longer than the mark goes on in the
-            // part while it takes more.
+        } else if (!Last() && TakesMore()) {
+            // At the end of a part that takes more the digit goes on in the part, as in insert
+            // mode; so does a correction longer than the mark.
             Digits() += digit;
             ++m_caret;
+            m_going = true;
+        } else if (!Last() && m_going && m_kind == Amount) {
+            // A correction that filled the integer part: the digit is refused.
         } else if (!Last()) {
             // Overwrite mode steps over the separator at the end of a part.
             NextPart();
@@ -170,6 +208,7 @@ private:
         if (m_marked && !m_negative && m_part == 0 && m_from == 0)
             Delete(false);
         m_negative = true;
+        m_beforeSign = false;
     }
 
     // The marked places, if any, go, and the caret goes on to the start of the next part.
@@ -220,6 +259,7 @@ private:
     size_t m_from = 0, m_to = 0;
     int m_places = 0;     // marked places still to be typed again
     bool m_going = false; // that typing goes on, though its last place may be typed
+    bool m_beforeSign = false;
 };
 
 class RetypeModel : public OverwriteTest {
@@ -255,11 +295,11 @@ protected:
             typed = parts[0] + ":" + parts[1];
             break;
         case Amount:
-            parts = {Number(Pick(1, 7), false), Number(2, true)};
+            parts = {Number(Pick(1, 10), false), Number(2, true)};
             typed = (negative ? "-" : "") + parts[0] + "," + parts[1];
             break;
         case Integer:
-            parts = {Number(Pick(1, 8), false)};
+            parts = {Number(Pick(1, 10), false)};
             typed = (negative ? "-" : "") + parts[0];
             break;
         case Pattern:
@@ -287,8 +327,30 @@ protected:
                                              << ") statt " << model.Shown() << " (" << model.Data() << ")";
     }
 
-    // One correction: a random value, a random part of it marked with the mouse, up to twelve
-    // random keys the model knows. The story tells what was done, for the failure message.
+    // Where the correction starts: a random part of the value marked with the mouse, the caret put
+    // into a random part (at any digit or at its end) with the mouse, or Home.
+    void StartCorrection(HWND field, Correction& model, std::ostringstream& story)
+    {
+        int how = Pick(0, 5);
+        size_t part = Pick(0, (int)model.Parts() - 1);
+        if (how == 5) {
+            model.Home();
+            KeyTyper::PressKey(field, VK_HOME);
+            story << ", Pos1";
+        } else if (how >= 3) {
+            int at = model.Place(part, Pick(0, (int)model.Length(part)));
+            SelectWithMouse(field, at, at);
+            story << ", Einfügemarke " << at;
+        } else {
+            size_t from = Pick(0, (int)model.Length(part) - 1);
+            std::pair<int, int> mark = model.Mark(part, from, Pick((int)from + 1, (int)model.Length(part)));
+            SelectWithMouse(field, mark.first, mark.second);
+            story << ", markiert [" << mark.first << "," << mark.second << ")";
+        }
+    }
+
+    // One correction: a random value, a random start (StartCorrection), up to twelve random keys
+    // the model knows. The story tells what was done, for the failure message.
     ::testing::AssertionResult Correct(std::ostringstream& story)
     {
         static const char* const kNames[] = {"Datum", "Teildatum", "Zeit", "Betrag", "Zahl", "Muster"};
@@ -299,13 +361,8 @@ protected:
         HWND field = edit->m_hWnd;
         story << kNames[kind] << " " << typed;
         ::testing::AssertionResult result = Matches(*edit, model, story);
-        size_t part = Pick(0, (int)model.Parts() - 1);
-        size_t from = Pick(0, (int)model.Length(part) - 1);
-        std::pair<int, int> mark = model.Mark(part, from, Pick((int)from + 1, (int)model.Length(part)));
-        SelectWithMouse(field, mark.first, mark.second);
-        story << ", markiert [" << mark.first << "," << mark.second << "), Tasten ";
-        if (result && Selection(field) != mark)
-            result = ::testing::AssertionFailure() << story.str() << ": Markierung nicht gesetzt";
+        StartCorrection(field, model, story);
+        story << ", Tasten ";
         for (int n = Pick(1, 12); result && n > 0; --n) {
             char key = RandomKey();
             if (!model.Knows(key))
