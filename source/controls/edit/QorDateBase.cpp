@@ -265,6 +265,25 @@ int CQorDateBase::SkipDataPos(int nPos)
     return nPos > 0 && nPos < strText.GetLength() && !IsAsciiDigit(strText[nPos]);
 }
 
+int CQorDateBase::IsPartSeparator(char ch)
+{
+    return ch != '\0' && strchr(kDateSeparators, ch) != NULL;
+}
+
+// The day and the month take a second digit while the field has room, after a first one that
+// begins a day (0 to 3) or a month (0 or 1) of two digits: 12 typed from the start of 5.3.2024 is
+// the 12th, 64 the 6th of April.
+int CQorDateBase::PartTakesMore(int nSepPos)
+{
+    Separators seps = FindSeparators(1);
+    if (nSepPos < 0 || FilledLength() >= MaskLength() || (nSepPos != seps.nFirst && nSepPos != seps.nSecond))
+        return 0;
+    int nStart = nSepPos == seps.nFirst ? 0 : seps.nFirst + 1;
+    char chFirst = m_strData[nStart];
+    char chLast = nStart == 0 ? '3' : '1';
+    return nSepPos == nStart || (nSepPos - nStart == 1 && IsAsciiDigit(chFirst) && chFirst <= chLast);
+}
+
 // ---- keys ---------------------------------------------------------------------------------------------
 
 int CQorDateBase::FilledLength() const
@@ -297,9 +316,19 @@ CQorDateBase::Separators CQorDateBase::FindSeparators(int bDefault) const
     return seps;
 }
 
+// In overwrite mode a separator key typed on a separator leads on past it to the next part,
+// also while marked places are typed again, whose typing ends there (5.04 typed over the
+// marked 15 of 15.03.2024 gave 50.03.2024); where the mark held a separator, the key types it
+// again (1.3 typed over the marked 15.03 gave 1.3024). A selection that holds a separator is
+// replaced by the key standing for it, as a digit replaces it (.04 typed over the marked .03
+// of 15.03.2024 gave 1504.2024).
 int CQorDateBase::SeparatorAllowed(char chTyped)
 {
     Separators seps = FindSeparators(1);
+    if (!GetInsertMode() && !MarkedSeparatorLeft() && (LeadOnPast(seps.nFirst) || LeadOnPast(seps.nSecond)))
+        return 0;
+    if (chTyped == seps.ch && (SelectionHolds(seps.nFirst) || SelectionHolds(seps.nSecond)))
+        return 1;
     return seps.nCount == 0 || (chTyped == seps.ch && seps.nCount == 1);
 }
 
@@ -327,10 +356,10 @@ int CQorDateBase::DigitAllowed()
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
     }
-    if (nCaret == seps.nFirst || nCaret == seps.nSecond) {
-        MoveCursor(2, 0, 0);
+    if (ExtendsPart(seps.nFirst) || ExtendsPart(seps.nSecond))
+        return 1;
+    if (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond))
         nCaret = m_nSelEnd;
-    }
     if (seps.nCount >= 2)
         return nCaret - seps.nSecond <= 4;
     int nLimit = seps.nCount == 0 ? 1 : seps.nFirst + 2;

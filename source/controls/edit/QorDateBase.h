@@ -32,6 +32,8 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
+    virtual int IsPartSeparator(char ch);
+    virtual int PartTakesMore(int nSepPos);
 
     void OnSelectDate();
     void OnAktDatum();

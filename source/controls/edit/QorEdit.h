@@ -120,6 +120,11 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
+    // Whether ch separates two parts of the data (the derived edits with parts say so).
+    virtual int IsPartSeparator(char ch);
+    // Whether the part of the data that ends at the separator at nSepPos takes another digit
+    // (the derived edits with parts say so).
+    virtual int PartTakesMore(int nSepPos);
 
     // Class-wide values.
     static CString m_strMaskChars;
@@ -182,6 +187,12 @@ protected:
     // The minus key of the number edits: puts a sign in front, or back after a selection
     // at the start; never produces a character itself.
     void SignKey();
+    void PutSignInFront();
+    void RetypeMarkedSign();
+    // A character typed with the caret before a number's sign, nothing selected: refused with
+    // the warning beep in insert mode (0); in overwrite mode the caret first steps past the sign,
+    // so that the character takes the place of the first digit. Whether it may be typed.
+    int PassesSign();
     // Clipboard text of the number edits: digits, a sign first, separators and blanks.
     // Accepted text loses its thousands separators and blanks, and with bCutDecimals
     // everything from the decimal separator on; what is left must fit the field's shape.
@@ -214,8 +225,8 @@ protected:
     int BackspaceKey();
     // PullChar for the user's deletions: a refused one gets the warning beep.
     int RemoveChars(int nFrom, int nTo, int bSnapshot);
-    // A deletion key's removal: a retyping goes on, the caret stands at nTo and the parent is
-    // told; 0 when it was refused.
+    // A deletion key's removal: a retyping goes on, the deletion of a selection starts one,
+    // the caret stands at nTo and the parent is told; 0 when it was refused.
     int RemoveForKey(int nFrom, int nTo, int bSnapshot);
     int CutSelection();
     void ClipboardKey(UINT nChar);
@@ -227,14 +238,58 @@ protected:
     int TypingInserts();
     // Whether marked places typed over in overwrite mode are being typed again.
     int IsRetyping();
-    // After typing over a selection: nPlaces of its places are still to be typed again, and
-    // the data stands as that typing left it (overwrite mode only; insert mode inserts anyway).
-    void SetRetyping(int nPlaces);
+    // Whether such a typing goes on, though its last place may be typed already.
+    int RetypingGoesOn();
+    // Whether a separator the mark held is still to be typed again.
+    int MarkedSeparatorLeft();
+    // Where the first separator stands among strPlaces; -1 when there is none.
+    int FirstSeparatorIn(const CString& strPlaces);
+    // After typing over a selection: the marked characters strPlaces are still to be typed
+    // again, and the data stands as that typing left it (overwrite mode only; insert mode
+    // inserts anyway).
+    void SetRetyping(const CString& strPlaces);
     // A character deleted meanwhile (Backspace, Delete) gives its place to the typing as well;
-    // anything else (moving the caret, selecting, the focus, switching the mode) ends it.
-    void EndRetyping() { m_nRetype = 0; }
-    // The data positions in [nFrom, nTo).
-    int DataPlacesIn(int nFrom, int nTo) const;
+    // a character typed after its last place, a separator key that leads on to the next part
+    // and anything else (moving the caret, selecting, the focus, switching the mode) ends it.
+    void EndRetyping()
+    {
+        m_strRetype.Empty();
+        m_bRetyping = 0;
+    }
+    // SetRetyping (strPlaces) when bGoesOn, else EndRetyping.
+    void KeepRetyping(int bGoesOn, const CString& strPlaces);
+    // The places of strPlaces left once ch typed took one: a separator takes the place of the
+    // first separator among them, and the places before it are given up; any other character
+    // takes the first place.
+    CString PlacesLeftWith(const CString& strPlaces, char ch);
+    // Whether the selection holds position nPos.
+    int SelectionHolds(int nPos) const { return nPos >= 0 && m_nSelStart <= nPos && nPos < m_nSelEnd; }
+    // Whether the caret stands at nPos with nothing selected.
+    int CaretOn(int nPos) const { return nPos >= 0 && m_nSelStart == m_nSelEnd && m_nCaret == nPos; }
+    // The caret on the separator at nSepPos, nothing selected: the caret steps past it into the
+    // next part, and a typing over a selection ends there. Whether it stepped.
+    int StepPastSeparator(int nSepPos);
+    // A separator key typed on the separator at nSepPos leads on past it (StepPastSeparator);
+    // in overwrite mode a mark that ends right there and holds no separator first gives up its
+    // places. Whether it led on.
+    int LeadOnPast(int nSepPos);
+    // Removes the selection, its places not kept for the typing; where the caret then stands,
+    // -1 when the removal was refused.
+    int GiveUpMark();
+    // The caret on the separator at nSepPos, nothing selected, the part that ends there taking
+    // more (PartTakesMore): a digit typed there goes into that part, in overwrite mode too, and
+    // a typing over a selection goes on. Whether it does.
+    int ExtendsPart(int nSepPos);
+    // The character typed next goes in front of the one at the caret, in overwrite mode too.
+    void InsertNextChar() { SetRetyping(CString('0', 1)); }
+    // The places of a typing over a selection once the data positions in [nTo, nFrom) are
+    // removed: those of such a typing that goes on, and the removed characters, in front of
+    // them when they stood before the caret.
+    CString RetypePlacesWith(int nFrom, int nTo);
+    // The characters at the data positions in [nFrom, nTo).
+    CString DataIn(int nFrom, int nTo) const;
+    // The position of the data position that nIndex data positions precede.
+    int DataPosAt(int nIndex);
     void ReplaceSelection(int nPos, char ch);
     int PosAfterTyped(int nPos);
     void Repaint();
@@ -271,6 +326,7 @@ protected:
     CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
+    UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
     int m_bKeyConsumed;
     int m_bModify;
     int m_bNoWarning;
@@ -288,7 +344,8 @@ protected:
     int m_bReturnSeen;
     int m_nLastCapturePos;
     DWORD m_dwStyle;
-    int m_nRetype;         // places of a selection typed over in overwrite mode still to be typed again
+    CString m_strRetype;   // marked characters typed over in overwrite mode still to be typed again
+    int m_bRetyping;       // that typing goes on: a deletion gives its place back
     CString m_strRetyped;  // the data (GetData, trimmed) as the typing left it
 
     DECLARE_MESSAGE_MAP()

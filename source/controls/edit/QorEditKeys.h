@@ -26,6 +26,19 @@ inline bool EndsTyping(UINT nChar)
     }
 }
 
+// A key that types no character, so that no WM_CHAR belongs to its key down: the caret, Insert,
+// Delete and function keys, the modifiers and the lock keys.
+inline bool TypesNoCharacter(UINT nChar)
+{
+    switch (nChar) {
+    case VK_INSERT: case VK_DELETE: case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_PAUSE: case VK_CAPITAL:
+    case VK_NUMLOCK: case VK_SCROLL: case VK_LWIN: case VK_RWIN: case VK_APPS:
+        return true;
+    default:
+        return (nChar >= VK_PRIOR && nChar <= VK_DOWN) || (nChar >= VK_F1 && nChar <= VK_F24);
+    }
+}
+
 // The minus key of the numeric pad or of the main block, without Shift.
 inline bool IsMinusKey(UINT nChar)
 {

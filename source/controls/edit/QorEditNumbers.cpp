@@ -6,38 +6,74 @@ void CQorEdit::SignKey()
 {
     if (m_bReadOnly)
         return;
-    int nFirst = GetNextDataPos(-1);
     int bSelection = m_nSelStart != m_nSelEnd;
-    int nMarked = DataPlacesIn(m_nSelStart, m_nSelEnd);
-    // A sign put in front while marked places are typed again leaves their typing going.
-    int nRetype = IsRetyping() ? m_nRetype : 0;
-    if (m_strData.Find('-') < 0) {
-        int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-        // Typed over a selection from the start (a field entered with its whole text selected),
-        // the sign replaces the selection as a digit would: the digits typed next make a new
-        // number instead of landing in front of the old one ("0,00" and "-25,50" gave -25500).
-        int bReplace = bSelection && m_nSelStart <= nFirst;
-        if (bReplace)
-            PullChar(m_nSelEnd, m_nSelStart, 1);
-        if (PushChar(nFirst, '-', 1)) {
-            DynMaske();
-            SetRetyping(bReplace ? nMarked : nRetype);
-            MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);
-            NotifyParent(EN_CHANGE);
-        }
-    } else if (m_nSelStart == 0 && bSelection) {
-        // The sign takes the place of the marked sign and the digits typed next the places of
-        // the marked digits, in overwrite mode too: written over the first place, the sign
-        // took the digit that closed up there with it (-1 marked in -123,45 gave -3,45).
-        PullChar(m_nSelEnd, m_nSelStart, 1);
-        PushChar(nFirst, '-', 0);
-        RefreshDisplay(0);
-        SetRetyping(nMarked - 1);
-        MoveCursor(5, 0, nFirst + 1);
-        NotifyParent(EN_CHANGE);
-    } else if (m_nCaret == 0 && !bSelection) {
+    if (m_strData.Find('-') < 0)
+        PutSignInFront();
+    else if (m_nSelStart == 0 && bSelection)
+        RetypeMarkedSign();
+    else if (m_nCaret == 0 && !bSelection)
         MoveCursor(2, 0, 0);
+}
+
+int CQorEdit::PassesSign()
+{
+    int nFirst = GetNextDataPos(-1);
+    if (m_nSelStart != m_nSelEnd || m_nCaret > 0 || nFirst < 0 || nFirst >= m_strData.GetLength() ||
+        m_strData[nFirst] != '-')
+        return 1;
+    if (GetInsertMode()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
     }
+    MoveCursor(2, 0, 0);
+    return 1;
+}
+
+void CQorEdit::PutSignInFront()
+{
+    int nFirst = GetNextDataPos(-1);
+    int nSelStart = m_nSelStart, nSelEnd = m_nSelEnd;
+    int bSelection = nSelStart != nSelEnd;
+    CString strMarked = DataIn(nSelStart, nSelEnd);
+    // A sign put in front while marked places are typed again leaves their typing going.
+    int bGoesOn = RetypingGoesOn();
+    CString strRetype = m_strRetype;
+    int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
+    // Typed over a selection from the start (a field entered with its whole text selected),
+    // the sign replaces the selection as a digit would: the digits typed next make a new
+    // number instead of landing in front of the old one ("0,00" and "-25,50" gave -25500).
+    int bReplace = bSelection && nSelStart <= nFirst;
+    if (bReplace)
+        PullChar(nSelEnd, nSelStart, 1);
+    if (!PushChar(nFirst, '-', 1))
+        return;
+    DynMaske();
+    KeepRetyping(bReplace || bGoesOn, bReplace ? strMarked : strRetype);
+    if (bSelection && !bReplace) {
+        // A selection further right stays marked, one place on, for the digits typed next: the
+        // caret went to the front, and 98 typed over the marked 23 of 1.234,56 after the sign
+        // gave -9.834,56 (in insert mode -981.234,56).
+        MoveCursor(5, 0, nSelStart + 1);
+        MoveCursor(5, 1, nSelEnd + 1);
+    } else {
+        MoveCursor(5, 0, bSelection ? nFirst + 1 : nCaret + 1);
+    }
+    NotifyParent(EN_CHANGE);
+}
+
+// The sign takes the place of the marked sign and the digits typed next the places of the
+// marked digits, in overwrite mode too: written over the first place, the sign took the digit
+// that closed up there with it (-1 marked in -123,45 gave -3,45).
+void CQorEdit::RetypeMarkedSign()
+{
+    int nFirst = GetNextDataPos(-1);
+    CString strMarked = DataIn(m_nSelStart, m_nSelEnd);
+    PullChar(m_nSelEnd, m_nSelStart, 1);
+    PushChar(nFirst, '-', 0);
+    RefreshDisplay(0);
+    SetRetyping(strMarked.Mid(1));
+    MoveCursor(5, 0, nFirst + 1);
+    NotifyParent(EN_CHANGE);
 }
 
 int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits)

@@ -169,12 +169,18 @@ int CQorEdit::DeleteKey(int bShift, int bCtrl)
     return RemoveForKey(nFrom, nStart, m_nLastKey != VK_DELETE);
 }
 
+// A deletion of a selection in overwrite mode gives its places to the typing that follows, as
+// typing over it would; one while a typing over a selection goes on (also right after its last
+// place) gives back the deleted place. The characters typed next take those places instead of
+// overwriting what followed the selection ("23" marked in 1.234,56, 9, 7, Backspace and 8 gave
+// 198,56).
 int CQorEdit::RemoveForKey(int nFrom, int nTo, int bSnapshot)
 {
-    int nRetype = IsRetyping() ? m_nRetype + 1 : 0;
+    int bGoesOn = RetypingGoesOn() || m_nSelStart != m_nSelEnd;
+    CString strRetype = RetypePlacesWith(nFrom, nTo);
     if (!RemoveChars(nFrom, nTo, bSnapshot))
         return 0;
-    SetRetyping(nRetype);
+    KeepRetyping(bGoesOn, strRetype);
     RefreshDisplay(0);
     MoveCursor(5, 0, nTo);
     NotifyParent(EN_CHANGE);
@@ -207,7 +213,7 @@ void CQorEdit::TypeChar(char ch)
         RefreshDisplay(0);
         MoveCursor(5, 0, PosAfterTyped(nPos));
     } else if (PushChar(nPos, ch, 1)) {
-        SetRetyping(m_nRetype - 1);
+        SetRetyping(PlacesLeftWith(m_strRetype, ch));
         MoveCursor(5, 0, GetNextDataPos(nPos));
     } else {
         RefreshDisplay(0);
@@ -226,25 +232,71 @@ void CQorEdit::TypeChar(char ch)
 void CQorEdit::ReplaceSelection(int nPos, char ch)
 {
     CString strBefore = m_strData;
-    int nMarked = DataPlacesIn(nPos, m_nSelEnd);
+    CString strMarked = DataIn(nPos, m_nSelEnd);
     if (!RemoveChars(m_nSelEnd, GetNextDataPos(nPos), 0))
         return;
     TakeSnapshot(strBefore);
     m_strData.SetAt(nPos, ch);
     RefreshDisplay(0);
-    SetRetyping(nMarked - 1);
+    SetRetyping(PlacesLeftWith(strMarked, ch));
     MoveCursor(5, 0, PosAfterTyped(nPos));
 }
 
 // Where the caret goes after a character typed at nPos; in overwrite mode it steps over a
-// position the edit skips (a date's separator), but not while marked places are typed again:
-// the separator that closed up behind them is the next character's place.
+// position the edit skips (a date's separator) once the part before it is full, but not while a
+// typing over a selection goes on: the separator that closed up behind the marked places is the
+// next character's place, and after the last of them a Backspace takes that one back (the marked
+// 3 of 15.3.2024, 4 and Backspace took the separator). Before the separator of a part that takes
+// more, the next digit goes into that part (1203 typed from the start of 5.3.2024 gave 1.2.0324).
 int CQorEdit::PosAfterTyped(int nPos)
 {
     int nNext = GetNextDataPos(nPos);
-    if (!TypingInserts() && SkipDataPos(nNext))
+    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext) && !PartTakesMore(nNext))
         ++nNext;
     return nNext;
+}
+
+int CQorEdit::StepPastSeparator(int nSepPos)
+{
+    if (!CaretOn(nSepPos))
+        return 0;
+    EndRetyping();
+    MoveCursor(2, 0, 0);
+    return 1;
+}
+
+// A mark that ends right at the separator and holds none: the separator key gives up the marked
+// places and leads on, as where it types again a separator the mark holds (the comma typed over
+// the marked 34 of 1.234,56 was refused without a beep, and 9 typed next gave 129,56).
+int CQorEdit::LeadOnPast(int nSepPos)
+{
+    if (!GetInsertMode() && nSepPos >= 0 && m_nSelStart != m_nSelEnd && m_nSelEnd == nSepPos &&
+        FirstSeparatorIn(DataIn(m_nSelStart, m_nSelEnd)) < 0)
+        nSepPos = GiveUpMark();
+    return StepPastSeparator(nSepPos);
+}
+
+int CQorEdit::GiveUpMark()
+{
+    int nIndex = DataIn(0, m_nSelStart).GetLength();
+    if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
+        return -1;
+    DynMaske();
+    RefreshDisplay(0);
+    MoveCursor(5, 0, DataPosAt(nIndex));
+    NotifyParent(EN_CHANGE);
+    return m_nCaret;
+}
+
+// A digit typed on a separator goes on in the part before it while that part takes more, as in
+// insert mode, with or without a mark typed over: 12,5 typed over the marked 5 of 5,00 gave 1,25,
+// 12,50 typed from the start of 5,00 gave 1,25 too, and 1245 from the start of 9:30 gave 1:24.
+int CQorEdit::ExtendsPart(int nSepPos)
+{
+    if (!CaretOn(nSepPos) || !PartTakesMore(nSepPos))
+        return 0;
+    InsertNextChar();
+    return 1;
 }
 
 int CQorEdit::TypingInserts()
@@ -254,7 +306,35 @@ int CQorEdit::TypingInserts()
 
 int CQorEdit::IsRetyping()
 {
-    if (GetInsertMode() || m_nRetype <= 0)
+    return !m_strRetype.IsEmpty() && RetypingGoesOn();
+}
+
+int CQorEdit::FirstSeparatorIn(const CString& strPlaces)
+{
+    for (int i = 0; i < strPlaces.GetLength(); ++i) {
+        if (IsPartSeparator(strPlaces[i]))
+            return i;
+    }
+    return -1;
+}
+
+int CQorEdit::MarkedSeparatorLeft()
+{
+    return IsRetyping() && FirstSeparatorIn(m_strRetype) >= 0;
+}
+
+// A separator typed over a mark that held one stands for it: the places marked before it that
+// were not typed again go (15. marked in 15.03.2024 and 1.04 typed gave 1.043.2024, 12: marked
+// in 12:30 and 9:45 typed gave 9:30).
+CString CQorEdit::PlacesLeftWith(const CString& strPlaces, char ch)
+{
+    int nSep = IsPartSeparator(ch) ? FirstSeparatorIn(strPlaces) : -1;
+    return strPlaces.Mid(nSep >= 0 ? nSep + 1 : 1);
+}
+
+int CQorEdit::RetypingGoesOn()
+{
+    if (GetInsertMode() || !m_bRetyping)
         return 0;
     // Data changed by anything but this typing (pasted, undone, set by the host) ends it.
     CString strData;
@@ -262,33 +342,62 @@ int CQorEdit::IsRetyping()
     return strData == m_strRetyped;
 }
 
-void CQorEdit::SetRetyping(int nPlaces)
+void CQorEdit::SetRetyping(const CString& strPlaces)
 {
-    m_nRetype = GetInsertMode() || nPlaces < 0 ? 0 : nPlaces;
+    m_strRetype = GetInsertMode() ? CString() : strPlaces;
+    m_bRetyping = !GetInsertMode();
     GetData(m_strRetyped, 1);
 }
 
-int CQorEdit::DataPlacesIn(int nFrom, int nTo) const
+void CQorEdit::KeepRetyping(int bGoesOn, const CString& strPlaces)
 {
-    int nCount = 0;
-    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i)
-        nCount += IsDataPos(i);
-    return nCount;
+    if (bGoesOn)
+        SetRetyping(strPlaces);
+    else
+        EndRetyping();
+}
+
+CString CQorEdit::RetypePlacesWith(int nFrom, int nTo)
+{
+    CString strLeft = RetypingGoesOn() ? m_strRetype : CString();
+    CString strRemoved = DataIn(nTo, nFrom);
+    return nFrom <= m_nCaret ? strRemoved + strLeft : strLeft + strRemoved;
+}
+
+int CQorEdit::DataPosAt(int nIndex)
+{
+    int nPos = GetNextDataPos(-1);
+    for (; nIndex > 0 && nPos >= 0 && nPos < MaskLength(); --nIndex)
+        nPos = GetNextDataPos(nPos);
+    return nPos;
+}
+
+CString CQorEdit::DataIn(int nFrom, int nTo) const
+{
+    CString strData;
+    for (int i = nFrom < 0 ? 0 : nFrom; i < nTo && i < MaskLength(); ++i) {
+        if (IsDataPos(i))
+            strData += m_strData[i];
+    }
+    return strData;
 }
 
 // The selection is copied and, unless the edit is read-only, removed; a removal that would
 // take other characters with it is refused (the copy stays on the clipboard) and the
-// result is 0.
+// result is 0. In overwrite mode the places of the selection go to the typing that follows,
+// as with the deletion keys (15 marked in 15.03.2024, Shift+Delete and 10 gave .10.2024).
 int CQorEdit::CutSelection()
 {
     OnEditCopy(0, 0);
     if (m_bReadOnly)
         return 1;
     CString strBefore = m_strData;
+    CString strRetype = RetypePlacesWith(m_nSelEnd, m_nSelStart);
     if (!RemoveChars(m_nSelEnd, m_nSelStart, 1))
         return 0;
     if (m_strData != strBefore) {
         DynMaske();
+        SetRetyping(strRetype);
         RefreshDisplay(0);
         MoveCursor(5, 0, m_nSelStart);
         NotifyParent(EN_CHANGE);

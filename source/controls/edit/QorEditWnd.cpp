@@ -217,6 +217,7 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     int bShift = ::GetKeyState(VK_SHIFT) < 0;
     int bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     m_bKeyConsumed = 0;
+    m_nKeyDown = nChar;
     if (QorEditKeys::EndsTyping(nChar))
         EndRetyping();
     switch (nChar) {
@@ -269,9 +270,12 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_nLastKey = nChar;
 }
 
+// A key consumed by the key handlers holds back the character of its key down, and no other: a
+// character sent without its key (WM_CHAR alone) after a key that types none or after the
+// consumed key's release is typed (after the Insert key, such a character was swallowed).
 void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    if (m_bKeyConsumed || m_bReadOnly) {
+    if ((m_bKeyConsumed && !QorEditKeys::TypesNoCharacter(m_nKeyDown)) || m_bReadOnly) {
         m_bKeyConsumed = 0;
         return;
     }
@@ -303,6 +307,9 @@ void CQorEdit::OnKeyUp(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         ::SendMessage(m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
         m_bReturnSeen = 0;
     }
+    // The character of a key arrives before its release.
+    if (nChar == m_nKeyDown)
+        m_bKeyConsumed = 0;
 }
 
 void CQorEdit::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)

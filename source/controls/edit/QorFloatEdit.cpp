@@ -161,6 +161,8 @@ int CQorFloatEdit::DigitAllowed()
 {
     if (m_nSelStart != m_nSelEnd)
         return 1;
+    if (!PassesSign())
+        return 0;
     CString strData;
     GetData(strData, 1);
     int bNegative = strData.Find('-') >= 0;
@@ -168,8 +170,6 @@ int CQorFloatEdit::DigitAllowed()
     int nSep = strData.Find(m_cDez);
     int nLimit = m_nVK + bNegative;
     if (TypingInserts()) {
-        if (bNegative && nCaret == 0)
-            return 0;
         if (nSep < 0)
             return nCaret < nLimit;
         if (nCaret <= nSep)
@@ -178,31 +178,59 @@ int CQorFloatEdit::DigitAllowed()
     }
     if (nSep < 0)
         return nCaret < nLimit;
+    int nSepPos = DecimalPos();
+    if (ExtendsPart(nSepPos))
+        return 1;
+    // A correction that went into the integer part takes no digit more once the part is full: the
+    // digit is refused with the warning beep, as the full part refuses it in insert mode, instead
+    // of going into the decimals (12 typed over the marked 0 of 1.234.567.890,12 gave
+    // 1.234.567.891,22).
+    if (CaretOn(nSepPos) && RetypingGoesOn()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
+    }
+    // Typed over the full integer part, the digit goes on into the first decimal place; written
+    // over the separator, it multiplied the amount (7 typed before the comma of 1.234,56 gave
+    // 1.234.756).
+    if (StepPastSeparator(nSepPos))
+        nCaret = DigitsBefore(m_nCaret);
     return nCaret - nSep <= m_nNK;
 }
 
+// The integer part takes digits up to the integer digit count.
+int CQorFloatEdit::PartTakesMore(int nSepPos)
+{
+    int bNegative = m_strData.Find('-') >= 0;
+    return nSepPos >= 0 && nSepPos == DecimalPos() && DigitsBefore(nSepPos) < m_nVK + bNegative;
+}
+
+// Where the decimal separator stands among the characters; -1 when there is none.
+int CQorFloatEdit::DecimalPos() const
+{
+    for (int i = 0; i < MaskLength() && i < m_strData.GetLength(); ++i) {
+        if (IsDataPos(i) && m_strData[i] == m_cDez)
+            return i;
+    }
+    return -1;
+}
+
+// Where the data holds a separator, the key may replace it when a selection holds it; in
+// overwrite mode, typed on it, the key leads on past it to the decimals, also while marked
+// places are typed again (their typing ends there: the comma of 98,76 typed over 1.234 of
+// 1.234,56 was refused, and the decimals went into the integer part), and after a mark that
+// ends there.
 int CQorFloatEdit::DecimalAllowed(UINT nChar)
 {
     int bDecimalKey = nChar == VK_DECIMAL || (m_cDez == ',' ? nChar == VK_OEM_COMMA : nChar == VK_OEM_PERIOD);
     if (!bDecimalKey || m_nNK == 0)
         return 0;
-    CString strData;
-    GetData(strData, 1);
-    int nSep = strData.Find(m_cDez);
-    if (nSep >= 0) {
-        // Positions of the display: the separator's index among the characters.
-        int nSepPos = -1;
-        for (int i = 0, n = 0; i < MaskLength(); ++i) {
-            if (IsDataPos(i) && n++ == nSep) {
-                nSepPos = i;
-                break;
-            }
-        }
-        if (TypingInserts())
-            return m_nSelStart != m_nSelEnd && m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
-        return m_nSelStart <= nSepPos && m_nSelEnd >= nSepPos;
+    int nSepPos = DecimalPos();
+    if (nSepPos >= 0) {
+        if (!GetInsertMode() && LeadOnPast(nSepPos))
+            return 0;
+        return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
     }
-    return !(TypingInserts() && m_nSelStart == m_nSelEnd && m_nCaret <= 0 && strData.Find('-') >= 0);
+    return PassesSign();
 }
 
 void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -39,6 +39,8 @@ public:
     virtual void Inc(int nStep);
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
+    virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
+    virtual int PartTakesMore(int nSepPos);
 
     static int m_fInsertMode;
 
@@ -53,6 +55,7 @@ protected:
 
     int DigitAllowed();
     int DecimalAllowed(UINT nChar);
+    int DecimalPos() const;
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
 

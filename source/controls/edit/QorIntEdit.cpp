@@ -145,10 +145,14 @@ int CQorIntEdit::DigitLimit() const
 
 // ---- keys --------------------------------------------------------------------------------
 
+// A digit typed before the sign is refused in insert mode, as in the amount edit (it gave
+// 5-1234), and goes after the sign in overwrite mode (it took the sign's place: 51234).
 int CQorIntEdit::DigitAllowed()
 {
     if (m_nSelStart != m_nSelEnd)
         return 1;
+    if (!PassesSign())
+        return 0;
     CString strData;
     GetData(strData, 0);
     int nLimit = DigitLimit() + (strData.Find('-') >= 0 ? 1 : 0);

@@ -19,6 +19,13 @@ namespace {
 const char kSeparators[] = ",./:";
 const char kTimeOfDaySeparators[] = ",./:-";
 
+// Whether an hour of a time of day that begins with ch has two digits: one that begins with 3 to
+// 9 is a single digit (930 is 9:30, 143 is 14:03).
+bool StartsTwoDigitHour(char ch)
+{
+    return ch >= '0' && ch <= '2';
+}
+
 QV_TIME MakeTime(int nHour, int nMinute)
 {
     QV_TIME t;
@@ -149,6 +156,26 @@ const char* CQorTimeEdit::Separators() const
     return m_bDuration ? kSeparators : kTimeOfDaySeparators;
 }
 
+int CQorTimeEdit::IsPartSeparator(char ch)
+{
+    return ch != '\0' && strchr(Separators(), ch) != NULL;
+}
+
+// The hours of a duration take any number of digits; those of a time of day a second one only
+// after 0, 1 or 2, as they are read without a separator, so that a correction typed over a time
+// reads as the same digits typed into an empty field (945 typed over the marked 4 of 4:30 gave
+// 94:50; it is 9:45, as 945 is).
+int CQorTimeEdit::PartTakesMore(int nSepPos)
+{
+    if (nSepPos < 0 || nSepPos != SeparatorPos())
+        return 0;
+    if (m_bDuration || nSepPos == 0)
+        return 1;
+    CString strData;
+    GetData(strData, 1);
+    return nSepPos == 1 && StartsTwoDigitHour(strData[0]);
+}
+
 int CQorTimeEdit::SeparatorPos() const
 {
     CString strData;
@@ -189,7 +216,7 @@ void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinut
     } else if (n <= 2) {
         strHour = strData;
     } else if (n == 3) {
-        int nHourLen = strData[0] >= '0' && strData[0] <= '2' ? 2 : 1;
+        int nHourLen = StartsTwoDigitHour(strData[0]) ? 2 : 1;
         strHour = strData.Left(nHourLen);
         strMinute = strData.Mid(nHourLen);
     } else {
@@ -295,15 +322,16 @@ void CQorTimeEdit::IncZeit(int nDelta)
 
 // ---- keys -----------------------------------------------------------------------------------------
 
+// Typed on the separator, a separator key leads on past it to the minutes, also while marked
+// hours are typed again, whose typing ends there (9:45 typed over the marked 12 of 12:30 gave
+// 9:30: the minutes were refused as a third hour digit).
 int CQorTimeEdit::SeparatorAllowed()
 {
     int nSep = SeparatorPos();
     if (nSep < 0)
         return 1;
-    if (m_nSelStart == m_nSelEnd && m_nCaret == nSep) {
-        MoveCursor(2, 0, 0);
+    if (LeadOnPast(nSep))
         return 0;
-    }
     return m_nSelStart <= nSep && m_nSelEnd > nSep;
 }
 
@@ -315,9 +343,18 @@ int CQorTimeEdit::DigitAllowed()
     int nFilled = strData.GetLength();
     if (m_nSelStart != m_nSelEnd)
         return !(IsCompact() && nFilled == MaskLength() && m_nSelStart == nSep);
+    // A duration's sign is no digit's place, as in the number edits.
+    if (m_bDuration && !PassesSign())
+        return 0;
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    if (!TypingInserts())
+    if (!TypingInserts()) {
+        if (ExtendsPart(nSep))
+            return 1;
+        // On the separator the digit goes into the minutes, instead of writing over the separator.
+        if (StepPastSeparator(nSep))
+            nCaret = m_nCaret;
         return nCaret - nSep <= 2;
+    }
     if (nSep < 0)
         return !(IsCompact() && MaskLength() - nFilled <= 1);
     if (nCaret > nSep)
@@ -351,6 +388,10 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CString strData;
         GetData(strData, 1);
         bAllowed = strData.Find('-') < 0 && m_nCaret <= 0;
+        // In overwrite mode too the sign goes in front of the digits (it took the first one's
+        // place: 1:30 gave -:30).
+        if (bAllowed)
+            InsertNextChar();
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
     } else if (QorEditKeys::IsDigitKey(nChar)) {

@@ -42,6 +42,8 @@ public:
     virtual int GetInsertMode() { return m_fInsertMode; }
     virtual void Inc(int nStep);
     virtual void ParseAddInfo(CString& strOptions);
+    virtual int IsPartSeparator(char ch);
+    virtual int PartTakesMore(int nSepPos);
 
     static int m_fInsertMode;
 

@@ -1,6 +1,7 @@
 // The time edit: reading typed times, showing values, the range with its mended limits,
 // the key filter, stepping and leaving the field.
 #include <gtest/gtest.h>
+#include "BeepCounter.h"
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
@@ -173,6 +174,41 @@ TEST_F(TimeEditWindow, ThirdHourDigitOnlyInDurationMode)
         TypeText(edit.m_hWnd, "3");
         EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.options;
         edit.DestroyWindow();
+    }
+}
+
+// The sign of a duration is no digit's place: in overwrite mode a digit typed before it goes
+// after it, taking the place of the first digit, and the minus key puts the sign in front of the
+// digits; in insert mode a digit before the sign is refused with the warning beep. Overwriting,
+// -1:30 and 5 typed from its start gave 51:30, 1:30 and the minus key gave -:30; inserting, -1:30
+// and 5 gave 5-1:30.
+TEST_F(TimeEditWindow, TheSignOfADurationIsNoDigitsPlace)
+{
+    struct Case {
+        const char* typed; const char* script; const char* inserted; int insertBeeps; const char* overwritten;
+    } cases[] = {
+        {"-1:30", "5", "-1:30", 1, "-5:30"},
+        {"-12:30", "59", "-12:30", 2, "-59:30"},
+        {"1:30", "-", "-1:30", 0, "-1:30"},
+        {"12:30", "-4", "-412:30", 0, "-42:30"},
+    };
+    for (const Case& c : cases) {
+        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
+            std::string label = std::string(c.typed) + " Home " + c.script + (overwrite ? " overwrite" : " insert");
+            CQorTimeEdit edit;
+            Make(edit, "+S+N");
+            TypeText(edit.m_hWnd, c.typed);
+            if (overwrite)
+                PressKey(edit.m_hWnd, VK_INSERT);
+            PressKey(edit.m_hWnd, VK_HOME);
+            BeepCounter beeps;
+            ASSERT_TRUE(beeps.Counting());
+            TypeText(edit.m_hWnd, c.script);
+            EXPECT_EQ(overwrite ? c.overwritten : c.inserted, WindowText(edit.m_hWnd)) << label;
+            EXPECT_EQ(overwrite ? 0 : c.insertBeeps, beeps.Take()) << label;
+            edit.DestroyWindow();
+            CQorTimeEdit::InsertMode(1);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 // on failure (QV_MODEL_SEED repeats a run); the run ends after its steps or its time.
 #include "VarSheetHost.h"
 #include "KeyTyper.h"
+#include "ModelRun.h"
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -301,13 +302,10 @@ protected:
 
 TEST_F(PagingModel, MarksCursorAndTypedNamesStayWithTheirRecordsWhileTheHostsListChanges)
 {
-    const char* given = std::getenv("QV_MODEL_SEED");
-    unsigned seed = given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
-    random.seed(seed);
-    SCOPED_TRACE("QV_MODEL_SEED=" + std::to_string(seed));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    ModelRun run(random, 400, std::chrono::seconds(20));
     ASSERT_TRUE(Matches());
-    for (int n = 1; n <= 400 && std::chrono::steady_clock::now() < deadline; ++n) {
+    while (run.Next()) {
+        int n = run.Step();
         history.push_back(step.str());
         step.str("");
         step << "Schritt " << n << " (Fenster ab " << sheet.lGetWindowOffset() << ", Cursor " << sheet.lGetCursorRow()

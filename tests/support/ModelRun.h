@@ -1,0 +1,36 @@
+#pragma once
+// The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
+// run, otherwise each run draws a new seed), names the seed in every failure, and ends after
+// its steps or its time, whichever comes first.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+class ModelRun {
+public:
+    ModelRun(std::mt19937& random, int steps, std::chrono::seconds time)
+        : m_seed(Seed()), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
+          m_steps(steps), m_deadline(std::chrono::steady_clock::now() + time)
+    {
+        random.seed(m_seed);
+    }
+    // Whether another step is to be made; counts it.
+    bool Next() { return ++m_step <= m_steps && std::chrono::steady_clock::now() < m_deadline; }
+    // The step being made, from 1.
+    int Step() const { return m_step; }
+
+private:
+    static unsigned Seed()
+    {
+        const char* given = std::getenv("QV_MODEL_SEED");
+        return given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
+    }
+
+    unsigned m_seed;
+    ::testing::ScopedTrace m_trace;
+    int m_steps;
+    std::chrono::steady_clock::time_point m_deadline;
+    int m_step = 0;
+};
