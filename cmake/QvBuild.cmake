@@ -249,7 +249,7 @@ function(qv_add_test_dir name dir)
       PROPERTIES TIMEOUT 300 ENVIRONMENT "QV_TEST_DATA=${dir}")
   elseif(T_ONE_PROCESS)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QV_TEST_DATA=${dir}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "QV_TEST_DATA=${dir};QV_RUN_LIMIT=585")
   else()
     if(NOT T_SHARDS)
       set(T_SHARDS 1)
@@ -271,6 +271,6 @@ function(qv_add_test_shards name dir count)
     # A shard of a test executable that opens hundreds of windows can take minutes on a
     # loaded two-core machine.
     set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT
-      "QV_TEST_DATA=${dir};GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
+      "QV_TEST_DATA=${dir};QV_RUN_LIMIT=585;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

@@ -24,9 +24,17 @@ case $name in
   test_*) [ -f "$bindir/IsolatedRun.exe" ] && command=("$bindir/IsolatedRun.exe" "$name") ;;
 esac
 
+# A run given a limit (QV_RUN_LIMIT seconds, below the test's own time limit) that has not ended by
+# then is ended here, so that what it wrote so far is shown: the test's limit would end this
+# script too, and its output with it.
+limit=()
+[ -n "${QV_RUN_LIMIT:-}" ] && limit=(timeout -k 10 "$QV_RUN_LIMIT")
 out=$(mktemp)
-wine "${command[@]}" "$@" >"$out" 2>&1 </dev/null
+"${limit[@]}" wine "${command[@]}" "$@" >"$out" 2>&1 </dev/null
 rc=$?
+if [ ${#limit[@]} -gt 0 ] && { [ $rc -eq 124 ] || [ $rc -eq 137 ]; }; then
+  echo "wine-run: $name did not end within $QV_RUN_LIMIT s and was ended" >>"$out"
+fi
 # Wine ends a process after an unhandled stack overflow with exit code 0; a program that died of
 # an unhandled exception has failed whatever its exit code says.
 if [ $rc -eq 0 ] && grep -aq '^wine: Unhandled' "$out"; then rc=3; fi
