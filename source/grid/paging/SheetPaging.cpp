@@ -6,10 +6,11 @@
 
 namespace {
 const long kWindowRows = 300;
-const long kUnknownTotal = 1000000000;
 }
 
-// The host fills with painting held: the window is painted once when its rows are in.
+// The host fills with painting held: the window is painted once when its rows are in. The
+// records kept for bound rows learn which of them the rows show, and a value that waits for its
+// notice goes back into its record's row.
 long CQorSheet::lFillRows(long first, long last)
 {
     if (!m_pfnFill)
@@ -17,6 +18,8 @@ long CQorSheet::lFillRows(long first, long last)
     BOOL redraw = m_bRedraw;
     m_bRedraw = FALSE;
     long filled = m_pfnFill(this, first, last);
+    m_bound.vRowsFilled(first, std::min(filled, last), m_lWindowOffset);
+    vRestoreWaitingValue(first, std::min(filled, last));
     m_bRedraw = redraw;
     return filled;
 }
@@ -35,9 +38,10 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
             vSetMaxRow(1);
         }
     }
-    m_bound.outside.Clear();
+    m_bound.vForgetOutside();
+    m_bound.waiting = CWaitingValue();
     m_bound.bTotalKnown = total >= 0;
-    m_bound.lTotal = m_bound.bTotalKnown ? total : kUnknownTotal;
+    m_bound.lTotal = m_bound.bTotalKnown ? total : CBoundRows::kUnknownTotal;
     vSetMaxRow(m_bound.bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
     m_bLayoutValid = 0;
     m_lWindowOffset = 0;
@@ -121,13 +125,12 @@ void CQorSheet::vShiftWindow(long shift)
     m_bPaging = 1;
     long first = std::max(m_lWindowOffset + size - t + 1, m_lWindowOffset + 1), last = m_lWindowOffset + size;
     long filled = lFillRows(first, last);
-    if (filled <= 0) {
-        m_bound.lTotal = first - 1;
-        m_bound.bTotalKnown = 1;
-    } else if (filled > m_bound.lTotal) {
+    // A list of unknown length ends where the host's rows end. A known length stays: a host whose
+    // rows end before it has taken records out of its list that it has not told the grid of yet.
+    if (filled > m_bound.lTotal) {
         m_bound.lTotal = filled;
-    } else if (filled < last) {
-        m_bound.lTotal = filled;
+    } else if (!m_bound.bTotalKnown && filled < last) {
+        m_bound.lTotal = std::max(filled, first - 1);
         m_bound.bTotalKnown = 1;
     }
     vStripeWindow();
@@ -234,24 +237,54 @@ void CQorSheet::vDeleteListRow(long row)
         return;
     if (pos < 1) {
         if (row <= m_lWindowOffset + m_lFrozenRows)
-            vRowGoneAbove(row, false);
+            vRowGoneAbove(row);
         else
             vRowsMoved(CRowMove::Erase(row, 1));
         return;
     }
     vDeleteRows(pos, 1);
-    long end = m_lWindowOffset + m_lMaxRow;
-    if (m_lMaxRow < kWindowRows && end < m_bound.lTotal) {
-        vSetWindowRows(m_lMaxRow + 1);
-        // A host without that row ends the list with the window (a total not known before).
-        if (lFillRows(end + 1, end + 1) < end + 1) {
-            m_bound.lTotal = end;
-            m_bound.bTotalKnown = 1;
-            vSetWindowRows(m_lMaxRow - 1);
-        }
-    }
+    vFillWindowEnd();
+    vRereadStaleTail();
     if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_bound.lTotal)
         vGrowWindowUp();
+}
+
+// After a delete in the window the host's next row moves up into the window's end. A host without
+// it ends a list of unknown length with the window.
+void CQorSheet::vFillWindowEnd()
+{
+    long end = m_lWindowOffset + m_lMaxRow;
+    if (m_lMaxRow >= kWindowRows || end >= m_bound.lTotal)
+        return;
+    vSetWindowRows(m_lMaxRow + 1);
+    if (lFillRows(end + 1, end + 1) < end + 1 && !m_bound.bTotalKnown) {
+        m_bound.lTotal = end;
+        m_bound.bTotalKnown = 1;
+        vSetWindowRows(m_lMaxRow - 1);
+    }
+}
+
+// A host that took several records out of its list before it tells the grid of each one fills
+// the window's end from rows further down its list than the grid's numbering has got to: rows it
+// has no record for stay empty, and a record shows twice, the one before it not at all. The empty
+// rows are read again, and the rows from the earlier place of a doubled record on, until none
+// doubles a row before it; once the grid is told of every record, they show what the list holds.
+void CQorSheet::vRereadStaleTail()
+{
+    long pos = m_lMaxRow;
+    while (pos > m_lFrozenRows && m_rowData[pos].lUserData == 0)
+        --pos;
+    if (pos > m_lFrozenRows && pos < m_lMaxRow)
+        lFillRows(lListRow(pos + 1), lListRow(m_lMaxRow));
+    for (pos = m_lMaxRow; pos > m_lFrozenRows + 1;) {
+        long record = m_rowData[pos].lUserData, twin = pos - 1;
+        while (twin > m_lFrozenRows && m_rowData[twin].lUserData != record)
+            --twin;
+        if (record == 0 || twin <= m_lFrozenRows)
+            return;
+        lFillRows(lListRow(twin), lListRow(m_lMaxRow));
+        pos = twin;
+    }
 }
 
 // One row of the list (absolute row) is new: the rows from it on move down with what is bound to
@@ -285,19 +318,16 @@ void CQorSheet::vInsertListRow(long row)
 // The host's list lost a row above the window, which the window's rows followed up: the window
 // moves up by one with its rows, so that they and what is bound to them (and the view) stay
 // with their records. Which row went is not known; the row just above the window is taken for
-// it. A known total drops with it unless it was counted without it already.
-void CQorSheet::vListRowGoneAbove(bool counted)
+// it. A known total drops with it.
+void CQorSheet::vListRowGoneAbove()
 {
     if (m_bPaging && m_lWindowOffset >= 1)
-        vRowGoneAbove(m_lWindowOffset, counted);
+        vRowGoneAbove(m_lWindowOffset);
 }
 
-void CQorSheet::vRowGoneAbove(long row, bool counted)
+void CQorSheet::vRowGoneAbove(long row)
 {
-    long total = m_bound.lTotal;
     vRowsMoved(CRowMove::Erase(row, 1));
-    if (counted)
-        m_bound.lTotal = total;
     --m_lWindowOffset;
     lFillRows(lListRow(m_lFrozenRows + 1), m_lWindowOffset + m_lMaxRow);
     vStripeWindow();

@@ -943,10 +943,25 @@ protected:
     void vTakeShortTotal(long total);
     void vDeleteListRow(long row);
     void vInsertListRow(long row);
-    // counted: the known total already leaves the row out (a walk through the list met its end).
-    void vListRowGoneAbove(bool counted = false);
+    void vListRowGoneAbove();
     // The list's row above the window is gone: the window moves up by one with its rows.
-    void vRowGoneAbove(long row, bool counted);
+    void vRowGoneAbove(long row);
+    // The host took records out of its list before it told the grid, where the grid cannot
+    // place them (outside the window, or several at once): the grid walks the host's list, and
+    // what is bound to the records it knows goes to their rows there; the view stays on its
+    // records. Returns the row carrying value in the host's list, 0 when none does
+    // (grid/paging/SheetListRebind.cpp).
+    long lRebindToList(long value);
+    // The rows whose records the grid knows, with their row values, in ascending order.
+    std::vector<std::pair<long, long>> KnownRecords() const;
+    // Pages through the host's whole list: sets the row of each record asked for in rows and
+    // returns the first row carrying value (0: none).
+    long lWalkList(long value, std::map<long, long>& rows);
+    void vWindowOnRecords(long offset, long base);
+    void vFillWindowEnd();
+    // The rows at the window's end the host left empty read again, and the rows from a record
+    // shown twice on, as long as one of them doubles an earlier row.
+    void vRereadStaleTail();
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);
@@ -1050,6 +1065,11 @@ protected:
     void vNoteEditorChange(HWND editor);
     // The key opens the cursor cell's editor (typing, F2, F4 on a list cell).
     bool bOpensEditor(UINT vk);
+    // The value an editor closed with waits for its posted notice (paging mode); the host's fill
+    // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
+    void vKeepWaitingValue();
+    void vRestoreWaitingValue(long first, long last);
+    long lWaitingRow(long first, long last) const;
 
     DECLARE_MESSAGE_MAP()
 };

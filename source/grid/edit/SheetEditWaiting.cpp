@@ -1,0 +1,60 @@
+// CQorSheet: the value an editor closed with, while its posted change notice waits for the host.
+// In paging mode the row may leave the window before the notice arrives (the host inserts a
+// record above it, or the window pages away), and the host that reads the cell then has the row
+// filled anew with its old value. The value is kept aside, and whenever the host fills the row of
+// its record it goes back over what the host filled, until the grid has its own copy of the
+// notice (the host's came first).
+#include "grid/sheet/QorSheet.h"
+
+void CQorSheet::vKeepWaitingValue()
+{
+    CWaitingValue& waiting = m_bound.waiting;
+    long col = m_bound.notice.lCol, row = m_bound.notice.lRow, pos = lWindowPos(row);
+    waiting.bWaiting = m_bPaging && row > lFrozenRows() && pos >= 1;
+    if (!waiting.bWaiting)
+        return;
+    waiting.lRecord = m_rowData[pos].lUserData;
+    waiting.cell = Cell(col, pos);
+    CString text;
+    bool isText = waiting.cell.format.iType == SS_TYPE_STRING && bGetStringData(col, row, text);
+    waiting.text = isText ? (const char*)text : "";
+}
+
+// The row of the waiting value's record among the rows first..last of the window: the row that
+// carries its row value, or, where rows carry none, the notice's row.
+long CQorSheet::lWaitingRow(long first, long last) const
+{
+    long record = m_bound.waiting.lRecord;
+    if (record == 0) {
+        long row = m_bound.notice.lRow;
+        return row >= first && row <= last && lWindowPos(row) >= 1 ? row : 0;
+    }
+    for (long row = first; row <= last; ++row) {
+        long pos = lWindowPos(row);
+        if (pos >= 1 && m_rowData[pos].lUserData == record)
+            return row;
+    }
+    return 0;
+}
+
+void CQorSheet::vRestoreWaitingValue(long first, long last)
+{
+    const CWaitingValue& waiting = m_bound.waiting;
+    long row = waiting.bWaiting ? lWaitingRow(first, last) : 0;
+    if (row == 0)
+        return;
+    long col = m_bound.notice.lCol;
+    const QGS_CELLDATA& kept = waiting.cell;
+    if (Cell(col, lWindowPos(row)).format.iType != kept.format.iType)
+        return;
+    if (kept.bMissing)
+        vSetMissing(col, row);
+    else if (kept.format.iType == SS_TYPE_STRING)
+        vSetStringData(col, row, waiting.text.c_str());
+    else if (kept.format.iType == SS_TYPE_LONG)
+        vStoreAndAdjust(col, row, kept.value, (double)kept.value.lValue);
+    else if (kept.format.iType == SS_TYPE_DOUBLE)
+        vStoreAndAdjust(col, row, kept.value, kept.value.dValue);
+    else
+        vStoreValue(col, row, kept.value);
+}
