@@ -271,12 +271,12 @@ void CQorSheet::vFillWindowEnd()
 // doubles a row before it; once the grid is told of every record, they show what the list holds.
 void CQorSheet::vRereadStaleTail()
 {
-    long pos = m_lMaxRow;
-    while (pos > m_lFrozenRows && m_rowData[pos].lUserData == 0)
-        --pos;
-    if (pos > m_lFrozenRows && pos < m_lMaxRow)
+    long pos = lLastFilledPos();
+    if (pos > m_lFrozenRows && pos < m_lMaxRow) {
         lFillRows(lListRow(pos + 1), lListRow(m_lMaxRow));
-    for (pos = m_lMaxRow; pos > m_lFrozenRows + 1;) {
+        pos = lLastFilledPos();
+    }
+    while (pos > m_lFrozenRows + 1) {
         long record = m_rowData[pos].lUserData, twin = pos - 1;
         while (twin > m_lFrozenRows && m_rowData[twin].lUserData != record)
             --twin;
@@ -285,6 +285,15 @@ void CQorSheet::vRereadStaleTail()
         lFillRows(lListRow(twin), lListRow(m_lMaxRow));
         pos = twin;
     }
+}
+
+// The last window position that carries a row value (the frozen rows' count when none does).
+long CQorSheet::lLastFilledPos() const
+{
+    long pos = m_lMaxRow;
+    while (pos > m_lFrozenRows && m_rowData[pos].lUserData == 0)
+        --pos;
+    return pos;
 }
 
 // One row of the list (absolute row) is new: the rows from it on move down with what is bound to

@@ -962,6 +962,7 @@ protected:
     // The rows at the window's end the host left empty read again, and the rows from a record
     // shown twice on, as long as one of them doubles an earlier row.
     void vRereadStaleTail();
+    long lLastFilledPos() const;
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);

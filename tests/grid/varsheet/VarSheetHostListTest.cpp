@@ -115,22 +115,25 @@ TEST_F(HostList, InsertRowOfAPagingSheetAppendsTheRecordToTheList)
     }
 }
 
-// The window holds rows 351..650 and the user marked some records; the host takes several records
-// out of its list (in the window, and above and below it), then has the sheet delete each, in the
-// order given. The window shows every record of the list once, and the marks and the cursor stay
-// on their records.
+// The window holds rows 351..650 (or 699..998, two rows short of the list's end) and the user
+// marked some records; the host takes several records out of its list (in the window, and above
+// and below it), then has the sheet delete each, in the order given. The window shows every record
+// of the list once, and the marks and the cursor stay on their records.
 TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWithItsMark)
 {
     const struct {
+        long view;                  // the row the view is scrolled to from the list's start
         std::vector<long> marked;   // the last one gets the cursor
         std::vector<long> deleted;  // in the order the host tells the sheet
     } cases[] = {
-        {{1500, 1510, 1505}, {1500, 1510}},
-        {{1500, 1510, 1505}, {1510, 1500}},
-        {{1500, 1510, 1640, 1505}, {1500, 1510, 1640}},
-        {{1100, 1500, 1651, 1800, 1505}, {1500, 1100, 1800}},
-        {{1100, 1500, 1651, 1800, 1505}, {1500, 1651}},
-        {{1100, 1500, 1651, 1800, 1505}, {1800, 1500, 1100}},
+        {500, {1500, 1510, 1505}, {1500, 1510}},
+        {500, {1500, 1510, 1505}, {1510, 1500}},
+        {500, {1500, 1510, 1640, 1505}, {1500, 1510, 1640}},
+        {500, {1100, 1500, 1651, 1800, 1505}, {1500, 1100, 1800}},
+        {500, {1100, 1500, 1651, 1800, 1505}, {1500, 1651}},
+        {500, {1100, 1500, 1651, 1800, 1505}, {1800, 1500, 1100}},
+        {848, {1750, 1990, 1800}, {1837, 1936, 1750}},
+        {848, {1750, 1999, 1800}, {1999, 1750, 1837}},
     };
     for (const auto& c : cases) {
         std::string name;
@@ -140,8 +143,8 @@ TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWith
         StartList();
         MarkAll(c.marked);
         sheet.vScrollToRow(1);
-        sheet.vScrollToRow(500);
-        ASSERT_EQ(350, sheet.lGetWindowOffset());
+        sheet.vScrollToRow(c.view);
+        ASSERT_EQ(c.view - 150, sheet.lGetWindowOffset());
         for (long value : c.deleted)
             HostRemoves(value);
         for (long value : c.deleted)

@@ -252,11 +252,11 @@ TEST_F(PagingModel, MarksCursorAndTypedNamesStayWithTheirRecordsWhileTheHostsLis
         step << "Schritt " << n << " (Fenster ab " << sheet.lGetWindowOffset() << ", Cursor " << sheet.lGetCursorRow()
              << "): ";
         int action = std::uniform_int_distribution<int>(0, 13)(random);
-        // While the user types, the window stays where the editor is: a value closed by a call
-        // that pages the window (to its row, or away from it) lives in no cell the host reads
-        // (left to a host that saves on a sent notice).
+        // While the user types, the user may mark, pick and scroll, and the host may change its
+        // list; an editor whose row the window no longer holds (the first typed character's
+        // quick find pages the window when the list is sorted) is confirmed first.
         long edited = truth.edited != 0 ? RowOf(truth.edited) - sheet.lGetWindowOffset() : 0;
-        if (EditorOpen() && ((action >= 6 && action <= 8) || edited < 1 || edited > sheet.lGetMaxRow()))
+        if (EditorOpen() && (edited < 1 || edited > sheet.lGetMaxRow()))
             action = 10;
         switch (action) {
         case 0:
