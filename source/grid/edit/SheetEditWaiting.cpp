@@ -6,6 +6,10 @@
 // notice (the host's came first).
 #include "grid/sheet/QorSheet.h"
 
+// The value belongs to the record the editor was opened on. When the editor's row came into the
+// window only to take the value, from a host's list that already lacks records the grid has not
+// been told of, the row shows another record: it shows that one again, and the value waits for
+// its own record's row.
 void CQorSheet::vKeepWaitingValue()
 {
     CWaitingValue& waiting = m_bound.waiting;
@@ -13,11 +17,14 @@ void CQorSheet::vKeepWaitingValue()
     waiting.bWaiting = m_bPaging && row > lFrozenRows() && pos >= 1;
     if (!waiting.bWaiting)
         return;
-    waiting.lRecord = m_rowData[pos].lUserData;
+    waiting.lRecord = m_bound.lEditRecord;
     waiting.cell = Cell(col, pos);
     CString text;
     bool isText = waiting.cell.format.iType == SS_TYPE_STRING && bGetStringData(col, row, text);
     waiting.text = isText ? (const char*)text : "";
+    long shown = m_rowData[pos].lUserData;
+    if (waiting.lRecord != 0 && shown != 0 && shown != waiting.lRecord)
+        lFillRows(row, row);
 }
 
 // The row of the waiting value's record among the rows first..last of the window: the row that

@@ -91,9 +91,10 @@ void CQorSheet::vRowsMoved(const CRowMove& move)
 // Moves the window by shift rows (negative: up the list) and lets the host fill the rows that
 // came in. Cells, row user values and marks move; heights and hidden flags stay. Rows that
 // come in start without a user value until the host gives them one, and with the mark they
-// had when they left.
+// had when they left. An editor whose row leaves closes first.
 void CQorSheet::vShiftWindow(long shift)
 {
+    vCloseEditLeaving(shift);
     long size = m_lMaxRow;
     m_bPaging = 0;
     if (shift < 0) {
@@ -134,6 +135,20 @@ void CQorSheet::vShiftWindow(long shift)
         m_bound.bTotalKnown = 1;
     }
     vStripeWindow();
+}
+
+// The caller has set the offset the shift leads to. An open editor whose row the shift lets go
+// closes while the window still holds its row (with the offset it had), so that its value goes
+// into the record it was typed into: the editor's row never leaves the window while it is open.
+void CQorSheet::vCloseEditLeaving(long shift)
+{
+    long offset = m_lWindowOffset, pos = m_bound.lEdit - (offset - shift);
+    bool leaves = shift > 0 ? pos <= shift : pos > m_lMaxRow + shift;
+    if (m_pEdit == NULL || m_bound.lEdit <= m_lFrozenRows || !leaves)
+        return;
+    m_lWindowOffset = offset - shift;
+    vCloseEdit();
+    m_lWindowOffset = offset;
 }
 
 // Rows paged in take the zebra stripes of their place in the list.

@@ -81,6 +81,7 @@ public:
     long lCursor = 1;
     long lAnchor = 1;
     long lEdit = 0;                 // the open editor's row; 0 without one or when it was erased
+    long lEditRecord = 0;           // the row value that row carried when the editor opened
     SS_CELLNOTIFY notice = {};      // what WM_SS_CELLCHANGE of an editor points to
     CRowMarks outside;              // marks of rows a paging window does not hold
     std::map<long, long> records;   // row values of bound rows a paging window does not show

@@ -934,6 +934,7 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    void vCloseEditLeaving(long shift);
     // Rows of the list moved (absolute rows): everything bound to rows follows them.
     void vRowsMoved(const CRowMove& move);
     // The window's size over an unchanged list (rows come in or leave at its end).

@@ -155,19 +155,50 @@ TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWith
     }
 }
 
-// The user types into record 1505 while the host takes records 1500 and 1510 out of its list and
-// has the sheet delete them: the value goes into record 1505.
-TEST_F(HostList, AValueTypedWhileTheHostDeletesSeveralRecordsReachesItsRecord)
+// The user types into a record while the host takes records out of its list (in the window and
+// above it) and has the sheet delete them: the value goes into the record typed into, also when
+// the host had the window paged away from the editor (it picked another record) before.
+TEST_F(HostList, AValueTypedWhileTheHostDeletesRecordsItTookOutReachesItsRecord)
 {
+    const struct {
+        long view, typedInto, picked;   // picked: the record the host selects first (0: none)
+        std::vector<long> deleted;
+    } cases[] = {{500, 1505, 0, {1510, 1500}},       {500, 1400, 0, {1350}},
+                 {303, 1221, 0, {1153}},             {303, 1221, 0, {1100, 1200, 1153}},
+                 {303, 1323, 1005, {1014}},          {303, 1323, 1005, {1014, 1310, 1400}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedInto);
+        StartList();
+        sheet.vScrollToRow(c.view);
+        TypeInto(c.typedInto, "neu");
+        ASSERT_TRUE(EditorOpen());
+        if (c.picked != 0)
+            sheet.SelectItemData(c.picked, 0);
+        for (long value : c.deleted)
+            HostRemoves(value);
+        for (long value : c.deleted)
+            sheet.DeleteRow(value, 0);
+        Pump();
+        EXPECT_FALSE(EditorOpen());
+        EXPECT_EQ("neu", NameOf(c.typedInto));
+        EXPECT_TRUE(WindowShowsList());
+    }
+}
+
+// Typing into a cell of a paging sheet sorted by a text column: the character that opens the
+// editor does not start a quick find through the list, so the window and the view stay where the
+// user types, and the value goes into the record.
+TEST_F(HostList, TypingIntoACellOfASortedPagingSheetLeavesTheWindowWhereItIs)
+{
+    sheet.Sortieren(Col(sheet, DEF_NAME));
+    sheet.vScrollToRow(1);
     sheet.vScrollToRow(500);
-    TypeInto(1505, "neu");
+    long offset = sheet.lGetWindowOffset(), base = sheet.lGetBaseRow();
+    TypeInto(1500, "neu");
     ASSERT_TRUE(EditorOpen());
-    HostRemoves(1500);
-    HostRemoves(1510);
-    sheet.DeleteRow(1510, 0);
-    sheet.DeleteRow(1500, 0);
-    Pump();
-    EXPECT_FALSE(EditorOpen());
-    EXPECT_EQ("neu", NameOf(1505));
+    EXPECT_EQ(offset, sheet.lGetWindowOffset());
+    EXPECT_EQ(base, sheet.lGetBaseRow());
+    Key(VK_RETURN);
+    EXPECT_EQ("neu", NameOf(1500));
     EXPECT_TRUE(WindowShowsList());
 }

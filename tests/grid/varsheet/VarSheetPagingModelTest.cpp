@@ -3,7 +3,7 @@
 // with InsertRow, deletes one record (by its row value or its row) or takes several out of its
 // list before it has the sheet delete each by its row value, in any order; the user marks
 // records, moves the cursor, types into a record's name cell and confirms, and the list is
-// sorted, while the window pages about. After every step the sheet must show what the list holds,
+// sorted, while the window pages about; any of it may happen while an editor is open. After every step the sheet must show what the list holds,
 // at the list's length, with the marks, the cursor and every typed name on their records (the
 // host saves what the change notice names, when the notice arrives). The seed is printed on
 // failure (QV_MODEL_SEED repeats a run); the run ends after its steps (QV_MODEL_STEPS, 400) or its
@@ -252,12 +252,6 @@ TEST_F(PagingModel, MarksCursorAndTypedNamesStayWithTheirRecordsWhileTheHostsLis
         step << "Schritt " << n << " (Fenster ab " << sheet.lGetWindowOffset() << ", Cursor " << sheet.lGetCursorRow()
              << "): ";
         int action = std::uniform_int_distribution<int>(0, 13)(random);
-        // While the user types, the user may mark, pick and scroll, and the host may change its
-        // list; an editor whose row the window no longer holds (the first typed character's
-        // quick find pages the window when the list is sorted) is confirmed first.
-        long edited = truth.edited != 0 ? RowOf(truth.edited) - sheet.lGetWindowOffset() : 0;
-        if (EditorOpen() && (edited < 1 || edited > sheet.lGetMaxRow()))
-            action = 10;
         switch (action) {
         case 0:
         case 1:
