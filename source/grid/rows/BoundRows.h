@@ -86,7 +86,7 @@ public:
     CRowMarks outside;              // marks of rows a paging window does not hold
     std::map<long, long> records;   // row values of bound rows a paging window does not show
     CWaitingValue waiting;          // the value behind the posted notice
-    static const long kUnknownTotal = 1000000000;
+    static constexpr long kUnknownTotal = 1000000000;
     long lTotal = 0;                // rows of a paged list (kUnknownTotal while not known)
     int bTotalKnown = 0;
 
