@@ -27,16 +27,16 @@ void CQorSheet::vKeepWaitingValue()
         lFillRows(row, row);
 }
 
-// The row of the waiting value's record among the rows first..last of the window: the row that
-// carries its row value, or, where rows carry none, the notice's row.
+// The row of the waiting value's record among the rows first..last of the window: the notice's
+// row while it carries the record's row value (or the rows carry none; rows may share a row
+// value), else the row that carries it.
 long CQorSheet::lWaitingRow(long first, long last) const
 {
-    long record = m_bound.waiting.lRecord;
-    if (record == 0) {
-        long row = m_bound.notice.lRow;
-        return row >= first && row <= last && lWindowPos(row) >= 1 ? row : 0;
-    }
-    for (long row = first; row <= last; ++row) {
+    long record = m_bound.waiting.lRecord, row = m_bound.notice.lRow;
+    bool held = row >= first && row <= last && lWindowPos(row) >= 1;
+    if (record == 0 || (held && m_rowData[lWindowPos(row)].lUserData == record))
+        return held ? row : 0;
+    for (row = first; row <= last; ++row) {
         long pos = lWindowPos(row);
         if (pos >= 1 && m_rowData[pos].lUserData == record)
             return row;

@@ -30,14 +30,22 @@ std::vector<std::pair<long, long>> CQorSheet::KnownRecords() const
 
 // The window pages through the list a whole window at a time, so that the host fills every row
 // read; the rows the window held at its start are filled again, as the host's list may have
-// changed under them. The list's length is found anew at its end.
+// changed under them. The list's length is found anew at its end (a list shorter than the window
+// ends with the first fill). A record met twice has the row -1. A window without rows (an empty
+// list) has nothing to walk.
 long CQorSheet::lWalkList(long value, std::map<long, long>& rows)
 {
     long found = 0, size = m_lMaxRow - m_lFrozenRows;
+    if (size <= 0)
+        return 0;
     m_bound.bTotalKnown = 0;
     m_bound.lTotal = CBoundRows::kUnknownTotal;
     vPageWindowTo(0);
-    lFillRows(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow));
+    long first = lListRow(m_lFrozenRows + 1), filled = lFillRows(first, lListRow(m_lMaxRow));
+    if (filled < lListRow(m_lMaxRow)) {
+        m_bound.lTotal = std::max(filled, first - 1);
+        m_bound.bTotalKnown = 1;
+    }
     for (long offset = 0; size > 0; offset += size) {
         vPageWindowTo(offset);
         for (long pos = m_lFrozenRows + 1; pos <= m_lMaxRow && lListRow(pos) <= lLastRow(); ++pos) {
@@ -45,8 +53,8 @@ long CQorSheet::lWalkList(long value, std::map<long, long>& rows)
             if (found == 0 && value != 0 && record == value)
                 found = lListRow(pos);
             auto asked = rows.find(record);
-            if (asked != rows.end() && asked->second == 0)
-                asked->second = lListRow(pos);
+            if (asked != rows.end())
+                asked->second = asked->second == 0 ? lListRow(pos) : -1;
         }
         if (m_bound.bTotalKnown && lListRow(m_lMaxRow) >= m_bound.lTotal)
             break;
@@ -62,14 +70,24 @@ long CQorSheet::lRebindToList(long value)
     std::map<long, long> listRows;
     for (const auto& record : known)
         listRows.emplace(record.second, 0);
+    long cursorRecord = m_bound.lCursorRecordNow();
+    if (cursorRecord != 0)
+        listRows.emplace(cursorRecord, 0);
     long found = lWalkList(value, listRows);
-    for (auto& record : known)
-        record.second = listRows[record.second];
-    CRowMap map(known);
+    // A row value the host's list carries at several rows names none of them.
+    std::vector<std::pair<long, long>> placed;
+    for (const auto& record : known)
+        if (listRows[record.second] >= 0)
+            placed.emplace_back(record.first, listRows[record.second]);
+    CRowMap map(placed);
     // Every mark out of the window (by the grid's numbering), onto the host's rows, and into the
     // window as it stands after the walk.
     m_bound.vMarksLeaveWindow(m_lFrozenRows + 1, m_lMaxRow, m_lWindowOffset);
     m_bound.vRemap(map);
+    // The cursor goes with the record it went onto (the row may have shown another one before).
+    long cursorRow = cursorRecord != 0 ? listRows[cursorRecord] : 0;
+    if (cursorRow > 0)
+        m_bound.vCursorOnto(cursorRow, cursorRecord);
     m_bound.records.clear();
     for (const auto& record : records) {
         long row = map.lNewRow(record.first);

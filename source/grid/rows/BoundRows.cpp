@@ -36,7 +36,9 @@ long CBoundRows::lCursorAfter(const CRowMove& move) const
 void CBoundRows::vFollow(const CRowMove& move, bool listTotal)
 {
     bool erase = move.kind == CRowMove::kErase;
+    long cursor = lCursor;
     lCursor = lCursorAfter(move);
+    lCursorRecordRow = lCursorRecordRow == cursor && move.lNewRow(cursor) == lCursor ? lCursor : 0;
     lAnchor = lFollowingRow(move, lAnchor);
     if (lEdit > 0)
         lEdit = move.lNewRow(lEdit);

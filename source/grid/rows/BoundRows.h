@@ -71,6 +71,14 @@ public:
     void vRemap(const CRowMap& map);
     // No row outside the window is marked or known any more.
     void vForgetOutside();
+    // The cursor goes onto the row, which shows the record with the row value (0: none).
+    void vCursorOnto(long row, long record)
+    {
+        lCursor = lCursorRecordRow = row;
+        lCursorRecord = record;
+    }
+    // The row value of the record the cursor went onto, while the cursor stays with it (0: none).
+    long lCursorRecordNow() const { return lCursorRecordRow == lCursor ? lCursorRecord : 0; }
     // Columns moved: the column the notice names follows its column (0 for a deleted one).
     template <class Fn> void vNoticeFollowsCols(Fn newCol)
     {
@@ -80,6 +88,8 @@ public:
 
     long lCursor = 1;
     long lAnchor = 1;
+    long lCursorRecord = 0;         // the row value the cursor's row showed when the cursor went there
+    long lCursorRecordRow = 0;      // that row, as it followed the moves of the list (0: lost)
     long lEdit = 0;                 // the open editor's row; 0 without one or when it was erased
     long lEditRecord = 0;           // the row value that row carried when the editor opened
     SS_CELLNOTIFY notice = {};      // what WM_SS_CELLCHANGE of an editor points to

@@ -1,4 +1,5 @@
 #include "grid/rows/RowMap.h"
+#include <algorithm>
 #include <climits>
 #include <iterator>
 
@@ -12,8 +13,11 @@ CRowMap::CRowMap(const std::vector<std::pair<long, long>>& known)
             continue;
         }
         long moved = row.first - row.second;
-        if (moved < shift)
+        if (moved < shift) {
+            if (moved >= 0)
+                m_apart[row.first] = row.second;
             continue;
+        }
         if (moved != shift)
             m_shift[row.first] = shift = moved;
     }
@@ -32,19 +36,23 @@ long CRowMap::lNewRow(long row) const
 
 long CRowMap::lFollowingRow(long row) const
 {
-    return row - lShiftAt(row);
+    auto apart = m_apart.find(row);
+    return apart != m_apart.end() ? apart->second : row - lShiftAt(row);
 }
 
 long CRowMap::lPieceEnd(long row) const
 {
-    if (m_gone.count(row))
+    if (m_gone.count(row) || m_apart.count(row))
         return row;
     long end = LONG_MAX;
     auto shift = m_shift.upper_bound(row);
     if (shift != m_shift.end())
         end = shift->first - 1;
     auto gone = m_gone.upper_bound(row);
-    if (gone != m_gone.end() && *gone - 1 < end)
-        end = *gone - 1;
+    if (gone != m_gone.end())
+        end = std::min(end, *gone - 1);
+    auto apart = m_apart.upper_bound(row);
+    if (apart != m_apart.end())
+        end = std::min(end, apart->first - 1);
     return end;
 }

@@ -3,9 +3,12 @@
 // of it without telling the grid which. It is built from the rows whose records the grid knows
 // (by their row values) and the rows the host's list has for them now: a known row whose record
 // the list no longer has is gone; every other row moves like the nearest known row before it
-// (rows after a gone row move up by one more). A known row that would come before a row above it
-// shows a record the host's list has further down than the grid's numbering: the grid filled it
-// while the two disagreed, and it counts as not known.
+// (rows after a gone row move up by one more). A known row that moved up by less than the rows
+// before it shows a record the host's list has further down than the grid's numbering (the grid
+// filled it while the two disagreed): what is bound to it goes to its record's row, and the rows
+// after it move like the known rows before it. A known row whose record the list has further down
+// than the row itself follows the rows before it: the host inserted records above it that the
+// grid is still to be told of.
 #include <map>
 #include <set>
 #include <utility>
@@ -28,4 +31,5 @@ private:
     long lShiftAt(long row) const;
     std::map<long, long> m_shift;   // from this row on, rows move up by the amount
     std::set<long> m_gone;
+    std::map<long, long> m_apart;   // known rows out of step with the rows before them: their rows
 };

@@ -819,6 +819,8 @@ protected:
     void vToggleMark(bool rows, long index);
     void vMarkRange(long from, long to, bool rows, short mark);
     void vMoveInMode(long col, long row, long extCols, long extRows);
+    // The cursor goes onto the row, with the record the row shows.
+    void vCursorOnto(long row);
     void vShiftRows(long target);
     // Keys.
     bool bKeySwallowed(UINT vk);
@@ -955,8 +957,8 @@ protected:
     long lRebindToList(long value);
     // The rows whose records the grid knows, with their row values, in ascending order.
     std::vector<std::pair<long, long>> KnownRecords() const;
-    // Pages through the host's whole list: sets the row of each record asked for in rows and
-    // returns the first row carrying value (0: none).
+    // Pages through the host's whole list: sets the row of each record asked for in rows (-1 for
+    // one the list carries at several rows) and returns the first row carrying value (0: none).
     long lWalkList(long value, std::map<long, long>& rows);
     void vWindowOnRecords(long offset, long base);
     void vFillWindowEnd();

@@ -7,11 +7,12 @@
 #include "grid/rows/RowMap.h"
 
 namespace {
-// Rows 10 and 20 known and found at 10 and 19, row 30 known and gone, row 40 found at 38, and
-// row 50 shows a record the list has at 50 (ahead of the rows before it).
+// Rows 10 and 20 known and found at 10 and 19, row 30 known and gone, row 40 found at 38, row 50
+// shows a record the list has at 50 (ahead of the rows before it), and row 60 one the list has at
+// 61 (behind them: an insert the grid is still to be told of).
 CRowMap Map()
 {
-    return CRowMap({{10, 10}, {20, 19}, {30, 0}, {40, 38}, {50, 50}});
+    return CRowMap({{10, 10}, {20, 19}, {30, 0}, {40, 38}, {50, 50}, {60, 61}});
 }
 }
 
@@ -22,8 +23,9 @@ TEST(RowMap, KnownRowsGoToTheirRecordsAndTheOthersMoveLikeTheKnownRowBeforeThem)
         long row, newRow, following, pieceEnd;
     } rows[] = {
         {1, 1, 1, 19},     {10, 10, 10, 19}, {19, 19, 19, 19}, {20, 19, 19, 29}, {29, 28, 28, 29},
-        {30, 0, 29, 30},   {31, 29, 29, LONG_MAX}, {39, 37, 37, LONG_MAX}, {40, 38, 38, LONG_MAX},
-        {50, 48, 48, LONG_MAX}, {900, 898, 898, LONG_MAX},
+        {30, 0, 29, 30},   {31, 29, 29, 49}, {39, 37, 37, 49}, {40, 38, 38, 49},
+        {49, 47, 47, 49},  {50, 50, 50, 50}, {51, 49, 49, LONG_MAX}, {60, 58, 58, LONG_MAX},
+        {900, 898, 898, LONG_MAX},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(r.newRow, map.lNewRow(r.row)) << r.row;
@@ -46,6 +48,7 @@ TEST(RowMap, EverythingBoundToRowsFollowsTheMap)
     bound.waiting.bWaiting = true;
     bound.outside.Set(5, 35, true);
     bound.outside.Set(40, 40, true);
+    bound.outside.Set(49, 51, true);
     bound.vRemap(Map());
     EXPECT_EQ(29, bound.lCursor);
     EXPECT_EQ(43, bound.lAnchor);
@@ -57,6 +60,8 @@ TEST(RowMap, EverythingBoundToRowsFollowsTheMap)
     std::vector<long> expected;
     for (long row = 5; row <= 33; ++row)
         expected.push_back(row);
-    expected.push_back(38);
-    EXPECT_EQ(expected, marked) << "5..19 stay, 20..29 move up by one, 30 goes, 31..35 move up by two";
+    for (long row : {38, 47, 49, 50})
+        expected.push_back(row);
+    EXPECT_EQ(expected, marked) << "5..19 stay, 20..29 move up by one, 30 goes, 31..35 and 49 and 51 move up by "
+                                   "two, 50 goes to its record's row";
 }

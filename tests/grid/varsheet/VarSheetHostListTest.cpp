@@ -2,6 +2,7 @@
 // the user typed, the marks and the cursor stay with their records, and the window shows every
 // record of the host's list once, whatever the host inserts or deletes, in or outside the window.
 #include "PagingHost.h"
+#include <algorithm>
 
 namespace {
 class HostList : public PagingHostTest {
@@ -17,6 +18,30 @@ protected:
     {
         for (long value : values)
             MarkWithSpace(value);
+    }
+    // The marked rows (records may share a row value).
+    std::set<long> MarkedRows()
+    {
+        std::vector<long> rows((size_t)std::max(sheet.lGetSelCount(), 0L));
+        sheet.vGetSelItems(rows.data());
+        return {rows.begin(), rows.end()};
+    }
+    // The cursor on each row, its mark toggled with the space bar.
+    void MarkRows(const std::vector<long>& rows)
+    {
+        for (long row : rows) {
+            sheet.vScrollToRow(row);
+            sheet.vMoveCursor(Col(sheet, DEF_NAME), row, 0, 0, 1);
+            ::SetFocus(sheet.m_hWnd);
+            Key(VK_SPACE);
+        }
+    }
+    // The host gives the record at row the row value of another record (rows share it).
+    void ShareRowValue(long row, long value)
+    {
+        List()[row - 1].value = value;
+        sheet.vScrollToRow(Size());
+        sheet.vScrollToRow(1);
     }
 };
 
@@ -201,4 +226,142 @@ TEST_F(HostList, TypingIntoACellOfASortedPagingSheetLeavesTheWindowWhereItIs)
     Key(VK_RETURN);
     EXPECT_EQ("neu", NameOf(1500));
     EXPECT_TRUE(WindowShowsList());
+}
+
+// Records may share a row value (the rows of one booking). The user marked records and put the
+// cursor on one; the host takes a record above the window out of its list and has the sheet
+// delete it: every mark and the cursor stay on their rows' records, the rows after the deleted
+// one a row further up, whether the records sharing a value are in the window or one of them is
+// marked outside it.
+TEST_F(HostList, RecordsSharingARowValueLeaveTheMarksAndTheCursorOnTheirRecords)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<long, long>> shared;   // (row, the row value it gets)
+        long deleted;
+    } cases[] = {
+        {"Zeilen 450 und 500 im Fenster", {{450, 7}, {500, 7}}, 1100},
+        {"Zeile 100 wie die markierte Zeile 800", {{100, 1800}}, 1300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartList();
+        for (const auto& shared : c.shared)
+            ShareRowValue(shared.first, shared.second);
+        MarkRows({800, 900, 550});
+        sheet.vScrollToRow(1);
+        sheet.vScrollToRow(500);
+        ASSERT_EQ(350, sheet.lGetWindowOffset());
+        ASSERT_EQ((std::set<long>{550, 800, 900}), MarkedRows());
+        long gone = RowOf(c.deleted);
+        HostRemoves(c.deleted);
+        EXPECT_EQ(-1, sheet.DeleteRow(c.deleted, 0));
+        EXPECT_EQ((std::set<long>{549, 799, 899}), MarkedRows()) << "geloescht: Zeile " << gone;
+        EXPECT_EQ(549, sheet.lGetCursorRow());
+        EXPECT_TRUE(WindowShowsList());
+    }
+}
+
+// The user types "neu" into record 2000, the list's last row, which shares its row value with
+// record 1999 before it; the host inserts a record above and pages to the list's start before
+// the change notice arrives. The host reads "neu" for record 2000, and record 1999 keeps its name.
+TEST_F(HostList, AValueTypedIntoOneOfTwoRecordsSharingARowValueReachesThatRecord)
+{
+    ShareRowValue(999, 2000);
+    sheet.vScrollToRow(1000);
+    ASSERT_EQ(700, sheet.lGetWindowOffset());
+    sheet.vMoveCursor(Col(sheet, DEF_NAME), 1000, 0, 0, 1);
+    ::SetFocus(sheet.m_hWnd);
+    for (char ch : std::string("NEU"))
+        Key((UINT)ch);
+    ASSERT_TRUE(EditorOpen());
+    HostInserts(900, 5001);
+    sheet.vInsertListRow(900);
+    sheet.vScrollToRow(1);
+    Pump();
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ("neu", List()[1000].name);
+    EXPECT_EQ("Kunde 1999", List()[999].name);
+    sheet.vScrollToRow(1001);
+    EXPECT_TRUE(WindowShowsList());
+}
+
+// The grid shows rows it filled from the host's list after the host took records out of it and
+// before it had the sheet delete them: the host picked a record (the window paged to it), or gave
+// a marked record outside the window a new row value. When the host then has the sheet delete
+// the records, the cursor and the marks stay on the records the user saw them on, also where the
+// host put the cursor on a row that had a marked record the host took out.
+TEST_F(HostList, RowsFilledBeforeTheHostToldOfADeleteKeepWhatIsBoundToThemOnTheirRecords)
+{
+    const struct {
+        const char* name;
+        std::vector<long> removed;
+        long picked;    // the record the host selects in between (0: none)
+        long renamed;   // the record the host gives a new row value (0: none)
+    } cases[] = {
+        {"ueber dem Fenster entfernt, 1950 gewaehlt", {1100}, 1950, 0},
+        {"im Fenster entfernt, 1950 gewaehlt", {1505}, 1950, 0},
+        {"1100 und 1800 entfernt, 1802 auf der Zeile von 1800 gewaehlt", {1100, 1800}, 1802, 0},
+        {"Satz 1800 bekommt einen neuen Zeilenwert", {1300}, 0, 1800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartList();
+        MarkAll({1100, 1520, 1800, 1900, 1510});
+        sheet.vScrollToRow(1);
+        sheet.vScrollToRow(500);
+        if (c.renamed != 0)
+            List()[RowOf(c.renamed) - 1].value = 9999;
+        for (long value : c.removed)
+            HostRemoves(value);
+        long cursor = 1510;
+        if (c.picked != 0) {
+            EXPECT_NE(0, sheet.SelectItemData(c.picked, 0));
+            cursor = c.picked;
+        }
+        for (long value : c.removed)
+            sheet.DeleteRow(value, 0);
+        // A record given a new row value is another record to the grid: its mark may go.
+        std::set<long> marked = MarkedRecords();
+        marked.erase(9999);
+        std::vector<long> gone = c.removed;
+        gone.push_back(c.renamed);
+        EXPECT_EQ(Without({1100, 1520, 1800, 1900, 1510}, gone), marked);
+        EXPECT_EQ(cursor, CursorRecord());
+        EXPECT_TRUE(WindowShowsList());
+    }
+}
+
+// The host takes every record out of its list but the ones kept and has the sheet delete each, in
+// an order of its own: the sheet ends with the records kept, with their marks and the cursor.
+TEST_F(HostList, AListTheHostEmptiesEndsWithTheRecordsItKept)
+{
+    const std::vector<long> kept[] = {{}, {1500, 1900}};
+    for (const auto& keep : kept) {
+        SCOPED_TRACE(keep.size());
+        StartList();
+        MarkAll({1500, 1700, 1900});
+        sheet.vScrollToRow(500);
+        std::vector<long> removed;
+        for (const HostRecord& record : List())
+            if (std::find(keep.begin(), keep.end(), record.value) == keep.end())
+                removed.push_back(record.value);
+        for (long value : removed)
+            HostRemoves(value);
+        // Every other record from the list's start, then the rest from its end.
+        std::vector<long> order;
+        for (size_t i = 0; i < removed.size(); i += 2)
+            order.push_back(removed[i]);
+        for (long i = (long)removed.size() - (removed.size() % 2 == 0 ? 1 : 2); i >= 1; i -= 2)
+            order.push_back(removed[(size_t)i]);
+        ASSERT_EQ(removed.size(), order.size());
+        for (long value : order)
+            sheet.DeleteRow(value, 0);
+        EXPECT_EQ(Size(), sheet.lGetTotalRows());
+        EXPECT_TRUE(WindowShowsList());
+        EXPECT_EQ(Without({1500, 1700, 1900}, removed), MarkedRecords());
+        if (!keep.empty()) {
+            EXPECT_EQ(1900, CursorRecord());
+        }
+    }
 }
