@@ -45,6 +45,7 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
     vSetMaxRow(m_bound.bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
     m_bLayoutValid = 0;
     m_lWindowOffset = 0;
+    m_lTailFilled = 0;
     m_pfnFill = pfnFill;
     if (pfnFill) {
         m_bPaging = 1;
@@ -77,6 +78,7 @@ void CQorSheet::vSetWindowRows(long rows)
         vAddLines(true, size + 1, rows - size);
         m_bound.vMarksEnterWindow(size + 1, rows, m_lWindowOffset);
     } else if (rows < size) {
+        m_lTailFilled = std::max(m_lTailFilled - (size - rows), 0L);
         vCloseEditBefore(true, rows + 1);
         m_bound.vMarksLeaveWindow(rows + 1, size, m_lWindowOffset);
         vDropLines(true, rows + 1, size - rows);
@@ -96,6 +98,7 @@ void CQorSheet::vShiftWindow(long shift)
 {
     vCloseEditLeaving(shift);
     long size = m_lMaxRow;
+    m_lTailFilled = m_nListDeletes > 0 ? std::min(std::max(m_lTailFilled + shift, 0L), size) : 0;
     m_bPaging = 0;
     if (shift < 0) {
         long s = -shift;
@@ -247,6 +250,7 @@ void CQorSheet::vDeleteListRow(long row)
         vDeleteRows(row, 1);
         return;
     }
+    CListDelete deleting(*this);
     long pos = lWindowPos(row);
     if (row < 1 || (m_bound.bTotalKnown && row > m_bound.lTotal))
         return;
@@ -257,6 +261,8 @@ void CQorSheet::vDeleteListRow(long row)
             vRowsMoved(CRowMove::Erase(row, 1));
         return;
     }
+    if (pos > m_lMaxRow - m_lTailFilled)
+        --m_lTailFilled;
     vDeleteRows(pos, 1);
     vFillWindowEnd();
     vRereadStaleTail();
@@ -272,6 +278,7 @@ void CQorSheet::vFillWindowEnd()
     if (m_lMaxRow >= kWindowRows || end >= m_bound.lTotal)
         return;
     vSetWindowRows(m_lMaxRow + 1);
+    ++m_lTailFilled;
     if (lFillRows(end + 1, end + 1) < end + 1 && !m_bound.bTotalKnown) {
         m_bound.lTotal = end;
         m_bound.bTotalKnown = 1;
@@ -284,6 +291,10 @@ void CQorSheet::vFillWindowEnd()
 // has no record for stay empty, and a record shows twice, the one before it not at all. The empty
 // rows are read again, and the rows from the earlier place of a doubled record on, until none
 // doubles a row before it; once the grid is told of every record, they show what the list holds.
+// Only rows filled at the end after deletes are read again: a record that doubles a row before
+// them comes from a host whose list has a record the grid has not been told of yet (an insert
+// it tells next, or a record it deletes after telling the grid), and reading the rows again
+// from there would show the window's records at the wrong rows.
 void CQorSheet::vRereadStaleTail()
 {
     long pos = lLastFilledPos();
@@ -295,7 +306,7 @@ void CQorSheet::vRereadStaleTail()
         long record = m_rowData[pos].lUserData, twin = pos - 1;
         while (twin > m_lFrozenRows && m_rowData[twin].lUserData != record)
             --twin;
-        if (record == 0 || twin <= m_lFrozenRows)
+        if (record == 0 || twin <= std::max(m_lFrozenRows, m_lMaxRow - m_lTailFilled))
             return;
         lFillRows(lListRow(twin), lListRow(m_lMaxRow));
         pos = twin;
@@ -325,6 +336,8 @@ void CQorSheet::vInsertListRow(long row)
         return;
     long pos = row - m_lWindowOffset;
     if (pos > m_lFrozenRows && (pos <= m_lMaxRow || (pos == m_lMaxRow + 1 && m_lMaxRow < kWindowRows))) {
+        if (pos > m_lMaxRow - m_lTailFilled)
+            ++m_lTailFilled;
         vInsertRows(pos, 1);
         if (m_lMaxRow > kWindowRows)
             vSetWindowRows(kWindowRows);

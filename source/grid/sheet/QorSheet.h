@@ -888,6 +888,11 @@ protected:
     // Paging and sums state.
     int m_bPaging;
     long m_lWindowOffset;
+    // The rows at the window's end the host filled after deletes in the window (and the rows
+    // paged in while the grid carried out a delete), since the window last paged otherwise: they
+    // may show records further down the host's list than the grid's numbering.
+    long m_lTailFilled = 0;
+    int m_nListDeletes = 0;         // the host's deletes the grid is carrying out
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
     struct SumRecord {
@@ -944,6 +949,17 @@ protected:
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
+    // Counts a host's delete while the grid carries it out (m_nListDeletes).
+    class CListDelete {
+    public:
+        explicit CListDelete(CQorSheet& sheet) : m_sheet(sheet) { ++m_sheet.m_nListDeletes; }
+        ~CListDelete() { --m_sheet.m_nListDeletes; }
+        CListDelete(const CListDelete&) = delete;
+        CListDelete& operator=(const CListDelete&) = delete;
+
+    private:
+        CQorSheet& m_sheet;
+    };
     void vDeleteListRow(long row);
     void vInsertListRow(long row);
     void vListRowGoneAbove();
@@ -963,7 +979,8 @@ protected:
     void vWindowOnRecords(long offset, long base);
     void vFillWindowEnd();
     // The rows at the window's end the host left empty read again, and the rows from a record
-    // shown twice on, as long as one of them doubles an earlier row.
+    // shown twice on, as long as one of them doubles an earlier row of those the host filled
+    // after deletes (m_lTailFilled).
     void vRereadStaleTail();
     long lLastFilledPos() const;
     void vGrowWindowUp();

@@ -203,6 +203,7 @@ short CVarSheet::DeleteRow(long rowValue, int select)
         row = lRebindToList(rowValue);
     if (row == 0)
         return -1;
+    CListDelete deleting(*this);
     long base = lGetBaseRow();
     SubtractRow(row);
     vDeleteListRow(row);

@@ -332,6 +332,41 @@ TEST_F(HostList, RowsFilledBeforeTheHostToldOfADeleteKeepWhatIsBoundToThemOnThei
     }
 }
 
+// The host deletes record 1500 in the window (rows 351..650) and inserts record 5001 at row 520,
+// and tells the sheet of the delete first and then of the insert: the window shows every record
+// of the list once, at its row.
+TEST_F(HostList, AnInsertTheHostTellsAfterADeleteShowsTheListAtItsRows)
+{
+    sheet.vScrollToRow(500);
+    ASSERT_EQ(350, sheet.lGetWindowOffset());
+    HostRemoves(1500);
+    HostInserts(520, 5001);
+    EXPECT_EQ(0, sheet.DeleteRow(1500, 0));
+    sheet.vInsertListRow(520);
+    EXPECT_TRUE(WindowShowsList());
+}
+
+// A host that has the sheet delete record 1500 in the window before it takes the record out of
+// its list: the rows of the window keep their records (the last one, which the host filled while
+// its list still had the record, shows the list's once the window reads it again), and the marks
+// stay on their records.
+TEST_F(HostList, ADeleteTheHostTellsBeforeItTakesTheRecordOutKeepsTheWindowOnItsRecords)
+{
+    MarkAll({1520, 1600, 1510});
+    sheet.vScrollToRow(1);
+    sheet.vScrollToRow(500);
+    ASSERT_EQ(350, sheet.lGetWindowOffset());
+    EXPECT_EQ(0, sheet.DeleteRow(1500, 0));
+    HostRemoves(1500);
+    for (long row = 351; row < 650; ++row)
+        ASSERT_EQ(List()[row - 1].value, sheet.lGetRowUserData(row)) << "Zeile " << row;
+    EXPECT_EQ((std::set<long>{1520, 1600, 1510}), MarkedRecords());
+    EXPECT_EQ(1510, CursorRecord());
+    sheet.vScrollToRow(1);
+    sheet.vScrollToRow(500);
+    EXPECT_TRUE(WindowShowsList());
+}
+
 // The host takes every record out of its list but the ones kept and has the sheet delete each, in
 // an order of its own: the sheet ends with the records kept, with their marks and the cursor.
 TEST_F(HostList, AListTheHostEmptiesEndsWithTheRecordsItKept)
@@ -364,4 +399,23 @@ TEST_F(HostList, AListTheHostEmptiesEndsWithTheRecordsItKept)
             EXPECT_EQ(1900, CursorRecord());
         }
     }
+}
+
+// The view reaches past the window's end (the window holds rows 1..300, the view starts at row
+// 292), and the host takes two records in the window out of its list and has the sheet delete
+// them: the first delete pages rows in from the list that still lacks the second record, and
+// after the second the window shows every record of the list once.
+TEST_F(HostList, TwoRecordsTheHostTookOutWhileTheViewReachesPastTheWindowLeaveTheListShownOnce)
+{
+    sheet.SelectItemData(2000, 0);
+    sheet.vSetSel(19, 1);
+    ASSERT_EQ(0, sheet.lGetWindowOffset());
+    ASSERT_EQ(292, sheet.lGetBaseRow());
+    HostRemoves(1189);
+    HostRemoves(1004);
+    EXPECT_EQ(0, sheet.DeleteRow(1004, 0));
+    EXPECT_EQ(0, sheet.DeleteRow(1189, 0));
+    EXPECT_TRUE(WindowShowsList());
+    EXPECT_EQ((std::set<long>{1019}), MarkedRecords());
+    EXPECT_EQ(2000, CursorRecord());
 }
