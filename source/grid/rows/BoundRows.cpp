@@ -118,4 +118,5 @@ void CBoundRows::vForgetOutside()
 {
     outside.Clear();
     records.clear();
+    lCursorRecordRow = 0;
 }

@@ -69,7 +69,7 @@ public:
     // The host's list changed without telling the grid: everything moves onto the rows the map
     // gives; what was bound to a gone row goes (the cursor and the anchor to the row after it).
     void vRemap(const CRowMap& map);
-    // No row outside the window is marked or known any more.
+    // No row outside the window is marked or known any more, nor the cursor's record.
     void vForgetOutside();
     // The cursor goes onto the row, which shows the record with the row value (0: none).
     void vCursorOnto(long row, long record)

@@ -63,6 +63,12 @@ void PagingHostTest::StartList()
     Pump();
 }
 
+void PagingHostTest::ReloadList()
+{
+    sheet.vSetCallbackMode(FillFromHost, Size());
+    Pump();
+}
+
 void PagingHostTest::TearDown()
 {
     sheet.DestroyWindow();

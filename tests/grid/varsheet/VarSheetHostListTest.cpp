@@ -419,3 +419,18 @@ TEST_F(HostList, TwoRecordsTheHostTookOutWhileTheViewReachesPastTheWindowLeaveTh
     EXPECT_EQ((std::set<long>{1019}), MarkedRecords());
     EXPECT_EQ(2000, CursorRecord());
 }
+
+// The cursor on record 1500; the host loads its list again in the other order and starts the
+// sheet paging anew over it (the cursor goes to row 1, record 2000), then takes record 1200 out
+// and has the sheet delete it: the cursor stays on record 2000.
+TEST_F(HostList, TheCursorOfAListLoadedAgainStaysOnItsRecordWhenTheHostDeletesOne)
+{
+    ASSERT_EQ(500, sheet.SelectItemData(1500, 0));
+    std::reverse(List().begin(), List().end());
+    ReloadList();
+    ASSERT_EQ(2000, CursorRecord());
+    HostRemoves(1200);
+    EXPECT_EQ(-1, sheet.DeleteRow(1200, 0));
+    EXPECT_EQ(2000, CursorRecord());
+    EXPECT_TRUE(WindowShowsList());
+}
