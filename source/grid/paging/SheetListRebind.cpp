@@ -98,7 +98,7 @@ long CQorSheet::lRebindToList(long value)
     m_bound.vRowsFilled(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow), m_lWindowOffset);
     vWindowOnRecords(map.lFollowingRow(first) - (m_lFrozenRows + 1), map.lFollowingRow(base));
     // The window shows the host's list as it is now, at the rows the grid counts.
-    m_lTailFilled = 0;
+    m_lTailFilled = m_lHeadFilled = 0;
     return found;
 }
 

@@ -45,7 +45,7 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
     vSetMaxRow(m_bound.bTotalKnown ? std::min(total, kWindowRows) : kWindowRows);
     m_bLayoutValid = 0;
     m_lWindowOffset = 0;
-    m_lTailFilled = 0;
+    m_lTailFilled = m_lHeadFilled = 0;
     m_pfnFill = pfnFill;
     if (pfnFill) {
         m_bPaging = 1;
@@ -79,6 +79,7 @@ void CQorSheet::vSetWindowRows(long rows)
         m_bound.vMarksEnterWindow(size + 1, rows, m_lWindowOffset);
     } else if (rows < size) {
         m_lTailFilled = std::max(m_lTailFilled - (size - rows), 0L);
+        m_lHeadFilled = std::min(m_lHeadFilled, std::max(rows - m_lFrozenRows, 0L));
         vCloseEditBefore(true, rows + 1);
         m_bound.vMarksLeaveWindow(rows + 1, size, m_lWindowOffset);
         vDropLines(true, rows + 1, size - rows);
@@ -98,7 +99,9 @@ void CQorSheet::vShiftWindow(long shift)
 {
     vCloseEditLeaving(shift);
     long size = m_lMaxRow;
-    m_lTailFilled = m_nListDeletes > 0 ? std::min(std::max(m_lTailFilled + shift, 0L), size) : 0;
+    bool deleting = m_nListDeletes > 0;
+    m_lTailFilled = deleting ? std::min(std::max(m_lTailFilled + shift, 0L), size) : 0;
+    m_lHeadFilled = deleting ? std::min(std::max(m_lHeadFilled - shift, 0L), size) : 0;
     m_bPaging = 0;
     if (shift < 0) {
         long s = -shift;
@@ -263,6 +266,8 @@ void CQorSheet::vDeleteListRow(long row)
     }
     if (pos > m_lMaxRow - m_lTailFilled)
         --m_lTailFilled;
+    if (pos <= m_lFrozenRows + m_lHeadFilled)
+        --m_lHeadFilled;
     vDeleteRows(pos, 1);
     vFillWindowEnd();
     vRereadStaleTail();
@@ -338,6 +343,8 @@ void CQorSheet::vInsertListRow(long row)
     if (pos > m_lFrozenRows && (pos <= m_lMaxRow || (pos == m_lMaxRow + 1 && m_lMaxRow < kWindowRows))) {
         if (pos > m_lMaxRow - m_lTailFilled)
             ++m_lTailFilled;
+        if (pos <= m_lFrozenRows + m_lHeadFilled)
+            ++m_lHeadFilled;
         vInsertRows(pos, 1);
         if (m_lMaxRow > kWindowRows)
             vSetWindowRows(kWindowRows);
@@ -362,11 +369,19 @@ void CQorSheet::vListRowGoneAbove()
         vRowGoneAbove(m_lWindowOffset);
 }
 
+// The window's rows keep what they show: a host that took further records out of its list before
+// it tells the grid of them would fill them from rows its numbering has not got to. Only the rows
+// the host filled at the window's ends during deletes are read again: they came from a list that
+// already lacked this row.
 void CQorSheet::vRowGoneAbove(long row)
 {
     vRowsMoved(CRowMove::Erase(row, 1));
     --m_lWindowOffset;
-    lFillRows(lListRow(m_lFrozenRows + 1), m_lWindowOffset + m_lMaxRow);
+    long first = m_lFrozenRows + 1;
+    if (m_lHeadFilled > 0)
+        lFillRows(lListRow(first), lListRow(first + m_lHeadFilled - 1));
+    if (m_lTailFilled > 0)
+        lFillRows(lListRow(m_lMaxRow - m_lTailFilled + 1), lListRow(m_lMaxRow));
     vStripeWindow();
     vWindowMoved();
 }
@@ -384,6 +399,7 @@ void CQorSheet::vGrowWindowUp()
     m_bound.vMarksEnterWindow(at, at, m_lWindowOffset);
     if (m_lBaseRow >= at)
         m_lBaseRow = std::min(m_lBaseRow + 1, m_lMaxRow);
+    ++m_lHeadFilled;
     lFillRows(m_lWindowOffset + at, m_lWindowOffset + at);
     vStripeWindow();
     vWindowMoved();

@@ -892,6 +892,9 @@ protected:
     // paged in while the grid carried out a delete), since the window last paged otherwise: they
     // may show records further down the host's list than the grid's numbering.
     long m_lTailFilled = 0;
+    // The same at the window's start: the rows that came in there while the grid carried out a
+    // delete (the window that ends with the list grows up, or pages up).
+    long m_lHeadFilled = 0;
     int m_nListDeletes = 0;         // the host's deletes the grid is carrying out
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;

@@ -3,6 +3,8 @@
 // record of the host's list once, whatever the host inserts or deletes, in or outside the window.
 #include "PagingHost.h"
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 namespace {
 class HostList : public PagingHostTest {
@@ -140,16 +142,19 @@ TEST_F(HostList, InsertRowOfAPagingSheetAppendsTheRecordToTheList)
     }
 }
 
-// The window holds rows 351..650 (or 699..998, two rows short of the list's end) and the user
-// marked some records; the host takes several records out of its list (in the window, and above
-// and below it), then has the sheet delete each, in the order given. The window shows every record
-// of the list once, and the marks and the cursor stay on their records.
+// The window holds rows 351..650 (or 699..998, two rows short of the list's end, or the list's last
+// 300 rows) and the user marked some records; the host takes several records out of its list (in
+// the window, and above and below it), then tells the sheet of each, in the order given: it has
+// the sheet delete it by its row value, or (negative) tells the row the record has in the list
+// the sheet knows then. The window shows every record of the list once, and the marks and the
+// cursor stay on their records. (Rows that come in at the window's ends during the deletes come
+// from a list that still lacks records the sheet has not been told of.)
 TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWithItsMark)
 {
     const struct {
         long view;                  // the row the view is scrolled to from the list's start
         std::vector<long> marked;   // the last one gets the cursor
-        std::vector<long> deleted;  // in the order the host tells the sheet
+        std::vector<long> told;     // in the order the host tells the sheet
     } cases[] = {
         {500, {1500, 1510, 1505}, {1500, 1510}},
         {500, {1500, 1510, 1505}, {1510, 1500}},
@@ -159,23 +164,40 @@ TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWith
         {500, {1100, 1500, 1651, 1800, 1505}, {1800, 1500, 1100}},
         {848, {1750, 1990, 1800}, {1837, 1936, 1750}},
         {848, {1750, 1999, 1800}, {1999, 1750, 1837}},
+        {500, {1500, 1520}, {-1100, 1500}},
+        {500, {1500, 1520}, {-1100, -1500}},
+        {500, {1500, 1520}, {1500, -1100}},
+        {1000, {1990, 1910, 1950}, {-1989, -1922, -1108}},
+        {1000, {1990, 1910, 1950}, {-1989, 1922, -1108, -1990}},
     };
     for (const auto& c : cases) {
         std::string name;
-        for (long value : c.deleted)
-            name += " " + std::to_string(value);
-        SCOPED_TRACE("geloescht:" + name);
+        std::vector<long> removed;
+        std::map<long, long> rows;
+        for (long told : c.told) {
+            name += " " + std::to_string(told);
+            removed.push_back(std::abs(told));
+            rows[removed.back()] = removed.back() - 1000;
+        }
+        SCOPED_TRACE("gemeldet:" + name);
         StartList();
         MarkAll(c.marked);
         sheet.vScrollToRow(1);
         sheet.vScrollToRow(c.view);
-        ASSERT_EQ(c.view - 150, sheet.lGetWindowOffset());
-        for (long value : c.deleted)
+        ASSERT_EQ(std::min(c.view - 150, 700L), sheet.lGetWindowOffset());
+        for (long value : removed)
             HostRemoves(value);
-        for (long value : c.deleted)
-            sheet.DeleteRow(value, 0);
+        for (long told : c.told) {
+            long row = rows[std::abs(told)];
+            if (told < 0)
+                sheet.vDeleteListRow(row);
+            else
+                sheet.DeleteRow(told, 0);
+            for (auto& other : rows)
+                other.second -= other.second > row ? 1 : 0;
+        }
         EXPECT_TRUE(WindowShowsList());
-        EXPECT_EQ(Without({c.marked.begin(), c.marked.end()}, c.deleted), MarkedRecords());
+        EXPECT_EQ(Without({c.marked.begin(), c.marked.end()}, removed), MarkedRecords());
         EXPECT_EQ(c.marked.back(), CursorRecord());
     }
 }

@@ -1,9 +1,10 @@
 // A paging configurable sheet driven at random against a model of its host's list: the host
 // inserts records above, in and below the window (telling the sheet by the row) and appends them
 // with InsertRow, deletes one record (by its row value or its row) or takes several out of its
-// list before it has the sheet delete each by its row value, in any order; the user marks
-// records, moves the cursor, types into a record's name cell and confirms, and the list is
-// sorted, while the window pages about; any of it may happen while an editor is open. After every step the sheet must show what the list holds,
+// list before it has the sheet delete each by its row value or its row, in any order; the user
+// marks records, moves the cursor, types into a record's name cell and confirms, and the list is
+// sorted, while the window pages about; any of it may happen while an editor is open. After every
+// step the sheet must show what the list holds,
 // at the list's length, with the marks, the cursor and every typed name on their records (the
 // host saves what the change notice names, when the notice arrives). The seed is printed on
 // failure (QV_MODEL_SEED repeats a run); the run ends after its steps (QV_MODEL_STEPS, 400) or its
@@ -85,7 +86,8 @@ protected:
             sheet.vDeleteListRow(row);
     }
     // The host takes two to four records out of its list (above, in and below the window, marked
-    // ones more often), then has the sheet delete each by its row value, in any order.
+    // ones more often), then has the sheet delete each by its row value or by the row it has in the
+    // list the sheet knows then (an open editor is confirmed first), in any order.
     void HostDeletesSeveral()
     {
         std::vector<long> values;
@@ -98,16 +100,27 @@ protected:
                 continue;
             values.push_back(List()[row - 1].value);
         }
+        bool byRow = random() % 3 == 0;
+        if (byRow)
+            Confirm();
         step << "nimmt heraus:";
+        std::map<long, long> rows;   // the rows the records had in the list the sheet knows
+        for (long value : values)
+            rows[value] = RowOf(value);
         for (long value : values) {
             step << " " << RowOf(value) << " (" << value << ")";
             Forget(value);
         }
         std::shuffle(values.begin(), values.end(), random);
-        step << ", loescht in der Folge";
+        step << ", loescht in der Folge" << (byRow ? " nach Zeile" : "");
         for (long value : values) {
             step << " " << value;
-            sheet.DeleteRow(value, 0);
+            if (byRow)
+                sheet.vDeleteListRow(rows[value]);
+            else
+                sheet.DeleteRow(value, 0);
+            for (auto& row : rows)
+                row.second -= row.second > rows[value] ? 1 : 0;
         }
     }
     void HostInserts(int region)
