@@ -118,15 +118,16 @@ long CVarSheet::lWindowRowOf(long rowValue)
 }
 
 // The rows in the window first, without asking the host; in paging mode then the rest of the
-// list, each row paged in before its value is read. When no row carries the value, the window
-// goes back to where it stood, with its marks.
+// list, each row paged in before its value is read (a list of unknown length up to where the
+// host's rows end). When no row carries the value, the window goes back to where it stood, with
+// its marks.
 long CVarSheet::lFindRow(long rowValue)
 {
     long offset = bIsPaging() ? lGetWindowOffset() : 0;
     long found = lWindowRowOf(rowValue);
     if (found != 0 || !bIsPaging())
         return found;
-    for (long row = 1; row <= lLastRow(); ++row) {
+    for (long row = 1; row <= lLastRow() || !bIsTotalKnown(); ++row) {
         lCalcIndex(0, row);
         if (lGetRowUserData(row) == rowValue)
             return row;

@@ -63,9 +63,9 @@ void PagingHostTest::StartList()
     Pump();
 }
 
-void PagingHostTest::ReloadList()
+void PagingHostTest::ReloadList(bool totalKnown)
 {
-    sheet.vSetCallbackMode(FillFromHost, Size());
+    sheet.vSetCallbackMode(FillFromHost, totalKnown ? Size() : -1);
     Pump();
 }
 

@@ -32,8 +32,9 @@ protected:
     // The host's list anew (records 1001 to 2000), the sheet paging over it from row 1 without
     // marks.
     void StartList();
-    // The host starts the sheet paging anew over its list as it stands (a list it loaded again).
-    void ReloadList();
+    // The host starts the sheet paging anew over its list as it stands (a list it loaded again),
+    // telling the sheet the list's length or (totalKnown false) leaving it to be found.
+    void ReloadList(bool totalKnown = true);
     // The host's list; its shapes give a record's other fields by value % 5.
     std::vector<HostRecord>& List();
     long RowOf(long value) const;

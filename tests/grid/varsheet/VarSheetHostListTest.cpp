@@ -456,3 +456,25 @@ TEST_F(HostList, TheCursorOfAListLoadedAgainStaysOnItsRecordWhenTheHostDeletesOn
     EXPECT_EQ(2000, CursorRecord());
     EXPECT_TRUE(WindowShowsList());
 }
+
+// A paging list whose length the host leaves to be found (the window holds rows 1..300): the sheet
+// finds a record beyond the window by its row value, to select it, to update it, and to select a
+// record the host appended with InsertRow.
+TEST_F(HostList, ARecordBeyondTheWindowOfAListOfUnknownLengthIsFound)
+{
+    ReloadList(false);
+    ASSERT_FALSE(sheet.bIsTotalKnown());
+    EXPECT_EQ(900, sheet.SelectItemData(1900, 0));
+    EXPECT_EQ(1900, CursorRecord());
+    sheet.vScrollToRow(1);
+    sheet.vSetCurSel(1, 0);
+    TestRecord shape = ShapeOf(1950);
+    EXPECT_EQ(0, sheet.UpdateRow(1950, 1, &shape, sizeof shape));
+    EXPECT_EQ(1950, CursorRecord());
+    ReloadList(false);
+    HostInserts(1001, 2001);
+    shape = ShapeOf(2001);
+    EXPECT_EQ(0, sheet.InsertRow(2001, 1, &shape, sizeof shape));
+    EXPECT_EQ(2001, CursorRecord());
+    EXPECT_EQ(1001, sheet.lGetTotalRows());
+}
