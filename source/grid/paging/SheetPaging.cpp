@@ -3,6 +3,7 @@
 // mode a row's window position is the row itself.
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
+#include <map>
 
 namespace {
 const long kWindowRows = 300;
@@ -370,20 +371,38 @@ void CQorSheet::vListRowGoneAbove()
 }
 
 // The window's rows keep what they show: a host that took further records out of its list before
-// it tells the grid of them would fill them from rows its numbering has not got to. Only the rows
-// the host filled at the window's ends during deletes are read again: they came from a list that
-// already lacked this row.
+// it tells the grid of them would fill them from rows its numbering has not got to. Only rows the
+// host filled during deletes from a list that already lacked this row are read again: those at
+// the window's end, and those at its start that show a record shown again further down.
 void CQorSheet::vRowGoneAbove(long row)
 {
     vRowsMoved(CRowMove::Erase(row, 1));
     --m_lWindowOffset;
-    long first = m_lFrozenRows + 1;
-    if (m_lHeadFilled > 0)
-        lFillRows(lListRow(first), lListRow(first + m_lHeadFilled - 1));
+    long first = m_lFrozenRows + 1, head = lHeadAhead(m_lHeadFilled);
+    if (head > 0)
+        lFillRows(lListRow(first), lListRow(first + head - 1));
+    m_lHeadFilled = lHeadAhead(head);
     if (m_lTailFilled > 0)
         lFillRows(lListRow(m_lMaxRow - m_lTailFilled + 1), lListRow(m_lMaxRow));
     vStripeWindow();
     vWindowMoved();
+}
+
+// Of the first count rows after the frozen ones, those up to the last one that shows a record the
+// window shows again further down (a row that came in at the window's start from a list lacking
+// records above it): their count.
+long CQorSheet::lHeadAhead(long count) const
+{
+    std::map<long, long> shown;
+    for (long pos = m_lFrozenRows + 1; pos <= m_lMaxRow; ++pos)
+        ++shown[m_rowData[pos].lUserData];
+    long ahead = 0;
+    for (long n = 1; n <= count && m_lFrozenRows + n <= m_lMaxRow; ++n) {
+        long record = m_rowData[m_lFrozenRows + n].lUserData;
+        if (record != 0 && --shown[record] > 0)
+            ahead = n;
+    }
+    return ahead;
 }
 
 // The window that ends with the list lost a row: the row before the window comes in at its

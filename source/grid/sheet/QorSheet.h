@@ -986,6 +986,7 @@ protected:
     // after deletes (m_lTailFilled).
     void vRereadStaleTail();
     long lLastFilledPos() const;
+    long lHeadAhead(long count) const;
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);

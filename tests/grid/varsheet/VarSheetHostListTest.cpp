@@ -148,13 +148,15 @@ TEST_F(HostList, InsertRowOfAPagingSheetAppendsTheRecordToTheList)
 // the sheet delete it by its row value, or (negative) tells the row the record has in the list
 // the sheet knows then. The window shows every record of the list once, and the marks and the
 // cursor stay on their records. (Rows that come in at the window's ends during the deletes come
-// from a list that still lacks records the sheet has not been told of.)
+// from a list that still lacks records the sheet has not been told of; a record the host deleted
+// on its own before lets a row come in at the window's start from a list the sheet agreed with.)
 TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWithItsMark)
 {
     const struct {
         long view;                  // the row the view is scrolled to from the list's start
         std::vector<long> marked;   // the last one gets the cursor
         std::vector<long> told;     // in the order the host tells the sheet
+        long before = 0;            // a record the host deletes on its own first (0: none)
     } cases[] = {
         {500, {1500, 1510, 1505}, {1500, 1510}},
         {500, {1500, 1510, 1505}, {1510, 1500}},
@@ -169,6 +171,7 @@ TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWith
         {500, {1500, 1520}, {1500, -1100}},
         {1000, {1990, 1910, 1950}, {-1989, -1922, -1108}},
         {1000, {1990, 1910, 1950}, {-1989, 1922, -1108, -1990}},
+        {1000, {1990, 1910, 1960}, {-1874, -1258, -1008, -1699}, 1950},
     };
     for (const auto& c : cases) {
         std::string name;
@@ -185,6 +188,12 @@ TEST_F(HostList, RecordsTheHostTookOutTogetherLeaveEveryOtherRecordShownOnceWith
         sheet.vScrollToRow(1);
         sheet.vScrollToRow(c.view);
         ASSERT_EQ(std::min(c.view - 150, 700L), sheet.lGetWindowOffset());
+        if (c.before != 0) {
+            HostRemoves(c.before);
+            sheet.DeleteRow(c.before, 0);
+            for (auto& other : rows)
+                other.second -= other.second > c.before - 1000 ? 1 : 0;
+        }
         for (long value : removed)
             HostRemoves(value);
         for (long told : c.told) {
