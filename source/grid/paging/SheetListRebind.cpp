@@ -99,6 +99,7 @@ long CQorSheet::lRebindToList(long value)
     vWindowOnRecords(map.lFollowingRow(first) - (m_lFrozenRows + 1), map.lFollowingRow(base));
     // The window shows the host's list as it is now, at the rows the grid counts.
     m_lTailFilled = m_lHeadFilled = 0;
+    m_bListOutOfStep = false;
     return found;
 }
 

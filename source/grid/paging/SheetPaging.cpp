@@ -47,6 +47,7 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
     m_bLayoutValid = 0;
     m_lWindowOffset = 0;
     m_lTailFilled = m_lHeadFilled = 0;
+    m_bListOutOfStep = false;
     m_pfnFill = pfnFill;
     if (pfnFill) {
         m_bPaging = 1;
@@ -116,7 +117,8 @@ void CQorSheet::vShiftWindow(long shift)
             m_rowData[r].lUserData = 0;
         m_bound.vMarksEnterWindow(1, std::min(s, size), m_lWindowOffset);
         m_bPaging = 1;
-        lFillRows(m_lWindowOffset + 1, std::min(m_lWindowOffset + s, m_lWindowOffset + size));
+        long last = m_lWindowOffset + std::min(s, size);
+        lFillPagedRows(m_lWindowOffset + 1, last, s < size ? last + 1 : 0);
         vStripeWindow();
         return;
     }
@@ -132,7 +134,7 @@ void CQorSheet::vShiftWindow(long shift)
     m_bound.vMarksEnterWindow(std::max(size - t + 1, 1L), size, m_lWindowOffset);
     m_bPaging = 1;
     long first = std::max(m_lWindowOffset + size - t + 1, m_lWindowOffset + 1), last = m_lWindowOffset + size;
-    long filled = lFillRows(first, last);
+    long filled = lFillPagedRows(first, last, t < size ? first - 1 : 0);
     // A list of unknown length ends where the host's rows end. A known length stays: a host whose
     // rows end before it has taken records out of its list that it has not told the grid of yet.
     if (filled > m_bound.lTotal) {
@@ -142,6 +144,31 @@ void CQorSheet::vShiftWindow(long shift)
         m_bound.bTotalKnown = 1;
     }
     vStripeWindow();
+}
+
+// The kept row is not checked while the grid carries out a host's delete: the host's list may
+// lack records the grid has not been told of yet then, and the rows filled are looked after by
+// m_lTailFilled and m_lHeadFilled.
+long CQorSheet::lFillPagedRows(long first, long last, long kept)
+{
+    long filled = lFillRows(first, last);
+    if (kept != 0 && m_nListDeletes == 0 && !bRowInStep(kept))
+        m_bListOutOfStep = true;
+    return filled;
+}
+
+// A row the host's list no longer has, or that shows another record once the host filled it
+// again, goes on carrying its own row value, so that a walk through the list places what is bound
+// to it with its record. A row outside the window or without a row value tells nothing.
+bool CQorSheet::bRowInStep(long row)
+{
+    long pos = lWindowPos(row);
+    long record = pos > m_lFrozenRows ? m_rowData[pos].lUserData : 0;
+    if (record == 0)
+        return true;
+    bool inStep = lFillRows(row, row) >= row && m_rowData[pos].lUserData == record;
+    m_rowData[pos].lUserData = record;
+    return inStep;
 }
 
 // The caller has set the offset the shift leads to. An open editor whose row the shift lets go
@@ -332,6 +359,9 @@ long CQorSheet::lLastFilledPos() const
 // them, and a known total grows. At a window position (or right behind the window's last row) it
 // comes into the window, which the host fills, and the window keeps its size: the row pushed out
 // of its end puts its mark aside. Above the window the window moves down with its rows.
+// The window may have paged in rows from the host's list after the host put the row in and before
+// it told the grid: they already count the row, and moved down once more. Then the window's rows
+// are read again (what is bound to rows stays with the rows the grid counts).
 void CQorSheet::vInsertListRow(long row)
 {
     if (!m_bPaging) {
@@ -350,14 +380,27 @@ void CQorSheet::vInsertListRow(long row)
         if (m_lMaxRow > kWindowRows)
             vSetWindowRows(kWindowRows);
         lFillRows(row, row);
-        return;
+    } else {
+        vRowsMoved(CRowMove::Insert(row, 1));
+        if (pos <= m_lFrozenRows) {
+            ++m_lWindowOffset;
+            vStripeWindow();
+            vWindowMoved();
+        }
     }
-    vRowsMoved(CRowMove::Insert(row, 1));
-    if (pos <= m_lFrozenRows) {
-        ++m_lWindowOffset;
-        vStripeWindow();
-        vWindowMoved();
+    if (!bWindowInStepAfter(row)) {
+        m_bListOutOfStep = false;
+        lFillRows(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow));
     }
+}
+
+// Whether the window's rows after the row (absolute) follow the host's list: a window paged out
+// of step says no; else the first of them and the window's last row, filled again, tell (rows
+// paged in at either end, or the whole window).
+bool CQorSheet::bWindowInStepAfter(long row)
+{
+    long after = std::max(row + 1, lListRow(m_lFrozenRows + 1)), last = lListRow(m_lMaxRow);
+    return !m_bListOutOfStep && (after > last || (bRowInStep(after) && bRowInStep(last)));
 }
 
 // The host's list lost a row above the window, which the window's rows followed up: the window

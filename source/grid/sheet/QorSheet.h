@@ -895,6 +895,11 @@ protected:
     // The same at the window's start: the rows that came in there while the grid carried out a
     // delete (the window that ends with the list grows up, or pages up).
     long m_lHeadFilled = 0;
+    // The host's list was seen out of step with the window's rows: a row the window kept beside the
+    // rows it paged in showed another record when the host filled it too. The host changed its
+    // list before it told the grid, and the rows paged in since follow the host's numbering, not
+    // the grid's, until the grid is told.
+    bool m_bListOutOfStep = false;
     int m_nListDeletes = 0;         // the host's deletes the grid is carrying out
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
@@ -945,6 +950,13 @@ protected:
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
     void vCloseEditLeaving(long shift);
+    // The host fills the rows paged in, first..last, and the row kept beside them (0: none), whose
+    // record tells whether the host's list is still in step (m_bListOutOfStep).
+    long lFillPagedRows(long first, long last, long kept);
+    // The host fills the row (absolute) again: false when its list no longer shows the row's
+    // record there.
+    bool bRowInStep(long row);
+    bool bWindowInStepAfter(long row);
     // Rows of the list moved (absolute rows): everything bound to rows follows them.
     void vRowsMoved(const CRowMove& move);
     // The window's size over an unchanged list (rows come in or leave at its end).

@@ -196,7 +196,9 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
 // A host that takes records out of its list before it tells the sheet (the usual order) may have
 // taken out this one and others: what is bound to the records the sheet knows then goes to their
 // rows in the host's list, and a value the list no longer has is not deleted again. The view
-// stays on its rows.
+// stays on its rows. A window that paged in rows from the host's list after the host took the
+// record out shows them a row off once the record's row is deleted: then the sheet goes through
+// the host's list, what is bound to rows staying with the rows the sheet counts.
 short CVarSheet::DeleteRow(long rowValue, int select)
 {
     long row = bIsPaging() ? lWindowRowOf(rowValue) : lFindRow(rowValue);
@@ -206,8 +208,11 @@ short CVarSheet::DeleteRow(long rowValue, int select)
         return -1;
     CListDelete deleting(*this);
     long base = lGetBaseRow();
+    bool outOfStep = m_bListOutOfStep;
     SubtractRow(row);
     vDeleteListRow(row);
+    if (outOfStep)
+        lRebindToList(0);
     if (bIsPaging() && lGetBaseRow() != base)
         vScrollToRow(base);
     if (select && lGetMaxRow() >= 1)

@@ -487,3 +487,48 @@ TEST_F(HostList, ARecordBeyondTheWindowOfAListOfUnknownLengthIsFound)
     EXPECT_EQ(2001, CursorRecord());
     EXPECT_EQ(1001, sheet.lGetTotalRows());
 }
+
+// The window holds rows 351..650; record 1450 is marked there, and record 1760 by its row outside
+// the window, and the cursor is on record 1520. The host changes its list, and the window pages
+// before the host tells the sheet of the change: down to row 700 (the window keeps rows 551..650
+// and pages in the rest from the changed list, record 1760's mark with its row) or to row 800 (all
+// of it). Then the host tells the sheet. The window shows every record of the list once, and the
+// marks and the cursor stay on their records.
+TEST_F(HostList, AChangeTheHostTellsAfterTheWindowPagedLeavesEveryRecordOnItsRow)
+{
+    const struct {
+        const char* name;
+        long pagedTo;
+        long inserted;   // the row the host puts record 5001 at (0: none)
+        long removed;    // the record the host takes out (0: none)
+    } cases[] = {
+        {"1600 entfernt, zu 700", 700, 0, 1600},   {"1400 entfernt, zu 700", 700, 0, 1400},
+        {"1600 entfernt, zu 800", 800, 0, 1600},   {"Zeile 420 neu, zu 700", 700, 420, 0},
+        {"Zeile 420 neu, zu 800", 800, 420, 0},    {"Zeile 600 neu, zu 700", 700, 600, 0},
+        {"Zeile 680 neu, zu 700", 700, 680, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartList();
+        MarkWithSpace(1450);
+        sheet.vScrollToRow(1);
+        sheet.vScrollToRow(500);
+        ASSERT_EQ(350, sheet.lGetWindowOffset());
+        sheet.vSetSel(760, 1);
+        sheet.SelectItemData(1520, 0);
+        if (c.removed != 0)
+            HostRemoves(c.removed);
+        if (c.inserted != 0)
+            HostInserts(c.inserted, 5001);
+        sheet.vScrollToRow(c.pagedTo);
+        if (c.removed != 0)
+            sheet.DeleteRow(c.removed, 0);
+        if (c.inserted != 0)
+            sheet.vInsertListRow(c.inserted);
+        EXPECT_TRUE(WindowShowsList());
+        EXPECT_EQ(Without({1450, 1760}, {c.removed}), MarkedRecords());
+        EXPECT_EQ(1520, CursorRecord());
+        sheet.vScrollToRow(1);
+        EXPECT_TRUE(WindowShowsList());
+    }
+}

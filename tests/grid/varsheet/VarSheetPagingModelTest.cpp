@@ -1,14 +1,16 @@
 // A paging configurable sheet driven at random against a model of its host's list: the host
 // inserts records above, in and below the window (telling the sheet by the row) and appends them
 // with InsertRow, deletes one record (by its row value or its row) or takes several out of its
-// list before it has the sheet delete each by its row value or its row, in any order; the user
-// marks records, moves the cursor, types into a record's name cell and confirms, and the list is
-// sorted, while the window pages about; any of it may happen while an editor is open. After every
-// step the sheet must show what the list holds,
-// at the list's length, with the marks, the cursor and every typed name on their records (the
-// host saves what the change notice names, when the notice arrives). The seed is printed on
-// failure (QV_MODEL_SEED repeats a run); the run ends after its steps (QV_MODEL_STEPS, 400) or its
-// time (QV_MODEL_SECONDS, 20). tools/paging-model-seeds.sh runs it over many seeds.
+// list before it has the sheet delete each by its row value or its row, in any order, and the
+// window may page between a change of the host's list and the news of it (not before news by a
+// row, which names the row in the list the sheet knows); the user marks records, moves the
+// cursor, types into a record's name cell and confirms, and the list is sorted, while the window
+// pages about; any of it may happen while an editor is open. After every step the sheet must show
+// what the list holds, at the list's length, with the marks, the cursor and every typed name on
+// their records (the host saves what the change notice names, when the notice arrives). The seed
+// is printed on failure (QV_MODEL_SEED repeats a run); the run ends after its steps
+// (QV_MODEL_STEPS, 400) or its time (QV_MODEL_SECONDS, 20). tools/paging-model-seeds.sh runs it
+// over many seeds.
 #include "PagingHost.h"
 #include <algorithm>
 #include <chrono>
@@ -80,10 +82,21 @@ protected:
         if (!byValue)
             Confirm();
         Forget(value);
-        if (byValue)
+        if (byValue) {
+            MayPageFirst();
             sheet.DeleteRow(value, 0);
-        else
+        } else {
             sheet.vDeleteListRow(row);
+        }
+    }
+    // Now and then the window pages between the host's change of its list and the news of it.
+    void MayPageFirst()
+    {
+        if (random() % 4 != 0)
+            return;
+        step << ", erst ";
+        Page();
+        step << ", dann";
     }
     // The host takes two to four records out of its list (above, in and below the window, marked
     // ones more often), then has the sheet delete each by its row value or by the row it has in the
@@ -112,6 +125,8 @@ protected:
             Forget(value);
         }
         std::shuffle(values.begin(), values.end(), random);
+        if (!byRow)
+            MayPageFirst();
         step << ", loescht in der Folge" << (byRow ? " nach Zeile" : "");
         for (long value : values) {
             step << " " << value;
@@ -132,6 +147,7 @@ protected:
         step << "fuegt Zeile " << row << " ein (" << value << ")";
         PagingHostTest::HostInserts(row, value);
         truth.names[value] = NameOf(value);
+        MayPageFirst();
         sheet.vInsertListRow(row);
     }
     // The host appends a record to its list and hands it to InsertRow, which selects it when the
@@ -143,6 +159,7 @@ protected:
         step << "haengt an (" << value << (select ? ", waehlt)" : ")");
         PagingHostTest::HostInserts(Size() + 1, value);
         truth.names[value] = NameOf(value);
+        MayPageFirst();
         TestRecord shape = ShapeOf(value);
         sheet.InsertRow(value, select, &shape, sizeof shape);
         if (select)
