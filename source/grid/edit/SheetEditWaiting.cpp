@@ -44,6 +44,15 @@ long CQorSheet::lWaitingRow(long first, long last) const
     return 0;
 }
 
+// The list the grid started over may hold the record at another row: the notice names the row the
+// window shows it at (where it does not, the value goes into no other record).
+void CQorSheet::vNoticeOnWaitingRecord()
+{
+    long row = m_bound.waiting.bWaiting ? lWaitingRow(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow)) : 0;
+    if (row != 0)
+        m_bound.notice.lRow = row;
+}
+
 void CQorSheet::vRestoreWaitingValue(long first, long last)
 {
     const CWaitingValue& waiting = m_bound.waiting;

@@ -25,8 +25,14 @@ long CQorSheet::lFillRows(long first, long last)
     return filled;
 }
 
+// An open editor closes first, while the rows still follow the list they showed: in paging mode
+// its value then waits for its notice (vKeepWaitingValue), and goes into its record's row of the
+// list the grid starts over, the notice naming that row, where the window holds the record.
 void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
 {
+    vCloseEdit();
+    CWaitingValue waiting = m_bound.waiting;
+    SS_CELLNOTIFY notice = m_bound.notice;
     if (m_bPaging) {
         m_bPaging = 0;
         m_bound.bTotalKnown = 0;
@@ -51,12 +57,17 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
     m_pfnFill = pfnFill;
     if (pfnFill) {
         m_bPaging = 1;
+        if (waiting.bWaiting) {
+            m_bound.waiting = waiting;
+            m_bound.notice = notice;
+        }
         long n = m_lMaxRow;
         if (n >= 1) {
             long filled = lFillRows(1, n);
             if (filled < n)
                 vTakeShortTotal(std::max(filled, 0L));
         }
+        vNoticeOnWaitingRecord();
     }
     if (m_hWnd)
         Invalidate();

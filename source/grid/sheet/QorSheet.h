@@ -1106,6 +1106,7 @@ protected:
     // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
     void vKeepWaitingValue();
     void vRestoreWaitingValue(long first, long last);
+    void vNoticeOnWaitingRecord();
     long lWaitingRow(long first, long last) const;
 
     DECLARE_MESSAGE_MAP()

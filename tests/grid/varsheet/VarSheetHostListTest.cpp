@@ -532,3 +532,36 @@ TEST_F(HostList, AChangeTheHostTellsAfterTheWindowPagedLeavesEveryRecordOnItsRow
         EXPECT_TRUE(WindowShowsList());
     }
 }
+
+// The user types "neu" into a record; before Return the host loads its list again (in the same
+// order, or the other way round) and starts the sheet paging anew over it. The typed value goes
+// into the record typed into (where the window the sheet starts with holds it, or where its row
+// stays), and into no other record.
+TEST_F(HostList, AValueTypedWhileTheHostLoadsItsListAgainReachesItsRecord)
+{
+    const struct {
+        long view, typedInto;
+        bool reversed;
+    } cases[] = {{200, 1150, false}, {1000, 1990, false}, {1000, 1990, true}, {200, 1150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typedInto) + (c.reversed ? " umgekehrt" : ""));
+        StartList();
+        sheet.vScrollToRow(c.view);
+        TypeInto(c.typedInto, "neu");
+        ASSERT_TRUE(EditorOpen());
+        if (c.reversed)
+            std::reverse(List().begin(), List().end());
+        ReloadList();
+        Pump();
+        EXPECT_FALSE(EditorOpen());
+        if (!c.reversed || RowOf(c.typedInto) <= 300) {
+            EXPECT_EQ("neu", NameOf(c.typedInto));
+        }
+        for (const HostRecord& record : List()) {
+            if (record.value != c.typedInto) {
+                ASSERT_EQ("Kunde " + std::to_string(record.value), record.name);
+            }
+        }
+        EXPECT_TRUE(WindowShowsList());
+    }
+}
