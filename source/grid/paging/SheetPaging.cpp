@@ -312,6 +312,7 @@ void CQorSheet::vDeleteListRow(long row)
     vRereadStaleTail();
     if (m_lMaxRow < kWindowRows && m_lWindowOffset > 0 && m_lWindowOffset + m_lMaxRow >= m_bound.lTotal)
         vGrowWindowUp();
+    vRereadHeadAhead();
 }
 
 // After a delete in the window the host's next row moves up into the window's end. A host without
@@ -432,14 +433,22 @@ void CQorSheet::vRowGoneAbove(long row)
 {
     vRowsMoved(CRowMove::Erase(row, 1));
     --m_lWindowOffset;
-    long first = m_lFrozenRows + 1, head = lHeadAhead(m_lHeadFilled);
-    if (head > 0)
-        lFillRows(lListRow(first), lListRow(first + head - 1));
-    m_lHeadFilled = lHeadAhead(head);
+    vRereadHeadAhead();
     if (m_lTailFilled > 0)
         lFillRows(lListRow(m_lMaxRow - m_lTailFilled + 1), lListRow(m_lMaxRow));
     vStripeWindow();
     vWindowMoved();
+}
+
+// The rows that came in at the window's start during deletes and show a record the window shows
+// again further down are read again; those that still do stay counted (the host's list still
+// lacks records above them that the grid has not been told of).
+void CQorSheet::vRereadHeadAhead()
+{
+    long first = m_lFrozenRows + 1, head = lHeadAhead(m_lHeadFilled);
+    if (head > 0)
+        lFillRows(lListRow(first), lListRow(first + head - 1));
+    m_lHeadFilled = lHeadAhead(head);
 }
 
 // Of the first count rows after the frozen ones, those up to the last one that shows a record the
@@ -447,6 +456,8 @@ void CQorSheet::vRowGoneAbove(long row)
 // records above it): their count.
 long CQorSheet::lHeadAhead(long count) const
 {
+    if (count <= 0)
+        return 0;
     std::map<long, long> shown;
     for (long pos = m_lFrozenRows + 1; pos <= m_lMaxRow; ++pos)
         ++shown[m_rowData[pos].lUserData];

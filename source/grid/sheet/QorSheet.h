@@ -998,6 +998,7 @@ protected:
     // after deletes (m_lTailFilled).
     void vRereadStaleTail();
     long lLastFilledPos() const;
+    void vRereadHeadAhead();
     long lHeadAhead(long count) const;
     void vGrowWindowUp();
     void vStripeWindow();

@@ -565,3 +565,22 @@ TEST_F(HostList, AValueTypedWhileTheHostLoadsItsListAgainReachesItsRecord)
         EXPECT_TRUE(WindowShowsList());
     }
 }
+
+// The window holds rows 701..1000 of 1,001 (the host appended a record after the view went to the
+// list's end, so the view reaches past the window's end) and the host takes three records out of
+// its list (two in the window, one right above it), then tells the sheet of each by the row it has
+// in the list the sheet knows then: the window shows every record of the list once. (The rows that
+// come in at the window's start during the deletes come from a list that still lacks a record
+// above them; the last one the host tells of is in the window.)
+TEST_F(HostList, RecordsTakenOutWhileTheViewReachesPastTheWindowAndToldOfByRowLeaveTheListShownOnce)
+{
+    sheet.vScrollToRow(1000);
+    ASSERT_EQ(700, sheet.lGetWindowOffset());
+    HostInserts(1001, 5001);
+    sheet.vInsertListRow(1001);
+    for (long value : {1765L, 1706L, 1700L})
+        HostRemoves(value);
+    for (long row : {765L, 706L, 700L})
+        sheet.vDeleteListRow(row);
+    EXPECT_TRUE(WindowShowsList());
+}
