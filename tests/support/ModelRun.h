@@ -1,7 +1,8 @@
 #pragma once
 // The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
 // run, otherwise each run draws a new seed), names the seed in every failure, and ends after
-// its steps or its time, whichever comes first.
+// its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
+// bounds, for runs over many seeds outside CI).
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
@@ -12,7 +13,8 @@ class ModelRun {
 public:
     ModelRun(std::mt19937& random, int steps, std::chrono::seconds time)
         : m_seed(Seed()), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
-          m_steps(steps), m_deadline(std::chrono::steady_clock::now() + time)
+          m_steps(Given("QV_MODEL_STEPS", steps)),
+          m_deadline(std::chrono::steady_clock::now() + std::chrono::seconds(Given("QV_MODEL_SECONDS", time.count())))
     {
         random.seed(m_seed);
     }
@@ -22,6 +24,11 @@ public:
     int Step() const { return m_step; }
 
 private:
+    static long Given(const char* name, long fallback)
+    {
+        const char* given = std::getenv(name);
+        return given ? std::strtol(given, NULL, 10) : fallback;
+    }
     static unsigned Seed()
     {
         const char* given = std::getenv("QV_MODEL_SEED");

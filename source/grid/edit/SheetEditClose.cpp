@@ -200,6 +200,8 @@ void CQorSheet::vCloseEditBefore(bool rows, long at)
 void CQorSheet::vNotifyEditClosed(UINT exitKey)
 {
     if (exitKey != VK_ESCAPE) {
+        if (!m_bUseSendMessageOnEditClose)
+            vKeepWaitingValue();
         LPARAM record = (LPARAM)&m_bound.notice;
         HWND targets[2] = {m_pParent ? m_pParent->GetSafeHwnd() : NULL, m_hWnd};
         for (HWND target : targets) {

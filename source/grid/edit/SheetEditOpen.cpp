@@ -32,9 +32,11 @@ void CQorSheet::vOpenEdit(UINT key)
         m_pEdit->SetFocus();
         return;
     }
-    QGS_CELLDATA cell = Cell(m_lCursorCol, lRowPos(m_bound.lCursor));
+    long pos = lRowPos(m_bound.lCursor);
+    QGS_CELLDATA cell = Cell(m_lCursorCol, pos);
     m_lEditCol = m_lCursorCol;
     m_bound.lEdit = m_bound.lCursor;
+    m_bound.lEditRecord = m_rowData[pos].lUserData;
     m_bEditCorrected = 0;
     CRect rect;
     vGetCellRect(m_lCursorCol, m_bound.lCursor, rect);

@@ -136,6 +136,12 @@ void CQorSheet::vShiftRows(long target)
         vMarkRange(anchor + (target > anchor ? 1 : -1), target, true, 1);
 }
 
+void CQorSheet::vCursorOnto(long row)
+{
+    long pos = lWindowPos(row);
+    m_bound.vCursorOnto(row, pos >= 1 && pos <= m_lMaxRow ? m_rowData[pos].lUserData : 0);
+}
+
 void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
 {
     bool shiftExtends = m_bShiftDown && (m_iMultiSelect & kMultiShift);
@@ -170,12 +176,12 @@ void CQorSheet::vMoveInMode(long col, long row, long extCols, long extRows)
         m_lSelExtentRow = 0;
         m_lSelExtentCol = (!rows && shiftExtends) ? col - m_lCursorCol : 0;
         if (!rows && shiftExtends) {
-            m_bound.lCursor = row;
+            vCursorOnto(row);
             return;
         }
     }
     m_lCursorCol = col;
-    m_bound.lCursor = row;
+    vCursorOnto(row);
 }
 
 // In paging mode the rows a view of the target row can show, with the target at its top or at

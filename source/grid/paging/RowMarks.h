@@ -3,6 +3,7 @@
 // row number. Marked rows are kept as ranges, so that a Shift range over millions of rows
 // costs a few entries.
 #include <map>
+#include <utility>
 #include <vector>
 #include "qvtool_export.h"
 
@@ -14,6 +15,8 @@ public:
     long Count() const;
     // The marked rows in ascending order, appended.
     void AppendRows(std::vector<long>& rows) const;
+    // The marked ranges (first and last row) in ascending order.
+    std::vector<std::pair<long, long>> Ranges() const { return {m_ranges.begin(), m_ranges.end()}; }
     void Clear() { m_ranges.clear(); }
     // Rows were inserted before row at (count of them) or the rows at..at + count - 1 deleted:
     // the marks of the rows after them follow their rows.

@@ -237,7 +237,12 @@ LRESULT CQorSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (hParent)
             ::SendMessageA(hParent, WM_COMMAND, wParam, lParam);
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    // The grid's own copy of an editor's posted notice comes after the host's: the value no
+    // longer waits.
+    if (message == WM_SS_CELLCHANGE && lParam == (LPARAM)&m_bound.notice)
+        m_bound.waiting.bWaiting = false;
+    return result;
 }
 
 void CQorSheet::SetModified(int bModified)

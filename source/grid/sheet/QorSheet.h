@@ -819,6 +819,8 @@ protected:
     void vToggleMark(bool rows, long index);
     void vMarkRange(long from, long to, bool rows, short mark);
     void vMoveInMode(long col, long row, long extCols, long extRows);
+    // The cursor goes onto the row, with the record the row shows.
+    void vCursorOnto(long row);
     void vShiftRows(long target);
     // Keys.
     bool bKeySwallowed(UINT vk);
@@ -886,6 +888,19 @@ protected:
     // Paging and sums state.
     int m_bPaging;
     long m_lWindowOffset;
+    // The rows at the window's end the host filled after deletes in the window (and the rows
+    // paged in while the grid carried out a delete), since the window last paged otherwise: they
+    // may show records further down the host's list than the grid's numbering.
+    long m_lTailFilled = 0;
+    // The same at the window's start: the rows that came in there while the grid carried out a
+    // delete (the window that ends with the list grows up, or pages up).
+    long m_lHeadFilled = 0;
+    // The host's list was seen out of step with the window's rows: a row the window kept beside the
+    // rows it paged in showed another record when the host filled it too. The host changed its
+    // list before it told the grid, and the rows paged in since follow the host's numbering, not
+    // the grid's, until the grid is told.
+    bool m_bListOutOfStep = false;
+    int m_nListDeletes = 0;         // the host's deletes the grid is carrying out
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
     struct SumRecord {
@@ -934,6 +949,14 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    void vCloseEditLeaving(long shift);
+    // The host fills the rows paged in, first..last, and the row kept beside them (0: none), whose
+    // record tells whether the host's list is still in step (m_bListOutOfStep).
+    long lFillPagedRows(long first, long last, long kept);
+    // The host fills the row (absolute) again: false when its list no longer shows the row's
+    // record there.
+    bool bRowInStep(long row);
+    bool bWindowInStepAfter(long row);
     // Rows of the list moved (absolute rows): everything bound to rows follows them.
     void vRowsMoved(const CRowMove& move);
     // The window's size over an unchanged list (rows come in or leave at its end).
@@ -941,12 +964,42 @@ protected:
     // Pages the window to the offset it had before a walk through the list.
     void vPageWindowTo(long offset);
     void vTakeShortTotal(long total);
+    // Counts a host's delete while the grid carries it out (m_nListDeletes).
+    class CListDelete {
+    public:
+        explicit CListDelete(CQorSheet& sheet) : m_sheet(sheet) { ++m_sheet.m_nListDeletes; }
+        ~CListDelete() { --m_sheet.m_nListDeletes; }
+        CListDelete(const CListDelete&) = delete;
+        CListDelete& operator=(const CListDelete&) = delete;
+
+    private:
+        CQorSheet& m_sheet;
+    };
     void vDeleteListRow(long row);
     void vInsertListRow(long row);
-    // counted: the known total already leaves the row out (a walk through the list met its end).
-    void vListRowGoneAbove(bool counted = false);
+    void vListRowGoneAbove();
     // The list's row above the window is gone: the window moves up by one with its rows.
-    void vRowGoneAbove(long row, bool counted);
+    void vRowGoneAbove(long row);
+    // The host took records out of its list before it told the grid, where the grid cannot
+    // place them (outside the window, or several at once): the grid walks the host's list, and
+    // what is bound to the records it knows goes to their rows there; the view stays on its
+    // records. Returns the row carrying value in the host's list, 0 when none does
+    // (grid/paging/SheetListRebind.cpp).
+    long lRebindToList(long value);
+    // The rows whose records the grid knows, with their row values, in ascending order.
+    std::vector<std::pair<long, long>> KnownRecords() const;
+    // Pages through the host's whole list: sets the row of each record asked for in rows (-1 for
+    // one the list carries at several rows) and returns the first row carrying value (0: none).
+    long lWalkList(long value, std::map<long, long>& rows);
+    void vWindowOnRecords(long offset, long base);
+    void vFillWindowEnd();
+    // The rows at the window's end the host left empty read again, and the rows from a record
+    // shown twice on, as long as one of them doubles an earlier row of those the host filled
+    // after deletes (m_lTailFilled).
+    void vRereadStaleTail();
+    long lLastFilledPos() const;
+    void vRereadHeadAhead();
+    long lHeadAhead(long count) const;
     void vGrowWindowUp();
     void vStripeWindow();
     void vPageInCursorView(long row);
@@ -1050,6 +1103,12 @@ protected:
     void vNoteEditorChange(HWND editor);
     // The key opens the cursor cell's editor (typing, F2, F4 on a list cell).
     bool bOpensEditor(UINT vk);
+    // The value an editor closed with waits for its posted notice (paging mode); the host's fill
+    // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
+    void vKeepWaitingValue();
+    void vRestoreWaitingValue(long first, long last);
+    void vNoticeOnWaitingRecord();
+    long lWaitingRow(long first, long last) const;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -341,7 +341,7 @@ void CQorSheet::vDropLines(bool rows, long at, long count)
         Invalidate();
     // A window left without rows leaves no row to mark: the marks outside it go too.
     if (rows && newMax == 0)
-        m_bound.outside.Clear();
+        m_bound.vForgetOutside();
 }
 
 void CQorSheet::vInsertRows(long at, long count)
@@ -415,7 +415,7 @@ void CQorSheet::vApplyDefaults(long col, long row)
 
 void CQorSheet::vResetAll()
 {
-    m_bound.outside.Clear();
+    m_bound.vForgetOutside();
     m_lMaxCol = m_lMaxRow = 1;
     vSetMissing(-1, -1);
     if (m_hWnd)

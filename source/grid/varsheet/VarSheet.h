@@ -187,6 +187,9 @@ protected:
     bool bRowAllowed(long row);
     // The first row carrying the row value; 0 when none.
     long lFindRow(long rowValue);
+    // The same among the rows the window holds.
+    long lWindowRowOf(long rowValue);
+    short nAppendListRow(long rowValue, int select, void* data, long size);
     // After a row changed: sorts again by the last sort column and selects the row.
     void vResortAndSelect(long rowValue, int select);
     short nFillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap, bool replacing);

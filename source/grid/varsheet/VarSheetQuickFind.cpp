@@ -45,9 +45,10 @@ double TypedAmount(const CString& text, char decimal)
 
 } // namespace
 
+// A character that comes while an editor is open is the one that opened it: the editor types it.
 void CVarSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_bNoSort) {
+    if (m_bNoSort || m_pEdit != NULL) {
         CQorSheet::OnChar(nChar, nRepCnt, nFlags);
         return;
     }

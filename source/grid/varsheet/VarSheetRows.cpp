@@ -108,18 +108,26 @@ short CVarSheet::ExtFillRow(eEXT_VAR_SHEET_TARGET target, long row, long rowValu
     }
 }
 
-// The rows in the window first, without asking the host; in paging mode then the rest of the
-// list, each row paged in before its value is read. When no row carries the value, the window
-// goes back to where it stood, with its marks.
-long CVarSheet::lFindRow(long rowValue)
+long CVarSheet::lWindowRowOf(long rowValue)
 {
     long offset = bIsPaging() ? lGetWindowOffset() : 0;
     for (long row = offset + 1; row <= offset + lGetMaxRow(); ++row)
         if (lGetRowUserData(row) == rowValue)
             return row;
-    if (!bIsPaging())
-        return 0;
-    for (long row = 1; row <= lLastRow(); ++row) {
+    return 0;
+}
+
+// The rows in the window first, without asking the host; in paging mode then the rest of the
+// list, each row paged in before its value is read (a list of unknown length up to where the
+// host's rows end). When no row carries the value, the window goes back to where it stood, with
+// its marks.
+long CVarSheet::lFindRow(long rowValue)
+{
+    long offset = bIsPaging() ? lGetWindowOffset() : 0;
+    long found = lWindowRowOf(rowValue);
+    if (found != 0 || !bIsPaging())
+        return found;
+    for (long row = 1; row <= lLastRow() || !bIsTotalKnown(); ++row) {
         lCalcIndex(0, row);
         if (lGetRowUserData(row) == rowValue)
             return row;
@@ -146,6 +154,8 @@ void CVarSheet::vResortAndSelect(long rowValue, int select)
 
 short CVarSheet::InsertRow(long rowValue, int select, void* data, long size)
 {
+    if (bIsPaging())
+        return nAppendListRow(rowValue, select, data, size);
     long row = lGetMaxRow() + 1;
     if (!bRowAllowed(row))
         return -1;
@@ -154,6 +164,21 @@ short CVarSheet::InsertRow(long rowValue, int select, void* data, long size)
     if (result != -1)
         vResortAndSelect(rowValue, select);
     return result;
+}
+
+// In paging mode the record joins the end of the host's list (the window holds only a part of
+// it): the total grows, and the row is filled when the window holds it. A list of unknown length
+// has no known end: the host's fill brings the record when the window gets there.
+short CVarSheet::nAppendListRow(long rowValue, int select, void* data, long size)
+{
+    if (bIsTotalKnown()) {
+        long row = lGetTotalRows() + 1;
+        vInsertListRow(row);
+        if (row > lGetWindowOffset() && row <= lGetWindowOffset() + lGetMaxRow())
+            FillRow(row, rowValue, 0, data, size, NULL);
+    }
+    vResortAndSelect(rowValue, select);
+    return 0;
 }
 
 short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
@@ -167,23 +192,27 @@ short CVarSheet::UpdateRow(long rowValue, int select, void* data, long size)
     return result;
 }
 
-// In paging mode the search may page the window to a row outside it: the view goes back to the
-// rows it showed. A value no row carries any more in paging mode is a record the host has
-// already taken out of its list outside the window: when the window's rows moved up by one
-// meanwhile, it was above them. The search walked the list to its end, which counted the total
-// without the record.
+// In paging mode a record the window does not show is looked for through the host's whole list.
+// A host that takes records out of its list before it tells the sheet (the usual order) may have
+// taken out this one and others: what is bound to the records the sheet knows then goes to their
+// rows in the host's list, and a value the list no longer has is not deleted again. The view
+// stays on its rows. A window that paged in rows from the host's list after the host took the
+// record out shows them a row off once the record's row is deleted: then the sheet goes through
+// the host's list, what is bound to rows staying with the rows the sheet counts.
 short CVarSheet::DeleteRow(long rowValue, int select)
 {
-    long base = lGetBaseRow(), offset = lGetWindowOffset();
-    long first = lGetRowUserData(offset + 1), second = lGetRowUserData(offset + 2);
-    long row = lFindRow(rowValue);
-    if (row == 0) {
-        if (bIsPaging() && second != first && lGetRowUserData(offset + 1) == second)
-            vListRowGoneAbove(true);
+    long row = bIsPaging() ? lWindowRowOf(rowValue) : lFindRow(rowValue);
+    if (row == 0 && bIsPaging())
+        row = lRebindToList(rowValue);
+    if (row == 0)
         return -1;
-    }
+    CListDelete deleting(*this);
+    long base = lGetBaseRow();
+    bool outOfStep = m_bListOutOfStep;
     SubtractRow(row);
     vDeleteListRow(row);
+    if (outOfStep)
+        lRebindToList(0);
     if (bIsPaging() && lGetBaseRow() != base)
         vScrollToRow(base);
     if (select && lGetMaxRow() >= 1)
