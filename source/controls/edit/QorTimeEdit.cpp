@@ -335,6 +335,24 @@ int CQorTimeEdit::SeparatorAllowed()
     return m_nSelStart <= nSep && m_nSelEnd > nSep;
 }
 
+// The minus key of a duration: the sign goes in front of the digits at the caret position 0 of a
+// duration without one, in overwrite mode too (it took the first digit's place: 1:30 gave -:30),
+// and replaces a selection that starts at the first position as a digit would, wherever the caret
+// stands in it and whether or not it holds the sign (12 marked in 12:30 with the mouse and -5
+// typed gave 5:30, the same mark made from the right -5:30; -12 marked in -12:30 and -5 typed gave
+// 5:30).
+int CQorTimeEdit::SignAllowed()
+{
+    if (m_nSelStart != m_nSelEnd)
+        return m_nSelStart == 0;
+    CString strData;
+    GetData(strData, 1);
+    if (strData.Find('-') >= 0 || m_nCaret > 0)
+        return 0;
+    InsertNextChar();
+    return 1;
+}
+
 int CQorTimeEdit::DigitAllowed()
 {
     int nSep = SeparatorPos();
@@ -385,13 +403,7 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     int bAllowed;
     if (m_bDuration && nChar == VK_OEM_MINUS && ::GetKeyState(VK_SHIFT) >= 0) {
-        CString strData;
-        GetData(strData, 1);
-        bAllowed = strData.Find('-') < 0 && m_nCaret <= 0;
-        // In overwrite mode too the sign goes in front of the digits (it took the first one's
-        // place: 1:30 gave -:30).
-        if (bAllowed)
-            InsertNextChar();
+        bAllowed = SignAllowed();
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
     } else if (QorEditKeys::IsDigitKey(nChar)) {

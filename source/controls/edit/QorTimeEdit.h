@@ -55,6 +55,7 @@ protected:
     const char* Separators() const;
     int SeparatorPos() const;
     int SeparatorAllowed();
+    int SignAllowed();
     int DigitAllowed();
     void GrowMask();
     void ReadParts(const CString& strData, short& nHour, short& nMinute) const;
