@@ -265,6 +265,47 @@ TEST_F(TimeEditWindow, TheMinusKeyOfADurationReplacesAMarkFromTheStart)
     }
 }
 
+// A duration takes hours of any length, but its value holds no more than 32767 hours either way:
+// longer hours read as the largest (or the smallest) value it holds, which leaving the field shows
+// with the warning, and reading them reports the refusal. They were cut to the value's 16 bits
+// without a word: 65537:14 was taken as 1:14, 99999:14 as -31073:14, -65537:14 as -1:14, and 65462
+// typed on the colon of 74:14 in overwrite mode gave -5642:14.
+TEST_F(TimeEditWindow, DurationHoursBeyondTheValueAreCorrectedWithTheWarning)
+{
+    const char* warning = "Die eingegebene Uhrzeit ist ung\xFCltig!\n\nSie wird zur\xFC" "ckgesetzt.";
+    struct Case {
+        const char* options; const char* typed; int overwriteOnColon; const char* more; const char* shown;
+        int changes; int read; short hour, minute;
+    } cases[] = {
+        {"+S+N", "65537:14", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "99999:14", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "-65537:14", 0, "", "-32768:00", 1, 0, -32768, 0},
+        {"+S", "99999", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "74:14", 1, "65462", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "32767:14", 0, "", "32767:14", 0, 1, 32767, 14},
+        {"+S+N", "-32768:00", 0, "", "-32768:00", 0, 1, -32768, 0},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.options) + " " + c.typed + " " + c.more;
+        CQorTimeEdit edit, other;
+        Make(other, "", 101);
+        Make(edit, c.options, 100);
+        TypeText(edit.m_hWnd, c.typed);
+        if (c.overwriteOnColon) {
+            PressKey(edit.m_hWnd, VK_INSERT);
+            ::SendMessageA(edit.m_hWnd, EM_SETSEL, 2, 2);
+        }
+        TypeText(edit.m_hWnd, c.more);
+        short hour = 0, minute = 0;
+        EXPECT_EQ(c.read, edit.GetValue(&hour, &minute, 1)) << label;
+        EXPECT_EQ(std::make_pair(c.hour, c.minute), std::make_pair(hour, minute)) << label;
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, c.changes, c.read ? "" : warning, label);
+        edit.DestroyWindow();
+        other.DestroyWindow();
+        CQorTimeEdit::InsertMode(1);
+    }
+}
+
 TEST_F(TimeEditWindow, ArrowsStepMinutesOrHours)
 {
     CQorTimeEdit edit;
