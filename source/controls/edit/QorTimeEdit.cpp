@@ -2,6 +2,7 @@
 #include "controls/edit/QorTimeEdit.h"
 #include "controls/edit/QorEditKeys.h"
 #include "../../../resources/QvTool/resource.h"
+#include <climits>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CQorTimeEdit, CQorEdit)
@@ -54,9 +55,20 @@ void Split(long lTotal, short& nHour, short& nMinute)
     }
 }
 
-int Number(const CString& str)
+// Typed hours and minutes as numbers. A duration takes hours of any length, but its value holds
+// no more than a short: longer hours read as the largest or the smallest value, with 59 minutes,
+// so that the range check corrects them (65537 hours were taken as 1). Whether they fit.
+int ReadNumbers(const CString& strHour, const CString& strMinute, short& nHour, short& nMinute)
 {
-    return atoi(str);
+    long lHour = strtol(strHour, NULL, 10);
+    nMinute = (short)atoi(strMinute);
+    if (lHour >= SHRT_MIN && lHour <= SHRT_MAX) {
+        nHour = (short)lHour;
+        return 1;
+    }
+    nHour = lHour > 0 ? SHRT_MAX : SHRT_MIN;
+    nMinute = 59;
+    return 0;
 }
 }
 
@@ -188,7 +200,7 @@ int CQorTimeEdit::SeparatorPos() const
     return -1;
 }
 
-void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute) const
+int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute) const
 {
     CString strHour, strMinute;
     int nSep = -1;
@@ -223,8 +235,7 @@ void CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinut
         strHour = strData.Left(2);
         strMinute = strData.Mid(2, 2);
     }
-    nHour = (short)Number(strHour);
-    nMinute = (short)Number(strMinute);
+    return ReadNumbers(strHour, strMinute, nHour, nMinute);
 }
 
 int CQorTimeEdit::GetValue(short* pnHour, short* pnMinute, int bValidate)
@@ -238,11 +249,11 @@ int CQorTimeEdit::GetValue(short* pnHour, short* pnMinute, int bValidate)
         strData.TrimLeft('0');
     if (strData.IsEmpty())
         return 1;
-    ReadParts(strData, *pnHour, *pnMinute);
+    int bFits = ReadParts(strData, *pnHour, *pnMinute);
     int nResult = bValidate ? Validate(pnHour, pnMinute) : 1;
     if (*pnHour == 0 && *pnMinute > 0 && strData[0] == '-')
         *pnMinute = (short)-*pnMinute;
-    return nResult;
+    return nResult && bFits;
 }
 
 int CQorTimeEdit::GetValue(QV_TIME* pTime, int bValidate)
@@ -335,6 +346,24 @@ int CQorTimeEdit::SeparatorAllowed()
     return m_nSelStart <= nSep && m_nSelEnd > nSep;
 }
 
+// The minus key of a duration: the sign goes in front of the digits at the caret position 0 of a
+// duration without one, in overwrite mode too (it took the first digit's place: 1:30 gave -:30),
+// and replaces a selection that starts at the first position as a digit would, wherever the caret
+// stands in it and whether or not it holds the sign (12 marked in 12:30 with the mouse and -5
+// typed gave 5:30, the same mark made from the right -5:30; -12 marked in -12:30 and -5 typed gave
+// 5:30).
+int CQorTimeEdit::SignAllowed()
+{
+    if (m_nSelStart != m_nSelEnd)
+        return m_nSelStart == 0;
+    CString strData;
+    GetData(strData, 1);
+    if (strData.Find('-') >= 0 || m_nCaret > 0)
+        return 0;
+    InsertNextChar();
+    return 1;
+}
+
 int CQorTimeEdit::DigitAllowed()
 {
     int nSep = SeparatorPos();
@@ -385,13 +414,7 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     int bAllowed;
     if (m_bDuration && nChar == VK_OEM_MINUS && ::GetKeyState(VK_SHIFT) >= 0) {
-        CString strData;
-        GetData(strData, 1);
-        bAllowed = strData.Find('-') < 0 && m_nCaret <= 0;
-        // In overwrite mode too the sign goes in front of the digits (it took the first one's
-        // place: 1:30 gave -:30).
-        if (bAllowed)
-            InsertNextChar();
+        bAllowed = SignAllowed();
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
     } else if (QorEditKeys::IsDigitKey(nChar)) {
@@ -416,8 +439,8 @@ void CQorTimeEdit::OnKillFocus(CWnd* pNewWnd)
     GetData(strData, 1);
     if (!strData.IsEmpty()) {
         short nHour, nMinute;
-        GetValue(&nHour, &nMinute, 0);
-        int bValid = Validate(&nHour, &nMinute);
+        int bRead = GetValue(&nHour, &nMinute, 0);
+        int bValid = Validate(&nHour, &nMinute) && bRead;
         SetValue(nHour, nMinute);
         ReportCorrection(pNewWnd, bValid ? 0 : IDS_QV_EDIT_TIME_INVALID);
     }

@@ -55,9 +55,11 @@ protected:
     const char* Separators() const;
     int SeparatorPos() const;
     int SeparatorAllowed();
+    int SignAllowed();
     int DigitAllowed();
     void GrowMask();
-    void ReadParts(const CString& strData, short& nHour, short& nMinute) const;
+    // The hours and minutes typed; 0 when the hours are more than the value holds.
+    int ReadParts(const CString& strData, short& nHour, short& nMinute) const;
 
     QV_TIME m_tMin;
     QV_TIME m_tMax;

@@ -1,10 +1,12 @@
 // The time edit: reading typed times, showing values, the range with its mended limits,
 // the key filter, stepping and leaving the field.
 #include <gtest/gtest.h>
+#include <functional>
 #include "BeepCounter.h"
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
+#include "OverwriteFields.h"
 #include "controls/edit/QorTimeEdit.h"
 
 using KeyTyper::PressKey;
@@ -209,6 +211,98 @@ TEST_F(TimeEditWindow, TheSignOfADurationIsNoDigitsPlace)
             edit.DestroyWindow();
             CQorTimeEdit::InsertMode(1);
         }
+    }
+}
+
+// The minus key of a duration replaces a mark that starts at the first position, as a digit
+// would, whichever end of the mark the caret stands at, and also where the mark holds the sign:
+// the digits typed next take the other marked places. The mark made with the mouse from the left
+// refused the key without a beep, and so did a mark over the sign (12 marked in 12:30 and -5
+// typed gave 5:30, marked from the right -5:30; -12 marked in -12:30 and -5 typed gave 5:30). A
+// mark further right still refuses it.
+TEST_F(TimeEditWindow, TheMinusKeyOfADurationReplacesAMarkFromTheStart)
+{
+    auto mouse = [](int from, int to) { return [from, to](HWND field) { OverwriteFields::SelectWithMouse(field, from, to); }; };
+    // From the end of the mark leftwards: the caret stands at its start.
+    auto shiftLeft = [](int from, int to) {
+        return [from, to](HWND field) {
+            ::SendMessageA(field, EM_SETSEL, to, to);
+            for (int i = from; i < to; ++i)
+                PressKey(field, VK_LEFT, KeyTyper::Shift);
+        };
+    };
+    struct Case {
+        const char* typed; const char* name; std::function<void(HWND)> mark; int from, to; const char* script;
+        const char* shown;
+    } cases[] = {
+        {"12:30", "mouse", mouse(0, 2), 0, 2, "-5", "-5:30"},
+        {"12:30", "keys", shiftLeft(0, 2), 0, 2, "-5", "-5:30"},
+        {"-12:30", "mouse", mouse(0, 3), 0, 3, "-5", "-5:30"},
+        {"-12:30", "keys", shiftLeft(0, 3), 0, 3, "-5", "-5:30"},
+        {"-12:30", "mouse", mouse(0, 2), 0, 2, "-9", "-92:30"},
+        {"1:30", "mouse", mouse(0, 1), 0, 1, "-45", "-45:30"},
+        {"1:30", "mouse", mouse(0, 4), 0, 4, "-2:15", "-2:15"},
+        {"1:30", "mouse", mouse(2, 4), 2, 4, "-45", "1:45"},
+    };
+    for (const Case& c : cases) {
+        for (int overwrite = 0; overwrite <= 1; ++overwrite) {
+            std::string label = std::string(c.typed) + " " + c.name + " [" + std::to_string(c.from) + "," +
+                                std::to_string(c.to) + ") " + c.script + (overwrite ? " overwrite" : " insert");
+            CQorTimeEdit edit;
+            Make(edit, "+S+N");
+            TypeText(edit.m_hWnd, c.typed);
+            if (overwrite)
+                PressKey(edit.m_hWnd, VK_INSERT);
+            c.mark(edit.m_hWnd);
+            DWORD start = 0, end = 0;
+            ::SendMessageA(edit.m_hWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+            ASSERT_EQ(std::make_pair(c.from, c.to), std::make_pair((int)start, (int)end)) << label;
+            TypeText(edit.m_hWnd, c.script);
+            EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << label;
+            edit.DestroyWindow();
+            CQorTimeEdit::InsertMode(1);
+        }
+    }
+}
+
+// A duration takes hours of any length, but its value holds no more than 32767 hours either way:
+// longer hours read as the largest (or the smallest) value it holds, which leaving the field shows
+// with the warning, and reading them reports the refusal. They were cut to the value's 16 bits
+// without a word: 65537:14 was taken as 1:14, 99999:14 as -31073:14, -65537:14 as -1:14, and 65462
+// typed on the colon of 74:14 in overwrite mode gave -5642:14.
+TEST_F(TimeEditWindow, DurationHoursBeyondTheValueAreCorrectedWithTheWarning)
+{
+    const char* warning = "Die eingegebene Uhrzeit ist ung\xFCltig!\n\nSie wird zur\xFC" "ckgesetzt.";
+    struct Case {
+        const char* options; const char* typed; int overwriteOnColon; const char* more; const char* shown;
+        int changes; int read; short hour, minute;
+    } cases[] = {
+        {"+S+N", "65537:14", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "99999:14", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "-65537:14", 0, "", "-32768:00", 1, 0, -32768, 0},
+        {"+S", "99999", 0, "", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "74:14", 1, "65462", "32767:59", 1, 0, 32767, 59},
+        {"+S+N", "32767:14", 0, "", "32767:14", 0, 1, 32767, 14},
+        {"+S+N", "-32768:00", 0, "", "-32768:00", 0, 1, -32768, 0},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.options) + " " + c.typed + " " + c.more;
+        CQorTimeEdit edit, other;
+        Make(other, "", 101);
+        Make(edit, c.options, 100);
+        TypeText(edit.m_hWnd, c.typed);
+        if (c.overwriteOnColon) {
+            PressKey(edit.m_hWnd, VK_INSERT);
+            ::SendMessageA(edit.m_hWnd, EM_SETSEL, 2, 2);
+        }
+        TypeText(edit.m_hWnd, c.more);
+        short hour = 0, minute = 0;
+        EXPECT_EQ(c.read, edit.GetValue(&hour, &minute, 1)) << label;
+        EXPECT_EQ(std::make_pair(c.hour, c.minute), std::make_pair(hour, minute)) << label;
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, c.changes, c.read ? "" : warning, label);
+        edit.DestroyWindow();
+        other.DestroyWindow();
+        CQorTimeEdit::InsertMode(1);
     }
 }
 
