@@ -270,18 +270,18 @@ int CQorDateBase::IsPartSeparator(char ch)
     return ch != '\0' && strchr(kDateSeparators, ch) != NULL;
 }
 
-// The day and the month take a second digit while the field has room, after a first one that
-// begins a day (0 to 3) or a month (0 or 1) of two digits: 12 typed from the start of 5.3.2024 is
-// the 12th, 64 the 6th of April.
-int CQorDateBase::PartTakesMore(int nSepPos)
+// The day and the month take a second digit while the field has room and the two digits make a
+// day (up to 31) or a month (up to 12): 12 typed from the start of 5.3.2024 is the 12th, 64 the
+// 6th of April, and 35 the 3rd of May (it gave the 35th).
+int CQorDateBase::PartTakesMore(int nSepPos, char ch)
 {
     Separators seps = FindSeparators(1);
     if (nSepPos < 0 || FilledLength() >= MaskLength() || (nSepPos != seps.nFirst && nSepPos != seps.nSecond))
         return 0;
     int nStart = nSepPos == seps.nFirst ? 0 : seps.nFirst + 1;
     char chFirst = m_strData[nStart];
-    char chLast = nStart == 0 ? '3' : '1';
-    return nSepPos == nStart || (nSepPos - nStart == 1 && IsAsciiDigit(chFirst) && chFirst <= chLast);
+    return nSepPos == nStart ||
+           (nSepPos - nStart == 1 && IsAsciiDigit(chFirst) && TwoDigits(chFirst, ch) <= (nStart == 0 ? 31 : 12));
 }
 
 // ---- keys ---------------------------------------------------------------------------------------------
@@ -339,7 +339,7 @@ void CQorDateBase::InsertSeparator(char ch)
     MoveCursor(4, 0, 0);
 }
 
-int CQorDateBase::DigitAllowed()
+int CQorDateBase::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
         return 1;
@@ -356,7 +356,7 @@ int CQorDateBase::DigitAllowed()
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
     }
-    if (ExtendsPart(seps.nFirst) || ExtendsPart(seps.nSecond))
+    if (ExtendsPart(seps.nFirst, ch) || ExtendsPart(seps.nSecond, ch))
         return 1;
     if (StepPastSeparator(seps.nFirst) || StepPastSeparator(seps.nSecond))
         nCaret = m_nSelEnd;
@@ -398,7 +398,7 @@ void CQorDateBase::FilterDateKey(UINT nChar)
     if (nChar == VK_F3) {
         OnAktDatum();
     } else if (QorEditKeys::IsDigitKey(nChar)) {
-        bAllowed = DigitAllowed();
+        bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     } else if (char chSeparator = SeparatorOfKey(nChar)) {
         bAllowed = SeparatorAllowed(chSeparator);
     }

@@ -33,7 +33,7 @@ public:
     virtual void ParseAddInfo(CString& strOptions);
     virtual int SkipDataPos(int nPos);
     virtual int IsPartSeparator(char ch);
-    virtual int PartTakesMore(int nSepPos);
+    virtual int PartTakesMore(int nSepPos, char ch);
 
     void OnSelectDate();
     void OnAktDatum();
@@ -67,7 +67,7 @@ protected:
     // consumed, so that it types nothing.
     void FilterDateKey(UINT nChar);
     int SeparatorAllowed(char chTyped);
-    int DigitAllowed();
+    int DigitAllowed(char ch);
     void InsertSeparator(char ch);
     int CanDropCalendar() const;
     void OnCalendarNotify(NMHDR* pHeader);

@@ -561,7 +561,7 @@ int CQorEdit::IsPartSeparator(char /*ch*/)
     return 0;
 }
 
-int CQorEdit::PartTakesMore(int /*nSepPos*/)
+int CQorEdit::PartTakesMore(int /*nSepPos*/, char /*ch*/)
 {
     return 0;
 }

@@ -122,9 +122,9 @@ public:
     virtual int SkipDataPos(int nPos);
     // Whether ch separates two parts of the data (the derived edits with parts say so).
     virtual int IsPartSeparator(char ch);
-    // Whether the part of the data that ends at the separator at nSepPos takes another digit
-    // (the derived edits with parts say so).
-    virtual int PartTakesMore(int nSepPos);
+    // Whether the part of the data that ends at the separator at nSepPos takes the digit ch as
+    // another digit (the derived edits with parts say so).
+    virtual int PartTakesMore(int nSepPos, char ch);
 
     // Class-wide values.
     static CString m_strMaskChars;
@@ -277,9 +277,9 @@ protected:
     // -1 when the removal was refused.
     int GiveUpMark();
     // The caret on the separator at nSepPos, nothing selected, the part that ends there taking
-    // more (PartTakesMore): a digit typed there goes into that part, in overwrite mode too, and
-    // a typing over a selection goes on. Whether it does.
-    int ExtendsPart(int nSepPos);
+    // the digit ch (PartTakesMore): the digit typed there goes into that part, in overwrite mode
+    // too, and a typing over a selection goes on. Whether it does.
+    int ExtendsPart(int nSepPos, char ch);
     // The character typed next goes in front of the one at the caret, in overwrite mode too.
     void InsertNextChar() { SetRetyping(CString('0', 1)); }
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are

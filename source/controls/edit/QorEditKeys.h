@@ -14,6 +14,12 @@ inline bool IsDigitKey(UINT nChar)
     return nChar >= '0' && nChar <= '9' && ::GetKeyState(VK_SHIFT) >= 0;
 }
 
+// The digit a digit key types.
+inline char DigitOfKey(UINT nChar)
+{
+    return (char)(nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9 ? '0' + (nChar - VK_NUMPAD0) : nChar);
+}
+
 // A key that moves the caret, switches insert and overwrite, steps the value, leaves the field
 // or runs a function: it ends a run of typing (the deletion keys belong to it).
 inline bool EndsTyping(UINT nChar)

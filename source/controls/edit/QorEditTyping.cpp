@@ -247,11 +247,12 @@ void CQorEdit::ReplaceSelection(int nPos, char ch)
 // typing over a selection goes on: the separator that closed up behind the marked places is the
 // next character's place, and after the last of them a Backspace takes that one back (the marked
 // 3 of 15.3.2024, 4 and Backspace took the separator). Before the separator of a part that takes
-// more, the next digit goes into that part (1203 typed from the start of 5.3.2024 gave 1.2.0324).
+// more, the next digit goes into that part (1203 typed from the start of 5.3.2024 gave 1.2.0324):
+// the caret stays where some digit, the smallest, goes on in the part.
 int CQorEdit::PosAfterTyped(int nPos)
 {
     int nNext = GetNextDataPos(nPos);
-    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext) && !PartTakesMore(nNext))
+    if (!GetInsertMode() && !RetypingGoesOn() && SkipDataPos(nNext) && !PartTakesMore(nNext, '0'))
         ++nNext;
     return nNext;
 }
@@ -291,9 +292,9 @@ int CQorEdit::GiveUpMark()
 // A digit typed on a separator goes on in the part before it while that part takes more, as in
 // insert mode, with or without a mark typed over: 12,5 typed over the marked 5 of 5,00 gave 1,25,
 // 12,50 typed from the start of 5,00 gave 1,25 too, and 1245 from the start of 9:30 gave 1:24.
-int CQorEdit::ExtendsPart(int nSepPos)
+int CQorEdit::ExtendsPart(int nSepPos, char ch)
 {
-    if (!CaretOn(nSepPos) || !PartTakesMore(nSepPos))
+    if (!CaretOn(nSepPos) || !PartTakesMore(nSepPos, ch))
         return 0;
     InsertNextChar();
     return 1;

@@ -157,7 +157,7 @@ int CQorFloatEdit::DigitsBefore(int nPos) const
     return nCount;
 }
 
-int CQorFloatEdit::DigitAllowed()
+int CQorFloatEdit::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
         return 1;
@@ -179,7 +179,7 @@ int CQorFloatEdit::DigitAllowed()
     if (nSep < 0)
         return nCaret < nLimit;
     int nSepPos = DecimalPos();
-    if (ExtendsPart(nSepPos))
+    if (ExtendsPart(nSepPos, ch))
         return 1;
     // A correction that went into the integer part takes no digit more once the part is full: the
     // digit is refused with the warning beep, as the full part refuses it in insert mode, instead
@@ -198,7 +198,7 @@ int CQorFloatEdit::DigitAllowed()
 }
 
 // The integer part takes digits up to the integer digit count.
-int CQorFloatEdit::PartTakesMore(int nSepPos)
+int CQorFloatEdit::PartTakesMore(int nSepPos, char /*ch*/)
 {
     int bNegative = m_strData.Find('-') >= 0;
     return nSepPos >= 0 && nSepPos == DecimalPos() && DigitsBefore(nSepPos) < m_nVK + bNegative;
@@ -245,7 +245,7 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (CCurrencyButton* pButton = GetCurBtn())
             pButton->SetChar((char)nChar);
     } else if (QorEditKeys::IsDigitKey(nChar))
-        bAllowed = DigitAllowed();
+        bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     else if (QorEditKeys::IsMinusKey(nChar)) {
         if (m_dMin < 0)
             SignKey();

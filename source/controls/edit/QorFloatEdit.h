@@ -40,7 +40,7 @@ public:
     virtual int IsDataValid(char* pszText);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
-    virtual int PartTakesMore(int nSepPos);
+    virtual int PartTakesMore(int nSepPos, char ch);
 
     static int m_fInsertMode;
 
@@ -53,7 +53,7 @@ protected:
     virtual void OnMove(int x, int y);
     virtual void OnSize(UINT nType, int cx, int cy);
 
-    int DigitAllowed();
+    int DigitAllowed(char ch);
     int DecimalAllowed(UINT nChar);
     int DecimalPos() const;
     void PlaceCurrencyBtn();

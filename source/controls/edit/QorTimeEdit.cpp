@@ -1,6 +1,7 @@
 // CQorTimeEdit: times of day and durations in a masked edit.
 #include "controls/edit/QorTimeEdit.h"
 #include "controls/edit/QorEditKeys.h"
+#include "foundation/util/AsciiChars.h"
 #include "../../../resources/QvTool/resource.h"
 #include <climits>
 #include <cstdlib>
@@ -173,11 +174,10 @@ int CQorTimeEdit::IsPartSeparator(char ch)
     return ch != '\0' && strchr(Separators(), ch) != NULL;
 }
 
-// The hours of a duration take any number of digits; those of a time of day a second one only
-// after 0, 1 or 2, as they are read without a separator, so that a correction typed over a time
-// reads as the same digits typed into an empty field (945 typed over the marked 4 of 4:30 gave
-// 94:50; it is 9:45, as 945 is).
-int CQorTimeEdit::PartTakesMore(int nSepPos)
+// The hours of a duration take any number of digits; those of a time of day a second one that
+// makes an hour, up to 23 (945 typed over the marked 4 of 4:30 gave 94:50, it is 9:45; 245 typed
+// from the start of 9:30 gave 24:50, it is 2:45).
+int CQorTimeEdit::PartTakesMore(int nSepPos, char ch)
 {
     if (nSepPos < 0 || nSepPos != SeparatorPos())
         return 0;
@@ -185,7 +185,7 @@ int CQorTimeEdit::PartTakesMore(int nSepPos)
         return 1;
     CString strData;
     GetData(strData, 1);
-    return nSepPos == 1 && StartsTwoDigitHour(strData[0]);
+    return nSepPos == 1 && IsAsciiDigit(strData[0]) && TwoDigits(strData[0], ch) <= 23;
 }
 
 int CQorTimeEdit::SeparatorPos() const
@@ -364,7 +364,7 @@ int CQorTimeEdit::SignAllowed()
     return 1;
 }
 
-int CQorTimeEdit::DigitAllowed()
+int CQorTimeEdit::DigitAllowed(char ch)
 {
     int nSep = SeparatorPos();
     CString strData;
@@ -377,7 +377,7 @@ int CQorTimeEdit::DigitAllowed()
         return 0;
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     if (!TypingInserts()) {
-        if (ExtendsPart(nSep))
+        if (ExtendsPart(nSep, ch))
             return 1;
         // On the separator the digit goes into the minutes, instead of writing over the separator.
         if (StepPastSeparator(nSep))
@@ -418,7 +418,7 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
     } else if (QorEditKeys::IsDigitKey(nChar)) {
-        bAllowed = DigitAllowed();
+        bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     } else {
         bAllowed = 0;
     }

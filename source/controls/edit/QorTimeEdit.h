@@ -43,7 +43,7 @@ public:
     virtual void Inc(int nStep);
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch);
-    virtual int PartTakesMore(int nSepPos);
+    virtual int PartTakesMore(int nSepPos, char ch);
 
     static int m_fInsertMode;
 
@@ -56,7 +56,7 @@ protected:
     int SeparatorPos() const;
     int SeparatorAllowed();
     int SignAllowed();
-    int DigitAllowed();
+    int DigitAllowed(char ch);
     void GrowMask();
     // The hours and minutes typed; 0 when the hours are more than the value holds.
     int ReadParts(const CString& strData, short& nHour, short& nMinute) const;

@@ -11,3 +11,9 @@ inline bool IsAsciiUpper(char c)
 {
     return c >= 'A' && c <= 'Z';
 }
+
+// The number two ASCII digits make.
+inline int TwoDigits(char chTens, char chOnes)
+{
+    return (chTens - '0') * 10 + (chOnes - '0');
+}

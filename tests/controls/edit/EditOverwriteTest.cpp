@@ -254,7 +254,7 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 // In overwrite mode the separator key after the marked places ends their typing and leads on past
 // the separator, as it does without a mark and after a mark that ends there, whose places it gives
 // up; a digit typed on a separator goes on in the part before it while that part takes more (an
-// hour, a day or a month a second digit only after a first that begins one of two digits), with or
+// hour, a day or a month a second digit only where the two make one, up to 23, 31 or 12), with or
 // without a mark typed over, and else into the next part. 1.234 marked in 1.234,56 and 98,76 typed
 // gave 9.876,56; 12 marked in 12:30 and 9:45 typed gave 9:30; a mark ending at the comma was
 // replaced by the comma key (12,,56), later the key was refused without a beep (34 marked in
@@ -265,7 +265,9 @@ TEST_F(EditOverwrite, DeletionAndSignKeepTheRetyping)
 // the start of 5.3.2024 gave 1.2.0324. A separator the mark held is typed again by the separator
 // key, and the marked places before it that were not typed again go: 1.3 over the marked 15.03 of
 // 15.03.2024 gave 1.3024, 1.04 over the marked 15. gave 1.043.2024, 9:45 over the marked 12: of
-// 12:30 gave 9:30, 98,76 over the marked 1.234, of 1.234,56 gave 98,56.
+// 12:30 gave 9:30, 98,76 over the marked 1.234, of 1.234,56 gave 98,56. A second digit that made
+// no hour or day went into the part: 245 typed from the start of 9:30 gave 24:50, 35 from the start
+// of 5.3.2024 gave 35.3.2024.
 TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
 {
     Scripted cases[] = {
@@ -331,6 +333,18 @@ TEST_F(EditOverwrite, SeparatorsLeadOnToTheNextPart)
         {Date, "5.3.2024", Mouse, 0, 1, "64", "6.4.2024"},
         {Date, "15.3.2024", Mouse, 3, 4, "34", "15.3.4024"},
         {GebDate, "1.5.1960", Keys, 0, 0, "0005", "00.05.1960"},
+        // A second digit that would make no hour (above 23), day (above 31) or month (above 12)
+        // goes past the separator into the next part.
+        {Time, "9:30", Keys, 0, 0, "245", "2:45"},
+        {Time, "9:30", Mouse, 0, 1, "245", "2:45"},
+        {Time, "2:30", Mouse, 1, 1, "5", "2:50"},
+        {Time, "2:30", Mouse, 1, 1, "3", "23:30"},
+        {Date, "3.3.2024", Mouse, 1, 1, "5", "3.5.2024"},
+        {Date, "5.3.2024", Keys, 0, 0, "3.5", "3.5.2024"},
+        {Date, "5.3.2024", Keys, 0, 0, "35", "3.5.2024"},
+        {Date, "5.3.2024", Keys, 0, 0, "31", "31.3.2024"},
+        {Date, "15.1.2024", Mouse, 3, 4, "13", "15.1.3024"},
+        {GebDate, "5.3.1960", Mouse, 0, 1, "00", "00.3.1960"},
     };
     ExpectScripts(cases, OverwriteOnly);
 }

@@ -3,17 +3,17 @@
 // of them, gives its place back to that typing, and deleting the mark gives it the marked places; a
 // separator key at the end of a part, or after a mark that ends there, leads on to the next part
 // (the mark's places given up); a digit typed at the end of a part goes on in the part while it
-// takes more (an hour, a day or a month a second digit only after a first that begins one of two
-// digits: 0 to 2, 0 to 3, 0 or 1), and else into the next part, except that an amount's full
-// integer part refuses a digit right after a correction went into it; the digits typed after the
-// marked places overwrite the following ones; a digit typed before the sign goes after it; the
-// minus key puts the sign in front. Every edit kind: a field holding a random value gets a random
-// part marked with the mouse, or the caret put into a part (also at its end, on the separator) with
-// the mouse or before the sign with Home, then random keys (digits, Backspace, Delete,
-// Shift+Delete, which cuts a mark, the separator keys, the minus key); after every key the field
-// must show and hold what the model holds. Left out: Backspace at the start of a part and Delete at
-// its end, which take the separator or the sign. Marks over separators of a date, a time or an
-// amount are checked against the text with the mark replaced by what was typed.
+// takes more (an hour, a day or a month a second digit only where the two make one: up to 23, 31,
+// 12), and else into the next part, except that an amount's full integer part refuses a digit
+// right after a correction went into it; the digits typed after the marked places overwrite the
+// following ones; a digit typed before the sign goes after it; the minus key puts the sign in
+// front. Every edit kind: a field holding a random value gets a random part marked with the mouse,
+// or the caret put into a part (also at its end, on the separator) with the mouse or before the
+// sign with Home, then random keys (digits, Backspace, Delete, Shift+Delete, which cuts a mark, the
+// separator keys, the minus key); after every key the field must show and hold what the model
+// holds. Left out: Backspace at the start of a part and Delete at its end, which take the separator
+// or the sign. Marks over separators of a date, a time or an amount are checked against the text
+// with the mark replaced by what was typed.
 // The seed is printed on failure (QV_MODEL_SEED repeats a run); a run ends after its corrections
 // or its time.
 #include <gtest/gtest.h>
@@ -134,16 +134,16 @@ private:
         }
         return 0;
     }
-    // Whether the part the caret is in, not the last, takes another digit at its end: an hour, a
-    // day or a month a second one only after a first that begins one of two digits.
-    bool TakesMore() const
+    // Whether the part the caret is in, not the last, takes digit at its end: an hour, a day or a
+    // month a second one only where the two make one (up to 23, 31, 12).
+    bool TakesMore(char digit) const
     {
         if (Digits().size() >= MaxLength())
             return false;
         if (m_kind != Time && !IsDate())
             return true;
-        char highest = m_kind == Time ? '2' : (m_part == 0 ? '3' : '1');
-        return Digits().empty() || Digits()[0] <= highest;
+        int highest = m_kind == Time ? 23 : (m_part == 0 ? 31 : 12);
+        return Digits().empty() || (Digits()[0] - '0') * 10 + (digit - '0') <= highest;
     }
 
     void Digit(char digit)
@@ -163,9 +163,9 @@ private:
             m_going = false;
             // The caret of a date steps over the separator after the last place it overwrote,
             // once the part is full.
-            if (IsDate() && m_caret == Digits().size() && !Last() && !TakesMore())
+            if (IsDate() && m_caret == Digits().size() && !Last() && !TakesMore('0'))
                 NextPart();
-        } else if (!Last() && TakesMore()) {
+        } else if (!Last() && TakesMore(digit)) {
             // At the end of a part that takes more the digit goes on in the part, as in insert
             // mode; so does a correction longer than the mark.
             Digits() += digit;
