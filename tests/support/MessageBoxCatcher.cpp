@@ -28,15 +28,20 @@ std::string BoxText(HWND box)
     return text;
 }
 
+// The buttons a box shows.
+std::set<int> Buttons(HWND box)
+{
+    std::set<int> buttons;
+    for (int id = IDOK; id <= IDCONTINUE; ++id)
+        if (GetDlgItem(box, id) != nullptr)
+            buttons.insert(id);
+    return buttons;
+}
+
 // A message box (text static 0xFFFF) that offers more than one button.
 bool IsMessageBoxWithChoice(HWND box)
 {
-    if (GetDlgItem(box, 0xFFFF) == nullptr)
-        return false;
-    int buttons = 0;
-    for (int id = IDOK; id <= IDCONTINUE; ++id)
-        buttons += GetDlgItem(box, id) != nullptr ? 1 : 0;
-    return buttons > 1;
+    return GetDlgItem(box, 0xFFFF) != nullptr && Buttons(box).size() > 1;
 }
 }
 
@@ -62,7 +67,7 @@ void MessageBoxCatcher::QueueAnswers(const std::vector<int>& answers)
 int MessageBoxCatcher::NextAnswer()
 {
     if (m_queue.empty())
-        return m_answer;
+        return m_chooser ? 0 : m_answer;
     int answer = m_queue.front();
     m_queue.erase(m_queue.begin());
     return answer;
@@ -108,6 +113,11 @@ void CALLBACK MessageBoxCatcher::AnswerTimer(HWND hwnd, UINT, UINT_PTR id, DWORD
         caught->text = BoxText(hwnd);
     int answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "QvAnswer")));
     RemovePropA(hwnd, "QvAnswer");
+    // Zero: the chooser answers, once the box's text is known.
+    if (answer == 0 && t_catcher && t_catcher->m_chooser)
+        answer = t_catcher->m_chooser(caught ? caught->text : BoxText(hwnd), Buttons(hwnd));
+    if (caught)
+        caught->answer = answer;
     HWND button = GetDlgItem(hwnd, answer);
     if (button == nullptr && IsMessageBoxWithChoice(hwnd)) {
         fprintf(stderr, "MessageBoxCatcher: the box \"%s\" has no button %d\n", caught ? caught->text.c_str() : "",

@@ -6,6 +6,7 @@
 // alone. The recorded text is that of the message-box static (id 0xFFFF), or of the box's
 // edit field when it has no such static.
 #include <windows.h>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,12 @@ struct CaughtBox {
     // The answer was a button this message box does not show (a user could not have given it;
     // the box still takes the command, so the code under test sees an answer it never expects).
     bool answerNotOffered = false;
+    // The button the box was answered with.
+    int answer = 0;
 };
+
+// Chooses the answer of a box from its text and the buttons it shows (IDOK ... IDCONTINUE).
+typedef std::function<int(const std::string& text, const std::set<int>& buttons)> BoxAnswerChooser;
 
 class MessageBoxCatcher {
 public:
@@ -28,6 +34,9 @@ public:
 
     // Answers for the next boxes in order; when used up, the constructor's answer applies.
     void QueueAnswers(const std::vector<int>& answers);
+    // Answers every box not answered from the queue by the chooser instead of the constructor's
+    // answer (a test that answers as a user would, box by box).
+    void AnswerBy(BoxAnswerChooser chooser) { m_chooser = chooser; }
     const std::vector<CaughtBox>& Boxes() const { return m_boxes; }
     size_t Count() const { return m_boxes.size(); }
     const CaughtBox& Last() const { return m_boxes.back(); }
@@ -42,6 +51,7 @@ private:
 
     HHOOK m_hook;
     int m_answer;
+    BoxAnswerChooser m_chooser;
     std::vector<int> m_queue;
     std::vector<CaughtBox> m_boxes;
     std::set<HWND> m_preexisting;

@@ -226,6 +226,8 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions, long lim
         std::string id = transaction.Text(L"TRANSACTION/TRANSACTION_ID");
         bool refused = EndsWith(transaction.Text(L"TRANSACTION/RECEIVER/ACCOUNT/ACCOUNTID"), refuse);
         RecordCall("  " + id + " Betrag " + transaction.Text(L"TRANSACTION/AMOUNT/VALUE"));
+        RecordCall("  " + id + " an " + transaction.Text(L"TRANSACTION/RECEIVER/ADDRESS/NAME[0]") + ": " +
+                   transaction.Text(L"TRANSACTION/PURPOSE/TEXT[0]"));
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnUnit unit(store);
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");

@@ -1,6 +1,7 @@
 #include "StmZvkBridge.h"
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,19 @@ void ReturnText(VARIANT* result, const std::string& text)
     MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result->bstrVal, groesse);
 }
 
+// The automation error of a failed call, as a bridge reports it: E_FAIL with a description.
+void FuelleFehler(EXCEPINFO* info, const std::string& text)
+{
+    if (info == NULL)
+        return;
+    memset(info, 0, sizeof *info);
+    info->scode = E_FAIL;
+    VARIANT beschreibung;
+    ReturnText(&beschreibung, text);
+    info->bstrDescription = beschreibung.bstrVal;
+    info->bstrSource = SysAllocString(L"Quorvel.StmZvk");
+}
+
 void ReturnZahl(VARIANT* result, long wert)
 {
     if (result == NULL)
@@ -35,7 +49,7 @@ void ReturnZahl(VARIANT* result, long wert)
 
 }
 
-StmZvkBridge::StmZvkBridge()
+StmZvkBridge::StmZvkBridge() : m_aufrufe(0)
 {
     m_store.Protokolliere("Erzeugt");
 }
@@ -110,7 +124,7 @@ std::string StmZvkBridge::Argumente::Beschreibung(DISPID id) const
 }
 
 HRESULT STDMETHODCALLTYPE StmZvkBridge::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,
-                                                VARIANT* result, EXCEPINFO*, UINT*)
+                                                VARIANT* result, EXCEPINFO* excepInfo, UINT*)
 {
     if (params == NULL || !(flags & DISPATCH_METHOD))
         return DISP_E_MEMBERNOTFOUND;
@@ -118,11 +132,26 @@ HRESULT STDMETHODCALLTYPE StmZvkBridge::Invoke(DISPID id, REFIID, LCID, WORD fla
         VariantInit(result);
     Argumente argumente(*params);
     m_store.Protokolliere(argumente.Beschreibung(id));
+    ++m_aufrufe;
+    if (Scheitert()) {
+        FuelleFehler(excepInfo, "Aufruf " + std::to_string(m_aufrufe) + " der Br\xFC" "cke fehlgeschlagen");
+        m_store.Protokolliere("  -> Fehler: Aufruf " + std::to_string(m_aufrufe) + " fehlgeschlagen");
+        return DISP_E_EXCEPTION;
+    }
     try {
         return Fuehre(id, argumente, result);
     } catch (...) {
         return E_FAIL;
     }
+}
+
+// Whether this call fails (behaviour "aufruffehler=n": the n-th call of this object, counted from 1,
+// fails before it does anything; "n-": every call from the n-th on).
+bool StmZvkBridge::Scheitert() const
+{
+    const std::string fehler = m_store.Wert("aufruffehler", "");
+    const long n = std::atol(fehler.c_str());
+    return !fehler.empty() && (m_aufrufe == n || (fehler.back() == '-' && m_aufrufe > n));
 }
 
 HRESULT StmZvkBridge::Fuehre(DISPID id, const Argumente& a, VARIANT* result)

@@ -41,9 +41,12 @@ private:
     long WaehleKonto();
     void FuelleKontoEinstellungen(const StmKonto& konto);
     void Uebernimm(const std::string& praefix);
+    bool Scheitert() const;
 
     StmZvkStore m_store;
     std::map<int, std::string> m_texte;
     std::map<int, long> m_zahlen;
     std::string m_nachricht;
+    // The calls this object received, counted from 1.
+    long m_aufrufe;
 };
