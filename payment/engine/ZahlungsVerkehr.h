@@ -98,9 +98,6 @@ public:
     CString m_strMoneyOnline;
     bool m_bTxnLoeschen;
 
-    // Whether an open part of the collective order still has a stored online transaction of its
-    // own (sent apart before, and its state was not read).
-    bool HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const;
     // The stored online transactions paying the order would settle: its own, and a collective
     // order's those of its open parts.
     std::vector<long> OnlineTransaktionenVon(const CZahlungsSatz& satz) const;
