@@ -318,12 +318,8 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         // A stored transaction is claimed before it is stored again, a new one once it is stored.
         const long gespeichert = satz->m_lOnlineTxnId;
         if (gespeichert != -1) {
-            if (!PruefeGespeicherte(satz))
+            if (!PruefeGespeicherte(satz) || !UebernimmGespeicherte(satz))
                 continue;
-            if (!UebernimmGespeicherte(satz)) {
-                m_bNichtGespeichert = gescheitert = true;
-                continue;
-            }
             uebernommen.AddTail(gespeichert);
         }
         const bool neu = satz->m_lOnlineTxnId == -1;
@@ -502,14 +498,15 @@ bool COnlineAdapter::UebernimmGespeicherte(CZahlungsSatz* satz)
 // Removes a stored transaction this run claims and the bank did not execute, which orders share,
 // so that they are stored anew: every order of the list bound to it loses it. When the database
 // does not remove it, neither `satz` nor another order of the group bound to it is sent (a copy
-// elsewhere could send the transaction again): they stay open with it, and the user is told.
+// elsewhere could send the transaction again): they stay open with it, held back like an order
+// another run holds, and the user is told. The run does not succeed, and the next groups are sent.
 bool COnlineAdapter::EntferneGeteilte(long id, const CZahlungsSatz& satz)
 {
     if (EntferneBeanspruchte(id)) {
         m_pZahlungsVerkehr->LoeseOnlineTransaktion(id);
         return true;
     }
-    m_ungeklaert[id] = NULL;
+    HalteZurueck(id, NULL, satz);
     CString text;
     text.Format("Die gespeicherte Transaktion der \xDC" "berweisung an \"%s\" gilt auch f\xFCr andere Auftr\xE4ge und "
                 "konnte nicht aus der Datenbank entfernt werden. Diese Auftr\xE4ge werden nicht gesendet; sie bleiben "

@@ -213,4 +213,61 @@ TEST_F(OnlineZurueckgehalten, ATransferWhoseClaimCouldNotBeReadBackIsNamedToTheU
     EXPECT_EQ(1, Ausfuehrungen(Aufrufe())[gespeichert]) << Aufrufe();
 }
 
+// Anna's invoices of 10,00 and 20,00 are bound to her stored collective transfer of 30,00, which
+// the bank never executed: her invoice of 10,00 alone, or both in a collective order to her.
+// Erik's EU transfer follows in a group of its own. The database does not remove the shared
+// transfer, so Anna's are held back with it, and the user is told. That is no failed group: Erik's
+// is sent and paid (the run ended after Anna's group, and Erik's was never stored, sent or named).
+// Nor has the run succeeded while Anna's stay open (a collective order held back so answered 1
+// with fault flag 0).
+TEST_F(OnlineZurueckgehalten, AnOrderHeldWithASharedTransferTheDatabaseKeepsIsNoFailedGroup)
+{
+    for (const bool sammel : {false, true}) {
+        SCOPED_TRACE(sammel ? "Sammelauftrag" : "Rechnung allein");
+        LeereTransaktionen();
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        m_anzeige.protokolle.clear();
+        CZahlungsVerkehr alt(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(alt);
+        const long geteilt = Gespeichert(alt, Auftrag(alt, "Anna", "1000", 30, "51000", "Sammelauftrag"));
+        Aendere("UPDATE T_Transaction SET StateOfExecution = NULL WHERE TxnId = " + std::to_string(geteilt));
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(zv);
+        std::vector<CZahlungsSatz*> anna = {Auftrag(zv, "Anna", "1000", 10, "51000", "Rechnung 1")};
+        if (sammel) {
+            anna.push_back(Auftrag(zv, "Anna", "1000", 20, "51000", "Rechnung 2"));
+            CZahlungsSatz vorlage(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
+            vorlage.SetSatz("Anna", "", "1000", "Sparkasse", 37050198, 0, BK_EUR, "Sammelauftrag", "", "51000");
+            for (CZahlungsSatz* rechnung : anna)
+                rechnung->MarkAsSammelTeil(7);
+            ASSERT_EQ(1, zv.CreateSammelZahlung(&vorlage, 7));
+            zv.AddSammelBetragAll();
+            anna.push_back(Satz(zv, zv.GetCount() - 1));
+        }
+        for (CZahlungsSatz* rechnung : anna)
+            if (!rechnung->IsSammel())
+                rechnung->m_lOnlineTxnId = geteilt;
+        CZahlungsSatz* erik = Auftrag(zv, "Erik", "1003", 50, "13000", "EU");
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", "1");
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, zv.Bezahle());
+        SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", NULL);
+        EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+        for (const CZahlungsSatz* satz : anna) {
+            EXPECT_EQ(ZVK_STATUS_OFFEN, satz->m_nStatus) << (const char*)satz->m_strVerwendung1;
+            EXPECT_EQ(satz->IsSammel() ? -1 : geteilt, satz->m_lOnlineTxnId) << (const char*)satz->m_strVerwendung1;
+        }
+        EXPECT_EQ(ZVK_STATUS_BEZAHLT, erik->m_nStatus);
+        EXPECT_EQ((std::map<long, int>{{erik->m_lOnlineTxnId, 1}}), Ausfuehrungen(Aufrufe())) << Aufrufe();
+        EXPECT_EQ(1u, m_anzeige.protokolle.size());
+        for (const std::string& protokoll : m_anzeige.protokolle)
+            EXPECT_NE(std::string::npos, protokoll.find("Erik")) << protokoll;
+        bool genannt = false;
+        for (const CaughtBox& box : boxen.Boxes())
+            genannt = genannt || (box.text.find("\"Anna\"") != std::string::npos &&
+                                  box.text.find("nicht gesendet") != std::string::npos);
+        EXPECT_TRUE(genannt) << "Anna's held-back orders were not told";
+    }
+}
+
 } // namespace
