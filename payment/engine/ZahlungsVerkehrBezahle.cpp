@@ -242,19 +242,25 @@ void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
         CopySammelStatus(satz);
 }
 
+// The collective orders learn of their parts paid once every order bound to the transaction is
+// marked: one whose open parts it paid all (the collective transfer it stood for, stored before)
+// is paid with its amount, not reduced part by part to the last one's.
 double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
 {
     double betrag = 0;
+    std::vector<const CZahlungsSatz*> bezahlt;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (satz->m_lOnlineTxnId != id)
             continue;
         if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
             MarkiereOnlineBezahlt(satz);
-            NimmBezahltenTeilAus(*satz);
+            bezahlt.push_back(satz);
         }
         betrag += satz->GetBetrag();
     }
+    for (const CZahlungsSatz* satz : bezahlt)
+        NimmBezahltenTeilAus(*satz);
     return betrag;
 }
 

@@ -60,6 +60,8 @@ CString GehaltenText(const CString (&namen)[GEHALTEN_ARTEN])
 // would never be paid.
 int COnlineAdapter::Beanspruche(long id)
 {
+    if (!KenneAbsenderKonto())
+        return TXN_UNBEKANNT;
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR NOT (DBState "
                "BETWEEN %ld AND %ld) OR DBState <> ROUND(DBState, 0))",
@@ -200,6 +202,9 @@ void COnlineAdapter::GibAnspruchFrei(CWnd* besitzer)
 
 bool COnlineAdapter::GibAnspruchFreiAnDatenbank()
 {
+    // Claims are made once the sender account is known: without it there is none.
+    if (m_lAbsenderKonto == -1)
+        return true;
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
                m_lAnspruch);

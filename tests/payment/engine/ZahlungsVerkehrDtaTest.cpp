@@ -233,6 +233,73 @@ TEST_F(ExecutorDta, MissingDirectoryIsRefused)
     EXPECT_EQ("0/0", Zustaende(m_zv));
 }
 
+// An Austrian executor: sender with an Austrian bank code, orders in euro and schilling.
+class ExecutorDtaOesterreich : public ExecutorDta {
+protected:
+    ExecutorDtaOesterreich()
+    {
+        m_zv.SetLand(LAND_OESTERREICH);
+        m_zv.SetAbsenderBankVerb("Firma Muster GmbH", "12345678901", 20111, "Erste Bank", "", "");
+    }
+    // An Austrian order (bank code 12000), of amount 0 paid without a page or record when `null`.
+    void Fuege(const char* name, double betrag, short waehrung, bool null = false)
+    {
+        CZahlungsSatz satz(ZA_DTA, LAND_OESTERREICH);
+        satz.SetSatz(name, "", "98765432101", "Erste Bank", 12000, betrag, waehrung, "Rechnung 4711", "", "51000");
+        if (null)
+            satz.SetCheckFlag(CF_NULLBETRAG);
+        ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
+        ASSERT_EQ(0, Zahlungen(m_zv).back()->m_nFehler) << name;
+    }
+};
+
+// Euro orders, a schilling order between them: two files, DTAUS1 with the euro orders and DTAUS2
+// with the schilling order, each with its own slip in the slot of its file (the schilling file's
+// slip took the first slot, and the euro file's was lost).
+TEST_F(ExecutorDtaOesterreich, EachFileOfAnEuroAndSchillingRunKeepsItsOwnSlip)
+{
+    Fuege("Anna", 100, BK_EUR);
+    Fuege("Berta", 250, BK_ATS);
+    Fuege("Carl", 30, BK_EUR);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("Es stehen 2  EUR-Auftr\xE4ge an!")) << boxes.Boxes()[0].text;
+    EXPECT_EQ(0u, boxes.Boxes()[1].text.find("Es stehen 1  S-Auftr\xE4ge an!")) << boxes.Boxes()[1].text;
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    ASSERT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    ASSERT_EQ(m_dir.File("DTAUS2"), std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("ANNA"));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS2").find("BERTA"));
+    EXPECT_EQ(2, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(BK_EUR, m_zv.m_begleitzettel[0].nWaehrung);
+    EXPECT_STREQ("0000000013000", m_zv.m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ(1, m_zv.m_begleitzettel[1].lAnzahl);
+    EXPECT_EQ(BK_ATS, m_zv.m_begleitzettel[1].nWaehrung);
+}
+
+// A run that wrote a file beside a part of zero amounts paid money: the fault flag says nothing
+// failed, the user is told that the schilling orders had the amount 0 (not that no payment is
+// made), and the euro file keeps its slip.
+TEST_F(ExecutorDtaOesterreich, AZeroSchillingPartBesideAnEuroFileIsToldAsSuch)
+{
+    Fuege("Anna", 100, BK_EUR);
+    Fuege("Null", 0, BK_ATS, true);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("keine Zahlungen angewiesen")) << box.text;
+    EXPECT_EQ("Die S-Auftr\xE4ge haben nur den Betrag 0: f\xFCr sie wird nichts angewiesen. Sie werden aber als "
+              "bezahlt registriert.",
+              boxes.Last().text);
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("ANNA"));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000000010000", m_zv.m_begleitzettel[0].szSummeEUR);
+}
+
 // A direct-debit run marks its file as one; a transfer run after it on the same executor
 // writes a transfer file again.
 TEST_F(ExecutorDta, TransferRunAfterADirectDebitRunWritesTransfers)
