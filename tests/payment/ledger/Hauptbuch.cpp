@@ -158,7 +158,7 @@ void Hauptbuch::PruefePosten(const Lauf& lauf, std::vector<std::string>& befunde
         const Posten& p = m_posten.at(nr);
         if (p.status == ZVK_STATUS_BEZAHLT)
             continue;
-        const bool genannt = Genannt(lauf, p.name) || UnbekanntGesagt(lauf, p);
+        const bool genannt = Erfahren(lauf, p);
         if (p.laufDerZahlung == lauf.nummer && !genannt)
             befunde.push_back("[Zahlung verschwiegen] " + Beschreibe(p) + " bleibt im Zustand " + Zahl(p.status) +
                               ", obwohl " + p.zahlungen.front() + " es bezahlt hat, und niemand nennt es");
@@ -180,9 +180,13 @@ bool Hauptbuch::AllgemeinGesagt(const Lauf& lauf) const
         return true;
     if (lauf.antwort != 0 || !lauf.zahlungen.empty())
         return false;
-    for (const auto& eintrag : m_posten)
-        if (eintrag.second.status == ZVK_STATUS_BEZAHLT && !eintrag.second.warBezahlt)
+    // An order the run found paid by a transaction the bank executed before is no payment of the
+    // run; one marked paid without any payment (an amount of 0) is.
+    for (const auto& eintrag : m_posten) {
+        const Posten& p = eintrag.second;
+        if (p.status == ZVK_STATUS_BEZAHLT && !p.warBezahlt && (p.zahlungen.empty() || p.laufDerZahlung == lauf.nummer))
             return false;
+    }
     for (const std::string& box : lauf.boxen) {
         bool nenntAuftrag = false;
         for (const auto& eintrag : m_posten)
@@ -209,22 +213,44 @@ bool Hauptbuch::GezaehltGesagt(const Lauf& lauf) const
     std::set<int> ungenannt;
     for (int nr : lauf.bereit) {
         const Posten& p = m_posten.at(nr);
-        if (p.status != ZVK_STATUS_BEZAHLT && p.laufDerZahlung != lauf.nummer && !Genannt(lauf, p.name))
+        if (p.status != ZVK_STATUS_BEZAHLT && p.laufDerZahlung != lauf.nummer && !Erfahren(lauf, p))
             ungenannt.insert(p.sammel != 0 ? -p.sammel : nr);
     }
     return (long)ungenannt.size() <= gezaehlt;
 }
 
-// An online run that could not read the states of the transactions it sent says so of them all:
-// an order the bank executed then stays open with its stored transaction, whose state the next
-// payment reads first.
+// The user learned of an order the run left open: a message names it, or tells of it with others.
+bool Hauptbuch::Erfahren(const Lauf& lauf, const Posten& posten) const
+{
+    return Genannt(lauf, posten.name) || UnbekanntGesagt(lauf, posten) || DruckerAusfallGesagt(lauf, posten);
+}
+
+// An online run that could not read the states of the transactions it stored says so of them
+// all: an order then stays open with its stored transaction (executed by the bank or not), whose
+// state the next payment reads first.
 bool Hauptbuch::UnbekanntGesagt(const Lauf& lauf, const Posten& posten) const
 {
     const long txn = posten.sammel != 0 && posten.txn == -1 ? m_sammel.at(posten.sammel).txn : posten.txn;
-    if (lauf.weg != WEG_ONLINE || txn == -1 || posten.laufDerZahlung != lauf.nummer)
+    if (lauf.weg != WEG_ONLINE || txn == -1)
         return false;
     for (const std::string& box : lauf.boxen)
         if (box.find("Der Zustand der \xFC" "brigen Auftr\xE4ge konnte nicht gelesen werden") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A print group whose printer failed at the start of its job: the box that says so follows the
+// question for the group, and the group's orders stay open.
+bool Hauptbuch::DruckerAusfallGesagt(const Lauf& lauf, const Posten& posten) const
+{
+    if (lauf.weg != WEG_FORMULAR)
+        return false;
+    const std::string gruppe = posten.lastschrift ? "Lastschriften"
+                               : posten.eu        ? "EU-\xDC" "berweisungen"
+                                                  : "\xDC" "berweisungen";
+    const std::string frage = "Ist der Drucker f\xFCr den Ausdruck der " + gruppe + " bereit?";
+    for (size_t i = 0; i + 1 < lauf.boxen.size(); ++i)
+        if (lauf.boxen[i] == frage && lauf.boxen[i + 1] == "Es kann kein Drucker initialisiert werden!")
             return true;
     return false;
 }

@@ -118,10 +118,12 @@ private:
     void PruefeDateien(const Lauf& lauf, std::vector<std::string>& befunde) const;
     void PruefeProtokoll(const Lauf& lauf, std::vector<std::string>& befunde) const;
     void PruefeGehaltene(const Lauf& lauf, std::vector<std::string>& befunde) const;
+    bool Erfahren(const Lauf& lauf, const Posten& posten) const;
     bool Genannt(const Lauf& lauf, const std::string& name) const;
     bool AllgemeinGesagt(const Lauf& lauf) const;
     bool GezaehltGesagt(const Lauf& lauf) const;
     bool UnbekanntGesagt(const Lauf& lauf, const Posten& posten) const;
+    bool DruckerAusfallGesagt(const Lauf& lauf, const Posten& posten) const;
     bool KeinProtokollGesagt(const Lauf& lauf) const;
     char ArtDerZahlung(const Lauf& lauf, const Bewegung& zahlung) const;
     bool IstNull(const Posten& posten) const { return posten.cents == 0; }

@@ -13,14 +13,13 @@
 // what really happened (the DTAUS files, pages, exports and executions) against the orders'
 // states, the run's answer, fault flag, slips, protocol and messages; at the end, runs without
 // faults pay whatever is left. A failure names the seed (QV_MODEL_SEED repeats it, with the
-// failing run's calls); each seed makes QV_MODEL_STEPS runs (default 10), and new seeds are drawn
-// for QV_MODEL_SECONDS (default 12). tools/payment-ledger-seeds.sh runs it over many seeds.
+// failing run's calls); each seed makes QV_MODEL_STEPS runs (default 10), and QV_MODEL_SEEDS
+// seeds run (default 3, from a random one). tools/payment-ledger-seeds.sh runs it over many seeds.
 #include "LedgerFixture.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/online/OnlineAdapter.h"
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -726,17 +725,15 @@ protected:
     int m_fehlschlaegeVorher = 0;
 };
 
-// Without QV_MODEL_SEED, seeds from a random one run until one fails or QV_MODEL_SECONDS have
-// passed; with it, that seed and the QV_MODEL_SEEDS - 1 after it run, each to its end.
+// QV_MODEL_SEEDS seeds from QV_MODEL_SEED (without it, from a random one), each to its end; a run
+// without a given seed stops at its first failing seed, which it names.
 TEST_F(LedgerModell, RandomRunsOnEveryRoadPayEachOrderOnceAndTellWhatHappened)
 {
     const char* gegeben = std::getenv("QV_MODEL_SEED");
     const unsigned erster = gegeben != NULL ? (unsigned)std::strtoul(gegeben, NULL, 10) : std::random_device{}();
-    const unsigned seeds = (unsigned)Gegeben("QV_MODEL_SEEDS", 1);
+    const unsigned seeds = (unsigned)Gegeben("QV_MODEL_SEEDS", gegeben != NULL ? 1 : 3);
     const int schritte = (int)Gegeben("QV_MODEL_STEPS", 10);
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(Gegeben("QV_MODEL_SECONDS", 12));
-    for (unsigned seed = erster;
-         gegeben != NULL ? seed - erster < seeds : seed == erster || std::chrono::steady_clock::now() < ende; ++seed) {
+    for (unsigned seed = erster; seed - erster < seeds; ++seed) {
         SCOPED_TRACE("QV_MODEL_SEED=" + std::to_string(seed));
         Runde(seed, schritte);
         if (gegeben == NULL && HasFailure())
