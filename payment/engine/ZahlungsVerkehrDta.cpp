@@ -55,12 +55,15 @@ int CZahlungsVerkehr::BezahlePerDTALauf()
     return InTeilen([this] { return DtaDateien(); });
 }
 
+// The paths and slips of the run's files: a slot whose file this run did not write holds none
+// (not that of an earlier run's file).
 int CZahlungsVerkehr::DtaDateien()
 {
     m_nDtaDateien = 1;
     m_nDtaDateiImLauf = 0;
     m_strDtaPfad[0].Empty();
     m_strDtaPfad[1].Empty();
+    memset(m_begleitzettel, 0, sizeof m_begleitzettel);
     short dem = 0, eur = 0, ats = 0;
     if (!GetCurrencyCnt(dem, eur, ats)) {
         MeldeLauf(IDS_ZVK_DTA_WAEHRUNG, MB_OK | MB_ICONSTOP);
@@ -85,6 +88,9 @@ int CZahlungsVerkehr::DtaDateien()
             m_nDtaDateien = 2;
         }
         ergebnis = SchreibeDtaDatei(BK_DEM);
+        // DM orders of amount 0 alone make no file: the EUR file is the run's only one.
+        if (m_nDtaDateiImLauf == 0)
+            m_nDtaDateien = 1;
     }
     if (eur > 0 && ergebnis)
         ergebnis = SchreibeDtaDatei(BK_EUR);
