@@ -145,9 +145,11 @@ void DemoEinzelPagePicture();
 // The boxes that name transfers a payment holds back, leaves unsent or leaves in the database.
 void DemoOnlineZurueckgehaltenPicture();
 void DemoOnlineVorgemerktPicture();
+void DemoOnlineAndererAbsenderPicture();
 void DemoAndererWegZurueckgehaltenPicture();
 void DemoOnlineGeteiltPicture();
 void DemoOnlineAbbruchPicture();
 void DemoOnlineAufraeumenPicture();
 void DemoEinzelVergebenPicture();
 void DemoEinzelFehltPicture();
+void DemoEinzelAndererAbsenderPicture();

@@ -132,6 +132,18 @@ void DemoOnlineVorgemerktPicture()
     });
 }
 
+// Anna's transfer was stored from the sender's account 1234567; the company pays from its other
+// account now.
+void DemoOnlineAndererAbsenderPicture()
+{
+    ZeigeMeldung(ZA_ONLINE_UEBERWEISUNG, [](CDemoMeldungsLauf& lauf) {
+        lauf.Speichere({lauf.Auftrag("Anna Adler", "532013000", 10.5, "Rechnung 2026-117")});
+        lauf.Verkehr().m_strAbsKonto = "7654321";
+        lauf.Auftrag("Bernd Bauer", "1234567890", 89.9, "Kundennummer 4711");
+        lauf.Verkehr().Bezahle();
+    });
+}
+
 // A DTAUS file is to pay a transfer sent online before whose stored transaction another run holds.
 void DemoAndererWegZurueckgehaltenPicture()
 {
@@ -207,6 +219,17 @@ void DemoEinzelFehltPicture()
         CZahlungsSatz* anna = lauf.Auftrag("Anna Adler", "532013000", 10.5, "Rechnung 2026-117");
         lauf.Speichere({anna});
         lauf.Aendere("DELETE FROM T_Transaction");
+        lauf.Speichere({anna});
+    });
+}
+
+// The single-payment page stores a transfer again that was stored from the sender's other account.
+void DemoEinzelAndererAbsenderPicture()
+{
+    ZeigeMeldung(ZA_ONLINE_UEBERWEISUNG, [](CDemoMeldungsLauf& lauf) {
+        CZahlungsSatz* anna = lauf.Auftrag("Anna Adler", "532013000", 10.5, "Rechnung 2026-117");
+        lauf.Speichere({anna});
+        lauf.Verkehr().m_strAbsKonto = "7654321";
         lauf.Speichere({anna});
     });
 }

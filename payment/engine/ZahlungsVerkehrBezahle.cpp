@@ -85,9 +85,11 @@ CString CZahlungsVerkehr::LaufAbsenderName() const
 // An order sent online before keeps its stored transaction until a run has read its state.
 // Another road pays it only when the database says the bank did not execute it (the user's
 // single transfers stored for later among them); that transaction stays claimed until the road
-// has paid, so no online run sends it meanwhile.
+// has paid, so no online run sends it meanwhile. The fault flag tells of this run, not of an
+// earlier one on the same executor.
 int CZahlungsVerkehr::Bezahle()
 {
+    SetzeFehler(ZVK_FEHLER_KEINER);
     if (!MeldeAbsenderFehler(true))
         return 0;
     if (m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT || !HatBereiteMitOnlineTransaktion())

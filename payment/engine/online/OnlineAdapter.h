@@ -143,8 +143,17 @@ private:
     bool UebernimmGespeicherte(CZahlungsSatz* satz);
     static CString Zweck(const CString& erste, const CString& zweite);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
-    // stored for later, 99).
-    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
+    // stored for later, 99; TXN_ANDERER_ABSENDER: stored by this program from another sender account).
+    enum {
+        TXN_UNBEKANNT,
+        TXN_FEHLT,
+        TXN_OFFEN,
+        TXN_AUSGEFUEHRT,
+        TXN_ABGELEHNT,
+        TXN_VERGEBEN,
+        TXN_ZURUECKGESTELLT,
+        TXN_ANDERER_ABSENDER
+    };
     // A stored transaction this adapter claimed, as the database holds it: receiver, amount,
     // purpose (Zweck), and the state last read (TXN_...).
     struct Anspruch {
@@ -207,10 +216,12 @@ private:
     // an order sharing one (an invoice of a collective order) is not sent either. Each with the
     // list that names such an order to the user (none where the user was told of all of them).
     std::map<long, CStringList*> m_ungeklaert;
-    // The receivers of the group's orders that another run holds or paid, and of those whose
-    // stored transaction's state could not be read: they are not sent.
+    // The receivers of the group's orders that another run holds or paid, of those whose stored
+    // transaction's state could not be read, and of those whose stored transaction is another
+    // sender account's: they are not sent.
     CStringList m_anderweitig;
     CStringList m_ungelesen;
+    CStringList m_andererAbsender;
     // What the clean-up after the executions left in the database, for the user: the executed
     // transfers whose records stay, and the user's own transfers the bank refused that could not
     // be stored for later again (the single-payment page does not offer them any more).

@@ -140,8 +140,11 @@ long COnlineAdapter::Bezahle()
         OnlineDiagnose("Initialisierung von QorOnline hat nicht geklappt !");
         return E_FAIL;
     }
-    if (!GetIQorTxnDB())
+    if (!GetIQorTxnDB()) {
+        ZvkMessageBox("Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFCbertragen.",
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return E_FAIL;
+    }
 
     long ergebnis = 0;
     IXMLDOMDocument2Ptr protokoll;
@@ -289,6 +292,7 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     m_ausgefuehrt.RemoveAll();
     m_anderweitig.RemoveAll();
     m_ungelesen.RemoveAll();
+    m_andererAbsender.RemoveAll();
     m_ungeklaert.clear();
     // Orders that could not be stored: a group that stored none of its orders has failed. Orders
     // held back (held by another run, paid before, their state not known) are no failure of it:
@@ -457,6 +461,9 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
     case TXN_VERGEBEN:
         HalteZurueck(id, &m_anderweitig, *satz);
         return false;
+    case TXN_ANDERER_ABSENDER:
+        HalteZurueck(id, &m_andererAbsender, *satz);
+        return false;
     default: {
         CString text;
         text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
@@ -546,6 +553,10 @@ bool COnlineAdapter::KlaereTeile(CZahlungsSatz* sammel)
             klar = false;
             HalteZurueck(id, &m_anderweitig, *sammel);
             break;
+        case TXN_ANDERER_ABSENDER:
+            klar = false;
+            HalteZurueck(id, &m_andererAbsender, *sammel);
+            break;
         default:
             klar = false;
             HalteZurueck(id, &m_ungelesen, *sammel);
@@ -561,8 +572,8 @@ bool COnlineAdapter::KlaereTeile(CZahlungsSatz* sammel)
 }
 
 // Tells the user which orders of the group are not sent: those another run is paying or has paid
-// (their stored transactions are held by it or have left the database), and those whose stored
-// transaction's state could not be read.
+// (their stored transactions are held by it or have left the database), those whose stored
+// transaction's state could not be read, and those stored from another sender account.
 void COnlineAdapter::MeldeZurueckgehaltene()
 {
     CString text;
@@ -578,6 +589,9 @@ void COnlineAdapter::MeldeZurueckgehaltene()
     liste(m_ungelesen, "Der Zustand der folgenden \xDC" "berweisungen konnte nicht aus der Datenbank gelesen werden; "
                        "die Bank k\xF6nnte sie schon ausgef\xFChrt haben. Sie werden nicht gesendet und bleiben offen; "
                        "die n\xE4" "chste Zahlung liest zuerst ihren Zustand:\n");
+    liste(m_andererAbsender, "Die folgenden \xDC" "berweisungen wurden von einem anderen Absenderkonto aus online "
+                             "gespeichert und werden nur von diesem Konto aus bezahlt; pr\xFC" "fen Sie sie bei Ihrer "
+                             "Bank. Sie werden hier nicht gesendet und bleiben offen:\n");
     if (!text.IsEmpty())
         ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
 }

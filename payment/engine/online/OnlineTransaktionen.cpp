@@ -185,12 +185,14 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
             }
             continue;
         }
-        // Another run is paying it: it keeps the transaction as that run sent it.
-        if (stand == TXN_VERGEBEN) {
+        // Another run is paying it: it keeps the transaction as that run sent it. So does one
+        // stored from another sender account: it is that sender's.
+        if (stand == TXN_VERGEBEN || stand == TXN_ANDERER_ABSENDER) {
             CString text;
-            text.Format("Die \xDC" "berweisung an \"%s\" wird gerade an anderer Stelle bezahlt. Ihre \xC4" "nderungen "
-                        "an ihr werden nicht gespeichert.",
-                        (const char*)satz->m_strName1);
+            const char* grund = stand == TXN_VERGEBEN ? "wird gerade an anderer Stelle bezahlt"
+                                                      : "ist f\xFCr ein anderes Absenderkonto gespeichert";
+            text.Format("Die \xDC" "berweisung an \"%s\" %s. Ihre \xC4" "nderungen an ihr werden nicht gespeichert.",
+                        (const char*)satz->m_strName1, grund);
             ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
             continue;
         }

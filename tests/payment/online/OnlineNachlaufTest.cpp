@@ -134,6 +134,29 @@ protected:
         EXPECT_EQ(0, adapter.UpdateZahlungsListe(&liste));
         return satz->m_lOnlineTxnId;
     }
+    // Anna's invoices of `betraege`, bound to the stored transaction `id`: one alone, or more in a
+    // collective order to her, which comes last.
+    static std::vector<CZahlungsSatz*> AnnasRechnungen(CZahlungsVerkehr& zv, const std::vector<double>& betraege,
+                                                       long id)
+    {
+        std::vector<CZahlungsSatz*> anna;
+        for (double betrag : betraege)
+            anna.push_back(
+                Auftrag(zv, "Anna", "1000", betrag, "51000", ("Rechnung " + std::to_string(anna.size() + 1)).c_str()));
+        if (anna.size() > 1) {
+            CZahlungsSatz vorlage(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
+            vorlage.SetSatz("Anna", "", "1000", "Sparkasse", 37050198, 0, BK_EUR, "Sammelauftrag", "", "51000");
+            for (CZahlungsSatz* rechnung : anna)
+                rechnung->MarkAsSammelTeil(7);
+            EXPECT_EQ(1, zv.CreateSammelZahlung(&vorlage, 7));
+            zv.AddSammelBetragAll();
+            anna.push_back(Satz(zv, zv.GetCount() - 1));
+        }
+        for (CZahlungsSatz* rechnung : anna)
+            if (!rechnung->IsSammel())
+                rechnung->m_lOnlineTxnId = id;
+        return anna;
+    }
     // The boxes of the run that name the transfer.
     static std::vector<std::string> Nennen(const MessageBoxCatcher& boxen, const char* name)
     {
@@ -233,20 +256,8 @@ TEST_F(OnlineZurueckgehalten, AnOrderHeldWithASharedTransferTheDatabaseKeepsIsNo
         Aendere("UPDATE T_Transaction SET StateOfExecution = NULL WHERE TxnId = " + std::to_string(geteilt));
         CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
         Absender(zv);
-        std::vector<CZahlungsSatz*> anna = {Auftrag(zv, "Anna", "1000", 10, "51000", "Rechnung 1")};
-        if (sammel) {
-            anna.push_back(Auftrag(zv, "Anna", "1000", 20, "51000", "Rechnung 2"));
-            CZahlungsSatz vorlage(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
-            vorlage.SetSatz("Anna", "", "1000", "Sparkasse", 37050198, 0, BK_EUR, "Sammelauftrag", "", "51000");
-            for (CZahlungsSatz* rechnung : anna)
-                rechnung->MarkAsSammelTeil(7);
-            ASSERT_EQ(1, zv.CreateSammelZahlung(&vorlage, 7));
-            zv.AddSammelBetragAll();
-            anna.push_back(Satz(zv, zv.GetCount() - 1));
-        }
-        for (CZahlungsSatz* rechnung : anna)
-            if (!rechnung->IsSammel())
-                rechnung->m_lOnlineTxnId = geteilt;
+        const std::vector<CZahlungsSatz*> anna =
+            AnnasRechnungen(zv, sammel ? std::vector<double>{10, 20} : std::vector<double>{10}, geteilt);
         CZahlungsSatz* erik = Auftrag(zv, "Erik", "1003", 50, "13000", "EU");
         SetEnvironmentVariableA("ONLINE_STANDIN_DELETE_FAILS", "1");
         MessageBoxCatcher boxen(IDOK);
@@ -268,6 +279,75 @@ TEST_F(OnlineZurueckgehalten, AnOrderHeldWithASharedTransferTheDatabaseKeepsIsNo
                                   box.text.find("nicht gesendet") != std::string::npos);
         EXPECT_TRUE(genannt) << "Anna's held-back orders were not told";
     }
+}
+
+// Anna's transfer of 30,00 was stored by this program from the sender's account 1234567, and the
+// bank executed it or not; a list paid from the same company's other account 7654321 binds her
+// invoice of 30,00 to it, or her invoices of 10,00 and 20,00 in a collective order. The transfer
+// is that account's, and it is there: Anna's orders are held back, stay open with it, and the
+// user is told so, not that the transfer was paid or deleted elsewhere (the invoice was marked
+// failed, and an executed transfer was never read as paying it). Paid from the first account,
+// Anna is paid once.
+TEST_F(OnlineZurueckgehalten, AnOrderBoundToATransferOfAnotherSenderAccountIsHeldNotCalledGone)
+{
+    for (const bool sammel : {false, true})
+        for (const char* ausfuehrung : {"NULL", "10"}) {
+            SCOPED_TRACE(std::string(sammel ? "Sammelauftrag" : "Rechnung allein") + ", StateOfExecution " +
+                         ausfuehrung);
+            LeereTransaktionen();
+            ::DeleteFileA(m_dir.File("calls.log").c_str());
+            CZahlungsVerkehr erstes(ZA_ONLINE_UEBERWEISUNG, NULL);
+            Absender(erstes);
+            const char* zweck = sammel ? "Sammelauftrag" : "Rechnung 1";
+            const long gespeichert = Gespeichert(erstes, Auftrag(erstes, "Anna", "1000", 30, "51000", zweck));
+            const std::string zeile = "SELECT StateOfExecution, DBState FROM T_Transaction WHERE TxnId = " +
+                                      std::to_string(gespeichert);
+            Aendere(std::string("UPDATE T_Transaction SET StateOfExecution = ") + ausfuehrung +
+                    " WHERE TxnId = " + std::to_string(gespeichert));
+            const Zeilen vorher = Abfrage(zeile);
+            // Anna's orders in a list of the sender account `konto`.
+            auto annas = [&](CZahlungsVerkehr& zv, const char* konto) {
+                Absender(zv);
+                zv.m_strAbsKonto = konto;
+                return AnnasRechnungen(zv, sammel ? std::vector<double>{10, 20} : std::vector<double>{30}, gespeichert);
+            };
+            {
+                CZahlungsVerkehr zweites(ZA_ONLINE_UEBERWEISUNG, NULL);
+                const std::vector<CZahlungsSatz*> anna = annas(zweites, "7654321");
+                MessageBoxCatcher boxen(IDOK);
+                EXPECT_EQ(0, zweites.Bezahle());
+                for (const CZahlungsSatz* satz : anna) {
+                    EXPECT_EQ(ZVK_STATUS_OFFEN, satz->m_nStatus) << (const char*)satz->m_strVerwendung1;
+                    EXPECT_EQ(satz->IsSammel() ? -1 : gespeichert, satz->m_lOnlineTxnId)
+                        << (const char*)satz->m_strVerwendung1;
+                }
+                EXPECT_EQ(0u, Ausfuehrungen(Aufrufe()).size()) << Aufrufe();
+                const std::vector<std::string> genannt = Nennen(boxen, "Anna");
+                ASSERT_EQ(1u, genannt.size()) << boxen.Count() << " boxes";
+                EXPECT_NE(std::string::npos, genannt[0].find("von einem anderen Absenderkonto aus")) << genannt[0];
+                for (const CaughtBox& box : boxen.Boxes())
+                    EXPECT_EQ(std::string::npos, box.text.find("gel\xF6scht")) << box.text;
+                EXPECT_EQ(vorher, Abfrage(zeile)) << "the other account's transfer was changed";
+            }
+            CZahlungsVerkehr wieder(ZA_ONLINE_UEBERWEISUNG, NULL);
+            const std::vector<CZahlungsSatz*> anna = annas(wieder, "1234567");
+            MessageBoxCatcher boxen(IDOK);
+            EXPECT_EQ(1, wieder.Bezahle());
+            for (const CZahlungsSatz* satz : anna) {
+                EXPECT_EQ(ZVK_STATUS_BEZAHLT, satz->m_nStatus) << (const char*)satz->m_strVerwendung1;
+                EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, satz->m_cArtBezahlt) << (const char*)satz->m_strVerwendung1;
+            }
+            // Not executed, it is sent once: as it was stored, or, shared by the invoices, anew as
+            // the collective order of 30,00.
+            const std::string aufrufe = Aufrufe();
+            const std::map<long, int> ausgefuehrt = Ausfuehrungen(aufrufe);
+            EXPECT_EQ(std::string(ausfuehrung) == "10" ? 0u : 1u, ausgefuehrt.size()) << aufrufe;
+            for (const auto& einmal : ausgefuehrt)
+                EXPECT_EQ(1, einmal.second) << aufrufe;
+            if (!ausgefuehrt.empty() && !sammel) {
+                EXPECT_EQ(1u, ausgefuehrt.count(gespeichert)) << aufrufe;
+            }
+        }
 }
 
 } // namespace
