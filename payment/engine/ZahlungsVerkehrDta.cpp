@@ -24,6 +24,17 @@ bool GehoertInDatei(const CZahlungsSatz& satz, short waehrung)
     return IstDM(waehrung) ? IstDM(satz.GetBetragKennung()) : satz.GetBetragKennung() == waehrung;
 }
 
+// Whether an order of the currency's file has an amount: orders of amount 0 alone make no file.
+bool HatBetragIn(const CZahlungsListe& liste, short waehrung)
+{
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz& satz = *liste.GetNextZahlung(pos);
+        if (GehoertInDatei(satz, waehrung) && satz.GetBetrag() != 0)
+            return true;
+    }
+    return false;
+}
+
 bool EnthaeltPfad(const CStringList& pfade, const CString& pfad)
 {
     for (POSITION pos = pfade.GetHeadPosition(); pos != NULL;)
@@ -85,12 +96,11 @@ int CZahlungsVerkehr::DtaDateien()
         if (eur > 0) {
             if (ZvkProfileInt("Zvk", "DTAGemischt", 0, -1) == 1)
                 return SchreibeDtaDatei(BK_GEMISCHT);
-            m_nDtaDateien = 2;
+            // DM or EUR orders of amount 0 alone make no file: the other is the run's only one.
+            if (HatBetragIn(*this, BK_DEM) && HatBetragIn(*this, BK_EUR))
+                m_nDtaDateien = 2;
         }
         ergebnis = SchreibeDtaDatei(BK_DEM);
-        // DM orders of amount 0 alone make no file: the EUR file is the run's only one.
-        if (m_nDtaDateiImLauf == 0)
-            m_nDtaDateien = 1;
     }
     if (eur > 0 && ergebnis)
         ergebnis = SchreibeDtaDatei(BK_EUR);
@@ -241,8 +251,11 @@ int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
         ++m_nDtaDateiImLauf;
         m_nullTeile.bezahlt = true;
     } else if (!erledigt.empty()) {
-        memset(&zettel, 0, sizeof zettel);
-        zettel.nWaehrung = waehrung;
+        // The slip of a run of zero amounts alone; beside a file, its slot stays that file's.
+        if (m_nDtaDateiImLauf == 0) {
+            memset(&zettel, 0, sizeof zettel);
+            zettel.nWaehrung = waehrung;
+        }
         MerkeNullTeil(GetCurrencyString(waehrung) + "-Auftr\xE4ge");
     }
     for (CZahlungsSatz* satz : erledigt)

@@ -140,8 +140,11 @@ long COnlineAdapter::Bezahle()
         OnlineDiagnose("Initialisierung von QorOnline hat nicht geklappt !");
         return E_FAIL;
     }
-    if (!GetIQorTxnDB())
+    if (!GetIQorTxnDB()) {
+        ZvkMessageBox("Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFCbertragen.",
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return E_FAIL;
+    }
 
     long ergebnis = 0;
     IXMLDOMDocument2Ptr protokoll;

@@ -254,6 +254,31 @@ TEST_F(ExecutorDta, DmOrdersOfAmountZeroBesideAnEuroOrderMakeAOneFileRun)
         EXPECT_EQ(std::string::npos, box.text.find("zweite neue Diskette")) << box.text;
 }
 
+// A DM order beside EUR orders of amount 0 alone: only the DM file is written. It is the run's
+// only file: the user is not asked for a second disk for the EUR orders, and the second slot
+// holds neither path nor slip (the run counted two files, asked for a second disk for a file
+// "DTAUS2" it never wrote, and put an EUR slip into the second slot).
+TEST_F(ExecutorDta, EuroOrdersOfAmountZeroBesideADmOrderMakeAOneFileRun)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Dora", 50, BK_DEM}}));
+    ASSERT_EQ(1, FuegeEinMitFlags(m_zv, {"Emil", 0, BK_EUR}, CF_NULLBETRAG));
+    MessageBoxCatcher boxes(IDOK);
+    boxes.QueueAnswers({IDYES});
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    EXPECT_EQ(1, m_zv.m_nDtaDateien);
+    EXPECT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS2")));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(BK_DEM, m_zv.m_begleitzettel[0].nWaehrung);
+    EXPECT_EQ("", std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].lAnzahl);
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].nWaehrung);
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("zweite neue Diskette")) << box.text;
+}
+
 // A run of zero amounts alone (fault flag 2), or one the user cancelled (flag 1); the next run on
 // the same executor pays an order with an amount, and its flag says that nothing failed (the flag
 // of the run before stayed, and a host trusting it would not hand in the file).
