@@ -3,6 +3,9 @@
 // after it.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "FoundationHost.h"
 #include "TempDir.h"
 #include "foundation/profile/QvProfileItem.h"
@@ -112,6 +115,50 @@ TEST_F(AppProfileTest, FrameworkProfileFunctionsUseTheFrameworkKey)
     EXPECT_TRUE(theApp.CWinApp::WriteProfileInt("Fenster", "Breite", 640));
     EXPECT_TRUE(Reg::Exists(HKEY_CURRENT_USER, "Software\\QuorvelTest\\" + m_name + "\\Fenster", "Breite"));
     EXPECT_FALSE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Fenster", "Breite"));
+}
+
+// With the registry key Quorvel, as the sample host sets it, both call families use one key: a
+// number saved by either reads back through both, and each value keeps the type it was saved
+// with (text from the calls with a store, REG_DWORD from the framework's).
+TEST_F(AppProfileTest, NumbersSavedByEitherFamilyReadBackThroughBoth)
+{
+    theApp.SetProfileName("Quorvel", m_name.c_str(), QV_STORE_USER);
+    CWinApp* framework = AfxGetApp();
+    ASSERT_EQ(framework, &theApp);
+    const std::string key = m_base + "\\Optionen";
+    for (int value : {120, 0, -7, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", value, QV_STORE_USER), 1);
+        std::string bytes;
+        DWORD type = 0;
+        ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, key, "Zoom", &bytes, &type));
+        EXPECT_EQ(type, (DWORD)REG_SZ);
+        EXPECT_EQ(bytes, std::to_string(value) + std::string(1, '\0'));
+        EXPECT_EQ(theApp.GetProfileInt("Optionen", "Zoom", 5), (UINT)value);
+        EXPECT_EQ(framework->GetProfileInt("Optionen", "Zoom", 5), (UINT)value);
+        EXPECT_STREQ(framework->GetProfileString("Optionen", "Zoom", "x"), std::to_string(value).c_str());
+        EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 5, QV_STORE_DEFAULT), (UINT)value);
+
+        EXPECT_TRUE(framework->WriteProfileInt("Fenster", "Breite", value));
+        ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, m_base + "\\Fenster", "Breite", &bytes, &type));
+        EXPECT_EQ(type, (DWORD)REG_DWORD);
+        EXPECT_EQ(bytes, std::string((const char*)&value, sizeof(value)));
+        EXPECT_EQ(framework->GetProfileInt("Fenster", "Breite", 5), (UINT)value);
+        EXPECT_EQ(theApp.GetProfileIntA("Fenster", "Breite", 5, QV_STORE_USER), (UINT)value);
+        EXPECT_EQ(theApp.GetProfileLong("Fenster", "Breite", 5, QV_STORE_USER), (long)value);
+        EXPECT_STREQ(theApp.GetProfileStringA("Fenster", "Breite", "x", QV_STORE_USER), std::to_string(value).c_str());
+        EXPECT_STREQ(framework->GetProfileString("Fenster", "Breite", "x"), std::to_string(value).c_str());
+    }
+    ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, key, "Zoom", nullptr));
+    EXPECT_EQ(User("Optionen", "Zoom"), std::to_string(INT_MIN)) << "reading rewrites nothing";
+
+    theApp.UseIniProfile(m_ini);
+    EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", 120, QV_STORE_USER), 1);
+    EXPECT_EQ(framework->GetProfileInt("Optionen", "Zoom", 5), 120u);
+    EXPECT_TRUE(framework->WriteProfileInt("Fenster", "Breite", 640));
+    EXPECT_EQ(theApp.GetProfileIntA("Fenster", "Breite", 5, QV_STORE_USER), 640u);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Zoom"), "120");
+    EXPECT_EQ(IniText(m_ini, "Fenster", "Breite"), "640");
 }
 
 TEST_F(AppProfileTest, ProfileNameDefaultsToTheApplicationTitle)
