@@ -504,6 +504,44 @@ TEST_F(AppProfileTest, RefusedListEntryIsNeitherCountedNorReplacedByAnOldOne)
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"host.ini"}) << "nothing beside the profile";
 }
 
+// One setting per account under the account's name: a name the INI file cannot give back under
+// itself is refused with its reason, through the calls with a store and through the framework's,
+// and the file stays byte for byte; the other settings keep their values.
+TEST_F(AppProfileTest, AccountNamesTheIniFileCannotHoldAreRefused)
+{
+    const std::string profile = "[Konten]\r\nName=Buchhaltung\r\n";
+    m_dir.Write("host.ini", profile);
+    CWinApp* framework = AfxGetApp();
+    const char* accounts[] = {"[Privat] Girokonto", " Name", "Name ", "\tName", "Name\x1a", "[Privat"};
+    for (const char* account : accounts) {
+        const std::function<int(const char*)> writes[] = {
+            [&](const char* value) { return theApp.WriteProfileStringA("Konten", account, value, QV_STORE_USER); },
+            [&](const char* value) { return (int)framework->WriteProfileString("Konten", account, value); },
+            [&](const char*) { return theApp.WriteProfileInt("Konten", account, 7, QV_STORE_USER); },
+        };
+        for (const auto& write : writes) {
+            for (const char* value : {"DE02120300000000202051", (const char*)NULL}) {
+                ::SetLastError(0);
+                EXPECT_EQ(write(value), 0) << "'" << account << "'";
+                EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << "'" << account << "'";
+                EXPECT_EQ(m_dir.Read("host.ini"), profile) << "'" << account << "'";
+            }
+        }
+    }
+    EXPECT_STREQ(theApp.GetProfileStringA("Konten", "Name", "", QV_STORE_USER), "Buchhaltung");
+    EXPECT_STREQ(framework->GetProfileString("Konten", "Name", ""), "Buchhaltung");
+
+    const std::string held[] = {"Privat] Girokonto", "Privat [Giro]", ";Privat", "#Privat", "Sch\xFCssel \x80",
+                                "a]b", std::string(32766, 'k')};
+    for (const std::string& account : held) {
+        EXPECT_EQ(theApp.WriteProfileStringA("Konten", account.c_str(), "DE02120300000000202051", QV_STORE_USER), 1)
+            << account.substr(0, 20);
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, m_ini.c_str());
+        EXPECT_EQ(IniText(m_ini, "Konten", account), "DE02120300000000202051") << account.substr(0, 20);
+    }
+    EXPECT_EQ(IniText(m_ini, "Konten", "Name"), "Buchhaltung");
+}
+
 TEST_F(AppProfileTest, GlobalIniValues)
 {
     theApp.m_strGlobalIniDir = m_dir.Path().c_str();

@@ -164,8 +164,10 @@ TEST_F(ProfileStoreTest, IniValuesComeBackAsWrittenOrTheWriteFails)
 }
 
 // A name that the INI file would read back as another entry (or as none) is refused on every
-// way to an INI file, and the file stays as it was.
-TEST_F(ProfileStoreTest, IniNamesWithLineEndsOrEqualSignsAreRefusedAndWriteNothing)
+// way to an INI file, and the file stays as it was: line ends and "=", blanks at either end
+// (the system's reader strips them), a key starting with "[" (a section to the reader) and
+// names longer than the reader keeps.
+TEST_F(ProfileStoreTest, IniNamesTheReaderCannotGiveBackAreRefusedAndWriteNothing)
 {
     theApp.m_strGlobalIniDir = m_dir.Path().c_str();
     const std::string framework = m_dir.File("host.ini");
@@ -211,15 +213,21 @@ TEST_F(ProfileStoreTest, IniNamesWithLineEndsOrEqualSignsAreRefusedAndWriteNothi
     } names[] = {
         { "Nachbar", "x\nE5" }, { "Nachbar", "x\r\nE5" }, { "Nachbar", "E5\r" }, { "Nachbar", "E6=y" },
         { "Nachbar", "=" }, { "Nachbar", "" }, { "Nach\nbar", "E7" }, { "Nach=bar", "E8" }, { "", "E9" },
+        { "Nachbar", " E1" }, { "Nachbar", "E1 " }, { "Nachbar", "\tE1" }, { "Nachbar", "E1\x1a" },
+        { "Nachbar", "\vE1" }, { "Nachbar", "E1\f" }, { "Nachbar", " " }, { "Nachbar", "[Nachbar] E1" },
+        { "Nachbar", "[E1" }, { "Nachbar", "[" }, { "Nachbar", std::string(32767, 'n') },
+        { " Nachbar", "E1" }, { "Nachbar ", "E1" }, { "\x1aNachbar", "E1" }, { "Nachbar\t", "E1" },
+        { std::string(32767, 's'), "E1" },
     };
     for (const Store& store : stores) {
         ASSERT_NE(store.write("Nachbar", "E1"), 0) << store.name;
         const std::string before = ReadFile(store.file);
         for (const auto& n : names) {
             ::SetLastError(0);
-            EXPECT_EQ(store.write(n.section, n.key), 0) << store.name << ": [" << n.section << "] " << n.key;
-            EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << store.name << ": " << n.key;
-            EXPECT_EQ(ReadFile(store.file), before) << store.name << ": [" << n.section << "] " << n.key;
+            const std::string shown = "[" + n.section.substr(0, 20) + "] " + n.key.substr(0, 20);
+            EXPECT_EQ(store.write(n.section, n.key), 0) << store.name << ": " << shown;
+            EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << store.name << ": " << shown;
+            EXPECT_EQ(ReadFile(store.file), before) << store.name << ": " << shown;
         }
     }
 }
