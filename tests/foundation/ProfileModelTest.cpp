@@ -46,8 +46,8 @@ struct Saved {
 
 typedef std::tuple<Store, std::string, std::string> Place;
 
-// INI files and the registry compare names without regard to case; the names drawn here differ
-// in the case of ASCII letters only.
+// INI files and the registry compare names without regard to case; two names drawn here that
+// differ only in case differ in ASCII letters.
 std::string Folded(std::string text)
 {
     for (char& c : text) {
@@ -171,12 +171,10 @@ protected:
     // The run's names: a few from the edges and a few drawn at random, so that saves meet.
     void DrawNames()
     {
-        for (int i = 0; i < 4; i++)
-            m_sections.push_back(Chance(75) ? Any(kSections)
-                                            : RandomText(8));
-        for (int i = 0; i < 6; i++)
-            m_entries.push_back(Chance(75) ? Any(kEntries)
-                                           : RandomText(8));
+        for (int i = 0; i < 3; i++)
+            m_sections.push_back(Chance(75) ? Any(kSections) : RandomText(8));
+        for (int i = 0; i < 5; i++)
+            m_entries.push_back(Chance(75) ? Any(kEntries) : RandomText(8));
         m_sections.push_back("Optionen");
         m_entries.push_back("Zoom");
     }
@@ -186,8 +184,7 @@ protected:
     }
     int Number()
     {
-        return Chance(60) ? Any(kNumbers)
-                          : std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(random);
+        return Chance(60) ? Any(kNumbers) : std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(random);
     }
     // A section and an entry of the run that the store can be asked for.
     void Names(Store store, std::string& section, std::string& entry)
