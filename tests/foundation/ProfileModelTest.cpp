@@ -122,10 +122,12 @@ const std::vector<std::string> kEntries = {
     std::string(kIniLongest, 'K'), std::string(kIniLongest + 1, 'L'),
 };
 // Values at the edges: blanks and quotes at the ends, INI syntax, umlauts and the euro sign, a
-// tab, 0x1A, line ends, and the longest values an INI file holds and the first it cannot.
+// tab, 0x1A, numbers saved as text, line ends, and the longest values an INI file holds and the
+// first it cannot.
 const std::vector<std::string> kValues = {
     "", " ", "  vorne", "hinten  ", "\"zitiert\"", "'einfach'", "\"", "a;b", "x=y", "[x]", "Gr\xFC\xDF" "e \x80",
-    "\tTab\t", "\x1a" "Ende", "zwei\r\nZeilen", "Ende\n", std::string(kIniLongest, 'w'),
+    "\tTab\t", "\x1a" "Ende", "120", "-7", "0", "2147483647", "zwei\r\nZeilen", "Ende\n",
+    std::string(kIniLongest, 'w'),
     " " + std::string(kIniLongest - 2, 'w'), " " + std::string(kIniLongest - 1, 'w'),
     std::string(kIniLongest + 1, 'w'),
 };
@@ -246,10 +248,20 @@ protected:
         EXPECT_NE(result, 0) << m_step.str() << ", error " << error;
         return true;
     }
+    // A text that is a number as the number calls write it reads back through them too.
     void Keep(Store store, const std::string& section, const std::string& entry, Form form, const std::string& text,
               int number)
     {
+        if (form == kText && IsNumberText(text)) {
+            form = kNumberText;
+            number = std::stoi(text);
+        }
         m_saved[PlaceOf(store, section, entry)] = Saved{ section, entry, form, text, number };
+    }
+    static bool IsNumberText(const std::string& text)
+    {
+        long long number = std::strtoll(text.c_str(), nullptr, 10);
+        return number >= INT_MIN && number <= INT_MAX && std::to_string(number) == text;
     }
 
     // The application base's calls with a store: a text, or a number as an int or a long.
