@@ -149,6 +149,10 @@ TEST(WinAppTest, RegistryNumbersReadAsTextAndTextsAsNumbers)
         {"Minus", REG_SZ, std::string("-3", 3), (UINT)-3, "-3"},
         {"Groesste", REG_SZ, std::string("2147483647", 11), 2147483647u, "2147483647"},
         {"Kleinste", REG_SZ, std::string("-2147483648", 12), 0x80000000u, "-2147483648"},
+        // Above INT_MAX, as the INI reader takes such a text: an unsigned number reads as itself.
+        {"Vorzeichenlos", REG_SZ, std::string("3000000000", 11), 3000000000u, "3000000000"},
+        {"AlleBits", REG_SZ, std::string("4294967295", 11), 0xFFFFFFFFu, "4294967295"},
+        {"Ueberlauf", REG_SZ, std::string("99999999999", 12), 1215752191u, "99999999999"},
         {"Blanks", REG_SZ, std::string("  42", 5), 42u, "  42"},
         {"Rest", REG_SZ, std::string("12 Punkte", 10), 12u, "12 Punkte"},
         {"Wort", REG_SZ, std::string("Zoom", 5), 0u, "Zoom"},

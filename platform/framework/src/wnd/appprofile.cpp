@@ -97,6 +97,19 @@ BOOL IsDword(DWORD dwType, const std::vector<BYTE>& data)
     return dwType == REG_DWORD && data.size() == sizeof(DWORD) + 1;
 }
 
+// A decimal text's number as the INI reader converts it: blanks before it skipped, a sign, the
+// digits up to the first other character, taken modulo 2^32, so that the text of an unsigned
+// number above INT_MAX reads as that number.
+int DecimalOf(const char* p)
+{
+    while (*p != '\0' && (unsigned char)*p <= ' ') ++p;
+    bool bNegative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    DWORD dwValue = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) dwValue = dwValue * 10 + (DWORD)(*p - '0');
+    return (int)(bNegative ? 0u - dwValue : dwValue);
+}
+
 // A number is kept as a REG_DWORD or as its decimal text (the application's other profile calls
 // keep numbers so, as an INI profile does); FALSE for an empty text or another type.
 BOOL NumberOf(DWORD dwType, const std::vector<BYTE>& data, int& nValue)
@@ -107,7 +120,7 @@ BOOL NumberOf(DWORD dwType, const std::vector<BYTE>& data, int& nValue)
     }
     const char* pszText = reinterpret_cast<const char*>(&data[0]);
     if (dwType != REG_SZ || *pszText == '\0') return FALSE;
-    nValue = (int)strtol(pszText, NULL, 10);
+    nValue = DecimalOf(pszText);
     return TRUE;
 }
 
