@@ -33,6 +33,8 @@
 
 class CQvRoundCorner;
 class CFilterTable;
+struct FilterValue;
+struct FilterKeptCell;
 class CFilterEditBox;
 class CFilterEditComboBox;
 class CFilterButton;
@@ -1032,6 +1034,8 @@ protected:
     void vFilterBarFollowSize();
     bool bHistoryListShown() const;
     void ResizeFilterColumns();
+    // The grid column of filter cell 1, 2, ... (the column its filter column came from).
+    long lFilterCellCol(int cell) const;
     bool bAdvancedFilter() const;
     CString strSearchText() const;
     std::vector<QvFilter::FilterCellInput> FilterCellInputs() const;
@@ -1045,7 +1049,10 @@ protected:
     void vMirrorField(const CString& name, const CString& title, const CString& type);
     void vMirrorCell(long tableRow, size_t field, long row);
     const char* pszMirrorValue(long col, long row, int type, CString& text, double& number);
+    void vKeepCells(long tableRow, long row);
     void vFillFromMirror(long row, long tableRow);
+    void vFillMirrorCell(long col, long row, int type, const FilterValue& value);
+    void vRestoreKeptCell(long col, long row, const FilterKeptCell& kept);
     // Export state (grid/export).
     Excel::Application m_excelApp;
     Excel::Worksheet m_excelSheet;
