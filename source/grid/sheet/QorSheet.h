@@ -415,6 +415,9 @@ public:
     void vClipIn(long col1, long row1, long col2, long row2, CString text);
     // The block's texts as CF_TEXT on the clipboard; 0 on a clipboard or memory failure.
     short bCopyToClipboard(long col1, long row1, long col2, long row2, char separator);
+    // The selection the user sees (what Ctrl+C copies): the shown cells of the cursor's block, or
+    // of the marked rows or columns, with TAB between cells; 0 on a clipboard or memory failure.
+    short bCopySelection();
     // Rebuilds the rows from..from + order.size() - 1 (window positions) so that row from + i
     // holds the cells and the record row order[i] held.
     void vReorderRows(long from, const std::vector<long>& order);
@@ -1021,6 +1024,8 @@ protected:
     // A block's columns and rows: wildcards resolved, single rows kept absolute.
     Range BlockCols(long col1, long col2) const;
     Range BlockRows(long row1, long row2) const;
+    CString BlockText(const std::vector<long>& cols, const std::vector<long>& rows, char separator);
+    short bTextToClipboard(const CString& text);
     // Window position of the row whose user value is value, searched from last up to first; 0 none.
     std::vector<long> PlacedRows(const CString& text, long last) const;
 
