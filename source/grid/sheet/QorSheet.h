@@ -1080,6 +1080,7 @@ protected:
     long lFirstExportRow();
     bool bColumnFormat(long col, QGS_CELLFORMAT& format);
     _variant_t ExcelValue(long col, long row);
+    CString strLastExportLetters();
     _variant_t XmlValue(long col, long row, short type, const wchar_t*& elementType);
     void vReleaseExcel();
 
