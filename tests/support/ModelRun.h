@@ -1,11 +1,12 @@
 #pragma once
 // The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
-// run, otherwise each run draws a new seed), names the seed in every failure, and ends after
-// its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
-// bounds, for runs over many seeds outside CI).
+// run, otherwise each run draws a new seed; a repeated test takes the seeds after it), names the
+// seed in every failure, and ends after its steps or its time, whichever comes first
+// (QV_MODEL_STEPS and QV_MODEL_SECONDS set other bounds, for runs over many seeds outside CI).
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 
@@ -29,10 +30,17 @@ private:
         const char* given = std::getenv(name);
         return given ? std::strtol(given, NULL, 10) : fallback;
     }
+    // A given seed serves the test's first run; each further run of the same test in the process
+    // (--gtest_repeat) takes the next seed, so one process can go through many seeds.
     static unsigned Seed()
     {
         const char* given = std::getenv("QV_MODEL_SEED");
-        return given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
+        if (!given)
+            return std::random_device{}();
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        static std::map<std::string, unsigned> runs;
+        unsigned& run = runs[test ? std::string(test->test_suite_name()) + "." + test->name() : std::string()];
+        return (unsigned)std::strtoul(given, NULL, 10) + run++;
     }
 
     unsigned m_seed;

@@ -6,8 +6,9 @@
 //   - through the XML export, the saved file read back with the tests' own reader,
 //   - through the Excel export into the stand-in, its SpreadsheetML file read back the same way
 //     (now and then sorted by a column there),
-//   - through Ctrl+C of the user's selection, and through the copy and paste commands from one
-//     cell into another of its column,
+//   - through Ctrl+C of the user's selection, through the copy commands of a title and of a
+//     row's header cell, and through the copy and paste commands from one cell into another of
+//     its column,
 //   - by drag and drop of a text onto a cell,
 //   - through the search (the mirror and the rows it writes back), after which the grid, now a
 //     filtered view, goes out through the exports and the clipboard once more;
@@ -659,6 +660,22 @@ protected:
             EXPECT_EQ(IsoDate(read), IsoDate(Date(col, to))) << "eingefuegt aus " << Where(col, from);
         }
     }
+    // The copy commands of a column's title and of a row's header cell put that cell's text on
+    // the clipboard, whatever the sort or the arrangement of the columns.
+    void CopyHeaderCells()
+    {
+        HWND grid = sheet->GetSafeHwnd();
+        long col = Pick(0, sheet->lGetMaxCol());
+        EmptyTheClipboard();
+        ::SendMessageA(grid, WM_SS_TEST, 5, col);
+        EXPECT_EQ(Text(col, 0), Clipboard()) << "Titel der Spalte " << col;
+        if (sheet->lGetMaxRow() == 0)
+            return;
+        long row = Pick(1, sheet->lGetMaxRow());
+        EmptyTheClipboard();
+        ::SendMessageA(grid, WM_SS_TEST, 6, row);
+        EXPECT_EQ(Text(0, row), Clipboard()) << "Kopfzelle der Zeile " << row;
+    }
     bool PasteTakes(long col, long row, const std::string& text)
     {
         if (text.empty() || Missing(col, row))
@@ -997,7 +1014,7 @@ protected:
     // Every way out of the grid as it stands, in a random order.
     void EveryWayOut()
     {
-        std::vector<int> ways = {0, 1, 2, 3, 4};
+        std::vector<int> ways = {0, 1, 2, 3, 4, 5};
         std::shuffle(ways.begin(), ways.end(), random);
         for (int way : ways) {
             switch (way) {
@@ -1005,6 +1022,7 @@ protected:
             case 1: ExcelExport(); break;
             case 2: CopySelection(); break;
             case 3: CopyAndPasteCell(); break;
+            case 4: CopyHeaderCells(); break;
             default: DropOnCell(); break;
             }
             if (::testing::Test::HasFatalFailure())
