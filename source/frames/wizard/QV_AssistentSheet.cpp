@@ -890,7 +890,7 @@ BOOL CQV_AssistentSheet::PreTranslateMessage(MSG* pMsg)
 {
     // A loop that pumps while the sheet takes no input may still translate the keys that reach
     // the sheet's window: no dialog key or mnemonic acts on it then.
-    if (m_inputLock.Drops(pMsg->message))
+    if (m_inputLock.Drops(*pMsg))
         return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
         HWND focus = ::GetFocus();

@@ -66,11 +66,16 @@ bool SheetInputLock::KeepsDisabled(BOOL enabled)
     return true;
 }
 
-bool SheetInputLock::Drops(UINT message) const
+bool SheetInputLock::Drops(const MSG& msg) const
 {
     if (!IsLocked())
         return false;
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+    const UINT message = msg.message;
+    const bool input = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+                       (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+    // The sheet sees the input of windows that are not its own too (its owned windows, the
+    // application's when it is the main window): they still take theirs.
+    HWND sheet = m_sheet->GetSafeHwnd();
+    return input && sheet != NULL && (msg.hwnd == sheet || ::IsChild(sheet, msg.hwnd));
 }

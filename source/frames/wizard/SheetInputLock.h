@@ -38,9 +38,10 @@ public:
 
     // The sheet's window was enabled (WM_ENABLE): while locked it is disabled again. True when so.
     bool KeepsDisabled(BOOL enabled);
-    // Whether the message is the user's input (keys, mouse), which a locked sheet does not
-    // translate. (The system itself refuses a disabled window's system commands, Alt+F4's close.)
-    bool Drops(UINT message) const;
+    // Whether the message is the user's input (keys, mouse) to the sheet or one of its windows,
+    // which a locked sheet does not translate. (The system itself refuses a disabled window's
+    // system commands, Alt+F4's close.)
+    bool Drops(const MSG& msg) const;
 
 private:
     void Begin();

@@ -138,3 +138,34 @@ TEST_P(SheetInputLockWork, TakesNoInputAndGivesTheSheetBackAsItWas)
 INSTANTIATE_TEST_SUITE_P(Works, SheetInputLockWork,
                          ::testing::Values(Work::SheetsBox, Work::FrameworksBox, Work::WaitingLoop,
                                            Work::ApplicationLoop));
+
+// A window the host shows over the sheet during its work (owned by the sheet, as a field of the
+// host's progress window is) takes the user's keys through the application's loop: only the
+// sheet and its pages take no input.
+TEST_F(SheetInputLockTest, AWindowOwnedByTheSheetStillTakesInput)
+{
+    std::string typed = "<nicht gelesen>", onPage = "<nicht gelesen>";
+    HWND name = NULL;
+    m_host.m_task = [&] {
+        SheetInputLock::Scope lock(&m_sheet->InputLock());
+        HWND field = ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_POPUP | WS_VISIBLE, 40, 40, 160, 24,
+                                       m_sheet->m_hWnd, NULL, ::GetModuleHandleA(NULL), NULL);
+        ::SetForegroundWindow(field);
+        UserInput::ClickAt(field, UserInput::Centre(field));
+        UserInput::PressKey('X');
+        DeliverAsTheApplication();
+        typed = WindowText(field);
+        ::DestroyWindow(field);
+    };
+    Step([&](CTestSheet& sheet) {
+        ::SetForegroundWindow(sheet.m_hWnd);
+        name = ::GetDlgItem(m_pages[0]->m_hWnd, IDC_NAME);
+        ::SetWindowTextA(name, "Ab");
+        ::SetFocus(name);
+        m_host.PostMessage(UWM_HOST_TASK);
+    });
+    Step([&](CTestSheet&) { onPage = WindowText(name); });
+    EXPECT_EQ(m_sheet->DoModal(), 2);
+    EXPECT_EQ(typed, "x") << "the host's window took no key";
+    EXPECT_EQ(onPage, "Ab") << "a key reached the page";
+}
