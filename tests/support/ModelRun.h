@@ -1,6 +1,7 @@
 #pragma once
 // The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
-// run, otherwise each run draws a new seed), names the seed in every failure, and ends after
+// run, otherwise each run draws a new seed; repeated in one process, the seeds from it on), names
+// the seed in every failure, and ends after
 // its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
 // bounds, for runs over many seeds outside CI).
 #include <gtest/gtest.h>
@@ -29,10 +30,12 @@ private:
         const char* given = std::getenv(name);
         return given ? std::strtol(given, NULL, 10) : fallback;
     }
+    // A process that repeats the test (--gtest_repeat) runs the seeds from QV_MODEL_SEED on.
     static unsigned Seed()
     {
+        static unsigned runs = 0;
         const char* given = std::getenv("QV_MODEL_SEED");
-        return given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
+        return given ? (unsigned)std::strtoul(given, NULL, 10) + runs++ : std::random_device{}();
     }
 
     unsigned m_seed;
