@@ -88,11 +88,14 @@ void CQorSheet::vToggleMark(bool rows, long index)
     }
 }
 
-// A record of a paging window marked or unmarked where the window shows it (window position).
+// A record of a paging window marked or unmarked where the window shows it (window position). The
+// row's mark is then the shown record's, not that of a record kept for the row (one the row showed
+// before the host filled it from a list it had changed).
 void CQorSheet::vPinMark(long pos)
 {
     if (!m_bPaging || pos <= m_lFrozenRows || pos > m_lMaxRow || m_rowData[pos].lUserData == 0)
         return;
+    m_bound.records.erase(lListRow(pos));
     if (m_rowData[pos].bSelected)
         m_bound.pinned.insert(m_rowData[pos].lUserData);
     else

@@ -101,10 +101,16 @@ long CQorSheet::lShownRowNear(long record, long row) const
     return best;
 }
 
-// Whether anything the user gave a record is kept outside the window with its record.
-bool CQorSheet::bRecordsOutside() const
+// Whether anything the user gave a record is kept with its record where the window does not show
+// it, at a row from the row (absolute) on.
+bool CQorSheet::bRecordsOutside(long from) const
 {
-    return !m_bound.records.empty() || (m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1);
+    if (m_bound.records.lower_bound(from) != m_bound.records.end())
+        return true;
+    const CWaitingValue& waiting = m_bound.waiting;
+    bool waitingOutside = waiting.bWaiting && waiting.lRecord != 0 && lWindowPos(waiting.lRow) < 1;
+    bool cursorOutside = m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1;
+    return (cursorOutside && m_bound.lCursor >= from) || (waitingOutside && waiting.lRow >= from);
 }
 
 // A marked record that the rows read again no longer bring into the window keeps its mark outside

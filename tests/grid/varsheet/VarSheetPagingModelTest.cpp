@@ -6,10 +6,9 @@
 // the list the sheet knows) the window may page and the user may act on what the window shows,
 // rows paged in from the changed list included: mark a record, move the cursor, type into a
 // record's name cell and leave it with Return (the notice arriving at once or only after the
-// news) or by a scroll, and find a name by typing (quick find); once the user acted, the window
-// does not page again before the news. Otherwise the user marks records,
-// moves the cursor, types and confirms, finds names by typing, and the list is sorted, while the
-// window pages about; any of it may happen while an editor is open. After every step the sheet
+// news) or by a scroll, and find a name by typing (quick find), the window paging on in between.
+// Otherwise the user marks records, moves the cursor, types and confirms, finds names by typing,
+// and the list is sorted, while the window pages about; any of it may happen while an editor is open. After every step the sheet
 // must show what the list holds, at the list's length, with the marks, the cursor and every typed
 // name on their records (the host saves what the change notice names, when the notice arrives),
 // and the user must have been told of each typed value whose record the host deleted before the
@@ -103,23 +102,17 @@ protected:
         truth.untold.erase(value);
     }
     // Now and then the window pages, and the user acts on what it shows, between the host's change
-    // of its list and the news of it. Once the user has acted, the window does not page again
-    // before the news: what the user gave a record on a row paged in from the changed list and
-    // then left outside the window is not placed on its record yet (seeds 7, 8 and 24 of 400
-    // steps show it).
+    // of its list and the news of it; the window may page on after the user acted, so that what the
+    // user gave a record on a row paged in from the changed list leaves the window before the news.
     void MayActFirst()
     {
         if (random() % 3 != 0)
             return;
         step << ", erst";
         int count = std::uniform_int_distribution<int>(1, 3)(random);
-        bool acted = false;
         for (int i = 0; i < count; ++i) {
             step << " ";
             int action = (int)(random() % 8);
-            if (acted && (action <= 1 || action == 6))
-                action = 7;
-            acted = acted || (action >= 2 && action <= 6);
             switch (action) {
             case 0:
             case 1: Page(); break;
@@ -235,9 +228,9 @@ protected:
     {
         if (EditorOpen())
             return;
+        Arrive();
         long row = RowIn(1, 0), value = List()[row - 1].value;
         step << "tippt in " << row << " (" << value << ")";
-        Arrive();
         StartTyping(row, value);
     }
     void StartTyping(long row, long value)
@@ -270,11 +263,12 @@ protected:
     // goes with the news of it.
     long Meant(long value) const { return InList(value) ? value : 0; }
     // The user marks or unmarks a record the window shows, where it shows it. (Space would also
-    // start a quick find through the whole list in the sorted sheet, paging the window.)
+    // start a quick find through the whole list in the sorted sheet, paging the window.) The empty
+    // rows at the end of a window over a list the host shortened before its news show no record.
     void MarkSeen()
     {
         long row = RowSeen(), value = sheet.lGetRowUserData(row);
-        if (row == 0 || EditorOpen())
+        if (row == 0 || value == 0 || EditorOpen())
             return;
         bool marked = truth.marked.count(value) != 0;
         step << (marked ? "entmarkiert " : "markiert ") << row << " (" << value << ")";
@@ -290,10 +284,12 @@ protected:
     void CursorSeen()
     {
         UINT key = random() % 2 ? VK_DOWN : VK_UP;
-        long target = sheet.lGetCursorRow() + (key == VK_DOWN ? 1 : -1), offset = sheet.lGetWindowOffset();
-        if (EditorOpen() || target <= offset || target > offset + sheet.lGetMaxRow())
+        if (EditorOpen())
             return;
         Arrive();
+        long target = sheet.lGetCursorRow() + (key == VK_DOWN ? 1 : -1), offset = sheet.lGetWindowOffset();
+        if (target <= offset || target > offset + sheet.lGetMaxRow())
+            return;
         ::SetFocus(sheet.m_hWnd);
         Key(key);
         long row = sheet.lGetCursorRow();
@@ -303,11 +299,13 @@ protected:
     // The user types into the name cell of a record the window shows.
     void TypeSeen()
     {
+        if (EditorOpen())
+            return;
+        Arrive();
         long row = RowSeen(), value = sheet.lGetRowUserData(row);
-        if (row == 0 || EditorOpen())
+        if (row == 0)
             return;
         step << "tippt in " << row << " (" << value << ")";
-        Arrive();
         StartTyping(row, value);
         truth.cursor = Meant(value);
     }

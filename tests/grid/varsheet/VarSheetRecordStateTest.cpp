@@ -93,6 +93,60 @@ TEST_F(RecordState, AMarkOnARowPagedInBeforeTheInsertNewsStaysOnItsRecord)
     }
 }
 
+// The host puts record 5001 into its list and has not told the sheet; the view moves away, so
+// that the window pages in rows from the changed list wholly, and the user marks a record there
+// with Space (the cursor goes onto it); the view moves back, and the window pages wholly again,
+// before the host tells of the insert. The window is in step with the list when the news comes, but
+// the mark and the cursor were taken on rows that already counted the insert: they stay on the
+// record the user marked.
+TEST_F(RecordState, AMarkGivenOnAPageOfTheChangedListAndLeftBeforeTheInsertNewsStaysOnItsRecord)
+{
+    const struct {
+        long inserted, viewTo, marked, viewBack;
+    } cases[] = {{553, 768, 1810, 100}, {300, 900, 1950, 50}, {700, 100, 1050, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marked));
+        StartList();
+        HostInserts(c.inserted, 5001);
+        sheet.vScrollToRow(c.viewTo);
+        MarkWithSpace(c.marked);
+        ASSERT_EQ(std::set<long>{c.marked}, MarkedRecords());
+        sheet.vScrollToRow(c.viewBack);
+        ASSERT_GT(labs(sheet.lGetWindowOffset() - (RowOf(c.marked) - 150)), 300);
+        sheet.vInsertListRow(c.inserted);
+        EXPECT_TRUE(WindowShowsList());
+        EXPECT_EQ(std::set<long>{c.marked}, MarkedRecords());
+        EXPECT_EQ(c.marked, CursorRecord());
+    }
+}
+
+// The host appends record 5001 and selects it (row 1001), and the cursor goes back to record 1093,
+// so that the sheet keeps 5001 for row 1001. The host then puts record 5002 into its list at row 753
+// and has not told the sheet; the window pages in rows from the changed list, row 1001 now showing
+// record 2000 there, and the user marks a record near the window's end. When the host tells of the
+// insert (which pushes the window's last row out of it), the mark is on the record the user marked,
+// not on the one kept for its row.
+TEST_F(RecordState, AMarkOnARowKeptForAnotherRecordIsTheShownRecords)
+{
+    for (long marked : {2000L, 1999L, 1990L}) {
+        SCOPED_TRACE(marked);
+        StartList();
+        PagingHostTest::HostInserts(Size() + 1, 5001);
+        TestRecord shape = ShapeOf(5001);
+        sheet.InsertRow(5001, 1, &shape, sizeof shape);
+        ASSERT_EQ(5001, CursorRecord());
+        sheet.SelectItemData(1093, 0);
+        HostInserts(753, 5002);
+        sheet.vScrollToRow(909);
+        ASSERT_EQ(marked, sheet.lGetRowUserData(RowOf(marked)));
+        sheet.vSetSel(RowOf(marked), 1);
+        ASSERT_EQ(std::set<long>{marked}, MarkedRecords());
+        sheet.vInsertListRow(753);
+        EXPECT_TRUE(WindowShowsList());
+        EXPECT_EQ(std::set<long>{marked}, MarkedRecords());
+    }
+}
+
 // Window 351..650; the host takes record 1600 out of its list and has not told the sheet; the
 // view goes to 700 (rows 551..650 kept, 651..750 paged in from the changed list) and the user marks
 // record 1720 there. When the host has the sheet delete 1600, the mark and the cursor stay on 1720.
