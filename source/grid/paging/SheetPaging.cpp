@@ -410,7 +410,7 @@ void CQorSheet::vInsertListRow(long row)
         // the changed list, at the rows that list has them at: the host's list places them.
         if (bRecordsOutside())
             lRebindToList(0);
-    } else if (bRecordsOutside(row + 1)) {
+    } else if (bRecordsBoundOutside(row + 1)) {
         // The window may have paged in the changed list, the user acted there and the window
         // paged on, before the host told of the insert: what is kept outside the window after the
         // row then already counted it. The host's list places it.

@@ -101,12 +101,20 @@ long CQorSheet::lShownRowNear(long record, long row) const
     return best;
 }
 
-// Whether anything the user gave a record is kept with its record where the window does not show
-// it, at a row from the row (absolute) on.
-bool CQorSheet::bRecordsOutside(long from) const
+// Whether anything the user gave a record is kept outside the window with its record.
+bool CQorSheet::bRecordsOutside() const
 {
-    if (m_bound.records.lower_bound(from) != m_bound.records.end())
-        return true;
+    return !m_bound.records.empty() || (m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1);
+}
+
+// Whether a mark, the cursor, the anchor, the editor, the notice or the waiting value is bound to a
+// record where the window does not show it, at a row from the row (absolute) on. A record kept
+// for a row nothing is bound to any more does not count.
+bool CQorSheet::bRecordsBoundOutside(long from) const
+{
+    for (auto kept = m_bound.records.lower_bound(from); kept != m_bound.records.end(); ++kept)
+        if (lWindowPos(kept->first) < 1 && m_bound.bHeldOutside(kept->first))
+            return true;
     const CWaitingValue& waiting = m_bound.waiting;
     bool waitingOutside = waiting.bWaiting && waiting.lRecord != 0 && lWindowPos(waiting.lRow) < 1;
     bool cursorOutside = m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1;

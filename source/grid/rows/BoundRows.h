@@ -85,6 +85,9 @@ public:
         lCursor = lCursorRecordRow = row;
         lCursorRecord = record;
     }
+    // Whether the row outside a paging window is marked, or the cursor, the anchor, the editor or
+    // the notice is on it.
+    bool bHeldOutside(long row) const { return outside.Has(row) || bBound(row); }
     // The row value of the record the cursor went onto, while the cursor stays with it (0: none).
     long lCursorRecordNow() const { return lCursorRecordRow == lCursor ? lCursorRecord : 0; }
     // Columns moved: the column the notice names follows its column (0 for a deleted one).

@@ -1115,7 +1115,8 @@ protected:
     // window showed goes to the rows that show them now (grid/paging/SheetRecordPlaces.cpp).
     void vRereadRows(long first, long last);
     void vPinMark(long pos);
-    bool bRecordsOutside(long from = 1) const;
+    bool bRecordsOutside() const;
+    bool bRecordsBoundOutside(long from) const;
     void vPlaceOnRecords(const std::vector<long>& before, const std::vector<long>& owners);
     std::vector<long> PlacesNow(const std::vector<long>& before) const;
     void vMarkLeftWindow(long index, const std::vector<long>& places, long record);
