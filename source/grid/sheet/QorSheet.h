@@ -991,6 +991,10 @@ protected:
     // records. Returns the row carrying value in the host's list, 0 when none does
     // (grid/paging/SheetListRebind.cpp).
     long lRebindToList(long value);
+    static long lKnownRecord(const std::vector<std::pair<long, long>>& known, long row);
+    bool bRowMarked(long row) const;
+    void vMarksOntoRecords(const std::vector<std::pair<long, long>>& marked, const CRowMap& map,
+                           std::map<long, long>& listRows);
     // The rows whose records the grid knows, with their row values, in ascending order.
     std::vector<std::pair<long, long>> KnownRecords() const;
     // Pages through the host's whole list: sets the row of each record asked for in rows (-1 for
@@ -1120,8 +1124,20 @@ protected:
     // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
     void vKeepWaitingValue();
     void vRestoreWaitingValue(long first, long last);
-    void vNoticeOnWaitingRecord();
-    long lWaitingRow(long first, long last) const;
+    // The window's rows first..last (positions) read again; what the user gave the records the
+    // window showed goes to the rows that show them now (grid/paging/SheetRecordPlaces.cpp).
+    void vRereadRows(long first, long last);
+    void vPinMark(long pos);
+    bool bRecordsOutside() const;
+    bool bRecordsBoundOutside(long from) const;
+    void vPlaceOnRecords(const std::vector<long>& before, const std::vector<long>& owners);
+    std::vector<long> PlacesNow(const std::vector<long>& before) const;
+    void vMarkLeftWindow(long index, const std::vector<long>& places, long record);
+    void vAimNotice();
+    void vNoticeArrived();
+    void vTellValueLost();
+    long lWaitingRow() const;
+    long lShownRowNear(long record, long row) const;
 
     DECLARE_MESSAGE_MAP()
 };
