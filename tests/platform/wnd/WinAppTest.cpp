@@ -31,9 +31,10 @@ std::string ReadRegString(const std::string& path, const char* value, DWORD* pTy
     return lResult == ERROR_SUCCESS ? std::string(buffer, cb) : "<no value>";
 }
 
-void DeleteCompanyKey()
+// The registry tests run in processes side by side: each clears only its own application's key.
+void DeleteAppKey(const char* app)
 {
-    ::SHDeleteKey(HKEY_CURRENT_USER, (std::string("Software\\") + kCompany).c_str());
+    ::SHDeleteKey(HKEY_CURRENT_USER, (std::string("Software\\") + kCompany + "\\" + app).c_str());
 }
 
 TEST(WinAppTest, ConstructionRegistersTheApplication)
@@ -86,7 +87,7 @@ TEST(WinAppTest, MessageBoxDisablesModelessWindowsWhileItRuns)
 
 TEST(WinAppTest, RegistryProfileRoundTrip)
 {
-    DeleteCompanyKey();
+    DeleteAppKey("ProfilTest");
     CTestApp app("ProfilTest");
     app.SetRegistryKey(IDS_APP_KEY);
     EXPECT_STREQ(kCompany, app.m_pszRegistryKey);
@@ -122,14 +123,14 @@ TEST(WinAppTest, RegistryProfileRoundTrip)
     EXPECT_EQ("<no value>", ReadRegString(section, "Pfad", &dwType));
     EXPECT_TRUE(app.WriteProfileString("Einstellungen", NULL, NULL)); // deletes the section
     EXPECT_EQ("<no key>", ReadRegString(section, "Anzahl", &dwType));
-    DeleteCompanyKey();
+    DeleteAppKey("ProfilTest");
 }
 
 // Numbers kept as their decimal text (as an INI profile and the application's other profile
 // calls keep them) read as numbers, and a REG_DWORD reads as its text; neither is rewritten.
 TEST(WinAppTest, RegistryNumbersReadAsTextAndTextsAsNumbers)
 {
-    DeleteCompanyKey();
+    DeleteAppKey("ZahlTest");
     CTestApp app("ZahlTest");
     app.SetRegistryKey(IDS_APP_KEY);
     const std::string section = std::string("Software\\") + kCompany + "\\ZahlTest\\Zahlen";
@@ -172,7 +173,7 @@ TEST(WinAppTest, RegistryNumbersReadAsTextAndTextsAsNumbers)
         EXPECT_EQ(c.bytes, ReadRegString(section, c.name, &dwType)) << c.name << ": reading leaves the value";
         EXPECT_EQ(c.type, dwType) << c.name;
     }
-    DeleteCompanyKey();
+    DeleteAppKey("ZahlTest");
 }
 
 TEST(WinAppTest, IniProfileRoundTrip)
