@@ -111,6 +111,19 @@ protected:
         ASSERT_TRUE(editor.Create(IDD_ZVK_FORMULAR, NULL));
     }
     void Befehl(UINT id) { editor.SendMessage(WM_COMMAND, id, 0); }
+    // Prints the test page on the file printer into probe.ps of `ausgabe`; no box may come up.
+    void DruckeAuf(TempDir& ausgabe)
+    {
+        editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
+        editor.m_hDevMode = FilePrinter::DevMode();
+        ASSERT_TRUE(editor.m_hDevMode != NULL);
+        MessageBoxCatcher boxes(IDOK);
+        Befehl(ID_ZVK_FORMULAR_DRUCKEN);
+        ::GlobalFree(editor.m_hDevNames);
+        ::GlobalFree(editor.m_hDevMode);
+        editor.m_hDevNames = editor.m_hDevMode = NULL;
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+    }
     FormDir dir;
     CZvFormular editor{1, 0};
 };
@@ -422,16 +435,8 @@ TEST_F(FormularEditor, DruckenPrintsOneTestPageOfTheTableWithTheSampleOrder)
     Oeffne("Probe");
     editor.m_grid.vSetListData(1, 8, ZVF_ABS_IBAN_KONTO);   // changed in the table, not saved
     TempDir ausgabe;
-    editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
-    editor.m_hDevMode = FilePrinter::DevMode();
-    ASSERT_TRUE(editor.m_hDevMode != NULL);
     ::SetFocus(::GetDlgItem(editor.GetSafeHwnd(), IDC_ZVK_FORMULARNAME));
-    MessageBoxCatcher boxes(IDOK);
-    Befehl(ID_ZVK_FORMULAR_DRUCKEN);
-    ::GlobalFree(editor.m_hDevNames);
-    ::GlobalFree(editor.m_hDevMode);
-    editor.m_hDevNames = editor.m_hDevMode = NULL;
-    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+    DruckeAuf(ausgabe);
 
     const std::string ps = ausgabe.Read("probe.ps");
     EXPECT_EQ(0u, ps.rfind("%!PS", 0));
@@ -464,14 +469,7 @@ TEST_F(FormularEditor, DruckenTakesTheTableAsShownWithClosedColumnsAndMovedRows)
     editor.m_grid.vMoveCursor(1, 3, 0, 0, 1);
     Befehl(IDC_ZVK_FELD_AUF);                   // the sender's name before the amount
     TempDir ausgabe;
-    editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
-    editor.m_hDevMode = FilePrinter::DevMode();
-    MessageBoxCatcher boxes(IDOK);
-    Befehl(ID_ZVK_FORMULAR_DRUCKEN);
-    ::GlobalFree(editor.m_hDevNames);
-    ::GlobalFree(editor.m_hDevMode);
-    editor.m_hDevNames = editor.m_hDevMode = NULL;
-    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+    DruckeAuf(ausgabe);
     EXPECT_NE(std::string::npos, ausgabe.Read("probe.ps").find("%%Pages: 1"));
     const CZvFeldList& form = *editor.GetFormular();
     ASSERT_EQ(3, form.GetCount());
