@@ -141,7 +141,7 @@ long COnlineAdapter::Bezahle()
         return E_FAIL;
     }
     if (!GetIQorTxnDB()) {
-        ZvkMessageBox("Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFCbertragen.",
+        ZvkMessageBox("Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFC" "bertragen.",
                       ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return E_FAIL;
     }

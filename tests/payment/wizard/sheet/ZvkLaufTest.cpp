@@ -8,6 +8,7 @@
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "OnlineStandins.h"
+#include "UserInput.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkCodes.h"
 #include "engine/online/OnlineAdapter.h"
@@ -625,6 +626,71 @@ TEST_F(ZvkLauf, TheSingleTransactionChoiceHoldsForItsRunOnly)
     ASSERT_NE(std::string::npos, gesetzt) << "the second run left the mode as it found it\n" << aufrufe;
     EXPECT_EQ('0', aufrufe[gesetzt + modus.size()]) << aufrufe;
     EXPECT_FALSE(m_zv->IsEinzelTransaktionsModus());
+}
+
+// An online run broken off by the bank's connection tells the user so in a box of the run before
+// it asks whether to leave. A click on the overview's single-transaction box under that box is
+// lost: the box belongs to the sheet, which takes no input for the time of the run, so the choice
+// stays as the user left it when paying and the online components are not switched meanwhile.
+TEST_F(ZvkLauf, TheSingleTransactionBoxTakesNoClickUnderTheQuestionsOfAnOnlineRun)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+    Baue();
+    std::vector<std::string> dialoge;
+    std::vector<HWND> besitzer;
+    HWND sheet = NULL;
+    std::string aufrufeVorher, aufrufeNachher;
+    UINT angehaktDarunter = 99, angehaktDanach = 99;
+    bool offen = false;
+    INT_PTR ergebnis = m_sheet->Fuehre(
+        {[](CTestZvkSheet& s) {
+             ::SetForegroundWindow(s.m_hWnd);
+             s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+         },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+         [&](CTestZvkSheet& s) {
+             sheet = s.m_hWnd;
+             HWND einzeln = s.Control(IDC_ZVK_LISTE_EINZEL);
+             ASSERT_TRUE(::IsWindowEnabled(einzeln));
+             auto notiere = [&](HWND dialog) {
+                 const std::string text = ItemText(dialog, 0xFFFF);
+                 dialoge.push_back(WindowText(dialog) + ": " + text.substr(0, text.find('\n')));
+                 besitzer.push_back(::GetWindow(dialog, GW_OWNER));
+             };
+             DialogDriver driver({[&](HWND box) {
+                                      notiere(box);
+                                      aufrufeVorher = m_dir.Read("calls.log");
+                                      UserInput::ClickAt(einzeln, UserInput::Centre(einzeln));
+                                      UserInput::Deliver();
+                                      aufrufeNachher = m_dir.Read("calls.log");
+                                      angehaktDarunter = ::IsDlgButtonChecked(s.m_pageListe.m_hWnd, IDC_ZVK_LISTE_EINZEL);
+                                      Click(box, IDOK);
+                                  },
+                                  [&](HWND frage) {
+                                      notiere(frage);
+                                      Click(frage, IDNO);
+                                  }});
+             // Activated again when a box closes, the sheet is no new dialog.
+             driver.Ignore(s.m_hWnd);
+             s.Klicke(IDC_QV_FORWARD);
+         },
+         [&](CTestZvkSheet& s) {
+             offen = s.GetActivePage() == &s.m_pageListe;
+             angehaktDanach = ::IsDlgButtonChecked(s.m_pageListe.m_hWnd, IDC_ZVK_LISTE_EINZEL);
+         }});
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_EQ((std::vector<std::string>{"Zahlungsverkehr: Die Online-\xDC" "bertragung wurde mit einem Fehler "
+                                        "abgebrochen.",
+                                        kNichtAlle}),
+              dialoge);
+    EXPECT_EQ((std::vector<HWND>{sheet, sheet}), besitzer) << "the run's boxes belong to the sheet";
+    EXPECT_EQ(aufrufeVorher, aufrufeNachher) << "the click under the box reached the online components";
+    EXPECT_EQ((UINT)BST_UNCHECKED, angehaktDarunter);
+    EXPECT_EQ((UINT)BST_UNCHECKED, angehaktDanach);
+    EXPECT_TRUE(offen) << "No keeps the sheet up";
+    EXPECT_EQ(IDCANCEL, ergebnis);
 }
 
 // Anna's invoices are paid online inside a collective order while Bernd's transfer fails; the
