@@ -153,3 +153,7 @@ void DemoOnlineAufraeumenPicture();
 void DemoEinzelVergebenPicture();
 void DemoEinzelFehltPicture();
 void DemoEinzelAndererAbsenderPicture();
+// The boxes of the form road that name orders a print run leaves unpaid.
+void DemoFormularVerdorbenPicture();
+void DemoDruckauftragUnfertigPicture();
+void DemoGruppeNichtGedrucktPicture();

@@ -92,6 +92,9 @@ const DemoPicture kPictures[] = {
     {"Meldung_Einzelzahlung_vergeben", DemoEinzelVergebenPicture},
     {"Meldung_Einzelzahlung_fehlt", DemoEinzelFehltPicture},
     {"Meldung_Einzelzahlung_anderes_Konto", DemoEinzelAndererAbsenderPicture},
+    {"Meldung_Formular_verdorben", DemoFormularVerdorbenPicture},
+    {"Meldung_Druckauftrag_unfertig", DemoDruckauftragUnfertigPicture},
+    {"Meldung_Gruppe_nicht_gedruckt", DemoGruppeNichtGedrucktPicture},
 };
 
 const UINT kTickMs = 100;

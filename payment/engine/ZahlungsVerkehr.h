@@ -136,7 +136,7 @@ private:
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);
     CString FreierDtaDateiName();
     bool HatDtaBezahlte() const;
-    int DruckeFormular(CZahlungsSatz& satz, CString& verdorben);
+    int DruckeFormular(CZahlungsSatz& satz);
     int SchreibeDtaDatei(short waehrung);
     int DruckeGruppe(const CString& gruppe, const CString& formular, HGLOBAL devNames, HGLOBAL devMode,
                      CObList* zahlungen);

@@ -59,31 +59,59 @@ CString UngueltigeSchecks(const CString& nummern)
            "wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
 }
 
-// The printer did not complete the job: its orders are not paid, and the pages of it that came
-// out must not be used; a cheque among them would otherwise be paid twice, its order taking a
-// new cheque when it is paid again.
-void MeldeUnfertigenDruck(int auftraege, const CString& schecknummern)
+// The orders as the user is told of them, each on a line of its own: receiver and amount.
+CString AuftragsZeilen(const std::vector<CZahlungsSatz*>& auftraege)
 {
     CString text;
-    text.Format("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die %d darin gedruckten Auftr\xE4ge "
-                "werden nicht bezahlt.",
-                auftraege);
-    if (!schecknummern.IsEmpty())
-        text += "\n\n" + UngueltigeSchecks(schecknummern);
+    for (const CZahlungsSatz* satz : auftraege)
+        text += "\n" + satz->m_strName1 + ", " + FormatBetrag(satz->GetBetrag(), 2);
+    return text;
+}
+
+// The pages the printer spoiled and those of a job it did not complete (`unfertig`) are not
+// paid, and what came out of them must not be used: a cheque or form among them would otherwise
+// pay its order twice, the order being paid again later. Each order is named.
+void MeldeUnbezahlteSeiten(const CString& gruppe, const std::vector<CZahlungsSatz*>& unfertig,
+                           const std::vector<CZahlungsSatz*>& verdorben, const CString& schecknummern)
+{
+    CString text;
+    if (!unfertig.empty())
+        text.Format("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die %d darin gedruckten Auftr\xE4ge "
+                    "werden nicht bezahlt:%s",
+                    (int)unfertig.size(), (const char*)AuftragsZeilen(unfertig));
+    if (!verdorben.empty())
+        text += (text.IsEmpty() ? "" : "\n\n") + CString("Der Drucker hat die Formulare folgender ") + gruppe +
+                " nicht vollst\xE4ndig gedruckt; sie werden nicht bezahlt:" + AuftragsZeilen(verdorben);
+    if (text.IsEmpty())
+        return;
+    text += "\n\n" + (schecknummern.IsEmpty() ? CString("Vernichten Sie diese Formulare, falls sie gedruckt wurden.")
+                                               : UngueltigeSchecks(schecknummern));
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
-// Cheque pages the printer began but did not complete.
-void MeldeVerdorbeneSchecks(const CString& schecknummern)
+// The first group that fails ends the run: the orders of the groups after it are not printed.
+void MeldeUngedruckt(const CString& gruppe, const CObList& zahlungen)
 {
-    ZvkMessageBox("Der Drucker hat Schecks nicht vollst\xE4ndig gedruckt; ihre Auftr\xE4ge werden nicht bezahlt.\n\n" +
-                      UngueltigeSchecks(schecknummern),
+    std::vector<CZahlungsSatz*> auftraege;
+    for (POSITION pos = zahlungen.GetHeadPosition(); pos != NULL;)
+        auftraege.push_back(static_cast<CZahlungsSatz*>(zahlungen.GetNext(pos)));
+    ZvkMessageBox("Die folgenden " + gruppe + " werden in diesem Lauf nicht gedruckt; sie werden nicht bezahlt und "
+                  "bleiben offen:" + AuftragsZeilen(auftraege),
                   ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
-void ReiheNummerAn(CString& liste, const CString& eintrag)
+// The numbers of the cheques among the void pages, in page order: their orders give them up and
+// take new ones when they are paid again.
+CString GibScheckNummernAuf(const std::vector<CZahlungsSatz*>& seiten)
 {
-    liste += (liste.IsEmpty() ? "" : ", ") + eintrag;
+    CString nummern;
+    for (CZahlungsSatz* satz : seiten) {
+        if (satz->m_cArt != ZA_SCHECK)
+            continue;
+        nummern += (nummern.IsEmpty() ? "" : ", ") + satz->m_strLfdNummer;
+        satz->SetLfdNummer("");
+    }
+    return nummern;
 }
 
 }
@@ -129,14 +157,15 @@ int CZahlungsVerkehr::DruckeGruppen()
     for (const Gruppe& gruppe : gruppen) {
         if (gruppe.zahlungen->IsEmpty())
             continue;
+        if (!ergebnis) {
+            MeldeUngedruckt(gruppe.name, *gruppe.zahlungen);
+            continue;
+        }
         ergebnis = DruckeGruppe(gruppe.name, *gruppe.formular, m_hDevNames[gruppe.slot], m_hDevMode[gruppe.slot],
                                 gruppe.zahlungen);
-        if (!ergebnis) {
-            if (GetFehler() == ZVK_FEHLER_KEINER)
-                SetzeFehler(ZVK_FEHLER_LAUF);
-            return 0;
-        }
     }
+    if (!ergebnis && GetFehler() == ZVK_FEHLER_KEINER)
+        SetzeFehler(ZVK_FEHLER_LAUF);
     return ergebnis;
 }
 
@@ -182,8 +211,8 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
         return 0;
     CWaitCursor warten;
 
-    std::vector<CZahlungsSatz*> gedruckt;
-    CString verdorben;
+    // The pages sent to the printer, in page order: printed, or spoiled.
+    std::vector<CZahlungsSatz*> gesendet, gedruckt, verdorben;
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
@@ -192,7 +221,9 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
             Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             continue;
         }
-        const int seite = DruckeFormular(*satz, verdorben);
+        const int seite = DruckeFormular(*satz);
+        if (seite == ZVF_SEITE_GEDRUCKT || seite == ZVF_SEITE_VERDORBEN)
+            gesendet.push_back(satz);
         if (seite == ZVF_SEITE_GEDRUCKT) {
             gedruckt.push_back(satz);
             continue;
@@ -201,29 +232,23 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
         // A printer that takes no document prints nothing of the group: its orders stay open.
         if (seite == ZVF_SEITE_KEIN_DRUCK)
             break;
+        if (seite == ZVF_SEITE_VERDORBEN)
+            verdorben.push_back(satz);
         Markiere(satz, ZVK_STATUS_FEHLER, 1);
     }
-    if (!verdorben.IsEmpty())
-        MeldeVerdorbeneSchecks(verdorben);
     // The printed orders are paid once their job is complete; a job the printer did not
-    // complete spoils their cheques.
-    const bool beendet = !begonnen || m_pFormularDruck->Beende();
-    const bool fertig = beendet || gedruckt.empty();
-    CString ungueltig;
+    // complete spoils their pages.
+    const bool fertig = !begonnen || m_pFormularDruck->Beende() || gedruckt.empty();
     for (CZahlungsSatz* satz : gedruckt) {
         if (fertig) {
             Markiere(satz, ZVK_STATUS_BEZAHLT, 0);
             continue;
         }
         Markiere(satz, ZVK_STATUS_FEHLER, 1);
-        if (satz->m_cArt == ZA_SCHECK) {
-            ReiheNummerAn(ungueltig, satz->m_strLfdNummer);
-            satz->SetLfdNummer("");
-        }
         ++fehler;
     }
-    if (!fertig)
-        MeldeUnfertigenDruck((int)gedruckt.size(), ungueltig);
+    MeldeUnbezahlteSeiten(gruppe, fertig ? std::vector<CZahlungsSatz*>() : gedruckt, verdorben,
+                          GibScheckNummernAuf(fertig ? verdorben : gesendet));
     if (fehler > 0)
         return 0;
     if (anzahl == 0) {
@@ -239,11 +264,10 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
 
 // Prints one order with its running number: the order's own, else the current cheque number.
 // A cheque sent to the printer uses its number up, printed or spoiled, so no number is given
-// twice; the order of a spoiled cheque drops the number (added to `verdorben`) and takes a new
-// one when it is paid again. A cheque that never reached the printer (its words cannot say its
-// amount, the form refused its page, the printer took no document) uses up no number: the
-// next cheque takes it.
-int CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, CString& verdorben)
+// twice (the order of a void page gives it up afterwards). A cheque that never reached the
+// printer (its words cannot say its amount, the form refused its page, the printer took no
+// document) uses up no number: the next cheque takes it.
+int CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz)
 {
     if (satz.m_cArt == ZA_SCHECK && !ScheckDruckbar(satz))
         return ZVF_SEITE_ABGELEHNT;
@@ -256,9 +280,7 @@ int CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz, CString& verdorben)
     const bool gesendet = seite == ZVF_SEITE_GEDRUCKT || seite == ZVF_SEITE_VERDORBEN;
     if (gesendet)
         NextSchecknummer(m_strSchecknummer);
-    if (seite == ZVF_SEITE_VERDORBEN)
-        ReiheNummerAn(verdorben, satz.m_strLfdNummer);
-    if (seite != ZVF_SEITE_GEDRUCKT && (gesendet || !eigeneNummer))
+    if (!gesendet && !eigeneNummer)
         satz.SetLfdNummer("");
     return seite;
 }

@@ -308,4 +308,112 @@ TEST_F(FormRoad, AJobThatPrintsNoPageIsEndedAndUsesNoNumber)
     }
 }
 
+// A spoiled page of a transfer, a direct debit or a cheque: its order is not paid, and the box
+// names it (and a cheque's void number) so that the user destroys what came out. A spoiled
+// transfer or direct debit was left failed without a word.
+TEST_F(FormRoad, TheOrderOfASpoiledPageIsNamed)
+{
+    const struct {
+        char art;
+        const char* text;
+    } faelle[] = {{ZA_UEBERWEISUNG, "Der Drucker hat die Formulare folgender \xDC" "berweisungen nicht vollst\xE4ndig "
+                                    "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00\n\nVernichten Sie diese "
+                                    "Formulare, falls sie gedruckt wurden."},
+                  {ZA_LASTSCHRIFT, "Der Drucker hat die Formulare folgender Lastschriften nicht vollst\xE4ndig "
+                                   "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00\n\nVernichten Sie diese "
+                                   "Formulare, falls sie gedruckt wurden."},
+                  {ZA_SCHECK, "Der Drucker hat die Formulare folgender Schecks nicht vollst\xE4ndig gedruckt; sie "
+                              "werden nicht bezahlt:\nBerta, 20,00\n\nDie Schecks mit den Nummern 8 sind "
+                              "ung\xFCltig: vernichten Sie sie, falls sie gedruckt wurden. Beim n\xE4" "chsten "
+                              "Bezahlen erhalten die Auftr\xE4ge neue Nummern."}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE((int)fall.art);
+        CZahlungsVerkehr zv(fall.art, NULL);
+        Vorbereite(zv);
+        zv.m_strFormLastschrift = "Lastschrift";
+        zv.m_strSchecknummer = "7";
+        ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+        m_formulare.scheitertFuer = "Berta";
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ("1/0 2/1 1/0", Zustaende(zv));
+        ASSERT_EQ(2u, boxes.Count());
+        EXPECT_EQ(fall.text, boxes.Last().text);
+    }
+}
+
+// The printer spoils Berta's page and does not complete the job: no order of it is paid, and the
+// box names the printed ones and the spoiled one, and of cheques every number of the job, in page
+// order. Only the count of the printed ones was told, and Berta's not at all.
+TEST_F(FormRoad, AJobThePrinterDidNotCompleteNamesEachOrderItLeavesUnpaid)
+{
+    const struct {
+        char art;
+        const char* gruppe;
+        const char* schluss;
+    } faelle[] = {{ZA_UEBERWEISUNG, "\xDC" "berweisungen", "Vernichten Sie diese Formulare, falls sie gedruckt wurden."},
+                  {ZA_SCHECK, "Schecks", "Die Schecks mit den Nummern 7, 8, 9 sind ung\xFCltig: vernichten Sie sie, "
+                                         "falls sie gedruckt wurden. Beim n\xE4" "chsten Bezahlen erhalten die "
+                                         "Auftr\xE4ge neue Nummern."}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gruppe);
+        AufzeichnendeFormulare formulare;
+        formulare.scheitertFuer = "Berta";
+        formulare.jobScheitert = true;
+        CZahlungsVerkehr zv(fall.art, NULL);
+        Vorbereite(zv);
+        zv.SetFormularDruck(&formulare);
+        zv.m_strSchecknummer = "7";
+        ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30.5}}));
+        MessageBoxCatcher boxes(IDYES);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ("2/1 2/1 2/1", Zustaende(zv));
+        EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+        ASSERT_EQ(2u, boxes.Count());
+        EXPECT_EQ("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die 2 darin gedruckten Auftr\xE4ge werden "
+                  "nicht bezahlt:\nAnna, 10,00\nCarl, 30,50\n\nDer Drucker hat die Formulare folgender " +
+                      std::string(fall.gruppe) + " nicht vollst\xE4ndig gedruckt; sie werden nicht bezahlt:\nBerta, "
+                      "20,00\n\n" + fall.schluss,
+                  boxes.Last().text);
+        for (CZahlungsSatz* satz : Zahlungen(zv))
+            EXPECT_TRUE(fall.art != ZA_SCHECK || satz->m_strLfdNummer.IsEmpty()) << satz->m_strLfdNummer;
+    }
+}
+
+// Transfers and an EU transfer; the transfers' group fails (the printer spoils Anna's page, or
+// the user says the printer is not ready). The run ends there: the EU transfer is not printed, it
+// stays open, and the user is told so by name. It was left out without a word.
+TEST_F(FormRoad, TheOrdersOfAGroupAfterAFailedOneAreNamed)
+{
+    const struct {
+        const char* fall;
+        std::vector<int> antworten;
+        const char* zustaende;
+    } faelle[] = {{"Seite verdorben", {IDYES, IDOK, IDOK}, "0/0 2/1"}, {"Drucker nicht bereit", {IDNO, IDOK}, "0/0 0/0"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        AufzeichnendeFormulare formulare;
+        formulare.scheitertFuer = "Anna";
+        CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+        Vorbereite(zv);
+        zv.SetFormularDruck(&formulare);
+        CZahlungsSatz eu(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
+        eu.SetSatzEU("Soci\xE9t\xE9 SA", "", "FR1420041010050500013M02606", "PSSTFRPPXXX", 100, BK_EUR, "Rechnung",
+                     "", ZVK_TEXTKEY_EU);
+        ASSERT_EQ(1, zv.InsertZahlung(&eu));
+        ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 10}}));
+        MessageBoxCatcher boxes;
+        boxes.QueueAnswers(fall.antworten);
+        EXPECT_EQ(0, zv.Bezahle());
+        EXPECT_EQ(fall.zustaende, Zustaende(zv));
+        EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
+        ASSERT_EQ(fall.antworten.size(), boxes.Count());
+        EXPECT_EQ("Die folgenden EU-\xDC" "berweisungen werden in diesem Lauf nicht gedruckt; sie werden nicht bezahlt "
+                  "und bleiben offen:\nSoci\xE9t\xE9 SA, 100,00",
+                  boxes.Last().text);
+        for (const std::string& aufruf : formulare.aufrufe)
+            EXPECT_NE("Waehle EU", aufruf);
+    }
+}
+
 }
