@@ -153,3 +153,9 @@ void DemoOnlineAufraeumenPicture();
 void DemoEinzelVergebenPicture();
 void DemoEinzelFehltPicture();
 void DemoEinzelAndererAbsenderPicture();
+void DemoOnlineNichtGespeichertPicture();
+// The boxes of an export to StarMoney that stops or fails.
+void DemoStarMoneyAbgelehntPicture();
+void DemoStarMoneyBrueckenfehlerPicture();
+void DemoStarMoneyNichtsUebergebenPicture();
+void DemoStarMoneyNachUebergabePicture();

@@ -92,6 +92,11 @@ const DemoPicture kPictures[] = {
     {"Meldung_Einzelzahlung_vergeben", DemoEinzelVergebenPicture},
     {"Meldung_Einzelzahlung_fehlt", DemoEinzelFehltPicture},
     {"Meldung_Einzelzahlung_anderes_Konto", DemoEinzelAndererAbsenderPicture},
+    {"Meldung_Online_nicht_gespeichert", DemoOnlineNichtGespeichertPicture},
+    {"Meldung_StarMoney_abgelehnt", DemoStarMoneyAbgelehntPicture},
+    {"Meldung_StarMoney_Brueckenfehler", DemoStarMoneyBrueckenfehlerPicture},
+    {"Meldung_StarMoney_nichts_uebergeben", DemoStarMoneyNichtsUebergebenPicture},
+    {"Meldung_StarMoney_nach_Uebergabe", DemoStarMoneyNachUebergabePicture},
 };
 
 const UINT kTickMs = 100;
