@@ -157,3 +157,9 @@ void DemoEinzelAndererAbsenderPicture();
 void DemoFormularVerdorbenPicture();
 void DemoDruckauftragUnfertigPicture();
 void DemoGruppeNichtGedrucktPicture();
+void DemoOnlineNichtGespeichertPicture();
+// The boxes of an export to StarMoney that stops or fails.
+void DemoStarMoneyAbgelehntPicture();
+void DemoStarMoneyBrueckenfehlerPicture();
+void DemoStarMoneyNichtsUebergebenPicture();
+void DemoStarMoneyNachUebergabePicture();

@@ -95,6 +95,11 @@ const DemoPicture kPictures[] = {
     {"Meldung_Formular_verdorben", DemoFormularVerdorbenPicture},
     {"Meldung_Druckauftrag_unfertig", DemoDruckauftragUnfertigPicture},
     {"Meldung_Gruppe_nicht_gedruckt", DemoGruppeNichtGedrucktPicture},
+    {"Meldung_Online_nicht_gespeichert", DemoOnlineNichtGespeichertPicture},
+    {"Meldung_StarMoney_abgelehnt", DemoStarMoneyAbgelehntPicture},
+    {"Meldung_StarMoney_Brueckenfehler", DemoStarMoneyBrueckenfehlerPicture},
+    {"Meldung_StarMoney_nichts_uebergeben", DemoStarMoneyNichtsUebergebenPicture},
+    {"Meldung_StarMoney_nach_Uebergabe", DemoStarMoneyNachUebergabePicture},
 };
 
 const UINT kTickMs = 100;

@@ -7,6 +7,7 @@ CDemoStarMoney::CDemoStarMoney(const CString& ordner)
 {
     ::CreateDirectoryA(ordner, NULL);
     ::DeleteFileA(Ausgang());
+    Verhalten("");
     CFile konten;
     if (konten.Open(ordner + "\\konten.txt", CFile::modeCreate | CFile::modeWrite)) {
         const char zeile[] = "37050198;1234567;Gesch\xE4" "ftskonto;4;K1\r\n";
@@ -31,4 +32,26 @@ CDemoStarMoney::~CDemoStarMoney()
         ::ReleaseMutex(m_sperre);
         ::CloseHandle(m_sperre);
     }
+}
+
+void CDemoStarMoney::Verhalten(const CString& zeilen) const
+{
+    CFile datei;
+    if (datei.Open(m_strOrdner + "\\verhalten.txt", CFile::modeCreate | CFile::modeWrite))
+        datei.Write((const char*)zeilen, zeilen.GetLength());
+}
+
+CString CDemoStarMoney::Aufrufe()
+{
+    const CString pfad = m_strOrdner + "\\aufrufe.log";
+    CString text;
+    CFile datei;
+    if (datei.Open(pfad, CFile::modeRead)) {
+        const UINT laenge = static_cast<UINT>(datei.GetLength());
+        datei.Read(text.GetBuffer(laenge), laenge);
+        text.ReleaseBuffer(laenge);
+        datei.Close();
+    }
+    ::DeleteFileA(pfad);
+    return text;
 }

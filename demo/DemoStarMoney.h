@@ -16,6 +16,10 @@ public:
     // False when the stand-in could not be registered.
     bool Bereit() const { return m_bRegistriert; }
     CString Ausgang() const { return m_strOrdner + "\\ausgang.txt"; }
+    // Steers the stand-in's answers ("key=value" lines of its "verhalten.txt"); empty: none.
+    void Verhalten(const CString& zeilen) const;
+    // The calls of the bridge objects since the last call of this, one a line.
+    CString Aufrufe();
 
 private:
     CString m_strOrdner;

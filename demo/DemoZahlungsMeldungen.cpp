@@ -201,6 +201,18 @@ void DemoOnlineAufraeumenPicture()
     });
 }
 
+// The database refuses to store Bernd's transfer; Anna's and Clara's are sent.
+void DemoOnlineNichtGespeichertPicture()
+{
+    ZeigeMeldung(ZA_ONLINE_UEBERWEISUNG, [](CDemoMeldungsLauf& lauf) {
+        lauf.Auftrag("Anna Adler", "532013000", 10.5, "Rechnung 2026-117");
+        lauf.Auftrag("Bernd Bauer", "1234567890", 89.9, "Kundennummer 4711");
+        lauf.Auftrag("Clara Czerny", "3456789", 7, "Beitrag 2026");
+        CDemoSteuerung steuerung{{"ONLINE_STANDIN_STORE_FAILS", "1234567890"}};
+        lauf.Verkehr().Bezahle();
+    });
+}
+
 // The single-payment page stores a transfer again that another page's run is paying.
 void DemoEinzelVergebenPicture()
 {

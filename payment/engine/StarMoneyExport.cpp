@@ -64,15 +64,21 @@ public:
     explicit CStmExport(CZahlungsVerkehr& zv) : m_zv(zv), m_login(zv.m_login) {}
     StmErgebnis Lauf();
     CStmBruecke& Bruecke() { return m_bruecke; }
+    int NachFehler(const CString& fehler);
 
 private:
     bool Absenderkonto(CString& kontoId, long& eigenschaften);
     StmErgebnis UebergebeZahlungen(const CString& kontoId);
     bool Uebergib(CZahlungsSatz* satz, const CString& kontoId);
+    CString NichtUebergebene(const CZahlungsSatz* ausser) const;
 
     CZahlungsVerkehr& m_zv;
     CLogin m_login;
     CStmBruecke m_bruecke;
+    // How far the export came: the payments begun, how many were handed over, all of them.
+    bool m_zahlungenBegonnen = false;
+    int m_uebergeben = 0;
+    bool m_alleUebergeben = false;
 };
 
 StmErgebnis CStmExport::Lauf()
@@ -127,19 +133,20 @@ bool CStmExport::Absenderkonto(CString& kontoId, long& eigenschaften)
 
 StmErgebnis CStmExport::UebergebeZahlungen(const CString& kontoId)
 {
-    int uebergeben = 0;
+    m_zahlungenBegonnen = true;
     for (POSITION pos = m_zv.GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = m_zv.GetNextZahlung(pos);
         if (!satz->ReadyToPay())
             continue;
         if (!Uebergib(satz, kontoId))
             return {0, true};
-        ++uebergeben;
+        ++m_uebergeben;
     }
-    if (uebergeben == 0) {
+    if (m_uebergeben == 0) {
         ZvkMessageBox(ZvkString(IDS_ZVK_KEINE_ZAHLUNGEN), ZvkString(IDS_ZVK_CAPTION), MB_OK);
         return {0, true};
     }
+    m_alleUebergeben = true;
     m_bruecke.Phase(4);
     if ((m_zv.m_login.m_lOption[STM_OPTION_15] & 1)
         && ZvkMessageBox(ZvkString(IDS_STM_WECHSELN), ZvkString(IDS_ZVK_CAPTION), MB_YESNO | MB_ICONQUESTION)
@@ -165,9 +172,48 @@ bool CStmExport::Uebergib(CZahlungsSatz* satz, const CString& kontoId)
     text.Format(ZvkString(lastschrift ? IDS_STM_LASTSCHRIFT_FEHLER : IDS_STM_ZAHLUNG_FEHLER),
                 (LPCTSTR)satz->m_strName1, (LPCTSTR)satz->m_strVerwendung1, satz->GetBetrag(),
                 (LPCTSTR)zahlung.waehrung, (LPCTSTR)satz->m_strKonto, satz->m_lBLZ);
-    StmMeldung(m_bruecke, text, MB_OK | MB_ICONSTOP);
+    StmMeldung(m_bruecke, text, MB_OK | MB_ICONSTOP, NichtUebergebene(satz));
     m_zv.Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
     return false;
+}
+
+// What the user learns of the orders an export that stopped did not hand over: the ready orders
+// but `ausser` (the one it stopped at, told of already), each with its amount. They stay open;
+// those handed over before are in StarMoney's outbox and paid. Empty when none is left.
+CString CStmExport::NichtUebergebene(const CZahlungsSatz* ausser) const
+{
+    CString zeilen;
+    for (POSITION pos = m_zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = m_zv.GetNextZahlung(pos);
+        if (satz != ausser && satz->ReadyToPay())
+            zeilen += "\n" + satz->m_strName1 + ", " + FormatBetrag(satz->GetBetrag(), 2) + " " +
+                      GetCurrencyString(satz->GetBetragKennung());
+    }
+    if (zeilen.IsEmpty())
+        return zeilen;
+    return CString(m_uebergeben == 0 ? "\n\nEs wurde keine Zahlung an StarMoney \xFC" "bergeben. "
+                                     : "\n\nDie Auftr\xE4ge davor wurden an StarMoney \xFC" "bergeben und liegen in "
+                                       "seinem Ausgangskorb. ") +
+           "Die folgenden Auftr\xE4ge wurden nicht \xFC" "bergeben und bleiben offen:" + zeilen;
+}
+
+// A call of the bridge failed with an automation error, which ends the export. Once every
+// payment was handed over the export has done its work: the payments are in StarMoney's outbox,
+// and the user is told of the error after them. Before, the user learns which orders were not
+// handed over (those handed over stay paid). The export's result.
+int CStmExport::NachFehler(const CString& fehler)
+{
+    CString caption = ZvkString(IDS_STM_FEHLER_CAPTION);
+    if (m_alleUebergeben) {
+        ZvkMessageBox("Die Zahlungen wurden an StarMoney \xFC" "bergeben und liegen in seinem Ausgangskorb. Danach "
+                      "ist ein Fehler aufgetreten:\n\n" + fehler,
+                      caption, MB_OK | MB_ICONWARNING);
+        return 1;
+    }
+    CString folge = m_zahlungenBegonnen ? NichtUebergebene(NULL)
+                                        : CString("\n\nEs wurde keine Zahlung an StarMoney \xFC" "bergeben.");
+    ZvkMessageBox(fehler + folge, caption, MB_OK | MB_ICONSTOP);
+    return 0;
 }
 
 }
@@ -191,8 +237,7 @@ int gStarMnyBezahle(CZahlungsVerkehr* zv)
         TCHAR text[512] = "";
         e->GetErrorMessage(text, 512);
         e->Delete();
-        ZvkMessageBox(text, ZvkString(IDS_STM_FEHLER_CAPTION), MB_OK | MB_ICONSTOP);
-        return 0;
+        return lauf.NachFehler(text);
     }
     return ende.ergebnis;
 }

@@ -35,11 +35,11 @@ CStmBelegung::~CStmBelegung()
         s_belegt = false;
 }
 
-int StmMeldung(CStmBruecke& bruecke, const CString& text, UINT typ)
+int StmMeldung(CStmBruecke& bruecke, const CString& text, UINT typ, const CString& nachsatz)
 {
     CString nachricht = bruecke.Nachricht();
     CString inhalt = nachricht.IsEmpty() ? text : text + "\n\n" + nachricht;
-    return ZvkMessageBox(inhalt, ZvkString(IDS_ZVK_CAPTION), typ);
+    return ZvkMessageBox(inhalt + nachsatz, ZvkString(IDS_ZVK_CAPTION), typ);
 }
 
 int gStarMnyConnect(CStmBruecke& bruecke, CLogin& login)

@@ -19,8 +19,9 @@ private:
     bool m_belegt;
 };
 
-// A box of the module's message with the bridge's text for the last event below it.
-int StmMeldung(CStmBruecke& bruecke, const CString& text, UINT typ);
+// A box of the module's message with the bridge's text for the last event below it, and below
+// that `nachsatz`.
+int StmMeldung(CStmBruecke& bruecke, const CString& text, UINT typ, const CString& nachsatz = CString());
 // Creates the bridge and connects with the login's installation; 1 connected, 0 not.
 int gStarMnyConnect(CStmBruecke& bruecke, CLogin& login);
 // Logs the user of the login in; 1 logged in, 0 cancelled.

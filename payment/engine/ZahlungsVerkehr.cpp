@@ -258,9 +258,12 @@ int CZahlungsVerkehr::MeldeLauf(UINT textId, UINT typ)
     return ZvkMessageBox(ZvkString(textId), ZvkString(IDS_ZVK_CAPTION), typ);
 }
 
+// The outermost part is a run: the fault flag tells of it, not of one before (a host may call the
+// roads directly, without Bezahle).
 int CZahlungsVerkehr::InTeilen(const std::function<int()>& lauf)
 {
     if (m_nullTeile.tiefe++ == 0) {
+        SetzeFehler(ZVK_FEHLER_KEINER);
         m_nullTeile.bezahlt = false;
         m_nullTeile.namen.RemoveAll();
     }
@@ -306,5 +309,6 @@ void CZahlungsVerkehr::MeldeNullTeile()
 int CZahlungsVerkehr::BezahlePerMoney()
 {
     MeldeLauf(IDS_ZVK_MONEY, MB_OK);
+    SetzeFehler(ZVK_FEHLER_LAUF);
     return 0;
 }

@@ -108,6 +108,9 @@ public:
     // the online kind, whether it is paid in this run or not (invoices sharing it); gives the
     // amount they carry together.
     double BezahleDurchOnlineTransaktion(long id);
+    // Marks the order paid by the online kind of this list (transfer or direct debit), as the bank
+    // executed its stored transaction; a collective order's open parts take its state and kind.
+    void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
 
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
@@ -130,7 +133,6 @@ private:
     // Whether the collective order has an open part with (or without) a stored online
     // transaction of its own.
     bool HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const;
-    void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
     void NimmBezahltenTeilAus(const CZahlungsSatz& teil);
     bool DtaVerzeichnisGueltig();
     bool DtaFrage(short waehrung, int anzahl, const CString& dateiName);

@@ -234,7 +234,6 @@ int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZa
     return offen == 0 ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_FEHLER;
 }
 
-// A collective order's open parts take its state and its kind.
 void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
 {
     satz->m_nStatus = ZVK_STATUS_BEZAHLT;
@@ -269,8 +268,7 @@ double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
 int CZahlungsVerkehr::BezahlePerOnline()
 {
     int ergebnis = gStarMnyBezahle(this);
-    if (ergebnis != 1)
-        SetzeFehler(ZVK_FEHLER_LAUF);
+    SetzeFehler(ergebnis == 1 ? ZVK_FEHLER_KEINER : ZVK_FEHLER_LAUF);
     return ergebnis;
 }
 

@@ -217,11 +217,12 @@ private:
     // list that names such an order to the user (none where the user was told of all of them).
     std::map<long, CStringList*> m_ungeklaert;
     // The receivers of the group's orders that another run holds or paid, of those whose stored
-    // transaction's state could not be read, and of those whose stored transaction is another
-    // sender account's: they are not sent.
+    // transaction's state could not be read, of those whose stored transaction is another sender
+    // account's, and of those the database did not store: they are not sent.
     CStringList m_anderweitig;
     CStringList m_ungelesen;
     CStringList m_andererAbsender;
+    CStringList m_nichtGespeichert;
     // What the clean-up after the executions left in the database, for the user: the executed
     // transfers whose records stay, and the user's own transfers the bank refused that could not
     // be stored for later again (the single-payment page does not offer them any more).

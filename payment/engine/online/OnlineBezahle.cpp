@@ -293,6 +293,7 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     m_anderweitig.RemoveAll();
     m_ungelesen.RemoveAll();
     m_andererAbsender.RemoveAll();
+    m_nichtGespeichert.RemoveAll();
     m_ungeklaert.clear();
     // Orders that could not be stored: a group that stored none of its orders has failed. Orders
     // held back (held by another run, paid before, their state not known) are no failure of it:
@@ -301,6 +302,7 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
     auto nichtGespeichert = [&](CZahlungsSatz* satz) {
         m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_FEHLER, ZVK_ERR_UEBERGABE);
+        m_nichtGespeichert.AddTail(Bezeichnung(*satz));
         m_bNichtGespeichert = gescheitert = true;
     };
     // Orders that share a stored transaction (the invoices of a collective order paid apart
@@ -573,7 +575,8 @@ bool COnlineAdapter::KlaereTeile(CZahlungsSatz* sammel)
 
 // Tells the user which orders of the group are not sent: those another run is paying or has paid
 // (their stored transactions are held by it or have left the database), those whose stored
-// transaction's state could not be read, and those stored from another sender account.
+// transaction's state could not be read, those stored from another sender account, and those
+// the database refused to store.
 void COnlineAdapter::MeldeZurueckgehaltene()
 {
     CString text;
@@ -592,8 +595,11 @@ void COnlineAdapter::MeldeZurueckgehaltene()
     liste(m_andererAbsender, "Die folgenden \xDC" "berweisungen wurden von einem anderen Absenderkonto aus online "
                              "gespeichert und werden nur von diesem Konto aus bezahlt; pr\xFC" "fen Sie sie bei Ihrer "
                              "Bank. Sie werden hier nicht gesendet und bleiben offen:\n");
+    liste(m_nichtGespeichert, "Die folgenden Auftr\xE4ge konnten nicht in der Transaktionsdatenbank gespeichert "
+                              "werden; sie wurden nicht gesendet und sind nicht bezahlt:\n");
     if (!text.IsEmpty())
-        ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+        ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION),
+                      MB_OK | (m_nichtGespeichert.IsEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 
 // The selection of one stored transaction of this program and sender.

@@ -5,10 +5,14 @@
 #include "MessageBoxCatcher.h"
 #include "engine/StarMoney.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
 const char kAbsenderKonto[] = "37050198;1234567;Gesch\xE4" "ftskonto;4;K7\r\n";
+// Anna's, Berta's and Carl's transfers to the accounts 111, 222 and 333.
+const std::vector<Auftrag> kDreiAuftraege = {
+    {"Anna", 10.5, BK_EUR, "111"}, {"Berta", 20, BK_EUR, "222"}, {"Carl", 30, BK_EUR, "333"}};
 
 class StarMoneyExport : public StarMoneyTest {
 protected:
@@ -18,26 +22,35 @@ protected:
         SetzeAbsender(m_zv);
         m_zv.m_login.Set("C:\\StarMoney", "K01", "Meier", "Firma", "geheim");
     }
+    // Exports Anna's, Berta's and Carl's transfers while StarMoney refuses payments to the
+    // account; the export's answer.
+    int ExportiereDreiAbgelehnt(const char* konto)
+    {
+        Konten(kAbsenderKonto);
+        Verhalten(std::string("ablehnen=") + konto + "\r\n");
+        EXPECT_EQ(3, FuegeEin(m_zv, kDreiAuftraege));
+        return m_zv.Bezahle();
+    }
 
     AktDatumFixiert m_heute{12, 12, 2024};
     CZahlungsVerkehr m_zv{ZA_STARMONEY, NULL};
 };
 
 // Three ready orders, the second refused: the first is paid with StarMoney's payment id, the
-// second failed with error 2, the third stays open.
+// second failed with error 2, the third stays open, and the box that tells of the second names the
+// third as not handed over.
 TEST_F(StarMoneyExport, RefusedPaymentStopsTheExport)
 {
-    Konten(kAbsenderKonto);
-    Verhalten("ablehnen=222\r\n");
-    ASSERT_EQ(3, FuegeEin(m_zv, {{"Anna", 10.5, BK_EUR, "111"}, {"Berta", 20, BK_EUR, "222"}, {"Carl", 30, BK_EUR, "333"}}));
     MessageBoxCatcher boxes(IDOK);
-    EXPECT_EQ(0, m_zv.Bezahle());
+    EXPECT_EQ(0, ExportiereDreiAbgelehnt("222"));
     EXPECT_EQ("1/0 2/2 0/0", Zustaende(m_zv));
     EXPECT_EQ("Z1", std::string(Zahlungen(m_zv)[0]->m_strHostText));
     EXPECT_EQ(ZA_STARMONEY, Zahlungen(m_zv)[0]->m_cArtBezahlt);
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_EQ("Fehler beim Anlegen der Zahlung\nBerta Rechnung 4711\n   20.00EUR  an KontoNr 222  Blz 50010517\n\n\n"
-              "Die Bank lehnt Zahlungen an das Konto 222 ab.",
+              "Die Bank lehnt Zahlungen an das Konto 222 ab.\n\n"
+              "Die Auftr\xE4ge davor wurden an StarMoney \xFC" "bergeben und liegen in seinem Ausgangskorb. Die "
+              "folgenden Auftr\xE4ge wurden nicht \xFC" "bergeben und bleiben offen:\nCarl, 30,00 EUR",
               boxes.Last().text);
     EXPECT_EQ("Ueberweisung|K7|50010517|111|Anna||EUR|10.50|Rechnung 4711||20241212|20241212\r\n", Datei("ausgang.txt"));
     EXPECT_EQ("16(1)\n9(5, \"C:\\StarMoney\")\n11(11, 0)\n1(\"C:\\StarMoney\")\n8(5)\n10(11)\n10(13)\n16(2)\n"
@@ -51,6 +64,77 @@ TEST_F(StarMoneyExport, RefusedPaymentStopsTheExport)
               Aufrufe());
 }
 
+// The first order refused: nothing was handed over, and the others are named.
+TEST_F(StarMoneyExport, ARefusedFirstPaymentNamesTheOrdersNotHandedOver)
+{
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, ExportiereDreiAbgelehnt("111"));
+    EXPECT_EQ("2/2 0/0 0/0", Zustaende(m_zv));
+    ASSERT_EQ(1u, boxes.Count());
+    const std::string text = boxes.Last().text;
+    EXPECT_EQ(0u, text.find("Fehler beim Anlegen der Zahlung\nAnna")) << text;
+    EXPECT_NE(std::string::npos, text.find("\n\nEs wurde keine Zahlung an StarMoney \xFC" "bergeben. Die folgenden "
+                                           "Auftr\xE4ge wurden nicht \xFC" "bergeben und bleiben offen:\n"
+                                           "Berta, 20,00 EUR\nCarl, 30,00 EUR"))
+        << text;
+    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+}
+
+// A call of the bridge failing with an automation error (call 21 is the account look-up): what
+// the export answers, the orders' states, the fault flag, and what the one box it shows says
+// before and after the bridge's error text.
+struct Brueckenfehler {
+    const char* fall;
+    int aufruf;
+    int ergebnis;
+    const char* zustaende;
+    char fehler;
+    const char* vorher;
+    const char* nachher;
+};
+
+class StarMoneyBrueckenfehler : public StarMoneyTest, public ::testing::WithParamInterface<Brueckenfehler> {};
+
+TEST_P(StarMoneyBrueckenfehler, TellsWhatWasHandedOver)
+{
+    const Brueckenfehler& fall = GetParam();
+    AktDatumFixiert heute(12, 12, 2024);
+    CZahlungsVerkehr zv(ZA_STARMONEY, NULL);
+    SetzeAbsender(zv);
+    zv.m_login.Set("C:\\StarMoney", "K01", "Meier", "Firma", "geheim");
+    Konten(kAbsenderKonto);
+    Verhalten("aufruffehler=" + std::to_string(fall.aufruf) + "\r\n");
+    ASSERT_EQ(3, FuegeEin(zv, kDreiAuftraege));
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(fall.ergebnis, zv.Bezahle());
+    EXPECT_EQ(fall.zustaende, Zustaende(zv));
+    EXPECT_EQ(fall.fehler, zv.GetFehler());
+    ASSERT_EQ(1u, boxes.Count());
+    const std::string text = boxes.Last().text;
+    EXPECT_EQ("Starmoney Fehler", boxes.Last().caption);
+    EXPECT_NE(std::string::npos, text.find("Aufruf " + std::to_string(fall.aufruf))) << text;
+    const std::string vorher = fall.vorher, nachher = fall.nachher;
+    EXPECT_EQ(vorher, text.substr(0, vorher.size())) << text;
+    EXPECT_EQ(nachher, text.substr(text.size() - std::min(text.size(), nachher.size()))) << text;
+}
+
+const Brueckenfehler kBrueckenfehler[] = {
+    {"vor der ersten Zahlung", 21, 0, "0/0 0/0 0/0", ZVK_FEHLER_LAUF, "",
+     "\n\nEs wurde keine Zahlung an StarMoney \xFC" "bergeben."},
+    {"bei der zweiten Zahlung", 23, 0, "1/0 0/0 0/0", ZVK_FEHLER_LAUF, "",
+     "\n\nDie Auftr\xE4ge davor wurden an StarMoney \xFC" "bergeben und liegen in seinem Ausgangskorb. Die folgenden "
+     "Auftr\xE4ge wurden nicht \xFC" "bergeben und bleiben offen:\nBerta, 20,00 EUR\nCarl, 30,00 EUR"},
+    {"nach der letzten Zahlung", 25, 1, "1/0 1/0 1/0", ZVK_FEHLER_KEINER,
+     "Die Zahlungen wurden an StarMoney \xFC" "bergeben und liegen in seinem Ausgangskorb. Danach ist ein Fehler "
+     "aufgetreten:\n\n",
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StarMoneyBrueckenfehler, ::testing::ValuesIn(kBrueckenfehler),
+                         [](const ::testing::TestParamInfo<Brueckenfehler>& info) {
+                             return "Aufruf" + std::to_string(info.param.aufruf);
+                         });
+
 TEST_F(StarMoneyExport, HandsAllOrdersOverAndOffersToSendTheOutbox)
 {
     Konten(kAbsenderKonto);
@@ -63,6 +147,23 @@ TEST_F(StarMoneyExport, HandsAllOrdersOverAndOffersToSendTheOutbox)
     EXPECT_EQ("Wollen Sie jetzt zu StarMoney wechseln um den Ausgangskorb zu versenden?", boxes.Last().text);
     std::string aufrufe = Aufrufe();
     EXPECT_NE(std::string::npos, aufrufe.find("16(4)\n15(1)\n"));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+}
+
+// The export called directly, without Bezahle, after a run that failed: the fault flag tells of
+// the export.
+TEST_F(StarMoneyExport, AnExportCalledDirectlySetsTheFaultFlagOfItsOwnCall)
+{
+    Konten(kAbsenderKonto);
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Anna", 10}}));
+    MessageBoxCatcher boxes(IDOK);
+    Verhalten("ablehnen=12345\r\n");
+    EXPECT_EQ(0, m_zv.BezahlePerOnline());
+    ASSERT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+    Verhalten("");
+    Zahlungen(m_zv)[0]->m_nStatus = ZVK_STATUS_OFFEN;
+    EXPECT_EQ(1, m_zv.BezahlePerOnline());
+    EXPECT_EQ("1/0", Zustaende(m_zv));
     EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
 }
 

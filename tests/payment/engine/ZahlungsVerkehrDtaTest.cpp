@@ -310,6 +310,28 @@ TEST_F(ExecutorDta, TheFaultFlagTellsOfTheRunNotOfTheOneBefore)
     }
 }
 
+// A host may call a road directly, without Bezahle: the fault flag then tells of that call, not of
+// the cancelled run before it; the Money road, which pays nothing, fails with the flag set.
+TEST_F(ExecutorDta, ARoadCalledDirectlySetsTheFaultFlagOfItsOwnCall)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Anna", 100}}));
+    {
+        MessageBoxCatcher boxes(IDCANCEL);
+        EXPECT_EQ(0, m_zv.Bezahle());
+    }
+    ASSERT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+    {
+        MessageBoxCatcher boxes(IDOK);
+        EXPECT_EQ(1, m_zv.BezahlePerDTA(BK_EUR));
+    }
+    EXPECT_EQ("1/0", Zustaende(m_zv));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("ANNA"));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(0, m_zv.BezahlePerMoney());
+    EXPECT_EQ(ZVK_FEHLER_LAUF, m_zv.GetFehler());
+}
+
 // An Austrian executor: sender with an Austrian bank code, orders in euro and schilling.
 class ExecutorDtaOesterreich : public ExecutorDta {
 protected:
