@@ -156,12 +156,29 @@ void CQorDateCombo::OnSelectDate()
     if (IsValid())
         GetValue(&dDate, 0);
     CKalenderDlg dlg(this);
-    if (dlg.SelectDate(dDate) == IDOK && dDate >= m_dMin && dDate <= m_dMax) {
-        SetValue(dDate);
-        MoveCursor(3, 0, 0);
-        NotifyParent(EN_CHANGE);
-    }
+    int nResult = dlg.SelectDate(dDate);
     CKalenderDlg::SetMinMaxDate(dSavedMin, dSavedMax);
+    if (nResult == IDOK)
+        TakeCalendarDate(dDate);
+}
+
+// A date the field refuses was dropped without a word: the calendar offered dates beyond a
+// maximum before 1970, and the field kept its old date.
+void CQorDateCombo::TakeCalendarDate(CDate date)
+{
+    UINT nWarning = 0;
+    if (m_bReplace && date < m_dMin) {
+        date = m_dMin;
+        nWarning = IDS_QV_EDIT_DATE_TOO_SMALL;
+    } else if (m_bReplace && date > m_dMax) {
+        date = m_dMax;
+        nWarning = IDS_QV_EDIT_DATE_TOO_BIG;
+    }
+    SetValue(date);
+    MoveCursor(3, 0, 0);
+    NotifyParent(EN_CHANGE);
+    if (nWarning != 0 && !m_bNoWarning)
+        ShowWarning(nWarning);
 }
 
 // ---- leaving the field --------------------------------------------------------------------------------

@@ -73,6 +73,9 @@ protected:
     // The corrections of an invalid or out-of-range date on leaving; whether one was made.
     int CorrectLeaving(CDate& d, int bWarn);
     int CapsLockBlocks(UINT nChar) const;
+    // A date chosen in a calendar: shown, caret home, EN_CHANGE; one outside the range becomes
+    // the limit it passed, with the warning, while out-of-range dates are replaced.
+    void TakeCalendarDate(CDate date);
     void RedrawCombo();
     // Destroys an open drop-down's window through its handle (the object dies with it).
     void DestroyDropDown();
@@ -87,6 +90,7 @@ protected:
     eInvalidDateBehaviour m_eInvalidBehaviour;
     bool m_bShowButton;
     bool m_bReleasedByControl;
+    CDate m_dChosen; // the date the drop-down took, until it reports how it closed
 
     DECLARE_MESSAGE_MAP()
 };
