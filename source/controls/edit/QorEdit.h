@@ -122,6 +122,9 @@ public:
     virtual int SkipDataPos(int nPos);
     // Whether ch separates two parts of the data (the derived edits with parts say so).
     virtual int IsPartSeparator(char ch);
+    // Whether the field holds the character ch at all: the number, date and time edits hold
+    // digits, a sign and their separators only, whatever their free places would take.
+    virtual int TakesChar(char ch);
     // Whether the part of the data that ends at the separator at nSepPos takes the digit ch as
     // another digit (the derived edits with parts say so).
     virtual int PartTakesMore(int nSepPos, char ch);
@@ -233,6 +236,12 @@ protected:
     void StepKey(int nStep);
     // A character the key filters let through, typed at the selection.
     void TypeChar(char ch);
+    // The data (literals left out, up to its first unfilled place) as it would stand once ch is
+    // typed: in place of the selection, in front of the character at the caret while typing
+    // inserts, else over it. The key filters check it before they let a key through.
+    CString DataWithTyped(char ch);
+    // A key refused with the warning beep; 0.
+    int RefuseKey();
     // Whether a typed character goes in front of the character at the caret: in insert mode,
     // and in overwrite mode while the places of a selection typed over are typed again.
     int TypingInserts();
@@ -327,6 +336,8 @@ protected:
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
     UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
+    char m_chKeyOwn;    // the character that key types itself (0: not known)
+    char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
     int m_bKeyConsumed;
     int m_bModify;
     int m_bNoWarning;

@@ -20,6 +20,19 @@ inline char DigitOfKey(UINT nChar)
     return (char)(nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9 ? '0' + (nChar - VK_NUMPAD0) : nChar);
 }
 
+// The character a key types itself when pressed alone: the digit of a digit key, the letter of a
+// letter key (in either case); 0 where it is not known (with a modifier, or any other key).
+inline char OwnCharOf(UINT nChar)
+{
+    if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
+        return 0;
+    if (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9)
+        return (char)('0' + (nChar - VK_NUMPAD0));
+    if ((nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z'))
+        return (char)nChar;
+    return 0;
+}
+
 // A key that moves the caret, switches insert and overwrite, steps the value, leaves the field
 // or runs a function: it ends a run of typing (the deletion keys belong to it).
 inline bool EndsTyping(UINT nChar)

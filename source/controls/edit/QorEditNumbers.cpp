@@ -21,10 +21,8 @@ int CQorEdit::PassesSign()
     if (m_nSelStart != m_nSelEnd || m_nCaret > 0 || nFirst < 0 || nFirst >= m_strData.GetLength() ||
         m_strData[nFirst] != '-')
         return 1;
-    if (GetInsertMode()) {
-        ::MessageBeep(MB_ICONWARNING);
-        return 0;
-    }
+    if (GetInsertMode())
+        return RefuseKey();
     MoveCursor(2, 0, 0);
     return 1;
 }

@@ -223,6 +223,25 @@ void CQorEdit::TypeChar(char ch)
     NotifyParent(EN_CHANGE);
 }
 
+CString CQorEdit::DataWithTyped(char ch)
+{
+    int nPos = m_nSelStart;
+    if (nPos < MaskLength() && !IsDataPos(nPos))
+        nPos = GetNextDataPos(nPos);
+    int nEnd = m_nSelEnd > nPos ? m_nSelEnd : nPos;
+    if (m_nSelStart == m_nSelEnd && !TypingInserts())
+        nEnd = nPos + 1;
+    CString strData = DataIn(0, nPos) + ch + DataIn(nEnd, MaskLength());
+    int nUnfilled = strData.Find(m_chPrompt);
+    return nUnfilled < 0 ? strData : strData.Left(nUnfilled);
+}
+
+int CQorEdit::RefuseKey()
+{
+    ::MessageBeep(MB_ICONWARNING);
+    return 0;
+}
+
 // The typed character takes the first place of the selection, the rest of the selection
 // closes up behind it. When a character after the selection would not fit its new place,
 // the typing is refused like such a deletion. In overwrite mode too the characters typed

@@ -53,10 +53,10 @@ int CQorGebDateEdit::SplitText(int& nDay, int& nMonth, int& nYear, CString& strY
     }
     if (nFirst < 0)
         return 0;
-    nDay = atoi(strText.Left(nFirst));
-    nMonth = atoi(strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1));
+    nDay = PartOf(strText.Left(nFirst));
+    nMonth = PartOf(strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1));
     strYear = nSecond < 0 ? CString() : strText.Mid(nSecond + 1);
-    nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : atoi(strYear);
+    nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : PartOf(strYear);
     return 1;
 }
 
@@ -74,13 +74,10 @@ int CQorGebDateEdit::GetValue(CDate* pDate, long& lDay, long& lMonth, int bValid
             nYear = m_nFixedYear;
         else if (strYear.GetLength() == 2)
             nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
-        if ((nDay == 0 || nMonth == 0) && nYear > m_dMin.m_uiJahr && nYear < m_dMax.m_uiJahr) {
-            lDay = nDay;
-            lMonth = nMonth;
-            if (nDay == 0)
-                nDay = nMonth ? 15 : 1;
-            if (nMonth == 0)
-                nMonth = 7;
+        int nTypedDay = nDay, nTypedMonth = nMonth;
+        if (CompletePartial(nDay, nMonth, nYear)) {
+            lDay = nTypedDay;
+            lMonth = nTypedMonth;
         }
         dValue = DateRead(nDay, nMonth, nYear, bValidate);
     }
@@ -106,15 +103,34 @@ int CQorGebDateEdit::IsValid()
         return 0;
     if (nYear <= (int)m_nLimit2000 || nYear < 100)
         nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
-    if ((nDay == 0 || nMonth == 0) && nYear > m_dMin.m_uiJahr && nYear < m_dMax.m_uiJahr) {
-        m_lDay = nDay;
-        m_lMonth = nMonth;
-        if (nDay == 0)
-            nDay = nMonth ? 15 : 1;
-        if (nMonth == 0)
-            nMonth = 7;
+    int nTypedDay = nDay, nTypedMonth = nMonth;
+    if (CompletePartial(nDay, nMonth, nYear)) {
+        m_lDay = nTypedDay;
+        m_lMonth = nTypedMonth;
     }
-    return CDate((short)nDay, (short)nMonth, (short)nYear).IstGueltig();
+    return PartsDate(nDay, nMonth, nYear).IstGueltig();
+}
+
+// Partial in the first and the last year of the range too: a field whose range ends today refused
+// every partial date of this year (00.03.2026 was replaced by the error date). The date read is
+// the 15th of the month, the 1st of July, or the known day in July, moved into the range where the
+// days the entry stands for reach into it.
+int CQorGebDateEdit::CompletePartial(int& nDay, int& nMonth, int nYear) const
+{
+    if ((nDay != 0 && nMonth != 0) || nDay > 31 || nMonth > 12 || nYear < m_dMin.m_uiJahr || nYear > m_dMax.m_uiJahr)
+        return 0;
+    CDate dValue = PartsDate(nDay ? nDay : (nMonth ? 15 : 1), nMonth ? nMonth : 7, nYear);
+    CDate dFirst = PartsDate(nDay ? nDay : 1, nMonth ? nMonth : 1, nYear);
+    CDate dLast = PartsDate(nDay ? nDay : 31, nMonth ? nMonth : 12, nYear);
+    if (nDay == 0 && nMonth != 0)
+        dLast.m_bTag = dLast.TageProMonat();
+    if (dValue.IstGueltig() && dValue > m_dMax && !(dFirst > m_dMax))
+        dValue = m_dMax;
+    if (dValue.IstGueltig() && dValue < m_dMin && !(dLast < m_dMin))
+        dValue = m_dMin;
+    nDay = dValue.m_bTag;
+    nMonth = dValue.m_bMonat;
+    return 1;
 }
 
 // ---- showing ---------------------------------------------------------------------------------------------------

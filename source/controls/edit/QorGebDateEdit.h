@@ -38,6 +38,9 @@ protected:
     // Day, month and year as typed, split at the first two non-digits; false with fewer
     // than two parts.
     int SplitText(int& nDay, int& nMonth, int& nYear, CString& strYear) const;
+    // A day or a month of 0 in a year of the range makes the entry partial: they are replaced by
+    // those of the date that stands for it. Whether it is partial.
+    int CompletePartial(int& nDay, int& nMonth, int nYear) const;
 
     long m_lDay;   // the remembered day of the last partial date read (kComplete: none)
     long m_lMonth; // the remembered month
