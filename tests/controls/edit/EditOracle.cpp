@@ -496,7 +496,8 @@ Failure Left(const gr::Shape& shape, HWND field, HWND sibling)
     if (gr::Acceptable(shape, before) && (warnings > 0 || !gr::SameValue(shape, before, after)))
         failure = {"Verlassen \xE4ndert", 0, told};
     else if (!gr::Acceptable(shape, before) && warnings == 0)
-        failure = {"Verlassen ohne Warnung", 0, told};
+        failure = {"Verlassen ohne Warnung: " + (before.state == gr::Reading::Unreadable ? before.note : "au\xDF" "erhalb des Bereichs"), 0,
+                   told};
     else if (warnings > 0 && shape.kind != gr::Pattern && !gr::Acceptable(shape, after))
         failure = {"nach Warnung ung\xFCltig", 0, told};
     ::SetFocus(field);
@@ -750,50 +751,60 @@ HWND Runner::Sibling() const
     return ::GetDlgItem(m_host->m_hWnd, IDC_PLZ);
 }
 
-Failure Runner::Run(const Session& session)
+std::vector<Failure> Runner::Run(const Session& session)
 {
     Setting setting = session.setting;
     BeepCounter beeps;
     Field field(setting, m_host.get());
     Check check(setting, field, Sibling());
-    Failure failure = check.Shown("am Start");
-    HWND window = field.Window();
-    for (size_t i = 0; !failure && i < session.actions.size(); ++i) {
-        const Action& action = session.actions[i];
-        failure.step = i + 1;
-        if (action.type == Action::Leave) {
-            failure = check.Leave();
-        } else {
-            Look before = LookAt(window);
-            beeps.Take();
-            Perform(window, action);
-            Look after = LookAt(window);
-            failure = check.Key(action, before, after, beeps.Take());
-            if (!failure)
-                failure = check.Pasted(action, before, after);
-            if (!failure)
-                failure = check.Shown("nach " + action.Told());
+    std::vector<Failure> failures;
+    auto note = [&](Failure failure, size_t step) {
+        bool known = std::any_of(failures.begin(), failures.end(), [&](const Failure& f) { return f.what == failure.what; });
+        if (failure && !known) {
+            failure.step = step;
+            failures.push_back(failure);
         }
-        failure.step = failure ? i + 1 : 0;
+    };
+    note(check.Shown("am Start"), 0);
+    HWND window = field.Window();
+    for (size_t i = 0; i < session.actions.size(); ++i) {
+        const Action& action = session.actions[i];
+        if (action.type == Action::Leave) {
+            note(check.Leave(), i + 1);
+            continue;
+        }
+        Look before = LookAt(window);
+        beeps.Take();
+        Perform(window, action);
+        Look after = LookAt(window);
+        note(check.Key(action, before, after, beeps.Take()), i + 1);
+        note(check.Pasted(action, before, after), i + 1);
+        note(check.Shown("nach " + action.Told()), i + 1);
     }
-    if (!failure) {
-        failure = check.Leave();
-        failure.step = failure ? session.actions.size() + 1 : 0;
-    }
+    note(check.Leave(), session.actions.size() + 1);
     OverwriteFields::InsertModeEverywhere();
-    return failure;
+    return failures;
 }
 
-Session Runner::Shrunk(const Session& session, const Failure& failure)
+Failure Runner::Find(const std::vector<Failure>& failures, const std::string& what)
+{
+    for (const Failure& failure : failures) {
+        if (failure.what == what)
+            return failure;
+    }
+    return {};
+}
+
+Session Runner::Shrunk(const Session& session, const Failure& failure, std::chrono::steady_clock::time_point until)
 {
     Session best = session;
     if (failure.step <= best.actions.size())
         best.actions.resize(failure.step);
-    auto stillFails = [&](const Session& candidate) { return Run(candidate).what == failure.what; };
+    auto stillFails = [&](const Session& candidate) { return (bool)Find(Run(candidate), failure.what); };
     for (bool shorter = true; shorter;) {
         shorter = false;
         size_t i = 0;
-        while (i < best.actions.size()) {
+        while (i < best.actions.size() && std::chrono::steady_clock::now() < until) {
             Session candidate = best;
             candidate.actions.erase(candidate.actions.begin() + i);
             if (stillFails(candidate)) {

@@ -56,7 +56,7 @@ struct Session {
     std::vector<Action> actions;
 };
 
-// The first failure of a session: its class (what went wrong), the step and what was seen.
+// A failure of a session: its class (what went wrong), the step and what was seen.
 struct Failure {
     std::string what;
     size_t step = 0;
@@ -89,11 +89,14 @@ class Runner {
 public:
     Runner();
     ~Runner();
-    // The first failure of the session, or none.
-    Failure Run(const Session& session);
+    // The first failure of each class in the session, in the order they came; a failed check
+    // ends no session (a refused key changes nothing, and every check reads the field anew).
+    std::vector<Failure> Run(const Session& session);
+    // The failure of class what among failures, or none.
+    static Failure Find(const std::vector<Failure>& failures, const std::string& what);
     // The session cut down to the fewest actions (and the plainest start) that still fail as
-    // failure did.
-    Session Shrunk(const Session& session, const Failure& failure);
+    // failure did, as far as it gets until then.
+    Session Shrunk(const Session& session, const Failure& failure, std::chrono::steady_clock::time_point until);
     // A session and its failure told for a report.
     static std::string Story(const Session& session, const Failure& failure);
 

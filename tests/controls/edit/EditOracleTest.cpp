@@ -30,16 +30,21 @@ void SweepKind(gr::Kind kind)
         ModelRun run(random, seed, 12, std::chrono::seconds(6));
         EditOracle::SessionMaker maker(random);
         std::set<std::string> seen;
+        // Cutting failing sessions down takes a few seconds per seed at most: beyond them a
+        // session is told less short rather than holding up the run.
+        auto shrinkUntil = std::chrono::steady_clock::now() + std::chrono::seconds(8);
         while (run.Next()) {
             EditOracle::Session session = maker.Make(kind);
-            EditOracle::Failure failure = runner.Run(session);
-            if (!failure || !seen.insert(failure.what).second)
-                continue;
-            if (Shrinking()) {
-                session = runner.Shrunk(session, failure);
-                failure = runner.Run(session);
+            for (EditOracle::Failure failure : runner.Run(session)) {
+                if (!seen.insert(failure.what).second)
+                    continue;
+                EditOracle::Session told = session;
+                if (Shrinking()) {
+                    told = runner.Shrunk(session, failure, shrinkUntil);
+                    failure = EditOracle::Runner::Find(runner.Run(told), failure.what);
+                }
+                ADD_FAILURE() << "Seed " << seed << ", Sitzung " << run.Step() << " " << EditOracle::Runner::Story(told, failure);
             }
-            ADD_FAILURE() << "Seed " << seed << ", Sitzung " << run.Step() << " " << EditOracle::Runner::Story(session, failure);
         }
     }
 }

@@ -83,6 +83,13 @@ bool IntegerDigits(const std::string& part, std::string& digits, bool& grouped)
     }
 }
 
+// Why a number is unreadable: a character no number has, or thousands points out of place.
+Reading NotANumber(const std::string& text, const char* numberCharacters)
+{
+    bool stray = text.find_first_not_of(numberCharacters) != std::string::npos;
+    return Unreadable(stray ? "Zeichen, das keine Zahl hat" : "Tausenderpunkte an falscher Stelle");
+}
+
 Reading ReadAmount(const Shape& shape, std::string text)
 {
     bool negative = TakeSign(text);
@@ -92,10 +99,8 @@ Reading ReadAmount(const Shape& shape, std::string text)
     std::string whole = text.substr(0, comma), fraction = comma == std::string::npos ? "" : text.substr(comma + 1);
     std::string digits;
     bool grouped = false;
-    if (!IntegerDigits(whole, digits, grouped))
-        return Unreadable("kein Betrag (Tausenderpunkte, Zeichen)");
-    if (!AllDigits(fraction))
-        return Unreadable("Zeichen in den Nachkommastellen");
+    if (!IntegerDigits(whole, digits, grouped) || !AllDigits(fraction))
+        return NotANumber(text, "0123456789.,");
     if ((int)fraction.size() > shape.decimals)
         return Unreadable("mehr Nachkommastellen, als das Feld hat");
     if ((int)Significant(digits) > shape.intDigits)
@@ -113,7 +118,7 @@ Reading ReadInteger(const Shape& shape, std::string text)
     std::string digits;
     bool grouped = false;
     if (!IntegerDigits(text, digits, grouped))
-        return Unreadable("keine ganze Zahl");
+        return NotANumber(text, "0123456789.");
     if (Significant(digits) > 17)
         return Unreadable("zu viele Ziffern");
     long long value = Number(digits);
