@@ -456,6 +456,8 @@ private:
     HWND m_sibling;
 };
 
+}
+
 void Perform(HWND field, const Action& action)
 {
     switch (action.type) {
@@ -476,7 +478,6 @@ void Perform(HWND field, const Action& action)
     case Action::Leave: break;
     }
     KeyTyper::PumpMessages();
-}
 }
 
 Failure Left(const gr::Shape& shape, HWND field, HWND sibling)

@@ -39,6 +39,9 @@ struct Action {
     std::string Told() const;
 };
 
+// Does action in field as the user would (a Leave does nothing here), and delivers what follows.
+void Perform(HWND field, const Action& action);
+
 // How a session's field is made: its kind and shape, its start and its mode.
 struct Setting {
     GermanReading::Shape shape;

@@ -2,7 +2,9 @@
 // the fewest keys that show it.
 #include <gtest/gtest.h>
 #include <functional>
+#include <vector>
 #include "EditHost.h"
+#include "EditOracle.h"
 #include "EditTestResources.h"
 #include "KeyTyper.h"
 #include "BeepCounter.h"
@@ -122,6 +124,15 @@ protected:
         edit->ParseAddInfo(opts);
         ::SetFocus(edit->m_hWnd);
         return std::unique_ptr<CQorEdit>(edit.release());
+    }
+    std::unique_ptr<CQorEdit> DurationField() { return TimeField("+S"); }
+    std::unique_ptr<CQorEdit> PartialDateField() { return OverwriteFields::OpenField(OverwriteFields::GebDate, host, "", 0); }
+    // A birth-date field: dates from 1.1.1900 to today.
+    std::unique_ptr<CQorEdit> BirthDateField()
+    {
+        std::unique_ptr<CQorEdit> edit = PartialDateField();
+        static_cast<CQorGebDateEdit&>(*edit).SetRange(CDate(1, 1, 1900), CDate(14, 6, 2026));
+        return edit;
     }
     // Types script (OverwriteFields::TypeScript), then leaves the field: what it showed before
     // leaving, the beeps of the typing and the warnings of leaving.
@@ -279,4 +290,54 @@ TEST_F(OracleFinding, ARefusedKeyBeeps)
     EXPECT_EQ("12", WindowText(edit->m_hWnd));
     EXPECT_EQ(1, beeps.Take()) << "Ctrl+V abc";
     Close(*edit);
+}
+namespace {
+EditOracle::Action Act(EditOracle::Action::Type type, int a = 0, int b = 0)
+{
+    EditOracle::Action action;
+    action.type = type;
+    action.a = a;
+    action.b = b;
+    return action;
+}
+EditOracle::Action Typed(char ch) { return Act(EditOracle::Action::Char, (unsigned char)ch); }
+EditOracle::Action Pad(char digit) { return Act(EditOracle::Action::Pad, VK_NUMPAD0 + (digit - '0'), (unsigned char)digit); }
+EditOracle::Action Key(UINT vk, int modifiers = 0) { return Act(EditOracle::Action::Key, (int)vk, modifiers); }
+EditOracle::Action Mark(int from, int to) { return Act(EditOracle::Action::Mark, from, to); }
+EditOracle::Action Dead(int accent, char then) { return Act(EditOracle::Action::Dead, accent, (unsigned char)then); }
+}
+
+// A key that sounds the warning beep changes nothing. A digit the date filter had first put a
+// separator in front of was refused with the beep, and the separator stayed (06.043694 became
+// 06.043694.); a separator typed in overwrite mode over the digits of a duration took a digit's
+// place with the beep.
+TEST_F(OracleFinding, ABeepedKeyChangesNothing)
+{
+    using OverwriteFields::GebDate;
+    struct Case { std::function<std::unique_ptr<CQorEdit>()> make; const char* start; int overwrite; std::vector<EditOracle::Action> keys; };
+    std::vector<Case> cases;
+    cases.push_back({[this] { return BirthDateField(); }, "6.4.1927", 0,
+                     {Mark(9, 5), Typed('3'), Typed('6'), Typed('9'), Key(VK_INSERT), Dead(0, '4'), Pad('5')}});
+    cases.push_back({[this] { return PartialDateField(); }, "00.03.2913", 1,
+                     {Mark(8, 5), Typed('5'), Typed('2'), Mark(9, 8), Key(VK_END, KeyTyper::Shift), Typed('8')}});
+    cases.push_back({[this] { return DurationField(); }, "96:15", 1,
+                     {Typed('1'), Typed('6'), Key(VK_DELETE), Pad('6'), Typed('8'), Typed('7'), Typed('6'), Typed(':')}});
+    for (Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit = c.make();
+        KeyTyper::TypeText(edit->m_hWnd, c.start);
+        if (c.overwrite)
+            KeyTyper::PressKey(edit->m_hWnd, VK_INSERT);
+        BeepCounter beeps;
+        std::string story = c.start;
+        for (const EditOracle::Action& key : c.keys) {
+            std::string before = WindowText(edit->m_hWnd);
+            beeps.Take();
+            EditOracle::Perform(edit->m_hWnd, key);
+            story += ", " + key.Told();
+            if (beeps.Take() > 0) {
+                EXPECT_EQ(before, WindowText(edit->m_hWnd)) << story;
+            }
+        }
+        Close(*edit);
+    }
 }
