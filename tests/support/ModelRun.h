@@ -2,17 +2,20 @@
 // The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
 // run, otherwise each run draws a new seed), names the seed in every failure, and ends after
 // its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
-// bounds, for runs over many seeds outside CI).
+// bounds, for runs over many seeds outside CI). A test that runs several seeds in one process
+// takes them from Seeds(): QV_MODEL_SEEDS seeds from QV_MODEL_SEED on.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 class ModelRun {
 public:
-    ModelRun(std::mt19937& random, int steps, std::chrono::seconds time)
-        : m_seed(Seed()), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
+    ModelRun(std::mt19937& random, int steps, std::chrono::seconds time) : ModelRun(random, FirstSeed(), steps, time) {}
+    ModelRun(std::mt19937& random, unsigned seed, int steps, std::chrono::seconds time)
+        : m_seed(seed), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
           m_steps(Given("QV_MODEL_STEPS", steps)),
           m_deadline(std::chrono::steady_clock::now() + std::chrono::seconds(Given("QV_MODEL_SECONDS", time.count())))
     {
@@ -22,6 +25,17 @@ public:
     bool Next() { return ++m_step <= m_steps && std::chrono::steady_clock::now() < m_deadline; }
     // The step being made, from 1.
     int Step() const { return m_step; }
+    unsigned Seed() const { return m_seed; }
+
+    // The seeds of a test that runs several: one drawn, or QV_MODEL_SEEDS (default 1) from
+    // QV_MODEL_SEED on.
+    static std::vector<unsigned> Seeds()
+    {
+        std::vector<unsigned> seeds{FirstSeed()};
+        for (long n = std::getenv("QV_MODEL_SEED") ? Given("QV_MODEL_SEEDS", 1) : 1; n > 1; --n)
+            seeds.push_back(seeds.back() + 1);
+        return seeds;
+    }
 
 private:
     static long Given(const char* name, long fallback)
@@ -29,7 +43,7 @@ private:
         const char* given = std::getenv(name);
         return given ? std::strtol(given, NULL, 10) : fallback;
     }
-    static unsigned Seed()
+    static unsigned FirstSeed()
     {
         const char* given = std::getenv("QV_MODEL_SEED");
         return given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
