@@ -239,18 +239,22 @@ BOOL CKalenderDlg::OnInitDialog()
 
 // ---- range ---------------------------------------------------------------------------------
 
+bool CKalenderDlg::ClampToMax()
+{
+    if (m_lJahr < m_dateMax.m_uiJahr)
+        return false;
+    m_lJahr = m_dateMax.m_uiJahr;
+    if (m_nMonat < m_dateMax.m_bMonat)
+        return false;
+    m_nMonat = m_dateMax.m_bMonat;
+    return true;
+}
+
 void CKalenderDlg::CheckMinMax()
 {
     HWND next = ::GetDlgItem(m_hWnd, IDC_QV_KAL_MONAT_VOR);
     HWND prev = ::GetDlgItem(m_hWnd, IDC_QV_KAL_MONAT_ZUR);
-    bool nextOn = true, prevOn = true;
-    if (m_lJahr >= m_dateMax.m_uiJahr) {
-        m_lJahr = m_dateMax.m_uiJahr;
-        if (m_nMonat >= m_dateMax.m_bMonat) {
-            m_nMonat = m_dateMax.m_bMonat;
-            nextOn = false;
-        }
-    }
+    bool nextOn = !ClampToMax(), prevOn = true;
     if (m_lJahr <= m_dateMin.m_uiJahr) {
         m_lJahr = m_dateMin.m_uiJahr;
         if (m_nMonat <= m_dateMin.m_bMonat) {
@@ -258,6 +262,10 @@ void CKalenderDlg::CheckMinMax()
             prevOn = false;
         }
     }
+    // Taken up to the first year of the range, the month may lie past its last month: the month
+    // before January 2024 in a range of that January was December 2024, where no day is offered.
+    if (ClampToMax())
+        nextOn = false;
     if (next)
         ::EnableWindow(next, nextOn);
     if (prev)

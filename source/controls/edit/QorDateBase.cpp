@@ -357,6 +357,17 @@ void CQorDateBase::InsertSeparator(char ch)
     MoveCursor(4, 0, 0);
 }
 
+// The digit goes into the next part where the field has room for the separator and the digit;
+// else it is refused with the warning beep (the separator stayed behind the refused digit:
+// 06.043694 became 06.043694.).
+int CQorDateBase::SeparateDigit(char chSep)
+{
+    if (FilledLength() + 2 > MaskLength())
+        return RefuseKey();
+    InsertSeparator(chSep);
+    return 1;
+}
+
 int CQorDateBase::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
@@ -366,10 +377,8 @@ int CQorDateBase::DigitAllowed(char ch)
     int nCaret = m_nSelEnd;
     if (TypingInserts()) {
         if ((seps.nCount == 0 && nCaret == nLength && nLength >= 2) ||
-            (seps.nCount == 1 && nCaret > seps.nFirst && nCaret == nLength && nLength - seps.nFirst > 2)) {
-            InsertSeparator(seps.ch == ' ' ? m_cDateSep : seps.ch);
-            return 1;
-        }
+            (seps.nCount == 1 && nCaret > seps.nFirst && nCaret == nLength && nLength - seps.nFirst > 2))
+            return SeparateDigit(seps.ch == ' ' ? m_cDateSep : seps.ch);
         if (seps.nCount >= 2 && nCaret > seps.nSecond)
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
@@ -383,10 +392,8 @@ int CQorDateBase::DigitAllowed(char ch)
     int nLimit = seps.nCount == 0 ? 1 : seps.nFirst + 2;
     if (nCaret <= nLimit)
         return 1;
-    if (nCaret == nLength) {
-        InsertSeparator(seps.ch == ' ' ? m_cDateSep : seps.ch);
-        return 1;
-    }
+    if (nCaret == nLength)
+        return SeparateDigit(seps.ch == ' ' ? m_cDateSep : seps.ch);
     return 0;
 }
 
@@ -421,7 +428,7 @@ void CQorDateBase::FilterDateKey(UINT nChar)
         bAllowed = SeparatorAllowed(chSeparator);
     }
     if (!bAllowed)
-        m_bKeyConsumed = 1;
+        HoldBackKey();
 }
 
 // Alt+Down drops the calendar; every other system key (Alt+Backspace, Alt+F4, menu

@@ -75,6 +75,8 @@ protected:
     int SeparatorAllowed(char chTyped);
     int DigitAllowed(char ch);
     void InsertSeparator(char ch);
+    // A digit typed at the end of a full part: the separator put in front of it, where it fits.
+    int SeparateDigit(char chSep);
     int CanDropCalendar() const;
     void OnCalendarNotify(NMHDR* pHeader);
     // Whether the focus went into the open drop-down calendar (its year field): the user is

@@ -44,7 +44,7 @@ bool IsFormViewOrDialog(HWND hWnd)
 }
 
 CQorDateCombo::CQorDateCombo()
-    : m_nButtonWidth(::GetSystemMetrics(SM_CXHSCROLL)), m_bDropDownOpen(false), m_bComboPressed(false),
+    : m_nButtonWidth(::GetSystemMetrics(SM_CXHSCROLL)), m_bDropDownOpen(false), m_bCalendarOpen(false), m_bComboPressed(false),
       m_pDropDown(NULL), m_hDropDown(NULL), m_bOverButton(false), m_eInvalidBehaviour(eInvalidDefault), m_bShowButton(true),
       m_bReleasedByControl(false)
 {
@@ -156,7 +156,9 @@ void CQorDateCombo::OnSelectDate()
     if (IsValid())
         GetValue(&dDate, 0);
     CKalenderDlg dlg(this);
+    m_bCalendarOpen = true;
     int nResult = dlg.SelectDate(dDate);
+    m_bCalendarOpen = false;
     CKalenderDlg::SetMinMaxDate(dSavedMin, dSavedMax);
     if (nResult == IDOK)
         TakeCalendarDate(dDate);
@@ -235,6 +237,9 @@ void CQorDateCombo::OnKillFocus(CWnd* pNewWnd)
     CQorEdit::OnKillFocus(pNewWnd);
     if (m_bDropDownOpen)
         return;
+    // The focus the modal calendar takes stays there: a date corrected as it moved into the
+    // calendar took it back, and the calendar had no keyboard focus (Escape, Return and the arrow
+    // keys did nothing in it).
     int bCorrected = 0;
     CString strText;
     GetData(strText, 1);
@@ -246,7 +251,7 @@ void CQorDateCombo::OnKillFocus(CWnd* pNewWnd)
         if (dValue.IstGueltig() || (QV_DATE)dValue == 0)
             SetValue(dValue);
     }
-    if (bCorrected)
+    if (bCorrected && !m_bCalendarOpen)
         ::SetFocus(m_hWnd);
     else if (!m_bNoFocusNotify)
         NotifyParent(EN_KILLFOCUS);

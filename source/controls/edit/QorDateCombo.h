@@ -82,6 +82,7 @@ protected:
 
     int m_nButtonWidth;
     bool m_bDropDownOpen;
+    bool m_bCalendarOpen; // the modal calendar runs: the focus it takes is no leaving
     bool m_bComboPressed;
     CKalenderDropDownDlg* m_pDropDown;
     HWND m_hDropDown; // its window: the object deletes itself with it

@@ -221,6 +221,11 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_nKeyDown = nChar;
     m_chKeyOwn = QorEditKeys::OwnCharOf(nChar);
     m_chKeyTyped = 0;
+    m_strKeyData = m_strData;
+    m_nKeyCaret = m_nCaret;
+    m_nKeySelStart = m_nSelStart;
+    m_nKeySelEnd = m_nSelEnd;
+    m_bKeyBeeped = 0;
     if (QorEditKeys::EndsTyping(nChar))
         EndRetyping();
     switch (nChar) {
@@ -482,8 +487,11 @@ LRESULT CQorEdit::OnEditCopy(WPARAM, LPARAM)
 
 LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
 {
-    if (m_bReadOnly || !::IsClipboardFormatAvailable(CF_TEXT) || m_nSelStart >= MaskLength())
+    if (m_bReadOnly || !::IsClipboardFormatAvailable(CF_TEXT))
         return 0;
+    // At the end of the field nothing is pasted; it went without a sound.
+    if (m_nSelStart >= MaskLength())
+        return RefuseKey();
     if (::OpenClipboard(m_hWnd)) {
         HANDLE hData = ::GetClipboardData(CF_TEXT);
         const char* p = hData ? (const char*)::GlobalLock(hData) : NULL;

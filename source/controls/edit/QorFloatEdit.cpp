@@ -249,12 +249,15 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     if (m_bKeyConsumed)
         return;
+    // A letter chooses the currency whose mnemonic it is; it types nothing.
+    CCurrencyButton* pButton = GetCurBtn();
+    if (nChar >= 'A' && nChar <= 'Z' && ::GetKeyState(VK_CONTROL) >= 0 && pButton != NULL) {
+        pButton->SetChar((char)nChar);
+        m_bKeyConsumed = 1;
+        return;
+    }
     int bAllowed = 0;
-    if (nChar >= 'A' && nChar <= 'Z' && ::GetKeyState(VK_CONTROL) >= 0) {
-        // A letter chooses the currency whose mnemonic it is; it types nothing.
-        if (CCurrencyButton* pButton = GetCurBtn())
-            pButton->SetChar((char)nChar);
-    } else if (QorEditKeys::IsDigitKey(nChar))
+    if (QorEditKeys::IsDigitKey(nChar))
         bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     else if (QorEditKeys::IsMinusKey(nChar)) {
         if (m_dMin < 0)
@@ -267,7 +270,7 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_chKeyTyped = m_cDez;
     }
     if (!bAllowed)
-        m_bKeyConsumed = 1;
+        HoldBackKey();
 }
 
 void CQorFloatEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -51,17 +51,21 @@ int CQorGebDateEdit::SplitText(int& nDay, int& nMonth, int& nYear, CString& strY
         else
             nSecond = i;
     }
-    if (nFirst < 0)
+    // A day and a month must be typed (as 00 where they are unknown): a separator alone, a day and
+    // a separator or a day and a year made a partial date of a day or month nobody typed.
+    CString strMonth = nFirst < 0 ? CString() : strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1);
+    if (nFirst < 1 || strMonth.IsEmpty())
         return 0;
     nDay = PartOf(strText.Left(nFirst));
-    nMonth = PartOf(strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1));
+    nMonth = PartOf(strMonth);
     strYear = nSecond < 0 ? CString() : strText.Mid(nSecond + 1);
     nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : PartOf(strYear);
     return 1;
 }
 
-// The two-digit year is completed before the entry is checked for being partial, so that
-// 00.05.60 is a partial date of 1960.
+// A year of one or two digits is completed before the entry is checked for being partial, so that
+// 00.05.60 is a partial date of 1960; a longer year is the year typed. GetValue read 21.12.9 as
+// of the year 9 and leaving as of 2009, and 2.9.019 the other way round.
 int CQorGebDateEdit::GetValue(CDate* pDate, long& lDay, long& lMonth, int bValidate)
 {
     CString strText;
@@ -72,7 +76,7 @@ int CQorGebDateEdit::GetValue(CDate* pDate, long& lDay, long& lMonth, int bValid
     if (!strText.IsEmpty() && SplitText(nDay, nMonth, nYear, strYear)) {
         if (!m_bShowYear)
             nYear = m_nFixedYear;
-        else if (strYear.GetLength() == 2)
+        else if (IsShortYear(strYear))
             nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
         int nTypedDay = nDay, nTypedMonth = nMonth;
         if (CompletePartial(nDay, nMonth, nYear)) {
@@ -101,7 +105,7 @@ int CQorGebDateEdit::IsValid()
     GetData(strText, 1);
     if (strText.IsEmpty() || !SplitText(nDay, nMonth, nYear, strYear))
         return 0;
-    if (nYear <= (int)m_nLimit2000 || nYear < 100)
+    if (IsShortYear(strYear))
         nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
     int nTypedDay = nDay, nTypedMonth = nMonth;
     if (CompletePartial(nDay, nMonth, nYear)) {

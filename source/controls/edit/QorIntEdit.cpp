@@ -212,12 +212,12 @@ void CQorIntEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     if (QorEditKeys::IsDigitKey(nChar)) {
         if (!DigitAllowed(QorEditKeys::DigitOfKey(nChar)))
-            m_bKeyConsumed = 1;
+            HoldBackKey();
         return;
     }
     if (QorEditKeys::IsMinusKey(nChar) && m_lMin < 0)
         SignKey();
-    m_bKeyConsumed = 1;
+    HoldBackKey();
 }
 
 void CQorIntEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

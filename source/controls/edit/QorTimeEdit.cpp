@@ -21,11 +21,12 @@ namespace {
 const char kSeparators[] = ",./:";
 const char kTimeOfDaySeparators[] = ",./:-";
 
-// Whether an hour of a time of day that begins with ch has two digits: one that begins with 3 to
-// 9 is a single digit (930 is 9:30, 143 is 14:03).
-bool StartsTwoDigitHour(char ch)
+// Whether the hour of three digits of a time of day has two digits: where the first two make an
+// hour (143 is 14:03), else the first is the hour (930 is 9:30; 246 was read as 24:06, 250 as
+// 25:00, hours no day has).
+bool StartsTwoDigitHour(const CString& strDigits)
 {
-    return ch >= '0' && ch <= '2';
+    return TwoDigits(strDigits[0], strDigits[1]) <= 23;
 }
 
 QV_TIME MakeTime(int nHour, int nMinute)
@@ -242,12 +243,17 @@ int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute
     } else if (n <= 2) {
         strHour = strData;
     } else if (n == 3) {
-        int nHourLen = StartsTwoDigitHour(strData[0]) ? 2 : 1;
+        int nHourLen = StartsTwoDigitHour(strData) ? 2 : 1;
         strHour = strData.Left(nHourLen);
         strMinute = strData.Mid(nHourLen);
     } else {
         strHour = strData.Left(2);
         strMinute = strData.Mid(2, 2);
+    }
+    // A separator without a digit is no time (it was read as 0:00).
+    if (nSep >= 0 && strData.FindOneOf("0123456789") < 0) {
+        nHour = nMinute = 0;
+        return 0;
     }
     return ReadNumbers(strHour, strMinute, nHour, nMinute);
 }
@@ -489,7 +495,7 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         bAllowed = 0;
     }
     if (!bAllowed) {
-        m_bKeyConsumed = 1;
+        HoldBackKey();
         return;
     }
     if (m_bDuration)

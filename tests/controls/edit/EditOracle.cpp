@@ -330,6 +330,9 @@ gr::Reading ReadClipboard(const gr::Shape& shape, std::string text)
     text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
     if (IsNumber(shape.kind))
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    // A plus first in a number is no part of it: +5 is 5.
+    if (IsNumber(shape.kind) && !text.empty() && text[0] == '+')
+        text.erase(0, 1);
     if (shape.kind == gr::Pattern && std::none_of(text.begin(), text.end(), [](unsigned char ch) { return ::isalpha(ch) != 0; })) {
         text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch < '0' || ch > '9'; }), text.end());
         if (text.size() > 3)

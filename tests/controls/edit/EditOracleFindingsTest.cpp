@@ -186,12 +186,12 @@ TEST_F(OracleFinding, ThreeDigitsOfATimeOfDayAreATime)
     }
 }
 
-// A separator typed alone into a time of day or a duration is no time: leaving warns about it. It
-// became 0:00 without a word.
+// A separator typed alone into a time of day or a duration (after a duration's sign too) is no
+// time: leaving warns about it. It became 0:00 without a word.
 TEST_F(OracleFinding, ALoneSeparatorIsNoTime)
 {
     struct Case { const char* options; const char* typed; } cases[] = {
-        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"},
+        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"}, {"+S", "-:"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = TimeField(c.options);
@@ -237,12 +237,31 @@ TEST_F(OracleFinding, ABirthDateYearOfOneDigitReadsAsShown)
     Close(*edit);
 }
 
-// A birth date of which only a separator, or a day and a separator, or a day and a year were
-// typed is no date: leaving warns about it. It became a date with an unknown day and month of
-// this year (00.00.2026, 07.00.2026) or of the year typed (00.00.1936) without a word.
+// A year of three digits is the year typed, for GetValue as for leaving: 02.09.019 of a field from
+// 1900 to today is the year 19, which leaving warns about. GetValue read 2019, and leaving kept it
+// as 02.09.2019 without a word.
+TEST_F(OracleFinding, ABirthDateYearOfThreeDigitsIsTheYearTyped)
+{
+    std::unique_ptr<CQorEdit> edit = BirthDateField();
+    Outcome out = TypeAndLeave(*edit, "2.9.019");
+    EXPECT_EQ(1u, out.left.warnings.size()) << "left as " << out.left.shown;
+    Close(*edit);
+    edit = BirthDateField();
+    KeyTyper::TypeText(edit->m_hWnd, "2.9.019");
+    CDate date;
+    long day = CQorGebDateEdit::kComplete, month = CQorGebDateEdit::kComplete;
+    static_cast<CQorGebDateEdit&>(*edit).GetValue(&date, day, month, 0);
+    EXPECT_EQ(19, date.m_uiJahr);
+    Close(*edit);
+}
+
+// A birth date of which only a separator, or a day and a separator, or a day and a year, or a
+// month without a day were typed is no date: leaving warns about it. It became a date with an
+// unknown day and month of this year (00.00.2026, 07.00.2026, 00.08.2026) or of the year typed
+// (00.00.1936) without a word.
 TEST_F(OracleFinding, APartialDateNeedsItsMonthOrYearTyped)
 {
-    for (const char* typed : {".", "7.", "0..36"}) {
+    for (const char* typed : {".", "7.", "0..36", ".8"}) {
         std::unique_ptr<CQorEdit> edit = OverwriteFields::OpenField(OverwriteFields::GebDate, host, "", 0);
         Outcome out = TypeAndLeave(*edit, typed);
         EXPECT_EQ(typed, out.typed);
@@ -289,6 +308,16 @@ TEST_F(OracleFinding, ARefusedKeyBeeps)
     KeyTyper::PressKey(edit->m_hWnd, 'V', KeyTyper::Control);
     EXPECT_EQ("12", WindowText(edit->m_hWnd));
     EXPECT_EQ(1, beeps.Take()) << "Ctrl+V abc";
+    Close(*edit);
+    // At the end of a full field nothing is pasted: 22:16 pasted after 14:46 went without a sound.
+    edit = TimeField("");
+    PutClipboard(host.hwnd(), "14:46");
+    KeyTyper::PressKey(edit->m_hWnd, 'V', KeyTyper::Control);
+    PutClipboard(host.hwnd(), "22:16");
+    beeps.Take();
+    KeyTyper::PressKey(edit->m_hWnd, 'V', KeyTyper::Control);
+    EXPECT_EQ("14:46", WindowText(edit->m_hWnd));
+    EXPECT_EQ(1, beeps.Take()) << "Ctrl+V 22:16 after 14:46";
     Close(*edit);
 }
 namespace {
