@@ -152,6 +152,10 @@ void CQorDateCombo::OnSelectDate()
     CDate dSavedMin, dSavedMax;
     CKalenderDlg::GetMinMaxDate(dSavedMin, dSavedMax);
     CKalenderDlg::SetMinMaxDate(m_dMin, m_dMax);
+    // The field's date is corrected, with its warning, before the calendar opens: a warning box
+    // shown as the calendar took the focus ran its own loop behind the calendar, and the keys the
+    // calendar got went by its dialog keys (Escape, Return and Tab did nothing).
+    CorrectShownDate(1);
     CDate dDate = m_dError;
     if (IsValid())
         GetValue(&dDate, 0);
@@ -232,6 +236,21 @@ int CQorDateCombo::CorrectLeaving(CDate& d, int bWarn)
     return bCorrected;
 }
 
+int CQorDateCombo::CorrectShownDate(int bWarn)
+{
+    CString strText;
+    GetData(strText, 1);
+    if (strText.IsEmpty())
+        return 0;
+    CDate dValue;
+    GetValue(&dValue, 0);
+    int bCorrected = CorrectLeaving(dValue, bWarn);
+    // An invalid date kept as typed stays as it is.
+    if (dValue.IstGueltig() || (QV_DATE)dValue == 0)
+        SetValue(dValue);
+    return bCorrected;
+}
+
 void CQorDateCombo::OnKillFocus(CWnd* pNewWnd)
 {
     CQorEdit::OnKillFocus(pNewWnd);
@@ -239,18 +258,8 @@ void CQorDateCombo::OnKillFocus(CWnd* pNewWnd)
         return;
     // The focus the modal calendar takes stays there: a date corrected as it moved into the
     // calendar took it back, and the calendar had no keyboard focus (Escape, Return and the arrow
-    // keys did nothing in it).
-    int bCorrected = 0;
-    CString strText;
-    GetData(strText, 1);
-    if (!strText.IsEmpty()) {
-        CDate dValue;
-        GetValue(&dValue, 0);
-        bCorrected = CorrectLeaving(dValue, MayWarnLeaving(pNewWnd));
-        // An invalid date kept as typed stays as it is.
-        if (dValue.IstGueltig() || (QV_DATE)dValue == 0)
-            SetValue(dValue);
-    }
+    // keys did nothing in it). The date was corrected and warned about before the calendar opened.
+    int bCorrected = CorrectShownDate(m_bCalendarOpen ? 0 : MayWarnLeaving(pNewWnd));
     if (bCorrected && !m_bCalendarOpen)
         ::SetFocus(m_hWnd);
     else if (!m_bNoFocusNotify)

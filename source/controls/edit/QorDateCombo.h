@@ -72,6 +72,8 @@ protected:
     int MayWarnLeaving(CWnd* pNewWnd) const;
     // The corrections of an invalid or out-of-range date on leaving; whether one was made.
     int CorrectLeaving(CDate& d, int bWarn);
+    // CorrectLeaving on the date the field shows, which it then shows; whether one was made.
+    int CorrectShownDate(int bWarn);
     int CapsLockBlocks(UINT nChar) const;
     // A date chosen in a calendar: shown, caret home, EN_CHANGE; one outside the range becomes
     // the limit it passed, with the warning, while out-of-range dates are replaced.

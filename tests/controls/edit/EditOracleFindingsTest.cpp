@@ -56,31 +56,41 @@ protected:
 };
 }
 
-// F4 on a date combo whose date lies outside its range: the focus moving into the calendar is a
-// focus loss of the field, which corrects the date to the range with its warning and takes the
-// focus back; the calendar then opened without the keyboard focus, and Escape (like Return and the
-// arrow keys) did nothing in it.
+// F4 on a date combo whose date lies outside its range: the date is corrected to the range with
+// its warning, and the calendar then takes the keys. The correction was made as the focus moved
+// into the calendar: its warning box ran its own loop behind the calendar, which then had the
+// keyboard focus but not its dialog keys, and Escape (like Return) did nothing in it.
 TEST_F(ComboCalendarFocus, TheCalendarOfADateOutsideTheRangeTakesTheKeys)
 {
     Open(CDate(17, 2, 2024));
     MessageBoxCatcher boxes(IDOK, MessageBoxCatcher::MessagesOnly);
     HWND calendar = NULL;
-    bool focusInCalendar = false, closedByEscape = false;
+    bool focusInCalendar = false, closedByHand = false;
+    UINT_PTR timer = 0;
     g_whileOpen = [&] {
-        calendar = ::GetActiveWindow();
+        // Waits for the calendar (its "Abbrechen" button) to be the active window.
+        HWND active = ::GetActiveWindow();
+        if (::GetDlgItem(active, 16111) == NULL) {
+            timer = ::SetTimer(NULL, 0, 50, WhileOpen);
+            return;
+        }
+        calendar = active;
         focusInCalendar = FocusIn(calendar);
         PostKeyWhereTheSystemDoes(VK_ESCAPE);
+        timer = ::SetTimer(NULL, 0, 500, WhileOpen);
+        // (Replaces this function: nothing of it may run afterwards.)
         g_whileOpen = [&] {
-            closedByEscape = !::IsWindow(calendar) || !::IsWindowVisible(calendar);
-            if (!closedByEscape)
+            closedByHand = ::IsWindow(calendar) && ::IsWindowVisible(calendar);
+            if (closedByHand)
                 ::PostMessageA(calendar, WM_COMMAND, MAKEWPARAM(16111, BN_CLICKED), (LPARAM)::GetDlgItem(calendar, 16111));
         };
-        ::SetTimer(NULL, 0, 500, WhileOpen);
     };
-    ::SetTimer(NULL, 0, 50, WhileOpen);
+    timer = ::SetTimer(NULL, 0, 50, WhileOpen);
     ::SendMessageA(combo.m_hWnd, WM_KEYDOWN, VK_F4, 0);
+    ::KillTimer(NULL, timer);
+    ASSERT_NE((HWND)NULL, calendar);
     EXPECT_TRUE(focusInCalendar);
-    EXPECT_TRUE(closedByEscape);
+    EXPECT_FALSE(closedByHand) << "Escape did not close the calendar";
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_EQ("Das eingegebene Datum ist zu gro\xDF!\n\nEs wird auf den H\xF6" "chstwert gesetzt.", boxes.Last().text);
     EXPECT_EQ("20.01.2024", WindowText(combo.m_hWnd));
