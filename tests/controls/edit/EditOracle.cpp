@@ -440,6 +440,14 @@ private:
         switch (action.type) {
         case Action::Char: case Action::Pad: return true;
         case Action::Paste: {
+            // A paste the field takes replaces its whole text (blanks around it left out): the
+            // text it shows, pasted again, changes nothing.
+            auto trimmed = [](const std::string& t) {
+                size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+                return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+            };
+            if (trimmed(action.text) == trimmed(before.text))
+                return false;
             int from = std::min(before.selection.first, before.selection.second);
             int to = std::max(before.selection.first, before.selection.second);
             return !action.text.empty() && before.text.substr(from, to - from) != action.text;
