@@ -142,3 +142,14 @@ void DemoZvkKontoAuszugPicture();
 void DemoAskMessageBoxPicture();
 void DemoZahlungswegUebersichtPicture();
 void DemoEinzelPagePicture();
+// The boxes that name transfers a payment holds back, leaves unsent or leaves in the database.
+void DemoOnlineZurueckgehaltenPicture();
+void DemoOnlineVorgemerktPicture();
+void DemoOnlineAndererAbsenderPicture();
+void DemoAndererWegZurueckgehaltenPicture();
+void DemoOnlineGeteiltPicture();
+void DemoOnlineAbbruchPicture();
+void DemoOnlineAufraeumenPicture();
+void DemoEinzelVergebenPicture();
+void DemoEinzelFehltPicture();
+void DemoEinzelAndererAbsenderPicture();

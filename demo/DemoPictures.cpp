@@ -82,6 +82,16 @@ const DemoPicture kPictures[] = {
     {"Zahlungsassistent_Rueckfrage", DemoAskMessageBoxPicture},
     {"Zahlungsassistent_Uebersicht", DemoZahlungswegUebersichtPicture},
     {"Zahlungseingabe", DemoEinzelPagePicture},
+    {"Meldung_Online_zurueckgehalten", DemoOnlineZurueckgehaltenPicture},
+    {"Meldung_Vormerkung_bleibt", DemoOnlineVorgemerktPicture},
+    {"Meldung_anderes_Absenderkonto", DemoOnlineAndererAbsenderPicture},
+    {"Meldung_anderer_Weg_zurueckgehalten", DemoAndererWegZurueckgehaltenPicture},
+    {"Meldung_geteilte_Transaktion", DemoOnlineGeteiltPicture},
+    {"Meldung_Online_abgebrochen", DemoOnlineAbbruchPicture},
+    {"Meldung_nicht_aufgeraeumt", DemoOnlineAufraeumenPicture},
+    {"Meldung_Einzelzahlung_vergeben", DemoEinzelVergebenPicture},
+    {"Meldung_Einzelzahlung_fehlt", DemoEinzelFehltPicture},
+    {"Meldung_Einzelzahlung_anderes_Konto", DemoEinzelAndererAbsenderPicture},
 };
 
 const UINT kTickMs = 100;

@@ -22,7 +22,13 @@ const int kRounds = 3;
 const int kBlocks = 10;
 const int kSaveBlocks = 5;
 const double kReadGoal = 1.2;
-const double kWriteGoal = 1.5;
+// A single-key write changes the profile through a scratch copy, so that a process that ends amid
+// it never leaves an emptied profile: the copy is made, the system writes into it, and its bytes
+// are put in place of the file's in one write. The goal allows for that price: within 4 times the
+// system's writer, which writes the file in place (3.1 to 3.3 times on a quiet machine).
+const double kWriteGoal = 4.0;
+// A profile's save brings all its keys into the file in one change, through one scratch copy.
+const double kSaveGoal = 1.5;
 
 std::string Section(int n)
 {
@@ -191,7 +197,7 @@ bool MeasureIniProfile()
            kSections * kKeysPerSection, kRounds);
     Print("reads", kReads, reads, kReadGoal);
     Print("writes", kWrites, writes, kWriteGoal);
-    Print("saves", kSaveBlocks * kSections * kKeysPerSection, saves, kWriteGoal);
+    Print("saves", kSaveBlocks * kSections * kKeysPerSection, saves, kSaveGoal);
     ::DeleteFileA(file.c_str());
     ::RemoveDirectoryA(folder.c_str());
     return reads.ok && writes.ok && saves.ok;

@@ -5,12 +5,19 @@
 // with stays at the end and keeps the selection the sort gave it, so the cursor and the view
 // follow it as the rows come in. Measured: InsertRow one by one into the sheet sorted by name,
 // against the same inserts with painting held and into the unsorted sheet, at 300 and 2,000 rows.
+// The same sheet paging over a host's list of 100,000 records in name order: quick find, which
+// goes through the host's whole list, typed as the user types (a blank, which finds nothing, then
+// names near the list's start and end), against a jump of the view and a walk to the list's last
+// record (SelectItemData); then the host's news of a record it put into its list near the top,
+// with nothing kept for records outside the window and with a mark kept 50,000 rows further down
+// (which the sheet places by the host's list); how often the host is asked and for how many rows.
 #include "framework.h"
 #include "foundation/app/QVAPPBAS.h"
 #include "frames/bars/SummenBar.h"
 #include "grid/varsheet/VarSheet.h"
 #include "GridBench.h"
 
+#include <algorithm>
 #include <stdio.h>
 #include <string.h>
 #include <vector>
@@ -51,6 +58,7 @@ struct HostRecord {
 
 class CHostBenchSheet : public CVarSheet {
 public:
+    using CQorSheet::vInsertListRow;
     short GetVar(void* data, long size, void* out, long definition) override
     {
         char* text = static_cast<char*>(out);
@@ -107,14 +115,12 @@ std::vector<HostRecord> HostRecords(long rows)
 // How the rows go in.
 enum HostInsertMode { kSortedShown, kSortedHeld, kUnsortedShown };
 
-// Milliseconds for InsertRow of all records into the sheet of the host's set-up, the window
-// painted at the end.
-double HostInserts(const std::vector<HostRecord>& records, HostInsertMode mode)
+// The host's frame with its sum bar, and the sheet in it as the host sets it up.
+CHostBenchFrame* CreateHostSheet(CHostBenchSheet& sheet)
 {
     CHostBenchFrame* frame = new CHostBenchFrame;
     frame->Create(NULL, "Liste", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 400));
     frame->m_sums.Create(frame);
-    CHostBenchSheet sheet;
     sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 260), frame, 300);
     sheet.vSetClickSelect(3);
     sheet.m_strIniSection = "Liste";
@@ -123,6 +129,15 @@ double HostInserts(const std::vector<HostRecord>& records, HostInsertMode mode)
     sheet.m_nDefaultCols = 3;
     sheet.SetSumBar(&frame->m_sums);
     sheet.SetColDef(s_hostDefs, HOST_DEF_COUNT, 0, 1);
+    return frame;
+}
+
+// Milliseconds for InsertRow of all records into the sheet of the host's set-up, the window
+// painted at the end.
+double HostInserts(const std::vector<HostRecord>& records, HostInsertMode mode)
+{
+    CHostBenchSheet sheet;
+    CHostBenchFrame* frame = CreateHostSheet(sheet);
     if (mode != kUnsortedShown)
         sheet.Sortieren(1);
     frame->UpdateWindow();
@@ -158,6 +173,81 @@ void MeasureHostInserts(long rows)
 
 }
 
+// The host's list in name order, which it fills into the paging sheet.
+std::vector<HostRecord> g_pagedRecords;
+CHostBenchSheet* g_pagedSheet = NULL;
+long g_pagedCalls = 0;
+long g_pagedRows = 0;
+
+long FillPaged(CQorSheet*, long first, long last)
+{
+    ++g_pagedCalls;
+    long end = std::min(last, (long)g_pagedRecords.size());
+    for (long row = first; row <= end; ++row)
+        g_pagedSheet->FillRow(row, (long)g_pagedRecords[row - 1].number, 0, &g_pagedRecords[row - 1],
+                              sizeof(HostRecord), NULL);
+    g_pagedRows += std::max(end - first + 1, 0L);
+    return end < first ? 0 : end;
+}
+
+// Milliseconds for the action, with the host's calls and rows it filled printed after the name.
+template <class Action> void MeasurePaged(const char* name, Action action)
+{
+    g_pagedCalls = g_pagedRows = 0;
+    LARGE_INTEGER t0 = BenchNow();
+    action();
+    g_pagedSheet->UpdateWindow();
+    LARGE_INTEGER t1 = BenchNow();
+    printf("     %-34s %9.1f ms, host asked %5ld times for %7ld rows, cursor on row %ld\n", name,
+           BenchMilliseconds(t0, t1), g_pagedCalls, g_pagedRows, g_pagedSheet->lGetCursorRow());
+}
+
+void TypeQuickFind(const char* text)
+{
+    g_pagedSheet->ResetQuickFind();
+    for (const char* p = text; *p; ++p)
+        g_pagedSheet->SendMessage(WM_CHAR, (BYTE)*p, 1);
+}
+
+void MeasureHostPaging(long rows)
+{
+    g_pagedRecords = HostRecords(rows);
+    std::sort(g_pagedRecords.begin(), g_pagedRecords.end(),
+              [](const HostRecord& a, const HostRecord& b) { return lstrcmpiA(a.name, b.name) < 0; });
+    CHostBenchSheet sheet;
+    g_pagedSheet = &sheet;
+    CHostBenchFrame* frame = CreateHostSheet(sheet);
+    sheet.vSetCallbackMode(FillPaged, rows);
+    sheet.Sortieren(1);
+    sheet.SetFocus();
+    printf("host's sheet paging over %ld records in name order (first \"%s\", last \"%s\"):\n", rows,
+           g_pagedRecords.front().name, g_pagedRecords.back().name);
+    MeasurePaged("jump of the view to row 90,000", [&] { sheet.vScrollToRow(90000); });
+    MeasurePaged("SelectItemData of the last record",
+                 [&] { sheet.SelectItemData((long)g_pagedRecords.back().number, 0); });
+    sheet.vSetCurSel(1, 0);
+    MeasurePaged("quick find \" \" (nothing found)", [] { TypeQuickFind(" "); });
+    MeasurePaged("quick find \"  \" (nothing found)", [] { TypeQuickFind("  "); });
+    MeasurePaged("quick find \"Adler 5\"", [] { TypeQuickFind("Adler 5"); });
+    MeasurePaged("quick find \"Zander 99\"", [] { TypeQuickFind("Zander 99"); });
+    MeasurePaged("quick find \"Zander 99\" again", [] { TypeQuickFind("Zander 99"); });
+    MeasurePaged("quick find \"Zz\" (nothing found)", [] { TypeQuickFind("Zz"); });
+    HostRecord added = {"Adler 0", 1};
+    sheet.vScrollToRow(1);
+    sheet.vSetCurSel(1, 0);
+    g_pagedRecords.insert(g_pagedRecords.begin() + 9, added);
+    MeasurePaged("insert news, nothing kept outside", [&] { sheet.vInsertListRow(10); });
+    sheet.vScrollToRow(50000);
+    sheet.vSetSel(50000, 1);
+    sheet.vScrollToRow(1);
+    added.number = 2;
+    g_pagedRecords.insert(g_pagedRecords.begin() + 9, added);
+    MeasurePaged("insert news, a mark 50,000 rows down", [&] { sheet.vInsertListRow(10); });
+    sheet.DestroyWindow();
+    frame->DestroyWindow();
+    g_pagedSheet = NULL;
+}
+
 void MeasureHostSheet()
 {
     static bool started = false;
@@ -170,4 +260,5 @@ void MeasureHostSheet()
     }
     MeasureHostInserts(300);
     MeasureHostInserts(2000);
+    MeasureHostPaging(100000);
 }

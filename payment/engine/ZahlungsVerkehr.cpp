@@ -258,6 +258,51 @@ int CZahlungsVerkehr::MeldeLauf(UINT textId, UINT typ)
     return ZvkMessageBox(ZvkString(textId), ZvkString(IDS_ZVK_CAPTION), typ);
 }
 
+int CZahlungsVerkehr::InTeilen(const std::function<int()>& lauf)
+{
+    if (m_nullTeile.tiefe++ == 0) {
+        m_nullTeile.bezahlt = false;
+        m_nullTeile.namen.RemoveAll();
+    }
+    int ergebnis = 0;
+    try {
+        ergebnis = lauf();
+    } catch (...) {
+        --m_nullTeile.tiefe;
+        throw;
+    }
+    if (--m_nullTeile.tiefe == 0)
+        MeldeNullTeile();
+    return ergebnis;
+}
+
+void CZahlungsVerkehr::MerkeNullTeil(const CString& name)
+{
+    m_nullTeile.namen.AddTail(name);
+}
+
+// A run that paid nothing but zero amounts says so and carries fault flag 2; in a run that paid
+// other orders, or failed, the parts of zero amounts are told as what they are, and the flag
+// speaks of the run.
+void CZahlungsVerkehr::MeldeNullTeile()
+{
+    if (m_nullTeile.namen.IsEmpty())
+        return;
+    if (!m_nullTeile.bezahlt && GetFehler() == ZVK_FEHLER_KEINER) {
+        MeldeLauf(IDS_ZVK_NUR_NULLBETRAEGE, MB_OK);
+        SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
+        return;
+    }
+    CString namen;
+    for (POSITION pos = m_nullTeile.namen.GetHeadPosition(); pos != NULL;) {
+        const CString name = m_nullTeile.namen.GetNext(pos);
+        namen += namen.IsEmpty() ? name : (pos != NULL ? ", " : " und ") + name;
+    }
+    ZvkMessageBox("Die " + namen + " haben nur den Betrag 0: f\xFCr sie wird nichts angewiesen. Sie werden aber als "
+                  "bezahlt registriert.",
+                  ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+}
+
 int CZahlungsVerkehr::BezahlePerMoney()
 {
     MeldeLauf(IDS_ZVK_MONEY, MB_OK);

@@ -5,6 +5,7 @@
 #include "DtaDatei.h"
 #include "Login.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -97,9 +98,6 @@ public:
     CString m_strMoneyOnline;
     bool m_bTxnLoeschen;
 
-    // Whether an open part of the collective order still has a stored online transaction of its
-    // own (sent apart before, and its state was not read).
-    bool HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const;
     // The stored online transactions paying the order would settle: its own, and a collective
     // order's those of its open parts.
     std::vector<long> OnlineTransaktionenVon(const CZahlungsSatz& satz) const;
@@ -139,6 +137,17 @@ private:
     CString FreierDtaDateiName();
     bool HatDtaBezahlte() const;
     int DruckeFormular(CZahlungsSatz& satz, CString& verdorben);
+    int SchreibeDtaDatei(short waehrung);
+    int DruckeGruppe(const CString& gruppe, const CString& formular, HGLOBAL devNames, HGLOBAL devMode,
+                     CObList* zahlungen);
+    int DtaDateien();
+    int DruckeGruppen();
+    // Runs a part of a run, or the run (they nest): once the outermost is over, the parts whose
+    // orders all had the amount 0 are told, and the run counts as paying only zero amounts
+    // (fault flag 2) when no part paid anything else and nothing failed.
+    int InTeilen(const std::function<int()>& lauf);
+    void MerkeNullTeil(const CString& name);
+    void MeldeNullTeile();
     int MeldeLauf(UINT textId, UINT typ);
     bool SammelWaehrungenEinheitlich();
     int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);
@@ -150,4 +159,11 @@ private:
     int m_nDtaDateiImLauf;
     // The files of this executor's DTAUS runs, whose orders were marked paid.
     CStringList m_bezahlteDtaDateien;
+    // The parts of the run under way (InTeilen): how deep they nest, whether one paid an order
+    // with an amount, and the names of those that held only zero amounts, as the user is told.
+    struct NullTeile {
+        int tiefe = 0;
+        bool bezahlt = false;
+        CStringList namen;
+    } m_nullTeile;
 };

@@ -85,9 +85,11 @@ CString CZahlungsVerkehr::LaufAbsenderName() const
 // An order sent online before keeps its stored transaction until a run has read its state.
 // Another road pays it only when the database says the bank did not execute it (the user's
 // single transfers stored for later among them); that transaction stays claimed until the road
-// has paid, so no online run sends it meanwhile.
+// has paid, so no online run sends it meanwhile. The fault flag tells of this run, not of an
+// earlier one on the same executor.
 int CZahlungsVerkehr::Bezahle()
 {
+    SetzeFehler(ZVK_FEHLER_KEINER);
     if (!MeldeAbsenderFehler(true))
         return 0;
     if (m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT || !HatBereiteMitOnlineTransaktion())
@@ -242,19 +244,25 @@ void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)
         CopySammelStatus(satz);
 }
 
+// The collective orders learn of their parts paid once every order bound to the transaction is
+// marked: one whose open parts it paid all (the collective transfer it stood for, stored before)
+// is paid with its amount, not reduced part by part to the last one's.
 double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
 {
     double betrag = 0;
+    std::vector<const CZahlungsSatz*> bezahlt;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
         CZahlungsSatz* satz = GetNextZahlung(pos);
         if (satz->m_lOnlineTxnId != id)
             continue;
         if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
             MarkiereOnlineBezahlt(satz);
-            NimmBezahltenTeilAus(*satz);
+            bezahlt.push_back(satz);
         }
         betrag += satz->GetBetrag();
     }
+    for (const CZahlungsSatz* satz : bezahlt)
+        NimmBezahltenTeilAus(*satz);
     return betrag;
 }
 

@@ -24,6 +24,17 @@ bool GehoertInDatei(const CZahlungsSatz& satz, short waehrung)
     return IstDM(waehrung) ? IstDM(satz.GetBetragKennung()) : satz.GetBetragKennung() == waehrung;
 }
 
+// Whether an order of the currency's file has an amount: orders of amount 0 alone make no file.
+bool HatBetragIn(const CZahlungsListe& liste, short waehrung)
+{
+    for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz& satz = *liste.GetNextZahlung(pos);
+        if (GehoertInDatei(satz, waehrung) && satz.GetBetrag() != 0)
+            return true;
+    }
+    return false;
+}
+
 bool EnthaeltPfad(const CStringList& pfade, const CString& pfad)
 {
     for (POSITION pos = pfade.GetHeadPosition(); pos != NULL;)
@@ -52,10 +63,18 @@ void CZahlungsVerkehr::Markiere(CZahlungsSatz* satz, short status, short fehler)
 
 int CZahlungsVerkehr::BezahlePerDTALauf()
 {
+    return InTeilen([this] { return DtaDateien(); });
+}
+
+// The paths and slips of the run's files: a slot whose file this run did not write holds none
+// (not that of an earlier run's file).
+int CZahlungsVerkehr::DtaDateien()
+{
     m_nDtaDateien = 1;
     m_nDtaDateiImLauf = 0;
     m_strDtaPfad[0].Empty();
     m_strDtaPfad[1].Empty();
+    memset(m_begleitzettel, 0, sizeof m_begleitzettel);
     short dem = 0, eur = 0, ats = 0;
     if (!GetCurrencyCnt(dem, eur, ats)) {
         MeldeLauf(IDS_ZVK_DTA_WAEHRUNG, MB_OK | MB_ICONSTOP);
@@ -76,15 +95,17 @@ int CZahlungsVerkehr::BezahlePerDTALauf()
         }
         if (eur > 0) {
             if (ZvkProfileInt("Zvk", "DTAGemischt", 0, -1) == 1)
-                return BezahlePerDTA(BK_GEMISCHT);
-            m_nDtaDateien = 2;
+                return SchreibeDtaDatei(BK_GEMISCHT);
+            // DM or EUR orders of amount 0 alone make no file: the other is the run's only one.
+            if (HatBetragIn(*this, BK_DEM) && HatBetragIn(*this, BK_EUR))
+                m_nDtaDateien = 2;
         }
-        ergebnis = BezahlePerDTA(BK_DEM);
+        ergebnis = SchreibeDtaDatei(BK_DEM);
     }
     if (eur > 0 && ergebnis)
-        ergebnis = BezahlePerDTA(BK_EUR);
+        ergebnis = SchreibeDtaDatei(BK_EUR);
     if (ats > 0 && ergebnis)
-        ergebnis = BezahlePerDTA(BK_ATS);
+        ergebnis = SchreibeDtaDatei(BK_ATS);
     return ergebnis;
 }
 
@@ -160,10 +181,17 @@ bool CZahlungsVerkehr::DtaVerzeichnisGueltig()
     return true;
 }
 
+int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
+{
+    return InTeilen([this, waehrung] { return SchreibeDtaDatei(waehrung); });
+}
+
 // Writes one file. The orders it holds are marked paid only once the file is complete; an
 // order the writer refused fails with the writer's code and ends the file, the orders before
-// it stay open. An order of another land than the list fails with the orders after it.
-int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
+// it stay open. An order of another land than the list fails with the orders after it. The
+// file's path and its slip take the slot of its place in the run: the first file's slot 0, the
+// second's slot 1. Orders of amount 0 alone make no file: they are paid, and the part is told.
+int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
 {
     int anzahl = 0;
     for (POSITION pos = GetHeadPosition(); pos != NULL;)
@@ -210,21 +238,25 @@ int CZahlungsVerkehr::BezahlePerDTA(short waehrung)
         erledigt.push_back(satz);
     }
 
-    DtaBegleitzettel& zettel = m_begleitzettel[waehrung == BK_EUR && m_nDtaDateien == 2 ? 1 : 0];
+    const int slot = m_nDtaDateiImLauf < 2 ? m_nDtaDateiImLauf : 1;
+    DtaBegleitzettel& zettel = m_begleitzettel[slot];
     int ergebnis = 1;
     if (geschrieben > 0) {
         if (!datei.WriteESatz() || !datei.Close(&zettel)) {
             SetzeFehler(ZVK_FEHLER_LAUF);
             return 0;
         }
-        m_strDtaPfad[m_nDtaDateiImLauf < 2 ? m_nDtaDateiImLauf : 1] = datei.GetPath();
+        m_strDtaPfad[slot] = datei.GetPath();
         m_bezahlteDtaDateien.AddTail(datei.GetPath());
         ++m_nDtaDateiImLauf;
+        m_nullTeile.bezahlt = true;
     } else if (!erledigt.empty()) {
-        memset(&zettel, 0, sizeof zettel);
-        zettel.nWaehrung = waehrung;
-        MeldeLauf(IDS_ZVK_NUR_NULLBETRAEGE, MB_OK);
-        SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
+        // The slip of a run of zero amounts alone; beside a file, its slot stays that file's.
+        if (m_nDtaDateiImLauf == 0) {
+            memset(&zettel, 0, sizeof zettel);
+            zettel.nWaehrung = waehrung;
+        }
+        MerkeNullTeil(GetCurrencyString(waehrung) + "-Auftr\xE4ge");
     }
     for (CZahlungsSatz* satz : erledigt)
         Markiere(satz, ZVK_STATUS_BEZAHLT, 0);

@@ -90,6 +90,11 @@ void ReiheNummerAn(CString& liste, const CString& eintrag)
 
 int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
 {
+    return InTeilen([this] { return DruckeGruppen(); });
+}
+
+int CZahlungsVerkehr::DruckeGruppen()
+{
     CObList schecks(10), lastschriften(10), ueberweisungen(10), eu(10);
     int bereit = 0;
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {
@@ -124,8 +129,8 @@ int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
     for (const Gruppe& gruppe : gruppen) {
         if (gruppe.zahlungen->IsEmpty())
             continue;
-        ergebnis = InternalBezahlePerFormular(gruppe.name, *gruppe.formular, m_hDevNames[gruppe.slot],
-                                              m_hDevMode[gruppe.slot], gruppe.zahlungen);
+        ergebnis = DruckeGruppe(gruppe.name, *gruppe.formular, m_hDevNames[gruppe.slot], m_hDevMode[gruppe.slot],
+                                gruppe.zahlungen);
         if (!ergebnis) {
             if (GetFehler() == ZVK_FEHLER_KEINER)
                 SetzeFehler(ZVK_FEHLER_LAUF);
@@ -137,6 +142,14 @@ int CZahlungsVerkehr::BezahlePerScheckOderUeberweisung()
 
 int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formular, HGLOBAL devNames,
                                                  HGLOBAL devMode, CObList* zahlungen)
+{
+    return InTeilen([&] { return DruckeGruppe(gruppe, formular, devNames, devMode, zahlungen); });
+}
+
+// Prints one group as one print job; its orders of amount 0 alone are paid without a page, and
+// the group is told as such.
+int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formular, HGLOBAL devNames,
+                                   HGLOBAL devMode, CObList* zahlungen)
 {
     CString frage;
     LPCTSTR name = gruppe;
@@ -217,10 +230,10 @@ int CZahlungsVerkehr::InternalBezahlePerFormular(CString gruppe, CString formula
         MeldeLauf(IDS_ZVK_KEINE_ZAHLUNGEN, MB_OK);
         return 0;
     }
-    if (nullAuftraege == anzahl) {
-        MeldeLauf(IDS_ZVK_NUR_NULLBETRAEGE, MB_OK);
-        SetzeFehler(ZVK_FEHLER_NUR_NULLBETRAEGE);
-    }
+    if (nullAuftraege == anzahl)
+        MerkeNullTeil(gruppe);
+    else
+        m_nullTeile.bezahlt = true;
     return 1;
 }
 

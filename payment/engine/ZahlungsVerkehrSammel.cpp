@@ -165,11 +165,6 @@ void CZahlungsVerkehr::CopySammelStatus(CZahlungsSatz* sammel)
     }
 }
 
-bool CZahlungsVerkehr::HatTeilMitOnlineTransaktion(const CZahlungsSatz& sammel) const
-{
-    return HatOffenenTeil(sammel, true);
-}
-
 bool CZahlungsVerkehr::HatOffenenTeil(const CZahlungsSatz& sammel, bool mitOnlineTransaktion) const
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;) {

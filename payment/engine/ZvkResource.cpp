@@ -8,9 +8,31 @@ CString ZvkString(UINT id)
     return text;
 }
 
+namespace {
+
+thread_local HWND t_fragenBesitzer = NULL;
+
+} // namespace
+
+HWND ZvkFragenBesitzer()
+{
+    return t_fragenBesitzer;
+}
+
+CZvkFragenBesitzer::CZvkFragenBesitzer(HWND fenster) : m_hVorher(t_fragenBesitzer)
+{
+    t_fragenBesitzer = fenster;
+}
+
+CZvkFragenBesitzer::~CZvkFragenBesitzer()
+{
+    t_fragenBesitzer = m_hVorher;
+}
+
 int ZvkMessageBox(const CString& text, const CString& caption, UINT type)
 {
-    return ::MessageBoxA(NULL, text, caption, type);
+    HWND besitzer = ::IsWindow(t_fragenBesitzer) ? t_fragenBesitzer : NULL;
+    return ::MessageBoxA(besitzer, text, caption, type);
 }
 
 int ZvkMessageBox(CWnd* fenster, const CString& text, const CString& caption, UINT type)

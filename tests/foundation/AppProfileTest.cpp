@@ -3,6 +3,9 @@
 // after it.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "FoundationHost.h"
 #include "TempDir.h"
 #include "foundation/profile/QvProfileItem.h"
@@ -112,6 +115,50 @@ TEST_F(AppProfileTest, FrameworkProfileFunctionsUseTheFrameworkKey)
     EXPECT_TRUE(theApp.CWinApp::WriteProfileInt("Fenster", "Breite", 640));
     EXPECT_TRUE(Reg::Exists(HKEY_CURRENT_USER, "Software\\QuorvelTest\\" + m_name + "\\Fenster", "Breite"));
     EXPECT_FALSE(Reg::Exists(HKEY_CURRENT_USER, m_base + "\\Fenster", "Breite"));
+}
+
+// With the registry key Quorvel, as the sample host sets it, both call families use one key: a
+// number saved by either reads back through both, and each value keeps the type it was saved
+// with (text from the calls with a store, REG_DWORD from the framework's).
+TEST_F(AppProfileTest, NumbersSavedByEitherFamilyReadBackThroughBoth)
+{
+    theApp.SetProfileName("Quorvel", m_name.c_str(), QV_STORE_USER);
+    CWinApp* framework = AfxGetApp();
+    ASSERT_EQ(framework, &theApp);
+    const std::string key = m_base + "\\Optionen";
+    for (int value : {120, 0, -7, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", value, QV_STORE_USER), 1);
+        std::string bytes;
+        DWORD type = 0;
+        ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, key, "Zoom", &bytes, &type));
+        EXPECT_EQ(type, (DWORD)REG_SZ);
+        EXPECT_EQ(bytes, std::to_string(value) + std::string(1, '\0'));
+        EXPECT_EQ(theApp.GetProfileInt("Optionen", "Zoom", 5), (UINT)value);
+        EXPECT_EQ(framework->GetProfileInt("Optionen", "Zoom", 5), (UINT)value);
+        EXPECT_STREQ(framework->GetProfileString("Optionen", "Zoom", "x"), std::to_string(value).c_str());
+        EXPECT_EQ(theApp.GetProfileIntA("Optionen", "Zoom", 5, QV_STORE_DEFAULT), (UINT)value);
+
+        EXPECT_TRUE(framework->WriteProfileInt("Fenster", "Breite", value));
+        ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, m_base + "\\Fenster", "Breite", &bytes, &type));
+        EXPECT_EQ(type, (DWORD)REG_DWORD);
+        EXPECT_EQ(bytes, std::string((const char*)&value, sizeof(value)));
+        EXPECT_EQ(framework->GetProfileInt("Fenster", "Breite", 5), (UINT)value);
+        EXPECT_EQ(theApp.GetProfileIntA("Fenster", "Breite", 5, QV_STORE_USER), (UINT)value);
+        EXPECT_EQ(theApp.GetProfileLong("Fenster", "Breite", 5, QV_STORE_USER), (long)value);
+        EXPECT_STREQ(theApp.GetProfileStringA("Fenster", "Breite", "x", QV_STORE_USER), std::to_string(value).c_str());
+        EXPECT_STREQ(framework->GetProfileString("Fenster", "Breite", "x"), std::to_string(value).c_str());
+    }
+    ASSERT_TRUE(Reg::Read(HKEY_CURRENT_USER, key, "Zoom", nullptr));
+    EXPECT_EQ(User("Optionen", "Zoom"), std::to_string(INT_MIN)) << "reading rewrites nothing";
+
+    theApp.UseIniProfile(m_ini);
+    EXPECT_EQ(theApp.WriteProfileInt("Optionen", "Zoom", 120, QV_STORE_USER), 1);
+    EXPECT_EQ(framework->GetProfileInt("Optionen", "Zoom", 5), 120u);
+    EXPECT_TRUE(framework->WriteProfileInt("Fenster", "Breite", 640));
+    EXPECT_EQ(theApp.GetProfileIntA("Fenster", "Breite", 5, QV_STORE_USER), 640u);
+    EXPECT_EQ(IniText(m_ini, "Optionen", "Zoom"), "120");
+    EXPECT_EQ(IniText(m_ini, "Fenster", "Breite"), "640");
 }
 
 TEST_F(AppProfileTest, ProfileNameDefaultsToTheApplicationTitle)
@@ -455,6 +502,44 @@ TEST_F(AppProfileTest, RefusedListEntryIsNeitherCountedNorReplacedByAnOldOne)
         ::DestroyWindow(box);
     }
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"host.ini"}) << "nothing beside the profile";
+}
+
+// One setting per account under the account's name: a name the INI file cannot give back under
+// itself is refused with its reason, through the calls with a store and through the framework's,
+// and the file stays byte for byte; the other settings keep their values.
+TEST_F(AppProfileTest, AccountNamesTheIniFileCannotHoldAreRefused)
+{
+    const std::string profile = "[Konten]\r\nName=Buchhaltung\r\n";
+    m_dir.Write("host.ini", profile);
+    CWinApp* framework = AfxGetApp();
+    const char* accounts[] = {"[Privat] Girokonto", " Name", "Name ", "\tName", "Name\x1a", "[Privat"};
+    for (const char* account : accounts) {
+        const std::function<int(const char*)> writes[] = {
+            [&](const char* value) { return theApp.WriteProfileStringA("Konten", account, value, QV_STORE_USER); },
+            [&](const char* value) { return (int)framework->WriteProfileString("Konten", account, value); },
+            [&](const char*) { return theApp.WriteProfileInt("Konten", account, 7, QV_STORE_USER); },
+        };
+        for (const auto& write : writes) {
+            for (const char* value : {"DE02120300000000202051", (const char*)NULL}) {
+                ::SetLastError(0);
+                EXPECT_EQ(write(value), 0) << "'" << account << "'";
+                EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << "'" << account << "'";
+                EXPECT_EQ(m_dir.Read("host.ini"), profile) << "'" << account << "'";
+            }
+        }
+    }
+    EXPECT_STREQ(theApp.GetProfileStringA("Konten", "Name", "", QV_STORE_USER), "Buchhaltung");
+    EXPECT_STREQ(framework->GetProfileString("Konten", "Name", ""), "Buchhaltung");
+
+    const std::string held[] = {"Privat] Girokonto", "Privat [Giro]", ";Privat", "#Privat", "Sch\xFCssel \x80",
+                                "a]b", std::string(32766, 'k')};
+    for (const std::string& account : held) {
+        EXPECT_EQ(theApp.WriteProfileStringA("Konten", account.c_str(), "DE02120300000000202051", QV_STORE_USER), 1)
+            << account.substr(0, 20);
+        ::WritePrivateProfileStringA(NULL, NULL, NULL, m_ini.c_str());
+        EXPECT_EQ(IniText(m_ini, "Konten", account), "DE02120300000000202051") << account.substr(0, 20);
+    }
+    EXPECT_EQ(IniText(m_ini, "Konten", "Name"), "Buchhaltung");
 }
 
 TEST_F(AppProfileTest, GlobalIniValues)

@@ -164,8 +164,10 @@ TEST_F(ProfileStoreTest, IniValuesComeBackAsWrittenOrTheWriteFails)
 }
 
 // A name that the INI file would read back as another entry (or as none) is refused on every
-// way to an INI file, and the file stays as it was.
-TEST_F(ProfileStoreTest, IniNamesWithLineEndsOrEqualSignsAreRefusedAndWriteNothing)
+// way to an INI file, and the file stays as it was: line ends and "=", blanks at either end
+// (the system's reader strips them), a key starting with "[" (a section to the reader) and
+// names longer than the reader keeps.
+TEST_F(ProfileStoreTest, IniNamesTheReaderCannotGiveBackAreRefusedAndWriteNothing)
 {
     theApp.m_strGlobalIniDir = m_dir.Path().c_str();
     const std::string framework = m_dir.File("host.ini");
@@ -211,15 +213,21 @@ TEST_F(ProfileStoreTest, IniNamesWithLineEndsOrEqualSignsAreRefusedAndWriteNothi
     } names[] = {
         { "Nachbar", "x\nE5" }, { "Nachbar", "x\r\nE5" }, { "Nachbar", "E5\r" }, { "Nachbar", "E6=y" },
         { "Nachbar", "=" }, { "Nachbar", "" }, { "Nach\nbar", "E7" }, { "Nach=bar", "E8" }, { "", "E9" },
+        { "Nachbar", " E1" }, { "Nachbar", "E1 " }, { "Nachbar", "\tE1" }, { "Nachbar", "E1\x1a" },
+        { "Nachbar", "\vE1" }, { "Nachbar", "E1\f" }, { "Nachbar", " " }, { "Nachbar", "[Nachbar] E1" },
+        { "Nachbar", "[E1" }, { "Nachbar", "[" }, { "Nachbar", std::string(32767, 'n') },
+        { " Nachbar", "E1" }, { "Nachbar ", "E1" }, { "\x1aNachbar", "E1" }, { "Nachbar\t", "E1" },
+        { std::string(32767, 's'), "E1" },
     };
     for (const Store& store : stores) {
         ASSERT_NE(store.write("Nachbar", "E1"), 0) << store.name;
         const std::string before = ReadFile(store.file);
         for (const auto& n : names) {
             ::SetLastError(0);
-            EXPECT_EQ(store.write(n.section, n.key), 0) << store.name << ": [" << n.section << "] " << n.key;
-            EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << store.name << ": " << n.key;
-            EXPECT_EQ(ReadFile(store.file), before) << store.name << ": [" << n.section << "] " << n.key;
+            const std::string shown = "[" + n.section.substr(0, 20) + "] " + n.key.substr(0, 20);
+            EXPECT_EQ(store.write(n.section, n.key), 0) << store.name << ": " << shown;
+            EXPECT_EQ(::GetLastError(), (DWORD)ERROR_INVALID_NAME) << store.name << ": " << shown;
+            EXPECT_EQ(ReadFile(store.file), before) << store.name << ": " << shown;
         }
     }
 }
@@ -279,6 +287,50 @@ TEST_F(ProfileStoreTest, RegistryWalkSeesLongValueNames)
         EXPECT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CQvProfileString), ("HKCU\\Walk" + std::to_string(length)).c_str()), 1);
         EXPECT_EQ(Paths(profile), expected) << "a value name of " << length << " characters";
     }
+}
+
+// A setting in a key whose path is longer than MAX_PATH characters (a long section below the
+// profile's key) is saved and read back by both families and by the profile's items, in both
+// trees, and the registry holds it as saved.
+TEST_F(ProfileStoreTest, SettingsBelowAKeyPathLongerThanMaxPathReadBackThroughEveryCall)
+{
+    const std::string section(250, 'S');
+    ASSERT_GT(("Software\\Quorvel\\" + m_name + "\\" + section).size(), (size_t)MAX_PATH);
+    // The system's ANSI calls take no such path: the section's key is opened from the profile's.
+    auto stored = [&](HKEY root, const char* value) {
+        HKEY profile = NULL, key = NULL;
+        char bytes[64] = "";
+        DWORD size = sizeof(bytes), type = REG_NONE;
+        bool read = ::RegOpenKeyExA(root, m_base.c_str(), 0, KEY_READ, &profile) == ERROR_SUCCESS &&
+                    ::RegOpenKeyExA(profile, section.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS &&
+                    ::RegQueryValueExA(key, value, NULL, &type, (BYTE*)bytes, &size) == ERROR_SUCCESS;
+        ::RegCloseKey(key);
+        ::RegCloseKey(profile);
+        return read ? std::to_string(type) + ":" + std::string(bytes, size) : std::string("<missing>");
+    };
+    CWinApp* framework = AfxGetApp();
+    ASSERT_TRUE(framework->WriteProfileString(section.c_str(), "Text", "vom Framework"));
+    ASSERT_TRUE(framework->WriteProfileInt(section.c_str(), "Zahl", 640));
+    EXPECT_STREQ(theApp.GetProfileStringA(section.c_str(), "Text", "d", QV_STORE_USER), "vom Framework");
+    EXPECT_EQ(theApp.GetProfileIntA(section.c_str(), "Zahl", 5, QV_STORE_USER), 640u);
+    ::SetLastError(0);
+    EXPECT_EQ(theApp.WriteProfileStringA(section.c_str(), "Basis", "von der Basis", QV_STORE_USER), 1)
+        << ::GetLastError();
+    EXPECT_EQ(stored(HKEY_CURRENT_USER, "Basis"), "1:" + std::string("von der Basis", 14));
+    EXPECT_STREQ(framework->GetProfileString(section.c_str(), "Basis", "d"), "von der Basis");
+    EXPECT_EQ(theApp.WriteProfileInt(section.c_str(), "Maschine", -4, QV_STORE_MACHINE), 1);
+    EXPECT_EQ(stored(HKEY_LOCAL_MACHINE, "Maschine"), "1:" + std::string("-4", 3));
+    EXPECT_EQ(theApp.GetProfileLong(section.c_str(), "Maschine", 5, QV_STORE_MACHINE), -4);
+
+    CQvProfile profile;
+    CQvProfileStrBase* text = static_cast<CQvProfileStrBase*>(
+        profile.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), ("HKCU\\" + section + "\\Text").c_str(), "d", 0));
+    EXPECT_EQ(text->Load(), 1);
+    EXPECT_STREQ((const char*)*text, "vom Framework");
+    EXPECT_EQ(text->Delete(0), 1);
+    EXPECT_EQ(stored(HKEY_CURRENT_USER, "Text"), "<missing>");
+    EXPECT_STREQ(framework->GetProfileString(section.c_str(), "Text", "weg"), "weg");
+    Reg::DeleteTree(HKEY_LOCAL_MACHINE, m_base);
 }
 
 TEST_F(ProfileStoreTest, RegistryValuesOfOtherTypes)

@@ -2,11 +2,14 @@
 // The run of a randomised model test: it seeds the test's generator (QV_MODEL_SEED repeats a
 // run, otherwise each run draws a new seed), names the seed in every failure, and ends after
 // its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
-// bounds, for runs over many seeds outside CI). A test that runs several seeds in one process
-// takes them from Seeds(): QV_MODEL_SEEDS seeds from QV_MODEL_SEED on.
+// bounds, for runs over many seeds outside CI). Each further model run of a test in one process
+// (the test run again with --gtest_repeat) takes the next seed after QV_MODEL_SEED, so that one
+// process runs a block of seeds. A test that runs several seeds itself takes them from Seeds():
+// QV_MODEL_SEEDS seeds from QV_MODEL_SEED on.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,7 +49,12 @@ private:
     static unsigned FirstSeed()
     {
         const char* given = std::getenv("QV_MODEL_SEED");
-        return given ? (unsigned)std::strtoul(given, NULL, 10) : std::random_device{}();
+        if (given == NULL)
+            return std::random_device{}();
+        static std::map<std::string, unsigned> s_runs;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        unsigned& runs = s_runs[test ? std::string(test->test_suite_name()) + "." + test->name() : std::string()];
+        return (unsigned)std::strtoul(given, NULL, 10) + runs++;
     }
 
     unsigned m_seed;

@@ -64,6 +64,7 @@ void COnlineAdapter::Konstruiere(long programId, CZahlungsVerkehr* zv)
     m_bNichtGespeichert = false;
     m_bZustandUnbekannt = false;
     m_lAnspruch = NeuerAnspruch();
+    m_lAbsenderKonto = -1;
     m_bLoeschen = true;
     m_bReset = false;
 }

@@ -44,6 +44,12 @@ public:
 
     // The TRANSACTIONS document of a WHERE text; empty without database.
     CString SelectTransactions(const CString& selection);
+    // The WHERE text of the sender's stored transactions: this program's, stored from the sender's
+    // account. The run's selections and claims and the single-payment page's list share it, so
+    // that a transaction is the sender's whatever name it was stored under (the company renamed
+    // since, a name the database keeps without its trailing blanks). Empty when the database
+    // cannot tell the account.
+    CString AbsenderTransaktionen();
     // The KONTEN document of a KONTO document's account; empty when unknown.
     CString SelectAccount(const CString& kontoDocument, bool anlegen);
     long DeleteTransaction(int id);
@@ -125,6 +131,7 @@ private:
 
     void Konstruiere(long programId, CZahlungsVerkehr* zv);
     long Speichere(CZahlungsSatz* satz, BSTR vorlage, long status, bool einfuegen);
+    bool KenneAbsenderKonto();
     CString SenderBedingung() const;
     CString GespeicherteIds() const;
     void SetzeSessionMode(int gruppe, int gesendet, int anzahl);
@@ -136,8 +143,17 @@ private:
     bool UebernimmGespeicherte(CZahlungsSatz* satz);
     static CString Zweck(const CString& erste, const CString& zweite);
     // What the database says of a stored transaction (TXN_ZURUECKGESTELLT: the user's own transfer
-    // stored for later, 99).
-    enum { TXN_UNBEKANNT, TXN_FEHLT, TXN_OFFEN, TXN_AUSGEFUEHRT, TXN_ABGELEHNT, TXN_VERGEBEN, TXN_ZURUECKGESTELLT };
+    // stored for later, 99; TXN_ANDERER_ABSENDER: stored by this program from another sender account).
+    enum {
+        TXN_UNBEKANNT,
+        TXN_FEHLT,
+        TXN_OFFEN,
+        TXN_AUSGEFUEHRT,
+        TXN_ABGELEHNT,
+        TXN_VERGEBEN,
+        TXN_ZURUECKGESTELLT,
+        TXN_ANDERER_ABSENDER
+    };
     // A stored transaction this adapter claimed, as the database holds it: receiver, amount,
     // purpose (Zweck), and the state last read (TXN_...).
     struct Anspruch {
@@ -167,9 +183,12 @@ private:
     bool GibAnspruchFreiAnDatenbank();
     bool FuehreBeharrlichAus(const CString& sql);
     void MeldeGehaltene(CWnd* besitzer, bool freigegeben) const;
-    bool HatUngeklaerteTeile(const CZahlungsSatz& sammel);
-    void MeldeAnderweitige();
-    void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis);
+    bool KlaereTeile(CZahlungsSatz* sammel);
+    bool EntferneGeteilte(long id, const CZahlungsSatz& satz);
+    void HalteZurueck(long id, CStringList* namen, const CZahlungsSatz& satz);
+    void MeldeZurueckgehaltene();
+    void UebernehmeErgebnis(IXMLDOMDocument2* ergebnis, CObList* auftraege);
+    void MeldeNichtAufgeraeumte();
     long SendeGruppen(IXMLDOMDocument2* protokoll);
     void BeendeSitzung();
     long BrichAb(long code);
@@ -194,16 +213,28 @@ private:
     CList<long, long> m_nichtGeloescht;
     // The stored transactions of the group whose check found their state not known or another
     // run holding them, or whose record, shared with orders not paid now, could not be removed:
-    // an order sharing one (an invoice of a collective order) is not sent either.
-    CList<long, long> m_ungeklaert;
-    // The receivers of the group's orders that another run holds or paid.
+    // an order sharing one (an invoice of a collective order) is not sent either. Each with the
+    // list that names such an order to the user (none where the user was told of all of them).
+    std::map<long, CStringList*> m_ungeklaert;
+    // The receivers of the group's orders that another run holds or paid, of those whose stored
+    // transaction's state could not be read, and of those whose stored transaction is another
+    // sender account's: they are not sent.
     CStringList m_anderweitig;
+    CStringList m_ungelesen;
+    CStringList m_andererAbsender;
+    // What the clean-up after the executions left in the database, for the user: the executed
+    // transfers whose records stay, and the user's own transfers the bank refused that could not
+    // be stored for later again (the single-payment page does not offer them any more).
+    CStringList m_bleibenAusgefuehrt;
+    CStringList m_bleibenAbgelehnt;
     // The stored transactions this adapter claims, until its claims are given back.
     std::map<long, Anspruch> m_ansprueche;
     // This adapter's mark on the stored transactions it claimed (DBState), one of the run marks
     // (ONLINE_ANSPRUCH_KLEINSTER to ONLINE_ANSPRUCH_GROESSTER); any other value means that no
     // run holds a transaction.
     long m_lAnspruch;
+    // The sender account's id in the database (fk_A_Account), -1 while not known.
+    long m_lAbsenderKonto;
     CString m_strIds;
     bool m_bInArbeit;
     bool m_bNichtGespeichert;

@@ -54,12 +54,15 @@ CString GehaltenText(const CString (&namen)[GEHALTEN_ARTEN])
 // Claims the stored transaction for this adapter in one statement of the database (the check
 // and the claim are one unit of work there), unless another run holds it, and reads it: its
 // state when it is this adapter's now (TXN_OFFEN, TXN_ABGELEHNT, TXN_AUSGEFUEHRT), TXN_VERGEBEN
-// when another run holds it, TXN_FEHLT when the database no longer holds it, TXN_UNBEKANNT when
-// it cannot be read. A claim lasts until GibAnspruchFrei. A DBState that is no run's mark (one
-// another program left, a text or a fraction among them) is free: held for good, the transfer
-// would never be paid.
+// when another run holds it, TXN_ANDERER_ABSENDER when this program stored it from another sender
+// account (it is that sender's: not claimed, and never called gone), TXN_FEHLT when the database
+// no longer holds it, TXN_UNBEKANNT when it cannot be read. A claim lasts until GibAnspruchFrei.
+// A DBState that is no run's mark (one another program left, a text or a fraction among them) is
+// free: held for good, the transfer would never be paid.
 int COnlineAdapter::Beanspruche(long id)
 {
+    if (!KenneAbsenderKonto())
+        return TXN_UNBEKANNT;
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=%ld WHERE %s AND TxnId = %ld AND (DBState IS NULL OR NOT (DBState "
                "BETWEEN %ld AND %ld) OR DBState <> ROUND(DBState, 0))",
@@ -77,7 +80,14 @@ int COnlineAdapter::Beanspruche(long id)
         return stand;
     }
     const int fremd = StandVon(EinAuftrag(id));
-    return fremd == TXN_UNBEKANNT || fremd == TXN_FEHLT ? fremd : TXN_VERGEBEN;
+    if (fremd == TXN_UNBEKANNT)
+        return fremd;
+    if (fremd != TXN_FEHLT)
+        return TXN_VERGEBEN;
+    CString programm;
+    programm.Format("ReferenceProgram=%ld AND TxnId = %ld", m_lProgramId, id);
+    const int anderer = StandVon(programm);
+    return anderer == TXN_UNBEKANNT || anderer == TXN_FEHLT ? anderer : TXN_ANDERER_ABSENDER;
 }
 
 // The bank executed the stored transaction this adapter claims, and orders that carry `bezahlt`
@@ -200,6 +210,9 @@ void COnlineAdapter::GibAnspruchFrei(CWnd* besitzer)
 
 bool COnlineAdapter::GibAnspruchFreiAnDatenbank()
 {
+    // Claims are made once the sender account is known: without it there is none.
+    if (m_lAbsenderKonto == -1)
+        return true;
     CString sql;
     sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND DBState = %ld", (const char*)SenderBedingung(),
                m_lAnspruch);

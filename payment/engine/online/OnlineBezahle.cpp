@@ -7,8 +7,11 @@
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
 #include "../ZahlungsSatz.h"
+#include "../ZvkBetrag.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,21 @@ short ZustandVon(long ausfuehrung)
     }
 }
 
+// An order as the user is told of it: receiver and amount.
+CString Bezeichnung(const CZahlungsSatz& satz)
+{
+    return satz.m_strName1 + ", " + FormatBetrag(satz.GetBetrag(), 2);
+}
+
+// The list of names for a box, each on a line of its own.
+CString Zeilen(const CStringList& namen)
+{
+    CString text;
+    for (POSITION pos = namen.GetHeadPosition(); pos != NULL;)
+        text += "\n" + namen.GetNext(pos);
+    return text;
+}
+
 void ZeigeHinweis(const CString& text)
 {
     if (COnlineAdapter::m_pAnzeige != NULL)
@@ -65,11 +83,12 @@ void ZeigeHinweis(const CString& text)
 
 } // namespace
 
+// The sender's stored transactions, once the sender account is known (KenneAbsenderKonto):
+// every selection, claim and statement of a run goes through it.
 CString COnlineAdapter::SenderBedingung() const
 {
     CString text;
-    text.Format("ReferenceProgram=%ld AND A_NameEx='%s'", m_lProgramId,
-                (const char*)QuoteSqlString(GetCompanyName()));
+    text.Format("ReferenceProgram=%ld AND fk_A_Account=%ld", m_lProgramId, m_lAbsenderKonto);
     return text;
 }
 
@@ -106,6 +125,8 @@ long COnlineAdapter::Bezahle()
     m_bInArbeit = false;
     m_bNichtGespeichert = false;
     m_bZustandUnbekannt = false;
+    m_bleibenAusgefuehrt.RemoveAll();
+    m_bleibenAbgelehnt.RemoveAll();
     m_bOnlineSessionCanceled = false;
     CWaitCursor warten;
     if (m_pZahlungsVerkehr == NULL)
@@ -119,8 +140,11 @@ long COnlineAdapter::Bezahle()
         OnlineDiagnose("Initialisierung von QorOnline hat nicht geklappt !");
         return E_FAIL;
     }
-    if (!GetIQorTxnDB())
+    if (!GetIQorTxnDB()) {
+        ZvkMessageBox("Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFC" "bertragen.",
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
         return E_FAIL;
+    }
 
     long ergebnis = 0;
     IXMLDOMDocument2Ptr protokoll;
@@ -140,8 +164,10 @@ long COnlineAdapter::Bezahle()
     } catch (...) {
         HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
         ZvkMessageBox("Fehler: Kein Druck m\xF6glich !", ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        MeldeNichtAufgeraeumte();
         return E_FAIL;
     }
+    MeldeNichtAufgeraeumte();
     return LaufErgebnis(ergebnis);
 }
 
@@ -265,7 +291,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     m_gespeichert.RemoveAll();
     m_ausgefuehrt.RemoveAll();
     m_anderweitig.RemoveAll();
-    m_ungeklaert.RemoveAll();
+    m_ungelesen.RemoveAll();
+    m_andererAbsender.RemoveAll();
+    m_ungeklaert.clear();
+    // Orders that could not be stored: a group that stored none of its orders has failed. Orders
+    // held back (held by another run, paid before, their state not known) are no failure of it:
+    // they are told, and the next groups are sent.
     bool gescheitert = false;
     const long status = m_bEigeneOnlineUeberweisungen ? 99 : -1;
     auto nichtGespeichert = [&](CZahlungsSatz* satz) {
@@ -284,38 +315,30 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(gruppe->GetNext(pos));
         if (!satz->ReadyToPay())
             continue;
-        if (satz->IsSammel() && HatUngeklaerteTeile(*satz))
+        if (satz->IsSammel() && !KlaereTeile(satz))
             continue;
         if (uebernommen.Find(satz->m_lOnlineTxnId) != NULL)
             satz->m_lOnlineTxnId = -1;
         // A stored transaction is claimed before it is stored again, a new one once it is stored.
         const long gespeichert = satz->m_lOnlineTxnId;
         if (gespeichert != -1) {
-            if (!PruefeGespeicherte(satz)) {
-                gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
+            if (!PruefeGespeicherte(satz) || !UebernimmGespeicherte(satz))
                 continue;
-            }
-            if (!UebernimmGespeicherte(satz)) {
-                m_bNichtGespeichert = gescheitert = true;
-                continue;
-            }
             uebernommen.AddTail(gespeichert);
         }
         const bool neu = satz->m_lOnlineTxnId == -1;
         if (Speichere(satz, vorlage, status, neu) != 0) {
             nichtGespeichert(satz);
-        } else if (neu && !PruefeGespeicherte(satz)) {
-            gescheitert = gescheitert || satz->m_nStatus != ZVK_STATUS_BEZAHLT;
-        } else {
+        } else if (!neu || PruefeGespeicherte(satz)) {
             m_gespeichert.AddTail(satz->m_lOnlineTxnId);
             if (!neu)
                 m_pZahlungsVerkehr->LoeseOnlineTransaktion(satz->m_lOnlineTxnId, satz);
         }
     }
-    MeldeAnderweitige();
+    MeldeZurueckgehaltene();
     if (m_gespeichert.IsEmpty()) {
         // A group of which nothing could be stored has failed (no session was opened); the run
-        // ends after it. A group whose every order the bank had executed before is done.
+        // ends after it. A group whose orders were all held back or executed before is done.
         if (gescheitert)
             return E_FAIL;
         m_bInArbeit = false;
@@ -341,11 +364,11 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
         if (!m_bEigeneOnlineUeberweisungen)
             LoescheNichtAusgefuehrte(gruppe);
         if (!m_gespeichert.IsEmpty())
-            UebernehmeErgebnis(ergebnis);
+            UebernehmeErgebnis(ergebnis, gruppe);
         MeldeAbbruch(gruppe, gesendet, nichtAusgefuehrt, true);
     } else if (AusfuehrungHatErgebnis(code)) {
         warten.Restore();
-        UebernehmeErgebnis(ergebnis);
+        UebernehmeErgebnis(ergebnis, gruppe);
     }
     // A transaction whose state could not be read may have been executed: its record stays, the
     // order stays open with it (the next payment reads the state before it sends anything), and
@@ -363,7 +386,9 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
 
 // Removes the records of the transactions whose execution was read into their orders (unless
 // TraceLevel 2 or the delete flag keeps them); nothing else, so that a transaction whose state
-// is not known keeps its record.
+// is not known keeps its record. A removal the database refuses is tried again; refused for good,
+// the records stay (their orders are paid, and no run sends them again) and the user is told
+// after the run, in which the transfers were executed all the same.
 void COnlineAdapter::LoescheAusgefuehrte()
 {
     if (OnlineTraceLevel() > 1 || !m_bLoeschen || m_ausgefuehrt.IsEmpty())
@@ -372,9 +397,34 @@ void COnlineAdapter::LoescheAusgefuehrte()
     sql.Format("DELETE FROM T_Transaction WHERE %s AND (StateOfExecution = %d OR StateOfExecution=%d) AND TxnId "
                "IN (%s)",
                (const char*)SenderBedingung(), 10, 20, (const char*)IdText(m_ausgefuehrt));
-    OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
-    for (POSITION pos = m_ausgefuehrt.GetHeadPosition(); pos != NULL;)
-        m_ansprueche.erase(m_ausgefuehrt.GetNext(pos));
+    const bool entfernt = FuehreBeharrlichAus(sql);
+    for (POSITION pos = m_ausgefuehrt.GetHeadPosition(); pos != NULL;) {
+        const long id = m_ausgefuehrt.GetNext(pos);
+        auto anspruch = m_ansprueche.find(id);
+        if (entfernt && anspruch != m_ansprueche.end())
+            m_ansprueche.erase(anspruch);
+        else if (!entfernt)
+            m_bleibenAusgefuehrt.AddTail(anspruch != m_ansprueche.end() ? anspruch->second.Bezeichnung(id)
+                                                                        : Anspruch().Bezeichnung(id));
+    }
+}
+
+// Tells the user what the clean-up after the executions left in the database: the transfers were
+// executed as the protocol says; only these records stay.
+void COnlineAdapter::MeldeNichtAufgeraeumte()
+{
+    if (m_bleibenAusgefuehrt.IsEmpty() && m_bleibenAbgelehnt.IsEmpty())
+        return;
+    CString text = "Die \xDC" "berweisungen wurden \xFC" "bertragen, wie das Protokoll zeigt. Danach konnte die "
+                   "Datenbank nicht aufger\xE4umt werden:";
+    if (!m_bleibenAusgefuehrt.IsEmpty())
+        text += "\n\nDie Datens\xE4tze der folgenden ausgef\xFChrten \xDC" "berweisungen bleiben in der Datenbank. "
+                "Die \xDC" "berweisungen sind bezahlt und werden nicht erneut gesendet:" + Zeilen(m_bleibenAusgefuehrt);
+    if (!m_bleibenAbgelehnt.IsEmpty())
+        text += "\n\nDie folgenden von der Bank abgelehnten \xDC" "berweisungen bleiben als abgelehnt gespeichert; die "
+                "Zahlungseingabe bietet sie nicht wieder an. Erfassen Sie sie dort neu, wenn sie noch zu bezahlen "
+                "sind:" + Zeilen(m_bleibenAbgelehnt);
+    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONWARNING);
 }
 
 // Whether the order's stored transaction (one stored in this run, or one a run broke off before
@@ -382,13 +432,16 @@ void COnlineAdapter::LoescheAusgefuehrte()
 // execute it. Otherwise the order is not sent: an executed transaction marks it paid, one that
 // has left the database marks it failed (sent again it would be paid twice), and one whose
 // state cannot be read or that another run holds leaves it open with its transaction, and the
-// run does not succeed.
+// run does not succeed. The user is told of every order held back.
 bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 {
     const long id = satz->m_lOnlineTxnId;
     // Another order of the group shares the transaction and found it not clear: this order
     // may have been paid by it as well.
-    if (m_ungeklaert.Find(id) != NULL) {
+    auto ungeklaert = m_ungeklaert.find(id);
+    if (ungeklaert != m_ungeklaert.end()) {
+        if (ungeklaert->second != NULL)
+            ungeklaert->second->AddTail(satz->m_strName1);
         m_bZustandUnbekannt = true;
         return false;
     }
@@ -406,20 +459,32 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
         m_anderweitig.AddTail(satz->m_strName1);
         return false;
     case TXN_VERGEBEN:
-        m_anderweitig.AddTail(satz->m_strName1);
-        break;
+        HalteZurueck(id, &m_anderweitig, *satz);
+        return false;
+    case TXN_ANDERER_ABSENDER:
+        HalteZurueck(id, &m_andererAbsender, *satz);
+        return false;
     default: {
         CString text;
         text.Format("Der Zustand der Transaktion %ld an %s konnte nicht gelesen werden; sie wird nicht erneut "
                     "gesendet.",
                     id, (const char*)satz->m_strName1);
         OnlineDiagnose(text);
-        break;
+        HalteZurueck(id, &m_ungelesen, *satz);
+        return false;
     }
     }
-    m_ungeklaert.AddTail(id);
+}
+
+// Holds the order back with its stored transaction, which is not clear: the order, and every
+// other order of the group bound to it, is named in `namen` (none: the user was told of them
+// already). It stays open, and the run does not succeed.
+void COnlineAdapter::HalteZurueck(long id, CStringList* namen, const CZahlungsSatz& satz)
+{
+    m_ungeklaert[id] = namen;
+    if (namen != NULL)
+        namen->AddTail(satz.m_strName1);
     m_bZustandUnbekannt = true;
-    return false;
 }
 
 // Whether the order may take over the stored transaction it is bound to, which this run claims
@@ -430,56 +495,105 @@ bool COnlineAdapter::PruefeGespeicherte(CZahlungsSatz* satz)
 // an invoice whose amount the host corrected to the whole among them) is removed, and every order
 // of the list bound to it loses it: the order is stored anew. Stored again with the order's amount
 // under its id, its execution would tell an order bound to it elsewhere that it was paid. An order
-// bound to it elsewhere (a copy of this one among them) now finds it gone and is held back. When
-// the database does not remove it, neither this order nor another of the group bound to it is sent
-// (a copy elsewhere could send the transaction again): they stay open with it, and the user is
-// told.
+// bound to it elsewhere (a copy of this one among them) now finds it gone and is held back.
 bool COnlineAdapter::UebernimmGespeicherte(CZahlungsSatz* satz)
 {
     const long id = satz->m_lOnlineTxnId;
-    if (m_bEigeneOnlineUeberweisungen || IstGespeichertFuer(id, *satz))
-        return true;
+    return m_bEigeneOnlineUeberweisungen || IstGespeichertFuer(id, *satz) || EntferneGeteilte(id, *satz);
+}
+
+// Removes a stored transaction this run claims and the bank did not execute, which orders share,
+// so that they are stored anew: every order of the list bound to it loses it. When the database
+// does not remove it, neither `satz` nor another order of the group bound to it is sent (a copy
+// elsewhere could send the transaction again): they stay open with it, held back like an order
+// another run holds, and the user is told. The run does not succeed, and the next groups are sent.
+bool COnlineAdapter::EntferneGeteilte(long id, const CZahlungsSatz& satz)
+{
     if (EntferneBeanspruchte(id)) {
         m_pZahlungsVerkehr->LoeseOnlineTransaktion(id);
         return true;
     }
-    m_ungeklaert.AddTail(id);
+    HalteZurueck(id, NULL, satz);
     CString text;
     text.Format("Die gespeicherte Transaktion der \xDC" "berweisung an \"%s\" gilt auch f\xFCr andere Auftr\xE4ge und "
                 "konnte nicht aus der Datenbank entfernt werden. Diese Auftr\xE4ge werden nicht gesendet; sie bleiben "
                 "offen und k\xF6nnen sp\xE4ter erneut bezahlt werden.",
-                (const char*)satz->m_strName1);
+                (const char*)satz.m_strName1);
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     return false;
 }
 
-// A collective order of which an open part still has a stored transaction of its own (it was
-// sent apart before, and its state could not be read) is not sent: it might pay that part twice.
-// It stays open, the user is told, and the run does not succeed.
-bool COnlineAdapter::HatUngeklaerteTeile(const CZahlungsSatz& sammel)
+// A collective order of which open parts are still bound to stored transactions (sent before,
+// apart or as one collective transfer, and their state was not read back) is settled by them
+// first, as another road settles it: each is claimed and read. One the bank executed pays the
+// parts bound to it by the online kind (the collective order is paid once none is left); one it
+// did not execute leaves the database, and its parts are paid with the collective order like
+// parts never sent. While one is not clear (another run holds it, it has left the database or its
+// state cannot be read) the collective order is not sent: it might pay a part twice. It stays
+// open, the user is told, and the run does not succeed. False when the order is not to be sent.
+bool COnlineAdapter::KlaereTeile(CZahlungsSatz* sammel)
 {
-    if (!m_pZahlungsVerkehr->HatTeilMitOnlineTransaktion(sammel))
+    std::vector<long> teile, offen;
+    for (long id : m_pZahlungsVerkehr->OnlineTransaktionenVon(*sammel))
+        if (id != sammel->m_lOnlineTxnId && std::find(teile.begin(), teile.end(), id) == teile.end())
+            teile.push_back(id);
+    bool klar = true;
+    for (long id : teile) {
+        switch (Beanspruche(id)) {
+        case TXN_AUSGEFUEHRT:
+            MerkeAusgefuehrte(id, m_pZahlungsVerkehr->BezahleDurchOnlineTransaktion(id));
+            break;
+        case TXN_OFFEN:
+        case TXN_ABGELEHNT:
+        case TXN_ZURUECKGESTELLT:
+            offen.push_back(id);
+            break;
+        case TXN_VERGEBEN:
+        case TXN_FEHLT:
+            klar = false;
+            HalteZurueck(id, &m_anderweitig, *sammel);
+            break;
+        case TXN_ANDERER_ABSENDER:
+            klar = false;
+            HalteZurueck(id, &m_andererAbsender, *sammel);
+            break;
+        default:
+            klar = false;
+            HalteZurueck(id, &m_ungelesen, *sammel);
+            break;
+        }
+    }
+    if (!klar || sammel->m_nStatus == ZVK_STATUS_BEZAHLT)
         return false;
-    CString text;
-    text.Format("Der Sammelauftrag an \"%s\" enth\xE4lt eine Rechnung, deren fr\xFC" "here \xDC" "bertragung noch "
-                "nicht gekl\xE4rt ist; pr\xFC" "fen Sie sie bei Ihrer Bank. Der Sammelauftrag wird nicht gesendet.",
-                (const char*)sammel.m_strName1);
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-    m_bZustandUnbekannt = true;
+    for (long id : offen)
+        if (!EntferneGeteilte(id, *sammel))
+            return false;
     return true;
 }
 
-// Tells the user which orders of the group another run is paying or has paid (their stored
-// transactions are held by it or have left the database): they are not sent here.
-void COnlineAdapter::MeldeAnderweitige()
+// Tells the user which orders of the group are not sent: those another run is paying or has paid
+// (their stored transactions are held by it or have left the database), those whose stored
+// transaction's state could not be read, and those stored from another sender account.
+void COnlineAdapter::MeldeZurueckgehaltene()
 {
-    if (m_anderweitig.IsEmpty())
-        return;
-    CString text = "Die folgenden \xDC" "berweisungen werden an anderer Stelle bezahlt oder wurden dort bezahlt "
-                   "oder gel\xF6scht; sie werden hier nicht gesendet:\n";
-    for (POSITION pos = m_anderweitig.GetHeadPosition(); pos != NULL;)
-        text += "\n" + m_anderweitig.GetNext(pos);
-    ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
+    CString text;
+    auto liste = [&text](const CStringList& namen, const char* einleitung) {
+        if (namen.IsEmpty())
+            return;
+        if (!text.IsEmpty())
+            text += "\n\n";
+        text += einleitung + Zeilen(namen);
+    };
+    liste(m_anderweitig, "Die folgenden \xDC" "berweisungen werden an anderer Stelle bezahlt oder wurden dort bezahlt "
+                         "oder gel\xF6scht; sie werden hier nicht gesendet:\n");
+    liste(m_ungelesen, "Der Zustand der folgenden \xDC" "berweisungen konnte nicht aus der Datenbank gelesen werden; "
+                       "die Bank k\xF6nnte sie schon ausgef\xFChrt haben. Sie werden nicht gesendet und bleiben offen; "
+                       "die n\xE4" "chste Zahlung liest zuerst ihren Zustand:\n");
+    liste(m_andererAbsender, "Die folgenden \xDC" "berweisungen wurden von einem anderen Absenderkonto aus online "
+                             "gespeichert und werden nur von diesem Konto aus bezahlt; pr\xFC" "fen Sie sie bei Ihrer "
+                             "Bank. Sie werden hier nicht gesendet und bleiben offen:\n");
+    if (!text.IsEmpty())
+        ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
 }
 
 // The selection of one stored transaction of this program and sender.
@@ -580,8 +694,12 @@ void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgef
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
-// Appends the group's transactions to the result document.
-void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis)
+// Appends the group's transactions to the result document. The user's own transfers still stored
+// for later are given back, and those the bank refused are stored for later again, so that the
+// single-payment page offers them; a statement the database refuses is tried again. Refused for
+// good, the claims are given back after the group all the same, and the refused transfers that
+// stay as they are, which the page does not offer again, are told after the run.
+void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis, CObList* auftraege)
 {
     CString auswahl = SelectTransactions(SenderBedingung() + " AND TxnId IN (" + GespeicherteIds() + ")");
     if (auswahl.IsEmpty()) {
@@ -600,20 +718,27 @@ void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis)
             OnlineCheck(wurzel->appendChild(kopie, &angehaengt));
         }
     }
-    if (m_bEigeneOnlineUeberweisungen && !m_gespeichert.IsEmpty()) {
-        CString ids = GespeicherteIds(), sql;
-        sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND StateOfExecution=99 AND TxnId IN (%s)",
-                   (const char*)SenderBedingung(), (const char*)ids);
-        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
-        // Those still stored for later are given back by now.
-        for (POSITION pos = m_gespeichert.GetHeadPosition(); pos != NULL;) {
-            auto anspruch = m_ansprueche.find(m_gespeichert.GetNext(pos));
-            if (anspruch != m_ansprueche.end() && anspruch->second.stand == TXN_ZURUECKGESTELLT)
-                m_ansprueche.erase(anspruch);
-        }
-        sql.Format("UPDATE T_Transaction SET StateOfExecution=99 WHERE %s AND StateOfExecution=-20 AND TxnId IN (%s)",
-                   (const char*)SenderBedingung(), (const char*)ids);
-        OnlineCheck(m_pTxnDB->ExecuteSql(_bstr_t((const char*)sql)));
+    if (!m_bEigeneOnlineUeberweisungen || m_gespeichert.IsEmpty())
+        return;
+    CString ids = GespeicherteIds(), sql;
+    sql.Format("UPDATE T_Transaction SET DBState=0 WHERE %s AND StateOfExecution=99 AND TxnId IN (%s)",
+               (const char*)SenderBedingung(), (const char*)ids);
+    // Those still stored for later are given back by now.
+    const bool zurueckgegeben = FuehreBeharrlichAus(sql);
+    for (POSITION pos = zurueckgegeben ? m_gespeichert.GetHeadPosition() : NULL; pos != NULL;) {
+        auto anspruch = m_ansprueche.find(m_gespeichert.GetNext(pos));
+        if (anspruch != m_ansprueche.end() && anspruch->second.stand == TXN_ZURUECKGESTELLT)
+            m_ansprueche.erase(anspruch);
+    }
+    sql.Format("UPDATE T_Transaction SET StateOfExecution=99 WHERE %s AND StateOfExecution=-20 AND TxnId IN (%s)",
+               (const char*)SenderBedingung(), (const char*)ids);
+    if (FuehreBeharrlichAus(sql))
+        return;
+    for (POSITION pos = auftraege->GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = static_cast<const CZahlungsSatz*>(auftraege->GetNext(pos));
+        if (satz->m_nStatus == ZVK_STATUS_FEHLER && satz->m_nFehler == ZVK_ERR_ABGELEHNT &&
+            m_gespeichert.Find(satz->m_lOnlineTxnId) != NULL)
+            m_bleibenAbgelehnt.AddTail(Bezeichnung(*satz));
     }
 }
 

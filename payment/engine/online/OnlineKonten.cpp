@@ -39,14 +39,10 @@ std::vector<CString> KontoNummern(const std::vector<CString>& gelistet)
     return nummern;
 }
 
-// The account number as the accounts document may hold it: as given, then with one more
-// leading "0" each time while it has at most 21 characters.
-bool KontoPasst(const std::vector<CString>& nummern, CString konto)
+bool KontoPasst(const std::vector<CString>& nummern, const CString& konto)
 {
-    if (Enthaelt(nummern, konto))
-        return true;
-    for (konto = "0" + konto; konto.GetLength() <= 21; konto = "0" + konto)
-        if (Enthaelt(nummern, konto))
+    for (const CString& schreibweise : OnlineKontoSchreibweisen(konto))
+        if (Enthaelt(nummern, schreibweise))
             return true;
     return false;
 }
@@ -63,6 +59,14 @@ CString OnlineKontoNummer(const CString& konto)
     CString nummer = konto;
     nummer.Remove(' ');
     return nummer;
+}
+
+std::vector<CString> OnlineKontoSchreibweisen(const CString& konto)
+{
+    std::vector<CString> schreibweisen(1, OnlineKontoNummer(konto));
+    for (CString nummer = "0" + schreibweisen[0]; nummer.GetLength() <= 21; nummer = "0" + nummer)
+        schreibweisen.push_back(nummer);
+    return schreibweisen;
 }
 
 CString OnlineKontoDokument(const CString& konto, long blz, const char* waehrung)

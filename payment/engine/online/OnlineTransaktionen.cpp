@@ -1,6 +1,7 @@
 // Storing, reading and deleting transactions of the transaction database.
 #include "OnlineAdapter.h"
 #include "OnlineEinstellungen.h"
+#include "OnlineKonten.h"
 #include "OnlineXml.h"
 #include "../ZahlungsVerkehr.h"
 #include "../ZahlungsSatz.h"
@@ -49,6 +50,33 @@ CString COnlineAdapter::SelectTransactions(const CString& selection)
     if (FAILED(db->SelectTransactions(_bstr_t((const char*)selection), &antwort)))
         return CString();
     return CString((const char*)_bstr_t(antwort, false));
+}
+
+// Looks the sender account up as the single-payment page finds it, in each way the database may
+// hold its number. An account the database does not hold owns no transaction (storing one enters
+// its account): the id stays -1, which matches none. False when the database does not answer.
+bool COnlineAdapter::KenneAbsenderKonto()
+{
+    if (m_lAbsenderKonto != -1)
+        return true;
+    if (m_pZahlungsVerkehr == NULL || !GetIQorTxnDB())
+        return false;
+    for (const CString& nummer : OnlineKontoSchreibweisen(m_pZahlungsVerkehr->m_strAbsKonto)) {
+        long id = -1;
+        _bstr_t konto((const char*)OnlineKontoDokument(nummer, m_pZahlungsVerkehr->m_lAbsBLZ, "EUR"));
+        if (FAILED(m_pTxnDB->FindAccount(konto, &id)))
+            return false;
+        if (id != -1) {
+            m_lAbsenderKonto = id;
+            break;
+        }
+    }
+    return true;
+}
+
+CString COnlineAdapter::AbsenderTransaktionen()
+{
+    return KenneAbsenderKonto() ? SenderBedingung() : CString();
 }
 
 CString COnlineAdapter::SelectAccount(const CString& kontoDocument, bool anlegen)
@@ -157,12 +185,14 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
             }
             continue;
         }
-        // Another run is paying it: it keeps the transaction as that run sent it.
-        if (stand == TXN_VERGEBEN) {
+        // Another run is paying it: it keeps the transaction as that run sent it. So does one
+        // stored from another sender account: it is that sender's.
+        if (stand == TXN_VERGEBEN || stand == TXN_ANDERER_ABSENDER) {
             CString text;
-            text.Format("Die \xDC" "berweisung an \"%s\" wird gerade an anderer Stelle bezahlt. Ihre \xC4" "nderungen "
-                        "an ihr werden nicht gespeichert.",
-                        (const char*)satz->m_strName1);
+            const char* grund = stand == TXN_VERGEBEN ? "wird gerade an anderer Stelle bezahlt"
+                                                      : "ist f\xFCr ein anderes Absenderkonto gespeichert";
+            text.Format("Die \xDC" "berweisung an \"%s\" %s. Ihre \xC4" "nderungen an ihr werden nicht gespeichert.",
+                        (const char*)satz->m_strName1, grund);
             ZvkMessageBox(besitzer, text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONINFORMATION);
             continue;
         }

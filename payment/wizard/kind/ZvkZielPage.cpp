@@ -416,9 +416,8 @@ void CZvkZielPage::OnDrive()
     zv->ReadIniStarMoney();
     if (sheet->IsBlocked())
         return;
-    sheet->SetBlocked(1);
+    CZvkSheetSperre sperre(sheet);
     gDlgStarMnySettings(&zv->m_login);
-    sheet->SetBlocked(0);
 }
 
 // The directory history: the box's text first, then its other entries, at most ten.

@@ -66,7 +66,9 @@ void CZvkBezahlteAuftraege::SammleUngewisse(const CZahlungsListe& liste)
         for (Ungewiss& u : ungewiss)
             if (u.id == satz.m_lOnlineTxnId)
                 return u;
-        ungewiss.push_back({satz.m_lOnlineTxnId, satz.m_cArt, false, {}});
+        // Whatever list holds it now, it was sent online: executed, it paid its orders online.
+        ungewiss.push_back({satz.m_lOnlineTxnId,
+                            (char)(satz.IsLastschrift() ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG), false, {}});
         return ungewiss.back();
     };
     for (POSITION pos = liste.GetHeadPosition(); pos != NULL;) {

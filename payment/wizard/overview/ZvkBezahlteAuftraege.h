@@ -47,7 +47,7 @@ private:
     // A stored online transaction whose state is not known, and the invoices it pays as built.
     struct Ungewiss {
         long id;
-        char art;
+        char art; // the online kind that paid its orders when the bank executed it
         bool ohneAuftrag; // no order of the list holds it
         std::vector<std::pair<std::string, CZahlungsSatz>> rechnungen;
     };

@@ -122,7 +122,7 @@ void CZvkListePage::ShowError(long row)
     CZvkSheet* sheet = Sheet();
     if (satz == NULL || sheet == NULL || satz->m_nFehler == 0)
         return;
-    // The boxes have no owner: the sheet takes no click under them.
+    // The boxes and the correction are the sheet's, which takes no input under them.
     CZvkSheetSperre sperre(sheet);
     CString titel = "Korrektur der Bankverbindung";
     if (!IstKorrigierbar(satz, titel)) {

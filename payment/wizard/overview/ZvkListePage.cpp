@@ -205,6 +205,9 @@ void CZvkListePage::InitPage(int again)
     // list the user worked on, with the user's ticks.
     CZvkListeGrundlage grundlage = CZvkListeGrundlage::Von(*sheet);
     bool bauen = !again && (!m_bListeErstellt || grundlage != m_grundlage);
+    // The host builds the list and the fill asks about faulty orders while the page shows:
+    // meanwhile the sheet and its pages take no input.
+    CZvkSheetSperre sperre(bauen ? sheet : NULL);
     if (bauen)
         BaueListe(*sheet, *zv, grundlage);
     SetHinweis();
@@ -212,10 +215,12 @@ void CZvkListePage::InitPage(int again)
     FillSheet(bauen);
 }
 
-// The host builds the list; the orders paid in this sheet so far stay paid in it.
+// The host builds the list; the orders paid in this sheet so far stay paid in it. The rows
+// name no order any more before the old orders go.
 void CZvkListePage::BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvkListeGrundlage& grundlage)
 {
     CWaitCursor warten;
+    LeereZeilen();
     m_bezahlt.Sammle(zv);
     zv.LoescheZahlungen();
     sheet.ErstelleZahlungsListe();
@@ -297,13 +302,9 @@ void CZvkListePage::FillSheet(int ask)
     CZahlungsVerkehr* zv = ZahlungsVerkehr();
     if (sheet == NULL || zv == NULL || m_grid.m_hWnd == NULL)
         return;
-    sheet->m_dSummeSchilling = sheet->m_dSummeDM = sheet->m_dSummeEuro = 0;
-    sheet->m_nAnzahlAusgewaehlt = 0;
-    sheet->m_nAnzahlFehler = 0;
-    m_grid.vSetMaxRow(0);
-    m_grid.vSetCurSel(-1, 1);
+    LeereZeilen();
     bool fragen = ask != 0;
-    // The questions have no owner: the sheet takes no click under them.
+    // The questions are the sheet's, which takes no input under them.
     CZvkSheetSperre sperre(fragen ? sheet : NULL);
     ZvkKorrekturVorlagen korrigiert;
     long zeile = 0;
@@ -321,6 +322,29 @@ void CZvkListePage::FillSheet(int ask)
     if (zeile > 0)
         m_grid.vSetCurSel(1, 1);
     ZeigeZaehler();
+}
+
+// No row and nothing selected: the counters start again.
+void CZvkListePage::LeereZeilen()
+{
+    if (CZvkSheet* sheet = Sheet()) {
+        sheet->m_dSummeSchilling = sheet->m_dSummeDM = sheet->m_dSummeEuro = 0;
+        sheet->m_nAnzahlAusgewaehlt = 0;
+        sheet->m_nAnzahlFehler = 0;
+    }
+    if (m_grid.m_hWnd == NULL)
+        return;
+    m_grid.vSetMaxRow(0);
+    m_grid.vSetCurSel(-1, 1);
+}
+
+// A page left keeps no rows: while it is hidden other pages may empty the executor's list (the
+// single entry page fills it with its own payments), and every activation fills it anew.
+void CZvkListePage::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CQvBarAssiPage20::OnShowWindow(bShow, nStatus);
+    if (!bShow)
+        LeereZeilen();
 }
 
 void CZvkListePage::FillRow(long row, CZahlungsSatz* satz)
@@ -488,6 +512,8 @@ bool CZvkListePage::MitOnlineArt() const
 // Switches the online-banking components' single-transaction mode; false when they refuse.
 bool CZvkListePage::SchalteEinzelTransaktion(bool an)
 {
+    // The components may report a failure: the sheet takes no input meanwhile.
+    CZvkSheetSperre sperre(Sheet());
     COnlineAdapter adapter;
     adapter.UebernehmeProgrammId();
     return adapter.SetSingleTransactionMode(an) != FALSE;

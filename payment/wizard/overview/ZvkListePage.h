@@ -89,6 +89,7 @@ protected:
     LRESULT OnSSLClicked(WPARAM id, LPARAM notify);
     LRESULT OnSSRClicked(WPARAM id, LPARAM notify);
     LRESULT OnCellChange(WPARAM id, LPARAM notify);
+    virtual void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnMenuSelect(UINT item, UINT flags, HMENU menu);
     void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     void OnMeasureItem(int id, LPMEASUREITEMSTRUCT item);
@@ -103,6 +104,7 @@ private:
     short IstAngehakt(long row);
     void Summiere(const CZahlungsSatz& satz, int richtung);
     void ZeigeZaehler();
+    void LeereZeilen();
     void BaueListe(CZvkSheet& sheet, CZahlungsVerkehr& zv, const CZvkListeGrundlage& grundlage);
     void RichteSpalte9Ein();
     void FormatiereZeile(long row);

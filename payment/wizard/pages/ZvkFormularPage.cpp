@@ -283,7 +283,11 @@ void CZvkFormularPage::OnFormularDrucker()
     CZahlungsVerkehr* zv = sheet != NULL ? sheet->m_pZahlungsVerkehr : NULL;
     if (zv == NULL)
         return;
-    zv->SelectPrinter();
+    {
+        // The choice and a printer that cannot be used are the sheet's: it takes no input meanwhile.
+        CZvkSheetSperre sperre(sheet);
+        zv->SelectPrinter();
+    }
     if (m_hWnd == NULL)
         return;
     CString geraet, treiber;

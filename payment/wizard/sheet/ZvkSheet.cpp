@@ -325,6 +325,25 @@ void CZvkSheet::FokusAufSeite()
             seite->SetFocus();
 }
 
+CZvkSheetSperre::CZvkSheetSperre(CZvkSheet* sheet)
+    : m_knoepfe(sheet), m_eingabe(sheet != NULL ? &sheet->InputLock() : nullptr),
+      m_fragen(sheet != NULL && sheet->m_hWnd != NULL ? sheet->m_hWnd : ZvkFragenBesitzer())
+{
+}
+
+CZvkSheetSperre::CKnoepfe::CKnoepfe(CZvkSheet* sheet)
+    : m_pSheet(sheet), m_bWarBlockiert(sheet != NULL && sheet->IsBlocked())
+{
+    if (m_pSheet != NULL)
+        m_pSheet->SetBlocked(1);
+}
+
+CZvkSheetSperre::CKnoepfe::~CKnoepfe()
+{
+    if (m_pSheet != NULL)
+        m_pSheet->SetBlocked(m_bWarBlockiert);
+}
+
 int ZvkMeldungImFenster(CWnd* fenster, const CString& text, UINT type)
 {
     CWinApp* app = AfxGetApp();

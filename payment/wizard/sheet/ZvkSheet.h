@@ -6,6 +6,7 @@
 // keeps the wizard's settings in the host's profile and starts the run and the download.
 #include "frames/assistant/QvBarAssiSheet20.h"
 #include "foundation/dates/cdate.h"
+#include "engine/ZvkResource.h"
 #include "remitto_export.h"
 #include "wizard/kind/ZvkZielPage.h"
 #include "wizard/overview/ZvkListePage.h"
@@ -174,26 +175,34 @@ private:
     BOOL m_bKnopfFrei[3]; // Forward, Back and Cancel were enabled when the block began
 };
 
-// Blocks a sheet (if any) while the object lives, for a question or a dialog without an owner,
-// under which the sheet stays enabled; afterwards the sheet is as it was.
+// For the time of a piece of work that uses the list the pages show (the run, a list built,
+// questions and dialogs over an order, a report), the sheet (if any) is what the owner of a modal
+// box is: neither it nor a page takes input, the questions the work asks without a window of
+// their own are owned by it, and its buttons Forward, Back and Cancel are blocked. Afterwards
+// the sheet is as it was.
 class CZvkSheetSperre {
 public:
-    explicit CZvkSheetSperre(CZvkSheet* sheet) : m_pSheet(sheet), m_bWarBlockiert(sheet != NULL && sheet->IsBlocked())
-    {
-        if (m_pSheet != NULL)
-            m_pSheet->SetBlocked(1);
-    }
-    ~CZvkSheetSperre()
-    {
-        if (m_pSheet != NULL)
-            m_pSheet->SetBlocked(m_bWarBlockiert);
-    }
+    explicit CZvkSheetSperre(CZvkSheet* sheet);
     CZvkSheetSperre(const CZvkSheetSperre&) = delete;
     CZvkSheetSperre& operator=(const CZvkSheetSperre&) = delete;
 
 private:
-    CZvkSheet* m_pSheet;
-    int m_bWarBlockiert;
+    // Forward, Back and Cancel blocked for the time of the object: blocked first and given back
+    // last, so that the focus the sheet gets back is never one of them.
+    class CKnoepfe {
+    public:
+        explicit CKnoepfe(CZvkSheet* sheet);
+        ~CKnoepfe();
+        CKnoepfe(const CKnoepfe&) = delete;
+        CKnoepfe& operator=(const CKnoepfe&) = delete;
+
+    private:
+        CZvkSheet* m_pSheet;
+        int m_bWarBlockiert;
+    };
+    CKnoepfe m_knoepfe;
+    SheetInputLock::Scope m_eingabe;
+    CZvkFragenBesitzer m_fragen;
 };
 
 // A message box of a control or page with the caption of the framework's message boxes (the

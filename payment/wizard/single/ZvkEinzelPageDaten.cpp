@@ -10,7 +10,6 @@
 #include "engine/ZvkResource.h"
 #include "engine/online/OnlineAdapter.h"
 #include "engine/online/OnlineKonten.h"
-#include "engine/online/OnlineSql.h"
 #include "wizard/protocol/ZvkBetragText.h"
 #include "wizard/protocol/ZvkErgebnisHilfen.h"
 #include "../../../resources/Remitto/einzel_ids.h"
@@ -189,13 +188,13 @@ CString CZvkEinzelPage::GetKontoXml()
         return CString();
     COnlineAdapter adapter(ZvkProgrammId());
     adapter.SetZahlungsVerkehr(zv);
-    CString nummer = OnlineKontoNummer(zv->m_strAbsKonto);
-    while (true) {
-        CString antwort = adapter.SelectAccount(OnlineKontoDokument(nummer, zv->m_lAbsBLZ, "EUR"), false);
-        if ((!antwort.IsEmpty() && antwort != "<KONTEN/>") || nummer.GetLength() > 20)
-            return antwort;
-        nummer = "0" + nummer;
+    CString antwort;
+    for (const CString& nummer : OnlineKontoSchreibweisen(zv->m_strAbsKonto)) {
+        antwort = adapter.SelectAccount(OnlineKontoDokument(nummer, zv->m_lAbsBLZ, "EUR"), false);
+        if (!antwort.IsEmpty() && antwort != "<KONTEN/>")
+            break;
     }
+    return antwort;
 }
 
 void CZvkEinzelPage::PruefeKontaktTyp()
@@ -215,16 +214,11 @@ int CZvkEinzelPage::LadeEinzelTransaktionen()
     CZahlungsVerkehr* zv = Verkehr();
     if (zv == NULL)
         return -1;
-    CString konto = GetKontoXml();
-    CString kontoId = konto.IsEmpty() ? CString() : AntwortText(konto, "//KONTO/ID");
+    // The sender's as the run claims them: whatever name they were stored under.
     COnlineAdapter adapter(ZvkProgrammId());
     adapter.SetZahlungsVerkehr(zv);
-    CString bedingung;
-    bedingung.Format("fk_A_Account=%ld AND ReferenceProgram = %ld AND StateOfExecution = %d AND ((A_NameEx = '%s') "
-                     "OR (A_NameEx <> A_Name))",
-                     kontoId.IsEmpty() ? -1L : atol(kontoId), ZvkProgrammId(), 99,
-                     (const char*)QuoteSqlString(zv->m_strAbsName));
-    CString antwort = adapter.SelectTransactions(bedingung);
+    const CString absender = adapter.AbsenderTransaktionen();
+    CString antwort = absender.IsEmpty() ? CString() : adapter.SelectTransactions(absender + " AND StateOfExecution = 99");
     IXMLDOMDocument2Ptr doc;
     if (!antwort.IsEmpty() && antwort != "<TRANSACTIONS/>")
         doc = ZvkLadeDokument(_bstr_t((const char*)antwort));

@@ -510,12 +510,13 @@ void ExcelRange::AutoFit()
     }
 }
 
-// Sort(Key1, Order1, ...): sorts the rows from the key cell's row down by the key's column.
+// Sort(Key1, Order1, ...): sorts the range's columns from the key cell's row down by the key's
+// column.
 void ExcelRange::Sort(const DISPPARAMS& params)
 {
     ExcelArea key = AreaArg(Arg(params, 0));
     bool ascending = !HasArg(params, 1) || LongArg(params, 1) == 1;
-    m_sheet->SortRows(key.row1, key.col1, ascending);
+    m_sheet->SortRows(key.row1, key.col1, ascending, m_area.col1, m_area.col2);
 }
 
 ExcelRangePart::ExcelRangePart(const ExcelSheetPtr& sheet, const ExcelArea& area, const wchar_t* part)

@@ -246,14 +246,21 @@ long ExcelWorksheetModel::LastRow() const
     return cells.empty() ? 0 : cells.rbegin()->first.first;
 }
 
-void ExcelWorksheetModel::SortRows(long firstRow, long keyCol, bool ascending)
+void ExcelWorksheetModel::SortRows(long firstRow, long keyCol, bool ascending, long col1, long col2)
 {
     long last = LastRow();
     if (firstRow > last)
         return;
     std::vector<std::map<long, ExcelCell>> rows(last - firstRow + 1);
-    for (auto it = cells.lower_bound(std::make_pair(firstRow, 0L)); it != cells.end();)
-        rows[it->first.first - firstRow][it->first.second] = it->second, it = cells.erase(it);
+    for (auto it = cells.lower_bound(std::make_pair(firstRow, 0L)); it != cells.end();) {
+        long col = it->first.second;
+        if (col < col1 || col > col2) {
+            ++it;
+            continue;
+        }
+        rows[it->first.first - firstRow][col] = it->second;
+        it = cells.erase(it);
+    }
     auto key = [keyCol](const std::map<long, ExcelCell>& row) {
         auto cell = row.find(keyCol);
         return cell == row.end() ? ExcelCell() : cell->second;

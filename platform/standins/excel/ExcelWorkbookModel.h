@@ -56,7 +56,9 @@ struct ExcelWorksheetModel {
     ExcelCell& Cell(long row, long col) { return cells[std::make_pair(row, col)]; }
     long LastRow() const;
     // Sorts the rows from firstRow to the last used row by the texts or numbers of one column.
-    void SortRows(long firstRow, long keyCol, bool ascending);
+    // Sorts the cells of columns col1..col2 from firstRow down by the key column, as Excel sorts
+    // a range: the cells of other columns stay where they are.
+    void SortRows(long firstRow, long keyCol, bool ascending, long col1, long col2);
 };
 
 struct ExcelWorkbookModel {

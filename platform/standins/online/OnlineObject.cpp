@@ -209,13 +209,16 @@ HRESULT OnlineObject::GetProperty(BSTR name, VARIANT* value)
 }
 
 // Sets the transactions of the document executed (10, with the day of execution) or refused
-// (-10) in the database, at most the first `limit` of them (-1: all); each transaction is one
-// unit of work, so that a connection breaking off leaves the executed ones recorded.
+// (-10, or the state in ONLINE_STANDIN_REFUSE_STATE) in the database, at most the first `limit` of
+// them (-1: all); each transaction is one unit of work, so that a connection breaking off leaves
+// the executed ones recorded.
 void OnlineObject::ExecuteTransactions(const std::string& transactions, long limit)
 {
     std::string refuse = StandinSetting("ONLINE_STANDIN_REFUSE");
     if (refuse.empty())
         refuse = "13";
+    const std::string refusedState = StandinSetting("ONLINE_STANDIN_REFUSE_STATE");
+    const long long abgelehnt = refusedState.empty() ? -10 : atoll(refusedState.c_str());
     TxnStore store;
     store.Open(DatabaseFile(m_database));
     StandinXml doc(transactions);
@@ -229,7 +232,7 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions, long lim
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnUnit unit(store);
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");
-        update.Bind(1, (long long)(refused ? -10 : 10)).Bind(2, (long long)atol(id.c_str())).Step();
+        update.Bind(1, refused ? abgelehnt : 10LL).Bind(2, (long long)atol(id.c_str())).Step();
         if (!refused)
             RecordExecutionDate(store, atol(id.c_str()));
         unit.Commit();

@@ -48,7 +48,7 @@ std::string DatabaseFile(const std::string& databaseName)
     return databaseName;
 }
 
-TxnDatabase::TxnDatabase() : m_selections(0), m_calls(0)
+TxnDatabase::TxnDatabase() : m_selections(0), m_calls(0), m_sqlFehler(0)
 {
 }
 
@@ -123,10 +123,26 @@ void TxnDatabase::PruefeLoeschen()
         Fail("L\xC3\xB6schen abgelehnt");
 }
 
+// Whether the SQL statement or selection condition fails (ONLINE_STANDIN_SQL_FAILS=text: one
+// holding the text fails before it does anything; with ONLINE_STANDIN_SQL_FAILS_TIMES=n only the
+// first n of them of this object, one tried again counting again).
+void TxnDatabase::PruefeAnweisung(const std::string& sql)
+{
+    const std::string text = StandinSetting("ONLINE_STANDIN_SQL_FAILS");
+    if (text.empty() || sql.find(text) == std::string::npos)
+        return;
+    const std::string mal = StandinSetting("ONLINE_STANDIN_SQL_FAILS_TIMES");
+    if (!mal.empty() && m_sqlFehler >= atol(mal.c_str()))
+        return;
+    ++m_sqlFehler;
+    Fail("Anweisung abgelehnt");
+}
+
 HRESULT TxnDatabase::ExecuteSql(BSTR statement)
 {
     std::string sql = Utf8(statement);
     return Run("ExecuteSql(" + sql + ")", [&]() -> HRESULT {
+        PruefeAnweisung(sql);
         if (sql.compare(0, 6, "DELETE") == 0)
             PruefeLoeschen();
         m_store.Execute(sql);
@@ -247,6 +263,7 @@ HRESULT TxnDatabase::SelectTransactions(BSTR where, BSTR* transactions)
         RequiredOut(transactions);
         *transactions = NULL;
         // The database becomes unreadable from the n-th selection of this object on.
+        PruefeAnweisung(condition);
         std::string failsFrom = StandinSetting("ONLINE_STANDIN_SELECT_FAILS_FROM");
         ++m_selections;
         if (!failsFrom.empty() && m_selections >= atol(failsFrom.c_str()))

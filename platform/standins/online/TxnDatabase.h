@@ -2,7 +2,10 @@
 // The transaction database stand-in: stores transaction documents, accounts and program names in
 // its SQLite file and runs the SQL and WHERE texts it is given there. With ONLINE_STANDIN_DELETE_FAILS
 // set it removes no transaction (DeleteTransaction and DELETE statements fail); with
-// ONLINE_STANDIN_CALL_FAILS_AT=n the n-th call of the object (Connect is the first) fails.
+// ONLINE_STANDIN_CALL_FAILS_AT=n the n-th call of the object (Connect is the first) fails; with
+// ONLINE_STANDIN_SQL_FAILS=text every ExecuteSql statement and SelectTransactions condition
+// holding the text fails (only the first n of them of the object with
+// ONLINE_STANDIN_SQL_FAILS_TIMES=n).
 #include "ComObject.h"
 #include "OnlineComponents.h"
 #include "TxnStore.h"
@@ -39,12 +42,14 @@ private:
     void StoreTransaction(long long id, const std::string& document);
     static void PruefeLoeschen();
     void PruefeAufruf();
+    void PruefeAnweisung(const std::string& sql);
     long long SenderAccount(const std::string& number, const std::string& bankCode);
 
     TxnStore m_store;
     std::string m_lastError;
     long m_selections;
     long m_calls;
+    long m_sqlFehler;
 };
 
 // The user and password the database accepts: "admin" and "qzw", or the pair given as

@@ -3,6 +3,8 @@
 #include "foundation/profile/QvProfile.h"
 #include "foundation/profile/QvProfileStore.h"
 
+#include <string>
+
 IMPLEMENT_DYNCREATE(CQvProfileItem, CObject)
 
 namespace {
@@ -142,16 +144,22 @@ int CQvProfileItem::Save()
     return 0;
 }
 
+// The key is opened through the wide calls: the ANSI ones refuse a path longer than MAX_PATH
+// characters under Wine (ERROR_MORE_DATA), which a long section below a long profile name
+// reaches, though the framework's calls, which open the key a name at a time, reach it.
 HKEY CQvProfileItem::OpenRegistryPath(REGSAM access) const
 {
     HKEY root = m_nLocation == QV_PROFILE_HKLM ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     CString path = m_bFullPath ? m_strKeyPath : JoinKey(JoinKey(kProfileRoot, GetBaseName()), m_strKeyPath);
+    std::wstring widePath(::MultiByteToWideChar(CP_ACP, 0, path, -1, NULL, 0), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, path, -1, &widePath[0], (int)widePath.size());
     HKEY key = NULL;
     LONG result;
     if (access == KEY_WRITE)
-        result = ::RegCreateKeyExA(root, path, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL, &key, NULL);
+        result = ::RegCreateKeyExW(root, widePath.c_str(), 0, NULL, REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL, &key,
+                                   NULL);
     else
-        result = ::RegOpenKeyExA(root, path, 0, access, &key);
+        result = ::RegOpenKeyExW(root, widePath.c_str(), 0, access, &key);
     return RegistryDone(result) ? key : NULL;
 }
 

@@ -166,10 +166,18 @@ bool NeedsQuotes(const CString& value)
     return length >= 2 && IsQuote(value[0]) && value[length - 1] == value[0];
 }
 
-// A section or key name the INI file holds as it stands: not empty, without a line end or "=".
-bool IsIniName(const char* name)
+// A section or key name the system's INI reader gives back under the same name, and under no
+// other: not empty and no longer than the reader keeps, without a line end or "=", and without
+// blanks at either end (the reader strips them from the names in the file and from the names it
+// is asked for, so " Name" would read and write "Name"). A key name must not start with "[":
+// the reader takes a line that starts so for a section as soon as a "]" follows in it, which
+// the key or its value may bring.
+bool IsIniName(const char* name, bool key)
 {
-    return name != NULL && *name != '\0' && strpbrk(name, "\r\n=") == NULL;
+    if (name == NULL || *name == '\0' || strpbrk(name, "\r\n=") != NULL || (key && *name == '['))
+        return false;
+    size_t length = strlen(name);
+    return length <= (size_t)QV_INI_MAX_TEXT && !IsIniBlank(name[0]) && !IsIniBlank(name[length - 1]);
 }
 
 } // namespace
@@ -196,7 +204,7 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file)
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file)
 {
     // A null key (removing the whole section) is the only name that may be missing.
-    if (!IsIniName(section) || (key != NULL && !IsIniName(key))) {
+    if (!IsIniName(section, false) || (key != NULL && !IsIniName(key, true))) {
         ::SetLastError(ERROR_INVALID_NAME);
         return 0;
     }

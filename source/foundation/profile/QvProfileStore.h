@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// Longest INI value the system keeps whole (Wine cuts longer ones when it reads the file).
+// Longest INI value or name the system keeps whole (Wine cuts longer ones when it reads the file).
 const int QV_INI_MAX_TEXT = 32766;
 
 // The key's text of any length; the default (null = empty) when the key is missing.
@@ -25,8 +25,10 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // end, or enclosed in a pair of quotes, is stored in quotes. A value with a line end or longer
 // than QV_INI_MAX_TEXT cannot be kept: nothing is written, the result is 0 and GetLastError
 // gives ERROR_INVALID_DATA or ERROR_BAD_LENGTH. A null value removes the key. A section or key
-// name that is empty or has a line end or "=" would write another entry than the one named:
-// nothing is written, the result is 0 and GetLastError gives ERROR_INVALID_NAME. When another
+// name that the system's INI reader would not give back under that name (empty, longer than
+// QV_INI_MAX_TEXT, with a line end or "=", with blanks at either end, a key starting with "[")
+// would write another entry than the one named, or one that reads as missing: nothing is
+// written or removed, the result is 0 and GetLastError gives ERROR_INVALID_NAME. When another
 // process holds the file for more than half a minute, nothing is written, the result is 0 and
 // GetLastError gives ERROR_TIMEOUT. A file whose full path is longer than the system's INI
 // functions take (MAX_PATH - 1 characters) is not written: the result is 0 and GetLastError gives

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CQV_AssistentSheet, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_SETFOCUS()
     ON_WM_DESTROY()
+    ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
 int CQV_AssistentSheet::ms_bUseSmallFont = 0;
@@ -887,6 +888,10 @@ int CQV_AssistentSheet::PreProcessKeyOnAgendaControl(MSG* pMsg)
 // by a loop that pumps while a page change runs, it is a message handled meanwhile.
 BOOL CQV_AssistentSheet::PreTranslateMessage(MSG* pMsg)
 {
+    // A loop that pumps while the sheet takes no input may still translate the keys that reach
+    // the sheet's window: no dialog key or mnemonic acts on it then.
+    if (m_inputLock.Drops(*pMsg))
+        return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
         HWND focus = ::GetFocus();
         if (IsPushButton(focus) &&
@@ -971,13 +976,25 @@ void CQV_AssistentSheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimize
     CDialog::OnActivate(nState, pWndOther, bMinimized);
 }
 
+// A sheet that takes no input gets the focus when a box it owns ends: it keeps it, and gives it
+// back to a control when the work is done. (The dialog manager would hand it on now, and mark the
+// whole text of an edit it cannot focus.)
 void CQV_AssistentSheet::OnSetFocus(CWnd* pOldWnd)
 {
+    if (m_inputLock.IsLocked())
+        return;
     if (m_hWndFocus != NULL && ::IsWindow(m_hWndFocus) && ::IsChild(m_hWnd, m_hWndFocus)) {
         ::SetFocus(m_hWndFocus);
         return;
     }
     CDialog::OnSetFocus(pOldWnd);
+}
+
+// While the sheet takes no input, a box or dialog that ends enables its owner: not the sheet.
+void CQV_AssistentSheet::OnEnable(BOOL bEnable)
+{
+    if (!m_inputLock.KeepsDisabled(bEnable))
+        CDialog::OnEnable(bEnable);
 }
 
 void CQV_AssistentSheet::OnDestroy()

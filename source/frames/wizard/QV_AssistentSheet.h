@@ -9,6 +9,7 @@
 #include "foundation/dialog/QVFonts.h"
 #include "frames/wizard/PageChangeGuard.h"
 #include "frames/wizard/QV_Tab.h"
+#include "frames/wizard/SheetInputLock.h"
 
 #include <vector>
 
@@ -119,6 +120,10 @@ public:
     void OnClickedForward();
     void OnClickedBack();
 
+    // The sheet and its pages take no input while a piece of work holds this lock (a
+    // SheetInputLock::Scope on it): a run over what a page shows, a list built for a page.
+    SheetInputLock& InputLock() { return m_inputLock; }
+
 protected:
     virtual void OnOK();
     virtual void OnCancel();
@@ -129,6 +134,7 @@ protected:
     virtual HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnDestroy();
+    virtual void OnEnable(BOOL bEnable);
     void OnHelp();
     void OnApplyCommand() { OnApply(); }
     LRESULT OnRelayedTimer(WPARAM number, LPARAM unused);
@@ -194,6 +200,7 @@ protected:
     UINT m_nHelpID;
     WPARAM m_msgQuitCode = 0;
     PageChangeGuard m_pageChange{this}; // a page change, close or apply runs: the pages' code may pump messages
+    SheetInputLock m_inputLock{this};
 
     static int ms_bUseSmallFont;
 

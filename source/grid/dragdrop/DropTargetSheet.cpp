@@ -101,7 +101,10 @@ DROPEFFECT CDropTargetSheet::OnDragEnter(COleDataObject* pDataObject, DWORD dwKe
 {
     if (bRefused())
         return DROPEFFECT_NONE;
+    // A drag starts with no row shown as its drop row: the row a former drag left selected may
+    // have lost its mark meanwhile, and the row under the pointer gets it now.
     vSetSel(SS_ALLDATA, 0);
+    m_lHighlightedRow = -1;
     return OnDragOver(pDataObject, dwKeyState, point);
 }
 

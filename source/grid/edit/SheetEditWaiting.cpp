@@ -1,10 +1,18 @@
 // CQorSheet: the value an editor closed with, while its posted change notice waits for the host.
 // In paging mode the row may leave the window before the notice arrives (the host inserts a
 // record above it, or the window pages away), and the host that reads the cell then has the row
-// filled anew with its old value. The value is kept aside, and whenever the host fills the row of
-// its record it goes back over what the host filled, until the grid has its own copy of the
-// notice (the host's came first).
+// filled anew with its old value. The value is kept aside with its record (the row value), and
+// whenever the host fills the record's row it goes back over what the host filled, until the grid
+// has its own copy of the notice (the host's came first). The notice names the row the window
+// shows the record at; a record the window does not show is named by its row value too (in
+// lKeys, with the row the grid counts it at), as only the host's list knows its row for sure; a
+// record gone from the list names nothing, and the user is told that the value was not saved.
 #include "grid/sheet/QorSheet.h"
+#include <cstdlib>
+
+namespace {
+const char kValueLost[] = "Der eingegebene Wert wurde nicht gespeichert: der Datensatz ist nicht mehr in der Liste.";
+}
 
 // The value belongs to the record the editor was opened on. When the editor's row came into the
 // window only to take the value, from a host's list that already lacks records the grid has not
@@ -17,7 +25,9 @@ void CQorSheet::vKeepWaitingValue()
     waiting.bWaiting = m_bPaging && row > lFrozenRows() && pos >= 1;
     if (!waiting.bWaiting)
         return;
+    waiting.bLost = false;
     waiting.lRecord = m_bound.lEditRecord;
+    waiting.lRow = row;
     waiting.cell = Cell(col, pos);
     CString text;
     bool isText = waiting.cell.format.iType == SS_TYPE_STRING && bGetStringData(col, row, text);
@@ -25,40 +35,56 @@ void CQorSheet::vKeepWaitingValue()
     long shown = m_rowData[pos].lUserData;
     if (waiting.lRecord != 0 && shown != 0 && shown != waiting.lRecord)
         lFillRows(row, row);
+    vAimNotice();
 }
 
-// The row of the waiting value's record among the rows first..last of the window: the notice's
-// row while it carries the record's row value (or the rows carry none; rows may share a row
-// value), else the row that carries it.
-long CQorSheet::lWaitingRow(long first, long last) const
+// The row of the waiting value's record in the window: without row values the notice's row; else
+// of the rows that carry the record's row value (rows may share one) the one nearest to the row
+// the grid last knew the record at.
+long CQorSheet::lWaitingRow() const
 {
     long record = m_bound.waiting.lRecord, row = m_bound.notice.lRow;
-    bool held = row >= first && row <= last && lWindowPos(row) >= 1;
-    if (record == 0 || (held && m_rowData[lWindowPos(row)].lUserData == record))
-        return held ? row : 0;
-    for (row = first; row <= last; ++row) {
-        long pos = lWindowPos(row);
-        if (pos >= 1 && m_rowData[pos].lUserData == record)
-            return row;
-    }
-    return 0;
+    if (record != 0)
+        return lShownRowNear(record, m_bound.waiting.lRow);
+    return lWindowPos(row) >= 1 ? row : 0;
 }
 
-// The list the grid started over may hold the record at another row: the notice names the row the
-// window shows it at (where it does not, the value goes into no other record).
-void CQorSheet::vNoticeOnWaitingRecord()
+// The notice names the record's row where the window shows it, else the row the grid counts the
+// record at and its row value.
+void CQorSheet::vAimNotice()
 {
-    long row = m_bound.waiting.bWaiting ? lWaitingRow(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow)) : 0;
+    const CWaitingValue& waiting = m_bound.waiting;
+    if (!m_bPaging || !waiting.bWaiting || waiting.lRecord == 0)
+        return;
+    long row = lWaitingRow();
+    m_bound.notice.lRow = row != 0 ? row : waiting.lRow;
+    m_bound.notice.lKeys = row != 0 ? 0 : waiting.lRecord;
     if (row != 0)
-        m_bound.notice.lRow = row;
+        m_bound.waiting.lRow = row;
+}
+
+// The grid's own copy of the notice: the value no longer waits; where its record went from the
+// list before, the user learns that it was not saved.
+void CQorSheet::vNoticeArrived()
+{
+    bool lost = m_bound.waiting.bLost;
+    m_bound.waiting.bWaiting = m_bound.waiting.bLost = false;
+    if (lost)
+        vTellValueLost();
+}
+
+void CQorSheet::vTellValueLost()
+{
+    ::MessageBoxA(m_hWnd, kValueLost, "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CQorSheet::vRestoreWaitingValue(long first, long last)
 {
     const CWaitingValue& waiting = m_bound.waiting;
-    long row = waiting.bWaiting ? lWaitingRow(first, last) : 0;
-    if (row == 0)
+    long row = waiting.bWaiting ? lWaitingRow() : 0;
+    if (row < first || row > last)
         return;
+    vAimNotice();
     long col = m_bound.notice.lCol;
     const QGS_CELLDATA& kept = waiting.cell;
     if (Cell(col, lWindowPos(row)).format.iType != kept.format.iType)

@@ -234,13 +234,21 @@ short CQorSheet::SetExcelRows()
     return 0;
 }
 
+// The letters of the last column the export writes (every exported column sorts and fits
+// together, the row-header column and the columns behind a hidden one included).
+CString CQorSheet::strLastExportLetters()
+{
+    long count = (long)ExportCols().size();
+    return ExcelCol(count > 0 ? count - 1 : 0);
+}
+
 short CQorSheet::SortExcelRows(long col)
 {
     if (m_bExcelAutoFit || col < 1 || m_excelSheet.m_lpDispatch == NULL)
         return 1;
     try {
         Excel::Worksheet& sheet = m_excelSheet;
-        Excel::Range block(sheet.GetRange("A1", CellName(ExcelCol(m_lMaxCol - 1), 1)));
+        Excel::Range block(sheet.GetRange("A1", CellName(strLastExportLetters(), 1)));
         Excel::Range columns(block.GetEntireColumn());
         CString keyColumn = ExcelCol(col - 1);
         columns.SortAscending(sheet.GetRange(CellName(keyColumn, m_lHeaderRow + 1)));
@@ -258,7 +266,7 @@ short CQorSheet::ExitExcel()
         Excel::Worksheet& sheet = m_excelSheet;
         try {
             if (m_bExcelAutoFit) {
-                Excel::Range block(sheet.GetRange(CellName("A", m_lHeaderRow), CellName(ExcelCol(m_lMaxCol - 1), m_lHeaderRow)));
+                Excel::Range block(sheet.GetRange(CellName("A", m_lHeaderRow), CellName(strLastExportLetters(), m_lHeaderRow)));
                 Excel::Range columns(block.GetEntireColumn());
                 columns.AutoFit();
             }

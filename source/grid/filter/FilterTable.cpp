@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <stdlib.h>
 
-void CFilterTable::Reset(const std::vector<FilterField>& fields)
+void CFilterTable::Reset(const std::vector<FilterField>& fields, const std::vector<long>& keptCols)
 {
     m_fields = fields;
+    m_keptCols = keptCols;
+    m_kept.clear();
+    m_sizes.clear();
     m_values.clear();
     m_index.clear();
     m_textColor.clear();
@@ -13,11 +16,13 @@ void CFilterTable::Reset(const std::vector<FilterField>& fields)
     m_bBookingsValid = false;
 }
 
-long CFilterTable::AddRow(long index, COLORREF textColor)
+long CFilterTable::AddRow(long index, COLORREF textColor, const FilterRowSize& size)
 {
     m_index.push_back(index);
     m_textColor.push_back(textColor);
+    m_sizes.push_back(size);
     m_values.resize(m_values.size() + m_fields.size());
+    m_kept.resize(m_kept.size() + m_keptCols.size());
     m_bBookingsValid = false;
     return (long)m_index.size() - 1;
 }

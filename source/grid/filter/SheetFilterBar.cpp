@@ -224,19 +224,25 @@ void CQorSheet::CreateAdvFilter()
     state.pPanel->EnableWindow(TRUE);
 }
 
+// Each filter cell and its label under the grid column its filter column came from (a column
+// the host hid or closed since has no width, and its cell none either).
 void CQorSheet::ResizeFilterColumns()
 {
     if (m_pFilter == NULL || m_pFilter->pPanel == NULL)
         return;
     CFilterState& state = *m_pFilter;
-    long last = std::min(m_lAllocCols, (long)state.labels.size());
-    int x = 0;
-    for (long col = 1; col <= last; ++col) {
-        int width = iGetColWidthInPixels(col);
-        state.labels[col - 1]->MoveWindow(x, 1, width + 1, 23);
-        state.cells[col - 1]->MoveWindow(x, 23, width, 20);
-        state.cells[col - 1]->ResizeCell(x, width);
-        x += width;
+    const std::vector<FilterField>& fields = state.table.Fields();
+    std::vector<int> starts(1, 0);   // starts[c]: where grid column c begins
+    for (long col = 0; col < m_lAllocCols; ++col)
+        starts.push_back(starts.back() + iGetColWidthInPixels(col));
+    for (size_t i = 0; i < state.labels.size() && i < state.cells.size() && i < fields.size(); ++i) {
+        long col = fields[i].col;
+        if (col > m_lAllocCols)
+            continue;
+        int x = starts[col], width = iGetColWidthInPixels(col);
+        state.labels[i]->MoveWindow(x, 1, width + 1, 23);
+        state.cells[i]->MoveWindow(x, 23, width, 20);
+        state.cells[i]->ResizeCell(x, width);
     }
     state.pPanel->Invalidate();
 }
@@ -343,7 +349,7 @@ void CQorSheet::SetCellFocus(int col, int forward)
         CFilterEditComboBox* pCell = m_pFilter->cells[target - 1];
         if (!pCell->IsWindowEnabled())
             continue;
-        vScrollToCol(target);
+        vScrollToCol(std::max(lFilterCellCol(target), 1L));
         ResizeFilterColumns();
         if (forward)
             pCell->SetComboFocus();
@@ -351,6 +357,12 @@ void CQorSheet::SetCellFocus(int col, int forward)
             pCell->EditSetFocus();
         return;
     }
+}
+
+long CQorSheet::lFilterCellCol(int cell) const
+{
+    const std::vector<FilterField>& fields = m_pFilter->table.Fields();
+    return cell >= 1 && cell <= (int)fields.size() ? fields[cell - 1].col : cell;
 }
 
 CFilterEditComboBox* CQorSheet::pGetFilterCell(int col) const

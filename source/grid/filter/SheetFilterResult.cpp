@@ -52,41 +52,78 @@ void CQorSheet::ShowFilterResult(const FilterSearchResult& result)
     Invalidate();
 }
 
-// Filter column j goes to grid column j + 1, set by the filter column's type.
+// Every row of the booking back as the mirror holds it: each filter column into the grid column
+// it came from, set by the filter column's type; the columns the mirror left out get their
+// cells back whole, and the row its height, shown and without a mark it had before.
 void CQorSheet::vFillFromMirror(long row, long tableRow)
 {
     const CFilterTable& table = m_pFilter->table;
-    for (size_t j = 0; j < table.Fields().size() && (long)j + 1 <= m_lMaxCol; ++j) {
-        long col = (long)j + 1;
-        const FilterValue& value = table.Value(tableRow, j);
-        int type = table.Fields()[j].type;
-        // An empty value stays missing rather than becoming 0, 0:00 or a first label.
-        if (value.empty && type != SS_TYPE_STRING && type != SS_TYPE_CHECK) {
-            vSetMissing(col, row);
-            continue;
-        }
-        switch (type) {
-        case SS_TYPE_LONG: vSetLongData(col, row, atol(value.text)); break;
-        case SS_TYPE_KTONR: vSetKtoNrData(col, row, value.text == "<div>" ? -1 : atol(value.text)); break;
-        case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.cell); break;
-        case SS_TYPE_CDATE: vSetCDateData(col, row, CDate(TageZuDatum((long)value.number))); break;
-        case SS_TYPE_DATETIME: {
-            CDate date(TageZuDatum((long)value.number));
-            long seconds = (long)((value.number - (long)value.number) * 86400.0 + 0.5);
-            vSetDateTimeData(col, row, CTime(date.m_uiJahr, date.m_bMonat, date.m_bTag, seconds / 3600,
-                                             seconds / 60 % 60, seconds % 60));
-            break;
-        }
-        case SS_TYPE_TIME: {
-            QV_TIME time = {};
-            time.part.byHour = (BYTE)atoi(value.text.Left(2));
-            time.part.byMinute = (BYTE)atoi(value.text.Mid(3, 2));
-            vSetTimeData(col, row, time);
-            break;
-        }
-        case SS_TYPE_CHECK: vSetCheckData(col, row, value.text == "X" ? 1 : 0); break;
-        case SS_TYPE_LIST: vSetListDataString(col, row, value.text); break;
-        default: vSetStringData(col, row, value.text); break;
-        }
+    for (size_t j = 0; j < table.Fields().size(); ++j) {
+        long col = table.Fields()[j].col;
+        if (col <= m_lMaxCol)
+            vFillMirrorCell(col, row, table.Fields()[j].type, table.Value(tableRow, j));
     }
+    const std::vector<long>& kept = table.KeptCols();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] <= m_lMaxCol)
+            vRestoreKeptCell(kept[i], row, table.Kept(tableRow, i));
+    QGS_COLROWDATA& record = m_rowData[row];
+    const FilterRowSize& size = table.RowSize(tableRow);
+    record.lTenths = size.tenths;
+    record.lPixels = size.pixels;
+    record.lAutoHeight = size.autoHeight;
+    record.bHidden = 0;
+    record.bSelected = 0;
+    m_bLayoutValid = 0;
+}
+
+void CQorSheet::vFillMirrorCell(long col, long row, int type, const FilterValue& value)
+{
+    // An empty value stays missing rather than becoming 0, 0:00 or a first label.
+    if (value.empty && type != SS_TYPE_STRING && type != SS_TYPE_CHECK) {
+        vSetMissing(col, row);
+        return;
+    }
+    switch (type) {
+    case SS_TYPE_LONG: vSetLongData(col, row, atol(value.text)); break;
+    case SS_TYPE_KTONR: vSetKtoNrData(col, row, value.text == "<div>" ? -1 : atol(value.text)); break;
+    case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.cell); break;
+    case SS_TYPE_CDATE: vSetCDateData(col, row, CDate(TageZuDatum((long)value.number))); break;
+    case SS_TYPE_DATETIME: {
+        CDate date(TageZuDatum((long)value.number));
+        long seconds = (long)((value.number - (long)value.number) * 86400.0 + 0.5);
+        vSetDateTimeData(col, row, CTime(date.m_uiJahr, date.m_bMonat, date.m_bTag, seconds / 3600,
+                                         seconds / 60 % 60, seconds % 60));
+        break;
+    }
+    case SS_TYPE_TIME: {
+        QV_TIME time = {};
+        time.part.byHour = (BYTE)atoi(value.text.Left(2));
+        time.part.byMinute = (BYTE)atoi(value.text.Mid(3, 2));
+        vSetTimeData(col, row, time);
+        break;
+    }
+    case SS_TYPE_CHECK: vSetCheckData(col, row, (short)value.cell); break;
+    case SS_TYPE_LIST: vSetListDataString(col, row, value.text); break;
+    default: vSetStringData(col, row, value.text); break;
+    }
+}
+
+// A kept cell over the row's cell: a string cell writes its text into a slot of the row's own
+// (never into the slot of the row it was taken from, which another booking may show now); the
+// footer's sums follow.
+void CQorSheet::vRestoreKeptCell(long col, long row, const FilterKeptCell& kept)
+{
+    QGS_CELLDATA cell = kept.cell;
+    if (cell.format.iType == SS_TYPE_STRING) {
+        const QGS_CELLFORMAT& now = m_cells.Attr(col, row).format;
+        bool ownSlot = now.iType == SS_TYPE_STRING && now.iFormat >= cell.format.iFormat;
+        cell.value.lValue = ownSlot ? m_cells.Value(col, row).lValue : m_pool.NewSlot(cell.format.iFormat);
+        m_pool.Grow();
+        m_pool.Write(cell.value.lValue, cell.format.iFormat, kept.text);
+    }
+    vCountPresentValue(col, row, -1);
+    PutCell(col, row, cell);
+    vCountPresentValue(col, row, 1);
+    vInvalidateCell(col, row);
 }

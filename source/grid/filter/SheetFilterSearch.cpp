@@ -82,16 +82,25 @@ void CQorSheet::OnSearchBttnClk()
 BOOL CQorSheet::GetFilterConditions(CStringArray& conditions)
 {
     conditions.RemoveAll();
+    bool advanced = bAdvancedFilter();
+    // The search box's text is tried on every column; filter cell i belongs to the column its
+    // mirror field i came from.
+    std::vector<long> columns;
+    if (advanced && m_pFilter)
+        for (const FilterField& field : m_pFilter->table.Fields())
+            columns.push_back(field.col);
+    else
+        for (long col = 1; col <= m_lMaxCol; ++col)
+            columns.push_back(col);
     std::vector<QvFilter::ConditionColumn> cols;
-    for (long col = 1; col <= m_lMaxCol; ++col) {
+    for (long col : columns) {
         CString field, title;
-        if (m_pColMap && col - 1 < m_colIndex.GetSize() && m_pColMap[m_colIndex[col - 1]].pszFieldName)
+        if (col >= 1 && m_pColMap && col - 1 < m_colIndex.GetSize() && m_pColMap[m_colIndex[col - 1]].pszFieldName)
             field = m_pColMap[m_colIndex[col - 1]].pszFieldName;
         bGetCellText(col, 0, title);
         cols.push_back({field, iMirrorType(col), title});
     }
     QvFilter::ConditionRefusal refusal;
-    bool advanced = bAdvancedFilter();
     bool ok;
     if (advanced) {
         ok = QvFilter::AdvConditions(FilterCellInputs(), cols, conditions, refusal);

@@ -109,13 +109,16 @@ short CQorSheet::SetFilterXMLCols()
 {
     CFilterState& state = FilterState();
     std::vector<FilterField> fields;
+    std::vector<long> kept;
     for (long col = 0; col <= m_lMaxCol; ++col)
         if (bIsColShown(col) && iGetColWidthInPixels(col) >= 1) {
             CString title;
             bGetCellText(col, 0, title);
             fields.push_back({FieldName(col), title, iMirrorType(col), col});
+        } else {
+            kept.push_back(col);
         }
-    state.table.Reset(fields);
+    state.table.Reset(fields, kept);
     long last = fields.empty() ? -1 : fields.back().col;
     state.xml.Open("Fields");
     state.xml.CloseStart();
@@ -166,7 +169,9 @@ short CQorSheet::SetFilterXMLRows()
         }
         lastBack = back;
         long index = lGetRowUserData(row);
-        long tableRow = state.table.AddRow(index, text);
+        const QGS_COLROWDATA& record = m_rowData[row];
+        long tableRow = state.table.AddRow(index, text, {record.lTenths, record.lPixels, record.lAutoHeight});
+        vKeepCells(tableRow, row);
         state.xml.Open("Row");
         state.xml.CloseStart();
         for (size_t f = 0; f < fields.size(); ++f)
@@ -180,6 +185,19 @@ short CQorSheet::SetFilterXMLRows()
     }
     state.xml.Close("Rows");
     return 0;
+}
+
+// The row's cells of the columns the mirror leaves out, whole.
+void CQorSheet::vKeepCells(long tableRow, long row)
+{
+    CFilterTable& table = FilterState().table;
+    const std::vector<long>& cols = table.KeptCols();
+    for (size_t i = 0; i < cols.size(); ++i) {
+        FilterKeptCell& kept = table.Kept(tableRow, i);
+        kept.cell = Cell(cols[i], row);
+        if (kept.cell.format.iType == SS_TYPE_STRING)
+            kept.text = m_pool.Read(kept.cell.value.lValue, kept.cell.format.iFormat);
+    }
 }
 
 // One cell by its column's type: the element in the text and the value in the table.
@@ -248,6 +266,7 @@ const char* CQorSheet::pszMirrorValue(long col, long row, int type, CString& tex
         short check = 0;
         bGetCheckData(col, row, check);
         text = check ? "X" : "";
+        number = check;   // a refill gives back the cell's own state (also the third, "undef.")
         return "string";
     }
     case SS_TYPE_TIME: {

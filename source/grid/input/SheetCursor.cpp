@@ -65,8 +65,10 @@ void CQorSheet::vClearMarks(bool rows)
         cleared = cleared || mark != 0;
         mark = 0;
     }
-    if (rows)
+    if (rows) {
         m_bound.outside.Clear();
+        m_bound.pinned.clear();
+    }
     if (cleared && m_hWnd && m_bRedraw)
         Invalidate();
 }
@@ -75,6 +77,8 @@ void CQorSheet::vToggleMark(bool rows, long index)
 {
     short& mark = Mark(rows, index);
     mark = !mark;
+    if (rows)
+        vPinMark(lWindowPos(index));
     vInvalidateCell(rows ? -1 : index, rows ? index : -1);
     const short firstOnly = kMultiKeepMarks | kMultiFirstOnly;
     if (mark && (m_iMultiSelect & firstOnly) == firstOnly) {
@@ -82,6 +86,20 @@ void CQorSheet::vToggleMark(bool rows, long index)
         vClearMarks(rows);
         Mark(rows, index) = 1;
     }
+}
+
+// A record of a paging window marked or unmarked where the window shows it (window position). The
+// row's mark is then the shown record's, not that of a record kept for the row (one the row showed
+// before the host filled it from a list it had changed).
+void CQorSheet::vPinMark(long pos)
+{
+    if (!m_bPaging || pos <= m_lFrozenRows || pos > m_lMaxRow || m_rowData[pos].lUserData == 0)
+        return;
+    m_bound.records.erase(lListRow(pos));
+    if (m_rowData[pos].bSelected)
+        m_bound.pinned.insert(m_rowData[pos].lUserData);
+    else
+        m_bound.pinned.erase(m_rowData[pos].lUserData);
 }
 
 // In paging mode the rows outside the window are marked where their marks wait for them,
@@ -99,6 +117,8 @@ void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
         short& current = Mark(rows, i);
         if (current != mark) {
             current = mark;
+            if (rows)
+                vPinMark(lWindowPos(i));
             vInvalidateCell(rows ? -1 : i, rows ? i : -1);
         }
     }
@@ -267,10 +287,14 @@ void CQorSheet::vSetSel(long index, short mark)
             m_colData[c].bSelected = mark;
     } else if (mode == kSelRow) {
         Range rows = RowRange(index);
-        for (long r = rows.first; r <= rows.last; ++r)
+        for (long r = rows.first; r <= rows.last; ++r) {
             m_rowData[r].bSelected = mark;
-        if (index < 0 && mark == 0)
+            vPinMark(r);
+        }
+        if (index < 0 && mark == 0) {
             m_bound.outside.Clear();
+            m_bound.pinned.clear();
+        }
     } else {
         return;
     }

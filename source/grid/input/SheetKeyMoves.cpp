@@ -1,5 +1,5 @@
 // CQorSheet: what the keys do: the key-down dispatch, Page Up/Down, Home/End, arrows, Space
-// and Delete, key-up and Shift/Ctrl tracking.
+// and Delete, Ctrl+C (Ctrl+Insert) and Ctrl+F6, key-up and Shift/Ctrl tracking.
 #include "grid/sheet/QorSheet.h"
 #include "grid/sheet/SheetMessages.h"
 #include <algorithm>
@@ -21,6 +21,12 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (bKeySwallowed(nChar))
         return;
     bool ctrl = m_bCtrlDown != 0;
+    if (ctrl && (nChar == VK_INSERT || nChar == 'C' || nChar == VK_NUMPAD7)) {
+        bCopySelection();
+        return;
+    }
+    if (ctrl && nChar == VK_F6)
+        ExportToExcel(NULL);   // and the key goes on as any other
     switch (nChar) {
     case VK_RETURN:
         m_bReturnHandled = 1;

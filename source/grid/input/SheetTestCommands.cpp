@@ -28,21 +28,6 @@ CString ClipboardText(HWND owner)
     return text;
 }
 
-// A date written dd.mm.yyyy; false unless the month has the day and the year has four digits
-// at most.
-bool ParsePastedDate(const CString& text, short& day, short& month, short& year)
-{
-    if (text.GetLength() < 7)
-        return false;
-    long d = atol(text.Left(2)), m = atol(text.Mid(3, 2)), y = atol(text.Mid(6, 5));
-    if (m < 1 || m > 12 || y < 1 || y > 9999 || d < 1 || d > TageProMonat((WORD)y, (BYTE)m))
-        return false;
-    day = (short)d;
-    month = (short)m;
-    year = (short)y;
-    return true;
-}
-
 // The decimal value at the start of the text; false when there is none or a long cannot
 // hold it (strtoll saturates far beyond a long's range).
 bool ParsePastedLong(const CString& text, long& value)
@@ -128,9 +113,14 @@ void CQorSheet::vPasteIntoCursorCell(const CString& text)
         break;
     }
     case SS_TYPE_CDATE: {
-        short day = 0, month = 0, year = 0;
-        if (ParsePastedDate(text, day, month, year))
-            vSetCDateData(col, row, CDate(day, month, year));
+        // Read as the editor reads a date (blanks and a line end around it left aside): a
+        // two-digit year, the grid's standard form, lies in today's century, and a missing
+        // year or month is today's. An empty text leaves the cell.
+        CString trimmed = text;
+        trimmed.Trim(" \t\r\n");
+        CDate date;
+        if (!trimmed.IsEmpty() && SheetText::ToDate(trimmed, m_sep, date))
+            vSetCDateData(col, row, date);
         break;
     }
     case SS_TYPE_LIST: {

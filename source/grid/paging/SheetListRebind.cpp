@@ -6,6 +6,7 @@
 #include "grid/rows/RowMap.h"
 #include <algorithm>
 #include <climits>
+#include <set>
 
 // A record kept for a bound row wins over what the row shows (the host filled it while its list
 // and the grid disagreed). Of a record shown at two rows only the later counts: the earlier one
@@ -73,6 +74,17 @@ long CQorSheet::lRebindToList(long value)
     long cursorRecord = m_bound.lCursorRecordNow();
     if (cursorRecord != 0)
         listRows.emplace(cursorRecord, 0);
+    long anchorRecord = lKnownRecord(known, m_bound.lAnchor);
+    if (anchorRecord != 0)
+        listRows.emplace(anchorRecord, 0);
+    const CWaitingValue& waiting = m_bound.waiting;
+    long waitingRecord = waiting.bWaiting ? waiting.lRecord : 0;
+    if (waitingRecord != 0)
+        listRows.emplace(waitingRecord, 0);
+    std::vector<std::pair<long, long>> marked;
+    for (const auto& record : known)
+        if (bRowMarked(record.first) && m_bound.pinned.count(record.second) != 0)
+            marked.push_back(record);
     long found = lWalkList(value, listRows);
     // A row value the host's list carries at several rows names none of them.
     std::vector<std::pair<long, long>> placed;
@@ -84,6 +96,14 @@ long CQorSheet::lRebindToList(long value)
     // window as it stands after the walk.
     m_bound.vMarksLeaveWindow(m_lFrozenRows + 1, m_lMaxRow, m_lWindowOffset);
     m_bound.vRemap(map);
+    vMarksOntoRecords(marked, map, listRows);
+    if (anchorRecord != 0 && listRows[anchorRecord] > 0)
+        m_bound.lAnchor = listRows[anchorRecord];
+    // The waiting value goes with its record; one the host's list no longer has is lost.
+    if (waitingRecord != 0) {
+        long row = listRows[waitingRecord];
+        m_bound.vWaitingAt(row >= 0 ? row : map.lNewRow(waiting.lRow));
+    }
     // The cursor goes with the record it went onto (the row may have shown another one before).
     long cursorRow = cursorRecord != 0 ? listRows[cursorRecord] : 0;
     if (cursorRow > 0)
@@ -101,6 +121,39 @@ long CQorSheet::lRebindToList(long value)
     m_lTailFilled = m_lHeadFilled = 0;
     m_bListOutOfStep = false;
     return found;
+}
+
+// The record the grid knows at the row (0: none).
+long CQorSheet::lKnownRecord(const std::vector<std::pair<long, long>>& known, long row)
+{
+    auto found = std::lower_bound(known.begin(), known.end(), std::make_pair(row, LONG_MIN));
+    return found != known.end() && found->first == row ? found->second : 0;
+}
+
+bool CQorSheet::bRowMarked(long row) const
+{
+    long pos = lWindowPos(row);
+    return pos >= 1 ? m_rowData[pos].bSelected != 0 : m_bound.outside.Has(row);
+}
+
+// The marks the user gave records the grid knows (where the window showed them) go to the rows the
+// host's list has them at: the user marked the records, whatever rows the grid counted for them (a window paged in from a list the host had
+// changed counts the change once more when the host tells of it). A record met twice keeps the
+// row the map gives it.
+void CQorSheet::vMarksOntoRecords(const std::vector<std::pair<long, long>>& marked, const CRowMap& map,
+                                  std::map<long, long>& listRows)
+{
+    std::set<long> targets;
+    for (const auto& record : marked)
+        if (listRows[record.second] > 0)
+            targets.insert(listRows[record.second]);
+    for (const auto& record : marked) {
+        long from = map.lNewRow(record.first), to = listRows[record.second];
+        if (to > 0 && from > 0 && from != to && targets.count(from) == 0)
+            m_bound.outside.Set(from, from, false);
+    }
+    for (long row : targets)
+        m_bound.outside.Set(row, row, true);
 }
 
 // After a walk through the list: the window starts at offset (as far as the list's end allows)

@@ -21,13 +21,15 @@ long CQorSheet::lFillRows(long first, long last)
     long filled = m_pfnFill(this, first, last);
     m_bound.vRowsFilled(first, std::min(filled, last), m_lWindowOffset);
     vRestoreWaitingValue(first, std::min(filled, last));
+    vAimNotice();
     m_bRedraw = redraw;
     return filled;
 }
 
 // An open editor closes first, while the rows still follow the list they showed: in paging mode
 // its value then waits for its notice (vKeepWaitingValue), and goes into its record's row of the
-// list the grid starts over, the notice naming that row, where the window holds the record.
+// list the grid starts over; the notice names that row where the window holds the record, else
+// the record by its row value.
 void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
 {
     vCloseEdit();
@@ -67,7 +69,7 @@ void CQorSheet::vSetCallbackMode(SS_FILLPROC pfnFill, long total)
             if (filled < n)
                 vTakeShortTotal(std::max(filled, 0L));
         }
-        vNoticeOnWaitingRecord();
+        vAimNotice();
     }
     if (m_hWnd)
         Invalidate();
@@ -179,6 +181,7 @@ bool CQorSheet::bRowInStep(long row)
         return true;
     bool inStep = lFillRows(row, row) >= row && m_rowData[pos].lUserData == record;
     m_rowData[pos].lUserData = record;
+    vAimNotice();
     return inStep;
 }
 
@@ -373,7 +376,7 @@ long CQorSheet::lLastFilledPos() const
 // of its end puts its mark aside. Above the window the window moves down with its rows.
 // The window may have paged in rows from the host's list after the host put the row in and before
 // it told the grid: they already count the row, and moved down once more. Then the window's rows
-// are read again (what is bound to rows stays with the rows the grid counts).
+// are read again, and what the user gave the records goes with them to the rows that show them.
 void CQorSheet::vInsertListRow(long row)
 {
     if (!m_bPaging) {
@@ -402,7 +405,16 @@ void CQorSheet::vInsertListRow(long row)
     }
     if (!bWindowInStepAfter(row)) {
         m_bListOutOfStep = false;
-        lFillRows(lListRow(m_lFrozenRows + 1), lListRow(m_lMaxRow));
+        vRereadRows(m_lFrozenRows + 1, m_lMaxRow);
+        // What the user gave records outside the window may have left it while the window showed
+        // the changed list, at the rows that list has them at: the host's list places them.
+        if (bRecordsOutside())
+            lRebindToList(0);
+    } else if (bRecordsBoundOutside(row + 1)) {
+        // The window may have paged in the changed list, the user acted there and the window
+        // paged on, before the host told of the insert: what is kept outside the window after the
+        // row then already counted it. The host's list places it.
+        lRebindToList(0);
     }
 }
 

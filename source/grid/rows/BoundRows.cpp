@@ -44,7 +44,7 @@ void CBoundRows::vFollow(const CRowMove& move, bool listTotal)
         lEdit = move.lNewRow(lEdit);
     if (notice.lRow > 0)
         notice.lRow = move.lNewRow(notice.lRow);
-    waiting.bWaiting = waiting.bWaiting && notice.lRow > 0;
+    vWaitingAt(move.lNewRow(waiting.lRow));
     vRecordsFollow(move);
     if (move.kind == CRowMove::kInsert)
         outside.Insert(move.first, move.count);
@@ -102,7 +102,8 @@ void CBoundRows::vRemap(const CRowMap& map)
         lEdit = map.lNewRow(lEdit);
     if (notice.lRow > 0)
         notice.lRow = map.lNewRow(notice.lRow);
-    waiting.bWaiting = waiting.bWaiting && notice.lRow > 0;
+    if (waiting.lRecord == 0)
+        vWaitingAt(notice.lRow);
     std::vector<std::pair<long, long>> ranges = outside.Ranges();
     outside.Clear();
     for (const auto& range : ranges)
@@ -114,9 +115,23 @@ void CBoundRows::vRemap(const CRowMap& map)
         }
 }
 
+void CBoundRows::vWaitingAt(long row)
+{
+    if (!waiting.bWaiting)
+        return;
+    if (row > 0) {
+        waiting.lRow = row;
+        return;
+    }
+    waiting.bWaiting = false;
+    waiting.bLost = true;
+    notice.lRow = notice.lKeys = 0;
+}
+
 void CBoundRows::vForgetOutside()
 {
     outside.Clear();
     records.clear();
+    pinned.clear();
     lCursorRecordRow = 0;
 }

@@ -10,6 +10,7 @@
 // row values those rows showed when they left the window are kept with them (records), and a
 // host's list that changed behind the grid's back is mapped onto the rows by vRemap.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "qvtool_export.h"
@@ -39,10 +40,13 @@ struct QVTOOL_API CRowMove {
 
 // The value the last editor closed with while its posted change notice waits for the host: a
 // paging window that lets the row go before the notice arrives has the host fill it anew, and
-// the value goes back over what the host filled.
+// the value goes back over what the host filled. It belongs to its record (its row value): the
+// row is only where the grid last knew the record.
 struct CWaitingValue {
     bool bWaiting = false;
+    bool bLost = false;         // the record went from the list before the notice arrived
     long lRecord = 0;           // the row value of the edited row (0: the rows carry none)
+    long lRow = 0;              // the record's row as the grid counts its list
     QGS_CELLDATA cell = {};     // the cell's format and value
     std::string text;           // a text cell's text
 };
@@ -69,14 +73,21 @@ public:
     // The host's list changed without telling the grid: everything moves onto the rows the map
     // gives; what was bound to a gone row goes (the cursor and the anchor to the row after it).
     void vRemap(const CRowMap& map);
-    // No row outside the window is marked or known any more, nor the cursor's record.
+    // No row outside the window is marked or known any more, nor the cursor's record, nor a
+    // record marked where the window showed it.
     void vForgetOutside();
+    // The waiting value's record is at the row now (0: it went from the list, and so does the
+    // value; the notice then names nothing).
+    void vWaitingAt(long row);
     // The cursor goes onto the row, which shows the record with the row value (0: none).
     void vCursorOnto(long row, long record)
     {
         lCursor = lCursorRecordRow = row;
         lCursorRecord = record;
     }
+    // Whether the row outside a paging window is marked, or the cursor, the anchor, the editor or
+    // the notice is on it.
+    bool bHeldOutside(long row) const { return outside.Has(row) || bBound(row); }
     // The row value of the record the cursor went onto, while the cursor stays with it (0: none).
     long lCursorRecordNow() const { return lCursorRecordRow == lCursor ? lCursorRecord : 0; }
     // Columns moved: the column the notice names follows its column (0 for a deleted one).
@@ -95,6 +106,10 @@ public:
     SS_CELLNOTIFY notice = {};      // what WM_SS_CELLCHANGE of an editor points to
     CRowMarks outside;              // marks of rows a paging window does not hold
     std::map<long, long> records;   // row values of bound rows a paging window does not show
+    // Row values of the records the user marked where the window showed them: their marks belong
+    // to the records. A mark given to a row the window did not hold (a Shift range) belongs to the
+    // row as the grid counts the list.
+    std::set<long> pinned;
     CWaitingValue waiting;          // the value behind the posted notice
     static constexpr long kUnknownTotal = 1000000000;
     long lTotal = 0;                // rows of a paged list (kUnknownTotal while not known)

@@ -238,10 +238,9 @@ LRESULT CQorSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ::SendMessageA(hParent, WM_COMMAND, wParam, lParam);
     }
     LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-    // The grid's own copy of an editor's posted notice comes after the host's: the value no
-    // longer waits.
+    // The grid's own copy of an editor's posted notice comes after the host's.
     if (message == WM_SS_CELLCHANGE && lParam == (LPARAM)&m_bound.notice)
-        m_bound.waiting.bWaiting = false;
+        vNoticeArrived();
     return result;
 }
 

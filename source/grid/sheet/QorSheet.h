@@ -33,6 +33,8 @@
 
 class CQvRoundCorner;
 class CFilterTable;
+struct FilterValue;
+struct FilterKeptCell;
 class CFilterEditBox;
 class CFilterEditComboBox;
 class CFilterButton;
@@ -413,6 +415,9 @@ public:
     void vClipIn(long col1, long row1, long col2, long row2, CString text);
     // The block's texts as CF_TEXT on the clipboard; 0 on a clipboard or memory failure.
     short bCopyToClipboard(long col1, long row1, long col2, long row2, char separator);
+    // The selection the user sees (what Ctrl+C copies): the shown cells of the cursor's block, or
+    // of the marked rows or columns, with TAB between cells; 0 on a clipboard or memory failure.
+    short bCopySelection();
     // Rebuilds the rows from..from + order.size() - 1 (window positions) so that row from + i
     // holds the cells and the record row order[i] held.
     void vReorderRows(long from, const std::vector<long>& order);
@@ -986,6 +991,10 @@ protected:
     // records. Returns the row carrying value in the host's list, 0 when none does
     // (grid/paging/SheetListRebind.cpp).
     long lRebindToList(long value);
+    static long lKnownRecord(const std::vector<std::pair<long, long>>& known, long row);
+    bool bRowMarked(long row) const;
+    void vMarksOntoRecords(const std::vector<std::pair<long, long>>& marked, const CRowMap& map,
+                           std::map<long, long>& listRows);
     // The rows whose records the grid knows, with their row values, in ascending order.
     std::vector<std::pair<long, long>> KnownRecords() const;
     // Pages through the host's whole list: sets the row of each record asked for in rows (-1 for
@@ -1019,6 +1028,8 @@ protected:
     // A block's columns and rows: wildcards resolved, single rows kept absolute.
     Range BlockCols(long col1, long col2) const;
     Range BlockRows(long row1, long row2) const;
+    CString BlockText(const std::vector<long>& cols, const std::vector<long>& rows, char separator);
+    short bTextToClipboard(const CString& text);
     // Window position of the row whose user value is value, searched from last up to first; 0 none.
     std::vector<long> PlacedRows(const CString& text, long last) const;
 
@@ -1032,6 +1043,8 @@ protected:
     void vFilterBarFollowSize();
     bool bHistoryListShown() const;
     void ResizeFilterColumns();
+    // The grid column of filter cell 1, 2, ... (the column its filter column came from).
+    long lFilterCellCol(int cell) const;
     bool bAdvancedFilter() const;
     CString strSearchText() const;
     std::vector<QvFilter::FilterCellInput> FilterCellInputs() const;
@@ -1045,7 +1058,10 @@ protected:
     void vMirrorField(const CString& name, const CString& title, const CString& type);
     void vMirrorCell(long tableRow, size_t field, long row);
     const char* pszMirrorValue(long col, long row, int type, CString& text, double& number);
+    void vKeepCells(long tableRow, long row);
     void vFillFromMirror(long row, long tableRow);
+    void vFillMirrorCell(long col, long row, int type, const FilterValue& value);
+    void vRestoreKeptCell(long col, long row, const FilterKeptCell& kept);
     // Export state (grid/export).
     Excel::Application m_excelApp;
     Excel::Worksheet m_excelSheet;
@@ -1068,6 +1084,7 @@ protected:
     long lFirstExportRow();
     bool bColumnFormat(long col, QGS_CELLFORMAT& format);
     _variant_t ExcelValue(long col, long row);
+    CString strLastExportLetters();
     _variant_t XmlValue(long col, long row, short type, const wchar_t*& elementType);
     void vReleaseExcel();
 
@@ -1107,8 +1124,20 @@ protected:
     // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
     void vKeepWaitingValue();
     void vRestoreWaitingValue(long first, long last);
-    void vNoticeOnWaitingRecord();
-    long lWaitingRow(long first, long last) const;
+    // The window's rows first..last (positions) read again; what the user gave the records the
+    // window showed goes to the rows that show them now (grid/paging/SheetRecordPlaces.cpp).
+    void vRereadRows(long first, long last);
+    void vPinMark(long pos);
+    bool bRecordsOutside() const;
+    bool bRecordsBoundOutside(long from) const;
+    void vPlaceOnRecords(const std::vector<long>& before, const std::vector<long>& owners);
+    std::vector<long> PlacesNow(const std::vector<long>& before) const;
+    void vMarkLeftWindow(long index, const std::vector<long>& places, long record);
+    void vAimNotice();
+    void vNoticeArrived();
+    void vTellValueLost();
+    long lWaitingRow() const;
+    long lShownRowNear(long record, long row) const;
 
     DECLARE_MESSAGE_MAP()
 };

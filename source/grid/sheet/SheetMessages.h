@@ -6,6 +6,12 @@
 #define WM_SS_LCLICKED 0x627          // sent, lParam SS_CELLNOTIFY*
 #define WM_SS_RCLICKED 0x628          // sent, SS_CELLNOTIFY*
 #define WM_SS_DBLCLICKED 0x629        // sent, SS_CELLNOTIFY*
+// An editor's change notice in paging mode names the record's row while the window shows the
+// record (lKeys 0). A record the window does not show is named by its row value in lKeys, lRow
+// being the row the grid counts it at: a host whose list has another record there (it changed
+// its list and has not told the grid yet, or loaded it again) finds the record by its row value.
+// One whose record went from the list names neither (lRow and lKeys 0), and the user is told
+// that the value was not saved.
 #define WM_SS_CELLCHANGE 0x62A        // sent, SS_CELLNOTIFY*
 #define WM_SS_HSCROLL 0x62B           // posted, new base column
 #define WM_SS_VSCROLL 0x62C           // posted, new base row (absolute)

@@ -212,6 +212,8 @@ protected:
     void vDeleteCriteria();
     // The value of a record for the workbook (excel) or the XML document, with its XML type.
     _variant_t ExportValue(const VARSHEET_COLDEF& def, const char* buffer, bool excel, const wchar_t*& xmlType);
+    // The same for grid column col of a record; false where the record has no value there.
+    bool bExportValue(long col, void* data, long size, bool excel, _variant_t& value, const wchar_t*& xmlType);
 
     VARSHEET_COLDEF* m_pColDef;
     short m_nColDef;

@@ -1,5 +1,7 @@
 // CVarSheet: one record as a row of the workbook (after InitExcel) or as a Row of the XML
-// document (after InitXML), in the visible columns' order.
+// document (after InitXML): the columns the grid shows, in their order, as the titles and the
+// field list have them (a column the user closed to no width or the host hid is left out; the
+// row-header column, where it is shown, gets an empty value).
 #include "grid/varsheet/VarSheet.h"
 #include "grid/export/ExcelDriver.h"
 #include "grid/export/ExportXml.h"
@@ -60,26 +62,21 @@ short CVarSheet::FillExcelRow(long n, void* data, long size)
 {
     if (m_excelSheet.m_lpDispatch == NULL)
         return 1;
-    long count = (long)m_ColList.GetSize();
-    if (count == 0)
+    std::vector<long> cols = ExportCols();
+    if (cols.empty())
         return 0;
     try {
-        CVariantArray values(count);
-        char buffer[kVarBufferSize];
-        for (long p = 0; p < count; ++p) {
-            long k = m_ColList[p];
-            const VARSHEET_COLDEF* def = pDef(k);
-            memset(buffer, 0, sizeof buffer);
-            if (def == NULL || GetVar(data, size, buffer, k) != 0)
-                continue;
-            buffer[kVarBufferSize - 1] = 0;
+        CVariantArray values((long)cols.size());
+        for (size_t p = 0; p < cols.size(); ++p) {
             const wchar_t* type = NULL;
-            values.Put(p, 0, ExportValue(*def, buffer, true, type));
+            _variant_t value;
+            if (bExportValue(cols[p], data, size, true, value, type))
+                values.Put((long)p, 0, value);
         }
         CString cell;
         cell.Format("A%ld", n + m_lHeaderRow);
         Excel::Range start(m_excelSheet.GetRange(cell));
-        Excel::Range target(start.GetResize(1, count));
+        Excel::Range target(start.GetResize(1, (long)cols.size()));
         target.SetValue(values.Value());
     } catch (CException* e) {
         e->ReportError();
@@ -100,24 +97,32 @@ short CVarSheet::FillXMLRow(long, void* data, long size)
         if (!rows)
             rows = ExportXml::AppendElement(m_xmlDoc, m_xmlRoot, "Rows", NULL);
         IXMLDOMElementPtr line = ExportXml::AppendElement(m_xmlDoc, rows, "Row", NULL);
-        char buffer[kVarBufferSize];
-        for (long p = 0; p < (long)m_ColList.GetSize(); ++p) {
-            long k = m_ColList[p];
-            const VARSHEET_COLDEF* def = pDef(k);
-            if (def == NULL)
-                continue;
+        for (long col : ExportCols()) {
             const wchar_t* type = L"string";
             _variant_t value(L"");
-            memset(buffer, 0, sizeof buffer);
-            if (GetVar(data, size, buffer, k) == 0) {
-                buffer[kVarBufferSize - 1] = 0;
-                value = ExportValue(*def, buffer, false, type);
-            }
-            ExportXml::AppendValue(m_xmlDoc, line, ExportXml::ColName(p + 1), type, value);
+            bExportValue(col, data, size, false, value, type);
+            ExportXml::AppendValue(m_xmlDoc, line, ExportXml::ColName(col), type, value);
         }
     } catch (const _com_error& error) {
         AfxMessageBox(error.ErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         return 1;
     }
     return 0;
+}
+
+// The record's value for grid column col (1 onwards: its visible definition); false where
+// there is none (the row-header column, a definition the table lacks, GetVar declining).
+bool CVarSheet::bExportValue(long col, void* data, long size, bool excel, _variant_t& value, const wchar_t*& xmlType)
+{
+    if (col < 1 || col > (long)m_ColList.GetSize())
+        return false;
+    long k = m_ColList[col - 1];
+    const VARSHEET_COLDEF* def = pDef(k);
+    char buffer[kVarBufferSize];
+    memset(buffer, 0, sizeof buffer);
+    if (def == NULL || GetVar(data, size, buffer, k) != 0)
+        return false;
+    buffer[kVarBufferSize - 1] = 0;
+    value = ExportValue(*def, buffer, excel, xmlType);
+    return true;
 }

@@ -126,15 +126,19 @@ void CVarSheet::QuickFind(const char* text)
     SetTimer(kQuickFindTimer, kQuickFindDelay, NULL);
 
     int type = (int)def->lType;
+    long offset = lGetWindowOffset();
     long row = lQuickFindRow(column, type);
     if (row == 0 && !IsTextType(type))
-        row = lGetMaxRow();
+        row = lLastRow();
+    if (row == 0 && bIsPaging())
+        vPageWindowTo(offset);
     if (row != 0 && row != lGetCursorRow())
         vSetCurSel(row, 0);
 }
 
 // The first row of the column that the typed text finds; 0 when none or when the current
-// row's text or date already equals it.
+// row's text or date already equals it. A paging sheet searches the host's whole list (one of
+// unknown length up to where the host's rows end).
 long CVarSheet::lQuickFindRow(long column, int type)
 {
     const CString& typed = m_strQuickFind;
@@ -143,7 +147,7 @@ long CVarSheet::lQuickFindRow(long column, int type)
     if (IsTextType(type) || type == VS_TYPE_DATE) {
         CString current;
         long row = lGetCursorRow();
-        if (row >= 1 && row <= lGetMaxRow() && bGetCellText(column, row, current) && current.CompareNoCase(typed) == 0)
+        if (row >= 1 && row <= lLastRow() && bGetCellText(column, row, current) && current.CompareNoCase(typed) == 0)
             return 0;
     }
     long wantedLong = atol(typed);
@@ -152,7 +156,10 @@ long CVarSheet::lQuickFindRow(long column, int type)
     tagDATEFORMAT format = {0, '.', QV_DATE_DMY, 0};
     if (type == VS_TYPE_DATE && !wantedDate.DateFromString(typed, &format, 99, 2049))
         return 0;
-    for (long row = 1; row <= lGetMaxRow(); ++row) {
+    for (long row = 1; row <= lLastRow() || (bIsPaging() && !bIsTotalKnown()); ++row) {
+        lCalcIndex(0, row);
+        if (row > lLastRow())
+            break;
         switch (type) {
         case VS_TYPE_TEXT:
         case VS_TYPE_TEXT2: {

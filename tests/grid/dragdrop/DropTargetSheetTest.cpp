@@ -218,6 +218,21 @@ TEST_F(DropSheetTest, LeavingRemovesTheDragSelection)
     EXPECT_TRUE(Selected().empty());
 }
 
+// A second drag over the row a first drag was dropped on shows that row as its drop row again,
+// also after the user's own selection took the mark away meanwhile.
+TEST_F(DropSheetTest, ASecondDragShowsItsRowAgain)
+{
+    Enter(Over(3));
+    EXPECT_EQ((DWORD)DROPEFFECT_LINK, Drop(Over(3)));
+    EXPECT_EQ(std::vector<long>{3}, Selected());
+    sheet.vSetSel(3, 0);
+    sheet.vSetSel(6, 1);
+    EXPECT_EQ((DWORD)DROPEFFECT_LINK, Enter(Over(3)));
+    EXPECT_EQ(std::vector<long>{3}, Selected());
+    EXPECT_EQ((DWORD)DROPEFFECT_LINK, Over(Over(3), DROPEFFECT_LINK));
+    EXPECT_EQ(std::vector<long>{3}, Selected());
+}
+
 TEST_F(DropSheetTest, DataWithoutTextIsNeverAccepted)
 {
     COleDataSource unicode;

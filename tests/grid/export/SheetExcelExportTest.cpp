@@ -169,6 +169,48 @@ TEST_F(ExportTest, ExcelSortByAColumnMarksItsTitle)
     EXPECT_EQ("3,1=String:Meier", cells[6]);
 }
 
+// With the row-header column shown the workbook has a column more than the grid has data
+// columns: the sort takes every exported column, so each row's values stay together.
+TEST_F(ExportTest, ExcelSortKeepsEveryExportedColumnWithItsRow)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    sheet.vShowCol(0, 1);
+    sheet.vSetColWidthInPixels(0, 30);
+    sheet.vSetStringFormat(0, -2, 4, SS_ALIGN_LEFT);
+    sheet.vSetStringData(0, 1, "M");
+    sheet.vSetStringData(0, 2, "H");
+    ASSERT_EQ(0, sheet.InitExcel(NULL));
+    ASSERT_EQ(0, sheet.SetExcelRows());
+    EXPECT_EQ(1, sheet.SortExcelRows(2));   // by the names
+    sheet.ExitExcel();
+    std::vector<std::string> log = CallLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(),
+                                   "Range(A:D).Sort(Range(B2), 1, <omitted>, <omitted>, <omitted>, <omitted>, "
+                                   "<omitted>, 1, 1, False, 1, 1)"));
+    std::vector<std::string> expected = {
+        "1,2=String:Name", "1,3=String:Konto",  "1,4=String:Betrag",  "2,1=String:H",     "2,2=String:Huber",
+        "2,3=String:<div>", "2,4=Number:-7.25", "3,1=String:M",       "3,2=String:Meier", "3,3=Number:4711",
+        "3,4=Number:1234.5"};
+    EXPECT_EQ(expected, WorkbookCells());
+}
+
+// Ctrl+F6 in the grid exports it to Excel without a title.
+TEST_F(ExportTest, CtrlF6ExportsTheGrid)
+{
+    CQorSheet sheet;
+    FillSample(sheet);
+    ::SetFocus(sheet.GetSafeHwnd());
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_KEYDOWN, VK_CONTROL, 0);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_KEYDOWN, VK_F6, 0);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_KEYUP, VK_F6, 0);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_KEYUP, VK_CONTROL, 0);
+    std::vector<std::string> expected = {"1,1=String:Name", "1,2=String:Konto", "1,3=String:Betrag",
+                                         "2,1=String:Meier", "2,2=Number:4711",  "2,3=Number:1234.5",
+                                         "3,1=String:Huber", "3,2=String:<div>", "3,3=Number:-7.25"};
+    EXPECT_EQ(expected, WorkbookCells());
+}
+
 TEST_F(ExportTest, ExcelSortWithAutoFitLeavesTheSheetUnsorted)
 {
     CQorSheet sheet;

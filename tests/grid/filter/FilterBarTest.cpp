@@ -327,14 +327,23 @@ TEST_F(FilterBar, TabWalksTheEnabledFilterCells)
     EXPECT_EQ(sheet.pGetFilterCell(1)->OperatorCombo()->GetSafeHwnd(), ::GetFocus());   // after the last: the first
 }
 
-TEST_F(FilterBar, ConditionsForAPagingHost)
+namespace {
+QORSHEET_COLMAP s_fields[] = {{"KD_NAME"}, {"KD_NR"}, {"BETRAG"}, {"DATUM"}, {"ERLEDIGT"}};
+
+// The host's field of each column, as a paging host names them.
+void MapTheHostsFields(CQorSheet& sheet)
 {
-    QORSHEET_COLMAP map[] = {{"KD_NAME"}, {"KD_NR"}, {"BETRAG"}, {"DATUM"}, {"ERLEDIGT"}};
     CWordArray index;
     for (WORD i = 0; i < 5; ++i)
         index.Add(i);
-    sheet.vSetColMap(map);
+    sheet.vSetColMap(s_fields);
     sheet.vSetColIndex(&index);
+}
+}
+
+TEST_F(FilterBar, ConditionsForAPagingHost)
+{
+    MapTheHostsFields(sheet);
     CStringArray conditions;
     ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "x' OR '1'='1");
     EXPECT_TRUE(sheet.GetFilterConditions(conditions));
@@ -365,4 +374,117 @@ TEST_F(FilterBar, PagingHandsTheSearchToTheHost)
     ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), "meier");
     sheet.OnSearchBttnClk();
     EXPECT_EQ(1u, Pumped(WM_SS_SEARCHREQUEST).size());
+}
+
+namespace {
+// The texts of a row's cells from the row-header column to the last, with "|" between them.
+std::string RowTexts(CQorSheet& sheet, long row)
+{
+    std::string out;
+    for (long col = 0; col <= sheet.lGetMaxCol(); ++col) {
+        CString text;
+        sheet.bGetCellText(col, row, text);
+        out += (col ? "|" : "") + std::string((LPCTSTR)text);
+    }
+    return out;
+}
+
+// How the grid stands when the host copies it into the mirror.
+struct RefillCase {
+    const char* name;
+    void (*arrange)(CQorSheet& sheet);
+    const char* row1;   // the first row after searching "schulz", columns 0 to 5
+};
+
+const RefillCase kRefillCases[] = {
+    // Nummer hidden: shown are Schulz, 100,00, 15.03.09, nein, and Nummer keeps Schulz's 250.
+    {"HiddenColumn", [](CQorSheet& sheet) { sheet.vShowCol(2, 0); }, "|Schulz|250|100,00|15.03.09|nein"},
+    // Nummer closed to no width, as a drag of its border onto Name's leaves it.
+    {"ClosedColumn", [](CQorSheet& sheet) { sheet.vSetColWidthInPixels(2, 0); }, "|Schulz|250|100,00|15.03.09|nein"},
+    // The row-header column shown with the rows' own texts.
+    {"RowHeaderShown",
+     [](CQorSheet& sheet) {
+         sheet.vSetColWidthInPixels(0, 30);
+         sheet.vSetStringFormat(0, -2, 8, SS_ALIGN_LEFT);
+         for (long row = 1; row <= sheet.lGetMaxRow(); ++row)
+             sheet.vSetStringData(0, row, CString("Z") + (char)('0' + row));
+     },
+     "Z3|Schulz|250|100,00|15.03.09|nein"},
+    // A filtered view: the first row (Meier) hidden; the booking found is shown where it lands.
+    {"FirstRowHidden", [](CQorSheet& sheet) { sheet.vShowRow(1, 0); }, "|Schulz|250|100,00|15.03.09|nein"},
+    // The check cell's third state comes back as such.
+    {"CheckUndefined", [](CQorSheet& sheet) { sheet.vSetCheckData(5, 3, 2); }, "|Schulz|250|100,00|15.03.09|undef."},
+};
+
+class FilterRefill : public FilterBar, public ::testing::WithParamInterface<RefillCase> {};
+}
+
+// The search box's search refills the grid: every value of the booking found stands in the
+// column it came from, also where a column is hidden, closed or the row-header column shown;
+// the row is shown and all columns hold the booking's values.
+TEST_P(FilterRefill, SearchPutsEveryValueBackInItsColumn)
+{
+    const RefillCase& c = GetParam();
+    c.arrange(sheet);
+    sheet.CreateFilterXml("Buchungen");
+    sheet.CreateAdvFilter();
+    Search("schulz");
+    ASSERT_EQ(1, sheet.lGetMaxRow());
+    EXPECT_EQ(c.row1, RowTexts(sheet, 1));
+    EXPECT_TRUE(sheet.bIsRowShown(1));
+    EXPECT_GT(sheet.iGetRowHeightInPixels(1), 0);
+    EXPECT_EQ(20, sheet.lGetRowUserData(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arranged, FilterRefill, ::testing::ValuesIn(kRefillCases),
+                         [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
+
+// A booking of two rows found again after a first search: the second search reads the mirror,
+// not the refilled rows, and the hidden column's values follow their rows.
+TEST_F(FilterBar, SecondSearchRefillsFromTheMirrorWithHiddenValues)
+{
+    sheet.vShowCol(2, 0);
+    sheet.CreateFilterXml("Buchungen");
+    sheet.CreateAdvFilter();
+    Search("schulz");
+    Search("zusatz");
+    ASSERT_EQ(2, sheet.lGetMaxRow());
+    EXPECT_EQ("|Meier|100|12,50|31.01.09|ja", RowTexts(sheet, 1));
+    EXPECT_EQ("|Meier Zusatz|5|3,00|01.02.09|nein", RowTexts(sheet, 2));
+}
+
+// Each filter cell stands under the grid column its filter column came from.
+TEST_F(FilterBar, FilterCellsStandUnderTheirColumns)
+{
+    sheet.vShowCol(2, 0);
+    sheet.vSetColWidthInPixels(0, 30);
+    sheet.CreateFilterXml("Buchungen");
+    sheet.CreateAdvFilter();
+    HWND panel = sheet.pGetFilterPanel()->GetSafeHwnd();
+    const long cols[] = {0, 1, 3, 4, 5};   // the mirror's columns, Nummer hidden
+    for (int cell = 1; cell <= 5; ++cell) {
+        long col = cols[cell - 1];
+        int left = 0;
+        for (long before = 0; before < col; ++before)
+            left += sheet.iGetColWidthInPixels(before);
+        CRect rect = RectIn(sheet.pGetFilterCell(cell)->GetSafeHwnd(), panel);
+        EXPECT_EQ(left, rect.left) << col;
+        EXPECT_EQ(sheet.iGetColWidthInPixels(col), rect.Width()) << col;
+    }
+    EXPECT_EQ(nullptr, sheet.pGetFilterCell(6));
+}
+
+// A paging host gets the condition of a filter cell on the column the cell stands under.
+TEST_F(FilterBar, PagingConditionsBelongToTheCellsColumns)
+{
+    MapTheHostsFields(sheet);
+    sheet.vShowCol(2, 0);
+    sheet.CreateFilterXml("Buchungen");
+    sheet.CreateAdvFilter();
+    sheet.SetFilterMode(FILTER_ADVANCED);
+    sheet.pGetFilterCell(2)->SetFilter(">=", "100");   // the cell labelled "Betrag"
+    CStringArray conditions;
+    EXPECT_TRUE(sheet.GetFilterConditions(conditions));
+    ASSERT_EQ(1, conditions.GetSize());
+    EXPECT_STREQ("BETRAG >= 100.00", conditions[0]);
 }

@@ -312,8 +312,8 @@ const PasteCase kPasteCases[] = {
     {"DateDayMonthYear", "24.12.2026", "", "24.12.2026"},
     {"ListByLabelText", "Zwei", "Eins", "Zwei"},
     {"ListUnknownTextLeavesCell", "Vier", "Eins", "Eins"},
-    // Too short to hold dd.mm.yyyy, or an impossible date: the cell keeps its value.
-    {"DateTooShortLeavesCell", "24.1", "01.02.2026", "01.02.2026"},
+    // A date the editor would not take either: the cell keeps its value.
+    {"DateOtherSeparatorLeavesCell", "24/12/2026", "01.02.2026", "01.02.2026"},
     {"DateImpossibleLeavesCell", "45.13.2026", "01.02.2026", "01.02.2026"},
     {"DateEmptyLeavesCell", "", "01.02.2026", "01.02.2026"},
     // What the type cannot hold leaves the cell as it was.
@@ -375,3 +375,31 @@ TEST_P(PasteCommand, CursorCellTakesTheClipboardByItsType)
 
 INSTANTIATE_TEST_SUITE_P(Paste, PasteCommand, ::testing::ValuesIn(kPasteCases),
                          [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+// A date copied in the grid's standard form (two-digit year) and pasted into the next row lands
+// in the year it showed, not in the year 24; a text without a year is read as the editor reads
+// it, in this year.
+TEST_F(HeaderClick, PastedDateIsReadAsTheEditorReadsIt)
+{
+    sheet.vSetCDateFormat(3, -2, 0, SS_ALIGN_LEFT);
+    sheet.vSetCDateData(3, 1, CDate(1, 3, 2024));
+    Test(9, 3);
+    Test(10, 1);
+    Test(11, 0);
+    ASSERT_EQ("01.03.24", ClipboardText());
+    Test(10, 2);
+    Test(14, 0);
+    CDate pasted;
+    ASSERT_TRUE(sheet.bGetCDateData(3, 2, pasted));
+    short century = (short)(CDate::AktDatum().m_uiJahr / 100 * 100);
+    EXPECT_EQ(1, pasted.m_bTag);
+    EXPECT_EQ(3, pasted.m_bMonat);
+    EXPECT_EQ(century + 24, pasted.m_uiJahr);
+
+    SetClipboardText("24.1\r\n");
+    Test(14, 0);
+    ASSERT_TRUE(sheet.bGetCDateData(3, 2, pasted));
+    EXPECT_EQ(24, pasted.m_bTag);
+    EXPECT_EQ(1, pasted.m_bMonat);
+    EXPECT_EQ(CDate::AktDatum().m_uiJahr, pasted.m_uiJahr);
+}

@@ -112,4 +112,57 @@ TEST_F(SheetClip, FailsWhileAnotherWindowHoldsTheClipboard)
     ASSERT_TRUE(::OpenClipboard(NULL));
     ::CloseClipboard();
 }
+
+// Ctrl with C, Insert or the numeric pad's 7 as the user types it.
+void CopyKey(HWND grid, UINT key)
+{
+    ::SendMessageA(grid, WM_KEYDOWN, VK_CONTROL, 0);
+    ::SendMessageA(grid, WM_KEYDOWN, key, 0);
+    ::SendMessageA(grid, WM_KEYUP, key, 0);
+    ::SendMessageA(grid, WM_KEYUP, VK_CONTROL, 0);
+}
+
+class SelectionCopy : public SheetClip {
+protected:
+    void SetUp() override
+    {
+        SheetClip::SetUp();
+        const char* texts[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+        for (long row = 1; row <= 3; ++row)
+            for (long col = 1; col <= 3; ++col)
+                sheet.vSetStringData(col, row, texts[(row - 1) * 3 + col - 1]);
+        sheet.vSetStringData(0, 2, "Kopf");
+    }
+};
+
+// The selection as the user sees it goes to the clipboard: a hidden column and a row closed to
+// no height are left out, the row-header column too.
+TEST_F(SelectionCopy, CtrlCCopiesTheCellsShownInTheSelection)
+{
+    sheet.vShowCol(2, 0);
+    sheet.vSetRowHeightInPixels(2, 0);
+    sheet.vMoveCursor(1, 1, 2, 2, 1);
+    for (UINT key : {(UINT)'C', (UINT)VK_INSERT, (UINT)VK_NUMPAD7}) {
+        ASSERT_TRUE(::OpenClipboard(NULL));
+        ::EmptyClipboard();
+        ::CloseClipboard();
+        CopyKey(sheet.GetSafeHwnd(), key);
+        EXPECT_EQ(std::string("a\tc\ng\ti\0", 8), ClipboardBytes()) << key;
+    }
+}
+
+// In row mode the marked rows go with every column shown; without a mark the cursor's row.
+TEST_F(SelectionCopy, CtrlCInRowModeCopiesTheMarkedRows)
+{
+    sheet.vSetClickSelect(3);
+    sheet.vShowCol(3, 0);
+    sheet.vMoveCursor(1, 2, 0, 0, 1);
+    CopyKey(sheet.GetSafeHwnd(), 'C');
+    EXPECT_EQ(std::string("d\te\0", 4), ClipboardBytes());
+    sheet.vSetSel(SS_ALLDATA, 0);
+    sheet.vSetSel(1, 1);
+    sheet.vSetSel(3, 1);
+    CopyKey(sheet.GetSafeHwnd(), 'C');
+    EXPECT_EQ(std::string("a\tb\ng\th\0", 8), ClipboardBytes());
+}
 }

@@ -13,6 +13,14 @@ struct Host {
 };
 Host g_host;
 
+long RowOfValue(long value)
+{
+    for (size_t i = 0; i < g_host.list.size(); ++i)
+        if (g_host.list[i].value == value)
+            return (long)i + 1;
+    return 0;
+}
+
 long FillFromHost(CQorSheet*, long first, long last)
 {
     long end = std::min(last, (long)g_host.list.size());
@@ -30,10 +38,20 @@ LRESULT CHostListSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SS_CELLCHANGE && lParam) {
         const SS_CELLNOTIFY& notice = *reinterpret_cast<const SS_CELLNOTIFY*>(lParam);
-        if (notice.lCol == g_host.nameCol && notice.lRow >= 1 && notice.lRow <= (long)g_host.list.size()) {
+        // The notice names the row the sheet shows the record at, the host saves into the record
+        // of that row value (its list may have another record at the row: it changed its list
+        // and has not told the sheet yet). A record the sheet does not show is named by its row
+        // value too: the host reads the cell at the row its list has the record at.
+        long row = notice.lRow, value = notice.lKeys != 0 ? notice.lKeys : lGetRowUserData(row);
+        long saved = row >= 1 && row <= (long)g_host.list.size() && g_host.list[row - 1].value == value ? row
+                                                                                                      : RowOfValue(value);
+        long read = notice.lKeys != 0 ? saved : row;
+        if (value == 0)
+            saved = read = row;
+        if (notice.lCol == g_host.nameCol && read >= 1 && saved >= 1 && saved <= (long)g_host.list.size()) {
             CString text;
-            bGetCellText(notice.lCol, notice.lRow, text);
-            g_host.list[notice.lRow - 1].name = (const char*)text;
+            bGetCellText(notice.lCol, read, text);
+            g_host.list[saved - 1].name = (const char*)text;
         }
     }
     return CTestVarSheet::WindowProc(message, wParam, lParam);
@@ -83,10 +101,7 @@ std::vector<HostRecord>& PagingHostTest::List()
 
 long PagingHostTest::RowOf(long value) const
 {
-    for (size_t i = 0; i < g_host.list.size(); ++i)
-        if (g_host.list[i].value == value)
-            return (long)i + 1;
-    return 0;
+    return RowOfValue(value);
 }
 
 long PagingHostTest::Size() const
@@ -143,6 +158,13 @@ void PagingHostTest::TypeInto(long value, const std::string& text)
     ::SetFocus(sheet.m_hWnd);
     for (char ch : text)
         Key(ch >= 'a' && ch <= 'z' ? (UINT)(ch - 'a' + 'A') : (UINT)ch);
+}
+
+void PagingHostTest::MarkWithSpace(long value)
+{
+    sheet.SelectItemData(value, 0);
+    ::SetFocus(sheet.m_hWnd);
+    Key(VK_SPACE);
 }
 
 std::set<long> PagingHostTest::MarkedRecords()

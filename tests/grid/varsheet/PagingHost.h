@@ -2,7 +2,9 @@
 // The host of a paging configurable sheet with a list of its own: 1,000 records with the row
 // values 1001 to 2000, each with a name the host keeps ("Kunde 1001", ...). The host fills rows
 // from its list, and saves the name cell a change notice names, when the notice arrives, into the
-// record of that row (as a host saves what the user changed). The tests change the list first
+// record of that row (as a host saves what the user changed), by the row value the sheet shows
+// there; a record the sheet does not show is named by its row value, and the host reads the cell
+// at the row its list has the record at. The tests change the list first
 // and then tell the sheet, as hosts do; the list is the truth they check the sheet against.
 #include "VarSheetHost.h"
 #include <set>
@@ -53,6 +55,8 @@ protected:
     static void Key(UINT vk);
     // The cursor on the record's name cell, the focus on the sheet, and the text typed.
     void TypeInto(long value, const std::string& text);
+    // The record under the cursor, its mark toggled with the space bar.
+    void MarkWithSpace(long value);
     // The records whose rows are marked.
     std::set<long> MarkedRecords();
     // The record under the cursor (0: none).

@@ -3,6 +3,7 @@
 #include "VarSheetHost.h"
 #include "StandinRegistration.h"
 #include "TempDir.h"
+#include "XmlReader.h"
 #include <fstream>
 #include <memory>
 
@@ -139,4 +140,85 @@ TEST_F(VarSheetExportTest, RecordsBecomeRowsOfTheWorkbook)
         "Range(A5:G5).Value={;;5;;<div>;;}",
     };
     EXPECT_EQ(expected, values);
+}
+
+namespace {
+// The cells with a value of a SpreadsheetML workbook's first sheet, read back with the tests'
+// own reader: "row,column=value" (the row and column numbers of the file).
+std::vector<std::string> WorkbookCells(const std::string& path)
+{
+    std::vector<std::string> cells;
+    XmlElement book = ParseXmlFile(path);
+    const XmlElement* table = book.Child("Worksheet")->Child("Table");
+    for (const XmlElement* row : table->Children("Row"))
+        for (const XmlElement* cell : row->Children("Cell")) {
+            if (const XmlElement* data = cell->Child("Data"))
+                cells.push_back(row->Attribute("ss:Index") + "," + cell->Attribute("ss:Index") + "=" + data->text);
+        }
+    return cells;
+}
+
+// A saved XML export read back: the field names, then per row "name=value" of each element.
+std::vector<std::string> XmlFileRows(IXMLDOMDocument* doc, const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (FAILED(doc->save(_variant_t(path.c_str()))))
+        return {"<not saved>"};
+    XmlElement data = ParseXmlFile(path);
+    std::string fields;
+    for (const XmlElement* field : data.Child("Fields")->Children("Field"))
+        fields += (fields.empty() ? "" : "|") + field->Attribute("Name") + ":" + field->Attribute("Title");
+    lines.push_back(fields);
+    for (const XmlElement* row : data.Child("Rows")->Children("Row")) {
+        std::string line;
+        for (const XmlElement& cell : row->children)
+            line += (line.empty() ? "" : "|") + cell.name + "=" + cell.text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+} // namespace
+
+// Columns the grid does not show take no place in the exports: the quantity closed to no width
+// (a drag of its border onto the name's), and the row-header column where it is shown gets its
+// own place, so every value stands under its title in the workbook and in the document's field
+// list alike.
+TEST_F(VarSheetExportTest, ValuesStandUnderTheTitlesTheUserSaw)
+{
+    CWordArray list;
+    for (WORD k : {DEF_NAME, DEF_MENGE, DEF_BETRAG, DEF_KONTO})
+        list.Add(k);
+    sheet.SetCols(&list);
+    sheet.vSetColWidthInPixels(2, 0);
+    TempDir dir;
+    {
+        StandinLock lock("QvExcelStandinRegistry");
+        ASSERT_TRUE(lock.Held());
+        ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllRegisterServer"));
+        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", dir.File("mappe.xml").c_str());
+        ASSERT_EQ(0, sheet.InitExcel(NULL));
+        ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, 1, 0, 0, &m_records[0], sizeof(TestRecord), NULL));
+        sheet.ExitExcel();
+        sheet.vSetColWidthInPixels(0, 24);   // the row-header column shown
+        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", dir.File("mappe2.xml").c_str());
+        ASSERT_EQ(0, sheet.InitExcel(NULL));
+        ASSERT_EQ(0, sheet.FillExcelRow(1, &m_records[0], sizeof(TestRecord)));
+        sheet.ExitExcel();
+        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
+        EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
+    }
+    std::vector<std::string> closed = {"1,1=Name", "1,2=Betrag", "1,3=Konto", "2,1=M\xfcller", "2,2=100.5", "2,3=4711"};
+    EXPECT_EQ(closed, WorkbookCells(dir.File("mappe.xml")));
+    // The row-header column's title is empty (no text cell), and so is its value.
+    std::vector<std::string> withHeader = {"1,2=Name", "1,3=Betrag", "1,4=Konto", "2,2=M\xfcller", "2,3=100.5", "2,4=4711"};
+    EXPECT_EQ(withHeader, WorkbookCells(dir.File("mappe2.xml")));
+
+    sheet.vSetColWidthInPixels(0, 0);
+    ASSERT_EQ(0, sheet.InitXML(NULL));
+    ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetXML, 1, 0, 0, &m_records[0], sizeof(TestRecord), NULL));
+    IXMLDOMDocument* doc = sheet.GetXMLDoc();
+    ASSERT_TRUE(doc != NULL);
+    std::vector<std::string> xml = {"Col1:Name|Col3:Betrag|Col4:Konto", "Col1=M\xfcller|Col3=100.5|Col4=4711"};
+    EXPECT_EQ(xml, XmlFileRows(doc, dir.File("export.xml")));
+    doc->Release();
 }

@@ -9,13 +9,6 @@
 namespace {
 class HostList : public PagingHostTest {
 protected:
-    // The record under the cursor, its mark toggled with the space bar.
-    void MarkWithSpace(long value)
-    {
-        sheet.SelectItemData(value, 0);
-        ::SetFocus(sheet.m_hWnd);
-        Key(VK_SPACE);
-    }
     void MarkAll(const std::vector<long>& values)
     {
         for (long value : values)

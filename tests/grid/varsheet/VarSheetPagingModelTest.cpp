@@ -1,19 +1,25 @@
 // A paging configurable sheet driven at random against a model of its host's list: the host
 // inserts records above, in and below the window (telling the sheet by the row) and appends them
 // with InsertRow, deletes one record (by its row value or its row) or takes several out of its
-// list before it has the sheet delete each by its row value or its row, in any order, and the
-// window may page between a change of the host's list and the news of it (not before news by a
-// row, which names the row in the list the sheet knows); the user marks records, moves the
-// cursor, types into a record's name cell and confirms, and the list is sorted, while the window
-// pages about; any of it may happen while an editor is open. After every step the sheet must show
-// what the list holds, at the list's length, with the marks, the cursor and every typed name on
-// their records (the host saves what the change notice names, when the notice arrives). The seed
-// is printed on failure (QV_MODEL_SEED repeats a run); the run ends after its steps
-// (QV_MODEL_STEPS, 400) or its time (QV_MODEL_SECONDS, 20). tools/paging-model-seeds.sh runs it
-// over many seeds.
+// list before it has the sheet delete each by its row value or its row, in any order. Between a
+// change of the host's list and the news of it (not before news by a row, which names the row in
+// the list the sheet knows) the window may page and the user may act on what the window shows,
+// rows paged in from the changed list included: mark a record, move the cursor, type into a
+// record's name cell and leave it with Return (the notice arriving at once or only after the
+// news) or by a scroll, and find a name by typing (quick find), the window paging on in between.
+// Otherwise the user marks records, moves the cursor, types and confirms, finds names by typing,
+// and the list is sorted, while the window pages about; any of it may happen while an editor is open. After every step the sheet
+// must show what the list holds, at the list's length, with the marks, the cursor and every typed
+// name on their records (the host saves what the change notice names, when the notice arrives),
+// and the user must have been told of each typed value whose record the host deleted before the
+// notice arrived. The seed is printed on failure (QV_MODEL_SEED repeats a run); the run ends
+// after its steps (QV_MODEL_STEPS, 400) or its time (QV_MODEL_SECONDS, 20).
+// tools/paging-model-seeds.sh runs it over many seeds.
+#include "MessageBoxCatcher.h"
 #include "ModelRun.h"
 #include "PagingHost.h"
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -22,13 +28,21 @@
 
 namespace {
 // What the user means: the name typed into each record, the marked records, the cursor's record
-// (0 once it was deleted) and the record whose name cell is being edited (0: none).
+// (0 once it was deleted, or while it is not known where Return moved it), the record whose name
+// cell is being edited (0: none) and the one whose value waits for its notice, the records the
+// host took out of its list and has not told the sheet of yet, and how many typed values the user
+// must have been told were not saved.
 struct Truth {
     std::map<long, std::string> names;
     std::set<long> marked;
     long cursor = 0;
     long edited = 0;
     std::string typed;
+    long waiting = 0;
+    std::string waitingText;
+    bool moving = false;   // a Return left with its notice waiting moves the cursor when it arrives
+    std::set<long> untold;
+    size_t lost = 0;
 };
 
 class PagingModel : public PagingHostTest {
@@ -38,6 +52,7 @@ protected:
         PagingHostTest::SetUp();
         for (const HostRecord& record : List())
             truth.names[record.value] = record.name;
+        sheet.Sortieren(Col(sheet, DEF_NAME));
         truth.cursor = CursorRecord();
     }
 
@@ -62,8 +77,9 @@ protected:
         truth.names.erase(value);
         truth.marked.erase(value);
         truth.cursor = truth.cursor == value ? 0 : truth.cursor;
-        truth.edited = truth.edited == value ? 0 : truth.edited;
+        truth.untold.insert(value);
     }
+    bool InList(long value) const { return value != 0 && RowOf(value) != 0; }
     // The host takes the record out of its list, then tells the sheet: by its row value, or by its
     // row outside the window (an open editor is confirmed first).
     void HostDeletes(int region)
@@ -78,19 +94,40 @@ protected:
             Confirm();
         Forget(value);
         if (byValue) {
-            MayPageFirst();
+            MayActFirst();
             sheet.DeleteRow(value, 0);
         } else {
             sheet.vDeleteListRow(row);
         }
+        truth.untold.erase(value);
     }
-    // Now and then the window pages between the host's change of its list and the news of it.
-    void MayPageFirst()
+    // Now and then the window pages, and the user acts on what it shows, between the host's change
+    // of its list and the news of it; the window may page on after the user acted, so that what the
+    // user gave a record on a row paged in from the changed list leaves the window before the news.
+    void MayActFirst()
     {
-        if (random() % 4 != 0)
+        if (random() % 3 != 0)
             return;
-        step << ", erst ";
-        Page();
+        step << ", erst";
+        int count = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int i = 0; i < count; ++i) {
+            step << " ";
+            int action = (int)(random() % 8);
+            switch (action) {
+            case 0:
+            case 1: Page(); break;
+            case 2: MarkSeen(); break;
+            case 3: CursorSeen(); break;
+            case 4: TypeSeen(); break;
+            case 5: ConfirmSeen(); break;
+            case 6: QuickFindSeen(); break;
+            default:
+                step << "Meldungen";
+                Arrive();
+                break;
+            }
+            NoteEditorLeft();
+        }
         step << ", dann";
     }
     // The host takes two to four records out of its list (above, in and below the window, marked
@@ -121,7 +158,7 @@ protected:
         }
         std::shuffle(values.begin(), values.end(), random);
         if (!byRow)
-            MayPageFirst();
+            MayActFirst();
         step << ", loescht in der Folge" << (byRow ? " nach Zeile" : "");
         for (long value : values) {
             step << " " << value;
@@ -131,6 +168,7 @@ protected:
                 sheet.DeleteRow(value, 0);
             for (auto& row : rows)
                 row.second -= row.second > rows[value] ? 1 : 0;
+            truth.untold.erase(value);
         }
     }
     void HostInserts(int region)
@@ -142,7 +180,7 @@ protected:
         step << "fuegt Zeile " << row << " ein (" << value << ")";
         PagingHostTest::HostInserts(row, value);
         truth.names[value] = NameOf(value);
-        MayPageFirst();
+        MayActFirst();
         sheet.vInsertListRow(row);
     }
     // The host appends a record to its list and hands it to InsertRow, which selects it when the
@@ -154,7 +192,7 @@ protected:
         step << "haengt an (" << value << (select ? ", waehlt)" : ")");
         PagingHostTest::HostInserts(Size() + 1, value);
         truth.names[value] = NameOf(value);
-        MayPageFirst();
+        MayActFirst();
         TestRecord shape = ShapeOf(value);
         sheet.InsertRow(value, select, &shape, sizeof shape);
         if (select)
@@ -190,10 +228,18 @@ protected:
     {
         if (EditorOpen())
             return;
+        Arrive();
         long row = RowIn(1, 0), value = List()[row - 1].value;
         step << "tippt in " << row << " (" << value << ")";
+        StartTyping(row, value);
+    }
+    void StartTyping(long row, long value)
+    {
         truth.typed = "neu" + std::to_string(nextTyped++);
-        TypeInto(value, truth.typed);
+        sheet.vMoveCursor(Col(sheet, DEF_NAME), row, 0, 0, 1);
+        ::SetFocus(sheet.m_hWnd);
+        for (char ch : truth.typed)
+            Key(ch >= 'a' && ch <= 'z' ? (UINT)(ch - 'a' + 'A') : (UINT)ch);
         truth.cursor = value;
         truth.edited = EditorOpen() ? value : 0;
     }
@@ -205,20 +251,170 @@ protected:
             return;
         Key(VK_RETURN);
         truth.cursor = CursorRecord();
+        Arrive();
+    }
+    // A record the window shows at a row (0: none), as the user sees it.
+    long RowSeen()
+    {
+        long offset = sheet.lGetWindowOffset();
+        return sheet.lGetMaxRow() < 1 ? 0 : std::uniform_int_distribution<long>(offset + 1, offset + sheet.lGetMaxRow())(random);
+    }
+    // What the user means by a record the window shows: one the host has taken out of its list
+    // goes with the news of it.
+    long Meant(long value) const { return InList(value) ? value : 0; }
+    // The user marks or unmarks a record the window shows, where it shows it. (Space would also
+    // start a quick find through the whole list in the sorted sheet, paging the window.) The empty
+    // rows at the end of a window over a list the host shortened before its news show no record.
+    void MarkSeen()
+    {
+        long row = RowSeen(), value = sheet.lGetRowUserData(row);
+        if (row == 0 || value == 0 || EditorOpen())
+            return;
+        bool marked = truth.marked.count(value) != 0;
+        step << (marked ? "entmarkiert " : "markiert ") << row << " (" << value << ")";
+        sheet.vSetSel(row, marked ? 0 : 1);
+        if (Meant(value) == 0)
+            return;
+        if (marked)
+            truth.marked.erase(value);
+        else
+            truth.marked.insert(value);
+    }
+    // The user moves the cursor down or up with the keys onto a record the window shows.
+    void CursorSeen()
+    {
+        UINT key = random() % 2 ? VK_DOWN : VK_UP;
+        if (EditorOpen())
+            return;
+        Arrive();
+        long target = sheet.lGetCursorRow() + (key == VK_DOWN ? 1 : -1), offset = sheet.lGetWindowOffset();
+        if (target <= offset || target > offset + sheet.lGetMaxRow())
+            return;
+        ::SetFocus(sheet.m_hWnd);
+        Key(key);
+        long row = sheet.lGetCursorRow();
+        step << (key == VK_DOWN ? "runter" : "hoch") << " auf " << row << " (" << sheet.lGetRowUserData(row) << ")";
+        truth.cursor = Meant(sheet.lGetRowUserData(row));
+    }
+    // The user types into the name cell of a record the window shows.
+    void TypeSeen()
+    {
+        if (EditorOpen())
+            return;
+        Arrive();
+        long row = RowSeen(), value = sheet.lGetRowUserData(row);
+        if (row == 0)
+            return;
+        step << "tippt in " << row << " (" << value << ")";
+        StartTyping(row, value);
+        truth.cursor = Meant(value);
+    }
+    // Return leaves the editor; its notice arrives at once or waits, and where Return moves the
+    // cursor is then the grid's to tell.
+    void ConfirmSeen()
+    {
+        if (!EditorOpen())
+            return;
+        bool waits = random() % 2 == 0;
+        step << (waits ? "Return (Meldung wartet)" : "Return");
+        if (waits) {
+            ::SendMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1 | (::MapVirtualKeyA(VK_RETURN, 0) << 16));
+            truth.moving = true;
+        } else {
+            Key(VK_RETURN);
+            truth.cursor = Meant(sheet.lGetRowUserData(sheet.lGetCursorRow()));
+            Arrive();
+        }
+    }
+    // The user types the start of a name the window shows (quick find); the cursor goes to the row
+    // the grid finds, a record the user then sees there.
+    void QuickFindSeen()
+    {
+        long row = RowSeen();
+        if (row == 0 || EditorOpen())
+            return;
+        std::string typed = QuickText(Text(sheet, Col(sheet, DEF_NAME), row));
+        step << "sucht schnell \"" << typed << "\"";
+        TypeQuickFind(typed);
+        truth.cursor = Meant(sheet.lGetRowUserData(sheet.lGetCursorRow()));
+    }
+    // A start of the name, at least one character, at times in other case.
+    std::string QuickText(std::string name)
+    {
+        name = name.substr(0, std::uniform_int_distribution<size_t>(1, std::max<size_t>(name.size(), 1))(random));
+        if (random() % 3 == 0)
+            for (char& ch : name)
+                ch = (char)std::toupper((unsigned char)ch);
+        return name;
+    }
+    void TypeQuickFind(const std::string& typed)
+    {
+        sheet.ResetQuickFind();
+        for (char ch : typed)
+            sheet.SendMessage(WM_CHAR, (BYTE)ch, 1);
+    }
+    // Quick find with the list in step: with each character typed the cursor goes to the first
+    // record of the host's list whose name starts with the text typed so far, in any case; without
+    // one it stays (as it does when the cursor's record has just that name).
+    void QuickFind()
+    {
+        if (EditorOpen())
+            return;
+        const std::string& name = List()[AnyRow() - 1].name;
+        std::string typed = random() % 4 == 0 ? "Kunde 3" : QuickText(name);
+        step << "sucht schnell \"" << typed << "\"";
+        long cursor = CursorRecord();
+        for (size_t n = 1; n <= typed.size(); ++n) {
+            std::string part = typed.substr(0, n);
+            auto starts = [&](const std::string& text, bool whole) {
+                return text.size() >= n && (!whole || text.size() == n) &&
+                       std::equal(part.begin(), part.end(), text.begin(), [](char a, char b) {
+                           return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+                       });
+            };
+            if (cursor != 0 && starts(NameOf(cursor), true))
+                continue;
+            for (const HostRecord& record : List())
+                if (starts(record.name, false)) {
+                    cursor = record.value;
+                    break;
+                }
+        }
+        TypeQuickFind(typed);
+        if (cursor != 0)
+            truth.cursor = cursor;
+    }
+    // An editor that closed (Return, a scroll, the host's news) has its value waiting for its notice.
+    void NoteEditorLeft()
+    {
+        if (truth.edited != 0 && !EditorOpen()) {
+            truth.waiting = truth.edited;
+            truth.waitingText = truth.typed;
+            truth.edited = 0;
+        }
+    }
+    // The posted notices arrive: the host saves the waiting value into its record; one whose
+    // record the host took out and told the sheet of is lost, and the user is told so.
+    void Arrive()
+    {
+        NoteEditorLeft();
+        Pump();
+        if (truth.moving)
+            truth.cursor = 0;
+        truth.moving = false;
+        if (truth.waiting != 0) {
+            if (InList(truth.waiting))
+                truth.names[truth.waiting] = truth.waitingText;
+            else if (truth.untold.count(truth.waiting) == 0)
+                ++truth.lost;
+            truth.waiting = 0;
+        }
+        NoteEditorLeft();
     }
     void Sort()
     {
         step << "sortiert";
         sheet.Sortieren(Col(sheet, DEF_NAME));
-    }
-    // An editor that closed took its value into its record.
-    void NoteClosedEditor()
-    {
-        Pump();
-        if (truth.edited != 0 && !EditorOpen()) {
-            truth.names[truth.edited] = truth.typed;
-            truth.edited = 0;
-        }
     }
 
     ::testing::AssertionResult Matches()
@@ -250,9 +446,15 @@ protected:
         }
         if (truth.cursor != 0 && CursorRecord() != truth.cursor)
             return failure() << "Cursor auf Zeile " << sheet.lGetCursorRow() << " statt auf " << truth.cursor;
+        size_t told = 0;
+        for (const CaughtBox& box : boxes.Boxes())
+            told += box.text == "Der eingegebene Wert wurde nicht gespeichert: der Datensatz ist nicht mehr in der Liste." ? 1 : 0;
+        if (told != truth.lost || told != boxes.Count())
+            return failure() << boxes.Count() << " Meldungen, " << told << " ueber verlorene Werte statt " << truth.lost;
         return ::testing::AssertionSuccess();
     }
 
+    MessageBoxCatcher boxes;
     Truth truth;
     std::mt19937 random;
     std::ostringstream step;
@@ -272,7 +474,7 @@ TEST_F(PagingModel, MarksCursorAndTypedNamesStayWithTheirRecordsWhileTheHostsLis
         step.str("");
         step << "Schritt " << n << " (Fenster ab " << sheet.lGetWindowOffset() << ", Cursor " << sheet.lGetCursorRow()
              << "): ";
-        int action = std::uniform_int_distribution<int>(0, 13)(random);
+        int action = std::uniform_int_distribution<int>(0, 14)(random);
         switch (action) {
         case 0:
         case 1:
@@ -287,9 +489,10 @@ TEST_F(PagingModel, MarksCursorAndTypedNamesStayWithTheirRecordsWhileTheHostsLis
         case 10: Confirm(); break;
         case 11: Sort(); break;
         case 12: HostDeletesSeveral(); break;
+        case 13: QuickFind(); break;
         default: HostAppends(); break;
         }
-        NoteClosedEditor();
+        Arrive();
         ASSERT_TRUE(Matches());
     }
 }

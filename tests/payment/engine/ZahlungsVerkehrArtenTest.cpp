@@ -36,6 +36,8 @@ struct ArtFall {
 };
 
 const std::string kDtaFrage = "Es stehen 4  EUR-Auftr\xE4ge an!";
+const std::string kKeineDatenbank =
+    "Die Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden; es wurde nichts \xFC" "bertragen.";
 const std::string kDrucker = "Ist der Drucker f\xFCr den Ausdruck der \xDC" "berweisungen bereit?";
 
 // The list of every case: a valid order, an invalid one (no name: -59, not ready), a zero
@@ -50,11 +52,11 @@ const ArtFall kArtFaelle[] = {
      {"Ist der Drucker f\xFCr den Ausdruck der Lastschriften bereit?"}},
     {"Money", ZA_MONEY, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {"Export nach Money wird nicht unterst\xFCtzt"}},
     // Without an online folder the online road reaches no transaction database: the run fails
-    // without touching an order, whether or not the online object could be created (its
-    // diagnostics show only at a TraceLevel of 1 or more). The online road itself is tested
+    // without touching an order and tells the user so, whether or not the online object could be
+    // created (its diagnostics show only at a TraceLevel of 1 or more). The online road itself is tested
     // against the online-banking stand-in (tests/payment/online).
-    {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
-    {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {}},
+    {"Online-\xDC" "berweisung", ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {kKeineDatenbank}},
+    {"Online-Lastschrift", ZA_ONLINE_LASTSCHRIFT, LAND_DEUTSCHLAND, 0, "0/0 2/-59 0/0 0/0 0/0", {kKeineDatenbank}},
 };
 
 // The online folder and trace level are machine-wide settings that the online tests of other

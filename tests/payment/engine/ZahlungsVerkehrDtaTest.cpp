@@ -233,6 +233,174 @@ TEST_F(ExecutorDta, MissingDirectoryIsRefused)
     EXPECT_EQ("0/0", Zustaende(m_zv));
 }
 
+// DM orders of amount 0 alone beside an EUR order: only the EUR file is written. It is the run's
+// only file, with its path and its slip in the first slot, and the user is not asked for a second
+// disk (the run counted two files, as if the slip were in the second slot, and asked for one).
+TEST_F(ExecutorDta, DmOrdersOfAmountZeroBesideAnEuroOrderMakeAOneFileRun)
+{
+    ASSERT_EQ(1, FuegeEinMitFlags(m_zv, {"Dora", 0, BK_DEM}, CF_NULLBETRAG));
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Emil", 70}}));
+    MessageBoxCatcher boxes(IDOK);
+    boxes.QueueAnswers({IDYES});
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    EXPECT_EQ(1, m_zv.m_nDtaDateien);
+    EXPECT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(BK_EUR, m_zv.m_begleitzettel[0].nWaehrung);
+    EXPECT_STREQ("0000000007000", m_zv.m_begleitzettel[0].szSummeEUR);
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("zweite neue Diskette")) << box.text;
+}
+
+// A DM order beside EUR orders of amount 0 alone: only the DM file is written. It is the run's
+// only file: the user is not asked for a second disk for the EUR orders, and the second slot
+// holds neither path nor slip (the run counted two files, asked for a second disk for a file
+// "DTAUS2" it never wrote, and put an EUR slip into the second slot).
+TEST_F(ExecutorDta, EuroOrdersOfAmountZeroBesideADmOrderMakeAOneFileRun)
+{
+    ASSERT_EQ(1, FuegeEin(m_zv, {{"Dora", 50, BK_DEM}}));
+    ASSERT_EQ(1, FuegeEinMitFlags(m_zv, {"Emil", 0, BK_EUR}, CF_NULLBETRAG));
+    MessageBoxCatcher boxes(IDOK);
+    boxes.QueueAnswers({IDYES});
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    EXPECT_EQ(1, m_zv.m_nDtaDateien);
+    EXPECT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_FALSE(Existiert(m_dir.File("DTAUS2")));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(BK_DEM, m_zv.m_begleitzettel[0].nWaehrung);
+    EXPECT_EQ("", std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].lAnzahl);
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].nWaehrung);
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("zweite neue Diskette")) << box.text;
+}
+
+// A run of zero amounts alone (fault flag 2), or one the user cancelled (flag 1); the next run on
+// the same executor pays an order with an amount, and its flag says that nothing failed (the flag
+// of the run before stayed, and a host trusting it would not hand in the file).
+TEST_F(ExecutorDta, TheFaultFlagTellsOfTheRunNotOfTheOneBefore)
+{
+    for (const bool abgebrochen : {false, true}) {
+        SCOPED_TRACE(abgebrochen ? "abgebrochen" : "nur Betrag 0");
+        CZahlungsVerkehr zv(ZA_DTA, NULL);
+        SetzeAbsender(zv, "Zweigstelle Nord");
+        TempDir dir;
+        zv.m_strDtaVerzeichnis = dir.Path().c_str();
+        if (abgebrochen)
+            ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 100}}));
+        else
+            ASSERT_EQ(1, FuegeEinMitFlags(zv, {"Null", 0}, CF_NULLBETRAG));
+        {
+            MessageBoxCatcher boxes(abgebrochen ? IDCANCEL : IDOK);
+            EXPECT_EQ(abgebrochen ? 0 : 1, zv.Bezahle());
+        }
+        ASSERT_EQ(abgebrochen ? ZVK_FEHLER_LAUF : ZVK_FEHLER_NUR_NULLBETRAEGE, zv.GetFehler());
+        if (!abgebrochen) {
+            ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 100}}));
+        }
+        MessageBoxCatcher boxes(IDOK);
+        EXPECT_EQ(1, zv.Bezahle());
+        EXPECT_EQ(abgebrochen ? "1/0" : "1/0 1/0", Zustaende(zv));
+        EXPECT_NE(std::string::npos, dir.Read("DTAUS1").find("ANNA"));
+        EXPECT_EQ(ZVK_FEHLER_KEINER, zv.GetFehler());
+    }
+}
+
+// An Austrian executor: sender with an Austrian bank code, orders in euro and schilling.
+class ExecutorDtaOesterreich : public ExecutorDta {
+protected:
+    ExecutorDtaOesterreich()
+    {
+        m_zv.SetLand(LAND_OESTERREICH);
+        m_zv.SetAbsenderBankVerb("Firma Muster GmbH", "12345678901", 20111, "Erste Bank", "", "");
+    }
+    // An Austrian order (bank code 12000), of amount 0 paid without a page or record when `null`.
+    void Fuege(const char* name, double betrag, short waehrung, bool null = false)
+    {
+        CZahlungsSatz satz(ZA_DTA, LAND_OESTERREICH);
+        satz.SetSatz(name, "", "98765432101", "Erste Bank", 12000, betrag, waehrung, "Rechnung 4711", "", "51000");
+        if (null)
+            satz.SetCheckFlag(CF_NULLBETRAG);
+        ASSERT_EQ(1, m_zv.InsertZahlung(&satz));
+        ASSERT_EQ(0, Zahlungen(m_zv).back()->m_nFehler) << name;
+    }
+};
+
+// Euro orders, a schilling order between them: two files, DTAUS1 with the euro orders and DTAUS2
+// with the schilling order, each with its own slip in the slot of its file (the schilling file's
+// slip took the first slot, and the euro file's was lost).
+TEST_F(ExecutorDtaOesterreich, EachFileOfAnEuroAndSchillingRunKeepsItsOwnSlip)
+{
+    Fuege("Anna", 100, BK_EUR);
+    Fuege("Berta", 250, BK_ATS);
+    Fuege("Carl", 30, BK_EUR);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ(0u, boxes.Boxes()[0].text.find("Es stehen 2  EUR-Auftr\xE4ge an!")) << boxes.Boxes()[0].text;
+    EXPECT_EQ(0u, boxes.Boxes()[1].text.find("Es stehen 1  S-Auftr\xE4ge an!")) << boxes.Boxes()[1].text;
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    ASSERT_EQ(m_dir.File("DTAUS1"), std::string(m_zv.GetDtaPfad(0)));
+    ASSERT_EQ(m_dir.File("DTAUS2"), std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("ANNA"));
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS2").find("BERTA"));
+    EXPECT_EQ(2, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_EQ(BK_EUR, m_zv.m_begleitzettel[0].nWaehrung);
+    EXPECT_STREQ("0000000013000", m_zv.m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ(1, m_zv.m_begleitzettel[1].lAnzahl);
+    EXPECT_EQ(BK_ATS, m_zv.m_begleitzettel[1].nWaehrung);
+}
+
+// After a run of a euro and a schilling file, a run of a euro order alone writes one file: the
+// second slot holds no slip, as it holds no path (the schilling file's slip of the run before
+// stayed there).
+TEST_F(ExecutorDtaOesterreich, ASlotWhoseFileTheRunDidNotWriteHoldsNoSlip)
+{
+    Fuege("Anna", 100, BK_EUR);
+    Fuege("Berta", 250, BK_ATS);
+    {
+        MessageBoxCatcher boxes(IDOK);
+        ASSERT_EQ(1, m_zv.Bezahle());
+    }
+    ASSERT_EQ(1, m_zv.m_begleitzettel[1].lAnzahl);
+    Fuege("Carl", 30, BK_EUR);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(m_dir.File("DTAUS3"), std::string(m_zv.GetDtaPfad(0)));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000000003000", m_zv.m_begleitzettel[0].szSummeEUR);
+    EXPECT_EQ("", std::string(m_zv.GetDtaPfad(1)));
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].lAnzahl);
+    EXPECT_EQ(0, m_zv.m_begleitzettel[1].nWaehrung);
+}
+
+// A run that wrote a file beside a part of zero amounts paid money: the fault flag says nothing
+// failed, the user is told that the schilling orders had the amount 0 (not that no payment is
+// made), and the euro file keeps its slip.
+TEST_F(ExecutorDtaOesterreich, AZeroSchillingPartBesideAnEuroFileIsToldAsSuch)
+{
+    Fuege("Anna", 100, BK_EUR);
+    Fuege("Null", 0, BK_ATS, true);
+    MessageBoxCatcher boxes(IDOK);
+    EXPECT_EQ(1, m_zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, m_zv.GetFehler());
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("keine Zahlungen angewiesen")) << box.text;
+    EXPECT_EQ("Die S-Auftr\xE4ge haben nur den Betrag 0: f\xFCr sie wird nichts angewiesen. Sie werden aber als "
+              "bezahlt registriert.",
+              boxes.Last().text);
+    EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("ANNA"));
+    EXPECT_EQ(1, m_zv.m_begleitzettel[0].lAnzahl);
+    EXPECT_STREQ("0000000010000", m_zv.m_begleitzettel[0].szSummeEUR);
+}
+
 // A direct-debit run marks its file as one; a transfer run after it on the same executor
 // writes a transfer file again.
 TEST_F(ExecutorDta, TransferRunAfterADirectDebitRunWritesTransfers)

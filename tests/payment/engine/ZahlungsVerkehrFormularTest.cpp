@@ -189,6 +189,32 @@ TEST_F(FormRoad, AZeroOrderTakesNoChequeNumber)
     EXPECT_EQ("103", std::string(zv.m_strSchecknummer));
 }
 
+// A transfer printed beside an EU transfer of amount 0: the run paid money, so the fault flag
+// says nothing failed, and the user is told that the EU transfers had the amount 0 (not that no
+// payment is made).
+TEST_F(FormRoad, AZeroEuGroupBesideAPrintedTransferIsToldAsSuch)
+{
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+    Vorbereite(zv);
+    ASSERT_EQ(1, FuegeEin(zv, {{"Anna", 100}}));
+    FuegeUngeprueftEin(zv, {"Europa", 0, BK_EUR, "12345", "13000"}, LAND_DEUTSCHLAND);
+    Zahlungen(zv).back()->SetCheckFlag(CF_NULLBETRAG);
+    MessageBoxCatcher boxes(IDYES);
+    EXPECT_EQ(1, zv.Bezahle());
+    EXPECT_EQ("1/0 1/0", Zustaende(zv));
+    EXPECT_EQ(ZVK_FEHLER_KEINER, zv.GetFehler());
+    std::vector<std::string> gedruckt;
+    for (const std::string& aufruf : m_formulare.aufrufe)
+        if (aufruf.compare(0, 7, "Drucke ") == 0)
+            gedruckt.push_back(aufruf.substr(0, aufruf.find(' ', 7)));
+    EXPECT_EQ(std::vector<std::string>{"Drucke Anna"}, gedruckt);
+    for (const CaughtBox& box : boxes.Boxes())
+        EXPECT_EQ(std::string::npos, box.text.find("keine Zahlungen angewiesen")) << box.text;
+    EXPECT_EQ("Die EU-\xDC" "berweisungen haben nur den Betrag 0: f\xFCr sie wird nichts angewiesen. Sie werden aber "
+              "als bezahlt registriert.",
+              boxes.Last().text);
+}
+
 // The printer does not complete the job: its printed cheques are not paid, their numbers are
 // spoiled, and the orders take new numbers when they are paid again.
 TEST_F(FormRoad, AJobThePrinterDidNotCompletePaysNothingAndSpoilsItsNumbers)

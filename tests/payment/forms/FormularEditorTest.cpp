@@ -111,6 +111,19 @@ protected:
         ASSERT_TRUE(editor.Create(IDD_ZVK_FORMULAR, NULL));
     }
     void Befehl(UINT id) { editor.SendMessage(WM_COMMAND, id, 0); }
+    // Prints the test page on the file printer into probe.ps of `ausgabe`; no box may come up.
+    void DruckeAuf(TempDir& ausgabe)
+    {
+        editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
+        editor.m_hDevMode = FilePrinter::DevMode();
+        ASSERT_TRUE(editor.m_hDevMode != NULL);
+        MessageBoxCatcher boxes(IDOK);
+        Befehl(ID_ZVK_FORMULAR_DRUCKEN);
+        ::GlobalFree(editor.m_hDevNames);
+        ::GlobalFree(editor.m_hDevMode);
+        editor.m_hDevNames = editor.m_hDevMode = NULL;
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+    }
     FormDir dir;
     CZvFormular editor{1, 0};
 };
@@ -422,16 +435,8 @@ TEST_F(FormularEditor, DruckenPrintsOneTestPageOfTheTableWithTheSampleOrder)
     Oeffne("Probe");
     editor.m_grid.vSetListData(1, 8, ZVF_ABS_IBAN_KONTO);   // changed in the table, not saved
     TempDir ausgabe;
-    editor.m_hDevNames = FilePrinter::DevNames(ausgabe.File("probe.ps"));
-    editor.m_hDevMode = FilePrinter::DevMode();
-    ASSERT_TRUE(editor.m_hDevMode != NULL);
     ::SetFocus(::GetDlgItem(editor.GetSafeHwnd(), IDC_ZVK_FORMULARNAME));
-    MessageBoxCatcher boxes(IDOK);
-    Befehl(ID_ZVK_FORMULAR_DRUCKEN);
-    ::GlobalFree(editor.m_hDevNames);
-    ::GlobalFree(editor.m_hDevMode);
-    editor.m_hDevNames = editor.m_hDevMode = NULL;
-    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Last().text : "");
+    DruckeAuf(ausgabe);
 
     const std::string ps = ausgabe.Read("probe.ps");
     EXPECT_EQ(0u, ps.rfind("%!PS", 0));
@@ -446,6 +451,39 @@ TEST_F(FormularEditor, DruckenPrintsOneTestPageOfTheTableWithTheSampleOrder)
     for (int i = 0; i < 8; ++i)
         EXPECT_STREQ(erwartet[i], form.GetItem(i)->m_strText) << i;
     EXPECT_EQ(editor.m_grid.GetSafeHwnd(), ::GetFocus());
+}
+
+// The test page takes the table as the user sees it: a column closed to no width and one hidden
+// still give their values, a value changed in the table is printed where it now stands, and a
+// row moved up prints its field in its new place in the table's order.
+TEST_F(FormularEditor, DruckenTakesTheTableAsShownWithClosedColumnsAndMovedRows)
+{
+    std::string fehler;
+    ASSERT_TRUE(FilePrinter::Install(&fehler)) << fehler;
+    SchreibeFelder(dir.File("druck00.frm"), "Probe", {ZVF_EMPF_NAME, ZVF_BETRAG, ZVF_ABS_NAME});
+    Oeffne("Probe");
+    editor.m_grid.vSetColWidthInPixels(2, 0);   // X closed by a drag of its border
+    editor.m_grid.vShowCol(5, 0);               // Breite hidden
+    editor.m_grid.vSetDoubleData(3, 2, 4.5);    // the amount's y: 4,50 cm
+    editor.m_grid.vSetLongData(5, 3, 12);
+    editor.m_grid.vMoveCursor(1, 3, 0, 0, 1);
+    Befehl(IDC_ZVK_FELD_AUF);                   // the sender's name before the amount
+    TempDir ausgabe;
+    DruckeAuf(ausgabe);
+    EXPECT_NE(std::string::npos, ausgabe.Read("probe.ps").find("%%Pages: 1"));
+    const CZvFeldList& form = *editor.GetFormular();
+    ASSERT_EQ(3, form.GetCount());
+    const struct {
+        int typ;
+        double y, breite;
+    } erwartet[] = {{ZVF_EMPF_NAME, 300.0, 0}, {ZVF_ABS_NAME, 900.0, 12}, {ZVF_BETRAG, 450.0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const CItem& item = *form.GetItem(i);
+        EXPECT_EQ(erwartet[i].typ, item.m_nTyp) << i;
+        EXPECT_NEAR(200.0, item.m_dX, 1e-6) << i;
+        EXPECT_NEAR(erwartet[i].y, item.m_dY, 1e-6) << i;
+        EXPECT_EQ(erwartet[i].breite, item.m_dBreite) << i;
+    }
 }
 
 TEST_F(FormularEditor, DruckenWithoutAPrinterSaysSo)

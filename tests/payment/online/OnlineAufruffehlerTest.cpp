@@ -104,6 +104,29 @@ TEST_P(OnlineAufruffehler, EveryTransferIsExecutedOnceWhicheverDatabaseCallFails
 INSTANTIATE_TEST_SUITE_P(Faelle, OnlineAufruffehler, ::testing::ValuesIn(kAufrufFaelle),
                          [](const ::testing::TestParamInfo<AufrufFall>& info) { return std::string(info.param.name); });
 
+// The transaction database cannot be opened at all: the run sends nothing, answers failure and
+// tells the user so, instead of ending without a word.
+TEST_F(OnlineTest, ADatabaseThatCannotBeOpenedIsToldAndNothingIsSent)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Anna", "1001", 10);
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", "1-");
+    MessageBoxCatcher boxen(IDOK);
+    long ergebnis;
+    {
+        TestAdapter adapter(&zv);
+        ergebnis = adapter.Bezahle();
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", NULL);
+    EXPECT_NE(0, ergebnis);
+    EXPECT_EQ(ZVK_STATUS_OFFEN, Satz(zv, 0)->m_nStatus);
+    EXPECT_EQ(0u, Ausfuehrungen(Aufrufe()).size()) << Aufrufe();
+    ASSERT_EQ(1u, boxen.Count()) << Aufrufe();
+    EXPECT_NE(std::string::npos, boxen.Last().text.find("Transaktionsdatenbank kann nicht ge\xF6" "ffnet werden"))
+        << boxen.Last().text;
+}
+
 class OnlineGeteilte : public OnlineTest {
 protected:
     // Two invoices to Anna, the second bound to the transaction stored for the first.

@@ -374,6 +374,43 @@ TEST_F(OnlineEigene, TransfersPaidByAnotherPageAreNotStoredAnewAndPaidTwice)
     EXPECT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
 }
 
+// The page stored Lieferant's transfer from the sender's account 1234567; left once the host gives
+// the company's other account 7654321, it stores the list again. The record is that account's and
+// it is there: the page says so, keeps the order open with it, and changes nothing (it was called
+// paid or deleted elsewhere and marked failed for good). Under the first account it is stored
+// again as before.
+TEST_F(OnlineEigene, ATransferStoredFromAnotherSenderAccountIsNotCalledGone)
+{
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    CObList liste;
+    CZahlungsSatz* satz = Auftrag(zv, "Lieferant", "1001", 10);
+    liste.AddTail(satz);
+    ASSERT_EQ(0, SpeichereUnterProgrammId(zv, liste));
+    const long gespeichert = satz->m_lOnlineTxnId;
+    const char kZeilen[] = "SELECT TxnId, fk_A_Account, Amount, StateOfExecution, DBState FROM T_Transaction";
+    const Zeilen vorher = Abfrage(kZeilen);
+    ASSERT_EQ(1u, vorher.size());
+    zv.m_strAbsKonto = "7654321";
+    {
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, SpeichereUnterProgrammId(zv, liste));
+        ASSERT_EQ(1u, boxen.Count());
+        EXPECT_NE(std::string::npos, boxen.Boxes()[0].text.find("f\xFCr ein anderes Absenderkonto gespeichert"))
+            << boxen.Boxes()[0].text;
+    }
+    EXPECT_EQ("0/0", Zustaende(zv));
+    EXPECT_EQ(gespeichert, satz->m_lOnlineTxnId);
+    EXPECT_EQ(vorher, Abfrage(kZeilen));
+    zv.m_strAbsKonto = "1234567";
+    MessageBoxCatcher boxen(IDOK);
+    EXPECT_EQ(0, SpeichereUnterProgrammId(zv, liste));
+    EXPECT_EQ(0u, boxen.Count());
+    EXPECT_EQ("0/0", Zustaende(zv));
+    EXPECT_EQ(gespeichert, satz->m_lOnlineTxnId);
+    EXPECT_EQ(1u, Abfrage(kZeilen).size());
+}
+
 // Two pages pay the same stored own transfers at the same moment: each is executed once, by one
 // of the pages, and the other neither sends it nor calls it paid; a page that left transfers
 // unpaid tells its user. Every transfer ends executed, and its record is gone.

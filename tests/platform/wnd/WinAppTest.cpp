@@ -31,9 +31,10 @@ std::string ReadRegString(const std::string& path, const char* value, DWORD* pTy
     return lResult == ERROR_SUCCESS ? std::string(buffer, cb) : "<no value>";
 }
 
-void DeleteCompanyKey()
+// The registry tests run in processes side by side: each clears only its own application's key.
+void DeleteAppKey(const char* app)
 {
-    ::SHDeleteKey(HKEY_CURRENT_USER, (std::string("Software\\") + kCompany).c_str());
+    ::SHDeleteKey(HKEY_CURRENT_USER, (std::string("Software\\") + kCompany + "\\" + app).c_str());
 }
 
 TEST(WinAppTest, ConstructionRegistersTheApplication)
@@ -86,7 +87,7 @@ TEST(WinAppTest, MessageBoxDisablesModelessWindowsWhileItRuns)
 
 TEST(WinAppTest, RegistryProfileRoundTrip)
 {
-    DeleteCompanyKey();
+    DeleteAppKey("ProfilTest");
     CTestApp app("ProfilTest");
     app.SetRegistryKey(IDS_APP_KEY);
     EXPECT_STREQ(kCompany, app.m_pszRegistryKey);
@@ -122,7 +123,57 @@ TEST(WinAppTest, RegistryProfileRoundTrip)
     EXPECT_EQ("<no value>", ReadRegString(section, "Pfad", &dwType));
     EXPECT_TRUE(app.WriteProfileString("Einstellungen", NULL, NULL)); // deletes the section
     EXPECT_EQ("<no key>", ReadRegString(section, "Anzahl", &dwType));
-    DeleteCompanyKey();
+    DeleteAppKey("ProfilTest");
+}
+
+// Numbers kept as their decimal text (as an INI profile and the application's other profile
+// calls keep them) read as numbers, and a REG_DWORD reads as its text; neither is rewritten.
+TEST(WinAppTest, RegistryNumbersReadAsTextAndTextsAsNumbers)
+{
+    DeleteAppKey("ZahlTest");
+    CTestApp app("ZahlTest");
+    app.SetRegistryKey(IDS_APP_KEY);
+    const std::string section = std::string("Software\\") + kCompany + "\\ZahlTest\\Zahlen";
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyEx(HKEY_CURRENT_USER, section.c_str(), 0, NULL, 0, KEY_WRITE, NULL, &hKey,
+                                             NULL));
+    struct Case {
+        const char* name;
+        DWORD type;
+        std::string bytes;
+        UINT number;
+        const char* text;
+    };
+    auto dword = [](DWORD value) { return std::string((const char*)&value, sizeof(value)); };
+    const Case cases[] = {
+        {"Zoom", REG_SZ, std::string("120", 4), 120u, "120"},
+        {"Minus", REG_SZ, std::string("-3", 3), (UINT)-3, "-3"},
+        {"Groesste", REG_SZ, std::string("2147483647", 11), 2147483647u, "2147483647"},
+        {"Kleinste", REG_SZ, std::string("-2147483648", 12), 0x80000000u, "-2147483648"},
+        // Above INT_MAX, as the INI reader takes such a text: an unsigned number reads as itself.
+        {"Vorzeichenlos", REG_SZ, std::string("3000000000", 11), 3000000000u, "3000000000"},
+        {"AlleBits", REG_SZ, std::string("4294967295", 11), 0xFFFFFFFFu, "4294967295"},
+        {"Ueberlauf", REG_SZ, std::string("99999999999", 12), 1215752191u, "99999999999"},
+        {"Blanks", REG_SZ, std::string("  42", 5), 42u, "  42"},
+        {"Rest", REG_SZ, std::string("12 Punkte", 10), 12u, "12 Punkte"},
+        {"Wort", REG_SZ, std::string("Zoom", 5), 0u, "Zoom"},
+        {"Leer", REG_SZ, std::string("", 1), 9u, ""},
+        {"Breite", REG_DWORD, dword(640), 640u, "640"},
+        {"Negativ", REG_DWORD, dword((DWORD)-3), (UINT)-3, "-3"},
+        {"Block", REG_BINARY, std::string("77", 2), 9u, "vorgabe"},
+    };
+    for (const Case& c : cases)
+        ASSERT_EQ(ERROR_SUCCESS, ::RegSetValueEx(hKey, c.name, 0, c.type, (const BYTE*)c.bytes.data(),
+                                                 (DWORD)c.bytes.size()));
+    ::RegCloseKey(hKey);
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.number, app.GetProfileInt("Zahlen", c.name, 9)) << c.name;
+        EXPECT_STREQ(c.text, (LPCTSTR)app.GetProfileString("Zahlen", c.name, "vorgabe")) << c.name;
+        DWORD dwType = 0;
+        EXPECT_EQ(c.bytes, ReadRegString(section, c.name, &dwType)) << c.name << ": reading leaves the value";
+        EXPECT_EQ(c.type, dwType) << c.name;
+    }
+    DeleteAppKey("ZahlTest");
 }
 
 TEST(WinAppTest, IniProfileRoundTrip)

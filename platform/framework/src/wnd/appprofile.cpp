@@ -73,16 +73,55 @@ CString ReadIniString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefaul
     }
 }
 
-// Reads a registry value of any size into bytes; FALSE when missing or of another type.
-BOOL QueryValue(HKEY hKey, LPCTSTR lpszEntry, DWORD dwWantedType, std::vector<BYTE>& data)
+// Reads a registry value of any size into bytes (with a zero after them) and its type; FALSE
+// when it is missing.
+BOOL QueryAnyValue(HKEY hKey, LPCTSTR lpszEntry, DWORD& dwType, std::vector<BYTE>& data)
 {
-    DWORD dwType = 0;
     DWORD dwCount = 0;
-    if (hKey == NULL || ::RegQueryValueEx(hKey, lpszEntry, NULL, &dwType, NULL, &dwCount) != ERROR_SUCCESS ||
-        dwType != dwWantedType)
+    if (hKey == NULL || ::RegQueryValueEx(hKey, lpszEntry, NULL, &dwType, NULL, &dwCount) != ERROR_SUCCESS)
         return FALSE;
     data.assign(dwCount + 1, 0);
     return ::RegQueryValueEx(hKey, lpszEntry, NULL, &dwType, &data[0], &dwCount) == ERROR_SUCCESS;
+}
+
+// Reads a registry value of any size into bytes; FALSE when missing or of another type.
+BOOL QueryValue(HKEY hKey, LPCTSTR lpszEntry, DWORD dwWantedType, std::vector<BYTE>& data)
+{
+    DWORD dwType = REG_NONE;
+    return QueryAnyValue(hKey, lpszEntry, dwType, data) && dwType == dwWantedType;
+}
+
+// A REG_DWORD, written by WriteProfileInt.
+BOOL IsDword(DWORD dwType, const std::vector<BYTE>& data)
+{
+    return dwType == REG_DWORD && data.size() == sizeof(DWORD) + 1;
+}
+
+// A decimal text's number as the INI reader converts it: blanks before it skipped, a sign, the
+// digits up to the first other character, taken modulo 2^32, so that the text of an unsigned
+// number above INT_MAX reads as that number.
+int DecimalOf(const char* p)
+{
+    while (*p != '\0' && (unsigned char)*p <= ' ') ++p;
+    bool bNegative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    DWORD dwValue = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) dwValue = dwValue * 10 + (DWORD)(*p - '0');
+    return (int)(bNegative ? 0u - dwValue : dwValue);
+}
+
+// A number is kept as a REG_DWORD or as its decimal text (the application's other profile calls
+// keep numbers so, as an INI profile does); FALSE for an empty text or another type.
+BOOL NumberOf(DWORD dwType, const std::vector<BYTE>& data, int& nValue)
+{
+    if (IsDword(dwType, data)) {
+        memcpy(&nValue, &data[0], sizeof(DWORD));
+        return TRUE;
+    }
+    const char* pszText = reinterpret_cast<const char*>(&data[0]);
+    if (dwType != REG_SZ || *pszText == '\0') return FALSE;
+    nValue = DecimalOf(pszText);
+    return TRUE;
 }
 
 } // namespace
@@ -122,11 +161,11 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
 {
     if (m_pszRegistryKey == NULL) return ::GetPrivateProfileInt(lpszSection, lpszEntry, nDefault, m_pszProfileName);
     CRegKeyGuard key(GetSectionKey(lpszSection));
+    DWORD dwType = REG_NONE;
     std::vector<BYTE> data;
-    if (!QueryValue(key.Get(), lpszEntry, REG_DWORD, data) || data.size() < sizeof(DWORD) + 1) return (UINT)nDefault;
-    DWORD dwValue = 0;
-    memcpy(&dwValue, &data[0], sizeof(DWORD));
-    return (UINT)dwValue;
+    int nValue = nDefault;
+    if (!QueryAnyValue(key.Get(), lpszEntry, dwType, data) || !NumberOf(dwType, data, nValue)) return (UINT)nDefault;
+    return (UINT)nValue;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
@@ -146,9 +185,17 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
 {
     if (m_pszRegistryKey == NULL) return ReadIniString(lpszSection, lpszEntry, lpszDefault, m_pszProfileName);
     CRegKeyGuard key(GetSectionKey(lpszSection));
+    DWORD dwType = REG_NONE;
     std::vector<BYTE> data;
-    if (!QueryValue(key.Get(), lpszEntry, REG_SZ, data)) return CString(lpszDefault != NULL ? lpszDefault : "");
-    return CString(reinterpret_cast<const char*>(&data[0]));
+    CString strDefault(lpszDefault != NULL ? lpszDefault : "");
+    if (!QueryAnyValue(key.Get(), lpszEntry, dwType, data)) return strDefault;
+    if (dwType == REG_SZ) return CString(reinterpret_cast<const char*>(&data[0]));
+    // A number written by WriteProfileInt reads as its text, as it does from an INI profile.
+    int nValue = 0;
+    if (!IsDword(dwType, data) || !NumberOf(dwType, data, nValue)) return strDefault;
+    CString strNumber;
+    strNumber.Format("%d", nValue);
+    return strNumber;
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)

@@ -8,6 +8,7 @@
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "OnlineStandins.h"
+#include "UserInput.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZvkCodes.h"
 #include "engine/online/OnlineAdapter.h"
@@ -627,6 +628,71 @@ TEST_F(ZvkLauf, TheSingleTransactionChoiceHoldsForItsRunOnly)
     EXPECT_FALSE(m_zv->IsEinzelTransaktionsModus());
 }
 
+// An online run broken off by the bank's connection tells the user so in a box of the run before
+// it asks whether to leave. A click on the overview's single-transaction box under that box is
+// lost: the box belongs to the sheet, which takes no input for the time of the run, so the choice
+// stays as the user left it when paying and the online components are not switched meanwhile.
+TEST_F(ZvkLauf, TheSingleTransactionBoxTakesNoClickUnderTheQuestionsOfAnOnlineRun)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
+    Baue();
+    std::vector<std::string> dialoge;
+    std::vector<HWND> besitzer;
+    HWND sheet = NULL;
+    std::string aufrufeVorher, aufrufeNachher;
+    UINT angehaktDarunter = 99, angehaktDanach = 99;
+    bool offen = false;
+    INT_PTR ergebnis = m_sheet->Fuehre(
+        {[](CTestZvkSheet& s) {
+             ::SetForegroundWindow(s.m_hWnd);
+             s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+         },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); },
+         [&](CTestZvkSheet& s) {
+             sheet = s.m_hWnd;
+             HWND einzeln = s.Control(IDC_ZVK_LISTE_EINZEL);
+             ASSERT_TRUE(::IsWindowEnabled(einzeln));
+             auto notiere = [&](HWND dialog) {
+                 const std::string text = ItemText(dialog, 0xFFFF);
+                 dialoge.push_back(WindowText(dialog) + ": " + text.substr(0, text.find('\n')));
+                 besitzer.push_back(::GetWindow(dialog, GW_OWNER));
+             };
+             DialogDriver driver({[&](HWND box) {
+                                      notiere(box);
+                                      aufrufeVorher = m_dir.Read("calls.log");
+                                      UserInput::ClickAt(einzeln, UserInput::Centre(einzeln));
+                                      UserInput::Deliver();
+                                      aufrufeNachher = m_dir.Read("calls.log");
+                                      angehaktDarunter = ::IsDlgButtonChecked(s.m_pageListe.m_hWnd, IDC_ZVK_LISTE_EINZEL);
+                                      Click(box, IDOK);
+                                  },
+                                  [&](HWND frage) {
+                                      notiere(frage);
+                                      Click(frage, IDNO);
+                                  }});
+             // Activated again when a box closes, the sheet is no new dialog.
+             driver.Ignore(s.m_hWnd);
+             s.Klicke(IDC_QV_FORWARD);
+         },
+         [&](CTestZvkSheet& s) {
+             offen = s.GetActivePage() == &s.m_pageListe;
+             angehaktDanach = ::IsDlgButtonChecked(s.m_pageListe.m_hWnd, IDC_ZVK_LISTE_EINZEL);
+         }});
+    SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_EQ((std::vector<std::string>{"Zahlungsverkehr: Die Online-\xDC" "bertragung wurde mit einem Fehler "
+                                        "abgebrochen.",
+                                        kNichtAlle}),
+              dialoge);
+    EXPECT_EQ((std::vector<HWND>{sheet, sheet}), besitzer) << "the run's boxes belong to the sheet";
+    EXPECT_EQ(aufrufeVorher, aufrufeNachher) << "the click under the box reached the online components";
+    EXPECT_EQ((UINT)BST_UNCHECKED, angehaktDarunter);
+    EXPECT_EQ((UINT)BST_UNCHECKED, angehaktDanach);
+    EXPECT_TRUE(offen) << "No keeps the sheet up";
+    EXPECT_EQ(IDCANCEL, ergebnis);
+}
+
 // Anna's invoices are paid online inside a collective order while Bernd's transfer fails; the
 // user stays, and turns collection off, on and off again between further runs (online twice,
 // then DTAUS, with a third invoice of Anna and one of Clara). No run offers a paid invoice again,
@@ -826,4 +892,123 @@ TEST_F(ZvkLauf, AfterABrokenOnlineRunADtausFilePaysOnlyWhatTheBankDidNotExecute)
         }
     }
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+}
+
+// Anna's two invoices go out online as one collective transfer with Bernd's; the connection
+// breaks off after the bank executed the first `ausgefuehrt` transactions (the collective one
+// first), and no state can be read, also not while the list is built anew after Back, without
+// collection and then collected again: each invoice keeps the collective transfer's stored
+// transaction. Paid online once the database reads, the new collective order is settled by that
+// transaction: executed, the order and both invoices are paid by the online kind and nothing is
+// sent for them; not executed, the order is sent once with the whole 30,50 and the old transaction
+// is not executed. (Every online run held the order back as not settled, and sent nothing.)
+TEST_F(ZvkLauf, ACollectiveOrderWhoseInvoicesShareAStoredTransactionIsPaidOnlineOnce)
+{
+    const struct {
+        const char* fall;
+        const char* ausgefuehrt;
+        size_t ausfuehrungen; // by both runs
+        size_t annasNeue;     // executions of a new collective transfer of 30,50 in the second run
+    } faelle[] = {
+        {"nichts ausgefuehrt", "0", 2, 1},
+        {"Sammelauftrag ausgefuehrt", "1", 2, 0},
+        {"beide ausgefuehrt", "2", 2, 0},
+    };
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        BaueAnnasUndBerndsListe();
+        std::vector<std::string> zweiteBoxen;
+        std::string vorher;
+        const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+        // Back to the kind page, collection switched (off, then on again), online.
+        const CTestZvkSheet::Schritt sammeln = [](CTestZvkSheet& s) {
+            s.Klicke(IDC_QV_BACK);
+            ::SendMessageA(s.Control(IDC_ZVK_ZIEL_SAMMEL), BM_CLICK, 0, 0);
+            s.WaehleArt(ZA_ONLINE_UEBERWEISUNG);
+        };
+        INT_PTR ergebnis = m_sheet->Fuehre(
+            {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
+             [&](CTestZvkSheet& s) { BrichOnlineAb(s, f.ausgefuehrt, true); }, sammeln, weiter, sammeln, weiter,
+             [&](CTestZvkSheet&) {
+                 vorher = m_dir.Read("calls.log");
+                 for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;) {
+                     const CZahlungsSatz* satz = m_zv->GetNextZahlung(pos);
+                     EXPECT_EQ(satz->IsSammel(), satz->m_lOnlineTxnId == -1) << (const char*)satz->m_strName1;
+                 }
+             },
+             WeiterMitLesbarerDatenbank(zweiteBoxen)});
+        SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+        EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(zweiteBoxen);
+        for (const std::string& box : zweiteBoxen)
+            EXPECT_EQ(std::string::npos, box.find("Sammelauftrag")) << box;
+        EXPECT_EQ(f.ausfuehrungen, Ausfuehrungen()) << m_dir.Read("calls.log");
+        const std::string zweiterLauf = m_dir.Read("calls.log").substr(vorher.size()), neue = " Betrag 30.50\n";
+        size_t annasNeue = 0;
+        for (size_t pos = zweiterLauf.find(neue); pos != std::string::npos; pos = zweiterLauf.find(neue, pos + 1))
+            ++annasNeue;
+        EXPECT_EQ(f.annasNeue, annasNeue) << zweiterLauf;
+        EXPECT_EQ("Bernd Bauer 20.00 1, Anna Adler 10.50 1, Anna Adler 20.00 1, Anna Adler 30.50 1", Liste(*m_zv));
+        for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;)
+            EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, m_zv->GetNextZahlung(pos)->m_cArtBezahlt);
+    }
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+}
+
+// The same break-off after the bank executed Anna's collective transfer. Back, DTAUS while the
+// database still cannot be read: every order is held back and nothing is written; the user stays.
+// Back again, collection cleared, DTAUS once it reads: the list built anew learns that the bank
+// executed Anna's transfer. Her invoices were paid online, and the host reads them so, not as paid
+// by the DTAUS file (the kind of the list they were held in), which holds Bernd's transfer alone.
+TEST_F(ZvkLauf, InvoicesTheBankPaidOnlineAreCarriedAsPaidOnlineWhateverListHeldThemSince)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+    BaueAnnasUndBerndsListe();
+    const CTestZvkSheet::Schritt weiter = [](CTestZvkSheet& s) { s.Klicke(IDC_QV_FORWARD); };
+    const CTestZvkSheet::Schritt dta = [this](CTestZvkSheet& s) {
+        s.WaehleArt(ZA_DTA);
+        ::SetWindowTextA(s.Control(IDC_ZVK_ZIEL_DTA_VERZEICHNIS), m_dir.Path().c_str());
+    };
+    std::vector<std::string> unlesbar, lesbar;
+    const INT_PTR ergebnis = m_sheet->Fuehre(
+        {[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); }, weiter,
+         [&](CTestZvkSheet& s) { BrichOnlineAb(s, "1", true); },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); }, dta, weiter,
+         [&](CTestZvkSheet& s) {
+             MessageBoxCatcher catcher(IDNO);
+             catcher.QueueAnswers({IDOK, IDOK});
+             s.Klicke(IDC_QV_FORWARD);
+             unlesbar = Zeilen(catcher.Boxes());
+         },
+         [](CTestZvkSheet& s) { s.Klicke(IDC_QV_BACK); },
+         [&](CTestZvkSheet& s) {
+             ::SendMessageA(s.Control(IDC_ZVK_ZIEL_SAMMEL), BM_CLICK, 0, 0);
+             dta(s);
+         },
+         [](CTestZvkSheet& s) {
+             SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+             s.Klicke(IDC_QV_FORWARD);
+         },
+         [&](CTestZvkSheet& s) {
+             MessageBoxCatcher catcher(IDOK);
+             s.Klicke(IDC_QV_FORWARD);
+             lesbar = Zeilen(catcher.Boxes());
+         }});
+    SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", NULL);
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(lesbar);
+    ASSERT_FALSE(unlesbar.empty());
+    EXPECT_EQ(kNichtAlle, unlesbar.back()) << ::testing::PrintToString(unlesbar);
+    EXPECT_EQ(std::vector<std::string>{"Zahlungsverkehr: Es stehen 1  EUR-Auftr\xE4ge an!"}, lesbar);
+    EXPECT_EQ(1u, Ausfuehrungen()) << m_dir.Read("calls.log");
+    const std::string datei = DateiGeschrieben() ? m_dir.Read("DTAUS1") : std::string();
+    EXPECT_EQ(std::string::npos, datei.find("ANNA"));
+    EXPECT_NE(std::string::npos, datei.find("BERND"));
+    EXPECT_EQ("Anna Adler 10.50 1, Anna Adler 20.00 1, Bernd Bauer 20.00 1", Liste(*m_zv));
+    for (POSITION pos = m_zv->GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = m_zv->GetNextZahlung(pos);
+        EXPECT_EQ(satz->m_strName1 == "Anna Adler" ? ZA_ONLINE_UEBERWEISUNG : ZA_DTA, satz->m_cArtBezahlt)
+            << (const char*)satz->m_strName1;
+    }
 }

@@ -3,6 +3,7 @@
 // ticks, when nothing changed. A double click on Forward pays no list the overview did not show.
 // Driven by real clicks and keys.
 #include "NachbarSeite.h"
+#include "UebersichtZeilen.h"
 #include "ZvkWizardFixture.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
@@ -44,17 +45,10 @@ protected:
     // The overview's rows: name, "+" for a ticked row, and the order's kind.
     static std::string Liste(CTestZvkSheet& s)
     {
-        CQorSheet& grid = s.m_pageListe.GetGrid();
         std::string liste;
-        for (long zeile = 1; zeile <= grid.lGetMaxRow(); ++zeile) {
-            CString name;
-            grid.bGetCellText(ZVK_SPALTE_NAME, zeile, name);
-            short haken = 0;
-            grid.bGetCheckData(ZVK_SPALTE_AUSWAHL, zeile, haken);
-            const CZahlungsSatz* satz = reinterpret_cast<const CZahlungsSatz*>(grid.lGetRowUserData(zeile));
-            liste += std::string(zeile > 1 ? ", " : "") + (const char*)name + (haken ? " +" : " -") + " " +
-                     std::to_string(satz != nullptr ? satz->m_cArt : -1);
-        }
+        for (const UebersichtZeile& zeile : UebersichtZeilen(s.m_pageListe.GetGrid()))
+            liste += std::string(liste.empty() ? "" : ", ") + zeile.name + (zeile.angehakt ? " +" : " -") + " " +
+                     std::to_string(zeile.satz != nullptr ? zeile.satz->m_cArt : -1);
         return liste;
     }
     // The second half of a mouse double click on Forward, handled as a host's loop that pumps

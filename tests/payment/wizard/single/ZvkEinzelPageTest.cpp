@@ -1198,3 +1198,73 @@ TEST_F(EinzelPageTest, APaymentTheBankExecutedInABrokenRunIsNotPaidAgainFromTheP
     for (auto& zeile : Gespeichert())
         EXPECT_NE("99", zeile["StateOfExecution"]) << "an executed payment is offered again";
 }
+
+// The sender the host gives is not always the name the database keeps for a stored payment: the
+// host's fixed-width field leaves a trailing blank the database drops, or the company was renamed
+// since. Meier's payment, stored under the name as the database keeps it, is the sender's all the
+// same: the page shows it again, and closing the wizard on the page pays it once, by DTAUS or
+// online, and it leaves the database; no box calls it gone or paid elsewhere. (The page showed an
+// empty payment, or the run found no such payment of the sender: it was called deleted, nothing
+// was paid, and it stayed in the database for good.)
+TEST_F(EinzelPageTest, AStoredPaymentIsTheSendersWhateverNameTheDatabaseKeptForIt)
+{
+    const struct {
+        const char* fall;
+        const char* gespeichertAls; // the sender's name when the payment was stored
+        const char* bezahltAls;     // and when it is shown and paid
+        const char* zweiterName;
+        char art;
+        bool wiederGezeigt; // the page was left and shown again before the close
+    } faelle[] = {
+        {"Leerzeichen, DTAUS", "Muster GmbH ", "Muster GmbH ", "", ZA_DTA, true},
+        {"Leerzeichen und zweiter Name, DTAUS", "Muster GmbH ", "Muster GmbH ", "& Co", ZA_DTA, true},
+        {"umbenannt, DTAUS", "Muster GmbH", "Muster Handels GmbH", "", ZA_DTA, true},
+        {"umbenannt mit zweitem Namen, DTAUS", "Muster GmbH", "Muster Handels GmbH", "& Co", ZA_DTA, true},
+        {"Leerzeichen, online", "Muster GmbH ", "Muster GmbH ", "", ZA_ONLINE_UEBERWEISUNG, true},
+        {"Leerzeichen, online gleich geschlossen", "Muster GmbH ", "Muster GmbH ", "", ZA_ONLINE_UEBERWEISUNG, false},
+        {"umbenannt, online", "Muster GmbH", "Muster Handels GmbH", "", ZA_ONLINE_UEBERWEISUNG, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ::DeleteFileA(DatenbankDatei().c_str());
+        ::DeleteFileA(m_dir.File("calls.log").c_str());
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        m_zv.m_strAbsName = f.gespeichertAls;
+        m_zv.m_strAbsName2 = f.zweiterName;
+        Sheet(f.art);
+        std::vector<std::string> tabs, texte;
+        std::vector<CTestZvkSheet::Schritt> schritte = {[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); }};
+        if (f.wiederGezeigt)
+            schritte.insert(schritte.end(), {[](CTestZvkSheet& s) { s.Klicke(kZurueck); },
+                                             [&](CTestZvkSheet& s) {
+                                                 m_zv.m_strAbsName = f.bezahltAls;
+                                                 s.Klicke(kWeiter);
+                                             },
+                                             [&](CTestZvkSheet&) { tabs = Tabs(); }});
+        schritte.push_back([&](CTestZvkSheet& s) {
+            // The run's own dialogs (the result protocol) are closed.
+            DialogDriver driver({});
+            driver.Ignore(s.m_hWnd);
+            s.Klicke(kWeiter);
+            KeyTyper::PumpMessages();
+            for (const CaughtBox& box : Boxen())
+                texte.push_back(box.text);
+        });
+        const INT_PTR ergebnis = Fuehre(schritte, IDOK);
+        if (f.wiederGezeigt) {
+            EXPECT_EQ(std::vector<std::string>{"Meier"}, tabs);
+        }
+        EXPECT_EQ(IDOK, ergebnis) << ::testing::PrintToString(texte);
+        for (const std::string& text : texte) {
+            EXPECT_EQ(std::string::npos, text.find("nicht mehr in der Datenbank")) << text;
+            EXPECT_EQ(std::string::npos, text.find("an anderer Stelle")) << text;
+        }
+        if (f.art == ZA_DTA) {
+            EXPECT_NE(std::string::npos, m_dir.Read("DTAUS1").find("MEIER"));
+        } else {
+            EXPECT_EQ(1u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+        }
+        EXPECT_TRUE(Gespeichert().empty()) << "a paid payment leaves the database";
+        m_sheet.reset();
+    }
+}

@@ -23,7 +23,7 @@ void CTestZvkSheet::ErstelleZahlungsListe()
         satz.SetSatz(auftrag.name, "", auftrag.konto, "Sparkasse K\xF6ln", auftrag.blz, auftrag.betrag, BK_EUR,
                      "Rechnung 4711", "", "51000");
         // The host's own records are checked by the wizard's pages, not on insertion.
-        satz.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        satz.m_bEinfuegemodus = auftrag.geprueft ? ZVK_EINFUEGEN_NORMAL : ZVK_EINFUEGEN_UNGEPRUEFT;
         satz.MarkAsLastschrift(m_pZahlungsVerkehr->IsZvkLastschrift());
         if (m_nSammel && auftrag.sammel != 0) {
             // Regrouping takes only orders inserted the ordinary way.

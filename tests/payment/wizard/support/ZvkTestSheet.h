@@ -11,15 +11,16 @@
 
 class CQVAppBase;
 
-// One order of the fixture list (inserted without validation). With the sheet's collective
-// setting on, the orders of one collective key go out as a collective order in the first one's
-// name; with it off, each goes out alone.
+// One order of the fixture list (inserted without validation unless checked). With the sheet's
+// collective setting on, the orders of one collective key go out as a collective order in the
+// first one's name; with it off, each goes out alone.
 struct ZvkTestAuftrag {
     const char* name;
     const char* konto;
     long blz;
     double betrag;
     long sammel = 0;
+    bool geprueft = false; // checked on insertion: a faulty order shows as faulty
 };
 
 class CTestZvkSheet : public CZvkSheet {

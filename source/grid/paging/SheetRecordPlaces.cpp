@@ -1,0 +1,139 @@
+// CQorSheet: rows of a paging window read again from the host's list may show other records than
+// before (the window paged in rows from a list the host had changed before it told the grid).
+// What the user gave the records (marks given where the window showed them, the cursor, the Shift
+// anchor, the editor's row) goes with the records to the rows that show them now; the waiting
+// value's notice follows its record by itself (vAimNotice).
+#include "grid/sheet/QorSheet.h"
+#include <algorithm>
+#include <map>
+
+// A row that came into the window with the mark of a record it does not show (the window showed
+// a list the host had changed) keeps that record for its mark.
+void CQorSheet::vRereadRows(long first, long last)
+{
+    std::vector<long> before, owners;
+    for (long pos = m_lFrozenRows + 1; pos <= m_lMaxRow; ++pos) {
+        auto kept = m_bound.records.find(lListRow(pos));
+        before.push_back(m_rowData[pos].lUserData);
+        owners.push_back(kept != m_bound.records.end() ? kept->second : before.back());
+    }
+    lFillRows(lListRow(first), lListRow(last));
+    vPlaceOnRecords(before, owners);
+}
+
+// Where rows share a row value, the n-th row showing it before is the n-th row showing it now,
+// as the host's list orders them. 0: the record is no longer in the window.
+std::vector<long> CQorSheet::PlacesNow(const std::vector<long>& before) const
+{
+    long first = m_lFrozenRows + 1;
+    std::map<long, std::vector<long>> now;
+    for (long pos = first; pos <= m_lMaxRow; ++pos)
+        if (m_rowData[pos].lUserData != 0)
+            now[m_rowData[pos].lUserData].push_back(pos);
+    std::map<long, size_t> met;
+    std::vector<long> places(before.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i) {
+        auto shown = now.find(before[i]);
+        size_t n = before[i] != 0 ? met[before[i]]++ : 0;
+        if (shown != now.end() && n < shown->second.size())
+            places[i] = shown->second[n];
+    }
+    return places;
+}
+
+// before: the row values of the window's rows (from its first row after the frozen ones) before
+// they were read again; owners: the records their marks belong to.
+void CQorSheet::vPlaceOnRecords(const std::vector<long>& before, const std::vector<long>& owners)
+{
+    long first = m_lFrozenRows + 1, count = std::min((long)before.size(), m_lMaxRow - m_lFrozenRows);
+    std::vector<long> places = PlacesNow(before);
+    bool moved = false;
+    for (long i = 0; i < count; ++i)
+        moved = moved || (places[i] != 0 && places[i] != first + i);
+    if (!moved)
+        return;
+    // A mark the user gave a record where the window showed it goes with the record (to the row
+    // that shows it now, or outside the window); other marks stay with their rows.
+    std::vector<int> placed(count), pinned(count);
+    for (long i = 0; i < count; ++i) {
+        int mark = m_rowData[first + i].bSelected;
+        pinned[i] = mark && owners[i] != 0 && m_bound.pinned.count(owners[i]) != 0;
+        placed[i] = pinned[i] ? 0 : mark;
+    }
+    for (long i = 0; i < count; ++i) {
+        if (!pinned[i])
+            continue;
+        long place = owners[i] == before[i] ? places[i] : lWindowPos(lShownRowNear(owners[i], lListRow(first + i)));
+        if (place >= first && place - first < count)
+            placed[place - first] = 1;
+        else
+            vMarkLeftWindow(i, places, owners[i]);
+    }
+    for (long i = 0; i < count; ++i)
+        m_rowData[first + i].bSelected = placed[i];
+    // The cursor goes with the record it went onto and the editor's row with the record it was
+    // opened on; the anchor of a Shift range with the record its row showed.
+    long cursor = lShownRowNear(m_bound.lCursorRecordNow(), m_bound.lCursor);
+    if (cursor != 0)
+        m_bound.vCursorOnto(cursor, m_bound.lCursorRecord);
+    long anchor = lWindowPos(m_bound.lAnchor);
+    if (anchor >= first && anchor - first < count && places[anchor - first] != 0)
+        m_bound.lAnchor = lListRow(places[anchor - first]);
+    long edit = m_bound.lEdit > 0 ? lShownRowNear(m_bound.lEditRecord, m_bound.lEdit) : 0;
+    if (edit != 0 && edit != m_bound.lEdit) {
+        m_bound.lEdit = edit;
+        vFollowEdit();
+    }
+    if (m_hWnd)
+        Invalidate();
+}
+
+// Of the window's rows that show the record (rows may share a row value), the one nearest to the
+// row (absolute); 0 when the window shows it nowhere or the record is 0.
+long CQorSheet::lShownRowNear(long record, long row) const
+{
+    long best = 0;
+    for (long pos = m_lFrozenRows + 1; record != 0 && pos <= m_lMaxRow; ++pos) {
+        long shown = lListRow(pos);
+        if (m_rowData[pos].lUserData == record && (best == 0 || labs(shown - row) < labs(best - row)))
+            best = shown;
+    }
+    return best;
+}
+
+// Whether anything the user gave a record is kept outside the window with its record.
+bool CQorSheet::bRecordsOutside() const
+{
+    return !m_bound.records.empty() || (m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1);
+}
+
+// Whether a mark, the cursor, the anchor, the editor, the notice or the waiting value is bound to a
+// record where the window does not show it, at a row from the row (absolute) on. A record kept
+// for a row nothing is bound to any more does not count.
+bool CQorSheet::bRecordsBoundOutside(long from) const
+{
+    for (auto kept = m_bound.records.lower_bound(from); kept != m_bound.records.end(); ++kept)
+        if (lWindowPos(kept->first) < 1 && m_bound.bHeldOutside(kept->first))
+            return true;
+    const CWaitingValue& waiting = m_bound.waiting;
+    bool waitingOutside = waiting.bWaiting && waiting.lRecord != 0 && lWindowPos(waiting.lRow) < 1;
+    bool cursorOutside = m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1;
+    return (cursorOutside && m_bound.lCursor >= from) || (waitingOutside && waiting.lRow >= from);
+}
+
+// A marked record that the rows read again no longer bring into the window keeps its mark outside
+// it, at the row the nearest record placed again tells.
+void CQorSheet::vMarkLeftWindow(long index, const std::vector<long>& places, long record)
+{
+    long first = m_lFrozenRows + 1, shift = 0, nearest = -1;
+    for (long i = 0; i < (long)places.size(); ++i)
+        if (places[i] != 0 && (nearest < 0 || labs(i - index) < labs(nearest - index))) {
+            nearest = i;
+            shift = places[i] - (first + i);
+        }
+    long row = lListRow(first + index) + shift;
+    if (row >= 1 && lWindowPos(row) < 1) {
+        m_bound.outside.Set(row, row, true);
+        m_bound.records[row] = record;
+    }
+}
