@@ -453,7 +453,9 @@ int CQorTimeEdit::IsDataValid(char* pszText)
     return 1;
 }
 
-// In duration mode the mask grows with the data, so that hours of any length fit.
+// In duration mode the mask grows with the data, so that hours of any length fit. Hours without a
+// separator keep a place for one more character in overwrite mode too: the mask was cut to two
+// places, and the hours with it (a separator typed after 9046468 left 90464).
 void CQorTimeEdit::GrowMask()
 {
     CString strData;
@@ -462,7 +464,7 @@ void CQorTimeEdit::GrowMask()
         return;
     int nSep = SeparatorPos();
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    int nLength = TypingInserts() && (nSep < 0 || nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
+    int nLength = nSep < 0 || (TypingInserts() && nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
     if (nLength != MaskLength())
         SetMaskLength(nLength);
 }

@@ -233,6 +233,38 @@ TEST_F(OracleFinding, APastedNumberIsNotChangedSilently)
     }
 }
 
+// Text pasted into a pattern field fills its places as it stands, with or without the pattern's
+// literals, or is refused with the warning beep and changes nothing. The places took what they
+// could and dropped the rest without a word (1.234.567,891 became 123-456, 2024-03-05 202-403,
+// 12-345 123-45), and text of which they took nothing was refused without a sound.
+TEST_F(OracleFinding, APastedPatternIsTakenAsItStandsOrRefused)
+{
+    struct Case { const char* pasted; const char* shown; int beeps; } cases[] = {
+        {"1.234.567,891", "111-222", 1},
+        {"2024-03-05", "111-222", 1},
+        {"12-345", "111-222", 1},
+        {",5", "111-222", 1},
+        {"-", "111-222", 1},
+        {"\xBD", "111-222", 1},
+        {"12a456", "111-222", 1},
+        {"123456", "123-456", 0},
+        {"654-321", "654-321", 0},
+        {" 987-654\r\n", "987-654", 0},
+        {"12", "12", 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit = OverwriteFields::OpenField(OverwriteFields::Pattern, host, "111222", 0);
+        KeyTyper::PressKey(edit->m_hWnd, VK_HOME);
+        PutClipboard(host.hwnd(), c.pasted);
+        BeepCounter beeps;
+        KeyTyper::PressKey(edit->m_hWnd, 'V', KeyTyper::Control);
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.pasted;
+        EXPECT_EQ(c.beeps, beeps.Take()) << c.pasted;
+        edit->SetNoWarning(1);
+        Close(*edit);
+    }
+}
+
 // GetValue of a birth date whose year is typed with one digit reads the year the field shows:
 // 21.12.9 is 2009 (or 1909), as leaving the field completes it. GetValue gave the year 9.
 TEST_F(OracleFinding, ABirthDateYearOfOneDigitReadsAsShown)
@@ -349,7 +381,8 @@ EditOracle::Action Dead(int accent, char then) { return Act(EditOracle::Action::
 // A key that sounds the warning beep changes nothing. A digit the date filter had first put a
 // separator in front of was refused with the beep, and the separator stayed (06.043694 became
 // 06.043694.); a separator typed in overwrite mode over the digits of a duration took a digit's
-// place with the beep.
+// place with the beep, and one typed after hours retyped over a marked separator and minutes cut
+// the hours (9046468 became 90464).
 TEST_F(OracleFinding, ABeepedKeyChangesNothing)
 {
     using OverwriteFields::GebDate;
@@ -361,6 +394,8 @@ TEST_F(OracleFinding, ABeepedKeyChangesNothing)
                      {Mark(8, 5), Typed('5'), Typed('2'), Mark(9, 8), Key(VK_END, KeyTyper::Shift), Typed('8')}});
     cases.push_back({[this] { return DurationField(); }, "96:15", 1,
                      {Typed('1'), Typed('6'), Key(VK_DELETE), Pad('6'), Typed('8'), Typed('7'), Typed('6'), Typed(':')}});
+    cases.push_back({[this] { return DurationField(); }, "9046:03", 1,
+                     {Mark(9, 4), Typed('4'), Typed('6'), Typed('8'), Act(EditOracle::Action::Pad, VK_DIVIDE, '/')}});
     for (Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = c.make();
         KeyTyper::TypeText(edit->m_hWnd, c.start);
