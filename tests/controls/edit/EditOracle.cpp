@@ -372,7 +372,8 @@ public:
         // A dead key before a digit gives two characters: the accent may be refused, the digit not.
         if (beeps > 0 && after.text != before.text && action.type != Action::Dead)
             return {"Piep und \xC4nderung", 0, Quoted(before.text) + " wurde " + Quoted(after.text) + " mit Warnton"};
-        if (Meaningful(action, before) && beeps == 0 && after.text == before.text && after.selection == before.selection)
+        if (Meaningful(action, before) && !PastesTheValueShown(action, before) && beeps == 0 && after.text == before.text &&
+            after.selection == before.selection)
             return {"stumm abgewiesen: " + Refused(action), 0, Quoted(before.text) + " blieb ohne Warnton"};
         if (action.type == Action::Key && action.a == 'C' && after.text != before.text)
             return {"Kopieren", 0, Quoted(before.text) + " wurde " + Quoted(after.text)};
@@ -414,6 +415,17 @@ private:
             return Quoted(std::string(1, ch)) + (action.type == Action::Pad ? " (Ziffernblock)" : "");
         }
         return action.type == Action::Paste ? "Strg+V" : action.Told();
+    }
+    // A paste the field takes replaces its whole text: text that reads as the one value the field
+    // shows already (1 234,56 over 1.234,56) leaves it as it was, and there is nothing to warn
+    // about.
+    bool PastesTheValueShown(const Action& action, const Look& before) const
+    {
+        if (action.type != Action::Paste)
+            return false;
+        gr::Reading clip = ReadClipboard(m_shape, action.text), shown = gr::Read(m_shape, before.text);
+        return clip.state == gr::Reading::Value && shown.state == gr::Reading::Value && clip.meanings.size() == 1 &&
+               shown.meanings == clip.meanings;
     }
     bool EmptyHeld(const Held& held) const
     {
