@@ -9,6 +9,10 @@
 # Usage: tools/edit-oracle-seeds.sh [first seed] [seeds per kind] [sessions per seed] [parallel runs] [kinds...]
 # (defaults 1, 5000, 12, 3, every kind: Amounts Integers Dates BirthDates PartialDates TimesOfDay
 # Durations Patterns DatesPickedInTheComboCalendars). Build first (tools/build.sh).
+# The blocks are taken in turn from every kind, so that a run cut short has gone as far in each;
+# every finished block is recorded in build/edit-oracle/blocks.txt (kind, first seed, seeds,
+# sessions, passed or failed). QV_ORACLE_RESULTS names another folder for the results, for a run
+# beside another.
 set -u
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:-1}
@@ -22,7 +26,7 @@ kinds=("$@")
 block=${QV_ORACLE_BLOCK:-250}
 build=${QV_BUILD_DIR:-$root/build}
 program=$build/bin/test_controls_edit.exe
-results=$build/edit-oracle
+results=${QV_ORACLE_RESULTS:-$build/edit-oracle}
 [ -f "$program" ] || { echo "$program is missing: build first" >&2; exit 2; }
 rm -rf "$results"
 mkdir -p "$results"
@@ -39,14 +43,19 @@ run_block() {
     echo "$kind seeds $from to $((from + seeds - 1)): the run broke off" >&2
     echo "$kind BROKEN $from $seeds" >"$results/$kind-$from.failures"
   fi
-  [ -s "$results/$kind-$from.failures" ] || rm -f "$out"
+  if [ -s "$results/$kind-$from.failures" ]; then
+    echo "$kind $from $seeds $sessions failed" >>"$results/blocks.txt"
+  else
+    echo "$kind $from $seeds $sessions passed" >>"$results/blocks.txt"
+    rm -f "$out"
+  fi
 }
 export -f run_block
 export root sessions program results
 
-for kind in "${kinds[@]}"; do
-  for ((from = first; from < first + count; from += block)); do
-    n=$((first + count - from < block ? first + count - from : block))
+for ((from = first; from < first + count; from += block)); do
+  n=$((first + count - from < block ? first + count - from : block))
+  for kind in "${kinds[@]}"; do
     echo "$kind $from $n"
   done
 done | xargs -P "$jobs" -L 1 bash -c 'run_block "$@"' _
