@@ -197,11 +197,12 @@ TEST_F(OracleFinding, ThreeDigitsOfATimeOfDayAreATime)
 }
 
 // A separator typed alone into a time of day or a duration (after a duration's sign too) is no
-// time: leaving warns about it. It became 0:00 without a word.
+// time, and neither is a time of day that begins with the minus, which reads as a sign a time of
+// day has not: leaving warns about them. They became 0:00 without a word.
 TEST_F(OracleFinding, ALoneSeparatorIsNoTime)
 {
     struct Case { const char* options; const char* typed; } cases[] = {
-        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"}, {"+S", "-:"},
+        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"}, {"+S", "-:"}, {"", "-0"}, {"", "-00"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = TimeField(c.options);
