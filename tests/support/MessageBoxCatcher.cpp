@@ -17,12 +17,32 @@ bool IsOwnDialogBox(HWND hwnd)
 
 // The static text of a message box carries the id 0xFFFF; boxes of the library's own show
 // their text in a read-only edit field instead.
+HWND TextField(HWND box)
+{
+    HWND field = GetDlgItem(box, 0xFFFF);
+    return field != nullptr ? field : FindWindowExA(box, nullptr, "Edit", nullptr);
+}
+
+// A box that shows a message: it has a text field, and nothing but statics, buttons and
+// read-only edit fields (no input of a dialog the test drives).
+bool ShowsAMessage(HWND box)
+{
+    if (TextField(box) == nullptr)
+        return false;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        char cls[16] = {};
+        GetClassNameA(child, cls, sizeof cls);
+        bool readOnlyEdit = lstrcmpiA(cls, "Edit") == 0 && (GetWindowLongA(child, GWL_STYLE) & ES_READONLY);
+        if (lstrcmpiA(cls, "Static") != 0 && lstrcmpiA(cls, "Button") != 0 && !readOnlyEdit)
+            return false;
+    }
+    return true;
+}
+
 std::string BoxText(HWND box)
 {
     char text[4096] = {};
-    HWND field = GetDlgItem(box, 0xFFFF);
-    if (field == nullptr)
-        field = FindWindowExA(box, nullptr, "Edit", nullptr);
+    HWND field = TextField(box);
     if (field != nullptr)
         GetWindowTextA(field, text, sizeof text);
     return text;
@@ -45,7 +65,7 @@ bool IsMessageBoxWithChoice(HWND box)
 }
 }
 
-MessageBoxCatcher::MessageBoxCatcher(int answer) : m_hook(nullptr), m_answer(answer)
+MessageBoxCatcher::MessageBoxCatcher(int answer, Scope scope) : m_hook(nullptr), m_answer(answer), m_scope(scope)
 {
     EnumThreadWindows(GetCurrentThreadId(), RememberWindow, reinterpret_cast<LPARAM>(this));
     t_catcher = this;
@@ -90,7 +110,7 @@ LRESULT CALLBACK MessageBoxCatcher::CbtProc(int code, WPARAM wParam, LPARAM lPar
 void MessageBoxCatcher::OnBoxActivated(HWND box)
 {
     // A box activated again before it closes is recorded and answered once.
-    if (GetPropA(box, "QvCaught") || m_preexisting.count(box))
+    if (GetPropA(box, "QvCaught") || m_preexisting.count(box) || (m_scope == MessagesOnly && !ShowsAMessage(box)))
         return;
     SetPropA(box, "QvCaught", reinterpret_cast<HANDLE>(1));
     char caption[512] = {};

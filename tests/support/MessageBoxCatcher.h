@@ -26,8 +26,11 @@ typedef std::function<int(const std::string& text, const std::set<int>& buttons)
 
 class MessageBoxCatcher {
 public:
+    // Which boxes are caught: every dialog box, or only those that show a message (statics,
+    // buttons and read-only edit fields alone), leaving other dialogs of the thread to the test.
+    enum Scope { AnyDialog, MessagesOnly };
     // answer: the command id to press (IDOK, IDYES, IDNO, IDCANCEL...).
-    explicit MessageBoxCatcher(int answer = IDOK);
+    explicit MessageBoxCatcher(int answer = IDOK, Scope scope = AnyDialog);
     ~MessageBoxCatcher();
     MessageBoxCatcher(const MessageBoxCatcher&) = delete;
     MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;
@@ -52,6 +55,7 @@ private:
     HHOOK m_hook;
     int m_answer;
     BoxAnswerChooser m_chooser;
+    Scope m_scope;
     std::vector<int> m_queue;
     std::vector<CaughtBox> m_boxes;
     std::set<HWND> m_preexisting;

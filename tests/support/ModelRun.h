@@ -4,18 +4,21 @@
 // its steps or its time, whichever comes first (QV_MODEL_STEPS and QV_MODEL_SECONDS set other
 // bounds, for runs over many seeds outside CI). Each further model run of a test in one process
 // (the test run again with --gtest_repeat) takes the next seed after QV_MODEL_SEED, so that one
-// process runs a block of seeds.
+// process runs a block of seeds. A test that runs several seeds itself takes them from Seeds():
+// QV_MODEL_SEEDS seeds from QV_MODEL_SEED on.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 class ModelRun {
 public:
-    ModelRun(std::mt19937& random, int steps, std::chrono::seconds time)
-        : m_seed(Seed()), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
+    ModelRun(std::mt19937& random, int steps, std::chrono::seconds time) : ModelRun(random, FirstSeed(), steps, time) {}
+    ModelRun(std::mt19937& random, unsigned seed, int steps, std::chrono::seconds time)
+        : m_seed(seed), m_trace(__FILE__, __LINE__, "QV_MODEL_SEED=" + std::to_string(m_seed)),
           m_steps(Given("QV_MODEL_STEPS", steps)),
           m_deadline(std::chrono::steady_clock::now() + std::chrono::seconds(Given("QV_MODEL_SECONDS", time.count())))
     {
@@ -25,6 +28,17 @@ public:
     bool Next() { return ++m_step <= m_steps && std::chrono::steady_clock::now() < m_deadline; }
     // The step being made, from 1.
     int Step() const { return m_step; }
+    unsigned Seed() const { return m_seed; }
+
+    // The seeds of a test that runs several: one drawn, or QV_MODEL_SEEDS (default 1) from
+    // QV_MODEL_SEED on.
+    static std::vector<unsigned> Seeds()
+    {
+        std::vector<unsigned> seeds{FirstSeed()};
+        for (long n = std::getenv("QV_MODEL_SEED") ? Given("QV_MODEL_SEEDS", 1) : 1; n > 1; --n)
+            seeds.push_back(seeds.back() + 1);
+        return seeds;
+    }
 
 private:
     static long Given(const char* name, long fallback)
@@ -32,7 +46,7 @@ private:
         const char* given = std::getenv(name);
         return given ? std::strtol(given, NULL, 10) : fallback;
     }
-    static unsigned Seed()
+    static unsigned FirstSeed()
     {
         const char* given = std::getenv("QV_MODEL_SEED");
         if (given == NULL)

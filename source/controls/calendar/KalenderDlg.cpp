@@ -32,12 +32,12 @@ bool IsCalendarButton(UINT id)
            (id >= IDC_QV_KAL_WOCHE_ERSTE && id <= IDC_QV_KAL_WOCHE_LETZTE);
 }
 
-// Keeps day and month in their fields and the year within [firstYear, 2999].
-void Correct(CDate& date, WORD firstYear)
+// Keeps day and month in their fields and the year within [1900, 2999].
+void Correct(CDate& date)
 {
     date.m_bTag = date.m_bTag == 0 ? 1 : date.m_bTag > 31 ? 31 : date.m_bTag;
     date.m_bMonat = date.m_bMonat == 0 ? 1 : date.m_bMonat > 12 ? 12 : date.m_bMonat;
-    date.m_uiJahr = date.m_uiJahr < firstYear ? firstYear : date.m_uiJahr > 2999 ? 2999 : date.m_uiJahr;
+    date.m_uiJahr = date.m_uiJahr < 1900 ? 1900 : date.m_uiJahr > 2999 ? 2999 : date.m_uiJahr;
 }
 
 CDate MondayOf(CDate date)
@@ -150,12 +150,14 @@ short CKalenderDlg::SelectWeek(CDate& date, short* week)
     return result;
 }
 
+// The maximum's year is kept within the same years as the minimum's: raised to at least 1970, a
+// maximum in 1959 let a date field's calendar offer days the field refuses.
 void CKalenderDlg::SetMinMaxDate(CDate min, CDate max)
 {
     m_dateMin = min;
-    Correct(m_dateMin, 1900);
+    Correct(m_dateMin);
     m_dateMax = max;
-    Correct(m_dateMax, 1970);
+    Correct(m_dateMax);
     if (m_dateMax < m_dateMin)
         m_dateMax = m_dateMin;
 }
@@ -237,18 +239,22 @@ BOOL CKalenderDlg::OnInitDialog()
 
 // ---- range ---------------------------------------------------------------------------------
 
+bool CKalenderDlg::ClampToMax()
+{
+    if (m_lJahr < m_dateMax.m_uiJahr)
+        return false;
+    m_lJahr = m_dateMax.m_uiJahr;
+    if (m_nMonat < m_dateMax.m_bMonat)
+        return false;
+    m_nMonat = m_dateMax.m_bMonat;
+    return true;
+}
+
 void CKalenderDlg::CheckMinMax()
 {
     HWND next = ::GetDlgItem(m_hWnd, IDC_QV_KAL_MONAT_VOR);
     HWND prev = ::GetDlgItem(m_hWnd, IDC_QV_KAL_MONAT_ZUR);
-    bool nextOn = true, prevOn = true;
-    if (m_lJahr >= m_dateMax.m_uiJahr) {
-        m_lJahr = m_dateMax.m_uiJahr;
-        if (m_nMonat >= m_dateMax.m_bMonat) {
-            m_nMonat = m_dateMax.m_bMonat;
-            nextOn = false;
-        }
-    }
+    bool nextOn = !ClampToMax(), prevOn = true;
     if (m_lJahr <= m_dateMin.m_uiJahr) {
         m_lJahr = m_dateMin.m_uiJahr;
         if (m_nMonat <= m_dateMin.m_bMonat) {
@@ -256,6 +262,10 @@ void CKalenderDlg::CheckMinMax()
             prevOn = false;
         }
     }
+    // Taken up to the first year of the range, the month may lie past its last month: the month
+    // before January 2024 in a range of that January was December 2024, where no day is offered.
+    if (ClampToMax())
+        nextOn = false;
     if (next)
         ::EnableWindow(next, nextOn);
     if (prev)

@@ -61,6 +61,9 @@ protected:
     void SetMonatJahr();
     void SetTitel();
     void CheckMinMax();
+    // The month shown taken back to the last month of the range where it lies past it or on it:
+    // whether it is that month.
+    bool ClampToMax();
     void SaveDate();
 
     void OnChangeMonat();

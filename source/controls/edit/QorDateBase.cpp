@@ -47,6 +47,12 @@ char SeparatorOfKey(UINT nChar)
     return ch != 0 && strchr(kDateSeparators, ch) ? ch : 0;
 }
 
+// A part as a date holds it: a value that does not fit (above 255 for a day or month) stays
+// invalid instead of wrapping round.
+int PartFitting(int nPart, int nLargest)
+{
+    return nPart < 0 || nPart > nLargest ? nLargest : nPart;
+}
 }
 
 CQorDateBase::CQorDateBase()
@@ -75,14 +81,20 @@ int CQorDateBase::SetRange(QV_DATE dMin, QV_DATE dMax)
     return SetRange(CDate(dMin), CDate(dMax));
 }
 
+// The day 267 made the 11th and the month 258 February: 267.3.2024 was taken as 11.03.2024.
+CDate CQorDateBase::PartsDate(int nDay, int nMonth, int nYear)
+{
+    return CDate((short)PartFitting(nDay, 255), (short)PartFitting(nMonth, 255), (short)PartFitting(nYear, 65535));
+}
+
 // Two-digit years up to the limit mean 20yy, others below 100 mean 19yy; the other century
 // is taken where the first would leave the range.
 int CQorDateBase::ExpandYear(int nYear, int nDay, int nMonth) const
 {
     if (nYear <= (int)m_nLimit2000)
-        return CDate((short)nDay, (short)nMonth, (short)(2000 + nYear)) > m_dMax ? 1900 + nYear : 2000 + nYear;
+        return PartsDate(nDay, nMonth, 2000 + nYear) > m_dMax ? 1900 + nYear : 2000 + nYear;
     if (nYear < 100)
-        return CDate((short)nDay, (short)nMonth, (short)(1900 + nYear)) < m_dMin ? 2000 + nYear : 1900 + nYear;
+        return PartsDate(nDay, nMonth, 1900 + nYear) < m_dMin ? 2000 + nYear : 1900 + nYear;
     return nYear;
 }
 
@@ -145,7 +157,7 @@ CDate CQorDateBase::DateRead(int nDay, int nMonth, int nYear, int bValidate) con
         if (nMonth == 0)
             nMonth = CDate::AktDatum().m_bMonat;
     }
-    return CDate((short)nDay, (short)nMonth, (short)nYear);
+    return PartsDate(nDay, nMonth, nYear);
 }
 
 int CQorDateBase::StoreRead(CDate* pDate, const CDate& dValue, int bEmpty, int bValidate)
@@ -248,14 +260,14 @@ int CQorDateBase::IsDataValid(char* pszText)
     if (nFirst < 1 || nSecond < nFirst + 2 || nSecond >= strText.GetLength() - 1 ||
         strText.Find(m_cDateSep, nSecond + 1) >= 0)
         return 0;
-    int nDay = atoi(strText.Left(nFirst));
-    int nMonth = atoi(strText.Mid(nFirst + 1, nSecond - nFirst - 1));
-    int nYear = atoi(strText.Mid(nSecond + 1));
+    int nDay = PartOf(strText.Left(nFirst));
+    int nMonth = PartOf(strText.Mid(nFirst + 1, nSecond - nFirst - 1));
+    int nYear = PartOf(strText.Mid(nSecond + 1));
     if (nYear <= (int)m_nLimit2000)
         nYear += 2000;
     else if (nYear < 100)
         nYear += 1900;
-    return CDate((short)nDay, (short)nMonth, (short)nYear).IstGueltig();
+    return PartsDate(nDay, nMonth, nYear).IstGueltig();
 }
 
 int CQorDateBase::SkipDataPos(int nPos)
@@ -268,6 +280,12 @@ int CQorDateBase::SkipDataPos(int nPos)
 int CQorDateBase::IsPartSeparator(char ch)
 {
     return ch != '\0' && strchr(kDateSeparators, ch) != NULL;
+}
+
+// The characters of a date: digits and the separators it reads.
+int CQorDateBase::TakesChar(char ch)
+{
+    return IsAsciiDigit(ch) || IsPartSeparator(ch);
 }
 
 // The day and the month take a second digit while the field has room and the two digits make a
@@ -339,6 +357,17 @@ void CQorDateBase::InsertSeparator(char ch)
     MoveCursor(4, 0, 0);
 }
 
+// The digit goes into the next part where the field has room for the separator and the digit;
+// else it is refused with the warning beep (the separator stayed behind the refused digit:
+// 06.043694 became 06.043694.).
+int CQorDateBase::SeparateDigit(char chSep)
+{
+    if (FilledLength() + 2 > MaskLength())
+        return RefuseKey();
+    InsertSeparator(chSep);
+    return 1;
+}
+
 int CQorDateBase::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
@@ -348,10 +377,8 @@ int CQorDateBase::DigitAllowed(char ch)
     int nCaret = m_nSelEnd;
     if (TypingInserts()) {
         if ((seps.nCount == 0 && nCaret == nLength && nLength >= 2) ||
-            (seps.nCount == 1 && nCaret > seps.nFirst && nCaret == nLength && nLength - seps.nFirst > 2)) {
-            InsertSeparator(seps.ch == ' ' ? m_cDateSep : seps.ch);
-            return 1;
-        }
+            (seps.nCount == 1 && nCaret > seps.nFirst && nCaret == nLength && nLength - seps.nFirst > 2))
+            return SeparateDigit(seps.ch == ' ' ? m_cDateSep : seps.ch);
         if (seps.nCount >= 2 && nCaret > seps.nSecond)
             return m_bShowYear ? nLength - seps.nSecond <= 4 : nLength - seps.nSecond <= 0;
         return 1;
@@ -365,10 +392,8 @@ int CQorDateBase::DigitAllowed(char ch)
     int nLimit = seps.nCount == 0 ? 1 : seps.nFirst + 2;
     if (nCaret <= nLimit)
         return 1;
-    if (nCaret == nLength) {
-        InsertSeparator(seps.ch == ' ' ? m_cDateSep : seps.ch);
-        return 1;
-    }
+    if (nCaret == nLength)
+        return SeparateDigit(seps.ch == ' ' ? m_cDateSep : seps.ch);
     return 0;
 }
 
@@ -403,7 +428,7 @@ void CQorDateBase::FilterDateKey(UINT nChar)
         bAllowed = SeparatorAllowed(chSeparator);
     }
     if (!bAllowed)
-        m_bKeyConsumed = 1;
+        HoldBackKey();
 }
 
 // Alt+Down drops the calendar; every other system key (Alt+Backspace, Alt+F4, menu

@@ -6,6 +6,7 @@
 #include "controls/edit/QorEdit.h"
 #include "foundation/dates/cdate.h"
 #include "controls/XThemeHelper.h"
+#include <cstdlib>
 
 class QVTOOL_API CQorDateBase : public CQorEdit {
     DECLARE_DYNAMIC(CQorDateBase)
@@ -34,6 +35,7 @@ public:
     virtual int SkipDataPos(int nPos);
     virtual int IsPartSeparator(char ch);
     virtual int PartTakesMore(int nSepPos, char ch);
+    virtual int TakesChar(char ch);
 
     void OnSelectDate();
     void OnAktDatum();
@@ -63,12 +65,18 @@ protected:
     Separators FindSeparators(int bDefault) const;
     int FilledLength() const;
     int ExpandYear(int nYear, int nDay, int nMonth) const;
+    // The date of day, month and year as typed; a part larger than a date holds makes it invalid.
+    static CDate PartsDate(int nDay, int nMonth, int nYear);
+    // The number a part's digits make, the largest int for more digits than an int holds.
+    static int PartOf(const char* pszDigits) { return (int)strtol(pszDigits, NULL, 10); }
     // F3 (today), digits and separators as the date allows them; every other key is
     // consumed, so that it types nothing.
     void FilterDateKey(UINT nChar);
     int SeparatorAllowed(char chTyped);
     int DigitAllowed(char ch);
     void InsertSeparator(char ch);
+    // A digit typed at the end of a full part: the separator put in front of it, where it fits.
+    int SeparateDigit(char chSep);
     int CanDropCalendar() const;
     void OnCalendarNotify(NMHDR* pHeader);
     // Whether the focus went into the open drop-down calendar (its year field): the user is

@@ -44,7 +44,7 @@ bool IsFormViewOrDialog(HWND hWnd)
 }
 
 CQorDateCombo::CQorDateCombo()
-    : m_nButtonWidth(::GetSystemMetrics(SM_CXHSCROLL)), m_bDropDownOpen(false), m_bComboPressed(false),
+    : m_nButtonWidth(::GetSystemMetrics(SM_CXHSCROLL)), m_bDropDownOpen(false), m_bCalendarOpen(false), m_bComboPressed(false),
       m_pDropDown(NULL), m_hDropDown(NULL), m_bOverButton(false), m_eInvalidBehaviour(eInvalidDefault), m_bShowButton(true),
       m_bReleasedByControl(false)
 {
@@ -152,16 +152,39 @@ void CQorDateCombo::OnSelectDate()
     CDate dSavedMin, dSavedMax;
     CKalenderDlg::GetMinMaxDate(dSavedMin, dSavedMax);
     CKalenderDlg::SetMinMaxDate(m_dMin, m_dMax);
+    // The field's date is corrected, with its warning, before the calendar opens: a warning box
+    // shown as the calendar took the focus ran its own loop behind the calendar, and the keys the
+    // calendar got went by its dialog keys (Escape, Return and Tab did nothing).
+    CorrectShownDate(1);
     CDate dDate = m_dError;
     if (IsValid())
         GetValue(&dDate, 0);
     CKalenderDlg dlg(this);
-    if (dlg.SelectDate(dDate) == IDOK && dDate >= m_dMin && dDate <= m_dMax) {
-        SetValue(dDate);
-        MoveCursor(3, 0, 0);
-        NotifyParent(EN_CHANGE);
-    }
+    m_bCalendarOpen = true;
+    int nResult = dlg.SelectDate(dDate);
+    m_bCalendarOpen = false;
     CKalenderDlg::SetMinMaxDate(dSavedMin, dSavedMax);
+    if (nResult == IDOK)
+        TakeCalendarDate(dDate);
+}
+
+// A date the field refuses was dropped without a word: the calendar offered dates beyond a
+// maximum before 1970, and the field kept its old date.
+void CQorDateCombo::TakeCalendarDate(CDate date)
+{
+    UINT nWarning = 0;
+    if (m_bReplace && date < m_dMin) {
+        date = m_dMin;
+        nWarning = IDS_QV_EDIT_DATE_TOO_SMALL;
+    } else if (m_bReplace && date > m_dMax) {
+        date = m_dMax;
+        nWarning = IDS_QV_EDIT_DATE_TOO_BIG;
+    }
+    SetValue(date);
+    MoveCursor(3, 0, 0);
+    NotifyParent(EN_CHANGE);
+    if (nWarning != 0 && !m_bNoWarning)
+        ShowWarning(nWarning);
 }
 
 // ---- leaving the field --------------------------------------------------------------------------------
@@ -213,23 +236,31 @@ int CQorDateCombo::CorrectLeaving(CDate& d, int bWarn)
     return bCorrected;
 }
 
+int CQorDateCombo::CorrectShownDate(int bWarn)
+{
+    CString strText;
+    GetData(strText, 1);
+    if (strText.IsEmpty())
+        return 0;
+    CDate dValue;
+    GetValue(&dValue, 0);
+    int bCorrected = CorrectLeaving(dValue, bWarn);
+    // An invalid date kept as typed stays as it is.
+    if (dValue.IstGueltig() || (QV_DATE)dValue == 0)
+        SetValue(dValue);
+    return bCorrected;
+}
+
 void CQorDateCombo::OnKillFocus(CWnd* pNewWnd)
 {
     CQorEdit::OnKillFocus(pNewWnd);
     if (m_bDropDownOpen)
         return;
-    int bCorrected = 0;
-    CString strText;
-    GetData(strText, 1);
-    if (!strText.IsEmpty()) {
-        CDate dValue;
-        GetValue(&dValue, 0);
-        bCorrected = CorrectLeaving(dValue, MayWarnLeaving(pNewWnd));
-        // An invalid date kept as typed stays as it is.
-        if (dValue.IstGueltig() || (QV_DATE)dValue == 0)
-            SetValue(dValue);
-    }
-    if (bCorrected)
+    // The focus the modal calendar takes stays there: a date corrected as it moved into the
+    // calendar took it back, and the calendar had no keyboard focus (Escape, Return and the arrow
+    // keys did nothing in it). The date was corrected and warned about before the calendar opened.
+    int bCorrected = CorrectShownDate(m_bCalendarOpen ? 0 : MayWarnLeaving(pNewWnd));
+    if (bCorrected && !m_bCalendarOpen)
         ::SetFocus(m_hWnd);
     else if (!m_bNoFocusNotify)
         NotifyParent(EN_KILLFOCUS);

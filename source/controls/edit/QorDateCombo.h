@@ -72,13 +72,19 @@ protected:
     int MayWarnLeaving(CWnd* pNewWnd) const;
     // The corrections of an invalid or out-of-range date on leaving; whether one was made.
     int CorrectLeaving(CDate& d, int bWarn);
+    // CorrectLeaving on the date the field shows, which it then shows; whether one was made.
+    int CorrectShownDate(int bWarn);
     int CapsLockBlocks(UINT nChar) const;
+    // A date chosen in a calendar: shown, caret home, EN_CHANGE; one outside the range becomes
+    // the limit it passed, with the warning, while out-of-range dates are replaced.
+    void TakeCalendarDate(CDate date);
     void RedrawCombo();
     // Destroys an open drop-down's window through its handle (the object dies with it).
     void DestroyDropDown();
 
     int m_nButtonWidth;
     bool m_bDropDownOpen;
+    bool m_bCalendarOpen; // the modal calendar runs: the focus it takes is no leaving
     bool m_bComboPressed;
     CKalenderDropDownDlg* m_pDropDown;
     HWND m_hDropDown; // its window: the object deletes itself with it
@@ -87,6 +93,7 @@ protected:
     eInvalidDateBehaviour m_eInvalidBehaviour;
     bool m_bShowButton;
     bool m_bReleasedByControl;
+    CDate m_dChosen; // the date the drop-down took, until it reports how it closed
 
     DECLARE_MESSAGE_MAP()
 };

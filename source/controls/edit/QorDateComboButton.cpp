@@ -117,9 +117,10 @@ void CQorDateCombo::DestroyDropDown()
         ::DestroyWindow(hDropDown);
 }
 
+// Taken when the drop-down reports that it closed, once the field has the focus again.
 void CQorDateCombo::SetKalenderDate(const CDate& date)
 {
-    SetValue(date);
+    m_dChosen = date;
 }
 
 void CQorDateCombo::OnKalenderClose(int how)
@@ -136,13 +137,8 @@ void CQorDateCombo::OnKalenderClose(int how)
             m_bDropDownOpen = false;
         return;
     }
-    if (how == 1) {
-        CDate dValue;
-        if (GetValue(&dValue, 1) && dValue >= m_dMin && dValue <= m_dMax) {
-            MoveCursor(3, 0, 0);
-            NotifyParent(EN_CHANGE);
-        }
-    }
+    if (how == 1)
+        TakeCalendarDate(m_dChosen);
     m_bDropDownOpen = false;
 }
 

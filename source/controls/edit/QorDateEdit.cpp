@@ -25,7 +25,7 @@ int DigitRuns(const CString& strText, int anRuns[3])
         } else if (!strRun.IsEmpty()) {
             if (nRuns == 3)
                 return 4;
-            anRuns[nRuns++] = atoi(strRun);
+            anRuns[nRuns++] = (int)strtol(strRun, NULL, 10);
             strRun.Empty();
         }
     }
@@ -59,20 +59,20 @@ int CQorDateEdit::GetValue(CDate* pDate, int bValidate)
         int i = 0;
         while (i < strText.GetLength() && IsAsciiDigit(strText[i]))
             ++i;
-        int nDay = atoi(strText.Left(i));
+        int nDay = PartOf(strText.Left(i));
         CString strRest = strText.Mid(i);
         if (strRest.GetLength() <= 1) {
             // Only a day: month and year of the error date.
-            CDate dDay((short)nDay, (short)m_dError.m_bMonat, (short)m_dError.m_uiJahr);
+            CDate dDay = PartsDate(nDay, m_dError.m_bMonat, m_dError.m_uiJahr);
             if (dDay.IstGueltig())
                 dValue = dDay;
         } else {
             int j = 1;
             while (j < strRest.GetLength() && IsAsciiDigit(strRest[j]))
                 ++j;
-            int nMonth = atoi(strRest.Mid(1, j - 1));
+            int nMonth = PartOf(strRest.Mid(1, j - 1));
             CString strYear = strRest.GetLength() - j > 1 ? strRest.Mid(j + 1) : CString();
-            int nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : atoi(strYear);
+            int nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : PartOf(strYear);
             if (!m_bShowYear)
                 nYear = m_nFixedYear;
             else if (!strYear.IsEmpty() && strYear.GetLength() <= 2)
@@ -103,7 +103,7 @@ int CQorDateEdit::IsValid()
     int nDay = anRuns[0];
     int nMonth = nRuns >= 2 ? anRuns[1] : m_dError.m_bMonat;
     int nYear = nRuns == 3 ? ExpandYear(anRuns[2], nDay, nMonth) : m_dError.m_uiJahr;
-    return CDate((short)nDay, (short)nMonth, (short)nYear).IstGueltig();
+    return PartsDate(nDay, nMonth, nYear).IstGueltig();
 }
 
 // ---- showing -------------------------------------------------------------------------------------------

@@ -122,6 +122,9 @@ public:
     virtual int SkipDataPos(int nPos);
     // Whether ch separates two parts of the data (the derived edits with parts say so).
     virtual int IsPartSeparator(char ch);
+    // Whether the field holds the character ch at all: the number, date and time edits hold
+    // digits, a sign and their separators only, whatever their free places would take.
+    virtual int TakesChar(char ch);
     // Whether the part of the data that ends at the separator at nSepPos takes the digit ch as
     // another digit (the derived edits with parts say so).
     virtual int PartTakesMore(int nSepPos, char ch);
@@ -193,10 +196,13 @@ protected:
     // the warning beep in insert mode (0); in overwrite mode the caret first steps past the sign,
     // so that the character takes the place of the first digit. Whether it may be typed.
     int PassesSign();
-    // Clipboard text of the number edits: digits, a sign first, separators and blanks.
-    // Accepted text loses its thousands separators and blanks, and with bCutDecimals
-    // everything from the decimal separator on; what is left must fit the field's shape.
+    // Clipboard text of the number edits: digits, a sign first, separators and blanks, the
+    // thousands separators between groups of three digits of the integer part. Accepted text
+    // loses its thousands separators and blanks, and with bCutDecimals its decimal separator and
+    // the zeros after it (other decimals refuse it); what is left must fit the field's shape.
     int CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits);
+    // Whether the thousands separators of a number text stand between groups of three digits.
+    int GroupedRight(const char* pszText) const;
     // Whether a number text has at most one decimal separator, at most nIntDigits digits
     // before it and at most the field's decimals after it.
     int FitsNumberShape(const char* pszText, int nIntDigits) const;
@@ -233,6 +239,16 @@ protected:
     void StepKey(int nStep);
     // A character the key filters let through, typed at the selection.
     void TypeChar(char ch);
+    // The data (literals left out, up to its first unfilled place) as it would stand once ch is
+    // typed: in place of the selection, in front of the character at the caret while typing
+    // inserts, else over it. The key filters check it before they let a key through.
+    CString DataWithTyped(char ch);
+    // A key refused with the warning beep; 0.
+    int RefuseKey();
+    // A key the key filters hold back: it types nothing, and where it would type a character and
+    // left the field as it was (no caret moved, no data changed), it sounds the warning beep,
+    // once (a filter that refused it with the beep already sounds none).
+    void HoldBackKey();
     // Whether a typed character goes in front of the character at the caret: in insert mode,
     // and in overwrite mode while the places of a selection typed over are typed again.
     int TypingInserts();
@@ -327,7 +343,12 @@ protected:
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
     UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
+    char m_chKeyOwn;    // the character that key types itself (0: not known)
+    char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
     int m_bKeyConsumed;
+    CString m_strKeyData;  // the data, caret and selection when that key came down
+    int m_nKeyCaret, m_nKeySelStart, m_nKeySelEnd;
+    int m_bKeyBeeped;      // that key was refused with the warning beep
     int m_bModify;
     int m_bNoWarning;
     DWORD m_dwBehaviorMode;

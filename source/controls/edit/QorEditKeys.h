@@ -20,6 +20,30 @@ inline char DigitOfKey(UINT nChar)
     return (char)(nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9 ? '0' + (nChar - VK_NUMPAD0) : nChar);
 }
 
+// The character a key types itself when pressed alone: the digit of a digit key, the letter of a
+// letter key (in either case); 0 where it is not known (with a modifier, or any other key).
+inline char OwnCharOf(UINT nChar)
+{
+    if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
+        return 0;
+    if (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9)
+        return (char)('0' + (nChar - VK_NUMPAD0));
+    if ((nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z'))
+        return (char)nChar;
+    return 0;
+}
+
+// A key that types a character (without Ctrl and Alt): the digits, the letters, the space bar, the
+// numeric pad and the punctuation keys.
+inline bool TypesCharacter(UINT nChar)
+{
+    if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
+        return false;
+    return (nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z') || nChar == VK_SPACE ||
+           (nChar >= VK_NUMPAD0 && nChar <= VK_DIVIDE && nChar != VK_SEPARATOR) || (nChar >= VK_OEM_1 && nChar <= VK_OEM_3) ||
+           (nChar >= VK_OEM_4 && nChar <= VK_OEM_8) || nChar == VK_OEM_102;
+}
+
 // A key that moves the caret, switches insert and overwrite, steps the value, leaves the field
 // or runs a function: it ends a run of typing (the deletion keys belong to it).
 inline bool EndsTyping(UINT nChar)

@@ -1,6 +1,8 @@
 // What the amount and integer edits share: the sign key, the paste check and the report of
 // a value corrected when the focus leaves.
 #include "controls/edit/QorEdit.h"
+#include "foundation/util/AsciiChars.h"
+#include <cstring>
 
 void CQorEdit::SignKey()
 {
@@ -21,10 +23,8 @@ int CQorEdit::PassesSign()
     if (m_nSelStart != m_nSelEnd || m_nCaret > 0 || nFirst < 0 || nFirst >= m_strData.GetLength() ||
         m_strData[nFirst] != '-')
         return 1;
-    if (GetInsertMode()) {
-        ::MessageBeep(MB_ICONWARNING);
-        return 0;
-    }
+    if (GetInsertMode())
+        return RefuseKey();
     MoveCursor(2, 0, 0);
     return 1;
 }
@@ -85,6 +85,10 @@ int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits)
         if (!bSign && !(*p >= '0' && *p <= '9') && *p != m_cSeparator && *p != m_cDez && *p != ' ')
             return 0;
     }
+    // 12.5 was pasted as 125,00, and 12,5 into an integer field as 12.
+    const char* pDecimals = strchr(pszText, m_cDez);
+    if (!GroupedRight(pszText) || (bCutDecimals && pDecimals != NULL && pDecimals[1 + strspn(pDecimals + 1, "0 ")] != '\0'))
+        return 0;
     char* pOut = pszText;
     for (const char* p = pszText; *p && !(bCutDecimals && *p == m_cDez); ++p) {
         if (*p != m_cSeparator && *p != ' ')
@@ -92,6 +96,20 @@ int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits)
     }
     *pOut = '\0';
     return FitsNumberShape(pszText, nIntDigits);
+}
+
+int CQorEdit::GroupedRight(const char* pszText) const
+{
+    const char* pDecimals = strchr(pszText, m_cDez);
+    const char* pEnd = pDecimals != NULL ? pDecimals : pszText + strlen(pszText);
+    for (const char* p = m_cSeparator != '\0' ? strchr(pszText, m_cSeparator) : NULL; p != NULL; p = strchr(p + 1, m_cSeparator)) {
+        const char* pGroup = p + 1;
+        while (pGroup < pEnd && IsAsciiDigit(*pGroup))
+            ++pGroup;
+        if (p > pEnd || p == pszText || !IsAsciiDigit(p[-1]) || pGroup - p != 4 || (pGroup != pEnd && *pGroup != m_cSeparator))
+            return 0;
+    }
+    return 1;
 }
 
 int CQorEdit::FitsNumberShape(const char* pszText, int nIntDigits) const

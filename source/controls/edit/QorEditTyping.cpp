@@ -1,6 +1,7 @@
 // CQorEdit's selection and typing rules: where the caret and the selection go, and what a typed
 // character, a deletion or a cut does to the data. The window's message handlers call them.
 #include "controls/edit/QorEdit.h"
+#include "controls/edit/QorEditKeys.h"
 
 // Where a right-aligned text starts: it ends 3 pixels inside the client area, as a
 // left-aligned one begins 3 pixels inside it.
@@ -221,6 +222,36 @@ void CQorEdit::TypeChar(char ch)
         ::MessageBeep(MB_ICONWARNING);
     }
     NotifyParent(EN_CHANGE);
+}
+
+CString CQorEdit::DataWithTyped(char ch)
+{
+    int nPos = m_nSelStart;
+    if (nPos < MaskLength() && !IsDataPos(nPos))
+        nPos = GetNextDataPos(nPos);
+    int nEnd = m_nSelEnd > nPos ? m_nSelEnd : nPos;
+    if (m_nSelStart == m_nSelEnd && !TypingInserts())
+        nEnd = nPos + 1;
+    CString strData = DataIn(0, nPos) + ch + DataIn(nEnd, MaskLength());
+    int nUnfilled = strData.Find(m_chPrompt);
+    return nUnfilled < 0 ? strData : strData.Left(nUnfilled);
+}
+
+int CQorEdit::RefuseKey()
+{
+    ::MessageBeep(MB_ICONWARNING);
+    m_bKeyBeeped = 1;
+    return 0;
+}
+
+// Characters such as + in an amount, a letter in an integer or a separator more than a date
+// takes were swallowed without a sound.
+void CQorEdit::HoldBackKey()
+{
+    m_bKeyConsumed = 1;
+    if (!m_bKeyBeeped && QorEditKeys::TypesCharacter(m_nKeyDown) && m_strData == m_strKeyData &&
+        m_nCaret == m_nKeyCaret && m_nSelStart == m_nKeySelStart && m_nSelEnd == m_nKeySelEnd)
+        RefuseKey();
 }
 
 // The typed character takes the first place of the selection, the rest of the selection

@@ -6,6 +6,7 @@
 #include "controls/menus/TrackMenu.h"
 #include "foundation/shell/QvSafeLoad.h"
 #include "../../../resources/QvTool/resource.h"
+#include <cctype>
 
 BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_ENABLE()
@@ -218,6 +219,13 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     int bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     m_bKeyConsumed = 0;
     m_nKeyDown = nChar;
+    m_chKeyOwn = QorEditKeys::OwnCharOf(nChar);
+    m_chKeyTyped = 0;
+    m_strKeyData = m_strData;
+    m_nKeyCaret = m_nCaret;
+    m_nKeySelStart = m_nSelStart;
+    m_nKeySelEnd = m_nSelEnd;
+    m_bKeyBeeped = 0;
     if (QorEditKeys::EndsTyping(nChar))
         EndRetyping();
     switch (nChar) {
@@ -270,15 +278,25 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_nLastKey = nChar;
 }
 
-// A key consumed by the key handlers holds back the character of its key down, and no other: a
+// A key consumed by the key handlers holds back the characters of its key down, and no other: a
 // character sent without its key (WM_CHAR alone) after a key that types none or after the
-// consumed key's release is typed (after the Insert key, such a character was swallowed).
+// consumed key's release is typed (after the Insert key, such a character was swallowed). The
+// accent of a dead key comes before the key's own character and is held back with it: "^" and 5
+// refused after 12,34 gave 12,345.
 void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
-    if ((m_bKeyConsumed && !QorEditKeys::TypesNoCharacter(m_nKeyDown)) || m_bReadOnly) {
+    if (m_bReadOnly) {
         m_bKeyConsumed = 0;
         return;
     }
+    if (m_bKeyConsumed && !QorEditKeys::TypesNoCharacter(m_nKeyDown)) {
+        if (m_chKeyOwn == 0 || toupper((unsigned char)nChar) == (unsigned char)m_chKeyOwn)
+            m_bKeyConsumed = 0;
+        return;
+    }
+    if (m_chKeyTyped != 0)
+        nChar = (unsigned char)m_chKeyTyped;
+    m_chKeyTyped = 0;
     m_nLastKey = nChar;
     TypeChar((char)nChar);
     m_bKeyConsumed = 0;
@@ -469,8 +487,11 @@ LRESULT CQorEdit::OnEditCopy(WPARAM, LPARAM)
 
 LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
 {
-    if (m_bReadOnly || !::IsClipboardFormatAvailable(CF_TEXT) || m_nSelStart >= MaskLength())
+    if (m_bReadOnly || !::IsClipboardFormatAvailable(CF_TEXT))
         return 0;
+    // At the end of the field nothing is pasted; it went without a sound.
+    if (m_nSelStart >= MaskLength())
+        return RefuseKey();
     if (::OpenClipboard(m_hWnd)) {
         HANDLE hData = ::GetClipboardData(CF_TEXT);
         const char* p = hData ? (const char*)::GlobalLock(hData) : NULL;

@@ -2,6 +2,7 @@
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorEditKeys.h"
 #include "controls/buttons/CurrencyButton.h"
+#include "foundation/util/AsciiChars.h"
 #include "../../../resources/QvTool/resource.h"
 #include <cstdlib>
 
@@ -13,7 +14,6 @@ BEGIN_MESSAGE_MAP(CQorFloatEdit, CQorEdit)
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
-    ON_WM_CHAR()
     ON_WM_DESTROY()
     ON_WM_MOVE()
     ON_WM_SIZE()
@@ -37,7 +37,7 @@ const UINT kCurBtnOverlap = 4; // the button's option flag: overlap the edit's b
 
 CQorFloatEdit::CQorFloatEdit()
     : m_dMin(-9.9e90), m_dMax(9.9e90), m_dStep(0.1), m_pCurBtn(NULL), m_hCurBtn(NULL), m_bFixedBtnWidth(1),
-      m_nBtnWidth(48), m_bDecimalKey(0)
+      m_nBtnWidth(48)
 {
     m_nEditKind = eKindFloat;
     m_bSeparator = 1;
@@ -169,12 +169,15 @@ int CQorFloatEdit::DigitAllowed(char ch)
     int nCaret = DigitsBefore(m_nCaret < 0 ? 0 : m_nCaret);
     int nSep = strData.Find(m_cDez);
     int nLimit = m_nVK + bNegative;
+    // In insert mode a full part refuses the digit with the warning beep, wherever the caret
+    // stands in it: typed in front of a full integer part, it made the amount ten times larger.
+    // Where a marked separator is still to be typed again, the digits after the caret are the
+    // decimals that closed up behind the mark.
     if (TypingInserts()) {
-        if (nSep < 0)
-            return nCaret < nLimit;
-        if (nCaret <= nSep)
-            return nSep < nLimit;
-        return strData.GetLength() - nSep - 1 < m_nNK;
+        int nInteger = nSep >= 0 ? nSep : (MarkedSeparatorLeft() ? nCaret : strData.GetLength());
+        if (nSep < 0 || nCaret <= nSep)
+            return nInteger < nLimit || RefuseKey();
+        return strData.GetLength() - nSep - 1 < m_nNK || RefuseKey();
     }
     if (nSep < 0)
         return nCaret < nLimit;
@@ -185,10 +188,8 @@ int CQorFloatEdit::DigitAllowed(char ch)
     // digit is refused with the warning beep, as the full part refuses it in insert mode, instead
     // of going into the decimals (12 typed over the marked 0 of 1.234.567.890,12 gave
     // 1.234.567.891,22).
-    if (CaretOn(nSepPos) && RetypingGoesOn()) {
-        ::MessageBeep(MB_ICONWARNING);
-        return 0;
-    }
+    if (CaretOn(nSepPos) && RetypingGoesOn())
+        return RefuseKey();
     // Typed over the full integer part, the digit goes on into the first decimal place; written
     // over the separator, it multiplied the amount (7 typed before the comma of 1.234,56 gave
     // 1.234.756).
@@ -230,41 +231,46 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
             return 0;
         return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
     }
-    return PassesSign();
+    if (!PassesSign())
+        return 0;
+    // The separator may not leave more decimals after it than the field has places: leaving the
+    // field rounded them away (a comma typed before the 4 of 123456 showed 123,456 and gave 123,46).
+    CString strTyped = DataWithTyped(m_cDez);
+    return strTyped.GetLength() - strTyped.Find(m_cDez) - 1 <= m_nNK || RefuseKey();
+}
+
+int CQorFloatEdit::TakesChar(char ch)
+{
+    return IsAsciiDigit(ch) || ch == '-' || ch == m_cDez;
 }
 
 void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    m_bDecimalKey = 0;
     CQorEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     if (m_bKeyConsumed)
         return;
+    // A letter chooses the currency whose mnemonic it is; it types nothing.
+    CCurrencyButton* pButton = GetCurBtn();
+    if (nChar >= 'A' && nChar <= 'Z' && ::GetKeyState(VK_CONTROL) >= 0 && pButton != NULL) {
+        pButton->SetChar((char)nChar);
+        m_bKeyConsumed = 1;
+        return;
+    }
     int bAllowed = 0;
-    if (nChar >= 'A' && nChar <= 'Z' && ::GetKeyState(VK_CONTROL) >= 0) {
-        // A letter chooses the currency whose mnemonic it is; it types nothing.
-        if (CCurrencyButton* pButton = GetCurBtn())
-            pButton->SetChar((char)nChar);
-    } else if (QorEditKeys::IsDigitKey(nChar))
+    if (QorEditKeys::IsDigitKey(nChar))
         bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     else if (QorEditKeys::IsMinusKey(nChar)) {
         if (m_dMin < 0)
             SignKey();
     } else {
         bAllowed = DecimalAllowed(nChar);
-        m_bDecimalKey = bAllowed && nChar == VK_DECIMAL;
+        // The numeric pad's decimal key types the decimal separator, whichever character the
+        // keyboard layout gives it ("." on many layouts would be read as the thousands separator).
+        if (bAllowed && nChar == VK_DECIMAL)
+            m_chKeyTyped = m_cDez;
     }
     if (!bAllowed)
-        m_bKeyConsumed = 1;
-}
-
-// The numeric pad's decimal key types the decimal separator, whichever character the
-// keyboard layout gives it ("." on many layouts would be read as the thousands separator).
-void CQorFloatEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    if (m_bDecimalKey)
-        nChar = (unsigned char)m_cDez;
-    m_bDecimalKey = 0;
-    CQorEdit::OnChar(nChar, nRepCnt, nFlags);
+        HoldBackKey();
 }
 
 void CQorFloatEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

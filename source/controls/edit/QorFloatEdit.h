@@ -41,6 +41,7 @@ public:
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
     virtual int PartTakesMore(int nSepPos, char ch);
+    virtual int TakesChar(char ch);
 
     static int m_fInsertMode;
 
@@ -48,7 +49,6 @@ protected:
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnDestroy();
     virtual void OnMove(int x, int y);
     virtual void OnSize(UINT nType, int cx, int cy);
@@ -66,7 +66,6 @@ protected:
     HWND m_hCurBtn;
     int m_bFixedBtnWidth;
     int m_nBtnWidth;
-    int m_bDecimalKey; // the numeric pad's decimal key is down and may type the separator
 
     DECLARE_MESSAGE_MAP()
 };

@@ -51,17 +51,21 @@ int CQorGebDateEdit::SplitText(int& nDay, int& nMonth, int& nYear, CString& strY
         else
             nSecond = i;
     }
-    if (nFirst < 0)
+    // A day and a month must be typed (as 00 where they are unknown): a separator alone, a day and
+    // a separator or a day and a year made a partial date of a day or month nobody typed.
+    CString strMonth = nFirst < 0 ? CString() : strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1);
+    if (nFirst < 1 || strMonth.IsEmpty())
         return 0;
-    nDay = atoi(strText.Left(nFirst));
-    nMonth = atoi(strText.Mid(nFirst + 1, (nSecond < 0 ? strText.GetLength() : nSecond) - nFirst - 1));
+    nDay = PartOf(strText.Left(nFirst));
+    nMonth = PartOf(strMonth);
     strYear = nSecond < 0 ? CString() : strText.Mid(nSecond + 1);
-    nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : atoi(strYear);
+    nYear = strYear.IsEmpty() ? CDate::AktDatum().m_uiJahr : PartOf(strYear);
     return 1;
 }
 
-// The two-digit year is completed before the entry is checked for being partial, so that
-// 00.05.60 is a partial date of 1960.
+// A year of one or two digits is completed before the entry is checked for being partial, so that
+// 00.05.60 is a partial date of 1960; a longer year is the year typed. GetValue read 21.12.9 as
+// of the year 9 and leaving as of 2009, and 2.9.019 the other way round.
 int CQorGebDateEdit::GetValue(CDate* pDate, long& lDay, long& lMonth, int bValidate)
 {
     CString strText;
@@ -72,15 +76,12 @@ int CQorGebDateEdit::GetValue(CDate* pDate, long& lDay, long& lMonth, int bValid
     if (!strText.IsEmpty() && SplitText(nDay, nMonth, nYear, strYear)) {
         if (!m_bShowYear)
             nYear = m_nFixedYear;
-        else if (strYear.GetLength() == 2)
+        else if (IsShortYear(strYear))
             nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
-        if ((nDay == 0 || nMonth == 0) && nYear > m_dMin.m_uiJahr && nYear < m_dMax.m_uiJahr) {
-            lDay = nDay;
-            lMonth = nMonth;
-            if (nDay == 0)
-                nDay = nMonth ? 15 : 1;
-            if (nMonth == 0)
-                nMonth = 7;
+        int nTypedDay = nDay, nTypedMonth = nMonth;
+        if (CompletePartial(nDay, nMonth, nYear)) {
+            lDay = nTypedDay;
+            lMonth = nTypedMonth;
         }
         dValue = DateRead(nDay, nMonth, nYear, bValidate);
     }
@@ -104,17 +105,36 @@ int CQorGebDateEdit::IsValid()
     GetData(strText, 1);
     if (strText.IsEmpty() || !SplitText(nDay, nMonth, nYear, strYear))
         return 0;
-    if (nYear <= (int)m_nLimit2000 || nYear < 100)
+    if (IsShortYear(strYear))
         nYear = ExpandYear(nYear, nDay ? nDay : 1, nMonth ? nMonth : 1);
-    if ((nDay == 0 || nMonth == 0) && nYear > m_dMin.m_uiJahr && nYear < m_dMax.m_uiJahr) {
-        m_lDay = nDay;
-        m_lMonth = nMonth;
-        if (nDay == 0)
-            nDay = nMonth ? 15 : 1;
-        if (nMonth == 0)
-            nMonth = 7;
+    int nTypedDay = nDay, nTypedMonth = nMonth;
+    if (CompletePartial(nDay, nMonth, nYear)) {
+        m_lDay = nTypedDay;
+        m_lMonth = nTypedMonth;
     }
-    return CDate((short)nDay, (short)nMonth, (short)nYear).IstGueltig();
+    return PartsDate(nDay, nMonth, nYear).IstGueltig();
+}
+
+// Partial in the first and the last year of the range too: a field whose range ends today refused
+// every partial date of this year (00.03.2026 was replaced by the error date). The date read is
+// the 15th of the month, the 1st of July, or the known day in July, moved into the range where the
+// days the entry stands for reach into it.
+int CQorGebDateEdit::CompletePartial(int& nDay, int& nMonth, int nYear) const
+{
+    if ((nDay != 0 && nMonth != 0) || nDay > 31 || nMonth > 12 || nYear < m_dMin.m_uiJahr || nYear > m_dMax.m_uiJahr)
+        return 0;
+    CDate dValue = PartsDate(nDay ? nDay : (nMonth ? 15 : 1), nMonth ? nMonth : 7, nYear);
+    CDate dFirst = PartsDate(nDay ? nDay : 1, nMonth ? nMonth : 1, nYear);
+    CDate dLast = PartsDate(nDay ? nDay : 31, nMonth ? nMonth : 12, nYear);
+    if (nDay == 0 && nMonth != 0)
+        dLast.m_bTag = dLast.TageProMonat();
+    if (dValue.IstGueltig() && dValue > m_dMax && !(dFirst > m_dMax))
+        dValue = m_dMax;
+    if (dValue.IstGueltig() && dValue < m_dMin && !(dLast < m_dMin))
+        dValue = m_dMin;
+    nDay = dValue.m_bTag;
+    nMonth = dValue.m_bMonat;
+    return 1;
 }
 
 // ---- showing ---------------------------------------------------------------------------------------------------

@@ -35,9 +35,14 @@ protected:
     virtual void ShowDate(CDate date);
     virtual void OnKillFocus(CWnd* pNewWnd);
 
-    // Day, month and year as typed, split at the first two non-digits; false with fewer
-    // than two parts.
+    // Day, month and year as typed, split at the first two non-digits; false without a day and a
+    // month typed.
     int SplitText(int& nDay, int& nMonth, int& nYear, CString& strYear) const;
+    // Whether a typed year has one or two digits, which stand for a year of this century or the last.
+    static int IsShortYear(const CString& strYear) { return !strYear.IsEmpty() && strYear.GetLength() <= 2; }
+    // A day or a month of 0 in a year of the range makes the entry partial: they are replaced by
+    // those of the date that stands for it. Whether it is partial.
+    int CompletePartial(int& nDay, int& nMonth, int nYear) const;
 
     long m_lDay;   // the remembered day of the last partial date read (kComplete: none)
     long m_lMonth; // the remembered month

@@ -2,6 +2,8 @@
 #include "controls/edit/QorIntEdit.h"
 #include "controls/edit/QorEditKeys.h"
 #include "../../../resources/QvTool/resource.h"
+#include "foundation/util/AsciiChars.h"
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -31,6 +33,21 @@ int DigitCount(long long value)
 long Clamp(long long value, long lMin, long lMax)
 {
     return value < lMin ? lMin : (value > lMax ? lMax : (long)value);
+}
+
+// Whether a number text reads as a long; beyond its range it would read as the nearest limit.
+bool FitsLong(const char* pszText)
+{
+    errno = 0;
+    long long value = strtoll(pszText, NULL, 10);
+    return errno != ERANGE && value >= LONG_MIN && value <= LONG_MAX;
+}
+
+// The data up to its first unfilled place.
+CString Filled(const CString& strData)
+{
+    int nUnfilled = strData.Find(' ');
+    return nUnfilled < 0 ? strData : strData.Left(nUnfilled);
 }
 }
 
@@ -132,10 +149,25 @@ void CQorIntEdit::Inc(int nStep)
     IncValue(nStep);
 }
 
-// Pasted text loses separators, blanks and everything from the decimal separator on.
+// Pasted text loses separators, blanks and everything from the decimal separator on; a number
+// beyond the range of a long is refused, as typing refuses it.
 int CQorIntEdit::IsDataValid(char* pszText)
 {
-    return CheckNumberText(pszText, 1, DigitLimit());
+    return CheckNumberText(pszText, 1, DigitLimit()) && FitsLong(pszText);
+}
+
+int CQorIntEdit::TakesChar(char ch)
+{
+    return IsAsciiDigit(ch) || ch == '-';
+}
+
+// A deletion that would leave a number beyond the range of a long (the sign of -2147483648) is
+// refused, as a digit that would make one is.
+int CQorIntEdit::PullChar(int nFrom, int nTo, int bSnapshot)
+{
+    if (nTo < nFrom && !FitsLong(Filled(DataIn(0, nTo) + DataIn(nFrom, MaskLength()))))
+        return 0;
+    return CQorEdit::PullChar(nFrom, nTo, bSnapshot);
 }
 
 int CQorIntEdit::DigitLimit() const
@@ -146,20 +178,26 @@ int CQorIntEdit::DigitLimit() const
 // ---- keys --------------------------------------------------------------------------------
 
 // A digit typed before the sign is refused in insert mode, as in the amount edit (it gave
-// 5-1234), and goes after the sign in overwrite mode (it took the sign's place: 51234).
-int CQorIntEdit::DigitAllowed()
+// 5-1234), and goes after the sign in overwrite mode (it took the sign's place: 51234). A digit
+// that would make a number beyond the range of a long is refused with the warning beep: the
+// field showed 9876543210 and read 2147483647.
+int CQorIntEdit::DigitAllowed(char ch)
 {
-    if (m_nSelStart != m_nSelEnd)
-        return 1;
+    if (m_nSelStart == m_nSelEnd && !DigitFits())
+        return 0;
+    return FitsLong(DataWithTyped(ch)) || RefuseKey();
+}
+
+// The digit limit: in insert mode a full field refuses the digit with the warning beep.
+int CQorIntEdit::DigitFits()
+{
     if (!PassesSign())
         return 0;
     CString strData;
     GetData(strData, 0);
     int nLimit = DigitLimit() + (strData.Find('-') >= 0 ? 1 : 0);
-    if (TypingInserts()) {
-        int nFilled = strData.Find(' ');
-        return (nFilled < 0 ? strData.GetLength() : nFilled) < nLimit;
-    }
+    if (TypingInserts())
+        return Filled(strData).GetLength() < nLimit || RefuseKey();
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
     int nDigits = nCaret;
     for (int i = 0; i < nCaret && i < MaskLength(); ++i)
@@ -173,13 +211,13 @@ void CQorIntEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_bKeyConsumed)
         return;
     if (QorEditKeys::IsDigitKey(nChar)) {
-        if (!DigitAllowed())
-            m_bKeyConsumed = 1;
+        if (!DigitAllowed(QorEditKeys::DigitOfKey(nChar)))
+            HoldBackKey();
         return;
     }
     if (QorEditKeys::IsMinusKey(nChar) && m_lMin < 0)
         SignKey();
-    m_bKeyConsumed = 1;
+    HoldBackKey();
 }
 
 void CQorIntEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)

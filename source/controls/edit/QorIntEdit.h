@@ -27,6 +27,8 @@ public:
     virtual int GetInsertMode() { return m_fInsertMode; }
     virtual void Inc(int nStep);
     virtual int IsDataValid(char* pszText);
+    virtual int TakesChar(char ch);
+    virtual int PullChar(int nFrom, int nTo, int bSnapshot);
 
     static int m_fInsertMode;
 
@@ -35,7 +37,8 @@ protected:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 
-    int DigitAllowed();
+    int DigitAllowed(char ch);
+    int DigitFits();
     // The digits the field takes: its maximum length, else its mask's.
     int DigitLimit() const;
     long ReadNumber();

@@ -1,6 +1,7 @@
 // CQorPicEdit: picture masks used as given.
 #include "controls/edit/QorPicEdit.h"
 #include "../../../resources/QvTool/resource.h"
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CQorPicEdit, CQorEdit)
 
@@ -66,6 +67,40 @@ int CQorPicEdit::IsValid()
         if (IsDataPos(i) && !IsCharValid((UINT)i, ch, m_strMask))
             return 0;
     }
+    return 1;
+}
+
+// Pasted text fills the places of the pattern in order, given with or without its literals
+// (123-456 or 123456 for 999-999), blanks and line ends around it left out; it is rewritten to
+// the characters of the places. Text the places do not take as it stands is refused: a character
+// its place refuses, more characters than places, or nothing at all. The places took what they
+// could and dropped the rest without a word (1.234.567,891 was pasted as 123-456, 12-345 as
+// 123-45), and text of which they took nothing was refused without a sound.
+int CQorPicEdit::IsDataValid(char* pszText)
+{
+    if (pszText == NULL)
+        return 0;
+    CString strText(pszText);
+    strText.Trim(" \t\r\n");
+    CString strTaken;
+    int nPos = 0;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        char ch = strText[i];
+        // A literal the text leaves out is passed over.
+        while (nPos < MaskLength() && !IsDataPos(nPos) && m_strMask[nPos] != ch)
+            ++nPos;
+        if (nPos >= MaskLength())
+            return 0;
+        if (IsDataPos(nPos)) {
+            if (ch == m_chPrompt || !IsCharValid((UINT)nPos, ch, m_strMask))
+                return 0;
+            strTaken += ch;
+        }
+        ++nPos;
+    }
+    if (strTaken.IsEmpty())
+        return 0;
+    strcpy(pszText, strTaken);
     return 1;
 }
 

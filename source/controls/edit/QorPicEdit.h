@@ -23,6 +23,7 @@ public:
     static int m_fInsertMode;
 
 protected:
+    virtual int IsDataValid(char* pszText);
     virtual void OnKillFocus(CWnd* pNewWnd);
 
     DECLARE_MESSAGE_MAP()

@@ -21,11 +21,12 @@ namespace {
 const char kSeparators[] = ",./:";
 const char kTimeOfDaySeparators[] = ",./:-";
 
-// Whether an hour of a time of day that begins with ch has two digits: one that begins with 3 to
-// 9 is a single digit (930 is 9:30, 143 is 14:03).
-bool StartsTwoDigitHour(char ch)
+// Whether the hour of three digits of a time of day has two digits: where the first two make an
+// hour (143 is 14:03), else the first is the hour (930 is 9:30; 246 was read as 24:06, 250 as
+// 25:00, hours no day has).
+bool StartsTwoDigitHour(const CString& strDigits)
 {
-    return ch >= '0' && ch <= '2';
+    return TwoDigits(strDigits[0], strDigits[1]) <= 23;
 }
 
 QV_TIME MakeTime(int nHour, int nMinute)
@@ -192,6 +193,11 @@ int CQorTimeEdit::SeparatorPos() const
 {
     CString strData;
     GetData(strData, 1);
+    return SeparatorIn(strData);
+}
+
+int CQorTimeEdit::SeparatorIn(const CString& strData) const
+{
     for (const char* p = Separators(); *p; ++p) {
         int nPos = strData.Find(*p);
         if (nPos >= 0)
@@ -200,12 +206,21 @@ int CQorTimeEdit::SeparatorPos() const
     return -1;
 }
 
+int CQorTimeEdit::ReadsWhole(const CString& strText) const
+{
+    CString strData = strText;
+    if (IsCompact())
+        strData.TrimLeft('0');
+    int nSep = SeparatorIn(strData);
+    if (nSep < 0)
+        return m_bDuration || strData.GetLength() <= 4;
+    return strData.GetLength() - nSep - 1 <= 2 && (m_bDuration || nSep <= 2);
+}
+
 int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute) const
 {
     CString strHour, strMinute;
-    int nSep = -1;
-    for (const char* p = Separators(); *p && nSep < 0; ++p)
-        nSep = strData.Find(*p);
+    int nSep = SeparatorIn(strData);
     int n = strData.GetLength();
     if (nSep >= 0) {
         strHour = m_bDuration ? strData.Left(nSep) : strData.Left(nSep < 2 ? nSep : 2);
@@ -228,12 +243,18 @@ int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute
     } else if (n <= 2) {
         strHour = strData;
     } else if (n == 3) {
-        int nHourLen = StartsTwoDigitHour(strData[0]) ? 2 : 1;
+        int nHourLen = StartsTwoDigitHour(strData) ? 2 : 1;
         strHour = strData.Left(nHourLen);
         strMinute = strData.Mid(nHourLen);
     } else {
         strHour = strData.Left(2);
         strMinute = strData.Mid(2, 2);
+    }
+    // A separator without a digit is no time (it was read as 0:00), nor is a time of day that
+    // begins with the minus, a sign it has not (-0 was read as 0:00).
+    if ((nSep >= 0 && strData.FindOneOf("0123456789") < 0) || (!m_bDuration && strData[0] == '-')) {
+        nHour = nMinute = 0;
+        return 0;
     }
     return ReadNumbers(strHour, strMinute, nHour, nMinute);
 }
@@ -335,15 +356,15 @@ void CQorTimeEdit::IncZeit(int nDelta)
 
 // Typed on the separator, a separator key leads on past it to the minutes, also while marked
 // hours are typed again, whose typing ends there (9:45 typed over the marked 12 of 12:30 gave
-// 9:30: the minutes were refused as a third hour digit).
+// 9:30: the minutes were refused as a third hour digit). A separator that would leave more digits
+// around it than the field reads is refused with the warning beep: typed before the 2 of 1230 it
+// showed 1:230 and gave 1:30.
 int CQorTimeEdit::SeparatorAllowed()
 {
     int nSep = SeparatorPos();
-    if (nSep < 0)
-        return 1;
-    if (LeadOnPast(nSep))
+    if (nSep >= 0 && (LeadOnPast(nSep) || !(m_nSelStart <= nSep && m_nSelEnd > nSep)))
         return 0;
-    return m_nSelStart <= nSep && m_nSelEnd > nSep;
+    return ReadsWhole(DataWithTyped(':')) || RefuseKey();
 }
 
 // The minus key of a duration: the sign goes in front of the digits at the caret position 0 of a
@@ -364,7 +385,16 @@ int CQorTimeEdit::SignAllowed()
     return 1;
 }
 
+// A digit the field would not read whole is refused with the warning beep: a fifth digit of a time
+// of day without a separator was shown and dropped (12345 gave 12:34), and so was one typed over
+// the marked separator.
 int CQorTimeEdit::DigitAllowed(char ch)
+{
+    return DigitFits(ch) && (ReadsWhole(DataWithTyped(ch)) || RefuseKey());
+}
+
+// In insert mode a full part refuses the digit with the warning beep.
+int CQorTimeEdit::DigitFits(char ch)
 {
     int nSep = SeparatorPos();
     CString strData;
@@ -385,13 +415,48 @@ int CQorTimeEdit::DigitAllowed(char ch)
         return nCaret - nSep <= 2;
     }
     if (nSep < 0)
-        return !(IsCompact() && MaskLength() - nFilled <= 1);
+        return !(IsCompact() && MaskLength() - nFilled <= 1) || RefuseKey();
     if (nCaret > nSep)
-        return nFilled - nSep <= 2;
-    return !(nSep >= 2 && !m_bDuration);
+        return nFilled - nSep <= 2 || RefuseKey();
+    return !(nSep >= 2 && !m_bDuration) || RefuseKey();
 }
 
-// In duration mode the mask grows with the data, so that hours of any length fit.
+// The characters of a time: digits, the separators it reads and the sign.
+int CQorTimeEdit::TakesChar(char ch)
+{
+    return IsAsciiDigit(ch) || ch == '-' || IsPartSeparator(ch);
+}
+
+// Pasted text: a time the field reads whole, blanks around it left out, as long as the field at
+// most where it is a time of day; a duration may begin with its sign. Any text was taken and read as another time:
+// 123:45 showed 123:4 and gave 12:04, 1.234,56 gave 1:34 and abc 0:00.
+int CQorTimeEdit::IsDataValid(char* pszText)
+{
+    if (pszText == NULL)
+        return 0;
+    CString strText(pszText);
+    strText.Trim(' ');
+    int nSeparators = 0;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        char ch = strText[i];
+        if (IsAsciiDigit(ch) || (ch == '-' && i == 0 && m_bDuration))
+            continue;
+        // One separator; a minus first would stand for a sign, which a time of day has not.
+        if (!IsPartSeparator(ch) || ++nSeparators > 1 || (ch == '-' && i == 0))
+            return 0;
+    }
+    if (strText.IsEmpty() || !ReadsWhole(strText) || (!m_bDuration && strText.GetLength() > MaskLength()))
+        return 0;
+    // A duration's field grows with its hours, as it does when they are typed.
+    if (strText.GetLength() > MaskLength())
+        SetMaskLength(strText.GetLength());
+    strcpy(pszText, strText);
+    return 1;
+}
+
+// In duration mode the mask grows with the data, so that hours of any length fit. Hours without a
+// separator keep a place for one more character in overwrite mode too: the mask was cut to two
+// places, and the hours with it (a separator typed after 9046468 left 90464).
 void CQorTimeEdit::GrowMask()
 {
     CString strData;
@@ -400,9 +465,15 @@ void CQorTimeEdit::GrowMask()
         return;
     int nSep = SeparatorPos();
     int nCaret = m_nCaret < 0 ? 0 : m_nCaret;
-    int nLength = TypingInserts() && (nSep < 0 || nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
-    if (nLength == MaskLength())
-        return;
+    int nLength = nSep < 0 || (TypingInserts() && nCaret <= nSep) ? strData.GetLength() + 1 : nSep + 3;
+    if (nLength != MaskLength())
+        SetMaskLength(nLength);
+}
+
+void CQorTimeEdit::SetMaskLength(int nLength)
+{
+    CString strData;
+    GetData(strData, 1);
     ApplyMask(CString('X', nLength), 0);
     SetData(strData, 0, 0, 1);
 }
@@ -417,13 +488,17 @@ void CQorTimeEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         bAllowed = SignAllowed();
     } else if (QorEditKeys::IsSeparatorKey(nChar)) {
         bAllowed = SeparatorAllowed();
+        // The numeric pad's minus types the separator of a duration, whose minus is its sign and
+        // separates nothing: 12, pad minus, 30 showed 12-30 and gave 12:00.
+        if (bAllowed && m_bDuration && nChar == VK_SUBTRACT)
+            m_chKeyTyped = ':';
     } else if (QorEditKeys::IsDigitKey(nChar)) {
         bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     } else {
         bAllowed = 0;
     }
     if (!bAllowed) {
-        m_bKeyConsumed = 1;
+        HoldBackKey();
         return;
     }
     if (m_bDuration)

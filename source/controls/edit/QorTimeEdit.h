@@ -44,6 +44,8 @@ public:
     virtual void ParseAddInfo(CString& strOptions);
     virtual int IsPartSeparator(char ch);
     virtual int PartTakesMore(int nSepPos, char ch);
+    virtual int TakesChar(char ch);
+    virtual int IsDataValid(char* pszText);
 
     static int m_fInsertMode;
 
@@ -54,10 +56,19 @@ protected:
     int IsCompact() const { return (m_dwBehaviorMode & eBehaviorCompact) != 0; }
     const char* Separators() const;
     int SeparatorPos() const;
+    // Where the separator the field reads stands in strData; -1 when there is none.
+    int SeparatorIn(const CString& strData) const;
+    // Whether the field reads all of strText as hours and minutes: a time of day takes at most
+    // two hour digits before its separator and four digits without one, every time at most two
+    // minute digits after it.
+    int ReadsWhole(const CString& strText) const;
     int SeparatorAllowed();
     int SignAllowed();
     int DigitAllowed(char ch);
+    int DigitFits(char ch);
     void GrowMask();
+    // A mask of nLength free places, the data kept.
+    void SetMaskLength(int nLength);
     // The hours and minutes typed; 0 when the hours are more than the value holds.
     int ReadParts(const CString& strData, short& nHour, short& nMinute) const;
 

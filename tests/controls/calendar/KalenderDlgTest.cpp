@@ -183,7 +183,11 @@ TEST(KalenderRange, SetMinMaxCorrectsTheValues)
 {
     struct Case { CDate min, max; const char* gotMin; const char* gotMax; } cases[] = {
         {CDate(1, 1, 2000), CDate(5, 5, 1960), "01.01.2000", "01.01.2000"},
-        {CDate(1, 1, 1950), CDate(5, 5, 1960), "01.01.1950", "05.05.1970"},
+        // The maximum's year is kept within 1900 to 2999, as the minimum's: a maximum in 1960 was
+        // raised to 1970, so that a calendar offered days its date field refuses.
+        {CDate(1, 1, 1950), CDate(5, 5, 1960), "01.01.1950", "05.05.1960"},
+        {CDate(1, 1, 1800), CDate(5, 5, 1850), "01.01.1900", "05.05.1900"},
+        {CDate(1, 1, 2000), CDate(5, 5, 3100), "01.01.2000", "05.05.2999"},
         {CDate(15, 3, 2024), CDate(1, 3, 2024), "15.03.2024", "15.03.2024"},
     };
     for (const Case& c : cases) {

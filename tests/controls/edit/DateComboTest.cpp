@@ -3,6 +3,7 @@
 // the field does with an invalid date.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <memory>
 #include "EditHost.h"
 #include "EditTestResources.h"
 #include "KeyTyper.h"
@@ -291,6 +292,63 @@ TEST_F(DateCombo, F4AndTheMenuCommandOpenTheModalCalendar)
         CDate min, max;
         CKalenderDlg::GetMinMaxDate(min, max);
         EXPECT_TRUE(min == CDate(1, 1, 1990) && max == CDate(31, 12, 2090)) << c.how << ": the range is restored";
+    }
+}
+
+// The calendars of a combo offer only the field's dates: five years forward from 05.03.1955 in a
+// field that ends with 1959 stop at 1959, and Return takes that day, in the modal calendar of F4
+// and in the drop-down. The calendar raised a maximum before 1970 to 1970: it offered 05.03.1960,
+// and the field kept 05.03.1955 without a word (the drop-down showed 05.03.1960, beyond the
+// field's range). A field whose dates lie before any the calendar shows takes its limit with the
+// warning instead of a day it refuses.
+TEST_F(DateCombo, TheCalendarsOfferOnlyTheFieldsDates)
+{
+    const char* const tooBig = "Das eingegebene Datum ist zu gro\xDF!\n\nEs wird auf den H\xF6\x63hstwert gesetzt.";
+    struct Case {
+        bool dropDown; CDate max; CDate start; int yearsForward; const char* title; const char* shown; const char* warning;
+    } cases[] = {
+        {false, CDate(31, 12, 1959), CDate(5, 3, 1955), 5, "Donnerstag, 05. M\xE4rz 1959", "05.03.1959", ""},
+        {true, CDate(31, 12, 1959), CDate(5, 3, 1955), 5, "Donnerstag, 05. M\xE4rz 1959", "05.03.1959", ""},
+        {false, CDate(31, 12, 1880), CDate(5, 3, 1870), 0, "Montag, 01. Januar 1900", "31.12.1880", tooBig},
+        {true, CDate(31, 12, 1880), CDate(5, 3, 1870), 0, "Montag, 01. Januar 1900", "31.12.1880", tooBig},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.dropDown ? "drop-down " : "F4 ") + c.shown;
+        combo.SetRange(CDate(1, 1, 1850), c.max);
+        combo.SetValue(c.start);
+        dlg.codes.clear();
+        // Made while the calendar is open, the catcher leaves the calendar alone.
+        std::unique_ptr<MessageBoxCatcher> boxes;
+        std::string title;
+        auto choose = [&] {
+            for (int i = 0; i < c.yearsForward; ++i)
+                PressKey(::GetFocus(), VK_NEXT, KeyTyper::Control);
+            Pump();
+            HWND calendar = DropDownWindow();
+            if (calendar == NULL)
+                ::EnumThreadWindows(::GetCurrentThreadId(), FindCaptioned, (LPARAM)&calendar);
+            title = WindowText(calendar);
+            boxes.reset(new MessageBoxCatcher);
+            PostKey(VK_RETURN);
+        };
+        if (c.dropDown) {
+            PressButton();
+            ReleaseButton();
+            choose();
+        } else {
+            WhileModal(choose);
+            SendMessageA(combo.m_hWnd, WM_KEYDOWN, VK_F4, 0);
+        }
+        Pump();
+        EXPECT_EQ(c.title, title) << label;
+        EXPECT_EQ(c.shown, WindowText(combo.m_hWnd)) << label;
+        EXPECT_GE(dlg.Count(EN_CHANGE), 1) << label;
+        ASSERT_TRUE(boxes != nullptr) << label;
+        std::vector<std::string> warnings;
+        for (const CaughtBox& box : boxes->Boxes())
+            warnings.push_back(box.text);
+        EXPECT_EQ(*c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{}, warnings) << label;
+        ::SetFocus(combo.m_hWnd);
     }
 }
 

@@ -95,6 +95,27 @@ void MakeEdit(CQorEdit& edit, EditHost& host, const char* mask, UINT id)
     ASSERT_EQ(edit.m_hWnd, ::GetFocus());
 }
 
+void PostKeyWhereTheSystemDoes(UINT vk)
+{
+    HWND focus = ::GetFocus();
+    HWND target = focus ? focus : ::GetActiveWindow();
+    ::PostMessageA(target, focus ? WM_KEYDOWN : WM_SYSKEYDOWN, vk, 1);
+    ::PostMessageA(target, focus ? WM_KEYUP : WM_SYSKEYUP, vk, 1 | (3u << 30));
+}
+
+void PressComboArrow(HWND combo)
+{
+    RECT client;
+    ::GetClientRect(combo, &client);
+    POINT pt = {client.right + ::GetSystemMetrics(SM_CXHSCROLL) / 2 + 1, client.bottom / 2};
+    ::ClientToScreen(combo, &pt);
+    LRESULT hit = ::SendMessageA(combo, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    ::SendMessageA(combo, WM_NCLBUTTONDOWN, hit, MAKELPARAM(pt.x, pt.y));
+    KeyTyper::PumpMessages();
+    ::SendMessageA(combo, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    KeyTyper::PumpMessages();
+}
+
 void PutClipboard(HWND owner, const char* text)
 {
     ASSERT_TRUE(OpenClipboard(owner));

@@ -65,6 +65,13 @@ void ExpectValueSet(EditHost& host, const char* mask, Value start, Value value, 
     edit.DestroyWindow();
 }
 
+// Posts a key press and release where the system delivers them: to the focus, or, when no window
+// of the thread has the focus, to the active window as a system key.
+void PostKeyWhereTheSystemDoes(UINT vk);
+
+// Presses and releases the arrow button of a date combo with the mouse, delivering what follows.
+void PressComboArrow(HWND combo);
+
 // Puts text on the clipboard as CF_TEXT.
 void PutClipboard(HWND owner, const char* text);
 // Creates dlg modeless from its template, shows it and brings it to the front.

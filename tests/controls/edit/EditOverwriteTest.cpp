@@ -24,38 +24,6 @@ using namespace OverwriteFields;
 namespace {
 enum How { Mouse, Keys };
 
-// The value the field holds, as text: dates as day.month.year (a partial date with the day
-// and month typed), times as hour:minute, amounts with two decimals.
-std::string HeldValue(Kind kind, CQorEdit& edit)
-{
-    char text[64] = "";
-    if (kind == Date) {
-        CDate d;
-        static_cast<CQorDateEdit&>(edit).GetValue(&d, 0);
-        sprintf(text, "%d.%d.%d", d.m_bTag, d.m_bMonat, d.m_uiJahr);
-    } else if (kind == GebDate) {
-        CDate d;
-        long day = 99, month = 99;
-        static_cast<CQorGebDateEdit&>(edit).GetValue(&d, day, month, 0);
-        sprintf(text, "%d.%d.%d (%ld.%ld)", d.m_bTag, d.m_bMonat, d.m_uiJahr, day, month);
-    } else if (kind == Time) {
-        short hour = -1, minute = -1;
-        static_cast<CQorTimeEdit&>(edit).GetValue(&hour, &minute, 0);
-        sprintf(text, "%d:%02d", hour, minute);
-    } else if (kind == Amount) {
-        double value = -1;
-        static_cast<CQorFloatEdit&>(edit).GetValue(&value, 0);
-        sprintf(text, "%.2f", value);
-    } else if (kind == Integer) {
-        long value = -1;
-        static_cast<CQorIntEdit&>(edit).GetValue(&value, 0);
-        sprintf(text, "%ld", value);
-    } else {
-        return DataOf(edit, 1);
-    }
-    return text;
-}
-
 // Home, Right up to from, Shift+Right up to to.
 void SelectWithKeys(HWND hwnd, int from, int to)
 {

@@ -7,7 +7,7 @@
 // 12), and else into the next part, except that an amount's full integer part refuses a digit
 // right after a correction went into it; the digits typed after the marked places overwrite the
 // following ones; a digit typed before the sign goes after it; the minus key puts the sign in
-// front. Every edit kind: a field holding a random value gets a random part marked with the mouse,
+// front; an integer takes no digit that would leave the range of a long. Every edit kind: a field holding a random value gets a random part marked with the mouse,
 // or the caret put into a part (also at its end, on the separator) with the mouse or before the
 // sign with Home, then random keys (digits, Backspace, Delete, Shift+Delete, which cuts a mark, the
 // separator keys, the minus key); after every key the field must show and hold what the model
@@ -18,7 +18,9 @@
 // or its time.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -146,7 +148,22 @@ private:
         return Digits().empty() || (Digits()[0] - '0') * 10 + (digit - '0') <= highest;
     }
 
+    // An integer beyond the range of a long: the field refuses the digit.
     void Digit(char digit)
+    {
+        Correction before = *this;
+        TypeDigit(digit);
+        if (m_kind == Integer && !FitsLong())
+            *this = before;
+    }
+
+    bool FitsLong() const
+    {
+        long long value = strtoll(((m_negative ? "-" : "") + m_parts[0]).c_str(), nullptr, 10);
+        return value >= LONG_MIN && value <= LONG_MAX;
+    }
+
+    void TypeDigit(char digit)
     {
         m_beforeSign = false;
         if (m_marked) {
@@ -176,7 +193,7 @@ private:
         } else if (!Last()) {
             // Overwrite mode steps over the separator at the end of a part.
             NextPart();
-            Digit(digit);
+            TypeDigit(digit);
         } else if (Digits().size() < MaxLength()) {
             Digits() += digit;
             ++m_caret;
@@ -299,7 +316,10 @@ protected:
             typed = (negative ? "-" : "") + parts[0] + "," + parts[1];
             break;
         case Integer:
+            // Ten digits beginning with 1 stay within the range of a long.
             parts = {Number(Pick(1, 10), false)};
+            if (parts[0].size() == 10)
+                parts[0][0] = '1';
             typed = (negative ? "-" : "") + parts[0];
             break;
         case Pattern:

@@ -4,6 +4,7 @@
 #include "EditHost.h"
 #include "EditTestResources.h"
 #include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
 #include "controls/edit/QorEditDdx.h"
 #include "controls/edit/QorGebDateEdit.h"
 
@@ -11,6 +12,18 @@ using KeyTyper::TypeText;
 
 namespace {
 const long kMark = CQorGebDateEdit::kComplete;
+
+// What the edit reads (with validation when asked): the date, and the day and month given back.
+void ExpectRead(CQorGebDateEdit& edit, int validate, CDate expected, long expectedDay, long expectedMonth,
+                const char* label)
+{
+    CDate date;
+    long day = kMark, month = kMark;
+    EXPECT_EQ(1, edit.GetValue(&date, day, month, validate)) << label;
+    EXPECT_TRUE(date == expected) << label << " " << (int)date.m_bTag << "." << (int)date.m_bMonat << "." << date.m_uiJahr;
+    EXPECT_EQ(expectedDay, day) << label;
+    EXPECT_EQ(expectedMonth, month) << label;
+}
 
 class GebDateWindow : public ::testing::Test {
 protected:
@@ -39,19 +52,21 @@ TEST_F(GebDateWindow, ReadsPartialDates)
         {"12.05.1960", CDate(12, 5, 1960), kMark, kMark},
         {"00.05.60", CDate(15, 5, 1960), 0, 5},
         {"00.05.20", CDate(15, 5, 2020), 0, 5},
-        {"00.05.1801", CDate(0, 5, 1801), kMark, kMark},
-        {"00.05.2999", CDate(0, 5, 2999), kMark, kMark},
+        // Partial in the first and the last year of the range too (by default 1.2.1801 to
+        // 1.1.2999); the date read lies in the range where the days the entry stands for reach
+        // into it, and stays outside where none does.
+        {"00.05.1801", CDate(15, 5, 1801), 0, 5},
+        {"00.00.1801", CDate(1, 7, 1801), 0, 0},
+        {"00.01.2999", CDate(1, 1, 2999), 0, 1},
+        {"00.00.2999", CDate(1, 1, 2999), 0, 0},
+        {"00.05.2999", CDate(15, 5, 2999), 0, 5},
+        {"00.05.1800", CDate(0, 5, 1800), kMark, kMark},
     };
     for (const Case& c : cases) {
         CQorGebDateEdit edit;
         edit.SetMask("", 0);
         edit.SetData(c.text, 0, 0, 1);
-        CDate date;
-        long day = kMark, month = kMark;
-        EXPECT_EQ(1, edit.GetValue(&date, day, month, 0)) << c.text;
-        EXPECT_TRUE(date == c.date) << c.text << " " << (int)date.m_bTag << "." << (int)date.m_bMonat << "." << date.m_uiJahr;
-        EXPECT_EQ(c.day, day) << c.text;
-        EXPECT_EQ(c.month, month) << c.text;
+        ExpectRead(edit, 0, c.date, c.day, c.month, c.text);
     }
 }
 
@@ -91,6 +106,38 @@ TEST_F(GebDateWindow, LeavingKeepsThePartialZeros)
         LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
         EXPECT_EQ(c.shown, out.shown) << c.typed;
         EXPECT_EQ(c.changes, out.changes) << c.typed;
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
+
+// A partial date whose year lies in the range is kept, also in the range's first and last year,
+// and reads back with day 0 (and month 0 where it is unknown); a field whose range ended today
+// replaced every partial date of this year by the error date with a warning. Where the days it
+// stands for all lie outside the range, leaving corrects it to the limit with the warning.
+TEST_F(GebDateWindow, APartialDateOfTheRangesFirstOrLastYearIsKept)
+{
+    struct Case { const char* typed; const char* shown; CDate date; long day; long month; const char* warning; } cases[] = {
+        {"00.03.2026", "00.03.2026", CDate(15, 3, 2026), 0, 3, ""},
+        {"00.05.1900", "00.05.1900", CDate(15, 5, 1900), 0, 5, ""},
+        {"00.00.2026", "00.00.2026", CDate(14, 6, 2026), 0, 0, ""},
+        {"00.06.2026", "00.06.2026", CDate(14, 6, 2026), 0, 6, ""},
+        {"20.00.2026", "20.00.2026", CDate(14, 6, 2026), 20, 0, ""},
+        {"00.00.1900", "00.00.1900", CDate(1, 7, 1900), 0, 0, ""},
+        {"00.03.2025", "00.03.2025", CDate(15, 3, 2025), 0, 3, ""},
+        {"00.07.2026", "14.06.2026", CDate(14, 6, 2026), kMark, kMark,
+         "Das eingegebene Datum ist zu gro\xDF!\n\nEs wird auf den H\xF6\x63hstwert gesetzt."},
+    };
+    for (const Case& c : cases) {
+        CQorGebDateEdit edit, other;
+        Make(other, 101);
+        Make(edit, 100);
+        edit.SetRange(CDate(1, 1, 1900), CDate(14, 6, 2026));
+        TypeText(edit.m_hWnd, c.typed);
+        LeaveOutcome out = LeaveField(host, edit.m_hWnd, other.m_hWnd);
+        EXPECT_EQ(c.shown, out.shown) << c.typed;
+        EXPECT_EQ(*c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{}, out.warnings) << c.typed;
+        ExpectRead(edit, 1, c.date, c.day, c.month, c.typed);
         edit.DestroyWindow();
         other.DestroyWindow();
     }

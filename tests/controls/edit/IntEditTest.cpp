@@ -177,10 +177,12 @@ TEST_F(IntEditWindow, StepsStayInTheRange)
     }
 }
 
+// Pasted numbers lose their thousands separators, blanks and decimal zeros; decimals the field
+// cannot hold and separators out of their groups of three leave it as it was.
 TEST_F(IntEditWindow, PastedNumbersLoseSeparatorsAndDecimals)
 {
     struct Case { const char* clip; const char* shown; } cases[] = {
-        {"1.234,56", "1234"}, {"-42", "-42"}, {"12 345", "12345"}, {"12a", "7"}, {"", "7"}, {"1-2", "7"},
+        {"1.234,00", "1234"}, {"1.234,56", "7"}, {"12.34", "7"}, {"-42", "-42"}, {"12 345", "12345"}, {"12a", "7"}, {"", "7"}, {"1-2", "7"},
         {"-1234567", "-1234567"},
         // More digits than the field takes leave it as it was.
         {"12345678", "7"}, {"1.234.567.890", "7"},

@@ -1,4 +1,5 @@
 #include "OverwriteFields.h"
+#include <cstdio>
 #include "KeyTyper.h"
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
@@ -40,6 +41,36 @@ std::unique_ptr<CQorEdit> OpenField(Kind kind, EditHost& host, const std::string
     if (overwrite)
         KeyTyper::PressKey(edit->m_hWnd, VK_INSERT);
     return edit;
+}
+
+std::string HeldValue(Kind kind, CQorEdit& edit)
+{
+    char text[64] = "";
+    if (kind == Date) {
+        CDate d;
+        static_cast<CQorDateEdit&>(edit).GetValue(&d, 0);
+        sprintf(text, "%d.%d.%d", d.m_bTag, d.m_bMonat, d.m_uiJahr);
+    } else if (kind == GebDate) {
+        CDate d;
+        long day = 99, month = 99;
+        static_cast<CQorGebDateEdit&>(edit).GetValue(&d, day, month, 0);
+        sprintf(text, "%d.%d.%d (%ld.%ld)", d.m_bTag, d.m_bMonat, d.m_uiJahr, day, month);
+    } else if (kind == Time) {
+        short hour = -1, minute = -1;
+        static_cast<CQorTimeEdit&>(edit).GetValue(&hour, &minute, 0);
+        sprintf(text, "%d:%02d", hour, minute);
+    } else if (kind == Amount) {
+        double value = -1;
+        static_cast<CQorFloatEdit&>(edit).GetValue(&value, 0);
+        sprintf(text, "%.2f", value);
+    } else if (kind == Integer) {
+        long value = -1;
+        static_cast<CQorIntEdit&>(edit).GetValue(&value, 0);
+        sprintf(text, "%ld", value);
+    } else {
+        return DataOf(edit, 1);
+    }
+    return text;
 }
 
 void InsertModeEverywhere()

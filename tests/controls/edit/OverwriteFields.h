@@ -14,6 +14,9 @@ enum Kind { Date, GebDate, Time, Amount, Integer, Pattern };
 // the mask 999-999) holding what start types, with the focus; switched to overwrite mode with
 // the Insert key when asked.
 std::unique_ptr<CQorEdit> OpenField(Kind kind, EditHost& host, const std::string& start, int overwrite);
+// The value the field holds, as text: dates as day.month.year (a partial date with the day
+// and month typed), times as hour:minute, amounts with two decimals.
+std::string HeldValue(Kind kind, CQorEdit& edit);
 // Every kind's class-wide flag back to insert mode.
 void InsertModeEverywhere();
 // Left-button press before character from, release before character to (or past the text).

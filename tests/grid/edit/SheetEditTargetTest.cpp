@@ -168,8 +168,9 @@ TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
 {
     Fill();
     MessageBoxCatcher boxes(IDOK);
+    sheet.vAllowNegative(kColLong, 3, 1);
     sheet.vMoveCursor(kColLong, 3, 0, 0, 1);
-    TypeKeys("9999999999");
+    TypeKeys("-2147483648");
     sheet.vInsertRows(1, 1);
     Pump();
     ASSERT_EQ(1u, boxes.Count());
@@ -179,7 +180,7 @@ TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
     long row = RowOfRecord(3), value = 0;
     ASSERT_EQ(4, row);
     EXPECT_EQ(1, sheet.bGetLongData(kColLong, row, value));
-    EXPECT_EQ(2147483647L, value);
+    EXPECT_EQ(-2147483647L, value);
     EXPECT_EQ(1, sheet.bGetLongData(kColLong, 3, value));
     EXPECT_EQ(50, value) << "record 2 keeps its number";
     std::vector<EditNote> changes = NotesOf(WM_SS_CELLCHANGE);
@@ -212,13 +213,14 @@ TEST_F(RecordGrid, AnEditorWhileTheWindowGrowsUpAtTheListsEndStaysOnItsRow)
         size_t boxes;
         std::string text;   // the text column's content of row 390 afterwards
         long number;        // the long column's value of row 390 afterwards
-    } cases[] = {{kColText, "neu", 0, "neu", 390}, {kColLong, "9999999999", 1, "Satz 390", 2147483647L}};
+    } cases[] = {{kColText, "neu", 0, "neu", 390}, {kColLong, "-2147483648", 1, "Satz 390", -2147483647L}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         MessageBoxCatcher boxes(IDOK);
         sheet.vSetCallbackMode(NULL, 0);
         sheet.vSetCallbackMode(FillRecords, 400);
         sheet.vAllowEdit(-2, -2, 1);
+        sheet.vAllowNegative(kColLong, -2, 1);
         sheet.vScrollToRow(388);
         ASSERT_EQ(100, sheet.lGetWindowOffset());
         sheet.vMoveCursor(c.col, 390, 0, 0, 1);
@@ -305,7 +307,7 @@ TEST_F(RecordGrid, AValueTypedWhileTheHostsPagingListChangesGoesIntoItsRecord)
         const char* typed;
         const char* text;   // record 600's text afterwards
         long number;        // and its number
-    } inputs[] = {{kColText, "neu", "neu", 600}, {kColLong, "9999999999", "Satz 600", 2147483647L}};
+    } inputs[] = {{kColText, "neu", "neu", 600}, {kColLong, "-2147483648", "Satz 600", -2147483647L}};
     for (const ListChange& change : changes)
         for (const auto& input : inputs) {
             SCOPED_TRACE(std::string(change.name) + ", " + input.typed);
@@ -316,6 +318,7 @@ TEST_F(RecordGrid, AValueTypedWhileTheHostsPagingListChangesGoesIntoItsRecord)
             sheet.vSetCallbackMode(NULL, 0);
             sheet.vSetCallbackMode(FillFromHostList, 1000);
             sheet.vAllowEdit(-2, -2, 1);
+            sheet.vAllowNegative(kColLong, -2, 1);
             sheet.vScrollToRow(600);
             ASSERT_EQ(450, sheet.lGetWindowOffset());
             sheet.vMoveCursor(input.col, 600, 0, 0, 1);
@@ -387,7 +390,8 @@ TEST_F(EditGrid, OutOfRangeInputGivesTheFormatMessageAndKeepsTheCell)
     const struct {
         long col;
         const char* typed;
-    } cases[] = {{kColTime, "2599"}, {kColLong, "9999999999"}};
+    } cases[] = {{kColTime, "2599"}, {kColLong, "-2147483648"}};
+    sheet.vAllowNegative(kColLong, 2, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::string before = CellText(c.col, 2);

@@ -2,6 +2,8 @@
 // back, empty editors making the cell missing, the ranges of cells without negative values,
 // and the cells that get no editor.
 #include <cstdlib>
+#include <functional>
+#include "BeepCounter.h"
 #include "EditHost.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorDateEdit.h"
@@ -187,6 +189,48 @@ TEST_F(EditGrid, AMaskedEditLeftByUpOrDownMovesTheCursor)
     sheet.bGetLongData(kColLong, 3, value);
     EXPECT_EQ(7, value);
     EXPECT_EQ(3, sheet.lGetCursorRow());
+}
+
+// A key the masked editor cannot show as it would read is refused with the warning beep in a cell
+// as in a dialog, and Return writes what the editor shows: 12345 typed into a time cell showed
+// 12345 and wrote 12:34, and 123456, Left three times and the comma showed 123,456 in an amount
+// cell and stored 123,46, without a word.
+TEST_F(EditGrid, AKeyTheEditorCannotShowAsItReadsIsRefusedWithTheBeep)
+{
+    struct Case {
+        long col;
+        std::function<void()> keys;
+        const char* shown;
+        double value;
+    } cases[] = {
+        {kColTime, [] { TypeKeys("12345"); }, "1234", 12 * 60 + 34},
+        {kColDouble, [] {
+             TypeKeys("123456");
+             for (int i = 0; i < 3; ++i)
+                 Key(VK_LEFT);
+             TypeKeys(",");
+         }, "123.456", 123456},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        sheet.vMoveCursor(c.col, 2, 0, 0, 1);
+        MessageBoxCatcher boxes(IDOK);
+        BeepCounter beeps;
+        ASSERT_TRUE(beeps.Counting());
+        c.keys();
+        EXPECT_EQ(c.shown, EditorText());
+        EXPECT_EQ(1, beeps.Take());
+        Key(VK_RETURN);
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_EQ(0u, boxes.Count());
+        double value = -1;
+        QV_TIME time = {};
+        if (c.col == kColTime && sheet.bGetTimeData(c.col, 2, &time))
+            value = time.part.byHour * 60 + time.part.byMinute;
+        else if (c.col == kColDouble)
+            sheet.bGetDoubleData(c.col, 2, value);
+        EXPECT_DOUBLE_EQ(c.value, value);
+    }
 }
 
 TEST_F(EditGrid, ATimeCellInRangeModeTakesNegativeTimes)
