@@ -126,10 +126,14 @@ std::vector<std::pair<long, long>> CQorSheet::RecordsBoundOutside(long from) con
 }
 
 // Whether the host's list has each record bound outside the window from the row on at the row the
-// grid counts it at. The window pages to the rows of those records and back, and reads no more.
+// grid counts it at. The window pages to the rows of those records and back, and reads no more;
+// a list with fewer windows than such records is cheaper to walk through (false then).
 bool CQorSheet::bBoundRecordsInStep(long from)
 {
     std::vector<std::pair<long, long>> bound = RecordsBoundOutside(from);
+    if ((long)bound.size() * m_lMaxRow > m_bound.lTotal)
+        return false;
+    std::sort(bound.begin(), bound.end());
     long offset = m_lWindowOffset;
     bool inStep = true;
     for (size_t i = 0; i < bound.size() && inStep; ++i) {
