@@ -9,16 +9,20 @@ namespace {
 const long kWindowRows = 300;
 }
 
-// The host fills with painting held: the window is painted once when its rows are in. The
-// records kept for bound rows learn which of them the rows show, and a value that waits for its
-// notice goes back into its record's row.
+// The host fills with painting held: the window is painted once when its rows are in, and what
+// the rows set off elsewhere is done once (m_pfnRowsFilled). The records kept for bound rows
+// learn which of them the rows show, and a value that waits for its notice goes back into its
+// record's row.
 long CQorSheet::lFillRows(long first, long last)
 {
     if (!m_pfnFill)
         return last;
     BOOL redraw = m_bRedraw;
     m_bRedraw = FALSE;
+    ++m_nHostFills;
     long filled = m_pfnFill(this, first, last);
+    if (--m_nHostFills == 0 && m_pfnRowsFilled)
+        m_pfnRowsFilled(this);
     m_bound.vRowsFilled(first, std::min(filled, last), m_lWindowOffset);
     vRestoreWaitingValue(first, std::min(filled, last));
     vAimNotice();
@@ -103,6 +107,7 @@ void CQorSheet::vSetWindowRows(long rows)
 
 void CQorSheet::vRowsMoved(const CRowMove& move)
 {
+    ++m_lRowsMoved;
     m_bound.vFollow(move, m_bPaging != 0);
 }
 
@@ -410,7 +415,7 @@ void CQorSheet::vInsertListRow(long row)
         // the changed list, at the rows that list has them at: the host's list places them.
         if (bRecordsOutside())
             lRebindToList(0);
-    } else if (bRecordsBoundOutside(row + 1)) {
+    } else if (!bBoundRecordsInStep(row + 1)) {
         // The window may have paged in the changed list, the user acted there and the window
         // paged on, before the host told of the insert: what is kept outside the window after the
         // row then already counted it. The host's list places it.

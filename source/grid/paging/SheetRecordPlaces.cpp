@@ -107,18 +107,41 @@ bool CQorSheet::bRecordsOutside() const
     return !m_bound.records.empty() || (m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1);
 }
 
-// Whether a mark, the cursor, the anchor, the editor, the notice or the waiting value is bound to a
-// record where the window does not show it, at a row from the row (absolute) on. A record kept
-// for a row nothing is bound to any more does not count.
-bool CQorSheet::bRecordsBoundOutside(long from) const
+// The records a mark, the cursor, the anchor, the editor, the notice or the waiting value is bound to
+// where the window does not show them, at rows from the row (absolute) on: (row, row value). A
+// record kept for a row nothing is bound to any more does not count.
+std::vector<std::pair<long, long>> CQorSheet::RecordsBoundOutside(long from) const
 {
+    std::vector<std::pair<long, long>> bound;
     for (auto kept = m_bound.records.lower_bound(from); kept != m_bound.records.end(); ++kept)
         if (lWindowPos(kept->first) < 1 && m_bound.bHeldOutside(kept->first))
-            return true;
+            bound.push_back(*kept);
     const CWaitingValue& waiting = m_bound.waiting;
-    bool waitingOutside = waiting.bWaiting && waiting.lRecord != 0 && lWindowPos(waiting.lRow) < 1;
-    bool cursorOutside = m_bound.lCursorRecordNow() != 0 && lWindowPos(m_bound.lCursor) < 1;
-    return (cursorOutside && m_bound.lCursor >= from) || (waitingOutside && waiting.lRow >= from);
+    if (waiting.bWaiting && waiting.lRecord != 0 && lWindowPos(waiting.lRow) < 1 && waiting.lRow >= from)
+        bound.emplace_back(waiting.lRow, waiting.lRecord);
+    long cursor = m_bound.lCursor;
+    if (m_bound.lCursorRecordNow() != 0 && lWindowPos(cursor) < 1 && cursor >= from)
+        bound.emplace_back(cursor, m_bound.lCursorRecordNow());
+    return bound;
+}
+
+// Whether the host's list has each record bound outside the window from the row on at the row the
+// grid counts it at. The window pages to the rows of those records and back, and reads no more;
+// a list with fewer windows than such records is cheaper to walk through (false then).
+bool CQorSheet::bBoundRecordsInStep(long from)
+{
+    std::vector<std::pair<long, long>> bound = RecordsBoundOutside(from);
+    if ((long)bound.size() * m_lMaxRow > m_bound.lTotal)
+        return false;
+    std::sort(bound.begin(), bound.end());
+    long offset = m_lWindowOffset;
+    bool inStep = true;
+    for (size_t i = 0; i < bound.size() && inStep; ++i) {
+        long pos = lRowPos(bound[i].first);
+        inStep = pos == lWindowPos(bound[i].first) && pos >= 1 && m_rowData[pos].lUserData == bound[i].second;
+    }
+    vPageWindowTo(offset);
+    return inStep;
 }
 
 // A marked record that the rows read again no longer bring into the window keeps its mark outside

@@ -906,6 +906,11 @@ protected:
     // the grid's, until the grid is told.
     bool m_bListOutOfStep = false;
     int m_nListDeletes = 0;         // the host's deletes the grid is carrying out
+    int m_nHostFills = 0;           // the host's fill callbacks running (a fill may page in rows)
+    // Called when the host's outermost fill has returned: what the rows filled set off is done
+    // once for all of them.
+    void (*m_pfnRowsFilled)(CQorSheet* sheet) = NULL;
+    long m_lRowsMoved = 0;          // moves of the list's rows (vRowsMoved)
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
     struct SumRecord {
@@ -964,6 +969,9 @@ protected:
     bool bWindowInStepAfter(long row);
     // Rows of the list moved (absolute rows): everything bound to rows follows them.
     void vRowsMoved(const CRowMove& move);
+    // Grows with every move of the list's rows and every value written: a search that goes on from
+    // its last hit asks whether the rows before it can have changed since.
+    long lListChanges() const { return m_cells.Writes() + m_lRowsMoved; }
     // The window's size over an unchanged list (rows come in or leave at its end).
     void vSetWindowRows(long rows);
     // Pages the window to the offset it had before a walk through the list.
@@ -1129,7 +1137,8 @@ protected:
     void vRereadRows(long first, long last);
     void vPinMark(long pos);
     bool bRecordsOutside() const;
-    bool bRecordsBoundOutside(long from) const;
+    std::vector<std::pair<long, long>> RecordsBoundOutside(long from) const;
+    bool bBoundRecordsInStep(long from);
     void vPlaceOnRecords(const std::vector<long>& before, const std::vector<long>& owners);
     std::vector<long> PlacesNow(const std::vector<long>& before) const;
     void vMarkLeftWindow(long index, const std::vector<long>& places, long record);

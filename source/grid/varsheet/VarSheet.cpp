@@ -20,6 +20,7 @@ CVarSheet::CVarSheet()
       m_lAddSortIndex1(-1), m_lAddSortIndex2(-1), m_lAddSortCol1(0), m_lAddSortCol2(0), m_pSumBar(NULL),
       m_bInternalSumBar(0), m_hGridFont(NULL), m_hOtherFont(NULL), m_lSearchDirection(0), m_bSearchFound(0)
 {
+    m_pfnRowsFilled = &CVarSheet::vAddFilledSums;
     ResetSuchen();
 }
 

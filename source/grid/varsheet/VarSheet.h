@@ -19,6 +19,7 @@
 //   VarSheetExport.cpp    rows of the workbook and of the XML document
 #include "grid/sheet/QorSheet.h"
 #include "grid/varsheet/VarSheetTypes.h"
+#include <map>
 
 class CSummenBar;
 class CTipWnd;
@@ -194,8 +195,10 @@ protected:
     void vResortAndSelect(long rowValue, int select);
     short nFillRow(long row, long rowValue, int select, void* data, long size, HBITMAP hBitmap, bool replacing);
     void vSetCell(long column, long row, const VARSHEET_COLDEF& def, const char* buffer, HBITMAP hRowBitmap);
-    // The grid column's value added to (sign 1) or taken out of (-1) its sum field.
+    // The grid column's value added to (sign 1) or taken out of (-1) its sum field. While the host
+    // fills rows the values are gathered and go into the fields once the fill is done.
     void vSumCell(long column, long row, int sign);
+    static void vAddFilledSums(CQorSheet* sheet);
     // Deletes the fields of all definitions (deleteAll) and creates and places those of the
     // summed visible definitions.
     void vBuildSumFields(bool deleteAll);
@@ -209,6 +212,11 @@ protected:
     bool bRowMatchesSuchen(long row);
     // Quick find: the row to select for the typed text; 0 for none.
     long lQuickFindRow(long column, int type);
+    // The row quick find starts at: the last hit's when every row the typed text finds, the text
+    // of that search found too, and the list has not changed since (0: nothing can be found then);
+    // else row 1.
+    long lQuickFindFrom(int type);
+    bool bQuickFindHit(long column, long row, int type, long wantedLong, double wantedDouble, QV_DATE wantedDate);
     void vDeleteCriteria();
     // The value of a record for the workbook (excel) or the XML document, with its XML type.
     _variant_t ExportValue(const VARSHEET_COLDEF& def, const char* buffer, bool excel, const wchar_t*& xmlType);
@@ -227,7 +235,18 @@ protected:
     long m_lAddSortIndex1, m_lAddSortIndex2;
     long m_lAddSortCol1, m_lAddSortCol2;
     CString m_strQuickFind;
+    // Quick find's last search: the text, the column, the row it found (0: none) and the list's
+    // changes when the window had paged to it (kQuickHitPending until then).
+    struct QuickHit {
+        CString typed;
+        long column = 0;
+        long row = 0;
+        long changes = -1;
+    };
+    static const long kQuickHitPending = -2;
+    QuickHit m_quickHit;
     CSummenBar* m_pSumBar;         // not owned
+    std::map<short, double> m_fillSums;   // by definition: the values rows being filled add
     int m_bInternalSumBar;
     HFONT m_hGridFont;
     HFONT m_hOtherFont;

@@ -43,6 +43,17 @@ double TypedAmount(const CString& text, char decimal)
     return negative ? -value : value;
 }
 
+// The typed date (day, month and year with "." between them); false when the text is none.
+bool TypedDate(const CString& text, QV_DATE& date)
+{
+    CDate typed;
+    tagDATEFORMAT format = {0, '.', QV_DATE_DMY, 0};
+    if (!typed.DateFromString(text, &format, 99, 2049))
+        return false;
+    date = (QV_DATE)typed;
+    return true;
+}
+
 } // namespace
 
 // A character that comes while an editor is open is the one that opened it: the editor types it.
@@ -82,6 +93,7 @@ void CVarSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CVarSheet::ResetQuickFind()
 {
     m_strQuickFind.Empty();
+    m_quickHit = QuickHit();
     if (m_hWnd)
         KillTimer(kQuickFindTimer);
     if (m_pQuickFindTip && m_pQuickFindTip->m_hWnd)
@@ -132,13 +144,16 @@ void CVarSheet::QuickFind(const char* text)
         row = lLastRow();
     if (row == 0 && bIsPaging())
         vPageWindowTo(offset);
+    if (m_quickHit.changes == kQuickHitPending)
+        m_quickHit.changes = lListChanges();
     if (row != 0 && row != lGetCursorRow())
         vSetCurSel(row, 0);
 }
 
 // The first row of the column that the typed text finds; 0 when none or when the current
 // row's text or date already equals it. A paging sheet searches the host's whole list (one of
-// unknown length up to where the host's rows end).
+// unknown length up to where the host's rows end). A character typed on goes on from the row the
+// text before it found.
 long CVarSheet::lQuickFindRow(long column, int type)
 {
     const CString& typed = m_strQuickFind;
@@ -152,45 +167,70 @@ long CVarSheet::lQuickFindRow(long column, int type)
     }
     long wantedLong = atol(typed);
     double wantedDouble = TypedAmount(typed, m_sep.cDecimal);
-    CDate wantedDate;
-    tagDATEFORMAT format = {0, '.', QV_DATE_DMY, 0};
-    if (type == VS_TYPE_DATE && !wantedDate.DateFromString(typed, &format, 99, 2049))
+    QV_DATE wantedDate = 0;
+    if (type == VS_TYPE_DATE && !TypedDate(typed, wantedDate))
         return 0;
-    for (long row = 1; row <= lLastRow() || (bIsPaging() && !bIsTotalKnown()); ++row) {
+    long from = lQuickFindFrom(type);
+    m_quickHit = {typed, column, 0, kQuickHitPending};
+    for (long row = from; from > 0 && (row <= lLastRow() || (bIsPaging() && !bIsTotalKnown())); ++row) {
         lCalcIndex(0, row);
         if (row > lLastRow())
             break;
-        switch (type) {
-        case VS_TYPE_TEXT:
-        case VS_TYPE_TEXT2: {
-            CString text;
-            if (bGetStringData(column, row, text) && text.GetLength() >= typed.GetLength() &&
-                text.Left(typed.GetLength()).CompareNoCase(typed) == 0)
-                return row;
-            break;
-        }
-        case VS_TYPE_LONG:
-        case VS_TYPE_KTONR: {
-            long value = 0;
-            if (bGetLongData(column, row, value) && value >= wantedLong)
-                return row;
-            break;
-        }
-        case VS_TYPE_NUMBER:
-        case VS_TYPE_AMOUNT: {
-            double value = 0;
-            if (bGetDoubleData(column, row, value) && value >= wantedDouble)
-                return row;
-            break;
-        }
-        case VS_TYPE_DATE: {
-            QV_DATE value = 0;
-            if (bGetCDateData(column, row, &value) && value >= (QV_DATE)wantedDate)
-                return row;
-            break;
-        }
-        default: return 0;
-        }
+        if (bQuickFindHit(column, row, type, wantedLong, wantedDouble, wantedDate))
+            return m_quickHit.row = row;
     }
     return 0;
+}
+
+long CVarSheet::lQuickFindFrom(int type)
+{
+    const CString &typed = m_strQuickFind, &last = m_quickHit.typed;
+    QV_DATE date = 0, lastDate = 0;
+    bool narrows = false;
+    switch (type) {
+    case VS_TYPE_TEXT:
+    case VS_TYPE_TEXT2:
+        narrows = typed.GetLength() > last.GetLength() && typed.Left(last.GetLength()) == last;
+        break;
+    case VS_TYPE_LONG:
+    case VS_TYPE_KTONR: narrows = atol(typed) >= atol(last); break;
+    case VS_TYPE_NUMBER:
+    case VS_TYPE_AMOUNT: narrows = TypedAmount(typed, m_sep.cDecimal) >= TypedAmount(last, m_sep.cDecimal); break;
+    case VS_TYPE_DATE: narrows = TypedDate(typed, date) && TypedDate(last, lastDate) && date >= lastDate; break;
+    default: break;
+    }
+    if (!narrows || last.IsEmpty() || m_quickHit.column != m_lLastSortCol || m_quickHit.changes != lListChanges())
+        return 1;
+    return m_quickHit.row;
+}
+
+// Whether the row's cell in the column is what the typed text looks for: a text beginning with
+// it in any case, a number or a date at or above the one typed.
+bool CVarSheet::bQuickFindHit(long column, long row, int type, long wantedLong, double wantedDouble,
+                              QV_DATE wantedDate)
+{
+    switch (type) {
+    case VS_TYPE_TEXT:
+    case VS_TYPE_TEXT2: {
+        const CString& typed = m_strQuickFind;
+        CString text;
+        return bGetStringData(column, row, text) && text.GetLength() >= typed.GetLength() &&
+               text.Left(typed.GetLength()).CompareNoCase(typed) == 0;
+    }
+    case VS_TYPE_LONG:
+    case VS_TYPE_KTONR: {
+        long value = 0;
+        return bGetLongData(column, row, value) && value >= wantedLong;
+    }
+    case VS_TYPE_NUMBER:
+    case VS_TYPE_AMOUNT: {
+        double value = 0;
+        return bGetDoubleData(column, row, value) && value >= wantedDouble;
+    }
+    case VS_TYPE_DATE: {
+        QV_DATE value = 0;
+        return bGetCDateData(column, row, &value) && value >= wantedDate;
+    }
+    default: return false;
+    }
 }

@@ -23,10 +23,23 @@ void CVarSheet::vSumCell(long col, long row, int sign)
         break;
     default: return;
     }
-    if (sign > 0)
+    if (m_nHostFills > 0)
+        m_fillSums[(short)k] += sign > 0 ? value : -value;
+    else if (sign > 0)
         m_pSumBar->vAdd((short)k, value);
     else
         m_pSumBar->vSubtract((short)k, value);
+}
+
+// Writing a field costs more than the rest of a row's fill: each field is written once a fill.
+void CVarSheet::vAddFilledSums(CQorSheet* sheet)
+{
+    CVarSheet* self = static_cast<CVarSheet*>(sheet);
+    std::map<short, double> sums;
+    sums.swap(self->m_fillSums);
+    for (const auto& sum : sums)
+        if (self->m_pSumBar)
+            self->m_pSumBar->vAdd(sum.first, sum.second);
 }
 
 void CVarSheet::SubtractRow(long row)

@@ -263,3 +263,47 @@ TEST_F(RecordState, QuickFindSearchesTheHostsWholeList)
         EXPECT_TRUE(WindowShowsList());
     }
 }
+
+// A character typed on searches on from the row the text before it found, as long as the list is
+// what that search went through. Between two characters the host puts a record into its list (in
+// the window or beyond it) and tells the sheet, or changes a record's name with UpdateRow: the
+// next character finds that record, before the row the text before found (or where it found
+// nothing).
+TEST_F(RecordState, QuickFindTypedOnAfterTheListChangedFindsTheFirstRecordOfTheList)
+{
+    sheet.vAllowEdit(Col(sheet, DEF_NAME), -2, 0);
+    sheet.Sortieren(Col(sheet, DEF_NAME));
+    const struct {
+        const char* name;
+        const char* typed;
+        long foundFirst;        // the record the text finds before the change (0: none)
+        long insertedAt;        // the host's new record "Neukunde 5001" at this row, or
+        long renamed;           // the record the host renames to "Kunde 1599 alt"
+        const char* typedOn;
+        long found;
+    } cases[] = {
+        {"neuer Satz im Fenster", "N", 0, 10, 0, "e", 5001},
+        {"neuer Satz nach dem Fenster", "N", 0, 900, 0, "e", 5001},
+        {"Name geaendert", "Kunde 159", 1590, 0, 1200, "9", 1200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartList();
+        sheet.ResetQuickFind();
+        sheet.SetFocus();
+        for (const char* p = c.typed; *p; ++p)
+            sheet.SendMessage(WM_CHAR, (BYTE)*p, 1);
+        EXPECT_EQ(c.foundFirst != 0 ? c.foundFirst : 1001, CursorRecord());
+        if (c.insertedAt != 0) {
+            HostInserts(c.insertedAt, 5001);
+            sheet.vInsertListRow(c.insertedAt);
+        } else {
+            List()[RowOf(c.renamed) - 1].name = "Kunde 1599 alt";
+            TestRecord shape = ShapeOf(c.renamed);
+            ASSERT_EQ(0, sheet.UpdateRow(c.renamed, 0, &shape, sizeof shape));
+        }
+        sheet.SendMessage(WM_CHAR, (BYTE)*c.typedOn, 1);
+        EXPECT_EQ(c.found, CursorRecord());
+        EXPECT_TRUE(WindowShowsList());
+    }
+}

@@ -224,6 +224,26 @@ TEST_F(VarSheetTest, SelectItemDataFindsTheFirstRowWithTheValue)
     EXPECT_EQ(3, sheet.lGetCurSel());
 }
 
+// The host of a paging sheet fills a window of rows at a time: the sum bar's fields take the
+// values of every row it filled, as they do for rows filled one by one (the first window of 300
+// rows, 60 times each of the five records, and the last one, which a jump to the list's end pages
+// in).
+TEST_F(VarSheetTest, SumBarTakesTheValuesOfEveryRowAPagingHostFills)
+{
+    CTestVarSheet sheet;
+    CreateSheet(sheet);
+    ShowEveryColumn(sheet);
+    sheet.ApplyColumnChoice();
+    StartPaging(sheet, m_records);
+    EXPECT_DOUBLE_EQ(60 * (12 + 3 + 7), SumOf(DEF_MENGE));
+    EXPECT_NEAR(60 * (100.5 + 5.0 + 12.0 + 11.99), SumOf(DEF_BETRAG), 0.005);
+    sheet.vScrollToRow(1000);
+    EXPECT_EQ(700, sheet.lGetWindowOffset());
+    EXPECT_DOUBLE_EQ(120 * (12 + 3 + 7), SumOf(DEF_MENGE));
+    EXPECT_NEAR(120 * (100.5 + 5.0 + 12.0 + 11.99), SumOf(DEF_BETRAG), 0.005);
+    sheet.vSetCallbackMode(NULL, 0);
+}
+
 // In paging mode the row carrying a value is found and selected also when it lies beyond the
 // window (or the window was moved away from the list's start).
 TEST_F(VarSheetTest, SelectItemDataReachesEveryRowOfAPagingSheet)
