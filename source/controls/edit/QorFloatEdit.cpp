@@ -157,10 +157,34 @@ int CQorFloatEdit::DigitsBefore(int nPos) const
     return nCount;
 }
 
+// Whether data, the outcome of a key, has no more integer digits than the field takes, or no more
+// than it has already. A digit typed over a marked decimal separator, or the separator deleted,
+// joined the decimals to the integer part: 1.234.567.890,12 became 1.234.567.890.512 or
+// 123.456.789.012, which leaving kept without a word.
+int CQorFloatEdit::KeepsIntegerPart(const CString& strData) const
+{
+    auto integerDigits = [this](const CString& str) {
+        int nCount = 0;
+        for (int i = 0; i < str.GetLength() && str[i] != m_cDez; ++i)
+            nCount += IsAsciiDigit(str[i]) ? 1 : 0;
+        return nCount;
+    };
+    int nDigits = integerDigits(strData);
+    return nDigits <= m_nVK || nDigits <= integerDigits(DataIn(0, MaskLength()));
+}
+
+// A deletion that would leave more integer digits than the field takes is refused.
+int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
+{
+    if (nTo < nFrom && !KeepsIntegerPart(DataIn(0, nTo) + DataIn(nFrom, MaskLength())))
+        return 0;
+    return CQorEdit::PullChar(nFrom, nTo, bSnapshot);
+}
+
 int CQorFloatEdit::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
-        return 1;
+        return KeepsIntegerPart(DataWithTyped(ch)) || RefuseKey();
     if (!PassesSign())
         return 0;
     CString strData;

@@ -42,6 +42,7 @@ public:
     virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
     virtual int PartTakesMore(int nSepPos, char ch);
     virtual int TakesChar(char ch);
+    virtual int PullChar(int nFrom, int nTo, int bSnapshot);
 
     static int m_fInsertMode;
 
@@ -58,6 +59,7 @@ protected:
     int DecimalPos() const;
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
+    int KeepsIntegerPart(const CString& strData) const;
 
     double m_dMin;
     double m_dMax;

@@ -266,6 +266,41 @@ TEST_F(OracleFinding, APastedPatternIsTakenAsItStandsOrRefused)
     }
 }
 
+// A digit typed over the marked decimal separator of an amount, or the marked separator deleted,
+// joins the decimals to the integer part: where that leaves more integer digits than the field
+// has, the key is refused with the warning beep and changes nothing. 1.234.567.890,12 became
+// 1.234.567.890.512 or 123.456.789.012, and leaving kept it without a word.
+TEST_F(OracleFinding, AnAmountKeepsItsIntegerDigitsWhenItsSeparatorIsMarked)
+{
+    struct Case { double value; int inserting; const char* key; const char* shown; int beeps; const char* left; } cases[] = {
+        {1234567890.12, 1, "5", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 0, "5", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 1, ">", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 0, "<", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 1, "%", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {12.34, 1, "5", "12.534", 0, "12.534,00"},
+        {12.34, 0, ">", "1.234", 0, "1.234,00"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit = OverwriteFields::OpenField(OverwriteFields::Amount, host, "", 0);
+        static_cast<CQorFloatEdit&>(*edit).SetValue(c.value);
+        edit->SetInsertMode(c.inserting);
+        KeyTyper::PressKey(edit->m_hWnd, VK_END);
+        for (int i = 0; i < 2; ++i)
+            KeyTyper::PressKey(edit->m_hWnd, VK_LEFT);
+        KeyTyper::PressKey(edit->m_hWnd, VK_LEFT, KeyTyper::Shift);
+        BeepCounter beeps;
+        OverwriteFields::TypeScript(edit->m_hWnd, c.key);
+        std::string label = std::string(c.key) + (c.inserting ? " inserting" : " overwriting");
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+        EXPECT_EQ(c.beeps, beeps.Take()) << label;
+        LeaveOutcome left = LeaveField(host, edit->m_hWnd, sibling.m_hWnd);
+        EXPECT_EQ(c.left, left.shown) << label;
+        EXPECT_TRUE(left.warnings.empty()) << label;
+        Close(*edit);
+    }
+}
+
 // GetValue of a birth date whose year is typed with one digit reads the year the field shows:
 // 21.12.9 is 2009 (or 1909), as leaving the field completes it. GetValue gave the year 9.
 TEST_F(OracleFinding, ABirthDateYearOfOneDigitReadsAsShown)
