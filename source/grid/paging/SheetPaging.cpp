@@ -107,7 +107,6 @@ void CQorSheet::vSetWindowRows(long rows)
 
 void CQorSheet::vRowsMoved(const CRowMove& move)
 {
-    ++m_lRowsMoved;
     m_bound.vFollow(move, m_bPaging != 0);
 }
 

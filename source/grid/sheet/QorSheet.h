@@ -910,7 +910,6 @@ protected:
     // Called when the host's outermost fill has returned: what the rows filled set off is done
     // once for all of them.
     void (*m_pfnRowsFilled)(CQorSheet* sheet) = NULL;
-    long m_lRowsMoved = 0;          // moves of the list's rows (vRowsMoved)
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
     struct SumRecord {
@@ -969,9 +968,6 @@ protected:
     bool bWindowInStepAfter(long row);
     // Rows of the list moved (absolute rows): everything bound to rows follows them.
     void vRowsMoved(const CRowMove& move);
-    // Grows with every move of the list's rows and every value written: a search that goes on from
-    // its last hit asks whether the rows before it can have changed since.
-    long lListChanges() const { return m_cells.Writes() + m_lRowsMoved; }
     // The window's size over an unchanged list (rows come in or leave at its end).
     void vSetWindowRows(long rows);
     // Pages the window to the offset it had before a walk through the list.

@@ -108,7 +108,6 @@ void CCellStore::Put(long col, long row, const QGS_CELLDATA& cell)
 {
     if (!Has(col, row))
         return;
-    ++m_lWrites;
     CellSlot& s = Slot(col, row);
     s.dwAttr = Intern(cell) | (cell.bMissing ? kMissingBit : 0);
     memcpy(s.adwValue, &cell.value, sizeof s.adwValue);
@@ -125,7 +124,6 @@ void CCellStore::SetValue(long col, long row, const QGS_VALUE& value)
 {
     if (!Has(col, row))
         return;
-    ++m_lWrites;
     memcpy(Slot(col, row).adwValue, &value, sizeof value);
 }
 
@@ -133,7 +131,6 @@ void CCellStore::SetMissing(long col, long row, bool missing)
 {
     if (!Has(col, row))
         return;
-    ++m_lWrites;
     DWORD& attr = Slot(col, row).dwAttr;
     attr = missing ? (attr | kMissingBit) : (attr & kAttrMask);
 }

@@ -35,9 +35,6 @@ public:
     void SetValue(long col, long row, const QGS_VALUE& value);
     bool IsMissing(long col, long row) const { return (Slot(col, row).dwAttr & kMissingBit) != 0; }
     void SetMissing(long col, long row, bool missing);
-    // How often a cell was written, its value set or marked missing (every setter of a value ends
-    // here).
-    long Writes() const { return m_lWrites; }
 
     // Inserts count zeroed rows before row at (at may be MaxRow() + 1); the rows move down.
     void InsertRows(long at, long count);
@@ -90,7 +87,6 @@ private:
     std::vector<std::vector<CellSlot>> m_columns;
     long m_lMaxRow;
     long m_lFirstChanged;
-    long m_lWrites = 0;
     std::vector<QGS_CELLDATA> m_attrs;
     DWORD m_lastAttr;
     std::unordered_map<QGS_CELLDATA, DWORD, AttrKeyHash, AttrKeyEqual> m_attrIds;

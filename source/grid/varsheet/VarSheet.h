@@ -212,10 +212,6 @@ protected:
     bool bRowMatchesSuchen(long row);
     // Quick find: the row to select for the typed text; 0 for none.
     long lQuickFindRow(long column, int type);
-    // The row quick find starts at: the last hit's when every row the typed text finds, the text
-    // of that search found too, and the list has not changed since (0: nothing can be found then);
-    // else row 1.
-    long lQuickFindFrom(int type);
     bool bQuickFindHit(long column, long row, int type, long wantedLong, double wantedDouble, QV_DATE wantedDate);
     void vDeleteCriteria();
     // The value of a record for the workbook (excel) or the XML document, with its XML type.
@@ -235,16 +231,6 @@ protected:
     long m_lAddSortIndex1, m_lAddSortIndex2;
     long m_lAddSortCol1, m_lAddSortCol2;
     CString m_strQuickFind;
-    // Quick find's last search: the text, the column, the row it found (0: none) and the list's
-    // changes when the window had paged to it (kQuickHitPending until then).
-    struct QuickHit {
-        CString typed;
-        long column = 0;
-        long row = 0;
-        long changes = -1;
-    };
-    static const long kQuickHitPending = -2;
-    QuickHit m_quickHit;
     CSummenBar* m_pSumBar;         // not owned
     std::map<short, double> m_fillSums;   // by definition: the values rows being filled add
     int m_bInternalSumBar;

@@ -93,7 +93,6 @@ void CVarSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CVarSheet::ResetQuickFind()
 {
     m_strQuickFind.Empty();
-    m_quickHit = QuickHit();
     if (m_hWnd)
         KillTimer(kQuickFindTimer);
     if (m_pQuickFindTip && m_pQuickFindTip->m_hWnd)
@@ -144,16 +143,13 @@ void CVarSheet::QuickFind(const char* text)
         row = lLastRow();
     if (row == 0 && bIsPaging())
         vPageWindowTo(offset);
-    if (m_quickHit.changes == kQuickHitPending)
-        m_quickHit.changes = lListChanges();
     if (row != 0 && row != lGetCursorRow())
         vSetCurSel(row, 0);
 }
 
 // The first row of the column that the typed text finds; 0 when none or when the current
 // row's text or date already equals it. A paging sheet searches the host's whole list (one of
-// unknown length up to where the host's rows end). A character typed on goes on from the row the
-// text before it found.
+// unknown length up to where the host's rows end).
 long CVarSheet::lQuickFindRow(long column, int type)
 {
     const CString& typed = m_strQuickFind;
@@ -170,38 +166,14 @@ long CVarSheet::lQuickFindRow(long column, int type)
     QV_DATE wantedDate = 0;
     if (type == VS_TYPE_DATE && !TypedDate(typed, wantedDate))
         return 0;
-    long from = lQuickFindFrom(type);
-    m_quickHit = {typed, column, 0, kQuickHitPending};
-    for (long row = from; from > 0 && (row <= lLastRow() || (bIsPaging() && !bIsTotalKnown())); ++row) {
+    for (long row = 1; row <= lLastRow() || (bIsPaging() && !bIsTotalKnown()); ++row) {
         lCalcIndex(0, row);
         if (row > lLastRow())
             break;
         if (bQuickFindHit(column, row, type, wantedLong, wantedDouble, wantedDate))
-            return m_quickHit.row = row;
+            return row;
     }
     return 0;
-}
-
-long CVarSheet::lQuickFindFrom(int type)
-{
-    const CString &typed = m_strQuickFind, &last = m_quickHit.typed;
-    QV_DATE date = 0, lastDate = 0;
-    bool narrows = false;
-    switch (type) {
-    case VS_TYPE_TEXT:
-    case VS_TYPE_TEXT2:
-        narrows = typed.GetLength() > last.GetLength() && typed.Left(last.GetLength()) == last;
-        break;
-    case VS_TYPE_LONG:
-    case VS_TYPE_KTONR: narrows = atol(typed) >= atol(last); break;
-    case VS_TYPE_NUMBER:
-    case VS_TYPE_AMOUNT: narrows = TypedAmount(typed, m_sep.cDecimal) >= TypedAmount(last, m_sep.cDecimal); break;
-    case VS_TYPE_DATE: narrows = TypedDate(typed, date) && TypedDate(last, lastDate) && date >= lastDate; break;
-    default: break;
-    }
-    if (!narrows || last.IsEmpty() || m_quickHit.column != m_lLastSortCol || m_quickHit.changes != lListChanges())
-        return 1;
-    return m_quickHit.row;
 }
 
 // Whether the row's cell in the column is what the typed text looks for: a text beginning with
