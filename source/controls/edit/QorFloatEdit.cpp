@@ -105,7 +105,8 @@ int CQorFloatEdit::SetValue(double dValue)
         return 1;
     CString strFormat, strText;
     strFormat.Format("%%.%dlf", m_nNK < 0 ? 0 : m_nNK);
-    strText.Format(strFormat, dValue);
+    // Zero has no sign: -0 or a lone sign typed was shown as -0,00 on leaving.
+    strText.Format(strFormat, dValue == 0.0 ? 0.0 : dValue);
     if (!strText.IsEmpty() && strText[strText.GetLength() - 1] == '.')
         strText = strText.Left(strText.GetLength() - 1);
     int nPoint = strText.Find('.');
@@ -157,10 +158,20 @@ int CQorFloatEdit::DigitsBefore(int nPos) const
     return nCount;
 }
 
+// A digit typed over a selection that holds the decimal separator joins the decimals to the
+// integer part, which may then hold no more digits than the field takes (4 typed over the marked
+// comma of 1.234.567.890, gave 12.345.678.904).
+int CQorFloatEdit::FitsAsTyped(char ch)
+{
+    int nSep = DecimalPos();
+    int bSeparatorMarked = nSep >= m_nSelStart && nSep < m_nSelEnd;
+    return !bSeparatorMarked || FitsNumberShape(DataWithTyped(ch), m_nVK) || RefuseKey();
+}
+
 int CQorFloatEdit::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
-        return 1;
+        return FitsAsTyped(ch);
     if (!PassesSign())
         return 0;
     CString strData;
@@ -196,6 +207,17 @@ int CQorFloatEdit::DigitAllowed(char ch)
     if (StepPastSeparator(nSepPos))
         nCaret = DigitsBefore(m_nCaret);
     return nCaret - nSep <= m_nNK;
+}
+
+// Closing up over the decimal separator joins the decimals to the integer part, which may then
+// hold no more digits than the field takes: Backspace after the comma of 1.234.567.890,12 gave
+// 123.456.789.012, which leaving showed without its decimals.
+int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
+{
+    int nSep = DecimalPos();
+    if (nSep >= 0 && nTo <= nSep && nSep < nFrom && !FitsNumberShape(DataIn(0, nTo) + DataIn(nFrom, MaskLength()), m_nVK))
+        return 0;
+    return CQorEdit::PullChar(nFrom, nTo, bSnapshot);
 }
 
 // The integer part takes digits up to the integer digit count.

@@ -42,6 +42,7 @@ public:
     virtual int IsPartSeparator(char ch) { return ch == m_cDez; }
     virtual int PartTakesMore(int nSepPos, char ch);
     virtual int TakesChar(char ch);
+    virtual int PullChar(int nFrom, int nTo, int bSnapshot);
 
     static int m_fInsertMode;
 
@@ -54,6 +55,7 @@ protected:
     virtual void OnSize(UINT nType, int cx, int cy);
 
     int DigitAllowed(char ch);
+    int FitsAsTyped(char ch);
     int DecimalAllowed(UINT nChar);
     int DecimalPos() const;
     void PlaceCurrencyBtn();

@@ -150,3 +150,27 @@ TEST_F(KeepsShown, TheSeparatorOfAFullAmountIsNotDeletedOrTypedOver)
          "1234567812.00", "1.234.567.812,00"},
     });
 }
+
+// A line end after pasted text, as text copied from a cell or a line of a document carries it, is
+// no part of the value: every kind takes the text before it. The amount and time edits refused
+// such text while the date and pattern edits took it.
+TEST_F(KeepsShown, ALineEndAfterPastedTextIsNoPartOfIt)
+{
+    Expect({
+        {Amount, "12,34", {Pasted("12,50\r\n")}, "12,50", 0, "12.50", "12,50"},
+        {Integer, "123", {Pasted("456\r\n")}, "456", 0, "456", "456"},
+        {Time, "0:58", {Pasted("12:30\r\n")}, "12:30", 0, "12:30", "12:30"},
+        {Date, "1.1.2020", {Pasted("5.3.2024\n")}, "5.3.2024", 0, "5.3.2024", "05.03.2024"},
+    });
+}
+
+// Zero has no sign: an amount holding -0 or the sign alone with the comma leaves as 0,00; it left
+// as -0,00.
+TEST_F(KeepsShown, AnAmountOfMinusZeroLeavesAsZero)
+{
+    Expect({
+        {Amount, "-0", {}, "-0", 0, "-0.00", "0,00"},
+        {Amount, "-,", {}, "-,", 0, "-0.00", "0,00"},
+        {Amount, "-0,00", {}, "-0,00", 0, "-0.00", "0,00"},
+    });
+}
