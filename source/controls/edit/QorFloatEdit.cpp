@@ -158,20 +158,34 @@ int CQorFloatEdit::DigitsBefore(int nPos) const
     return nCount;
 }
 
-// A digit typed over a selection that holds the decimal separator joins the decimals to the
-// integer part, which may then hold no more digits than the field takes (4 typed over the marked
-// comma of 1.234.567.890, gave 12.345.678.904).
-int CQorFloatEdit::FitsAsTyped(char ch)
+// Whether data, the outcome of a key, has no more integer digits than the field takes, or no more
+// than it has already. A digit typed over a marked decimal separator, or the separator deleted,
+// joined the decimals to the integer part: 1.234.567.890,12 became 1.234.567.890.512 or
+// 123.456.789.012, which leaving kept without a word.
+int CQorFloatEdit::KeepsIntegerPart(const CString& strData) const
 {
-    int nSep = DecimalPos();
-    int bSeparatorMarked = nSep >= m_nSelStart && nSep < m_nSelEnd;
-    return !bSeparatorMarked || FitsNumberShape(DataWithTyped(ch), m_nVK) || RefuseKey();
+    auto integerDigits = [this](const CString& str) {
+        int nCount = 0;
+        for (int i = 0; i < str.GetLength() && str[i] != m_cDez; ++i)
+            nCount += IsAsciiDigit(str[i]) ? 1 : 0;
+        return nCount;
+    };
+    int nDigits = integerDigits(strData);
+    return nDigits <= m_nVK || nDigits <= integerDigits(DataIn(0, MaskLength()));
+}
+
+// A deletion that would leave more integer digits than the field takes is refused.
+int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
+{
+    if (nTo < nFrom && !KeepsIntegerPart(DataIn(0, nTo) + DataIn(nFrom, MaskLength())))
+        return 0;
+    return CQorEdit::PullChar(nFrom, nTo, bSnapshot);
 }
 
 int CQorFloatEdit::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
-        return FitsAsTyped(ch);
+        return KeepsIntegerPart(DataWithTyped(ch)) || RefuseKey();
     if (!PassesSign())
         return 0;
     CString strData;
@@ -207,17 +221,6 @@ int CQorFloatEdit::DigitAllowed(char ch)
     if (StepPastSeparator(nSepPos))
         nCaret = DigitsBefore(m_nCaret);
     return nCaret - nSep <= m_nNK;
-}
-
-// Closing up over the decimal separator joins the decimals to the integer part, which may then
-// hold no more digits than the field takes: Backspace after the comma of 1.234.567.890,12 gave
-// 123.456.789.012, which leaving showed without its decimals.
-int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
-{
-    int nSep = DecimalPos();
-    if (nSep >= 0 && nTo <= nSep && nSep < nFrom && !FitsNumberShape(DataIn(0, nTo) + DataIn(nFrom, MaskLength()), m_nVK))
-        return 0;
-    return CQorEdit::PullChar(nFrom, nTo, bSnapshot);
 }
 
 // The integer part takes digits up to the integer digit count.

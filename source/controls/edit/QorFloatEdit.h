@@ -55,11 +55,11 @@ protected:
     virtual void OnSize(UINT nType, int cx, int cy);
 
     int DigitAllowed(char ch);
-    int FitsAsTyped(char ch);
     int DecimalAllowed(UINT nChar);
     int DecimalPos() const;
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
+    int KeepsIntegerPart(const CString& strData) const;
 
     double m_dMin;
     double m_dMax;

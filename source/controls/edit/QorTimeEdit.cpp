@@ -250,8 +250,9 @@ int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute
         strHour = strData.Left(2);
         strMinute = strData.Mid(2, 2);
     }
-    // A separator without a digit is no time (it was read as 0:00).
-    if (nSep >= 0 && strData.FindOneOf("0123456789") < 0) {
+    // A separator without a digit is no time (it was read as 0:00), nor is a time of day that
+    // begins with the minus, a sign it has not (-0 was read as 0:00).
+    if ((nSep >= 0 && strData.FindOneOf("0123456789") < 0) || (!m_bDuration && strData[0] == '-')) {
         nHour = nMinute = 0;
         return 0;
     }

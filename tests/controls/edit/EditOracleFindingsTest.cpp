@@ -197,11 +197,12 @@ TEST_F(OracleFinding, ThreeDigitsOfATimeOfDayAreATime)
 }
 
 // A separator typed alone into a time of day or a duration (after a duration's sign too) is no
-// time: leaving warns about it. It became 0:00 without a word.
+// time, and neither is a time of day that begins with the minus, which reads as a sign a time of
+// day has not: leaving warns about them. They became 0:00 without a word.
 TEST_F(OracleFinding, ALoneSeparatorIsNoTime)
 {
     struct Case { const char* options; const char* typed; } cases[] = {
-        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"}, {"+S", "-:"},
+        {"", ":"}, {"", "."}, {"+S+N", "/"}, {"+S", ":"}, {"+S", "-:"}, {"", "-0"}, {"", "-00"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CQorEdit> edit = TimeField(c.options);
@@ -261,6 +262,41 @@ TEST_F(OracleFinding, APastedPatternIsTakenAsItStandsOrRefused)
         EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << c.pasted;
         EXPECT_EQ(c.beeps, beeps.Take()) << c.pasted;
         edit->SetNoWarning(1);
+        Close(*edit);
+    }
+}
+
+// A digit typed over the marked decimal separator of an amount, or the marked separator deleted,
+// joins the decimals to the integer part: where that leaves more integer digits than the field
+// has, the key is refused with the warning beep and changes nothing. 1.234.567.890,12 became
+// 1.234.567.890.512 or 123.456.789.012, and leaving kept it without a word.
+TEST_F(OracleFinding, AnAmountKeepsItsIntegerDigitsWhenItsSeparatorIsMarked)
+{
+    struct Case { double value; int inserting; const char* key; const char* shown; int beeps; const char* left; } cases[] = {
+        {1234567890.12, 1, "5", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 0, "5", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 1, ">", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 0, "<", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {1234567890.12, 1, "%", "1.234.567.890,12", 1, "1.234.567.890,12"},
+        {12.34, 1, "5", "12.534", 0, "12.534,00"},
+        {12.34, 0, ">", "1.234", 0, "1.234,00"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CQorEdit> edit = OverwriteFields::OpenField(OverwriteFields::Amount, host, "", 0);
+        static_cast<CQorFloatEdit&>(*edit).SetValue(c.value);
+        edit->SetInsertMode(c.inserting);
+        KeyTyper::PressKey(edit->m_hWnd, VK_END);
+        for (int i = 0; i < 2; ++i)
+            KeyTyper::PressKey(edit->m_hWnd, VK_LEFT);
+        KeyTyper::PressKey(edit->m_hWnd, VK_LEFT, KeyTyper::Shift);
+        BeepCounter beeps;
+        OverwriteFields::TypeScript(edit->m_hWnd, c.key);
+        std::string label = std::string(c.key) + (c.inserting ? " inserting" : " overwriting");
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+        EXPECT_EQ(c.beeps, beeps.Take()) << label;
+        LeaveOutcome left = LeaveField(host, edit->m_hWnd, sibling.m_hWnd);
+        EXPECT_EQ(c.left, left.shown) << label;
+        EXPECT_TRUE(left.warnings.empty()) << label;
         Close(*edit);
     }
 }
