@@ -4,6 +4,7 @@
 #include "controls/edit/QorEditKeys.h"
 #include "../../../resources/QvTool/resource.h"
 #include <cstdlib>
+#include <cstring>
 #include "foundation/util/AsciiChars.h"
 
 IMPLEMENT_DYNAMIC(CQorDateBase, CQorEdit)
@@ -249,12 +250,24 @@ void CQorDateBase::ParseAddInfo(CString& strOptions)
     RecalcArrowButtonRectangles(1);
 }
 
-// Pasted text: day, month and year between two date separators making a valid date.
+// Pasted text: day, month and year between two date separators making a valid date, blanks
+// around it left out. The field shows the text as it stands, so it may hold nothing but digits
+// and the separators, within the field's places: the parts were read from text the field then
+// showed otherwise (1.1.2024 12:30 as 1.1.202412, 01.01.02024 as 01.01.0202).
 int CQorDateBase::IsDataValid(char* pszText)
 {
     if (pszText == NULL)
         return 0;
     CString strText(pszText);
+    strText.Trim(' ');
+    // A field not yet made has the places of a whole date.
+    int nPlaces = MaskLength() > 0 ? MaskLength() : (int)strlen(kFullMask);
+    if (strText.GetLength() > nPlaces)
+        return 0;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        if (!IsAsciiDigit(strText[i]) && strText[i] != m_cDateSep)
+            return 0;
+    }
     int nFirst = strText.Find(m_cDateSep);
     int nSecond = nFirst < 0 ? -1 : strText.Find(m_cDateSep, nFirst + 1);
     if (nFirst < 1 || nSecond < nFirst + 2 || nSecond >= strText.GetLength() - 1 ||
@@ -267,7 +280,10 @@ int CQorDateBase::IsDataValid(char* pszText)
         nYear += 2000;
     else if (nYear < 100)
         nYear += 1900;
-    return PartsDate(nDay, nMonth, nYear).IstGueltig();
+    if (!PartsDate(nDay, nMonth, nYear).IstGueltig())
+        return 0;
+    strcpy(pszText, strText);
+    return 1;
 }
 
 int CQorDateBase::SkipDataPos(int nPos)

@@ -21,7 +21,9 @@ inline char DigitOfKey(UINT nChar)
 }
 
 // The character a key types itself when pressed alone: the digit of a digit key, the letter of a
-// letter key (in either case); 0 where it is not known (with a modifier, or any other key).
+// letter key (in either case), the comma, full stop, minus and plus of the main block and the
+// operators of the numeric pad, which every keyboard layout gives these keys; 0 where it is not
+// known (with a modifier, or any other key).
 inline char OwnCharOf(UINT nChar)
 {
     if (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
@@ -30,7 +32,15 @@ inline char OwnCharOf(UINT nChar)
         return (char)('0' + (nChar - VK_NUMPAD0));
     if ((nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z'))
         return (char)nChar;
-    return 0;
+    switch (nChar) {
+    case VK_OEM_COMMA: return ',';
+    case VK_OEM_PERIOD: return '.';
+    case VK_OEM_MINUS: case VK_SUBTRACT: return '-';
+    case VK_OEM_PLUS: case VK_ADD: return '+';
+    case VK_MULTIPLY: return '*';
+    case VK_DIVIDE: return '/';
+    default: return 0;
+    }
 }
 
 // A key that types a character (without Ctrl and Alt): the digits, the letters, the space bar, the

@@ -76,9 +76,11 @@ void CQorEdit::RetypeMarkedSign()
     NotifyParent(EN_CHANGE);
 }
 
+// Text without a digit is no number: blanks, a comma or a minus alone emptied the field or were
+// left as 0,00.
 int CQorEdit::CheckNumberText(char* pszText, int bCutDecimals, int nIntDigits)
 {
-    if (pszText == NULL || *pszText == '\0')
+    if (pszText == NULL || strpbrk(pszText, "0123456789") == NULL)
         return 0;
     for (const char* p = pszText; *p; ++p) {
         int bSign = p == pszText && (*p == '+' || *p == '-');

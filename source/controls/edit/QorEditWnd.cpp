@@ -499,6 +499,9 @@ LRESULT CQorEdit::OnEditPaste(WPARAM, LPARAM)
         if (p)
             ::GlobalUnlock(hData);
         ::CloseClipboard();
+        // A line end after the text, as text copied from a cell or a line carries it, is no part
+        // of the value.
+        strText.TrimRight("\r\n");
         if (IsDataValid(strText.GetBuffer(strText.GetLength() + 1))) {
             strText.ReleaseBuffer();
             TakeSnapshot(m_strData);

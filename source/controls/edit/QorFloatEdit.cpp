@@ -105,7 +105,8 @@ int CQorFloatEdit::SetValue(double dValue)
         return 1;
     CString strFormat, strText;
     strFormat.Format("%%.%dlf", m_nNK < 0 ? 0 : m_nNK);
-    strText.Format(strFormat, dValue);
+    // Zero has no sign: -0 or a lone sign typed was shown as -0,00 on leaving.
+    strText.Format(strFormat, dValue == 0.0 ? 0.0 : dValue);
     if (!strText.IsEmpty() && strText[strText.GetLength() - 1] == '.')
         strText = strText.Left(strText.GetLength() - 1);
     int nPoint = strText.Find('.');

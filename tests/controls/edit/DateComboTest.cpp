@@ -473,3 +473,62 @@ TEST(DateComboDefaults, YearAndDefaultDate)
     EXPECT_EQ("17.04.2005", WindowText(other.m_hWnd));
     CQorDateCombo::SetDefaultDate(saved);
 }
+
+// Escape in the modal calendar leaves the field as it was, after paging too: an empty field stays
+// empty, a date stays, and no EN_CHANGE comes.
+TEST_F(DateCombo, EscapeInTheModalCalendarLeavesTheFieldAsItWas)
+{
+    struct Case { bool empty; int yearsForward; const char* shown; } cases[] = {
+        {true, 0, ""},
+        {false, 10, "05.03.1955"},
+    };
+    for (const Case& c : cases) {
+        combo.SetRange(CDate(1, 1, 1900), CDate(31, 12, 1959));
+        combo.SetValue(c.empty ? CDate() : CDate(5, 3, 1955));
+        dlg.codes.clear();
+        HWND modal = NULL;
+        WhileModal([&] {
+            ::EnumThreadWindows(::GetCurrentThreadId(), FindCaptioned, (LPARAM)&modal);
+            for (int i = 0; i < c.yearsForward; ++i)
+                PressKey(::GetFocus(), VK_NEXT, KeyTyper::Control);
+            PostKey(VK_ESCAPE);
+        });
+        SendMessageA(combo.m_hWnd, WM_KEYDOWN, VK_F4, 0);
+        Pump();
+        EXPECT_TRUE(modal != NULL) << c.shown;
+        EXPECT_FALSE(::IsWindow(modal)) << c.shown;
+        EXPECT_EQ(c.shown, WindowText(combo.m_hWnd));
+        EXPECT_EQ(0, dlg.Count(EN_CHANGE)) << c.shown;
+    }
+}
+
+// A year typed into the modal calendar's year field beyond the field's range, then Return: the
+// calendar stays within the range, and the date it gives back is one the field takes, without a
+// warning.
+TEST_F(DateCombo, AYearTypedIntoTheCalendarBeyondTheRangeKeepsTheDateInIt)
+{
+    for (const char* year : {"2023", "2025", "1", "99999"}) {
+        combo.SetRange(CDate(10, 1, 2024), CDate(20, 1, 2024));
+        combo.SetValue(CDate(15, 1, 2024));
+        std::unique_ptr<MessageBoxCatcher> boxes;
+        HWND modal = NULL;
+        WhileModal([&] {
+            ::EnumThreadWindows(::GetCurrentThreadId(), FindCaptioned, (LPARAM)&modal);
+            HWND yearField = ::GetDlgItem(modal, 16103);
+            ::SetFocus(yearField);
+            PressKey(yearField, VK_END);
+            PressKey(yearField, VK_HOME, KeyTyper::Shift);
+            TypeText(yearField, year);
+            // Made while the calendar is open, the catcher leaves the calendar alone.
+            boxes.reset(new MessageBoxCatcher);
+            PostKey(VK_RETURN);
+        });
+        SendMessageA(combo.m_hWnd, WM_KEYDOWN, VK_F4, 0);
+        Pump();
+        EXPECT_FALSE(::IsWindow(modal)) << year;
+        EXPECT_EQ("15.01.2024", WindowText(combo.m_hWnd)) << year;
+        ASSERT_TRUE(boxes != nullptr) << year;
+        EXPECT_EQ(0u, boxes->Count()) << year;
+        ::SetFocus(combo.m_hWnd);
+    }
+}

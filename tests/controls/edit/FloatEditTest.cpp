@@ -1,6 +1,7 @@
 // The amount edit: typing with separators and sign, values shown and read, range on
 // leaving the field, stepping, pasting and the option string.
 #include <gtest/gtest.h>
+#include "BeepCounter.h"
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "controls/edit/QorFloatEdit.h"
@@ -297,6 +298,45 @@ TEST_F(FloatEditWindow, NumericPadDecimalKeyTypesTheDecimalSeparator)
         double value = 0;
         EXPECT_EQ(1, edit.GetValue(&value, 0));
         EXPECT_DOUBLE_EQ(c.value, value) << c.layoutChar << " " << c.before;
+        edit.DestroyWindow();
+    }
+}
+
+// The decimal separator of an amount whose integer part the mask fills is neither deleted nor
+// typed over: the decimals would join the integer part beyond the mask's places (Backspace after
+// the comma of 12.345,67 in a field of 99999,99 gave 1.234.567, which leaving kept). Where the
+// places hold the joined digits, the separator goes.
+TEST_F(FloatEditWindow, TheSeparatorOfAFullIntegerPartStaysWithinTheMasksPlaces)
+{
+    struct Case { const char* mask; const char* script; const char* shown; int beeps; double value; } cases[] = {
+        {"99999,99", "<", "12.345,67", 1, 12345.67},
+        {"99999,99", ">", "12.345,67", 1, 12345.67},
+        {"99999,99", "%", "12.345,67", 1, 12345.67},
+        {"9999999,99", "<", "1.234.567", 0, 1234567.0},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit;
+        Make(edit, c.mask, -9.9e90, 9.9e90);
+        TypeText(edit.m_hWnd, "12345,67");
+        PressKey(edit.m_hWnd, VK_LEFT);
+        PressKey(edit.m_hWnd, VK_LEFT);
+        if (c.script[0] == '>' || c.script[0] == '%')
+            PressKey(edit.m_hWnd, VK_LEFT);
+        if (c.script[0] == '%')
+            PressKey(edit.m_hWnd, VK_RIGHT, KeyTyper::Shift);
+        BeepCounter beeps;
+        ASSERT_TRUE(beeps.Counting());
+        if (c.script[0] == '<')
+            PressKey(edit.m_hWnd, VK_BACK);
+        else if (c.script[0] == '>')
+            PressKey(edit.m_hWnd, VK_DELETE);
+        else
+            PressKey(edit.m_hWnd, 'X', KeyTyper::Control);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.mask << " " << c.script;
+        EXPECT_EQ(c.beeps, beeps.Take()) << c.mask << " " << c.script;
+        double value = 0;
+        EXPECT_EQ(1, edit.GetValue(&value, 0));
+        EXPECT_DOUBLE_EQ(c.value, value) << c.mask << " " << c.script;
         edit.DestroyWindow();
     }
 }
