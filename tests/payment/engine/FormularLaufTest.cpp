@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -449,6 +450,59 @@ TEST(PrintRunBox, TheBoxNamingManyUnpaidOrdersFitsTheScreen)
     EXPECT_GT(knopf.bottom, 0);
     EXPECT_LE(knopf.bottom, hoehe) << "box " << box.top << ".." << box.bottom << " screen " << hoehe;
     EXPECT_LE(box.bottom - box.top, hoehe);
+}
+
+}
+
+namespace {
+
+// Two executors on the module's own forms, the second paying a transfer on another thread
+// while the first's cheque job is open (its user reads the box about a cheque it cannot print).
+// Each run prints its own job: the cheques before and after the box are printed and paid on the
+// first printer. Both runs shared one loaded form and job: the second run's took the first's
+// away, so the first run's cheques failed or stayed open ("Es kann kein Drucker initialisiert
+// werden!") though its printer was fine.
+TEST_F(PrintRunLedger, TwoExecutorsPrintingAtOnceEachPrintTheirOwnJob)
+{
+    CZahlungsVerkehr schecks(ZA_SCHECK, NULL);
+    SetzeAbsender(schecks);
+    schecks.m_strFormScheck = "Form";
+    schecks.m_strSchecknummer = "500";
+    Drucker(schecks, 1);
+    ASSERT_EQ(1, FuegeEin(schecks, {{"Anna", 10}}));
+    ASSERT_EQ(1, FuegeEinMitFlags(schecks, {"Minus", -5}, 0x10));
+    ASSERT_EQ(1, FuegeEin(schecks, {{"Carl", 30}}));
+    std::string zweiteZustaende;
+    int zweitesErgebnis = -1;
+    auto zweiterLauf = [&] {
+        CZahlungsVerkehr zv(ZA_UEBERWEISUNG, NULL);
+        SetzeAbsender(zv);
+        zv.m_strFormUeberweisung = "Form";
+        Drucker(zv, 2);
+        FuegeEin(zv, {{"Berta", 20}});
+        MessageBoxCatcher boxes(IDYES);
+        zweitesErgebnis = zv.Bezahle();
+        zweiteZustaende = Zustaende(zv);
+    };
+    MessageBoxCatcher boxes(IDOK);
+    boxes.AnswerBy([&](const std::string& text, const std::set<int>& buttons) {
+        if (text.find("Der Scheck an Minus") == 0) {
+            std::thread zweiter(zweiterLauf);
+            zweiter.join();
+        }
+        return buttons.count(IDYES) ? IDYES : IDOK;
+    });
+    EXPECT_EQ(0, schecks.Bezahle());
+    std::string texte;
+    for (const CaughtBox& box : boxes.Boxes())
+        texte += "[" + box.text + "]\n";
+    EXPECT_EQ("1/0 2/1 1/0", Zustaende(schecks)) << texte;
+    EXPECT_EQ(1, zweitesErgebnis);
+    EXPECT_EQ("1/0", zweiteZustaende);
+    std::map<std::string, int> seiten = Seiten(1);
+    EXPECT_EQ(1, seiten["Anna"]);
+    EXPECT_EQ(1, seiten["Carl"]);
+    EXPECT_EQ(1, Seiten(2)["Berta"]);
 }
 
 }
