@@ -156,4 +156,5 @@ void DemoEinzelAndererAbsenderPicture();
 // The boxes of the form road that name orders a print run leaves unpaid.
 void DemoFormularVerdorbenPicture();
 void DemoDruckauftragUnfertigPicture();
+void DemoDruckauftragVielePicture();
 void DemoGruppeNichtGedrucktPicture();

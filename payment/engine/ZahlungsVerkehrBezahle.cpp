@@ -268,6 +268,7 @@ double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
 
 int CZahlungsVerkehr::BezahlePerOnline()
 {
+    SetzeFehler(ZVK_FEHLER_KEINER);
     int ergebnis = gStarMnyBezahle(this);
     if (ergebnis != 1)
         SetzeFehler(ZVK_FEHLER_LAUF);

@@ -2,9 +2,7 @@
 // jobs it does not complete, printers that fail at the start and questions the user declines:
 // each order ends paid with exactly one page, or unpaid and named to the user; the run's answer
 // and fault flag tell what happened.
-#include "ZahlungsVerkehrSupport.h"
-#include "FilePrinter.h"
-#include "MessageBoxCatcher.h"
+#include "FormularVerzeichnis.h"
 #include "PostScriptText.h"
 #include "TempDir.h"
 #include "engine/ZvkBetrag.h"
@@ -43,6 +41,8 @@ public:
     bool Beginne(HGLOBAL n, HGLOBAL m) override { return m_formular->BeginneDruck(n, m) == 1; }
     int Drucke(CZahlungsSatz& satz) override
     {
+        if (keinDokument.count(std::string(satz.m_strName1)))
+            return ZVF_SEITE_KEIN_DRUCK;
         m_formular->SetZahlungsSatz(&satz);
         const int seite = m_formular->DruckeSeite();
         if (seite == ZVF_SEITE_GEDRUCKT &&
@@ -52,6 +52,8 @@ public:
     }
     bool Beende() override { return m_formular->BeendeDruck() == 1; }
     std::set<std::string> verdorben;
+    // The printer takes no document for the pages of these receivers.
+    std::set<std::string> keinDokument;
     // The pages of the orders in this currency are spoiled too.
     short verdorbeneWaehrung = 0;
 
@@ -64,27 +66,20 @@ struct DruckLauf {
     std::vector<CaughtBox> boxes;
 };
 
-class PrintRunLedger : public ::testing::Test {
+class PrintRunLedger : public FormularVerzeichnis {
 protected:
     void SetUp() override
     {
-        std::string fehler;
-        ASSERT_TRUE(FilePrinter::Install(&fehler)) << fehler;
-        m_vorher = g_strFormularVerzeichnis;
-        g_strFormularVerzeichnis = m_formulare.Path().c_str();
+        FormularVerzeichnis::SetUp();
+        if (HasFatalFailure())
+            return;
         for (char art : {ZA_SCHECK, ZA_UEBERWEISUNG, ZA_LASTSCHRIFT}) {
-            CZvFeldList form;
-            form.m_strName = "Form";
-            form.AddItem(ZVF_EMPF_NAME, "", 300, 400, 0, 1);
-            form.AddItem(ZVF_BETRAG, "", 1800, 400, 0, 0);
+            std::vector<Feld> felder = {Feld(ZVF_EMPF_NAME, 300, 400), Feld(ZVF_BETRAG, 1800, 400, 0, 0)};
             if (art == ZA_SCHECK)
-                form.AddItem(ZVF_SCHECKNR, "", 1500, 700, 0, 1);
-            MessageBoxCatcher boxes(IDYES);
-            CZvFormularFile dateien(art, LAND_DEUTSCHLAND);
-            ASSERT_TRUE(dateien.SaveFormular("Form", &form, FALSE));
+                felder.push_back(Feld(ZVF_SCHECKNR, 1500, 700));
+            SpeichereFormular(art, "Form", felder);
         }
     }
-    void TearDown() override { g_strFormularVerzeichnis = m_vorher; }
 
     // Every slot prints into a file of its own for run `lauf` (or into a missing folder).
     void Drucker(CZahlungsVerkehr& zv, int lauf, bool ordnerFehlt = false, int ohneDrucker = -1)
@@ -247,9 +242,7 @@ protected:
     }
 
     SpoilingForms m_druck;
-    TempDir m_formulare;
     TempDir m_ausgabe;
-    CString m_vorher;
 };
 
 // Transfers, debits and cheques with the printer spoiling one, several, the last or every page,
@@ -320,6 +313,28 @@ TEST_F(PrintRunLedger, AGroupAfterAFailedGroup)
         SCOPED_TRACE(Texte(lauf));
         Pruefe(zv, lauf, 1, offen, abgelehnt);
 
+        BezahleOffeneNochmals(zv);
+    }
+}
+
+// The printer takes no document for a page in the middle of a group (transfers, debits,
+// cheques): the pages before it are paid, that order and those after it stay open and each is
+// named; they were left open without a word. A second run pays them.
+TEST_F(PrintRunLedger, OrdersAfterAPageWithoutDocumentAreNamed)
+{
+    for (char art : {ZA_UEBERWEISUNG, ZA_LASTSCHRIFT, ZA_SCHECK}) {
+        SCOPED_TRACE((int)art);
+        CZahlungsVerkehr zv(art, NULL);
+        Vorbereite(zv);
+        Drucker(zv, 1);
+        ASSERT_EQ(3, FuegeEin(zv, {{"Anna", 10}, {"Berta", 20}, {"Carl", 30}}));
+        m_druck.keinDokument = {"Berta"};
+        const std::set<std::string> offen = Namen(zv);
+        const DruckLauf lauf = Bezahle(zv);
+        SCOPED_TRACE(Texte(lauf));
+        EXPECT_EQ("1/0 0/0 0/0", Zustaende(zv));
+        Pruefe(zv, lauf, 1, offen);
+        m_druck.keinDokument.clear();
         BezahleOffeneNochmals(zv);
     }
 }
