@@ -156,6 +156,7 @@ void DemoEinzelAndererAbsenderPicture();
 // The boxes of the form road that name orders a print run leaves unpaid.
 void DemoFormularVerdorbenPicture();
 void DemoDruckauftragUnfertigPicture();
+void DemoDruckauftragVielePicture();
 void DemoGruppeNichtGedrucktPicture();
 void DemoOnlineNichtGespeichertPicture();
 // The boxes of an export to StarMoney that stops or fails.

@@ -73,11 +73,8 @@ void Auftrag(CZahlungsVerkehr& zv, const char* name, const char* konto, double b
     zv.InsertZahlung(&satz);
 }
 
-// Prints a list of the kind with three orders on the demo's printer, the user answering the
-// question for the printer as given.
-void DruckeListe(char art, CZvkFormularDruck& druck, int antwort, bool mitEu)
+void Absender(CZahlungsVerkehr& zv, CZvkFormularDruck& druck)
 {
-    CZahlungsVerkehr zv(art, &theApp);
     zv.SetAbsenderBankVerb("Muster GmbH", "1234567", 37040044, "Commerzbank K\xF6ln", "", "DE89370400440532013000");
     zv.SetAbsenderAdresse("Hauptstra\xDF" "e 1", "50667", "K\xF6ln");
     zv.SetFormularDruck(&druck);
@@ -85,6 +82,14 @@ void DruckeListe(char art, CZvkFormularDruck& druck, int antwort, bool mitEu)
     zv.m_strFormUeberweisung = "Ueberweisung";
     zv.m_strFormEU = "EU-Ueberweisung";
     zv.m_strSchecknummer = "4711";
+}
+
+// Prints a list of the kind with three orders on the demo's printer, the user answering the
+// question for the printer as given.
+void DruckeListe(char art, CZvkFormularDruck& druck, int antwort, bool mitEu)
+{
+    CZahlungsVerkehr zv(art, &theApp);
+    Absender(zv, druck);
     Auftrag(zv, "Anna Adler", "532013000", 10.5, "Rechnung 2026-117");
     Auftrag(zv, "Bernd Bauer", "1234567890", 89.9, "Kundennummer 4711");
     Auftrag(zv, "Clara Czerny", "3456789", 7, "Beitrag 2026");
@@ -119,4 +124,21 @@ void DemoGruppeNichtGedrucktPicture()
 {
     CDemoVerdorbenerDruck druck("", false);
     DruckeListe(ZA_UEBERWEISUNG, druck, IDNO, true);
+}
+
+// A job of 80 transfers the printer does not complete: the box naming them all fits the screen,
+// its text scrolls.
+void DemoDruckauftragVielePicture()
+{
+    CDemoVerdorbenerDruck druck("", true);
+    CZahlungsVerkehr zv(ZA_UEBERWEISUNG, &theApp);
+    Absender(zv, druck);
+    for (int i = 1; i <= 80; ++i) {
+        CString name, zweck;
+        name.Format("Mitglied %02d", i);
+        zweck.Format("Beitrag 2026 Nr. %d", i);
+        Auftrag(zv, name, "532013000", 12.5 + i, zweck);
+    }
+    CDemoDruckerFrage frage(IDYES);
+    zv.Bezahle();
 }

@@ -94,6 +94,7 @@ const DemoPicture kPictures[] = {
     {"Meldung_Einzelzahlung_anderes_Konto", DemoEinzelAndererAbsenderPicture},
     {"Meldung_Formular_verdorben", DemoFormularVerdorbenPicture},
     {"Meldung_Druckauftrag_unfertig", DemoDruckauftragUnfertigPicture},
+    {"Meldung_Druckauftrag_viele", DemoDruckauftragVielePicture},
     {"Meldung_Gruppe_nicht_gedruckt", DemoGruppeNichtGedrucktPicture},
     {"Meldung_Online_nicht_gespeichert", DemoOnlineNichtGespeichertPicture},
     {"Meldung_StarMoney_abgelehnt", DemoStarMoneyAbgelehntPicture},

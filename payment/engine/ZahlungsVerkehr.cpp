@@ -63,7 +63,8 @@ void CZahlungsVerkehr::Konstruiere(CQVAppBase* app)
         CAppClassRef::Set(app);
     for (int i = 0; i < 4; ++i)
         m_hDevMode[i] = m_hDevNames[i] = NULL;
-    m_pFormularDruck = ZvkStandardFormularDruck();
+    m_standardDruck = ZvkNeuerStandardFormularDruck();
+    m_pFormularDruck = m_standardDruck.get();
     m_bDruckServer = false;
     m_nDtaDateiImLauf = 0;
     memset(m_begleitzettel, 0, sizeof m_begleitzettel);

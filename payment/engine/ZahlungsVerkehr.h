@@ -6,6 +6,7 @@
 #include "Login.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -144,7 +145,9 @@ private:
                      CObList* zahlungen);
     int DtaDateien();
     int DruckeGruppen();
-    // Runs a part of a run, or the run (they nest): once the outermost is over, the parts whose
+    // Runs a part of a run, or the run (they nest): the outermost clears the fault flag, so that
+    // it tells of this call (the host's own call for one group or file among them), and once it
+    // is over, the parts whose
     // orders all had the amount 0 are told, and the run counts as paying only zero amounts
     // (fault flag 2) when no part paid anything else and nothing failed.
     int InTeilen(const std::function<int()>& lauf);
@@ -155,6 +158,8 @@ private:
     int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);
     void EntferneEinfuegemodus(BYTE modus);
 
+    // The print forms of the form road: the executor's own standard forms, or the host's.
+    std::unique_ptr<CZvkFormularDruck> m_standardDruck;
     CZvkFormularDruck* m_pFormularDruck;
     bool m_bDruckServer;
     CString m_strDtaPfad[2];

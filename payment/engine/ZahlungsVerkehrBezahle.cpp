@@ -267,6 +267,7 @@ double CZahlungsVerkehr::BezahleDurchOnlineTransaktion(long id)
 
 int CZahlungsVerkehr::BezahlePerOnline()
 {
+    SetzeFehler(ZVK_FEHLER_KEINER);
     int ergebnis = gStarMnyBezahle(this);
     SetzeFehler(ergebnis == 1 ? ZVK_FEHLER_KEINER : ZVK_FEHLER_LAUF);
     return ergebnis;

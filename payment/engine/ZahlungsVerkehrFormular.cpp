@@ -59,12 +59,13 @@ CString UngueltigeSchecks(const CString& nummern)
            "wurden. Beim n\xE4" "chsten Bezahlen erhalten die Auftr\xE4ge neue Nummern.";
 }
 
-// The orders as the user is told of them, each on a line of its own: receiver and amount.
+// The orders as the user is told of them, each on a line of its own: receiver, amount and currency.
 CString AuftragsZeilen(const std::vector<CZahlungsSatz*>& auftraege)
 {
     CString text;
     for (const CZahlungsSatz* satz : auftraege)
-        text += "\n" + satz->m_strName1 + ", " + FormatBetrag(satz->GetBetrag(), 2);
+        text += "\n" + satz->m_strName1 + ", " + FormatBetrag(satz->GetBetrag(), 2) + " " +
+                GetCurrencyString(satz->GetBetragKennung());
     return text;
 }
 
@@ -89,15 +90,23 @@ void MeldeUnbezahlteSeiten(const CString& gruppe, const std::vector<CZahlungsSat
     ZvkMessageBox(text, ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
-// The first group that fails ends the run: the orders of the groups after it are not printed.
-void MeldeUngedruckt(const CString& gruppe, const CObList& zahlungen)
+// Orders not printed in this run (those of the groups after the first failed group, those after
+// a page for which the printer took no document) stay open, each named.
+void MeldeUngedruckt(const CString& gruppe, const std::vector<CZahlungsSatz*>& auftraege)
 {
-    std::vector<CZahlungsSatz*> auftraege;
-    for (POSITION pos = zahlungen.GetHeadPosition(); pos != NULL;)
-        auftraege.push_back(static_cast<CZahlungsSatz*>(zahlungen.GetNext(pos)));
+    if (auftraege.empty())
+        return;
     ZvkMessageBox("Die folgenden " + gruppe + " werden in diesem Lauf nicht gedruckt; sie werden nicht bezahlt und "
                   "bleiben offen:" + AuftragsZeilen(auftraege),
                   ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+}
+
+std::vector<CZahlungsSatz*> Auftraege(const CObList& zahlungen, POSITION ab)
+{
+    std::vector<CZahlungsSatz*> auftraege;
+    for (POSITION pos = ab; pos != NULL;)
+        auftraege.push_back(static_cast<CZahlungsSatz*>(zahlungen.GetNext(pos)));
+    return auftraege;
 }
 
 // The numbers of the cheques among the void pages, in page order: their orders give them up and
@@ -158,7 +167,7 @@ int CZahlungsVerkehr::DruckeGruppen()
         if (gruppe.zahlungen->IsEmpty())
             continue;
         if (!ergebnis) {
-            MeldeUngedruckt(gruppe.name, *gruppe.zahlungen);
+            MeldeUngedruckt(gruppe.name, Auftraege(*gruppe.zahlungen, gruppe.zahlungen->GetHeadPosition()));
             continue;
         }
         ergebnis = DruckeGruppe(gruppe.name, *gruppe.formular, m_hDevNames[gruppe.slot], m_hDevMode[gruppe.slot],
@@ -212,9 +221,10 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
     CWaitCursor warten;
 
     // The pages sent to the printer, in page order: printed, or spoiled.
-    std::vector<CZahlungsSatz*> gesendet, gedruckt, verdorben;
+    std::vector<CZahlungsSatz*> gesendet, gedruckt, verdorben, ungedruckt;
     int fehler = 0, nullAuftraege = 0, anzahl = 0;
     for (POSITION pos = zahlungen->GetHeadPosition(); pos != NULL; ++anzahl) {
+        const POSITION diese = pos;
         CZahlungsSatz* satz = static_cast<CZahlungsSatz*>(zahlungen->GetNext(pos));
         if (IstNullAuftrag(*satz)) {
             ++nullAuftraege;
@@ -229,9 +239,12 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
             continue;
         }
         ++fehler;
-        // A printer that takes no document prints nothing of the group: its orders stay open.
-        if (seite == ZVF_SEITE_KEIN_DRUCK)
+        // A printer that takes no document prints nothing more of the group: this order and
+        // those after it stay open.
+        if (seite == ZVF_SEITE_KEIN_DRUCK) {
+            ungedruckt = Auftraege(*zahlungen, diese);
             break;
+        }
         if (seite == ZVF_SEITE_VERDORBEN)
             verdorben.push_back(satz);
         Markiere(satz, ZVK_STATUS_FEHLER, 1);
@@ -249,6 +262,7 @@ int CZahlungsVerkehr::DruckeGruppe(const CString& gruppe, const CString& formula
     }
     MeldeUnbezahlteSeiten(gruppe, fertig ? std::vector<CZahlungsSatz*>() : gedruckt, verdorben,
                           GibScheckNummernAuf(fertig ? verdorben : gesendet));
+    MeldeUngedruckt(gruppe, ungedruckt);
     if (fehler > 0)
         return 0;
     if (anzahl == 0) {
@@ -287,7 +301,7 @@ int CZahlungsVerkehr::DruckeFormular(CZahlungsSatz& satz)
 
 void CZahlungsVerkehr::SetFormularDruck(CZvkFormularDruck* druck)
 {
-    m_pFormularDruck = druck ? druck : ZvkStandardFormularDruck();
+    m_pFormularDruck = druck ? druck : m_standardDruck.get();
 }
 
 CString CZahlungsVerkehr::SelectFormular(CString name)

@@ -90,8 +90,7 @@ bool CZvkFeldListDruck::Beende()
 
 }
 
-CZvkFormularDruck* ZvkStandardFormularDruck()
+std::unique_ptr<CZvkFormularDruck> ZvkNeuerStandardFormularDruck()
 {
-    static CZvkFeldListDruck druck;
-    return &druck;
+    return std::unique_ptr<CZvkFormularDruck>(new CZvkFeldListDruck());
 }

@@ -5,6 +5,7 @@
 #include "framework.h"
 #include "remitto_export.h"
 #include "forms/ZvFeldList.h"
+#include <memory>
 
 class CZahlungsVerkehr;
 class CZahlungsSatz;
@@ -39,5 +40,7 @@ public:
     virtual bool Beende() = 0;
 };
 
-// The module's own print forms (form files of the current form directory, CZvFeldList).
-CZvkFormularDruck* ZvkStandardFormularDruck();
+// The module's own print forms (form files of the current form directory, CZvFeldList): a new
+// print object holding its own loaded form and print job, one for each executor, so that runs
+// of several executors at once never take each other's form or job.
+std::unique_ptr<CZvkFormularDruck> ZvkNeuerStandardFormularDruck();

@@ -1,4 +1,5 @@
 #include "ZvkResource.h"
+#include "ZvkLangeMeldung.h"
 
 CString ZvkString(UINT id)
 {
@@ -29,16 +30,29 @@ CZvkFragenBesitzer::~CZvkFragenBesitzer()
     t_fragenBesitzer = m_hVorher;
 }
 
+namespace {
+
+// A message with only an OK button that would be taller than the screen scrolls in a box that
+// fits it.
+int MessageBoxFuer(HWND besitzer, const CString& text, const CString& caption, UINT type)
+{
+    if ((type & MB_TYPEMASK) == MB_OK && ZvkMeldungZuHoch(text))
+        return ZvkLangeMeldung(besitzer, text, caption, type);
+    return ::MessageBoxA(besitzer, text, caption, type);
+}
+
+} // namespace
+
 int ZvkMessageBox(const CString& text, const CString& caption, UINT type)
 {
     HWND besitzer = ::IsWindow(t_fragenBesitzer) ? t_fragenBesitzer : NULL;
-    return ::MessageBoxA(besitzer, text, caption, type);
+    return MessageBoxFuer(besitzer, text, caption, type);
 }
 
 int ZvkMessageBox(CWnd* fenster, const CString& text, const CString& caption, UINT type)
 {
     HWND besitzer = fenster != NULL && fenster->m_hWnd != NULL ? ::GetAncestor(fenster->m_hWnd, GA_ROOT) : NULL;
-    return ::MessageBoxA(besitzer, text, caption, type);
+    return MessageBoxFuer(besitzer, text, caption, type);
 }
 
 CString ZvkModulOrdner()

@@ -1,6 +1,7 @@
 // The error box: an in-memory dialog template with icon, a self-sizing read-only text field,
 // a hint line and German buttons.
 #include "QvComError.h"
+#include "wnd/dlgtemplatewriter.h"
 
 #include <vector>
 
@@ -52,46 +53,6 @@ int IconFor(DWORD flags, int setIcon)
     }
     return setIcon;
 }
-
-class TemplateWriter {
-public:
-    void Word(WORD w) { m_words.push_back(w); }
-    void DWord(DWORD d)
-    {
-        Word(LOWORD(d));
-        Word(HIWORD(d));
-    }
-    void Text(const wchar_t* text)
-    {
-        for (; *text; ++text)
-            Word((WORD)*text);
-        Word(0);
-    }
-    void Align()
-    {
-        if (m_words.size() % 2)
-            Word(0);
-    }
-    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom, const wchar_t* text)
-    {
-        Align();
-        DWord(style);
-        DWord(0);
-        Word(x);
-        Word(y);
-        Word(cx);
-        Word(cy);
-        Word(id);
-        Word(0xFFFF);
-        Word(classAtom);
-        Text(text);
-        Word(0);
-    }
-    LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
-
-private:
-    std::vector<WORD> m_words;
-};
 
 const short kButtonX[4][4] = {{98}, {70, 124}, {43, 97, 151}, {16, 72, 128, 184}};
 
@@ -313,7 +274,7 @@ int ErrorMessageBox(DWORD flags, const char* caption, const char* format, va_lis
         set.buttons.resize(4);
     int icon = IconFor(flags, set.icon);
 
-    TemplateWriter writer;
+    CDlgTemplateWriter writer;
     writer.DWord(0x80C008C0);
     writer.DWord(0);
     writer.Word((WORD)(3 + set.buttons.size()));

@@ -1,8 +1,6 @@
 // The form road with the module's own print forms: form files of the form directory, pages
 // printed on Wine's PostScript file printer.
-#include "ZahlungsVerkehrSupport.h"
-#include "FilePrinter.h"
-#include "MessageBoxCatcher.h"
+#include "FormularVerzeichnis.h"
 #include "PostScriptText.h"
 #include "TempDir.h"
 #include "engine/forms/ZvFeldList.h"
@@ -12,16 +10,6 @@
 
 namespace {
 
-// A field of a form: type, place in tenths of a millimetre, width in characters (0: as long as
-// the text), 1 left-aligned.
-struct Feld {
-    int typ;
-    double x, y;
-    int breite = 0;
-    int links = 1;
-    Feld(int t, double fx, double fy, int b = 0, int l = 1) : typ(t), x(fx), y(fy), breite(b), links(l) {}
-};
-
 // A field a form cannot show whole, and the start of the message that names it.
 struct FeldFall {
     const char* name;
@@ -29,24 +17,16 @@ struct FeldFall {
     const char* meldung;
 };
 
-class FormPrinting : public ::testing::Test {
+class FormPrinting : public FormularVerzeichnis {
 protected:
     void SetUp() override
     {
-        std::string fehler;
-        ASSERT_TRUE(FilePrinter::Install(&fehler)) << fehler;
-        m_vorher = g_strFormularVerzeichnis;
-        g_strFormularVerzeichnis = m_formulare.Path().c_str();
-        CZvFeldList form;
-        form.m_strName = "Hausbank";
-        form.AddItem(ZVF_EMPF_NAME, "", 300, 400, 0, 1);
-        form.AddItem(ZVF_BETRAG, "", 1800, 400, 0, 0);
-        form.AddItem(ZVF_ABS_NAME, "", 300, 800, 0, 1);
-        MessageBoxCatcher boxes(IDYES);
-        CZvFormularFile dateien(ZA_UEBERWEISUNG, LAND_DEUTSCHLAND);
-        ASSERT_TRUE(dateien.SaveFormular("Hausbank", &form, FALSE));
+        FormularVerzeichnis::SetUp();
+        if (HasFatalFailure())
+            return;
+        SpeichereFormular(ZA_UEBERWEISUNG, "Hausbank",
+                          {Feld(ZVF_EMPF_NAME, 300, 400), Feld(ZVF_BETRAG, 1800, 400, 0, 0), Feld(ZVF_ABS_NAME, 300, 800)});
     }
-    void TearDown() override { g_strFormularVerzeichnis = m_vorher; }
 
     // The printer slot (1 transfers, 0 cheques) on the file printer, printing into `datei`.
     void DruckeIn(CZahlungsVerkehr& zv, const std::string& datei, int slot = 1)
@@ -57,18 +37,6 @@ protected:
         }
         zv.m_hDevNames[slot] = FilePrinter::DevNames(datei);
         zv.m_hDevMode[slot] = FilePrinter::DevMode();
-    }
-
-    // Saves a form of the kind under the name with the fields.
-    void SpeichereFormular(char art, const char* name, const std::vector<Feld>& felder)
-    {
-        CZvFeldList form;
-        form.m_strName = name;
-        for (const Feld& feld : felder)
-            form.AddItem(feld.typ, "", feld.x, feld.y, feld.breite, feld.links);
-        MessageBoxCatcher boxes(IDYES);
-        CZvFormularFile dateien(art, LAND_DEUTSCHLAND);
-        ASSERT_TRUE(dateien.SaveFormular(name, &form, FALSE));
     }
 
     // Whether the printer's output file holds a page.
@@ -111,9 +79,7 @@ protected:
         DeleteFileA(m_ausgabe.File(datei).c_str());
     }
 
-    TempDir m_formulare;
     TempDir m_ausgabe;
-    CString m_vorher;
 };
 
 TEST_F(FormPrinting, PrintsEachOrderOnTheChosenForm)

@@ -317,13 +317,13 @@ TEST_F(FormRoad, TheOrderOfASpoiledPageIsNamed)
         char art;
         const char* text;
     } faelle[] = {{ZA_UEBERWEISUNG, "Der Drucker hat die Formulare folgender \xDC" "berweisungen nicht vollst\xE4ndig "
-                                    "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00\n\nVernichten Sie diese "
+                                    "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00 EUR\n\nVernichten Sie diese "
                                     "Formulare, falls sie gedruckt wurden."},
                   {ZA_LASTSCHRIFT, "Der Drucker hat die Formulare folgender Lastschriften nicht vollst\xE4ndig "
-                                   "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00\n\nVernichten Sie diese "
+                                   "gedruckt; sie werden nicht bezahlt:\nBerta, 20,00 EUR\n\nVernichten Sie diese "
                                    "Formulare, falls sie gedruckt wurden."},
                   {ZA_SCHECK, "Der Drucker hat die Formulare folgender Schecks nicht vollst\xE4ndig gedruckt; sie "
-                              "werden nicht bezahlt:\nBerta, 20,00\n\nDie Schecks mit den Nummern 8 sind "
+                              "werden nicht bezahlt:\nBerta, 20,00 EUR\n\nDie Schecks mit den Nummern 8 sind "
                               "ung\xFCltig: vernichten Sie sie, falls sie gedruckt wurden. Beim n\xE4" "chsten "
                               "Bezahlen erhalten die Auftr\xE4ge neue Nummern."}};
     for (const auto& fall : faelle) {
@@ -371,9 +371,9 @@ TEST_F(FormRoad, AJobThePrinterDidNotCompleteNamesEachOrderItLeavesUnpaid)
         EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
         ASSERT_EQ(2u, boxes.Count());
         EXPECT_EQ("Der Druckauftrag wurde vom Drucker nicht abgeschlossen. Die 2 darin gedruckten Auftr\xE4ge werden "
-                  "nicht bezahlt:\nAnna, 10,00\nCarl, 30,50\n\nDer Drucker hat die Formulare folgender " +
+                  "nicht bezahlt:\nAnna, 10,00 EUR\nCarl, 30,50 EUR\n\nDer Drucker hat die Formulare folgender " +
                       std::string(fall.gruppe) + " nicht vollst\xE4ndig gedruckt; sie werden nicht bezahlt:\nBerta, "
-                      "20,00\n\n" + fall.schluss,
+                      "20,00 EUR\n\n" + fall.schluss,
                   boxes.Last().text);
         for (CZahlungsSatz* satz : Zahlungen(zv))
             EXPECT_TRUE(fall.art != ZA_SCHECK || satz->m_strLfdNummer.IsEmpty()) << satz->m_strLfdNummer;
@@ -409,7 +409,7 @@ TEST_F(FormRoad, TheOrdersOfAGroupAfterAFailedOneAreNamed)
         EXPECT_EQ(ZVK_FEHLER_LAUF, zv.GetFehler());
         ASSERT_EQ(fall.antworten.size(), boxes.Count());
         EXPECT_EQ("Die folgenden EU-\xDC" "berweisungen werden in diesem Lauf nicht gedruckt; sie werden nicht bezahlt "
-                  "und bleiben offen:\nSoci\xE9t\xE9 SA, 100,00",
+                  "und bleiben offen:\nSoci\xE9t\xE9 SA, 100,00 EUR",
                   boxes.Last().text);
         for (const std::string& aufruf : formulare.aufrufe)
             EXPECT_NE("Waehle EU", aufruf);
