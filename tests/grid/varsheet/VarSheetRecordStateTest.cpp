@@ -71,13 +71,15 @@ TEST_F(RecordState, AValueWaitingWhileTheHostLoadsItsListAgainReachesItsRecordOu
 }
 
 // The host puts record 5001 into its list and has not told the sheet; the view moves so that the
-// window pages in rows from the changed list, and the user marks a record there with Space. When
-// the host tells of the insert, the mark and the cursor are still on that record.
+// window pages in rows from the changed list, and the user marks a record there with Space (the
+// new record itself too). When the host tells of the insert, the mark and the cursor are still on
+// that record.
 TEST_F(RecordState, AMarkOnARowPagedInBeforeTheInsertNewsStaysOnItsRecord)
 {
     const struct {
         long inserted, viewFrom, viewTo, marked;
-    } cases[] = {{700, 500, 800, 1750}, {300, 800, 250, 1350}, {700, 500, 700, 1720}};
+    } cases[] = {{700, 500, 800, 1750}, {300, 800, 250, 1350}, {700, 500, 700, 1720},
+                 {700, 100, 800, 5001}, {300, 800, 250, 5001}, {899, 500, 950, 5001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.marked));
         StartList();
