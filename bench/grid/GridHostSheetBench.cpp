@@ -8,7 +8,8 @@
 // The same sheet paging over a host's list of 100,000 records in name order: quick find, which
 // goes through the host's whole list, typed as the user types (a blank, which finds nothing, then
 // names near the list's start and end), against a jump of the view and a walk to the list's last
-// record (SelectItemData); then the host's news of a record it put into its list near the top,
+// record (SelectItemData), and again with the window there (the rows before it may carry its
+// row value too); then the host's news of a record it put into its list near the top,
 // with nothing kept for records outside the window and with a mark kept 50,000 rows further down
 // (which the sheet places by the host's list); how often the host is asked and for how many rows.
 #include "framework.h"
@@ -224,6 +225,8 @@ void MeasureHostPaging(long rows)
            g_pagedRecords.front().name, g_pagedRecords.back().name);
     MeasurePaged("jump of the view to row 90,000", [&] { sheet.vScrollToRow(90000); });
     MeasurePaged("SelectItemData of the last record",
+                 [&] { sheet.SelectItemData((long)g_pagedRecords.back().number, 0); });
+    MeasurePaged("SelectItemData of it in the window",
                  [&] { sheet.SelectItemData((long)g_pagedRecords.back().number, 0); });
     sheet.vSetCurSel(1, 0);
     MeasurePaged("quick find \" \" (nothing found)", [] { TypeQuickFind(" "); });

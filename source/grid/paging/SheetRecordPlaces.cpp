@@ -53,7 +53,9 @@ void CQorSheet::vPlaceOnRecords(const std::vector<long>& before, const std::vect
     if (!moved)
         return;
     // A mark the user gave a record where the window showed it goes with the record (to the row
-    // that shows it now, or outside the window); other marks stay with their rows.
+    // that shows it now, or outside the window); other marks stay with their rows. A record the
+    // window showed twice before (a row inserted into a window already paged in from the changed
+    // list shows the record its next row shows too) and once now keeps its mark at that row.
     std::vector<int> placed(count), pinned(count);
     for (long i = 0; i < count; ++i) {
         int mark = m_rowData[first + i].bSelected;
@@ -63,7 +65,9 @@ void CQorSheet::vPlaceOnRecords(const std::vector<long>& before, const std::vect
     for (long i = 0; i < count; ++i) {
         if (!pinned[i])
             continue;
-        long place = owners[i] == before[i] ? places[i] : lWindowPos(lShownRowNear(owners[i], lListRow(first + i)));
+        long place = owners[i] == before[i] && places[i] != 0
+                         ? places[i]
+                         : lWindowPos(lShownRowNear(owners[i], lListRow(first + i)));
         if (place >= first && place - first < count)
             placed[place - first] = 1;
         else

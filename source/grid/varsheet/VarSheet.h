@@ -186,10 +186,14 @@ protected:
     CString strColumnTitle(long definition);
     // Outside paging mode a row above 32767 is refused with a message; false then.
     bool bRowAllowed(long row);
-    // The first row carrying the row value; 0 when none.
+    // A row carrying the row value, the window's first; 0 when none.
     long lFindRow(long rowValue);
-    // The same among the rows the window holds.
+    // The first row carrying the row value among the rows the window holds.
     long lWindowRowOf(long rowValue);
+    // The first row of the list carrying the row value.
+    long lFirstRowOf(long rowValue);
+    long lScanList(long rowValue, long last);
+    long lSelectRow(long row, short flag);
     short nAppendListRow(long rowValue, int select, void* data, long size);
     // After a row changed: sorts again by the last sort column and selects the row.
     void vResortAndSelect(long rowValue, int select);

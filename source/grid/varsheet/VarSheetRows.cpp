@@ -118,16 +118,33 @@ long CVarSheet::lWindowRowOf(long rowValue)
 }
 
 // The rows in the window first, without asking the host; in paging mode then the rest of the
-// list, each row paged in before its value is read (a list of unknown length up to where the
-// host's rows end). When no row carries the value, the window goes back to where it stood, with
-// its marks.
+// list (lScanList).
 long CVarSheet::lFindRow(long rowValue)
 {
-    long offset = bIsPaging() ? lGetWindowOffset() : 0;
     long found = lWindowRowOf(rowValue);
     if (found != 0 || !bIsPaging())
         return found;
-    for (long row = 1; row <= lLastRow() || !bIsTotalKnown(); ++row) {
+    return lScanList(rowValue, 0);
+}
+
+// Where the window shows the value, a row before the window may carry it too (rows of a paging
+// list may share a row value): the rows before the window are looked at.
+long CVarSheet::lFirstRowOf(long rowValue)
+{
+    long found = lWindowRowOf(rowValue);
+    if (!bIsPaging() || (found != 0 && lGetWindowOffset() == 0))
+        return found;
+    long before = lScanList(rowValue, found != 0 ? lGetWindowOffset() : 0);
+    return before != 0 ? before : found;
+}
+
+// The host's list from row 1 up to the row last (0: the list's end; a list of unknown length up
+// to where the host's rows end), each row paged in before its value is read. When no row carries
+// the value, the window goes back to where it stood, with its marks.
+long CVarSheet::lScanList(long rowValue, long last)
+{
+    long offset = lGetWindowOffset();
+    for (long row = 1; last != 0 ? row <= last : (row <= lLastRow() || !bIsTotalKnown()); ++row) {
         lCalcIndex(0, row);
         if (lGetRowUserData(row) == rowValue)
             return row;
@@ -138,18 +155,23 @@ long CVarSheet::lFindRow(long rowValue)
 
 long CVarSheet::SelectItemData(long rowValue, short flag)
 {
-    long row = lFindRow(rowValue);
+    return lSelectRow(lFirstRowOf(rowValue), flag);
+}
+
+long CVarSheet::lSelectRow(long row, short flag)
+{
     if (row != 0)
         vSetCurSel(row, flag);
     return row;
 }
 
+// The row just filled is selected: the window's row that carries the value, where it shows one.
 void CVarSheet::vResortAndSelect(long rowValue, int select)
 {
     if (!m_bNoSort && m_lLastSortCol >= 1 && m_lLastSortCol <= lGetMaxCol())
         SortSheet(m_lLastSortCol);
     if (select)
-        SelectItemData(rowValue, 0);
+        lSelectRow(lFindRow(rowValue), 0);
 }
 
 short CVarSheet::InsertRow(long rowValue, int select, void* data, long size)

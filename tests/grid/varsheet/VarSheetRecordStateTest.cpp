@@ -2,7 +2,8 @@
 // news of it: what the user gives a record (a typed value and its change notice, a mark, the
 // cursor) stays with that record, whatever rows the window shows it at, and a notice for a record
 // the window does not show names it by its row value; a value whose record the host deleted
-// meanwhile is reported as not saved. Quick find searches the host's whole list.
+// meanwhile is reported as not saved. Quick find searches the host's whole list; SelectItemData
+// selects the first row of the list that carries a row value.
 #include "MessageBoxCatcher.h"
 #include "PagingHost.h"
 #include <algorithm>
@@ -71,13 +72,15 @@ TEST_F(RecordState, AValueWaitingWhileTheHostLoadsItsListAgainReachesItsRecordOu
 }
 
 // The host puts record 5001 into its list and has not told the sheet; the view moves so that the
-// window pages in rows from the changed list, and the user marks a record there with Space. When
-// the host tells of the insert, the mark and the cursor are still on that record.
+// window pages in rows from the changed list, and the user marks a record there with Space (the
+// new record itself too). When the host tells of the insert, the mark and the cursor are still on
+// that record.
 TEST_F(RecordState, AMarkOnARowPagedInBeforeTheInsertNewsStaysOnItsRecord)
 {
     const struct {
         long inserted, viewFrom, viewTo, marked;
-    } cases[] = {{700, 500, 800, 1750}, {300, 800, 250, 1350}, {700, 500, 700, 1720}};
+    } cases[] = {{700, 500, 800, 1750}, {300, 800, 250, 1350}, {700, 500, 700, 1720},
+                 {700, 100, 800, 5001}, {300, 800, 250, 5001}, {899, 500, 950, 5001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.marked));
         StartList();
@@ -234,6 +237,29 @@ TEST_F(RecordState, AValueWhoseRecordTheHostDeletedBeforeItsNoticeIsReportedAsNo
         EXPECT_TRUE(OthersKeepTheirNames(0));
         ASSERT_EQ(1u, boxes.Count());
         EXPECT_EQ(kValueLost, boxes.Last().text);
+        EXPECT_TRUE(WindowShowsList());
+    }
+}
+
+// Two records of the host's list share a row value (the record at the later row takes the row
+// value of the earlier one); the view stands on a row of the list. SelectItemData selects the
+// first row carrying the value, as the host's list has it, wherever the window stands.
+TEST_F(RecordState, SelectItemDataOfAValueTwoRecordsShareSelectsTheFirstRowCarryingIt)
+{
+    const struct {
+        long first, second, view;
+    } cases[] = {{501, 999, 1000}, {150, 990, 900}, {501, 999, 1}, {20, 280, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second) + " Ansicht " + std::to_string(c.view));
+        StartList();
+        long shared = List()[c.first - 1].value;
+        List()[c.second - 1].value = shared;
+        ReloadList();
+        sheet.vSetCurSel(c.view, 0);
+        ASSERT_EQ(c.view, sheet.lGetCursorRow());
+        EXPECT_EQ(c.first, sheet.SelectItemData(shared, 0));
+        EXPECT_EQ(c.first, sheet.lGetCursorRow());
+        EXPECT_EQ(shared, CursorRecord());
         EXPECT_TRUE(WindowShowsList());
     }
 }
