@@ -169,6 +169,8 @@ protected:
                  MessageBoxCatcher catcher(IDCANCEL);
                  catcher.QueueAnswers({IDOK, IDCANCEL, IDNO});
                  s.Klicke(IDC_QV_FORWARD);
+                 EXPECT_NE(std::string::npos, catcher.Boxes().empty() ? std::string::npos
+                                                                      : catcher.Boxes()[0].text.find("Bernd Bauer"));
                  nachOnline(s);
              },
              [&](CTestZvkSheet& s) {
@@ -712,11 +714,11 @@ TEST_F(ZvkLauf, SwitchingCollectionOnAndOffNeverPaysAnInvoiceTwice)
             ::SendMessageA(box, BM_CLICK, 0, 0);
     };
     // The user stays after the failed run; the first run, which executed Anna's collective order,
-    // shows its result protocol first.
+    // shows its result protocol after the box that names Bernd's transfer as not stored.
     auto onlineLauf = [&](CTestZvkSheet& s) {
         MessageBoxCatcher catcher(IDNO);
         if (s.m_nListenAufrufe == 1)
-            catcher.QueueAnswers({IDOK});
+            catcher.QueueAnswers({IDOK, IDOK});
         protokoll.push_back(std::to_string(s.m_nAnzahlAusgewaehlt) + ": " + Liste(*m_zv));
         s.Klicke(IDC_QV_FORWARD);
         protokoll.push_back("nach: " + Liste(*m_zv));
