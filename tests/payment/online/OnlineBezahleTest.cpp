@@ -31,13 +31,21 @@ TEST_F(OnlineRun, MixedRunPaysRefusesAndKeepsWhatWasNotStored)
     CZahlungsSatz* abgelehnt = Auftrag(zv, "Abgelehnt KG", "2013", 50);
     CZahlungsSatz* ungespeichert = Auftrag(zv, "Nicht gespeichert", "7770", 25);
     long ergebnis;
+    MessageBoxCatcher boxen(IDOK);
     {
         TestAdapter adapter(&zv);
         adapter.SetProgramID(4, "Test");
         ergebnis = adapter.Bezahle();
     }
-    // An order that could not be stored fails the run; the others are still sent.
+    // An order that could not be stored fails the run and is named to the user; the others are
+    // still sent.
     EXPECT_EQ(E_FAIL, ergebnis);
+    ASSERT_EQ(1u, boxen.Count());
+    const std::string& box = boxen.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, box.find("konnten nicht in der Transaktionsdatenbank gespeichert")) << box;
+    EXPECT_NE(std::string::npos, box.find("Nicht gespeichert")) << box;
+    EXPECT_EQ(std::string::npos, box.find("Bezahlt GmbH")) << box;
+    EXPECT_EQ(std::string::npos, box.find("Abgelehnt KG")) << box;
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, bezahlt->m_nStatus);
     EXPECT_EQ(ZVK_STATUS_FEHLER, abgelehnt->m_nStatus);
     EXPECT_EQ(ZVK_STATUS_FEHLER, ungespeichert->m_nStatus);
@@ -358,9 +366,15 @@ TEST_F(OnlineRun, GroupWithNothingStoredFailsTheRun)
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     Absender(zv);
     CZahlungsSatz* satz = Auftrag(zv, "Nicht gespeichert", "7770", 25);
+    MessageBoxCatcher boxen(IDOK);
     TestAdapter adapter(&zv);
     EXPECT_NE(0, adapter.Bezahle());
     EXPECT_EQ(ZVK_STATUS_FEHLER, satz->m_nStatus);
+    // The user is told which order was not stored.
+    ASSERT_LE(1u, boxen.Count());
+    const std::string& box = boxen.Boxes()[0].text;
+    EXPECT_NE(std::string::npos, box.find("konnten nicht in der Transaktionsdatenbank gespeichert")) << box;
+    EXPECT_NE(std::string::npos, box.find("Nicht gespeichert")) << box;
     EXPECT_EQ(std::string::npos, Aufrufe().find("QorOnline.Execute(Transaktionen)"));
     EXPECT_TRUE(m_anzeige.protokolle.empty());
 }
