@@ -339,11 +339,12 @@ long COnlineAdapter::BezahleGruppe(CObList* gruppe, BSTR vorlage, IXMLDOMDocumen
     }
     MeldeZurueckgehaltene();
     if (m_gespeichert.IsEmpty()) {
-        // A group of which nothing could be stored has failed (no session was opened); the run
-        // ends after it. A group whose orders were all held back or executed before is done.
+        // A group of which nothing could be stored has failed (no session was opened) and fails
+        // the run; its orders were told, and the next groups are sent. A group whose orders were
+        // all held back or executed before is done.
+        m_bInArbeit = false;
         if (gescheitert)
             return E_FAIL;
-        m_bInArbeit = false;
         LoescheAusgefuehrte();
         return 0;
     }
