@@ -6,10 +6,12 @@
 #include "FoundationHost.h"
 #include "SecondProcess.h"
 #include "TempDir.h"
+#include "foundation/profile/QvProfile.h"
 
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -174,6 +176,81 @@ TEST(ProfileSharing, TwoNamesOfOneFileTakeOneLock)
     SaveFromTwoProcesses(dir.File("fibu.ini"), dir.File("fibu-arbeitsplatz2.ini"));
     ExpectEverythingKept(dir.Read("fibu.ini"));
     EXPECT_EQ(dir.Read("fibu-arbeitsplatz2.ini"), dir.Read("fibu.ini"));
+}
+
+// A text item that saves itself (its profile's save then holds the file's lock), signals,
+// waits a while and saves another profile of one item.
+class SavingAnotherAmid : public CQvProfileString {
+public:
+    SavingAnotherAmid(const char* path, HANDLE holding, const std::string& otherIni)
+        : CQvProfileString(path), m_holding(holding), m_otherIni(otherIni), m_otherSaved(-1)
+    {
+    }
+    int Save() override
+    {
+        int saved = CQvProfileString::Save();
+        ::SetEvent(m_holding);
+        ::Sleep(1000);
+        CQvProfile other(m_otherIni.c_str());
+        *static_cast<CQvProfileStrBase*>(
+            other.CreateProfileItem(RUNTIME_CLASS(CQvProfileString), "INI\\Andere\\Wert", NULL, 0)) = "zweiter";
+        m_otherSaved = other.Save();
+        return saved;
+    }
+    int OtherSaved() const { return m_otherSaved; }
+
+private:
+    HANDLE m_holding;
+    std::string m_otherIni;
+    int m_otherSaved;
+};
+
+// Two writers that each know a file by a name another program has since put the other file
+// under (two profiles swapped by a restore) do not wait for one another: the one whose save of
+// the file now under the second name holds that file's lock and, amid it, saves to the second
+// name, and the write to the first name, both end at once with their values in the files.
+TEST(ProfileSharing, WritersThatKnewSwappedFilesDoNotWaitForOneAnother)
+{
+    TempDir dir;
+    dir.Write("mandant1.ini", "[Mandant]\r\nName=Eins\r\n");
+    dir.Write("mandant2.ini", "[Mandant]\r\nName=Zwei\r\n");
+    const std::string first = dir.File("mandant1.ini");
+    const std::string second = dir.File("mandant2.ini");
+    for (const std::string& ini : { second, first }) {
+        theApp.UseIniProfile(ini);
+        EXPECT_STRNE(theApp.GetProfileStringA("Mandant", "Name", "", QV_STORE_USER), "");
+    }
+    ASSERT_TRUE(::MoveFileA(first.c_str(), dir.File("tausch.ini").c_str()));
+    ASSERT_TRUE(::MoveFileA(second.c_str(), first.c_str()));
+    ASSERT_TRUE(::MoveFileA(dir.File("tausch.ini").c_str(), second.c_str()));
+    const std::string link = dir.File("mandant1-arbeitsplatz2.ini");
+    ASSERT_TRUE(::CreateHardLinkA(link.c_str(), first.c_str(), NULL));
+
+    HANDLE holding = ::CreateEventA(NULL, TRUE, FALSE, NULL);
+    CQvProfile linked(link.c_str());
+    SavingAnotherAmid* amid = new SavingAnotherAmid("INI\\Sicherung\\Wert", holding, second);
+    *static_cast<CQvProfileStrBase*>(amid) = "gesichert";
+    linked.AddProfileItem(amid);
+    int linkedSaved = -1;
+    std::thread saver([&] { linkedSaved = linked.Save(); });
+    ASSERT_EQ(::WaitForSingleObject(holding, 60000), WAIT_OBJECT_0);
+    DWORD begin = ::GetTickCount();
+    BOOL written = theApp.WriteProfileStringA("Mandant", "Geschrieben", "erster", QV_STORE_USER);
+    DWORD waited = ::GetTickCount() - begin;
+    saver.join();
+    ::CloseHandle(holding);
+
+    EXPECT_TRUE(written);
+    EXPECT_LT(waited, 10000u) << "the write waited for a writer that waited for it";
+    EXPECT_EQ(linkedSaved, 1);
+    EXPECT_EQ(amid->OtherSaved(), 1);
+    IniSections firstSaved = ParseIni(dir.Read("mandant1.ini"));
+    EXPECT_EQ(firstSaved["Mandant"]["Name"], "Zwei");
+    EXPECT_EQ(firstSaved["Mandant"]["Geschrieben"], "erster");
+    EXPECT_EQ(firstSaved["Sicherung"]["Wert"], "gesichert");
+    IniSections secondSaved = ParseIni(dir.Read("mandant2.ini"));
+    EXPECT_EQ(secondSaved["Mandant"]["Name"], "Eins");
+    EXPECT_EQ(secondSaved["Andere"]["Wert"], "zweiter");
 }
 
 } // namespace

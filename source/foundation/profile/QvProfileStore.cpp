@@ -12,7 +12,7 @@ namespace {
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
 // How often a write looks again at a file that another program made or replaced meanwhile;
-// after that it writes under the locks it holds.
+// after that it writes under the lock it holds.
 const int kAttempts = 3;
 
 // Makes the empty file of a profile that does not exist yet, which the write then changes as
@@ -29,34 +29,31 @@ bool MakeEmpty(const CString& path)
     return true;
 }
 
-// The write under the lock of the file the process took path for. When the file there is
-// another (made, removed or replaced since the process worked out its lock), its own lock is
-// taken as well, so that the processes that know it as it is now wait for this write. A profile
-// that is not there is made empty first; a removal from it removes nothing and makes nothing.
-BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
-                    const char* value, const char* file, int attempt)
+// What a write under the lock of the file a record was worked out for came to.
+enum WriteOutcome { kWritten, kRefused, kAnotherFile };
+
+// The write under the lock of ini's file. A profile that is not there is made empty first; a
+// removal from it removes nothing and makes nothing. Where the file under the name is another
+// than the record's (made, removed or replaced since the process worked out its lock) and
+// mayLookAgain, nothing is written: the write is to be made under the lock of the file there now.
+WriteOutcome WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
+                            const char* value, bool mayLookAgain)
 {
     HANDLE handle = ini.OpenForChange();
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
         if (value == NULL)
-            return TRUE;
+            return kWritten;
         if (!MakeEmpty(ini.Path()))
-            return FALSE;
+            return kRefused;
         handle = ini.OpenForChange();
     }
     // A file that is there but cannot be opened (held by a program that shares no writing, a
     // folder, no right to write) is refused with the system's reason.
     if (handle == INVALID_HANDLE_VALUE)
-        return FALSE;
-    if (attempt + 1 < kAttempts && !ini.IsFile(handle)) {
+        return kRefused;
+    if (mayLookAgain && !ini.IsFile(handle)) {
         ::CloseHandle(handle);
-        CQvIniFile& current = CQvIniFile::Renew(file);
-        CQvIniFile::Lock currentLock(current);
-        if (!currentLock.Held()) {
-            ::SetLastError(ERROR_TIMEOUT);
-            return FALSE;
-        }
-        return WriteUnderLock(current, currentLock, section, key, value, file, attempt + 1);
+        return kAnotherFile;
     }
     BOOL written;
     {
@@ -65,36 +62,45 @@ BOOL WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section
     }
     CQvKeptError error;
     ::CloseHandle(handle);
-    return written;
+    return written ? kWritten : kRefused;
 }
 
 // The system's write under the file's lock; 0 with the system's reason when it is refused, with
 // ERROR_TIMEOUT when another process holds the file for more than half a minute, and with
 // ERROR_FILENAME_EXCED_RANGE when the file's path is longer than the system's INI functions take.
+// A write that finds another file under the name than the process knew lets go of the lock it
+// holds before it waits for the lock of the file there now: a process that holds the lock of a
+// file it knew under a name may be waiting for the lock this one holds.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
-    CQvIniFile& ini = CQvIniFile::Of(file);
-    if (!ini.Reachable()) {
+    CQvIniFile* ini = &CQvIniFile::Of(file);
+    if (!ini->Reachable()) {
         ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return 0;
     }
     bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
-    if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(ini))
+    if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(*ini))
         return save->Write(section, key, value);
-    BOOL written = FALSE;
+    WriteOutcome outcome = kAnotherFile;
     DWORD error = ERROR_TIMEOUT;
-    {
-        CQvIniFile::Lock lock(ini);
-        if (lock.Held()) {
-            // A bare file name names a profile of the Windows directory, which the system may keep
-            // in the registry (win.ini): it is written through the system alone.
-            written = bare ? CQvIniChange::WriteInPlace(lock, section, key, value, file)
-                           : WriteUnderLock(ini, lock, section, key, value, file, 0);
-            error = ::GetLastError();
+    for (int attempt = 1; outcome == kAnotherFile; attempt++) {
+        if (attempt > 1)
+            ini = &CQvIniFile::Renew(file);
+        CQvIniFile::Lock lock(*ini);
+        if (!lock.Held()) {
+            error = ERROR_TIMEOUT;
+            break;
         }
+        // A bare file name names a profile of the Windows directory, which the system may keep
+        // in the registry (win.ini): it is written through the system alone.
+        if (bare)
+            outcome = CQvIniChange::WriteInPlace(lock, section, key, value, file) ? kWritten : kRefused;
+        else
+            outcome = WriteUnderLock(*ini, lock, section, key, value, attempt < kAttempts);
+        error = ::GetLastError();
     }
-    ::SetLastError(written ? ERROR_SUCCESS : error);
-    return written;
+    ::SetLastError(outcome == kWritten ? ERROR_SUCCESS : error);
+    return outcome == kWritten;
 }
 
 // The system's read, until the buffer holds the whole answer. The call answers size - 1 for a
