@@ -166,8 +166,9 @@ TEST(ProfileRenamed, AWriteThatFoundAnotherFileUnderTheNameAtEveryLookIsNotOverw
         saved.push_back(heldFirst->Release());
         heldFirst = std::move(next);
     }
-    writer.join();
+    ::Sleep(500);
     saved.push_back(heldFirst->Release());
+    writer.join();
 
     for (int savedOne : saved)
         EXPECT_EQ(savedOne, 1);

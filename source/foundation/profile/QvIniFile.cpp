@@ -221,10 +221,7 @@ bool CQvIniFile::Outdated()
     LONG nameChanges = NameChanges();
     if (nameChanges == m_nameChangesSeen)
         return false;
-    HANDLE handle = ::CreateFileA(m_path, 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
-    bool same = handle != INVALID_HANDLE_VALUE && IsFile(handle);
-    if (handle != INVALID_HANDLE_VALUE)
-        ::CloseHandle(handle);
+    bool same = IsFileAt(m_path);
     if (same)
         ::InterlockedExchange(&m_nameChangesSeen, nameChanges);
     return !same;
@@ -238,6 +235,22 @@ HANDLE CQvIniFile::OpenForChange() const
 bool CQvIniFile::IsFile(HANDLE handle) const
 {
     return Exists() && IndexOf(handle) == m_index;
+}
+
+bool CQvIniFile::IsAnother(HANDLE handle) const
+{
+    ULONGLONG index = IndexOf(handle);
+    return index != 0 && (!Exists() || index != m_index);
+}
+
+bool CQvIniFile::IsFileAt(const CString& path) const
+{
+    HANDLE handle = ::CreateFileA(path, 0, kShareAll, NULL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    bool same = IsFile(handle);
+    ::CloseHandle(handle);
+    return same;
 }
 
 LONG CQvIniFile::Changes() const

@@ -31,6 +31,11 @@ public:
     // True when the file open through handle (opened on this record's path) is the file this
     // record was worked out for.
     bool IsFile(HANDLE handle) const;
+    // True when the file open through handle is known to be another than this record's: the
+    // system tells its index, and the record has none (its file was missing) or another.
+    bool IsAnother(HANDLE handle) const;
+    // True when the file path names now is the file this record was worked out for.
+    bool IsFileAt(const CString& path) const;
     // The changes begun and ended; odd while one runs or after a process ended amid one.
     LONG Changes() const;
     // The changes begun and ended through the file's name (whichever file it held).

@@ -28,7 +28,16 @@ CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)
     // (a profile in the registry) costs nothing.
     if (save->m_file == NULL)
         save->m_file = &CQvIniFile::Of(save->m_name);
-    return save->m_file == &file && save->Start() ? save : NULL;
+    if (save->m_file != &file && !save->HoldsFileOf(file))
+        return NULL;
+    return save->Start() ? save : NULL;
+}
+
+// True when the save holds its file and file's name names it now: a write through that name
+// that went its own way would be undone by the save's change.
+bool CQvIniSave::HoldsFileOf(const CQvIniFile& file) const
+{
+    return m_state == kGathering && m_file->IsFileAt(file.Path());
 }
 
 // On the first write: takes the lock, opens the file and makes the copy; false when the file

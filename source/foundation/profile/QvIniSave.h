@@ -18,7 +18,8 @@ public:
 
     // The save of this thread that gathers the writes to file, or null: none lives, it is of
     // another file, or the file cannot be changed so (it does not exist yet, it cannot be
-    // opened), and the writes go their own way.
+    // opened), and the writes go their own way. A save that holds its file gathers the writes
+    // through every name of it (another link, a name the process knew as another file).
     static CQvIniSave* Gathering(CQvIniFile& file);
     // The system's write into the save's copy; its result, with its reason when it fails.
     BOOL Write(const char* section, const char* key, const char* value);
@@ -28,6 +29,7 @@ public:
 
 private:
     bool Start();
+    bool HoldsFileOf(const CQvIniFile& file) const;
     bool Open();
     void Release();
 

@@ -11,9 +11,9 @@ namespace {
 
 const DWORD kFirstBufferSize = 256;
 const DWORD kLongestRegistryName = 16384;
-// How often a write looks again at a file that another program made or replaced meanwhile;
-// after that it writes under the lock it holds.
-const int kAttempts = 3;
+// How often a write looks at the file under its name, where another program makes or replaces
+// it meanwhile each time, before it gives up.
+const int kLooks = 10;
 
 // Makes the empty file of a profile that does not exist yet, which the write then changes as
 // any other; true also when another program made it meanwhile. (A profile written whole at a
@@ -34,10 +34,10 @@ enum WriteOutcome { kWritten, kRefused, kAnotherFile };
 
 // The write under the lock of ini's file. A profile that is not there is made empty first; a
 // removal from it removes nothing and makes nothing. Where the file under the name is another
-// than the record's (made, removed or replaced since the process worked out its lock) and
-// mayLookAgain, nothing is written: the write is to be made under the lock of the file there now.
+// than the record's (made, removed or replaced since the process worked out its lock), nothing
+// is written: the write is to be made under the lock of the file there now.
 WriteOutcome WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char* section, const char* key,
-                            const char* value, bool mayLookAgain)
+                            const char* value)
 {
     HANDLE handle = ini.OpenForChange();
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
@@ -51,7 +51,7 @@ WriteOutcome WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char*
     // folder, no right to write) is refused with the system's reason.
     if (handle == INVALID_HANDLE_VALUE)
         return kRefused;
-    if (mayLookAgain && !ini.IsFile(handle)) {
+    if (ini.IsAnother(handle)) {
         ::CloseHandle(handle);
         return kAnotherFile;
     }
@@ -66,11 +66,12 @@ WriteOutcome WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char*
 }
 
 // The system's write under the file's lock; 0 with the system's reason when it is refused, with
-// ERROR_TIMEOUT when another process holds the file for more than half a minute, and with
-// ERROR_FILENAME_EXCED_RANGE when the file's path is longer than the system's INI functions take.
-// A write that finds another file under the name than the process knew lets go of the lock it
-// holds before it waits for the lock of the file there now: a process that holds the lock of a
-// file it knew under a name may be waiting for the lock this one holds.
+// ERROR_TIMEOUT when another process holds the file for more than half a minute, with
+// ERROR_SHARING_VIOLATION when another program put another file under the name at every look,
+// and with ERROR_FILENAME_EXCED_RANGE when the file's path is longer than the system's INI
+// functions take. A write that finds another file under the name than the process knew lets go
+// of the lock it holds before it waits for the lock of the file there now: a process that holds
+// the lock of a file it knew under a name may be waiting for the lock this one holds.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
     CQvIniFile* ini = &CQvIniFile::Of(file);
@@ -82,9 +83,9 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
     if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(*ini))
         return save->Write(section, key, value);
     WriteOutcome outcome = kAnotherFile;
-    DWORD error = ERROR_TIMEOUT;
-    for (int attempt = 1; outcome == kAnotherFile; attempt++) {
-        if (attempt > 1)
+    DWORD error = ERROR_SHARING_VIOLATION;
+    for (int look = 1; outcome == kAnotherFile && look <= kLooks; look++) {
+        if (look > 1)
             ini = &CQvIniFile::Renew(file);
         CQvIniFile::Lock lock(*ini);
         if (!lock.Held()) {
@@ -96,8 +97,8 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
         if (bare)
             outcome = CQvIniChange::WriteInPlace(lock, section, key, value, file) ? kWritten : kRefused;
         else
-            outcome = WriteUnderLock(*ini, lock, section, key, value, attempt < kAttempts);
-        error = ::GetLastError();
+            outcome = WriteUnderLock(*ini, lock, section, key, value);
+        error = outcome == kAnotherFile ? ERROR_SHARING_VIOLATION : ::GetLastError();
     }
     ::SetLastError(outcome == kWritten ? ERROR_SUCCESS : error);
     return outcome == kWritten;
