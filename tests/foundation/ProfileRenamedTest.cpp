@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
-#include "TempDir.h"
-#include "foundation/profile/QvProfile.h"
+#include "ProfileWriters.h"
 
 #include <functional>
 #include <memory>
@@ -20,80 +19,6 @@ std::string Stored(const std::string& ini, const char* section, const char* key)
 {
     ::WritePrivateProfileStringA(NULL, NULL, NULL, ini.c_str());
     return IniText(ini, section, key);
-}
-
-// What one write of one value came to.
-struct WriteResult {
-    int written;
-    DWORD error;
-    DWORD took;
-};
-
-// One text item of a profile of its own on ini.
-CQvProfileStrBase* ItemOf(CQvProfile& profile, const std::string& section, const std::string& key)
-{
-    return static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(
-        RUNTIME_CLASS(CQvProfileString), ("INI\\" + section + "\\" + key).c_str(), NULL, 0));
-}
-
-// Writes one value alone (not as a profile's save) to ini.
-WriteResult WriteAlone(const std::string& ini, const std::string& section, const std::string& key,
-                       const std::string& value)
-{
-    CQvProfile profile(ini.c_str());
-    CQvProfileStrBase* item = ItemOf(profile, section, key);
-    *item = value.c_str();
-    DWORD begin = ::GetTickCount();
-    int written = item->Save();
-    DWORD error = ::GetLastError();
-    return WriteResult{ written, error, ::GetTickCount() - begin };
-}
-
-std::string ReadAlone(const std::string& ini, const std::string& section, const std::string& key)
-{
-    CQvProfile profile(ini.c_str());
-    CQvProfileStrBase* item = ItemOf(profile, section, key);
-    item->Load();
-    return std::string((const char*)*item);
-}
-
-// A text item whose save runs amid (after its own value went into the profile's save, which
-// then holds the file's lock) a step of the test.
-class ItemWithStepAmid : public CQvProfileString {
-public:
-    ItemWithStepAmid(const char* path, std::function<void()> step) : CQvProfileString(path), m_step(step) {}
-    int Save() override
-    {
-        int saved = CQvProfileString::Save();
-        m_step();
-        return saved;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-
-// A profile of one item that runs step amid its save; the save's result.
-int SaveWithStepAmid(const std::string& ini, const std::string& key, std::function<void()> step)
-{
-    CQvProfile profile(ini.c_str());
-    ItemWithStepAmid* item = new ItemWithStepAmid(("INI\\Sicherung\\" + key).c_str(), step);
-    *static_cast<CQvProfileStrBase*>(item) = "gesichert";
-    profile.AddProfileItem(item);
-    return profile.Save();
-}
-
-// Puts the file at target under name, as a program restoring a profile does: the file under
-// the name is renamed away (the system refuses to rename another file over an open one) and a
-// new name of target is renamed to the name. Both files keep names of their own.
-bool PutUnderName(const TempDir& dir, const std::string& target, const std::string& name)
-{
-    static int s_moves = 0;
-    std::string link = dir.File("umbenennen.tmp");
-    std::string away = dir.File("weg" + std::to_string(++s_moves) + ".tmp");
-    bool there = ::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return ::CreateHardLinkA(link.c_str(), target.c_str(), NULL) &&
-           (!there || ::MoveFileA(name.c_str(), away.c_str())) && ::MoveFileA(link.c_str(), name.c_str());
 }
 
 // A profile's save of ini that holds the file's lock (from its first value to its end) until

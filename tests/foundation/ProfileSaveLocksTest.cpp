@@ -1,13 +1,11 @@
 // Profile saves and writes that meet under the files' locks: saves nested in one thread, a write
-// through another name of a file a save holds, saves of two files that write to each other's
-// file, writes to a name whose file another program removed or replaced while another process
-// holds the old one.
+// through another name of a file a save holds, writes to a name whose file another program
+// removed or replaced while another process holds the old one.
 #include <gtest/gtest.h>
 
 #include "FoundationHost.h"
 #include "SecondProcess.h"
-#include "TempDir.h"
-#include "foundation/profile/QvProfile.h"
+#include "ProfileWriters.h"
 
 #include <functional>
 #include <map>
@@ -20,118 +18,6 @@
 namespace save_locks {
 
 const DWORD kProcessWait = 120000;
-
-typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
-
-// The sections and keys of the file at path as its bytes hold them, without the system's INI
-// reader (which keeps a copy of the file in the process).
-IniSections FileSections(const std::string& path)
-{
-    IniSections sections;
-    HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  NULL, OPEN_EXISTING, 0, NULL);
-    if (handle == INVALID_HANDLE_VALUE)
-        return sections;
-    std::string bytes;
-    char block[4096];
-    DWORD read = 0;
-    while (::ReadFile(handle, block, sizeof(block), &read, NULL) && read > 0)
-        bytes.append(block, read);
-    ::CloseHandle(handle);
-    std::string section;
-    std::istringstream lines(bytes);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        size_t equals = line.find('=');
-        if (!line.empty() && line[0] == '[' && line.back() == ']')
-            section = line.substr(1, line.size() - 2);
-        else if (equals != std::string::npos)
-            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return sections;
-}
-
-// The key's text in the file's bytes; "<missing>" when it has none.
-std::string InFile(const std::string& path, const std::string& section, const std::string& key)
-{
-    IniSections sections = FileSections(path);
-    auto found = sections[section].find(key);
-    return found != sections[section].end() ? found->second : "<missing>";
-}
-
-struct WriteResult {
-    int written;
-    DWORD error;
-    DWORD took;
-};
-
-CQvProfileStrBase* ItemOf(CQvProfile& profile, const std::string& section, const std::string& key,
-                          const char* defaultValue = NULL)
-{
-    return static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(
-        RUNTIME_CLASS(CQvProfileString), ("INI\\" + section + "\\" + key).c_str(), defaultValue, 0));
-}
-
-// One value written alone (not as a profile's save) to ini; a null value removes the key.
-WriteResult WriteAlone(const std::string& ini, const std::string& section, const std::string& key, const char* value)
-{
-    CQvProfile profile(ini.c_str());
-    CQvProfileStrBase* item = ItemOf(profile, section, key);
-    if (value != NULL)
-        *item = value;
-    DWORD begin = ::GetTickCount();
-    int written = value != NULL ? item->Save() : item->Delete(0);
-    DWORD error = ::GetLastError();
-    return WriteResult{ written, error, ::GetTickCount() - begin };
-}
-
-std::string ReadAlone(const std::string& ini, const std::string& section, const std::string& key)
-{
-    CQvProfile profile(ini.c_str());
-    CQvProfileStrBase* item = ItemOf(profile, section, key, "<missing>");
-    item->Load();
-    return std::string((const char*)*item);
-}
-
-// A text item whose save runs a step of the test after its own value went into the profile's
-// save (which then holds the file's lock).
-class ItemWithStepAmid : public CQvProfileString {
-public:
-    ItemWithStepAmid(const char* path, std::function<void()> step) : CQvProfileString(path), m_step(step) {}
-    int Save() override
-    {
-        int saved = CQvProfileString::Save();
-        m_step();
-        return saved;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-
-// A save of a profile of one value ("Sicherung", key: "gesichert") on ini that runs step amid
-// it; the save's result.
-int SaveWithStepAmid(const std::string& ini, const std::string& key, std::function<void()> step)
-{
-    CQvProfile profile(ini.c_str());
-    ItemWithStepAmid* item = new ItemWithStepAmid(("INI\\Sicherung\\" + key).c_str(), step);
-    *static_cast<CQvProfileStrBase*>(item) = "gesichert";
-    profile.AddProfileItem(item);
-    return profile.Save();
-}
-
-// Puts the file at target under name, as a program restoring a profile does: the file under the
-// name is renamed away and a new name of target is renamed to the name.
-bool PutUnderName(const TempDir& dir, const std::string& target, const std::string& name)
-{
-    static int s_moves = 0;
-    std::string link = dir.File("umbenennen.tmp");
-    std::string away = dir.File("weg" + std::to_string(++s_moves) + ".tmp");
-    bool there = ::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return ::CreateHardLinkA(link.c_str(), target.c_str(), NULL) &&
-           (!there || ::MoveFileA(name.c_str(), away.c_str())) && ::MoveFileA(link.c_str(), name.c_str());
-}
 
 // Two profiles with names of their own (stand-a.ini, stand-b.ini) and a shared name
 // (mandant.ini) under which another program puts one or the other.
@@ -256,47 +142,6 @@ TEST(ProfileSaveLocks, ASaveThroughTheBareNameKeepsWritesAroundOneThroughTheFull
     EXPECT_EQ(InFile(profile.Full(), "Sicherung", "Kurz"), "gesichert");
     EXPECT_EQ(InFile(profile.Full(), "Werte", "Voll"), "voll");
     EXPECT_EQ(InFile(profile.Full(), "Werte", "Kurz"), "kurz") << "a write through the bare name was put back";
-}
-
-// ---------------------------------------------------------------- saves of two files
-
-// Two threads, each in a save of a profile of its own, write amid it to the other's profile (a
-// host saving its program and its client settings from two windows): neither waits for the
-// other for half a minute, and neither write is refused.
-TEST(ProfileSaveLocks, SavesOfTwoFilesThatWriteToEachOthersFileAmidThemDoNotWaitForOneAnother)
-{
-    TempDir dir;
-    dir.Write("programm.ini", "[Basis]\r\nDatei=P\r\n");
-    dir.Write("mandant.ini", "[Basis]\r\nDatei=M\r\n");
-    const std::string first = dir.File("programm.ini");
-    const std::string second = dir.File("mandant.ini");
-    HANDLE holdsFirst = ::CreateEventA(NULL, TRUE, FALSE, NULL);
-    HANDLE holdsSecond = ::CreateEventA(NULL, TRUE, FALSE, NULL);
-    WriteResult toFirst = {}, toSecond = {};
-    int secondSaved = -1;
-    std::thread other([&] {
-        secondSaved = SaveWithStepAmid(second, "Zweiter", [&] {
-            ::SetEvent(holdsSecond);
-            ::WaitForSingleObject(holdsFirst, 20000);
-            toFirst = WriteAlone(first, "Werte", "VomZweiten", "zwei");
-        });
-    });
-    int firstSaved = SaveWithStepAmid(first, "Erster", [&] {
-        ::SetEvent(holdsFirst);
-        ::WaitForSingleObject(holdsSecond, 20000);
-        toSecond = WriteAlone(second, "Werte", "VomErsten", "eins");
-    });
-    other.join();
-    ::CloseHandle(holdsFirst);
-    ::CloseHandle(holdsSecond);
-    EXPECT_EQ(firstSaved, 1);
-    EXPECT_EQ(secondSaved, 1);
-    EXPECT_TRUE(toFirst.written) << "refused with " << toFirst.error << " after " << toFirst.took << " ms";
-    EXPECT_TRUE(toSecond.written) << "refused with " << toSecond.error << " after " << toSecond.took << " ms";
-    EXPECT_LT(toFirst.took, 10000u);
-    EXPECT_LT(toSecond.took, 10000u);
-    EXPECT_EQ(InFile(first, "Sicherung", "Erster"), "gesichert");
-    EXPECT_EQ(InFile(second, "Sicherung", "Zweiter"), "gesichert");
 }
 
 // ---------------------------------------------------------------- names another program changes

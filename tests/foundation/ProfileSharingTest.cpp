@@ -5,8 +5,7 @@
 
 #include "FoundationHost.h"
 #include "SecondProcess.h"
-#include "TempDir.h"
-#include "foundation/profile/QvProfile.h"
+#include "ProfileWriters.h"
 
 #include <map>
 #include <sstream>
@@ -22,27 +21,6 @@ const DWORD kProcessWait = 120000;
 std::string Value(const std::string& writer, int number)
 {
     return writer + " Wert " + std::to_string(number);
-}
-
-typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
-
-// The sections and keys of the file as its bytes hold them, without the system's INI reader
-// (which keeps a copy of the file in the process).
-IniSections ParseIni(const std::string& bytes)
-{
-    IniSections sections;
-    std::string section;
-    std::istringstream lines(bytes);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        size_t equals = line.find('=');
-        if (!line.empty() && line[0] == '[' && line.back() == ']')
-            section = line.substr(1, line.size() - 2);
-        else if (equals != std::string::npos)
-            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return sections;
 }
 
 // Saves the writer's values through the application base's profile calls; returns the

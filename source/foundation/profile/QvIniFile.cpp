@@ -211,6 +211,12 @@ CQvIniFile& CQvIniFile::Renew(const char* name)
     return *record;
 }
 
+CQvIniFile& CQvIniFile::OfFileThere(const char* name)
+{
+    CQvIniFile& record = Of(name);
+    return record.Exists() && !record.IsFileAt(record.Path()) ? Renew(name) : record;
+}
+
 // True when the file under the record's name is another than the record's: the file of a
 // missing name is there now, or a change through the name ran since this process last looked
 // and the file there is another (made anew, renamed over) or gone.

@@ -20,6 +20,10 @@ public:
     // Works out anew the file that name names: the file there may be another than on the
     // process's first access (created since, or replaced by another program).
     static CQvIniFile& Renew(const char* name);
+    // The record of the file under name now: worked out anew where another program put another
+    // file under the name or removed it since the process worked out its record, so that a
+    // write waits for no lock of a file it will not change.
+    static CQvIniFile& OfFileThere(const char* name);
 
     const CString& Path() const { return m_path; }
     // False when the file's full path is longer than the system's INI functions take.

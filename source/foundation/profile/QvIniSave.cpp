@@ -19,18 +19,38 @@ CQvIniSave::~CQvIniSave()
     Finish();
 }
 
+CQvIniSave* CQvIniSave::Holding(const CQvIniFile& file)
+{
+    for (CQvIniSave* save = s_current; save != NULL; save = save->m_outer) {
+        if (save->m_state == kGathering && save->Takes(file))
+            return save;
+    }
+    return NULL;
+}
+
 CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)
 {
+    // A save that holds the file already (one further out too) takes the write: its change
+    // would undo the change of a nested save of the file, or a write that went its own way.
+    if (CQvIniSave* holding = Holding(file))
+        return holding;
     CQvIniSave* save = s_current;
     if (save == NULL || save->m_state == kFinished)
         return NULL;
     // The save's file is worked out on the first write, so that a save without INI writes
     // (a profile in the registry) costs nothing.
     if (save->m_file == NULL)
-        save->m_file = &CQvIniFile::Of(save->m_name);
-    if (save->m_file != &file && !save->HoldsFileOf(file))
+        save->m_file = &CQvIniFile::OfFileThere(save->m_name);
+    if (!save->Takes(file))
         return NULL;
-    return save->Start() ? save : NULL;
+    return save->Start() || save->m_state == kRefusing ? save : NULL;
+}
+
+// True when the write through file's name belongs to the save: file is the save's record, or
+// the save holds its file and file's name names it now.
+bool CQvIniSave::Takes(const CQvIniFile& file) const
+{
+    return m_file == &file || HoldsFileOf(file);
 }
 
 // True when the save holds its file and file's name names it now: a write through that name
@@ -60,7 +80,9 @@ bool CQvIniSave::Start()
             return true;
         }
     }
-    m_state = kPassing;
+    // A save that waited for its file's lock in vain refuses its writes at once: each would
+    // wait as long again.
+    m_state = m_lock && !m_lock->Held() ? kRefusing : kPassing;
     Release();
     return false;
 }
@@ -86,6 +108,10 @@ void CQvIniSave::Release()
 
 BOOL CQvIniSave::Write(const char* section, const char* key, const char* value)
 {
+    if (m_state == kRefusing) {
+        ::SetLastError(ERROR_TIMEOUT);
+        return FALSE;
+    }
     return m_change->Write(section, key, value);
 }
 

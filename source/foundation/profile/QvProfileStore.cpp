@@ -74,13 +74,13 @@ WriteOutcome WriteUnderLock(CQvIniFile& ini, CQvIniFile::Lock& lock, const char*
 // the lock of a file it knew under a name may be waiting for the lock this one holds.
 int LockedIniWrite(const char* section, const char* key, const char* value, const char* file)
 {
-    CQvIniFile* ini = &CQvIniFile::Of(file);
+    CQvIniFile* ini = &CQvIniFile::OfFileThere(file);
     if (!ini->Reachable()) {
         ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return 0;
     }
     bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
-    if (CQvIniSave* save = bare ? NULL : CQvIniSave::Gathering(*ini))
+    if (CQvIniSave* save = bare ? CQvIniSave::Holding(*ini) : CQvIniSave::Gathering(*ini))
         return save->Write(section, key, value);
     WriteOutcome outcome = kAnotherFile;
     DWORD error = ERROR_SHARING_VIOLATION;

@@ -1,0 +1,95 @@
+#include "ProfileWriters.h"
+
+#include <sstream>
+
+IniSections ParseIni(const std::string& bytes)
+{
+    IniSections sections;
+    std::string section;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t equals = line.find('=');
+        if (!line.empty() && line[0] == '[' && line.back() == ']')
+            section = line.substr(1, line.size() - 2);
+        else if (equals != std::string::npos)
+            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return sections;
+}
+
+IniSections FileSections(const std::string& path)
+{
+    HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  NULL, OPEN_EXISTING, 0, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return IniSections();
+    std::string bytes;
+    char block[4096];
+    DWORD read = 0;
+    while (::ReadFile(handle, block, sizeof(block), &read, NULL) && read > 0)
+        bytes.append(block, read);
+    ::CloseHandle(handle);
+    return ParseIni(bytes);
+}
+
+std::string InFile(const std::string& path, const std::string& section, const std::string& key)
+{
+    IniSections sections = FileSections(path);
+    auto found = sections[section].find(key);
+    return found != sections[section].end() ? found->second : "<missing>";
+}
+
+CQvProfileStrBase* ItemOf(CQvProfile& profile, const std::string& section, const std::string& key,
+                          const char* defaultValue)
+{
+    return static_cast<CQvProfileStrBase*>(profile.CreateProfileItem(
+        RUNTIME_CLASS(CQvProfileString), ("INI\\" + section + "\\" + key).c_str(), defaultValue, 0));
+}
+
+WriteResult WriteAlone(const std::string& ini, const std::string& section, const std::string& key, const char* value)
+{
+    CQvProfile profile(ini.c_str());
+    CQvProfileStrBase* item = ItemOf(profile, section, key);
+    if (value != NULL)
+        *item = value;
+    DWORD begin = ::GetTickCount();
+    int written = value != NULL ? item->Save() : item->Delete(0);
+    DWORD error = ::GetLastError();
+    return WriteResult{ written, error, ::GetTickCount() - begin };
+}
+
+std::string ReadAlone(const std::string& ini, const std::string& section, const std::string& key)
+{
+    CQvProfile profile(ini.c_str());
+    CQvProfileStrBase* item = ItemOf(profile, section, key, "<missing>");
+    item->Load();
+    return std::string((const char*)*item);
+}
+
+int ItemWithStepAmid::Save()
+{
+    int saved = CQvProfileString::Save();
+    m_step();
+    return saved;
+}
+
+int SaveWithStepAmid(const std::string& ini, const std::string& key, std::function<void()> step)
+{
+    CQvProfile profile(ini.c_str());
+    ItemWithStepAmid* item = new ItemWithStepAmid(("INI\\Sicherung\\" + key).c_str(), step);
+    *static_cast<CQvProfileStrBase*>(item) = "gesichert";
+    profile.AddProfileItem(item);
+    return profile.Save();
+}
+
+bool PutUnderName(const TempDir& dir, const std::string& target, const std::string& name)
+{
+    static int s_moves = 0;
+    std::string link = dir.File("umbenennen.tmp");
+    std::string away = dir.File("weg" + std::to_string(++s_moves) + ".tmp");
+    bool there = ::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return ::CreateHardLinkA(link.c_str(), target.c_str(), NULL) &&
+           (!there || ::MoveFileA(name.c_str(), away.c_str())) && ::MoveFileA(link.c_str(), name.c_str());
+}
