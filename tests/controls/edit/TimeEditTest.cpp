@@ -329,7 +329,7 @@ TEST_F(TimeEditWindow, LeavingTheFieldCorrectsAndWarns)
 {
     struct Case { const char* typed; const char* shown; int changes; int warnings; } cases[] = {
         {"18:15", "17:00", 1, 1}, {"7:59", "8:00", 1, 1}, {"930", "9:30", 0, 0}, {"25:30", "17:00", 1, 1},
-        {"12:75", "12:59", 1, 1}, {"14-30", "14:30", 0, 0},
+        {"12:75", "12:59", 1, 1}, {"14-30", "14:30", 0, 0}, {"7:8", "8:00", 1, 1}, {"9:8", "9:08", 0, 0},
     };
     for (const Case& c : cases) {
         CQorTimeEdit edit, other;
