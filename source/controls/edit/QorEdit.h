@@ -76,6 +76,9 @@ public:
     void ModifyBehaviorMode(DWORD dwAdd, DWORD dwRemove);
     DWORD GetBehaviorMode() const { return m_dwBehaviorMode; }
     int GetEditKind() const { return m_nEditKind; }
+    // Shows again what the edit held when the focus last left it, before its own check put a
+    // corrected value in its place.
+    void ShowAsLeft();
 
     // ---- operations the derived edits replace ----------------------------------------------------
     virtual void DynMaske();
@@ -339,6 +342,11 @@ protected:
     CString m_strUndoMask;
     CString m_strUndoData;
     CString m_strUndoKinds;
+    // What the edit held when the focus last left it.
+    struct Held {
+        CString strMask, strKinds, strData;
+        int nVK = 0, nNK = 0;
+    } m_left;
     CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;

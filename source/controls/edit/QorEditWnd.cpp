@@ -186,6 +186,7 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 {
     EndCapture();
     EndRetyping();
+    m_left = {m_strMask, m_strKinds, m_strData, m_nVK, m_nNK};
     m_nCaret = m_nSelStart = m_nSelEnd = 0;
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
@@ -194,6 +195,20 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
     // checked their value, and they announce it themselves afterwards.
     if (!m_bSubclassed || m_nEditKind == eKindPlain)
         Default();
+}
+
+void CQorEdit::ShowAsLeft()
+{
+    if (m_left.strMask.IsEmpty())
+        return;
+    m_strMask = m_left.strMask;
+    m_strKinds = m_left.strKinds;
+    m_strData = m_left.strData;
+    m_nVK = m_left.nVK;
+    m_nNK = m_left.nNK;
+    RefreshDisplay(0);
+    DataSetByCode();
+    NotifyParent(EN_CHANGE);
 }
 
 // ---- keys and characters ----------------------------------------------------------------------------
