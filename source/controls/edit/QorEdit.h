@@ -151,6 +151,7 @@ protected:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnDeadChar(WPARAM wParam, LPARAM lParam);
     virtual int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
@@ -353,6 +354,7 @@ protected:
     UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
     char m_chKeyOwn;    // the character that key types itself (0: not known)
     char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
+    char m_chAccent;    // a dead key's accent, which comes first among the next key's characters
     int m_bKeyConsumed;
     CString m_strKeyData;  // the data, caret and selection when that key came down
     int m_nKeyCaret, m_nKeySelStart, m_nKeySelEnd;
