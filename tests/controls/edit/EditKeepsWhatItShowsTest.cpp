@@ -16,8 +16,8 @@ namespace keeps_shown {
 // One step of the user: 't' types text with its keys, 'k' presses a key, 'd' gives a dead key's
 // accent before the key's character (the key down, "^", the character, the key up, as the
 // system delivers a dead key followed by a key it does not combine with), 'a' presses the dead
-// key itself first (its key down, its accent as WM_DEADCHAR, its key up), 'p' pastes text with
-// Ctrl+V.
+// key itself first (its key down, its accent as WM_DEADCHAR, its key up), 'c' presses a key that
+// gives the character of another keyboard layout, 'p' pastes text with Ctrl+V.
 struct Step {
     char what;
     std::string text;
@@ -36,6 +36,7 @@ void HoldShift(bool shift)
     state[VK_SHIFT] = shift ? 0x80 : 0;
     ::SetKeyboardState(state);
 }
+Step Giving(UINT vk, char ch) { return Step{'c', std::string(1, ch), vk, 0}; }
 Step Pasted(const std::string& text) { return Step{'p', text, 0, 0}; }
 
 void Perform(HWND hwnd, const std::vector<Step>& steps)
@@ -54,6 +55,11 @@ void Perform(HWND hwnd, const std::vector<Step>& steps)
             ::SendMessageA(hwnd, WM_CHAR, (unsigned char)s.text[0], 1);
             ::SendMessageA(hwnd, WM_KEYUP, s.vk, 1 | (3u << 30));
             HoldShift(false);
+            break;
+        case 'c':
+            ::SendMessageA(hwnd, WM_KEYDOWN, s.vk, 1);
+            ::SendMessageA(hwnd, WM_CHAR, (unsigned char)s.text[0], 1);
+            ::SendMessageA(hwnd, WM_KEYUP, s.vk, 1 | (3u << 30));
             break;
         case 'd':
             ::SendMessageA(hwnd, WM_KEYDOWN, s.vk, 1);
@@ -144,6 +150,19 @@ TEST_F(KeepsShown, ThePadsDecimalKeyAndShiftedSeparatorsAfterADeadKeyTypeAtMostT
         {Date, "1.1", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "1.1", 2, "1.1.2026", "01.01.2026"},
         {Date, "1.1", {AfterAccent('7', KeyTyper::Shift, '/')}, "1.1", 2, "1.1.2026", "01.01.2026"},
         {Integer, "12", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12", 2, "12", "12"},
+    });
+}
+
+// The numeric pad's decimal key stands for the comma in a date, on a keyboard whose layout gives
+// it a full stop too: it was checked as a comma and typed the full stop, 1,1 became 1,1. (two
+// separators the date does not mix).
+TEST_F(KeepsShown, ThePadsDecimalKeyTypesTheCommaItStandsForInADate)
+{
+    Expect({
+        {Date, "1,1", {Giving(VK_DECIMAL, '.')}, "1,1,", 0, "1.1.2026", "01.01.2026"},
+        {Date, "1", {Giving(VK_DECIMAL, '.')}, "1,", 0, "1.6.2026", "01.06.2026"},
+        {Date, "1.1", {Giving(VK_DECIMAL, '.')}, "1.1", 1, "1.1.2026", "01.01.2026"},
+        {Date, "1,1", {Giving(VK_DECIMAL, ',')}, "1,1,", 0, "1.1.2026", "01.01.2026"},
     });
 }
 
