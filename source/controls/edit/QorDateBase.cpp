@@ -442,6 +442,10 @@ void CQorDateBase::FilterDateKey(UINT nChar)
         bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     } else if (char chSeparator = SeparatorOfKey(nChar)) {
         bAllowed = SeparatorAllowed(chSeparator);
+        // The key types the separator it stands for: the numeric pad's decimal key, checked as a
+        // comma, typed the full stop many layouts give it (1,1 became 1,1.).
+        if (bAllowed)
+            m_chKeyTyped = chSeparator;
     }
     if (!bAllowed)
         HoldBackKey();

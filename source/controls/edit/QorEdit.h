@@ -76,6 +76,9 @@ public:
     void ModifyBehaviorMode(DWORD dwAdd, DWORD dwRemove);
     DWORD GetBehaviorMode() const { return m_dwBehaviorMode; }
     int GetEditKind() const { return m_nEditKind; }
+    // Shows again what the edit held when the focus last left it, before its own check put a
+    // corrected value in its place.
+    void ShowAsLeft();
 
     // ---- operations the derived edits replace ----------------------------------------------------
     virtual void DynMaske();
@@ -148,6 +151,7 @@ protected:
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnDeadChar(WPARAM wParam, LPARAM lParam);
     virtual int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
@@ -339,12 +343,18 @@ protected:
     CString m_strUndoMask;
     CString m_strUndoData;
     CString m_strUndoKinds;
+    // What the edit held when the focus last left it.
+    struct Held {
+        CString strMask, strKinds, strData;
+        int nVK = 0, nNK = 0;
+    } m_left;
     CString m_strNotified; // the data the parent last heard of through a reflected EN_CHANGE
     int m_bNotifiedKnown;  // m_strNotified holds it: no code has set the data since
     UINT m_nLastKey;
     UINT m_nKeyDown;    // the key of the last WM_KEYDOWN
     char m_chKeyOwn;    // the character that key types itself (0: not known)
     char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
+    char m_chAccent;    // a dead key's accent, which comes first among the next key's characters
     int m_bKeyConsumed;
     CString m_strKeyData;  // the data, caret and selection when that key came down
     int m_nKeyCaret, m_nKeySelStart, m_nKeySelEnd;

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()
+    ON_MESSAGE(WM_DEADCHAR, OnDeadChar)
     ON_WM_MOUSEACTIVATE()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
@@ -186,6 +187,7 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
 {
     EndCapture();
     EndRetyping();
+    m_left = {m_strMask, m_strKinds, m_strData, m_nVK, m_nNK};
     m_nCaret = m_nSelStart = m_nSelEnd = 0;
     ::HideCaret(m_hWnd);
     ::DestroyCaret();
@@ -194,6 +196,20 @@ void CQorEdit::OnKillFocus(CWnd* /*pNewWnd*/)
     // checked their value, and they announce it themselves afterwards.
     if (!m_bSubclassed || m_nEditKind == eKindPlain)
         Default();
+}
+
+void CQorEdit::ShowAsLeft()
+{
+    if (m_left.strMask.IsEmpty())
+        return;
+    m_strMask = m_left.strMask;
+    m_strKinds = m_left.strKinds;
+    m_strData = m_left.strData;
+    m_nVK = m_left.nVK;
+    m_nNK = m_left.nNK;
+    RefreshDisplay(0);
+    DataSetByCode();
+    NotifyParent(EN_CHANGE);
 }
 
 // ---- keys and characters ----------------------------------------------------------------------------
@@ -282,21 +298,28 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 // character sent without its key (WM_CHAR alone) after a key that types none or after the
 // consumed key's release is typed (after the Insert key, such a character was swallowed). The
 // accent of a dead key comes before the key's own character and is held back with it: "^" and 5
-// refused after 12,34 gave 12,345.
+// refused after 12,34 gave 12,345. So it is where the key's own character is not known (the pad's
+// decimal key, a key with Shift): the accent ended the hold, and "^" with the pad's comma refused
+// after 12,34 showed "12,34,", with Shift+7 refused after 1 in a date "1/". Nor does the accent
+// take the character a key filter lets the key type instead: "^" with the pad's comma after 12
+// showed "12,,".
 void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
+    bool bAccent = m_chAccent != 0 && (unsigned char)nChar == (unsigned char)m_chAccent;
+    m_chAccent = 0;
     if (m_bReadOnly) {
         m_bKeyConsumed = 0;
         return;
     }
     if (m_bKeyConsumed && !QorEditKeys::TypesNoCharacter(m_nKeyDown)) {
-        if (m_chKeyOwn == 0 || toupper((unsigned char)nChar) == (unsigned char)m_chKeyOwn)
+        if (!bAccent && (m_chKeyOwn == 0 || toupper((unsigned char)nChar) == (unsigned char)m_chKeyOwn))
             m_bKeyConsumed = 0;
         return;
     }
-    if (m_chKeyTyped != 0)
+    if (m_chKeyTyped != 0 && !bAccent) {
         nChar = (unsigned char)m_chKeyTyped;
-    m_chKeyTyped = 0;
+        m_chKeyTyped = 0;
+    }
     m_nLastKey = nChar;
     TypeChar((char)nChar);
     m_bKeyConsumed = 0;
@@ -317,6 +340,13 @@ void CQorEdit::DialogKey(UINT nChar)
     else
         ::SetFocus(hParent);
     m_bKeyConsumed = 1;
+}
+
+// The system gives a dead key's accent at once; its character comes with the next key.
+LRESULT CQorEdit::OnDeadChar(WPARAM wParam, LPARAM)
+{
+    m_chAccent = (char)wParam;
+    return 0;
 }
 
 void CQorEdit::OnKeyUp(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)

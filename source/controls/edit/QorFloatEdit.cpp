@@ -185,7 +185,7 @@ int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
 int CQorFloatEdit::DigitAllowed(char ch)
 {
     if (m_nSelStart != m_nSelEnd)
-        return KeepsIntegerPart(DataWithTyped(ch)) || RefuseKey();
+        return KeepsIntegerPart(DataWithTyped(ch)) || (TypeOverMarkedSeparator(ch) ? 0 : RefuseKey());
     if (!PassesSign())
         return 0;
     CString strData;
@@ -223,6 +223,41 @@ int CQorFloatEdit::DigitAllowed(char ch)
     return nCaret - nSep <= m_nNK;
 }
 
+// A digit typed in overwrite mode over a mark that holds the decimal separator, where the
+// decimals closing up behind it would make the integer part longer than the field takes, and the
+// decimal key typed over such a mark in either mode: the separator stays where it is, the marked
+// decimals go, and the digit takes the marked integer places; the decimal key then leads on past
+// the separator to the marked decimals' places. Retyping the marked 2, of 906.340.552,71 as 3, was
+// refused, and so was the comma typed over the marked 4, of 5.491.433.854,50 (the decimals closed
+// up behind the 4 before the comma took its place). Returns 1 when the key was typed so.
+int CQorFloatEdit::TypeOverMarkedSeparator(char ch)
+{
+    int nPos = m_nSelStart;
+    if (nPos < MaskLength() && !IsDataPos(nPos))
+        nPos = GetNextDataPos(nPos);
+    int nSepPos = DecimalPos();
+    int bDecimal = ch == m_cDez;
+    if ((!bDecimal && GetInsertMode()) || nSepPos < nPos || nSepPos >= m_nSelEnd)
+        return 0;
+    CString strMarked = DataIn(nPos, m_nSelEnd);
+    CString strTyped = bDecimal ? CString() : CString(ch, 1);
+    if (!KeepsIntegerPart(DataIn(0, nPos) + strTyped + m_cDez + DataIn(m_nSelEnd, MaskLength())))
+        return 0;
+    CString strBefore = m_strData;
+    CQorEdit::PullChar(m_nSelEnd, GetNextDataPos(nSepPos), 0);
+    CQorEdit::PullChar(nSepPos, nPos, 0);
+    if (!bDecimal && !PushChar(nPos, ch, 0)) {
+        m_strData = strBefore;
+        return 0;
+    }
+    TakeSnapshot(strBefore);
+    RefreshDisplay(0);
+    SetRetyping(bDecimal ? PlacesLeftWith(strMarked, ch) : strMarked.Mid(nPos < nSepPos ? 1 : 0));
+    MoveCursor(5, 0, GetNextDataPos(nPos));
+    NotifyParent(EN_CHANGE);
+    return 1;
+}
+
 // The integer part takes digits up to the integer digit count.
 int CQorFloatEdit::PartTakesMore(int nSepPos, char /*ch*/)
 {
@@ -252,9 +287,19 @@ int CQorFloatEdit::DecimalAllowed(UINT nChar)
         return 0;
     int nSepPos = DecimalPos();
     if (nSepPos >= 0) {
+        // Typed on the separator a digit was typed in front of (the marked separator kept), the
+        // key leads on to the marked decimals' places, which the digits typed next take.
+        if (!GetInsertMode() && CaretOn(nSepPos) && MarkedSeparatorLeft()) {
+            CString strDecimals = m_strRetype.Mid(FirstSeparatorIn(m_strRetype) + 1);
+            StepPastSeparator(nSepPos);
+            KeepRetyping(!strDecimals.IsEmpty(), strDecimals);
+            return 0;
+        }
         if (!GetInsertMode() && LeadOnPast(nSepPos))
             return 0;
-        return m_nSelStart <= nSepPos && m_nSelEnd > nSepPos;
+        if (m_nSelStart > nSepPos || m_nSelEnd <= nSepPos)
+            return 0;
+        return TypeOverMarkedSeparator(m_cDez) ? 0 : RefuseKey();
     }
     if (!PassesSign())
         return 0;

@@ -60,6 +60,7 @@ protected:
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
     int KeepsIntegerPart(const CString& strData) const;
+    int TypeOverMarkedSeparator(char ch);
 
     double m_dMin;
     double m_dMax;

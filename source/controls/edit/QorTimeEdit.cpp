@@ -361,6 +361,10 @@ void CQorTimeEdit::IncZeit(int nDelta)
 // showed 1:230 and gave 1:30.
 int CQorTimeEdit::SeparatorAllowed()
 {
+    // In insert mode a duration's sign is no separator's place either: typed in front of it, the
+    // separator put the sign behind the digits typed next (:5- read as 0:05, the sign dropped).
+    if (m_bDuration && GetInsertMode() && !PassesSign())
+        return 0;
     int nSep = SeparatorPos();
     if (nSep >= 0 && (LeadOnPast(nSep) || !(m_nSelStart <= nSep && m_nSelEnd > nSep)))
         return 0;

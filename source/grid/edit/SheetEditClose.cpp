@@ -169,9 +169,13 @@ void CQorSheet::vEditFormatError()
     m_bEditMessageGuard = 1;
     ::MessageBoxA(m_hWnd, kFormatMessage, "", MB_OK | MB_ICONEXCLAMATION);
     m_bEditMessageGuard = 0;
-    // What the edit shows now counts as typed: the user has seen it.
+    // The editor shows again what was typed, not the limit its own check put in its place
+    // without a word (25.00 in a time cell stood as 23:59, which the next Return took).
+    CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit);
+    if (pMasked != NULL && m_bEditCorrected)
+        pMasked->ShowAsLeft();
     m_bEditCorrected = 0;
-    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit))
+    if (pMasked != NULL)
         pMasked->GetData(m_strEditTyped, 1);
     if (CDataEdit* pText = dynamic_cast<CDataEdit*>(m_pEdit))
         pText->vAllowLeftRight();

@@ -15,8 +15,9 @@ using namespace OverwriteFields;
 namespace keeps_shown {
 // One step of the user: 't' types text with its keys, 'k' presses a key, 'd' gives a dead key's
 // accent before the key's character (the key down, "^", the character, the key up, as the
-// system delivers a dead key followed by a key it does not combine with), 'p' pastes text with
-// Ctrl+V.
+// system delivers a dead key followed by a key it does not combine with), 'a' presses the dead
+// key itself first (its key down, its accent as WM_DEADCHAR, its key up), 'c' presses a key that
+// gives the character of another keyboard layout, 'p' pastes text with Ctrl+V.
 struct Step {
     char what;
     std::string text;
@@ -26,6 +27,16 @@ struct Step {
 Step Typed(const std::string& text) { return Step{'t', text, 0, 0}; }
 Step Pressed(UINT vk, int modifiers = KeyTyper::None) { return Step{'k', "", vk, modifiers}; }
 Step AfterDeadKey(UINT vk, char ch) { return Step{'d', std::string(1, ch), vk, 0}; }
+Step AfterAccent(UINT vk, int modifiers, char ch) { return Step{'a', std::string(1, ch), vk, modifiers}; }
+
+void HoldShift(bool shift)
+{
+    BYTE state[256] = {};
+    ::GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    ::SetKeyboardState(state);
+}
+Step Giving(UINT vk, char ch) { return Step{'c', std::string(1, ch), vk, 0}; }
 Step Pasted(const std::string& text) { return Step{'p', text, 0, 0}; }
 
 void Perform(HWND hwnd, const std::vector<Step>& steps)
@@ -34,6 +45,22 @@ void Perform(HWND hwnd, const std::vector<Step>& steps)
         switch (s.what) {
         case 't': KeyTyper::TypeText(hwnd, s.text); break;
         case 'k': KeyTyper::PressKey(hwnd, s.vk, s.modifiers); break;
+        case 'a':
+            ::SendMessageA(hwnd, WM_KEYDOWN, VK_OEM_5, 1);
+            ::SendMessageA(hwnd, WM_DEADCHAR, '^', 1);
+            ::SendMessageA(hwnd, WM_KEYUP, VK_OEM_5, 1 | (3u << 30));
+            HoldShift(s.modifiers & KeyTyper::Shift);
+            ::SendMessageA(hwnd, WM_KEYDOWN, s.vk, 1);
+            ::SendMessageA(hwnd, WM_CHAR, '^', 1);
+            ::SendMessageA(hwnd, WM_CHAR, (unsigned char)s.text[0], 1);
+            ::SendMessageA(hwnd, WM_KEYUP, s.vk, 1 | (3u << 30));
+            HoldShift(false);
+            break;
+        case 'c':
+            ::SendMessageA(hwnd, WM_KEYDOWN, s.vk, 1);
+            ::SendMessageA(hwnd, WM_CHAR, (unsigned char)s.text[0], 1);
+            ::SendMessageA(hwnd, WM_KEYUP, s.vk, 1 | (3u << 30));
+            break;
         case 'd':
             ::SendMessageA(hwnd, WM_KEYDOWN, s.vk, 1);
             ::SendMessageA(hwnd, WM_CHAR, '^', 1);
@@ -100,6 +127,42 @@ TEST_F(KeepsShown, ARefusedSeparatorOrSignKeyTypesNothingAfterADeadKey)
         {Time, "1230", {Pressed(VK_HOME), Pressed(VK_RIGHT), AfterDeadKey(VK_OEM_PERIOD, '.')}, "1230", 1, "12:30", "12:30"},
         {Time, "0:58", {AfterDeadKey(VK_OEM_MINUS, '-')}, "0:58", 1, "0:58", "0:58"},
         {Date, "1.1.2024", {AfterDeadKey(VK_OEM_PERIOD, '.')}, "1.1.2024", 1, "1.1.2024", "01.01.2024"},
+    });
+}
+
+// The same holds where the key's own character is not known: the numeric pad's decimal key (a
+// comma on a German keyboard, a full stop on others) and the separators typed with Shift. The
+// accent ended the hold and the key's character was typed: the pad's comma refused after 12,34
+// showed "12,34,", after 1.1 in a date "1.1,"; Shift+7 refused there showed "1.1/". Taken, the
+// pad's key types the decimal separator once: the accent took it and the key's comma came again,
+// "12,,". The dead key and the accent or the refused key each beep.
+TEST_F(KeepsShown, ThePadsDecimalKeyAndShiftedSeparatorsAfterADeadKeyTypeAtMostTheirSeparator)
+{
+    Expect({
+        {Amount, "12,34", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12,34", 2, "12.34", "12,34"},
+        {Amount, "12,34", {AfterAccent(VK_DECIMAL, KeyTyper::None, '.')}, "12,34", 2, "12.34", "12,34"},
+        {Amount, "12", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12,", 2, "12.00", "12,00"},
+        {Amount, "12", {AfterAccent(VK_DECIMAL, KeyTyper::None, '.')}, "12,", 2, "12.00", "12,00"},
+        {Time, "12:30", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12:30", 2, "12:30", "12:30"},
+        {Time, "12:30", {AfterAccent(VK_OEM_PERIOD, KeyTyper::Shift, ':')}, "12:30", 2, "12:30", "12:30"},
+        {Time, "12:30", {AfterAccent('7', KeyTyper::Shift, '/')}, "12:30", 2, "12:30", "12:30"},
+        {Time, "12", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12,", 2, "12:00", "12:00"},
+        {Date, "1.1", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "1.1", 2, "1.1.2026", "01.01.2026"},
+        {Date, "1.1", {AfterAccent('7', KeyTyper::Shift, '/')}, "1.1", 2, "1.1.2026", "01.01.2026"},
+        {Integer, "12", {AfterAccent(VK_DECIMAL, KeyTyper::None, ',')}, "12", 2, "12", "12"},
+    });
+}
+
+// The numeric pad's decimal key stands for the comma in a date, on a keyboard whose layout gives
+// it a full stop too: it was checked as a comma and typed the full stop, 1,1 became 1,1. (two
+// separators the date does not mix).
+TEST_F(KeepsShown, ThePadsDecimalKeyTypesTheCommaItStandsForInADate)
+{
+    Expect({
+        {Date, "1,1", {Giving(VK_DECIMAL, '.')}, "1,1,", 0, "1.1.2026", "01.01.2026"},
+        {Date, "1", {Giving(VK_DECIMAL, '.')}, "1,", 0, "1.6.2026", "01.06.2026"},
+        {Date, "1.1", {Giving(VK_DECIMAL, '.')}, "1.1", 1, "1.1.2026", "01.01.2026"},
+        {Date, "1,1", {Giving(VK_DECIMAL, ',')}, "1,1,", 0, "1.1.2026", "01.01.2026"},
     });
 }
 

@@ -321,10 +321,10 @@ std::string Quoted(const std::string& text)
     return "\xBB" + text + "\xAB";
 }
 
-// What a user reads in pasted text: without blanks around it, a number without the blanks that
-// group its thousands, a pattern of digits as its digits in the pattern's places (a number written
-// "123 456" or "123/456" for 123-456).
-gr::Reading ReadClipboard(const gr::Shape& shape, std::string text)
+// Pasted text as the field lays it out: without blanks around it, a number without the blanks
+// that group its thousands, a pattern of digits as its digits in the pattern's places, the literal
+// shown once three are filled (a number written "123 456" or "123/456" for 123-456, 123 for 123-).
+std::string LaidOut(const gr::Shape& shape, std::string text)
 {
     size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
     text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
@@ -335,10 +335,16 @@ gr::Reading ReadClipboard(const gr::Shape& shape, std::string text)
         text.erase(0, 1);
     if (shape.kind == gr::Pattern && std::none_of(text.begin(), text.end(), [](unsigned char ch) { return ::isalpha(ch) != 0; })) {
         text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch < '0' || ch > '9'; }), text.end());
-        if (text.size() > 3)
+        if (text.size() >= 3)
             text.insert(3, "-");
     }
-    return gr::Read(shape, text);
+    return text;
+}
+
+// What a user reads in pasted text: the text as the field lays it out.
+gr::Reading ReadClipboard(const gr::Shape& shape, const std::string& text)
+{
+    return gr::Read(shape, LaidOut(shape, text));
 }
 
 class Check {
@@ -417,12 +423,15 @@ private:
         return action.type == Action::Paste ? "Strg+V" : action.Told();
     }
     // A paste the field takes replaces its whole text: text that reads as the one value the field
-    // shows already (1 234,56 over 1.234,56) leaves it as it was, and there is nothing to warn
-    // about.
+    // shows already (1 234,56 over 1.234,56), or that the field lays out as the text it shows
+    // (123 over the unfinished 123- of a pattern), leaves it as it was, and there is nothing to
+    // warn about.
     bool PastesTheValueShown(const Action& action, const Look& before) const
     {
         if (action.type != Action::Paste)
             return false;
+        if (LaidOut(m_shape, action.text) == before.text)
+            return true;
         gr::Reading clip = ReadClipboard(m_shape, action.text), shown = gr::Read(m_shape, before.text);
         return clip.state == gr::Reading::Value && shown.state == gr::Reading::Value && clip.meanings.size() == 1 &&
                shown.meanings == clip.meanings;

@@ -11,6 +11,7 @@
 #include <set>
 #include "EditOracle.h"
 #include "GermanReading.h"
+#include "KeyTyper.h"
 #include "ModelRun.h"
 
 namespace {
@@ -58,3 +59,27 @@ TEST(EditOracleKinds, PartialDates) { SweepKind(gr::PartialDate); }
 TEST(EditOracleKinds, TimesOfDay) { SweepKind(gr::TimeOfDay); }
 TEST(EditOracleKinds, Durations) { SweepKind(gr::Duration); }
 TEST(EditOracleKinds, Patterns) { SweepKind(gr::Pattern); }
+
+// A paste of the text a field shows, as the field lays it out, leaves the field as it was: nothing
+// was refused, and there is nothing to warn about. 123 pasted over the unfinished 123- of a
+// pattern (the literal marked, a digit typed over it on the numeric pad) was taken for a paste
+// refused without the warning beep.
+TEST(EditOracleChecks, APasteOfTheTextShownIsNoRefusal)
+{
+    using EditOracle::Action;
+    Action paste, mark, pad;
+    paste.type = Action::Paste;
+    paste.text = "123";
+    mark.type = Action::Key;
+    mark.a = VK_LEFT;
+    mark.b = KeyTyper::Shift;
+    pad.type = Action::Pad;
+    pad.a = VK_NUMPAD3;
+    pad.b = '3';
+    EditOracle::Session session;
+    session.setting.shape = gr::UsualShape(gr::Pattern);
+    session.actions = {paste, mark, pad, paste};
+    EditOracle::Runner runner;
+    std::vector<EditOracle::Failure> failures = runner.Run(session);
+    EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : EditOracle::Runner::Story(session, failures[0]));
+}

@@ -40,6 +40,12 @@ struct Scripted {
     Kind kind; const char* start; How how; int from, to; const char* script; const char* shown;
 };
 
+// An amount holding what start types, in overwrite mode unless told, the characters from to to
+// selected, the script typed, what the field then shows and how often it beeped.
+struct AmountScripted {
+    const char* start; How how; int from, to; const char* script; const char* shown; int beeps; int overwrite = 1;
+};
+
 // Whether a table runs in insert and in overwrite mode, or in overwrite mode only.
 enum Modes { BothModes, OverwriteOnly };
 
@@ -65,6 +71,21 @@ protected:
         TypeScript(edit->m_hWnd, c.script);
         EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
         Close(*edit);
+    }
+    template <size_t N>
+    void ExpectAmountScripts(const AmountScripted (&cases)[N])
+    {
+        for (const AmountScripted& c : cases) {
+            std::string label = std::string(c.start) + " [" + std::to_string(c.from) + "," + std::to_string(c.to) + ") " +
+                                c.script + (c.overwrite ? "" : " inserting");
+            std::unique_ptr<CQorEdit> edit = Prepare(Amount, c.start, c.overwrite, c.how, c.from, c.to);
+            BeepCounter beeps;
+            ASSERT_TRUE(beeps.Counting());
+            TypeScript(edit->m_hWnd, c.script);
+            EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+            EXPECT_EQ(c.beeps, beeps.Take()) << label;
+            Close(*edit);
+        }
     }
     template <size_t N>
     void ExpectScripts(const Scripted (&cases)[N], Modes modes)
@@ -356,9 +377,7 @@ TEST_F(EditOverwrite, NothingIsTypedInFrontOfTheSign)
 // separator of a full part, the digits go on past the separator.
 TEST_F(EditOverwrite, AFullIntegerPartRefusesMoreDigitsOfACorrection)
 {
-    struct Case {
-        const char* start; How how; int from, to; const char* script; const char* shown; int beeps;
-    } cases[] = {
+    AmountScripted cases[] = {
         {"1234567890,12", Mouse, 12, 13, "12", "1.234.567.891,12", 1},
         {"1234567890,12", Mouse, 11, 13, "123", "1.234.567.812,12", 1},
         {"1234567890,12", Mouse, 12, 13, "12,5", "1.234.567.891,52", 1},
@@ -367,16 +386,36 @@ TEST_F(EditOverwrite, AFullIntegerPartRefusesMoreDigitsOfACorrection)
         {"1234567890,12", Mouse, 13, 13, "5", "1.234.567.890,52", 0},
         {"1234567890,12", Keys, 0, 0, "98765432104", "9.876.543.210,42", 0},
     };
-    for (const Case& c : cases) {
-        std::string label = std::string(c.start) + " [" + std::to_string(c.from) + "," + std::to_string(c.to) + ") " + c.script;
-        std::unique_ptr<CQorEdit> edit = Prepare(Amount, c.start, 1, c.how, c.from, c.to);
-        BeepCounter beeps;
-        ASSERT_TRUE(beeps.Counting());
-        TypeScript(edit->m_hWnd, c.script);
-        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
-        EXPECT_EQ(c.beeps, beeps.Take()) << label;
-        Close(*edit);
-    }
+    ExpectAmountScripts(cases);
+}
+
+// A mark over the decimal separator of an amount whose integer part would take no more digits
+// once the decimals closed up behind a digit typed over it is typed again as it stands: the digit
+// takes the marked integer places, the separator stays, the decimal key leads on past it and the
+// digits after it take the marked decimals' places. The digit was refused (3, typed over the marked
+// 2, of 906.340.552,71 left it as it was), and so was the separator key typed over a mark that
+// holds one.
+TEST_F(EditOverwrite, AMarkOverTheSeparatorOfALongAmountIsTypedAgain)
+{
+    AmountScripted cases[] = {
+        {"906340552,71", Mouse, 10, 12, "3,", "906.340.553,71", 0},
+        {"906340552,71", Mouse, 9, 13, "4,8", "90.634.054,81", 0},
+        {"906340552,71", Mouse, 10, 13, "3,5<8", "906.340.553,81", 0},
+        {"906340552,71", Mouse, 8, 14, "6,", "9.063.406,", 0},
+        {"906340552,71", Mouse, 11, 12, "3,", "9.063.405.523,71", 0},
+        {"906340552,71", Mouse, 10, 12, "37", "9.063.405.537,71", 0},
+        {"1234567890,12", Mouse, 12, 14, "37", "1.234.567.893,12", 1},
+        {"371195434,96", Mouse, 10, 12, ",", "37.119.543,96", 0},
+        {"5491433854,50", Mouse, 12, 14, ",", "549.143.385,50", 0},
+        {"5491433854,50", Mouse, 12, 14, ",", "549.143.385,50", 0, 0},
+        // In insert mode a digit whose decimals would overflow the integer part stays refused.
+        {"906340552,71", Mouse, 10, 12, "3", "906.340.552,71", 1, 0},
+        // Where the integer part takes the decimals, they close up to the digit until the
+        // separator is typed again.
+        {"12,34", Mouse, 1, 3, "5", "1.534", 0},
+        {"12,34", Mouse, 1, 3, "5,", "15,34", 0},
+    };
+    ExpectAmountScripts(cases);
 }
 
 // A host may send a character without its key (WM_CHAR alone): it is typed, also right after a

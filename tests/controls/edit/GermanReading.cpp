@@ -191,12 +191,16 @@ Reading ReadDate(const Shape& shape, const std::string& text)
     return Meaning(meanings);
 }
 
-// Minutes of hours and minute digits: none is 0, one digit may mean 4 or 40.
+// Minutes of hours and minute digits: none is 0, one digit may mean 4 or 40, but 8 only 8 (80 is
+// no minute).
 std::vector<long long> Minutes(long long hours, const std::string& minute)
 {
     std::vector<long long> out;
     if (minute.size() == 1) {
-        out = {hours * 60 + (minute[0] - '0'), hours * 60 + (minute[0] - '0') * 10};
+        int digit = minute[0] - '0';
+        out = {hours * 60 + digit};
+        if (digit * 10 <= 59)
+            out.push_back(hours * 60 + digit * 10);
     } else {
         long long m = minute.empty() ? 0 : Number(minute);
         if (m <= 59)

@@ -46,6 +46,8 @@ TEST(GermanReadingOfFields, ReadsWhatAGermanUserReads)
         {gr::TimeOfDay, "14.30", "14:30", true},
         {gr::TimeOfDay, "143", "1:43 oder 14:03 oder 14:30", true},
         {gr::TimeOfDay, "12:4", "12:04 oder 12:40", true},
+        {gr::TimeOfDay, "7:8", "7:08", true},
+        {gr::Duration, "-2:7", "-2:07", true},
         {gr::TimeOfDay, "12345", "unlesbar (mehr als vier Ziffern ohne Trennzeichen)", false},
         {gr::TimeOfDay, "1:230", "unlesbar (mehr als zwei Minutenziffern)", false},
         {gr::TimeOfDay, "123:4", "unlesbar (mehr als zwei Stundenziffern)", false},

@@ -1,12 +1,23 @@
 // The pattern edit: blanks as data, the direct text setter, the validity check and the
 // warning when an incomplete entry is left.
 #include <gtest/gtest.h>
+#include "BeepCounter.h"
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorPicEdit.h"
 
 using KeyTyper::TypeText;
+
+namespace {
+// A pattern edit with mask on host, with the focus.
+void Open(EditHost& host, CQorPicEdit& edit, const char* mask)
+{
+    ASSERT_EQ(1, edit.Create(WS_VISIBLE, RECT{10, 10, 200, 32}, host.wnd(), 100));
+    edit.SetMask(mask, 0);
+    ::SetFocus(edit.m_hWnd);
+}
+}
 
 TEST(PicEditText, SetTextAndIsValid)
 {
@@ -39,13 +50,35 @@ TEST(PicEditTyping, ABlankIsData)
 {
     EditHost host;
     CQorPicEdit edit;
-    ASSERT_EQ(1, edit.Create(WS_VISIBLE, RECT{10, 10, 200, 32}, host.wnd(), 100));
-    edit.SetMask("XXXX", 0);
-    ::SetFocus(edit.m_hWnd);
+    Open(host, edit, "XXXX");
     TypeText(edit.m_hWnd, "a b");
     EXPECT_EQ("a b", WindowText(edit.m_hWnd));
     EXPECT_EQ("a b", DataOf(edit, 1));
     EXPECT_EQ(1, edit.IsValid());
+}
+
+// A paste replaces the whole text, wherever the caret stands or whatever is marked: pasted over
+// 123- with the literal marked, 123 leaves the field as it was (it is the text shown), without
+// the warning beep, since nothing is refused.
+TEST(PicEditTyping, APasteReplacesTheWholeText)
+{
+    struct Case { const char* pasted; const char* shown; const char* data; } cases[] = {
+        {"123", "123-", "123"}, {"456", "456-", "456"}, {"123456", "123-456", "123456"},
+    };
+    for (const Case& c : cases) {
+        EditHost host;
+        CQorPicEdit edit;
+        Open(host, edit, "999-999");
+        TypeText(edit.m_hWnd, "123");
+        KeyTyper::PressKey(edit.m_hWnd, VK_LEFT, KeyTyper::Shift);
+        PutClipboard(host.hwnd(), c.pasted);
+        BeepCounter beeps;
+        ASSERT_TRUE(beeps.Counting());
+        KeyTyper::PressKey(edit.m_hWnd, 'V', KeyTyper::Control);
+        EXPECT_EQ(c.shown, WindowText(edit.m_hWnd)) << c.pasted;
+        EXPECT_EQ(c.data, DataOf(edit, 1)) << c.pasted;
+        EXPECT_EQ(0, beeps.Take()) << c.pasted;
+    }
 }
 
 TEST(PicEditLeave, IncompleteEntryWarnsAndStays)

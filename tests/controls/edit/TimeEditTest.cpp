@@ -183,7 +183,8 @@ TEST_F(TimeEditWindow, ThirdHourDigitOnlyInDurationMode)
 // after it, taking the place of the first digit, and the minus key puts the sign in front of the
 // digits; in insert mode a digit before the sign is refused with the warning beep. Overwriting,
 // -1:30 and 5 typed from its start gave 51:30, 1:30 and the minus key gave -:30; inserting, -1:30
-// and 5 gave 5-1:30.
+// and 5 gave 5-1:30. Nor is it a separator's place: inserted before the sign, a separator and 5
+// showed :5- and left as 0:05; typed over the sign in overwrite mode, the separator replaces it.
 TEST_F(TimeEditWindow, TheSignOfADurationIsNoDigitsPlace)
 {
     struct Case {
@@ -193,6 +194,8 @@ TEST_F(TimeEditWindow, TheSignOfADurationIsNoDigitsPlace)
         {"-12:30", "59", "-12:30", 2, "-59:30"},
         {"1:30", "-", "-1:30", 0, "-1:30"},
         {"12:30", "-4", "-412:30", 0, "-42:30"},
+        {"-", ":5", "-", 2, ":5"},
+        {"-12", ":", "-12", 1, ":12"},
     };
     for (const Case& c : cases) {
         for (int overwrite = 0; overwrite <= 1; ++overwrite) {
@@ -329,7 +332,7 @@ TEST_F(TimeEditWindow, LeavingTheFieldCorrectsAndWarns)
 {
     struct Case { const char* typed; const char* shown; int changes; int warnings; } cases[] = {
         {"18:15", "17:00", 1, 1}, {"7:59", "8:00", 1, 1}, {"930", "9:30", 0, 0}, {"25:30", "17:00", 1, 1},
-        {"12:75", "12:59", 1, 1}, {"14-30", "14:30", 0, 0},
+        {"12:75", "12:59", 1, 1}, {"14-30", "14:30", 0, 0}, {"7:8", "8:00", 1, 1}, {"9:8", "9:08", 0, 0},
     };
     for (const Case& c : cases) {
         CQorTimeEdit edit, other;

@@ -62,6 +62,16 @@ protected:
                 return row;
         return 0;
     }
+    // The user corrects the number the format message kept open as it was typed, -2147483648,
+    // to -2147483647.
+    void CorrectKeptNumber()
+    {
+        ASSERT_TRUE(Editor() != NULL);
+        EXPECT_EQ("-2147483648", EditorText()) << "the editor shows what was typed";
+        Key(VK_END);
+        Key(VK_BACK);
+        TypeKeys("7");
+    }
     // Return confirms an editor still open; the change notices as they arrived.
     std::vector<EditNote> ConfirmedChanges()
     {
@@ -163,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ColumnMove>& info) { return std::string(info.param.name); });
 
 // The host inserts a row while the number typed into record 3 cannot be taken: the format
-// message keeps the editor open, and what the user then confirms still goes into record 3.
+// message keeps the editor open, and what the user then corrects and confirms still goes into
+// record 3.
 TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
 {
     Fill();
@@ -174,7 +185,7 @@ TEST_F(RecordGrid, AnEditorKeptOpenByARefusedValueStaysWithItsRecord)
     sheet.vInsertRows(1, 1);
     Pump();
     ASSERT_EQ(1u, boxes.Count());
-    ASSERT_TRUE(Editor() != NULL);
+    CorrectKeptNumber();
     Key(VK_RETURN);
     EXPECT_EQ(NULL, Editor());
     long row = RowOfRecord(3), value = 0;
@@ -204,7 +215,7 @@ long FillRecords(CQorSheet* pSheet, long first, long last)
 // The user types into row 390 of a paging list whose window ends with the list; a row of the
 // list after it goes, and the row before the window comes in at its start. The rows of the list
 // keep their numbers: the value closed by the delete and the notice read when it arrives, or the
-// value kept open by the format message and confirmed then, name row 390.
+// value kept open by the format message and corrected and confirmed then, name row 390.
 TEST_F(RecordGrid, AnEditorWhileTheWindowGrowsUpAtTheListsEndStaysOnItsRow)
 {
     const struct {
@@ -230,6 +241,8 @@ TEST_F(RecordGrid, AnEditorWhileTheWindowGrowsUpAtTheListsEndStaysOnItsRow)
         Pump();
         ASSERT_EQ(99, sheet.lGetWindowOffset());
         EXPECT_EQ(c.boxes, boxes.Count());
+        if (c.boxes)
+            CorrectKeptNumber();
         std::vector<EditNote> changes = ConfirmedChanges();
         ASSERT_EQ(1u, changes.size());
         EXPECT_EQ(390, changes[0].cell.lRow);
@@ -277,8 +290,8 @@ void HostInsertsAt500(EditSheet& s)
 
 // The user types into record 600 of a paging list of 1,000 records (the window holds rows
 // 451..750) and the host's list changes before Return: a value closed by the change, or kept
-// open by the format message and confirmed then, goes into record 600, and the one change
-// notice, read when it arrives, names the row record 600 then has.
+// open by the format message and corrected and confirmed then, goes into record 600, and the one
+// change notice, read when it arrives, names the row record 600 then has.
 TEST_F(RecordGrid, AValueTypedWhileTheHostsPagingListChangesGoesIntoItsRecord)
 {
     const ListChange changes[] = {
@@ -326,10 +339,14 @@ TEST_F(RecordGrid, AValueTypedWhileTheHostsPagingListChangesGoesIntoItsRecord)
             TypeKeys(input.typed);
             change.act(sheet);
             Pump();
-            // A value the format message refused before is taken as shown; one it had not seen
-            // yet gets it first.
-            for (int press = 0; press < 2 && Editor() != NULL; ++press)
+            // The format message came with the change or comes with Return; the user then
+            // corrects the value.
+            if (Editor() != NULL && boxes.Count() == 0)
                 Key(VK_RETURN);
+            if (Editor() != NULL) {
+                CorrectKeptNumber();
+                Key(VK_RETURN);
+            }
             std::vector<EditNote> notices = ConfirmedChanges();
             EXPECT_EQ(input.col == kColLong ? 1u : 0u, boxes.Count());
             ASSERT_EQ(1u, notices.size());
@@ -384,13 +401,14 @@ TEST_F(EditGrid, WithoutClickSelectionTheClickedCellIsEdited)
 }
 
 // A value the masked edit would replace by its limit on leaving gives the format message; the
-// cell keeps its value and the host hears of no change.
+// editor stays open with what was typed (it showed the limit, 23:59 for 25.00, which the next
+// Return took), the cell keeps its value and the host hears of no change, at every Return.
 TEST_F(EditGrid, OutOfRangeInputGivesTheFormatMessageAndKeepsTheCell)
 {
     const struct {
         long col;
         const char* typed;
-    } cases[] = {{kColTime, "2599"}, {kColLong, "-2147483648"}};
+    } cases[] = {{kColTime, "25.00"}, {kColTime, "2599"}, {kColLong, "-2147483648"}};
     sheet.vAllowNegative(kColLong, 2, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -400,11 +418,16 @@ TEST_F(EditGrid, OutOfRangeInputGivesTheFormatMessageAndKeepsTheCell)
         MessageBoxCatcher boxes(IDOK);
         TypeKeys(c.typed);
         Key(VK_RETURN);
-        ASSERT_EQ(1u, boxes.Count());
-        EXPECT_NE(std::string::npos, boxes.Last().text.find("erwarteten Format"));
-        EXPECT_EQ(before, CellText(c.col, 2));
-        EXPECT_TRUE(NotesOf(WM_SS_CELLCHANGE).empty());
-        EXPECT_TRUE(Editor() != NULL) << "the editor stays open";
+        for (size_t press = 1; press <= 2; ++press) {
+            ASSERT_EQ(press, boxes.Count());
+            EXPECT_NE(std::string::npos, boxes.Last().text.find("erwarteten Format"));
+            EXPECT_EQ(before, CellText(c.col, 2));
+            EXPECT_TRUE(NotesOf(WM_SS_CELLCHANGE).empty());
+            ASSERT_TRUE(Editor() != NULL) << "the editor stays open";
+            EXPECT_EQ(c.typed, EditorText());
+            if (press == 1)
+                Key(VK_RETURN);
+        }
         Key(VK_ESCAPE);
         EXPECT_EQ(before, CellText(c.col, 2));
     }
