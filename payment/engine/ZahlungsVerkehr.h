@@ -129,6 +129,7 @@ private:
     int BezahleOnlineAdapter();
     int BezahleNachArt();
     bool HatBereiteMitOnlineTransaktion() const;
+    bool AlleGewaehltenVonDerBankBezahlt() const;
     std::vector<std::pair<const CZahlungsSatz*, long>> HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
     int GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const;
     // Whether the collective order has an open part with (or without) a stored online

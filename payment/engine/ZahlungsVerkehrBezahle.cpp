@@ -92,6 +92,8 @@ int CZahlungsVerkehr::Bezahle()
     SetzeFehler(ZVK_FEHLER_KEINER);
     if (!MeldeAbsenderFehler(true))
         return 0;
+    if (!HatBereiteZahlung() && AlleGewaehltenVonDerBankBezahlt())
+        return 1;
     if (m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT || !HatBereiteMitOnlineTransaktion())
         return BezahleNachArt();
     COnlineAdapter gespeicherte(this);
@@ -158,6 +160,27 @@ int CZahlungsVerkehr::BezahleNachArt()
     default:
         return 0;
     }
+}
+
+// The orders the run was given (active and selected; a collective order for its parts) were all
+// found executed by the bank before anything was sent (the single-payment page's storing finds
+// its own stored transfers executed and marks them paid): they are paid, nothing is left to pay
+// and nothing failed. A list of which nothing was selected, or whose orders are paid by other
+// runs of other roads, keeps the answer of a run without a ready order.
+bool CZahlungsVerkehr::AlleGewaehltenVonDerBankBezahlt() const
+{
+    bool eine = false;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->IsZSatzActive() || satz->m_lReady == 0 || satz->IsSammelTeil())
+            continue;
+        const bool vonDerBank =
+            satz->m_cArtBezahlt == ZA_ONLINE_UEBERWEISUNG || satz->m_cArtBezahlt == ZA_ONLINE_LASTSCHRIFT;
+        if (satz->m_nStatus != ZVK_STATUS_BEZAHLT || !vonDerBank)
+            return false;
+        eine = true;
+    }
+    return eine;
 }
 
 bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const

@@ -59,6 +59,19 @@ protected:
         }
         return ungenannt;
     }
+    // Stores the page's transfers as the page does when it is left; the texts of its boxes.
+    std::vector<std::string> SpeichereWieDieSeite(CZahlungsVerkehr& zv, CObList& seite)
+    {
+        COnlineEigeneUeberweisungen eigene;
+        COnlineAdapter adapter(ProgrammId());
+        adapter.SetZahlungsVerkehr(&zv);
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, adapter.UpdateZahlungsListe(&seite));
+        std::vector<std::string> texte;
+        for (const CaughtBox& box : boxen.Boxes())
+            texte.push_back(box.text);
+        return texte;
+    }
     static std::string Alle(const std::vector<std::string>& boxen)
     {
         std::ostringstream text;
@@ -204,19 +217,57 @@ TEST_F(LedgerBefunde, AnOwnTransferFoundExecutedWhenStoredAgainIsPaidByTheOnline
     seite.SetSatz("Anna", "", "1000007", "Volksbank", 50010517, 10, BK_EUR, "Rechnung Anna", "", "51000");
     CObList liste;
     liste.AddTail(&seite);
-    auto speichere = [&] {
-        COnlineEigeneUeberweisungen eigene;
-        COnlineAdapter adapter(ProgrammId());
-        adapter.SetZahlungsVerkehr(&zv);
-        MessageBoxCatcher boxen(IDOK);
-        EXPECT_EQ(0, adapter.UpdateZahlungsListe(&liste));
-    };
-    speichere();
+    SpeichereWieDieSeite(zv, liste);
     ASSERT_NE(-1, seite.m_lOnlineTxnId);
     Aendere("UPDATE T_Transaction SET StateOfExecution = 10 WHERE TxnId = " + std::to_string(seite.m_lOnlineTxnId));
-    speichere();
+    SpeichereWieDieSeite(zv, liste);
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, seite.m_nStatus);
     EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, seite.m_cArtBezahlt);
+}
+
+// Two of the user's own transfers, stored for later, were executed by the bank in a run whose
+// states could not be read back. Closing the page on any road stores them again first: the
+// storing finds both executed and marks them paid. The run then has nothing left to pay and
+// nothing failed: it answers success without a further word and pays nothing a second time. It
+// said "Es stehen keine korrekten Zahlungsauftr\xE4ge zur Verf\xFCgung!" and answered failure.
+TEST_F(LedgerBefunde, OwnTransfersTheBankExecutedBeforeTheRunAreNoFailedRun)
+{
+    for (Weg weg : {WEG_DTAUS, WEG_FORMULAR, WEG_STARMONEY, WEG_ONLINE}) {
+        SCOPED_TRACE(WegName(weg));
+        LeereTransaktionen();
+        CZahlungsVerkehr zv(ArtVon(weg, false), NULL);
+        Bereite(zv, "Muster GmbH", false);
+        TestAdapter(&zv).UebernehmeProgrammId();
+        CZahlungsSatz anna(ZA_KEINE, LAND_DEUTSCHLAND), bernd(ZA_KEINE, LAND_DEUTSCHLAND);
+        anna.SetSatz("Anna", "", "1000007", "Volksbank", 50010517, 10, BK_EUR, "Rechnung Anna", "", "51000");
+        bernd.SetSatz("Bernd", "", "1000014", "Volksbank", 50010517, 20, BK_EUR, "Rechnung Bernd", "", "51000");
+        CObList seite;
+        seite.AddTail(&anna);
+        seite.AddTail(&bernd);
+        SpeichereWieDieSeite(zv, seite);
+        ASSERT_NE(-1, anna.m_lOnlineTxnId);
+        ASSERT_NE(-1, bernd.m_lOnlineTxnId);
+        Aendere("UPDATE T_Transaction SET StateOfExecution = 10");
+        const std::vector<std::string> gespeichert = SpeichereWieDieSeite(zv, seite);
+        ASSERT_EQ(2u, gespeichert.size()) << Alle(gespeichert);
+        ASSERT_EQ(ZVK_STATUS_BEZAHLT, anna.m_nStatus);
+        ASSERT_EQ(ZVK_STATUS_BEZAHLT, bernd.m_nStatus);
+        ASSERT_EQ(1, zv.InsertZahlung(&anna));
+        ASSERT_EQ(1, zv.InsertZahlung(&bernd));
+        Lauf lauf;
+        LedgerTest::Bezahle(zv, true, [](const std::string&, const std::set<int>& knoepfe) {
+            return knoepfe.count(IDYES) ? IDYES : IDOK;
+        }, lauf);
+        EXPECT_EQ(1, lauf.antwort) << Alle(lauf.boxen);
+        EXPECT_EQ(ZVK_FEHLER_KEINER, zv.GetFehler());
+        EXPECT_TRUE(lauf.boxen.empty()) << Alle(lauf.boxen);
+        EXPECT_TRUE(lauf.zahlungen.empty()) << lauf.zahlungen.front().wo;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, i)->m_nStatus);
+            EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Satz(zv, i)->m_cArtBezahlt);
+        }
+        LeereDtausOrdner();
+    }
 }
 
 } // namespace
