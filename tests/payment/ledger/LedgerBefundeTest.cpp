@@ -270,4 +270,58 @@ TEST_F(LedgerBefunde, OwnTransfersTheBankExecutedBeforeTheRunAreNoFailedRun)
     }
 }
 
+// Hanna's collective order of two invoices went online as one stored transaction, and that run
+// could not give its mark back (the database refused every call from some point on): the bank
+// may have executed it. A DTAUS run of the list pays Anna's transfer and holds Hanna's invoices
+// back, open, naming her, until the mark is lifted; then the next run pays them once.
+TEST_F(LedgerBefunde, ACollectiveOrderWhoseStoredTransferAnEarlierRunLeftMarkedIsHeldAndNamed)
+{
+    const long txn = Speichere("Muster Handels GmbH", "Hanna", "Sammel Hanna", "1000021", 3000, "NULL");
+    Aendere("UPDATE T_Transaction SET DBState = 1703000415 WHERE TxnId = " + std::to_string(txn));
+    auto liste = [&](CZahlungsVerkehr& zv) {
+        Bereite(zv, "Muster Handels GmbH ", false);
+        Ueberweisung(zv, "Anna", "1000007", 10);
+        CZahlungsSatz sammel(ZA_DTA, LAND_DEUTSCHLAND);
+        sammel.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 0, BK_EUR, "Sammel Hanna", "", "51000");
+        ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
+        for (const char* zweck : {"Rechnung 1", "Rechnung 2"}) {
+            CZahlungsSatz teil(ZA_KEINE, LAND_DEUTSCHLAND);
+            teil.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 15, BK_EUR, zweck, "", "51000");
+            teil.MarkAsSammelTeil(7);
+            ASSERT_EQ(1, zv.InsertZahlung(&teil));
+        }
+        ASSERT_EQ(1, zv.ReorganizeSammel());
+        for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+            CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+            if (satz->IsSammel())
+                satz->m_lOnlineTxnId = txn;
+        }
+    };
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    ASSERT_NO_FATAL_FAILURE(liste(zv));
+    const std::vector<std::string> boxen = Bezahle(zv);
+    std::string zustaende;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+        zustaende += std::string(zustaende.empty() ? "" : " ") + (const char*)satz->m_strVerwendung1 + "=" +
+                     std::to_string(satz->m_nStatus);
+    }
+    EXPECT_EQ("Rechnung Anna=1 Rechnung 1=0 Rechnung 2=0 Sammel Hanna=0", zustaende);
+    EXPECT_EQ("", Ungenannte(zv, boxen)) << Alle(boxen);
+    const std::string datei = m_dir.Read("dtaus\\DTAUS1");
+    EXPECT_NE(std::string::npos, datei.find("ANNA"));
+    EXPECT_EQ(std::string::npos, datei.find("HANNA"));
+
+    // The mark lifted, the next run reads the transaction as never executed and pays the invoices.
+    Aendere("UPDATE T_Transaction SET DBState = 0 WHERE TxnId = " + std::to_string(txn));
+    LeereDtausOrdner();
+    CZahlungsVerkehr wieder(ZA_DTA, NULL);
+    ASSERT_NO_FATAL_FAILURE(liste(wieder));
+    Satz(wieder, 0)->m_nStatus = ZVK_STATUS_BEZAHLT;
+    Bezahle(wieder);
+    EXPECT_EQ(1, m_antwort);
+    EXPECT_NE(std::string::npos, m_dir.Read("dtaus\\DTAUS1").find("HANNA"));
+    EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction WHERE TxnId = " + std::to_string(txn)).empty());
+}
+
 } // namespace
