@@ -324,4 +324,34 @@ TEST_F(LedgerBefunde, ACollectiveOrderWhoseStoredTransferAnEarlierRunLeftMarkedI
     EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction WHERE TxnId = " + std::to_string(txn)).empty());
 }
 
+// Lutz's transfer is bound to a stored transaction another run executed; Anna's and Berta's are
+// new. The online run finds Lutz's executed and sends the two others; the bank executes both,
+// and then the database cannot be read: Anna's state stays unknown, and she stays open. The box
+// counts what the bank executed of what was sent (Berta's) and says that the state of the others
+// could not be read. It counted Lutz's among the executed, so the sums came out whole and Anna's
+// open order went unmentioned.
+TEST_F(LedgerBefunde, AnOrderFoundExecutedBeforeSendingDoesNotHideASentOneWhoseStateWasNotRead)
+{
+    const long txn = Speichere("Muster GmbH", "Lutz", "Rechnung Lutz", "1000035", 500, "10");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Bereite(zv, "Muster GmbH", false);
+    Ueberweisung(zv, "Lutz", "1000035", 5);
+    Satz(zv, 0)->m_lOnlineTxnId = txn;
+    Ueberweisung(zv, "Anna", "1000007", 10);
+    Ueberweisung(zv, "Berta", "1000014", 20);
+    // Berta's and Anna's stored states, Lutz's claim and the transactions for the online object
+    // are read; then Berta's state after the execution, and Anna's is the first that fails.
+    const std::vector<std::string> boxen = BezahleMit(zv, "ONLINE_STANDIN_SELECT_FAILS_FROM", "6");
+    ASSERT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ("1 0 1", std::to_string(Satz(zv, 0)->m_nStatus) + " " + std::to_string(Satz(zv, 1)->m_nStatus) + " " +
+                           std::to_string(Satz(zv, 2)->m_nStatus));
+    std::string meldung;
+    for (const std::string& box : boxen)
+        if (box.find("Von der Bank ausgef\xFChrt:") != std::string::npos)
+            meldung = box;
+    EXPECT_NE(std::string::npos, meldung.find("Von der Bank ausgef\xFChrt: 1\n")) << Alle(boxen);
+    EXPECT_NE(std::string::npos, meldung.find("Der Zustand der \xFC" "brigen Auftr\xE4ge konnte nicht gelesen werden"))
+        << Alle(boxen);
+}
+
 } // namespace
