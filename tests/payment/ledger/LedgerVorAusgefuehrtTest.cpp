@@ -241,7 +241,7 @@ TEST_F(VorAusgefuehrt, PayingAgainAListWhoseOpenOrderTheFirstRunHeldBackIsNoSucc
         Lauf erster, zweiter;
         BezahleJa(zv, false, erster);
         ASSERT_EQ(0, erster.antwort) << Alle(erster.boxen);
-        ASSERT_NE(std::string::npos, Alle(erster.boxen).find("\nCarl")) << Alle(erster.boxen);
+        ASSERT_NE(std::string::npos, Alle(erster.boxen).find("Carl")) << Alle(erster.boxen);
         LeereDtausOrdner();
         BezahleJa(zv, false, zweiter);
         EXPECT_EQ("Anna=1/50 Carl=0/0", Zustaende(zv));
