@@ -125,7 +125,8 @@ CZahlungsSatz::CZahlungsSatz(char art, short land)
     Datiere(land);
 }
 
-CZahlungsSatz::CZahlungsSatz(const CZahlungsSatz& other) : CObject(), ZahlungsSatzDaten(other)
+CZahlungsSatz::CZahlungsSatz(const CZahlungsSatz& other)
+    : CObject(), ZahlungsSatzDaten(other), m_bVorDemLaufAusgefuehrt(other.m_bVorDemLaufAusgefuehrt)
 {
 }
 
@@ -153,6 +154,7 @@ void CZahlungsSatz::Datiere(short land)
 CZahlungsSatz& CZahlungsSatz::operator=(const CZahlungsSatz& other)
 {
     ZahlungsSatzDaten::operator=(other);
+    m_bVorDemLaufAusgefuehrt = other.m_bVorDemLaufAusgefuehrt;
     return *this;
 }
 

@@ -78,6 +78,11 @@ public:
     virtual ~CZahlungsSatz();
 
     void Init(short land);
+
+    // Found executed by the bank when it was stored again before the run (the single-payment
+    // page's storing), as opposed to paid by an earlier run; the run's copy carries it, the run
+    // forgets it.
+    bool m_bVorDemLaufAusgefuehrt = false;
     CZahlungsSatz& operator=(const CZahlungsSatz& other);
 
     // Orders are made and freed in great numbers (every insertion copies one): they take their

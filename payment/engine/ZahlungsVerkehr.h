@@ -112,6 +112,9 @@ public:
     // Marks the order paid by the online kind of this list (transfer or direct debit), as the bank
     // executed its stored transaction; a collective order's open parts take its state and kind.
     void MarkiereOnlineBezahlt(CZahlungsSatz* satz);
+    // Marks the order paid so, as its stored transaction was found executed when it was stored
+    // again before the run: a run given only such orders has nothing left to pay and succeeds.
+    void MarkiereVorDemLaufAusgefuehrt(CZahlungsSatz* satz);
 
 private:
     CZahlungsVerkehr(const CZahlungsVerkehr&) = delete;
@@ -129,6 +132,8 @@ private:
     int BezahleOnlineAdapter();
     int BezahleNachArt();
     bool HatBereiteMitOnlineTransaktion() const;
+    bool AlleGewaehltenVorDemLaufAusgefuehrt() const;
+    void VergissVorDemLaufAusgefuehrte();
     std::vector<std::pair<const CZahlungsSatz*, long>> HalteOnlineUngeklaerteZurueck(COnlineAdapter& gespeicherte);
     int GespeicherterStand(COnlineAdapter& gespeicherte, const CZahlungsSatz& satz) const;
     // Whether the collective order has an open part with (or without) a stored online

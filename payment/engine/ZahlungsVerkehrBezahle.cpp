@@ -92,6 +92,10 @@ int CZahlungsVerkehr::Bezahle()
     SetzeFehler(ZVK_FEHLER_KEINER);
     if (!MeldeAbsenderFehler(true))
         return 0;
+    const bool vorDemLaufAusgefuehrt = !HatBereiteZahlung() && AlleGewaehltenVorDemLaufAusgefuehrt();
+    VergissVorDemLaufAusgefuehrte();
+    if (vorDemLaufAusgefuehrt)
+        return 1;
     if (m_cArt == ZA_ONLINE_UEBERWEISUNG || m_cArt == ZA_ONLINE_LASTSCHRIFT || !HatBereiteMitOnlineTransaktion())
         return BezahleNachArt();
     COnlineAdapter gespeicherte(this);
@@ -158,6 +162,33 @@ int CZahlungsVerkehr::BezahleNachArt()
     default:
         return 0;
     }
+}
+
+// The orders the run was given (active and selected; a collective order for its parts) were all
+// found executed by the bank when they were stored again before the run (the single-payment
+// page's storing finds its own stored transfers executed and marks them paid): they are paid,
+// nothing is left to pay and nothing failed. A list of which nothing was selected, one with a
+// selected order that is not correct, or one whose orders earlier runs paid keeps the answer of
+// a run without a ready order.
+bool CZahlungsVerkehr::AlleGewaehltenVorDemLaufAusgefuehrt() const
+{
+    bool eine = false;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (!satz->IsZSatzActive() || satz->m_lReady == 0 || satz->IsSammelTeil())
+            continue;
+        if (satz->m_nStatus != ZVK_STATUS_BEZAHLT || !satz->m_bVorDemLaufAusgefuehrt)
+            return false;
+        eine = true;
+    }
+    return eine;
+}
+
+// What the storing before the run found counts for that run alone.
+void CZahlungsVerkehr::VergissVorDemLaufAusgefuehrte()
+{
+    for (POSITION pos = GetHeadPosition(); pos != NULL;)
+        GetNextZahlung(pos)->m_bVorDemLaufAusgefuehrt = false;
 }
 
 bool CZahlungsVerkehr::HatBereiteMitOnlineTransaktion() const
@@ -232,6 +263,12 @@ int CZahlungsVerkehr::GespeicherterStand(COnlineAdapter& gespeicherte, const CZa
     if (bezahlt == 0)
         return ZVK_STATUS_OFFEN;
     return offen == 0 ? ZVK_STATUS_BEZAHLT : ZVK_STATUS_FEHLER;
+}
+
+void CZahlungsVerkehr::MarkiereVorDemLaufAusgefuehrt(CZahlungsSatz* satz)
+{
+    MarkiereOnlineBezahlt(satz);
+    satz->m_bVorDemLaufAusgefuehrt = true;
 }
 
 void CZahlungsVerkehr::MarkiereOnlineBezahlt(CZahlungsSatz* satz)

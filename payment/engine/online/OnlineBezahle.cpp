@@ -674,12 +674,16 @@ void COnlineAdapter::LoescheNichtAusgefuehrte(CObList* gruppe)
 
 // Tells the user what a failed execution (`abgebrochen`), or an execution some of whose states
 // could not be read, did with the sent orders: how many the bank executed or refused, and that
-// the others stay open.
+// the others stay open. Only the orders sent count: one of the group found executed before it
+// was sent (its stored transaction executed by another run) would otherwise stand for a sent
+// order whose state was not read, and that order would go unmentioned.
 void COnlineAdapter::MeldeAbbruch(CObList* gruppe, int gesendet, int nichtAusgefuehrt, bool abgebrochen)
 {
     int ausgefuehrt = 0, abgelehnt = 0;
     for (POSITION pos = gruppe->GetHeadPosition(); pos != NULL;) {
         const CZahlungsSatz* satz = static_cast<const CZahlungsSatz*>(gruppe->GetNext(pos));
+        if (m_gespeichert.Find(satz->m_lOnlineTxnId) == NULL)
+            continue;
         if (satz->m_nStatus == ZVK_STATUS_BEZAHLT)
             ++ausgefuehrt;
         else if (satz->m_nStatus == ZVK_STATUS_FEHLER && satz->m_nFehler == ZVK_ERR_ABGELEHNT)

@@ -176,7 +176,7 @@ long COnlineAdapter::UpdateZahlungsListe(CObList* zahlungen, CWnd* besitzer)
         int stand = gefunden == S_OK ? Beanspruche(satz->m_lOnlineTxnId) : TXN_FEHLT;
         if (stand == TXN_AUSGEFUEHRT) {
             if (satz->m_nStatus != ZVK_STATUS_BEZAHLT) {
-                m_pZahlungsVerkehr->MarkiereOnlineBezahlt(satz);
+                m_pZahlungsVerkehr->MarkiereVorDemLaufAusgefuehrt(satz);
                 CString text;
                 text.Format("Die \xDC" "berweisung an \"%s\" wurde von der Bank bereits ausgef\xFChrt. Sie ist "
                             "als bezahlt markiert und wird nicht erneut gespeichert oder bezahlt.",

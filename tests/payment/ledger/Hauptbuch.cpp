@@ -46,6 +46,11 @@ Sammel& Hauptbuch::NeueSammel()
     return sammel;
 }
 
+long Hauptbuch::TransaktionVon(const Posten& posten) const
+{
+    return posten.sammel != 0 && posten.txn == -1 ? m_sammel.at(posten.sammel).txn : posten.txn;
+}
+
 void Hauptbuch::Gespeichert(long txn, const std::string& zweck, const std::vector<int>& posten, long long cents)
 {
     m_gespeichert[txn] = posten;
@@ -230,7 +235,7 @@ bool Hauptbuch::Erfahren(const Lauf& lauf, const Posten& posten) const
 // state the next payment reads first.
 bool Hauptbuch::UnbekanntGesagt(const Lauf& lauf, const Posten& posten) const
 {
-    const long txn = posten.sammel != 0 && posten.txn == -1 ? m_sammel.at(posten.sammel).txn : posten.txn;
+    const long txn = TransaktionVon(posten);
     if (lauf.weg != WEG_ONLINE || txn == -1)
         return false;
     for (const std::string& box : lauf.boxen)

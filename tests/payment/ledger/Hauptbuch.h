@@ -94,6 +94,9 @@ public:
     Sammel& SammelVon(int nr) { return m_sammel.at(nr); }
     std::map<int, Posten>& Alle() { return m_posten; }
     int Nummer() { return ++m_nummer; }
+    // The stored transaction an order is bound to: its own, or for a part of a collective order
+    // without one, the collective order's.
+    long TransaktionVon(const Posten& posten) const;
 
     // A stored transaction of the bank's side that pays the orders (invoices sharing it, or an
     // order whose transaction another run holds): its purpose, its orders and its amount.

@@ -59,6 +59,19 @@ protected:
         }
         return ungenannt;
     }
+    // Stores the page's transfers as the page does when it is left; the texts of its boxes.
+    std::vector<std::string> SpeichereWieDieSeite(CZahlungsVerkehr& zv, CObList& seite)
+    {
+        COnlineEigeneUeberweisungen eigene;
+        COnlineAdapter adapter(ProgrammId());
+        adapter.SetZahlungsVerkehr(&zv);
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_EQ(0, adapter.UpdateZahlungsListe(&seite));
+        std::vector<std::string> texte;
+        for (const CaughtBox& box : boxen.Boxes())
+            texte.push_back(box.text);
+        return texte;
+    }
     static std::string Alle(const std::vector<std::string>& boxen)
     {
         std::ostringstream text;
@@ -204,19 +217,141 @@ TEST_F(LedgerBefunde, AnOwnTransferFoundExecutedWhenStoredAgainIsPaidByTheOnline
     seite.SetSatz("Anna", "", "1000007", "Volksbank", 50010517, 10, BK_EUR, "Rechnung Anna", "", "51000");
     CObList liste;
     liste.AddTail(&seite);
-    auto speichere = [&] {
-        COnlineEigeneUeberweisungen eigene;
-        COnlineAdapter adapter(ProgrammId());
-        adapter.SetZahlungsVerkehr(&zv);
-        MessageBoxCatcher boxen(IDOK);
-        EXPECT_EQ(0, adapter.UpdateZahlungsListe(&liste));
-    };
-    speichere();
+    SpeichereWieDieSeite(zv, liste);
     ASSERT_NE(-1, seite.m_lOnlineTxnId);
     Aendere("UPDATE T_Transaction SET StateOfExecution = 10 WHERE TxnId = " + std::to_string(seite.m_lOnlineTxnId));
-    speichere();
+    SpeichereWieDieSeite(zv, liste);
     EXPECT_EQ(ZVK_STATUS_BEZAHLT, seite.m_nStatus);
     EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, seite.m_cArtBezahlt);
+}
+
+// Two of the user's own transfers, stored for later, were executed by the bank in a run whose
+// states could not be read back. Closing the page on any road stores them again first: the
+// storing finds both executed and marks them paid. The run then has nothing left to pay and
+// nothing failed: it answers success without a further word and pays nothing a second time. It
+// said "Es stehen keine korrekten Zahlungsauftr\xE4ge zur Verf\xFCgung!" and answered failure.
+TEST_F(LedgerBefunde, OwnTransfersTheBankExecutedBeforeTheRunAreNoFailedRun)
+{
+    for (Weg weg : {WEG_DTAUS, WEG_FORMULAR, WEG_STARMONEY, WEG_ONLINE}) {
+        SCOPED_TRACE(WegName(weg));
+        LeereTransaktionen();
+        CZahlungsVerkehr zv(ArtVon(weg, false), NULL);
+        Bereite(zv, "Muster GmbH", false);
+        TestAdapter(&zv).UebernehmeProgrammId();
+        CZahlungsSatz anna(ZA_KEINE, LAND_DEUTSCHLAND), bernd(ZA_KEINE, LAND_DEUTSCHLAND);
+        anna.SetSatz("Anna", "", "1000007", "Volksbank", 50010517, 10, BK_EUR, "Rechnung Anna", "", "51000");
+        bernd.SetSatz("Bernd", "", "1000014", "Volksbank", 50010517, 20, BK_EUR, "Rechnung Bernd", "", "51000");
+        CObList seite;
+        seite.AddTail(&anna);
+        seite.AddTail(&bernd);
+        SpeichereWieDieSeite(zv, seite);
+        ASSERT_NE(-1, anna.m_lOnlineTxnId);
+        ASSERT_NE(-1, bernd.m_lOnlineTxnId);
+        Aendere("UPDATE T_Transaction SET StateOfExecution = 10");
+        const std::vector<std::string> gespeichert = SpeichereWieDieSeite(zv, seite);
+        ASSERT_EQ(2u, gespeichert.size()) << Alle(gespeichert);
+        ASSERT_EQ(ZVK_STATUS_BEZAHLT, anna.m_nStatus);
+        ASSERT_EQ(ZVK_STATUS_BEZAHLT, bernd.m_nStatus);
+        ASSERT_EQ(1, zv.InsertZahlung(&anna));
+        ASSERT_EQ(1, zv.InsertZahlung(&bernd));
+        Lauf lauf;
+        LedgerTest::Bezahle(zv, true, [](const std::string&, const std::set<int>& knoepfe) {
+            return knoepfe.count(IDYES) ? IDYES : IDOK;
+        }, lauf);
+        EXPECT_EQ(1, lauf.antwort) << Alle(lauf.boxen);
+        EXPECT_EQ(ZVK_FEHLER_KEINER, zv.GetFehler());
+        EXPECT_TRUE(lauf.boxen.empty()) << Alle(lauf.boxen);
+        EXPECT_TRUE(lauf.zahlungen.empty()) << lauf.zahlungen.front().wo;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, i)->m_nStatus);
+            EXPECT_EQ(ZA_ONLINE_UEBERWEISUNG, Satz(zv, i)->m_cArtBezahlt);
+        }
+        LeereDtausOrdner();
+    }
+}
+
+// Hanna's collective order of two invoices went online as one stored transaction, and that run
+// could not give its mark back (the database refused every call from some point on): the bank
+// may have executed it. A DTAUS run of the list pays Anna's transfer and holds Hanna's invoices
+// back, open, naming her, until the mark is lifted; then the next run pays them once.
+TEST_F(LedgerBefunde, ACollectiveOrderWhoseStoredTransferAnEarlierRunLeftMarkedIsHeldAndNamed)
+{
+    const long txn = Speichere("Muster Handels GmbH", "Hanna", "Sammel Hanna", "1000021", 3000, "NULL");
+    Aendere("UPDATE T_Transaction SET DBState = 1703000415 WHERE TxnId = " + std::to_string(txn));
+    auto liste = [&](CZahlungsVerkehr& zv) {
+        Bereite(zv, "Muster Handels GmbH ", false);
+        Ueberweisung(zv, "Anna", "1000007", 10);
+        CZahlungsSatz sammel(ZA_DTA, LAND_DEUTSCHLAND);
+        sammel.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 0, BK_EUR, "Sammel Hanna", "", "51000");
+        ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
+        for (const char* zweck : {"Rechnung 1", "Rechnung 2"}) {
+            CZahlungsSatz teil(ZA_KEINE, LAND_DEUTSCHLAND);
+            teil.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 15, BK_EUR, zweck, "", "51000");
+            teil.MarkAsSammelTeil(7);
+            ASSERT_EQ(1, zv.InsertZahlung(&teil));
+        }
+        ASSERT_EQ(1, zv.ReorganizeSammel());
+        for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+            CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+            if (satz->IsSammel())
+                satz->m_lOnlineTxnId = txn;
+        }
+    };
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    ASSERT_NO_FATAL_FAILURE(liste(zv));
+    const std::vector<std::string> boxen = Bezahle(zv);
+    std::string zustaende;
+    for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = zv.GetNextZahlung(pos);
+        zustaende += std::string(zustaende.empty() ? "" : " ") + (const char*)satz->m_strVerwendung1 + "=" +
+                     std::to_string(satz->m_nStatus);
+    }
+    EXPECT_EQ("Rechnung Anna=1 Rechnung 1=0 Rechnung 2=0 Sammel Hanna=0", zustaende);
+    EXPECT_EQ("", Ungenannte(zv, boxen)) << Alle(boxen);
+    const std::string datei = m_dir.Read("dtaus\\DTAUS1");
+    EXPECT_NE(std::string::npos, datei.find("ANNA"));
+    EXPECT_EQ(std::string::npos, datei.find("HANNA"));
+
+    // The mark lifted, the next run reads the transaction as never executed and pays the invoices.
+    Aendere("UPDATE T_Transaction SET DBState = 0 WHERE TxnId = " + std::to_string(txn));
+    LeereDtausOrdner();
+    CZahlungsVerkehr wieder(ZA_DTA, NULL);
+    ASSERT_NO_FATAL_FAILURE(liste(wieder));
+    Satz(wieder, 0)->m_nStatus = ZVK_STATUS_BEZAHLT;
+    Bezahle(wieder);
+    EXPECT_EQ(1, m_antwort);
+    EXPECT_NE(std::string::npos, m_dir.Read("dtaus\\DTAUS1").find("HANNA"));
+    EXPECT_TRUE(Abfrage("SELECT TxnId FROM T_Transaction WHERE TxnId = " + std::to_string(txn)).empty());
+}
+
+// Lutz's transfer is bound to a stored transaction another run executed; Anna's and Berta's are
+// new. The online run finds Lutz's executed and sends the two others; the bank executes both,
+// and then the database cannot be read: Anna's state stays unknown, and she stays open. The box
+// counts what the bank executed of what was sent (Berta's) and says that the state of the others
+// could not be read. It counted Lutz's among the executed, so the sums came out whole and Anna's
+// open order went unmentioned.
+TEST_F(LedgerBefunde, AnOrderFoundExecutedBeforeSendingDoesNotHideASentOneWhoseStateWasNotRead)
+{
+    const long txn = Speichere("Muster GmbH", "Lutz", "Rechnung Lutz", "1000035", 500, "10");
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Bereite(zv, "Muster GmbH", false);
+    Ueberweisung(zv, "Lutz", "1000035", 5);
+    Satz(zv, 0)->m_lOnlineTxnId = txn;
+    Ueberweisung(zv, "Anna", "1000007", 10);
+    Ueberweisung(zv, "Berta", "1000014", 20);
+    // Berta's and Anna's stored states, Lutz's claim and the transactions for the online object
+    // are read; then Berta's state after the execution, and Anna's is the first that fails.
+    const std::vector<std::string> boxen = BezahleMit(zv, "ONLINE_STANDIN_SELECT_FAILS_FROM", "6");
+    ASSERT_EQ(2u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
+    EXPECT_EQ("1 0 1", std::to_string(Satz(zv, 0)->m_nStatus) + " " + std::to_string(Satz(zv, 1)->m_nStatus) + " " +
+                           std::to_string(Satz(zv, 2)->m_nStatus));
+    std::string meldung;
+    for (const std::string& box : boxen)
+        if (box.find("Von der Bank ausgef\xFChrt:") != std::string::npos)
+            meldung = box;
+    EXPECT_NE(std::string::npos, meldung.find("Von der Bank ausgef\xFChrt: 1\n")) << Alle(boxen);
+    EXPECT_NE(std::string::npos, meldung.find("Der Zustand der \xFC" "brigen Auftr\xE4ge konnte nicht gelesen werden"))
+        << Alle(boxen);
 }
 
 } // namespace

@@ -234,7 +234,8 @@ protected:
         for (const auto& vorgemerkt : m_vorgemerkt) {
             bool bezahlt = false;
             for (const auto& eintrag : m_buch.Alle())
-                bezahlt = bezahlt || (eintrag.second.txn == vorgemerkt.first && eintrag.second.status == ZVK_STATUS_BEZAHLT);
+                bezahlt = bezahlt || (m_buch.TransaktionVon(eintrag.second) == vorgemerkt.first &&
+                                      eintrag.second.status == ZVK_STATUS_BEZAHLT);
             const std::string id = std::to_string(vorgemerkt.first);
             Aendere(bezahlt ? "DELETE FROM T_Transaction WHERE TxnId = " + id
                             : "UPDATE T_Transaction SET DBState = 0 WHERE TxnId = " + id);
@@ -593,9 +594,13 @@ protected:
                 lauf.bereit.push_back(NummerVon(zweck));
             }
         }
-        for (int nr : lauf.bereit)
-            if (m_gehalten.count(m_buch.Eintrag(nr).txn) || m_vorgemerkt.count(m_buch.Eintrag(nr).txn))
+        // A part of a collective order is held with the collective order's stored transaction
+        // (one an earlier run of the host stored for it and could not give back).
+        for (int nr : lauf.bereit) {
+            const long txn = m_buch.TransaktionVon(m_buch.Eintrag(nr));
+            if (m_gehalten.count(txn) || m_vorgemerkt.count(txn))
                 lauf.anderswoGehalten.insert(nr);
+        }
         m_verlauf << "Lauf " << lauf.nummer << ": " << lauf.beschreibung << "\n  Liste:";
         for (int nr : kandidaten) {
             const Posten& p = m_buch.Eintrag(nr);

@@ -1154,12 +1154,15 @@ TEST_F(EinzelPageTest, TheSheetTakesNoClickWhileAPurposeMessageIsShown)
 // An online run of the page breaks off after the bank executed the payment, and its state
 // cannot be read back; the user stays in the wizard and closes it on the page again. Storing the
 // payment on the way must not make the executed transaction open again: it is not paid twice.
+// The storing finds it executed and says so; nothing is left to pay and nothing failed, so the
+// wizard ends as after a run that paid (it said "Es stehen keine korrekten Zahlungsaufträge zur
+// Verfügung!" and asked whether to leave the wizard after a failure).
 TEST_F(EinzelPageTest, APaymentTheBankExecutedInABrokenRunIsNotPaidAgainFromThePage)
 {
     Sheet(ZA_ONLINE_UEBERWEISUNG);
-    std::vector<std::string> texte;
+    std::vector<std::string> texte, zweite;
     std::string zwischen;
-    Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
+    const INT_PTR ergebnis = Fuehre({[&](CTestZvkSheet&) { TippeZahlung("Meier", "10,50"); },
             [&](CTestZvkSheet& s) {
                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE", "0x80004005");
                 SetEnvironmentVariableA("ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "1");
@@ -1180,11 +1183,15 @@ TEST_F(EinzelPageTest, APaymentTheBankExecutedInABrokenRunIsNotPaidAgainFromTheP
             },
             [&](CTestZvkSheet& s) {
                 ASSERT_TRUE(s.m_hWnd != NULL && SeiteAktiv());
+                // One catcher at a time: the hook is the thread's.
+                m_boxen.reset();
                 m_boxen.reset(new MessageBoxCatcher(IDOK));
                 DialogDriver driver({});
                 driver.Ignore(s.m_hWnd);
                 s.Klicke(kWeiter);
                 KeyTyper::PumpMessages();
+                for (const CaughtBox& box : Boxen())
+                    zweite.push_back(box.text);
             }},
            IDNO);
     // The first run asked whether to leave the wizard, and the user stayed.
@@ -1197,6 +1204,9 @@ TEST_F(EinzelPageTest, APaymentTheBankExecutedInABrokenRunIsNotPaidAgainFromTheP
     EXPECT_EQ(1u, Anzahl(Aufrufe(), " ausgef\xFChrt\n")) << Aufrufe();
     for (auto& zeile : Gespeichert())
         EXPECT_NE("99", zeile["StateOfExecution"]) << "an executed payment is offered again";
+    ASSERT_EQ(1u, zweite.size()) << ::testing::PrintToString(zweite);
+    EXPECT_NE(std::string::npos, zweite[0].find("\"Meier\" wurde von der Bank bereits ausgef\xFChrt")) << zweite[0];
+    EXPECT_EQ(IDOK, ergebnis);
 }
 
 // The sender the host gives is not always the name the database keeps for a stored payment: the
