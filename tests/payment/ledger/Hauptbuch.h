@@ -39,6 +39,9 @@ struct Posten {
     int laufDerZahlung = 0;
     // Whether the host kept it as paid before the run being checked.
     bool warBezahlt = false;
+    // Whether the page's storing before the run being made found it executed by the bank: the
+    // page's copy of it carries that into the run.
+    bool vorDemLaufAusgefuehrt = false;
 };
 
 // A collective order of the host: its receiver, purpose, parts and stored transaction.

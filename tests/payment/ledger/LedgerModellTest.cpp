@@ -170,8 +170,10 @@ protected:
         lauf.abgelehnt = plan.stoerung == SITZUNG;
         lauf.oesterreich = m_oesterreich;
         lauf.beschreibung = Beschreibung(plan);
-        for (auto& eintrag : m_buch.Alle())
+        for (auto& eintrag : m_buch.Alle()) {
             eintrag.second.warBezahlt = eintrag.second.status == ZVK_STATUS_BEZAHLT;
+            eintrag.second.vorDemLaufAusgefuehrt = false;
+        }
         const std::map<long, std::string> gehaltenVorher = Gehaltene(kAndererLauf);
 
         CZahlungsVerkehr zv(lauf.art, NULL);
@@ -525,6 +527,7 @@ protected:
             p.status = seite[i]->m_nStatus;
             p.fehler = seite[i]->m_nFehler;
             p.artBezahlt = seite[i]->m_cArtBezahlt;
+            p.vorDemLaufAusgefuehrt = seite[i]->m_bVorDemLaufAusgefuehrt;
         }
     }
 
@@ -556,6 +559,7 @@ protected:
         satz.m_lOnlineTxnId = p.txn;
         satz.m_nStatus = p.status;
         satz.m_cArtBezahlt = p.artBezahlt;
+        satz.m_bVorDemLaufAusgefuehrt = p.vorDemLaufAusgefuehrt;
         return satz;
     }
 
