@@ -4,10 +4,12 @@
 
 #include "FoundationHost.h"
 #include "ProfileWriters.h"
+#include "SecondProcess.h"
 #include <functional>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace save_read_back {
 
@@ -122,6 +124,74 @@ TEST(ProfileSaveReadBack, AProfileSavedLoadsBack)
     EXPECT_EQ(ReadAlone(ini, "Werte", "Zweiter"), "");
     EXPECT_EQ(ReadAlone(ini, "Andere", "Dritter"), "drei; vier");
     EXPECT_EQ(ReadAlone(ini, "Basis", "Pfad"), "D:\\Fibu");
+}
+
+// The second process: a profile save of its first argument that holds the file from its value on,
+// signals the event named by its second argument and keeps the file until the event named by its
+// third is set.
+int LongHolder(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 3)
+        return 2;
+    HANDLE held = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, arguments[2].c_str());
+    if (held == NULL || release == NULL)
+        return 3;
+    int saved = SaveWithStepAmid(arguments[0], "Halter", [&] {
+        ::SetEvent(held);
+        ::WaitForSingleObject(release, 120000);
+    });
+    return saved == 1 ? 0 : 1;
+}
+
+const bool s_longHolderRegistered = RegisterSecondProcess("langerhalter", LongHolder);
+
+// Another process holds the profile's file for longer than half a minute. A save of it is
+// refused; a save of the same file nested in it (an item that saves another profile on the
+// file) is refused at once with ERROR_TIMEOUT, not after half a minute more; a save once the
+// other process let go reaches the file at once.
+TEST(ProfileSaveReadBack, ASaveNestedInARefusedSaveOfTheSameFileIsRefusedAtOnce)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", "[Basis]\r\nPfad=D:\\Fibu\r\n");
+    const std::string ini = dir.File("fibu.ini");
+    std::string event = "QvTestLangerHalter-" + std::to_string(::GetCurrentProcessId());
+    HANDLE held = ::CreateEventA(NULL, TRUE, FALSE, (event + "-gehalten").c_str());
+    HANDLE release = ::CreateEventA(NULL, TRUE, FALSE, (event + "-los").c_str());
+    HANDLE holder = StartSecondProcess("langerhalter", { ini, event + "-gehalten", event + "-los" });
+    ASSERT_NE(holder, (HANDLE)NULL);
+    HANDLE waited[] = { held, holder };
+    ASSERT_EQ(::WaitForMultipleObjects(2, waited, FALSE, 120000), WAIT_OBJECT_0);
+    int innerSaved = -1;
+    DWORD innerError = 0;
+    DWORD innerTook = 0;
+    DWORD begin = ::GetTickCount();
+    int outerSaved = SaveWithStepAmid(ini, "Aussen", [&] {
+        DWORD innerBegin = ::GetTickCount();
+        innerSaved = SaveWithStepAmid(ini, "Innen", [] {});
+        innerError = ::GetLastError();
+        innerTook = ::GetTickCount() - innerBegin;
+    });
+    DWORD outerError = ::GetLastError();
+    DWORD took = ::GetTickCount() - begin;
+    ::SetEvent(release);
+    EXPECT_EQ(EndSecondProcess(holder, 120000), 0u);
+    ::CloseHandle(held);
+    ::CloseHandle(release);
+    EXPECT_EQ(outerSaved, 0);
+    EXPECT_EQ(outerError, (DWORD)ERROR_TIMEOUT);
+    EXPECT_EQ(innerSaved, 0);
+    EXPECT_EQ(innerError, (DWORD)ERROR_TIMEOUT);
+    EXPECT_LT(innerTook, 5000u) << "the nested save waited half a minute more for the file its outer save could not have";
+    EXPECT_LT(took, 45000u);
+    CQvProfile profile(ini.c_str());
+    *ItemOf(profile, "Werte", "Erster") = "1";
+    begin = ::GetTickCount();
+    EXPECT_EQ(profile.Save(), 1);
+    EXPECT_LT(::GetTickCount() - begin, 5000u);
+    EXPECT_EQ(InFile(ini, "Werte", "Erster"), "1");
+    EXPECT_EQ(InFile(ini, "Sicherung", "Innen"), "<missing>");
+    EXPECT_EQ(InFile(ini, "Sicherung", "Halter"), "gesichert");
 }
 
 } // namespace save_read_back
