@@ -4,7 +4,6 @@
 
 #include "FoundationHost.h"
 #include "ProfileWriters.h"
-#include "SecondProcess.h"
 #include <functional>
 
 #include <algorithm>
@@ -126,26 +125,6 @@ TEST(ProfileSaveReadBack, AProfileSavedLoadsBack)
     EXPECT_EQ(ReadAlone(ini, "Basis", "Pfad"), "D:\\Fibu");
 }
 
-// The second process: a profile save of its first argument that holds the file from its value on,
-// signals the event named by its second argument and keeps the file until the event named by its
-// third is set.
-int LongHolder(const std::vector<std::string>& arguments)
-{
-    if (arguments.size() != 3)
-        return 2;
-    HANDLE held = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
-    HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, arguments[2].c_str());
-    if (held == NULL || release == NULL)
-        return 3;
-    int saved = SaveWithStepAmid(arguments[0], "Halter", [&] {
-        ::SetEvent(held);
-        ::WaitForSingleObject(release, 120000);
-    });
-    return saved == 1 ? 0 : 1;
-}
-
-const bool s_longHolderRegistered = RegisterSecondProcess("langerhalter", LongHolder);
-
 // Another process holds the profile's file for longer than half a minute. A save of it is
 // refused; a save of the same file nested in it (an item that saves another profile on the
 // file) is refused at once with ERROR_TIMEOUT, not after half a minute more; a save once the
@@ -155,13 +134,8 @@ TEST(ProfileSaveReadBack, ASaveNestedInARefusedSaveOfTheSameFileIsRefusedAtOnce)
     TempDir dir;
     dir.Write("fibu.ini", "[Basis]\r\nPfad=D:\\Fibu\r\n");
     const std::string ini = dir.File("fibu.ini");
-    std::string event = "QvTestLangerHalter-" + std::to_string(::GetCurrentProcessId());
-    HANDLE held = ::CreateEventA(NULL, TRUE, FALSE, (event + "-gehalten").c_str());
-    HANDLE release = ::CreateEventA(NULL, TRUE, FALSE, (event + "-los").c_str());
-    HANDLE holder = StartSecondProcess("langerhalter", { ini, event + "-gehalten", event + "-los" });
-    ASSERT_NE(holder, (HANDLE)NULL);
-    HANDLE waited[] = { held, holder };
-    ASSERT_EQ(::WaitForMultipleObjects(2, waited, FALSE, 120000), WAIT_OBJECT_0);
+    SaveInAnotherProcess holder(ini);
+    ASSERT_TRUE(holder.Holding());
     int innerSaved = -1;
     DWORD innerError = 0;
     DWORD innerTook = 0;
@@ -174,10 +148,7 @@ TEST(ProfileSaveReadBack, ASaveNestedInARefusedSaveOfTheSameFileIsRefusedAtOnce)
     });
     DWORD outerError = ::GetLastError();
     DWORD took = ::GetTickCount() - begin;
-    ::SetEvent(release);
-    EXPECT_EQ(EndSecondProcess(holder, 120000), 0u);
-    ::CloseHandle(held);
-    ::CloseHandle(release);
+    EXPECT_EQ(holder.End(), 0u);
     EXPECT_EQ(outerSaved, 0);
     EXPECT_EQ(outerError, (DWORD)ERROR_TIMEOUT);
     EXPECT_EQ(innerSaved, 0);
