@@ -1,5 +1,7 @@
 #include "ProfileWriters.h"
 
+#include "SecondProcess.h"
+
 #include <sstream>
 
 IniSections ParseIni(const std::string& bytes)
@@ -92,4 +94,65 @@ bool PutUnderName(const TempDir& dir, const std::string& target, const std::stri
     bool there = ::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
     return ::CreateHardLinkA(link.c_str(), target.c_str(), NULL) &&
            (!there || ::MoveFileA(name.c_str(), away.c_str())) && ::MoveFileA(link.c_str(), name.c_str());
+}
+
+namespace {
+
+const DWORD kSaveHolderWait = 120000;
+
+// The second process of SaveInAnotherProcess: a profile save of its first argument that holds the
+// file's lock from its value on, signals the event named by its second argument and keeps the
+// file until the event named by its third is set; 0 when the save succeeded.
+int HoldingSaver(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 3)
+        return 2;
+    HANDLE held = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, arguments[1].c_str());
+    HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, arguments[2].c_str());
+    if (held == NULL || release == NULL)
+        return 3;
+    int saved = SaveWithStepAmid(arguments[0], "Halter", [&] {
+        ::SetEvent(held);
+        ::WaitForSingleObject(release, kSaveHolderWait);
+    });
+    return saved == 1 ? 0 : 1;
+}
+
+const bool s_saveHolderRegistered = RegisterSecondProcess("sicherunghaelt", HoldingSaver);
+
+} // namespace
+
+SaveInAnotherProcess::SaveInAnotherProcess(const std::string& ini)
+{
+    std::string prefix = "QvTestSicherungHaelt-" + std::to_string(::GetCurrentProcessId()) + "-";
+    m_held = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "gehalten").c_str());
+    m_release = ::CreateEventA(NULL, TRUE, FALSE, (prefix + "los").c_str());
+    m_process = StartSecondProcess("sicherunghaelt", { ini, prefix + "gehalten", prefix + "los" });
+    HANDLE waited[] = { m_held, m_process };
+    m_holding = m_process != NULL && ::WaitForMultipleObjects(2, waited, FALSE, kSaveHolderWait) == WAIT_OBJECT_0;
+}
+
+SaveInAnotherProcess::~SaveInAnotherProcess()
+{
+    End();
+    ::CloseHandle(m_held);
+    ::CloseHandle(m_release);
+}
+
+void SaveInAnotherProcess::LetGoAfter(DWORD ms)
+{
+    m_timer = std::thread([this, ms] {
+        ::Sleep(ms);
+        ::SetEvent(m_release);
+    });
+}
+
+DWORD SaveInAnotherProcess::End()
+{
+    ::SetEvent(m_release);
+    if (m_timer.joinable())
+        m_timer.join();
+    DWORD code = m_process != NULL ? EndSecondProcess(m_process, kSaveHolderWait) : 0;
+    m_process = NULL;
+    return code;
 }

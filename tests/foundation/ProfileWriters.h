@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
 
@@ -53,3 +54,25 @@ int SaveWithStepAmid(const std::string& ini, const std::string& key, std::functi
 // name is renamed away (the system refuses to rename another file over an open one) and a new
 // name of target is renamed to the name. Both files keep names of their own.
 bool PutUnderName(const TempDir& dir, const std::string& target, const std::string& name);
+
+// A profile save in another process that holds the file at ini (its lock from its value on)
+// from its start until it is let go.
+class SaveInAnotherProcess {
+public:
+    explicit SaveInAnotherProcess(const std::string& ini);
+    ~SaveInAnotherProcess();
+    SaveInAnotherProcess(const SaveInAnotherProcess&) = delete;
+    SaveInAnotherProcess& operator=(const SaveInAnotherProcess&) = delete;
+    bool Holding() const { return m_holding; }
+    // Lets the save go after ms, in a thread of its own.
+    void LetGoAfter(DWORD ms);
+    // Lets the save go and waits for the process; its exit code (0 when its save succeeded).
+    DWORD End();
+
+private:
+    HANDLE m_held;
+    HANDLE m_release;
+    HANDLE m_process = NULL;
+    bool m_holding = false;
+    std::thread m_timer;
+};

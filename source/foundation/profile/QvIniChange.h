@@ -44,6 +44,9 @@ public:
     // Puts the copy's bytes in place of the file's; false with the system's reason when the
     // system refuses (the file's bytes then are as they were).
     bool Commit();
+    // The file that holds the change's writes so far: the copy, or the file itself where no copy
+    // could be made.
+    const CString& WrittenTo() const { return m_copied ? m_scratch : m_path; }
 
     // The system's write on the file itself, after letting go of the copy of the file that the
     // system keeps in the process (it is checked against the file's time of change, which misses

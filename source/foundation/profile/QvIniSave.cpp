@@ -22,10 +22,15 @@ CQvIniSave::~CQvIniSave()
 CQvIniSave* CQvIniSave::Holding(const CQvIniFile& file)
 {
     for (CQvIniSave* save = s_current; save != NULL; save = save->m_outer) {
-        if (save->m_state == kGathering && save->Takes(file))
+        if ((save->m_state == kGathering || save->m_state == kRefusing) && save->Takes(file))
             return save;
     }
     return NULL;
+}
+
+CString CQvIniSave::ReadPath() const
+{
+    return m_change ? m_change->WrittenTo() : m_file->Path();
 }
 
 CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)

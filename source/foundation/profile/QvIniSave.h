@@ -24,12 +24,15 @@ public:
     // save that could not have its file's lock takes the writes to refuse them.
     static CQvIniSave* Gathering(CQvIniFile& file);
     // The save of this thread (or one further out) that holds file and gathers the writes to it
-    // already, or null. A write through the bare name of a file, which the system writes on its
+    // already (or refuses them), or null. A write through the bare name of a file, which the system writes on its
     // own, goes into such a save, whose change would undo it otherwise; it starts none.
     static CQvIniSave* Holding(const CQvIniFile& file);
     // The system's write into the save's copy; its result, with its reason when it fails
     // (ERROR_TIMEOUT when the save could not have its file's lock).
     BOOL Write(const char* section, const char* key, const char* value);
+    // The file a read of the save's file amid the save reads, so that it gives what the save
+    // gathered so far: the save's copy, or the file itself.
+    CString ReadPath() const;
     // 1 when the gathered writes reached the file (or none was gathered: the error a write left
     // stays); 0 with the system's reason when it refused.
     int Finish();

@@ -123,11 +123,14 @@ std::vector<char> SystemRead(const char* section, const char* key, const char* d
 // A read takes no lock: a save replaces the file's bytes in one write, and the system reads the
 // file in one. Only when a change in place ran while the system read (the count of changes moved
 // on) may the system have read, and kept, a half-written file: the read is then made again under
-// the lock, after letting go of the system's copy. read is the system's read of the file.
+// the lock, after letting go of the system's copy. read(path) is the system's read of the file
+// at path. A read amid a save of this thread that holds the file reads what the save gathered.
 template <class SystemReadOfFile>
-auto ReadFresh(const char* file, SystemReadOfFile read) -> decltype(read())
+auto ReadFresh(const char* file, SystemReadOfFile read) -> decltype(read(file))
 {
     CQvIniFile& ini = CQvIniFile::Of(file);
+    if (CQvIniSave* save = CQvIniSave::Holding(ini))
+        return read(save->ReadPath());
     LONG before = ini.Changes();
     // A change through the name may also have put another file there while the system read.
     LONG nameBefore = ini.NameChanges();
@@ -136,19 +139,19 @@ auto ReadFresh(const char* file, SystemReadOfFile read) -> decltype(read())
         // another process within one tick of a coarse clock (a network share) leaves as it was.
         if (ini.ChangedSinceLastRead(before))
             ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-        auto answer = read();
+        auto answer = read(file);
         if (ini.Changes() == before && ini.NameChanges() == nameBefore)
             return answer;
     }
     // A read that cannot have the lock reads anyway: it changes nothing.
     CQvIniFile::Lock lock(ini);
     ::WritePrivateProfileStringA(NULL, NULL, NULL, file);
-    return read();
+    return read(file);
 }
 
 std::vector<char> ReadIni(const char* section, const char* key, const char* defaultText, const char* file)
 {
-    return ReadFresh(file, [=] { return SystemRead(section, key, defaultText, file); });
+    return ReadFresh(file, [=](const char* path) { return SystemRead(section, key, defaultText, path); });
 }
 
 // Characters the INI reader strips from both ends of a value.
@@ -196,7 +199,7 @@ CString QvReadIniText(const char* section, const char* key, const char* defaultT
 
 UINT QvReadIniInt(const char* section, const char* key, int defaultValue, const char* file)
 {
-    return ReadFresh(file, [=] { return ::GetPrivateProfileIntA(section, key, defaultValue, file); });
+    return ReadFresh(file, [=](const char* path) { return ::GetPrivateProfileIntA(section, key, defaultValue, path); });
 }
 
 std::vector<CString> QvReadIniNames(const char* section, const char* file)
