@@ -284,4 +284,52 @@ TEST_F(VorAusgefuehrt, ABrokenExecutionCountsACollectiveOrderOnce)
     }
 }
 
+// Anna's own transfer is found executed when the list is stored; Bernd's order beside it is
+// chosen but not correct (no account): the run does not answer success without a word.
+TEST_F(VorAusgefuehrt, AnIncorrectChosenOrderBesideOneExecutedBeforeIsNoSuccess)
+{
+    for (Weg weg : {WEG_DTAUS, WEG_FORMULAR, WEG_STARMONEY, WEG_ONLINE}) {
+        SCOPED_TRACE(WegName(weg));
+        LeereTransaktionen();
+        LeereAufrufe();
+        const long anna = Speichere("Muster GmbH", "Anna", "Rechnung Anna", "1000007", 1000, "10");
+        CZahlungsVerkehr zv(ArtVon(weg, false), NULL);
+        Bereite(zv, "Muster GmbH", false);
+        Ueberweisung(zv, "Anna", "1000007", 10);
+        Satz(zv, 0)->m_lOnlineTxnId = anna;
+        CZahlungsSatz bernd(ZA_KEINE, LAND_DEUTSCHLAND);
+        bernd.SetSatz("Bernd", "", "", "Volksbank", 50010517, 20, BK_EUR, "Rechnung Bernd", "", "51000");
+        ASSERT_EQ(1, zv.InsertZahlung(&bernd));
+        CObList liste;
+        for (POSITION pos = zv.GetHeadPosition(); pos != NULL;)
+            liste.AddTail(zv.GetNextZahlung(pos));
+        SpeichereWieDieSeite(zv, liste);
+        ASSERT_EQ(ZVK_STATUS_BEZAHLT, Satz(zv, 0)->m_nStatus);
+        ASSERT_TRUE(Satz(zv, 0)->m_bVorDemLaufAusgefuehrt);
+        Lauf lauf;
+        BezahleJa(zv, false, lauf);
+        EXPECT_NE(ZVK_STATUS_BEZAHLT, Satz(zv, 1)->m_nStatus);
+        EXPECT_EQ(0, lauf.antwort) << Alle(lauf.boxen);
+        EXPECT_NE(0, lauf.fehlerKennung);
+        EXPECT_FALSE(lauf.boxen.empty());
+        EXPECT_TRUE(lauf.zahlungen.empty());
+        LeereDtausOrdner();
+    }
+}
+
+// A flagged order copied or assigned carries the finding; an order assigned over a flagged one
+// does not keep it.
+TEST_F(VorAusgefuehrt, CopiesAndAssignmentsCarryTheFindingOfTheSource)
+{
+    CZahlungsSatz quelle(ZA_KEINE, LAND_DEUTSCHLAND);
+    quelle.m_bVorDemLaufAusgefuehrt = true;
+    CZahlungsSatz kopie(quelle);
+    EXPECT_TRUE(kopie.m_bVorDemLaufAusgefuehrt);
+    CZahlungsSatz ziel(ZA_KEINE, LAND_DEUTSCHLAND);
+    ziel = quelle;
+    EXPECT_TRUE(ziel.m_bVorDemLaufAusgefuehrt);
+    ziel = CZahlungsSatz(ZA_KEINE, LAND_DEUTSCHLAND);
+    EXPECT_FALSE(ziel.m_bVorDemLaufAusgefuehrt);
+}
+
 } // namespace
