@@ -281,16 +281,7 @@ TEST_F(LedgerBefunde, ACollectiveOrderWhoseStoredTransferAnEarlierRunLeftMarkedI
     auto liste = [&](CZahlungsVerkehr& zv) {
         Bereite(zv, "Muster Handels GmbH ", false);
         Ueberweisung(zv, "Anna", "1000007", 10);
-        CZahlungsSatz sammel(ZA_DTA, LAND_DEUTSCHLAND);
-        sammel.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 0, BK_EUR, "Sammel Hanna", "", "51000");
-        ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
-        for (const char* zweck : {"Rechnung 1", "Rechnung 2"}) {
-            CZahlungsSatz teil(ZA_KEINE, LAND_DEUTSCHLAND);
-            teil.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 15, BK_EUR, zweck, "", "51000");
-            teil.MarkAsSammelTeil(7);
-            ASSERT_EQ(1, zv.InsertZahlung(&teil));
-        }
-        ASSERT_EQ(1, zv.ReorganizeSammel());
+        ASSERT_NO_FATAL_FAILURE(FuegeHannasSammelEin(zv, ZA_DTA));
         for (POSITION pos = zv.GetHeadPosition(); pos != NULL;) {
             CZahlungsSatz* satz = zv.GetNextZahlung(pos);
             if (satz->IsSammel())

@@ -54,6 +54,20 @@ void LedgerTest::TearDown()
     OnlineTest::TearDown();
 }
 
+void LedgerTest::FuegeHannasSammelEin(CZahlungsVerkehr& zv, char art)
+{
+    CZahlungsSatz sammel(art, LAND_DEUTSCHLAND);
+    sammel.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 0, BK_EUR, "Sammel Hanna", "", "51000");
+    ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
+    for (const char* zweck : {"Rechnung 1", "Rechnung 2"}) {
+        CZahlungsSatz teil(ZA_KEINE, LAND_DEUTSCHLAND);
+        teil.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 15, BK_EUR, zweck, "", "51000");
+        teil.MarkAsSammelTeil(7);
+        ASSERT_EQ(1, zv.InsertZahlung(&teil));
+    }
+    ASSERT_EQ(1, zv.ReorganizeSammel());
+}
+
 void LedgerTest::Bereite(CZahlungsVerkehr& zv, const std::string& absender, bool oesterreich)
 {
     if (oesterreich) {

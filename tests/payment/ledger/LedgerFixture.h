@@ -20,6 +20,8 @@ protected:
     // A list of the kind paying on every road into the test's folders, from the sender with
     // the name (German or Austrian account).
     void Bereite(CZahlungsVerkehr& zv, const std::string& absender, bool oesterreich);
+    // Hanna's collective order (key 7, of the list's kind art) of two invoices of 15,00 each.
+    static void FuegeHannasSammelEin(CZahlungsVerkehr& zv, char art);
     // A transaction stored from the sender for the receiver, purpose and amount as a run of the
     // host stores it, with its state of execution (SQL: "10", "NULL", "-10"); its id.
     long Speichere(const std::string& absender, const std::string& name, const std::string& zweck,

@@ -267,16 +267,7 @@ TEST_F(VorAusgefuehrt, ABrokenExecutionCountsACollectiveOrderOnce)
         zv.m_nSammelOnline = 1;
         Ueberweisung(zv, "Lutz", "1000035", 5);
         Satz(zv, 0)->m_lOnlineTxnId = txn;
-        CZahlungsSatz sammel(ZA_ONLINE_UEBERWEISUNG, LAND_DEUTSCHLAND);
-        sammel.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 0, BK_EUR, "Sammel Hanna", "", "51000");
-        ASSERT_EQ(1, zv.CreateSammelZahlung(&sammel, 7));
-        for (const char* zweck : {"Rechnung 1", "Rechnung 2"}) {
-            CZahlungsSatz teil(ZA_KEINE, LAND_DEUTSCHLAND);
-            teil.SetSatz("Hanna", "", "1000021", "Volksbank", 50010517, 15, BK_EUR, zweck, "", "51000");
-            teil.MarkAsSammelTeil(7);
-            ASSERT_EQ(1, zv.InsertZahlung(&teil));
-        }
-        ASSERT_EQ(1, zv.ReorganizeSammel());
+        ASSERT_NO_FATAL_FAILURE(FuegeHannasSammelEin(zv, ZA_ONLINE_UEBERWEISUNG));
         Ueberweisung(zv, "Berta", "1000014", 20);
         Lauf lauf;
         BezahleAbgebrochen(zv, false, vor, 2 - vor, lauf);
