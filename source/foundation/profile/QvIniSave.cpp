@@ -52,17 +52,11 @@ CQvIniSave* CQvIniSave::Gathering(CQvIniFile& file)
 }
 
 // True when the write through file's name belongs to the save: file is the save's record, or
-// the save holds its file and file's name names it now.
+// the save holds its file and file's name names it now (a write through that name that went its
+// own way would be undone by the save's change).
 bool CQvIniSave::Takes(const CQvIniFile& file) const
 {
-    return m_file == &file || HoldsFileOf(file);
-}
-
-// True when the save holds its file and file's name names it now: a write through that name
-// that went its own way would be undone by the save's change.
-bool CQvIniSave::HoldsFileOf(const CQvIniFile& file) const
-{
-    return m_state == kGathering && m_file->IsFileAt(file.Path());
+    return m_file == &file || (m_state == kGathering && m_file->IsFileAt(file.Path()));
 }
 
 // On the first write: takes the lock, opens the file and makes the copy; false when the file

@@ -24,8 +24,9 @@ public:
     // save that could not have its file's lock takes the writes to refuse them.
     static CQvIniSave* Gathering(CQvIniFile& file);
     // The save of this thread (or one further out) that holds file and gathers the writes to it
-    // already (or refuses them), or null. A write through the bare name of a file, which the system writes on its
-    // own, goes into such a save, whose change would undo it otherwise; it starts none.
+    // already (or refuses them), or null. A write through the bare name of a file, which the
+    // system writes on its own, goes into such a save, whose change would undo it otherwise; it
+    // starts none.
     static CQvIniSave* Holding(const CQvIniFile& file);
     // The system's write into the save's copy; its result, with its reason when it fails
     // (ERROR_TIMEOUT when the save could not have its file's lock).
@@ -39,7 +40,6 @@ public:
 
 private:
     bool Start();
-    bool HoldsFileOf(const CQvIniFile& file) const;
     bool Takes(const CQvIniFile& file) const;
     bool Open();
     void Release();
