@@ -184,8 +184,11 @@ int CQorFloatEdit::PullChar(int nFrom, int nTo, int bSnapshot)
 
 int CQorFloatEdit::DigitAllowed(char ch)
 {
-    if (m_nSelStart != m_nSelEnd)
+    if (m_nSelStart != m_nSelEnd) {
+        if (!GetInsertMode() && MarkHoldsIntegerPlacesAndSeparator())
+            return TypeOverMarkedSeparator(ch) ? 0 : RefuseKey();
         return KeepsIntegerPart(DataWithTyped(ch)) || (TypeOverMarkedSeparator(ch) ? 0 : RefuseKey());
+    }
     if (!PassesSign())
         return 0;
     CString strData;
@@ -196,10 +199,11 @@ int CQorFloatEdit::DigitAllowed(char ch)
     int nLimit = m_nVK + bNegative;
     // In insert mode a full part refuses the digit with the warning beep, wherever the caret
     // stands in it: typed in front of a full integer part, it made the amount ten times larger.
-    // Where a marked separator is still to be typed again, the digits after the caret are the
-    // decimals that closed up behind the mark.
+    // Without a separator every digit is an integer digit, also decimals that closed up when a
+    // mark holding the separator was deleted: counted only up to the caret, they let the amount
+    // grow past the integer digits the field takes while the separator was still to be typed.
     if (TypingInserts()) {
-        int nInteger = nSep >= 0 ? nSep : (MarkedSeparatorLeft() ? nCaret : strData.GetLength());
+        int nInteger = nSep >= 0 ? nSep : strData.GetLength();
         if (nSep < 0 || nCaret <= nSep)
             return nInteger < nLimit || RefuseKey();
         return strData.GetLength() - nSep - 1 < m_nNK || RefuseKey();
@@ -223,18 +227,33 @@ int CQorFloatEdit::DigitAllowed(char ch)
     return nCaret - nSep <= m_nNK;
 }
 
-// A digit typed in overwrite mode over a mark that holds the decimal separator, where the
-// decimals closing up behind it would make the integer part longer than the field takes, and the
-// decimal key typed over such a mark in either mode: the separator stays where it is, the marked
-// decimals go, and the digit takes the marked integer places; the decimal key then leads on past
-// the separator to the marked decimals' places. Retyping the marked 2, of 906.340.552,71 as 3, was
-// refused, and so was the comma typed over the marked 4, of 5.491.433.854,50 (the decimals closed
-// up behind the 4 before the comma took its place). Returns 1 when the key was typed so.
-int CQorFloatEdit::TypeOverMarkedSeparator(char ch)
+// The first data position of the mark.
+int CQorFloatEdit::MarkStart()
 {
     int nPos = m_nSelStart;
-    if (nPos < MaskLength() && !IsDataPos(nPos))
-        nPos = GetNextDataPos(nPos);
+    return nPos < MaskLength() && !IsDataPos(nPos) ? GetNextDataPos(nPos) : nPos;
+}
+
+// Whether the mark holds the decimal separator and integer places before it.
+int CQorFloatEdit::MarkHoldsIntegerPlacesAndSeparator()
+{
+    int nSepPos = DecimalPos();
+    return nSepPos >= 0 && MarkStart() < nSepPos && nSepPos < m_nSelEnd;
+}
+
+// A digit typed in overwrite mode over a mark that holds the decimal separator and integer places
+// before it (or, where the decimals closing up behind it would make the integer part longer than
+// the field takes, the separator alone), and the decimal key typed over such a mark in either
+// mode: the separator stays where it is, the marked decimals go, and the digit takes the marked
+// integer places; the decimal key then leads on past the separator to the marked decimals'
+// places. Retyping the marked 2, of 906.340.552,71 as 3, was refused, and so was the comma typed
+// over the marked 4, of 5.491.433.854,50. Where the integer part had room, the decimals closed up
+// behind the digit until the separator came again, and the digits typed meanwhile went in front
+// of them unchecked: 3 and 4 typed over the marked 8, of 12.345.678,12 gave 12.345.673.412.
+// Returns 1 when the key was typed so.
+int CQorFloatEdit::TypeOverMarkedSeparator(char ch)
+{
+    int nPos = MarkStart();
     int nSepPos = DecimalPos();
     int bDecimal = ch == m_cDez;
     if ((!bDecimal && GetInsertMode()) || nSepPos < nPos || nSepPos >= m_nSelEnd)

@@ -60,6 +60,8 @@ protected:
     void PlaceCurrencyBtn();
     int DigitsBefore(int nPos) const;
     int KeepsIntegerPart(const CString& strData) const;
+    int MarkStart();
+    int MarkHoldsIntegerPlacesAndSeparator();
     int TypeOverMarkedSeparator(char ch);
 
     double m_dMin;

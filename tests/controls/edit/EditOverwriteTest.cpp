@@ -410,12 +410,51 @@ TEST_F(EditOverwrite, AMarkOverTheSeparatorOfALongAmountIsTypedAgain)
         {"5491433854,50", Mouse, 12, 14, ",", "549.143.385,50", 0, 0},
         // In insert mode a digit whose decimals would overflow the integer part stays refused.
         {"906340552,71", Mouse, 10, 12, "3", "906.340.552,71", 1, 0},
-        // Where the integer part takes the decimals, they close up to the digit until the
-        // separator is typed again.
-        {"12,34", Mouse, 1, 3, "5", "1.534", 0},
+        // Where the integer part has room for the decimals, the separator stays as well.
+        {"12,34", Mouse, 1, 3, "5", "15,34", 0},
         {"12,34", Mouse, 1, 3, "5,", "15,34", 0},
     };
     ExpectAmountScripts(cases);
+}
+
+// An amount never holds more integer digits than the field takes, however a mark over its decimal
+// separator is typed again or deleted in overwrite mode. The decimals closed up behind a digit
+// typed over the mark, and the digits typed next went in front of them unchecked until the
+// separator came again: 3 and 4 typed over the marked 8, of 12.345.678,12 gave 12.345.673.412,
+// held as such when the field was left; in a field of two integer digits 98 typed over the marked
+// 12,3 of 12,34 gave 984. After the mark or the separator is deleted, the closed-up decimals count.
+TEST_F(EditOverwrite, AMarkOverTheSeparatorTypedAgainOrDeletedKeepsTheIntegerDigitsTheFieldTakes)
+{
+    struct Case {
+        const char* start; int integerDigits; int from, to; const char* script; const char* shown; int beeps;
+        const char* value;
+    } cases[] = {
+        {"12345678,12", 10, 9, 11, "3", "12.345.673,12", 0, "12345673.12"},
+        {"12345678,12", 10, 9, 11, "34", "123.456.734,12", 0, "123456734.12"},
+        {"12345678,12", 10, 9, 11, "3456", "1.234.567.345,12", 1, "1234567345.12"},
+        {"12345678,12", 10, 9, 11, "34,", "123.456.734,12", 0, "123456734.12"},
+        {"12345678,12", 10, 9, 11, ">34", "1.234.567.312", 1, "1234567312.00"},
+        {"12345678,12", 10, 9, 11, "3>4", "1.234.567.312", 1, "1234567312.00"},
+        {"12345678,12", 10, 9, 12, "^3,5", "12.345.673,52", 0, "12345673.52"},
+        {"12,34", 2, 0, 4, "98", "98,4", 0, "98.40"},
+        {"12,34", 2, 0, 4, "987", "98,4", 1, "98.40"},
+        {"12,34", 2, 0, 4, "98,7", "98,74", 0, "98.74"},
+        {"12,34", 2, 1, 4, ">5", "14", 1, "14.00"},
+        {"12,34", 2, 1, 4, ">,5", "1,54", 0, "1.54"},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.start) + " [" + std::to_string(c.from) + "," + std::to_string(c.to) + ") " +
+                            c.script;
+        std::unique_ptr<CQorEdit> edit = Prepare(Amount, c.start, 1, Mouse, c.from, c.to);
+        static_cast<CQorFloatEdit&>(*edit).SetVK(c.integerDigits);
+        BeepCounter beeps;
+        ASSERT_TRUE(beeps.Counting());
+        TypeScript(edit->m_hWnd, c.script);
+        EXPECT_EQ(c.shown, WindowText(edit->m_hWnd)) << label;
+        EXPECT_EQ(c.beeps, beeps.Take()) << label;
+        EXPECT_EQ(c.value, HeldValue(Amount, *edit)) << label;
+        Close(*edit);
+    }
 }
 
 // A host may send a character without its key (WM_CHAR alone): it is typed, also right after a
