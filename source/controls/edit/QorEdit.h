@@ -191,6 +191,12 @@ protected:
     // EN_KILLFOCUS to the parent unless focus notifications are suppressed.
     void NotifyKillFocus();
     void DialogKey(UINT nChar);
+    // A character of a key down: held back where a key filter consumed the key, else typed (the
+    // character the filter chose in its place, if any).
+    void TakeChar(UINT nChar, bool bAccent);
+    // A character that came without its key (WM_CHAR alone, or after a key that types none) is
+    // typed as its key types it: through the key filters, with that key's Shift, Ctrl and Alt.
+    void TypeAsItsKey(char ch);
     // The minus key of the number edits: puts a sign in front, or back after a selection
     // at the start; never produces a character itself.
     void SignKey();
@@ -302,6 +308,9 @@ protected:
     int ExtendsPart(int nSepPos, char ch);
     // The character typed next goes in front of the one at the caret, in overwrite mode too.
     void InsertNextChar() { SetRetyping(CString('0', 1)); }
+    // The character typed next goes in front of the one at the caret and takes none of the places
+    // of the typing over a selection.
+    void InsertNextCharKeepingPlaces() { SetRetyping(CString('0', 1) + m_strRetype); }
     // The places of a typing over a selection once the data positions in [nTo, nFrom) are
     // removed: those of such a typing that goes on, and the removed characters, in front of
     // them when they stood before the caret.
@@ -355,6 +364,7 @@ protected:
     char m_chKeyOwn;    // the character that key types itself (0: not known)
     char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
     char m_chAccent;    // a dead key's accent, which comes first among the next key's characters
+    int m_bCharDue;     // the key is down and its character has not come yet
     int m_bKeyConsumed;
     CString m_strKeyData;  // the data, caret and selection when that key came down
     int m_nKeyCaret, m_nKeySelStart, m_nKeySelEnd;

@@ -42,9 +42,13 @@ void CQorEdit::PutSignInFront()
     // Typed over a selection from the start (a field entered with its whole text selected),
     // the sign replaces the selection as a digit would: the digits typed next make a new
     // number instead of landing in front of the old one ("0,00" and "-25,50" gave -25500).
+    // Where the marked places may not go, the key is refused: the sign went in front of them
+    // (1, marked in 1,23 of a field of one integer digit gave -1,23).
     int bReplace = bSelection && nSelStart <= nFirst;
-    if (bReplace)
-        PullChar(nSelEnd, nSelStart, 1);
+    if (bReplace && !PullChar(nSelEnd, nSelStart, 1)) {
+        RefuseKey();
+        return;
+    }
     if (!PushChar(nFirst, '-', 1))
         return;
     DynMaske();
@@ -63,12 +67,17 @@ void CQorEdit::PutSignInFront()
 
 // The sign takes the place of the marked sign and the digits typed next the places of the
 // marked digits, in overwrite mode too: written over the first place, the sign took the digit
-// that closed up there with it (-1 marked in -123,45 gave -3,45).
+// that closed up there with it (-1 marked in -123,45 gave -3,45). Where the marked places may not
+// go, the key is refused: the sign went in front of the marked one (-1, marked in -1,23 of a
+// field of one integer digit gave --1,23, which leaving made 0,00).
 void CQorEdit::RetypeMarkedSign()
 {
     int nFirst = GetNextDataPos(-1);
     CString strMarked = DataIn(m_nSelStart, m_nSelEnd);
-    PullChar(m_nSelEnd, m_nSelStart, 1);
+    if (!PullChar(m_nSelEnd, m_nSelStart, 1)) {
+        RefuseKey();
+        return;
+    }
     PushChar(nFirst, '-', 0);
     RefreshDisplay(0);
     SetRetyping(strMarked.Mid(1));

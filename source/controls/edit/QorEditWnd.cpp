@@ -7,6 +7,7 @@
 #include "foundation/shell/QvSafeLoad.h"
 #include "../../../resources/QvTool/resource.h"
 #include <cctype>
+#include <cstring>
 
 BEGIN_MESSAGE_MAP(CQorEdit, CWnd)
     ON_WM_ENABLE()
@@ -237,6 +238,7 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_nKeyDown = nChar;
     m_chKeyOwn = QorEditKeys::OwnCharOf(nChar);
     m_chKeyTyped = 0;
+    m_bCharDue = QorEditKeys::TypesCharacter(nChar);
     m_strKeyData = m_strData;
     m_nKeyCaret = m_nCaret;
     m_nKeySelStart = m_nSelStart;
@@ -302,7 +304,8 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 // decimal key, a key with Shift): the accent ended the hold, and "^" with the pad's comma refused
 // after 12,34 showed "12,34,", with Shift+7 refused after 1 in a date "1/". Nor does the accent
 // take the character a key filter lets the key type instead: "^" with the pad's comma after 12
-// showed "12,,".
+// showed "12,,". A character that came without its key passes the key filters as its key (3 and 4
+// sent over the marked "8," of 12.345.678,12 gave 12.345.673412, 6 sent after 2,90 gave 2,906).
 void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 {
     bool bAccent = m_chAccent != 0 && (unsigned char)nChar == (unsigned char)m_chAccent;
@@ -311,6 +314,17 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         m_bKeyConsumed = 0;
         return;
     }
+    if (!bAccent && !m_bCharDue && (unsigned char)nChar >= ' ') {
+        TypeAsItsKey((char)nChar);
+        return;
+    }
+    if (!bAccent && (m_chKeyOwn == 0 || toupper((unsigned char)nChar) == (unsigned char)m_chKeyOwn))
+        m_bCharDue = 0;
+    TakeChar(nChar, bAccent);
+}
+
+void CQorEdit::TakeChar(UINT nChar, bool bAccent)
+{
     if (m_bKeyConsumed && !QorEditKeys::TypesNoCharacter(m_nKeyDown)) {
         if (!bAccent && (m_chKeyOwn == 0 || toupper((unsigned char)nChar) == (unsigned char)m_chKeyOwn))
             m_bKeyConsumed = 0;
@@ -325,6 +339,30 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     m_bKeyConsumed = 0;
 }
 
+// The key that types ch on the keyboard layout in use (VK_PACKET where none does), pressed with
+// its Shift, Ctrl and Alt as the only modifiers, gives ch and is released.
+void CQorEdit::TypeAsItsKey(char ch)
+{
+    SHORT nScan = ::VkKeyScanA(ch);
+    UINT nKey = nScan == -1 ? VK_PACKET : LOBYTE(nScan);
+    BYTE held[256], state[256];
+    ::GetKeyboardState(held);
+    memcpy(state, held, sizeof state);
+    const BYTE kModifiers[3][3] = {{VK_SHIFT, VK_LSHIFT, VK_RSHIFT}, {VK_CONTROL, VK_LCONTROL, VK_RCONTROL},
+                                   {VK_MENU, VK_LMENU, VK_RMENU}};
+    for (int i = 0; i < 3; ++i) {
+        BYTE down = nScan != -1 && (HIBYTE(nScan) & (1 << i)) ? 0x80 : 0;
+        for (BYTE key : kModifiers[i])
+            state[key] = down;
+    }
+    ::SetKeyboardState(state);
+    OnKeyDown(nKey, 1, 0);
+    m_chKeyOwn = (char)toupper((unsigned char)ch);
+    m_bCharDue = 0;
+    TakeChar((unsigned char)ch, false);
+    OnKeyUp(nKey, 1, 0xC0000001);
+    ::SetKeyboardState(held);
+}
 
 // Return, Tab and Escape: a dialog handles them itself; any other parent (the grid) gets
 // the focus back, and finds the key already recorded when it reads it on the focus loss.
@@ -356,8 +394,10 @@ void CQorEdit::OnKeyUp(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         m_bReturnSeen = 0;
     }
     // The character of a key arrives before its release.
-    if (nChar == m_nKeyDown)
+    if (nChar == m_nKeyDown) {
         m_bKeyConsumed = 0;
+        m_bCharDue = 0;
+    }
 }
 
 void CQorEdit::OnSysKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)

@@ -204,8 +204,17 @@ int CQorFloatEdit::DigitAllowed(char ch)
     // grow past the integer digits the field takes while the separator was still to be typed.
     if (TypingInserts()) {
         int nInteger = nSep >= 0 ? nSep : strData.GetLength();
-        if (nSep < 0 || nCaret <= nSep)
-            return nInteger < nLimit || RefuseKey();
+        if (nSep < 0 || nCaret <= nSep) {
+            if (nInteger >= nLimit)
+                return RefuseKey();
+            // A digit beyond the marked integer places goes into the integer part without taking
+            // the place of the marked separator: the decimal key typed next still leads on to the
+            // marked decimals' places (34,5 typed over the marked 8,1 of 12.345.678,12 gave
+            // 123.456.734,5, the 2 overwritten).
+            if (IsRetyping() && FirstSeparatorIn(m_strRetype) == 0)
+                InsertNextCharKeepingPlaces();
+            return 1;
+        }
         return strData.GetLength() - nSep - 1 < m_nNK || RefuseKey();
     }
     if (nSep < 0)
@@ -274,6 +283,19 @@ int CQorFloatEdit::TypeOverMarkedSeparator(char ch)
     SetRetyping(bDecimal ? PlacesLeftWith(strMarked, ch) : strMarked.Mid(nPos < nSepPos ? 1 : 0));
     MoveCursor(5, 0, GetNextDataPos(nPos));
     NotifyParent(EN_CHANGE);
+    return 1;
+}
+
+// In overwrite mode the sign typed over a mark from the start that holds integer places and the
+// decimal separator keeps the separator, as a digit typed there does: the decimals closed up
+// behind the sign (12, marked in 12,34 of a field of two integer digits, the minus key and 5 gave
+// -34 and a refused 5). Whether the key was handled so.
+int CQorFloatEdit::SignOverMarkedSeparator()
+{
+    if (m_bReadOnly || GetInsertMode() || MarkStart() != GetNextDataPos(-1) || !MarkHoldsIntegerPlacesAndSeparator())
+        return 0;
+    if (!TypeOverMarkedSeparator('-'))
+        RefuseKey();
     return 1;
 }
 
@@ -349,7 +371,7 @@ void CQorFloatEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (QorEditKeys::IsDigitKey(nChar))
         bAllowed = DigitAllowed(QorEditKeys::DigitOfKey(nChar));
     else if (QorEditKeys::IsMinusKey(nChar)) {
-        if (m_dMin < 0)
+        if (m_dMin < 0 && !SignOverMarkedSeparator())
             SignKey();
     } else {
         bAllowed = DecimalAllowed(nChar);

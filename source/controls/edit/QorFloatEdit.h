@@ -63,6 +63,7 @@ protected:
     int MarkStart();
     int MarkHoldsIntegerPlacesAndSeparator();
     int TypeOverMarkedSeparator(char ch);
+    int SignOverMarkedSeparator();
 
     double m_dMin;
     double m_dMax;
