@@ -645,35 +645,18 @@ TEST_F(EditSeparatorMark, TheMinusKeyOverAMarkHoldingTheSeparatorKeepsIt)
     ExpectTyped(cases);
 }
 
-// The minus key over the marked sign, integer digits and separator of an amount whose decimals
+// The minus key over the marked sign, integer digit and separator of an amount whose decimals
 // would not fit the integer part: the field showed two signs (--1,23), read 0 and left 0,00
-// without a word.
+// without a word. In overwrite mode the sign takes the marked places and the separator stays; in
+// insert mode, where the decimals would close up, the key is refused.
 TEST_F(EditSeparatorMark, TheMinusKeyOverAMarkedSignAndSeparatorLeavesAnAmount)
 {
-    for (int overwrite : {1, 0}) {
-        std::string label = overwrite ? "overwrite" : "insert";
-        std::unique_ptr<CQorFloatEdit> edit = Open("-1,23", 1, 2, overwrite, 0, 3);
-        ASSERT_EQ(std::make_pair(0, 3), Selection(edit->m_hWnd)) << label;
-        BeepCounter beeps;
-        SepMarkKeys(edit->m_hWnd, "-");
-        std::string shown = WindowText(edit->m_hWnd);
-        int beeped = beeps.Take();
-        AmountReading reading = ReadAmount(shown, 2);
-        EXPECT_TRUE(reading.wellFormed) << label << ": shows " << shown;
-        EXPECT_TRUE(Same(reading.value, ValueOf(*edit))) << label << ": shows " << shown << ", reads " << ValueOf(*edit);
-        if (beeped) {
-            EXPECT_EQ("-1,23", shown) << label;
-        }
-        MessageBoxCatcher boxes;
-        ::SetFocus(sibling.m_hWnd);
-        KeyTyper::PumpMessages();
-        if (boxes.Count() == 0) {
-            EXPECT_TRUE(Same(reading.value, ValueOf(*edit)))
-                << label << ": " << shown << " left as " << WindowText(edit->m_hWnd) << " without a warning";
-        }
-        edit->DestroyWindow();
-        InsertModeEverywhere();
-    }
+    const MarkTyped cases[] = {
+        {"-1,23", 1, 2, 1, 0, 3, "-", "-,23", 0},
+        {"-1,23", 1, 2, 1, 0, 3, "-4", "-4,23", 0},
+        {"-1,23", 1, 2, 0, 0, 3, "-", "-1,23", 1},
+    };
+    ExpectTyped(cases);
 }
 
 // Characters a host sends without their keys (WM_CHAR alone) are typed over a mark holding the
