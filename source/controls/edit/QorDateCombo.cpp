@@ -109,7 +109,8 @@ int CQorDateCombo::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 // ---- keys ----------------------------------------------------------------------------------------------
 
-// Caps Lock counts as Shift: the digits and the full stop of the main block type nothing.
+// Caps Lock counts as Shift: the digits and the full stop of the main block type nothing; they
+// sound the warning beep as any refused key does (they were swallowed without a sound).
 int CQorDateCombo::CapsLockBlocks(UINT nChar) const
 {
     if (!(::GetKeyState(VK_CAPITAL) & 1))
@@ -129,7 +130,7 @@ void CQorDateCombo::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     if (CapsLockBlocks(nChar)) {
-        m_bKeyConsumed = 1;
+        HoldBackKey();
         return;
     }
     FilterDateKey(nChar);

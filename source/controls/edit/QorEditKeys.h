@@ -44,12 +44,12 @@ inline char OwnCharOf(UINT nChar)
 }
 
 // A key that types a character (without Ctrl and Alt): the digits, the letters, the space bar, the
-// numeric pad and the punctuation keys.
+// numeric pad, the punctuation keys, and the packet that brings a character no key types.
 inline bool TypesCharacter(UINT nChar)
 {
     if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
         return false;
-    return (nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z') || nChar == VK_SPACE ||
+    return (nChar >= '0' && nChar <= '9') || (nChar >= 'A' && nChar <= 'Z') || nChar == VK_SPACE || nChar == VK_PACKET ||
            (nChar >= VK_NUMPAD0 && nChar <= VK_DIVIDE && nChar != VK_SEPARATOR) || (nChar >= VK_OEM_1 && nChar <= VK_OEM_3) ||
            (nChar >= VK_OEM_4 && nChar <= VK_OEM_8) || nChar == VK_OEM_102;
 }
@@ -77,6 +77,12 @@ inline bool TypesNoCharacter(UINT nChar)
     default:
         return (nChar >= VK_PRIOR && nChar <= VK_DOWN) || (nChar >= VK_F1 && nChar <= VK_F24);
     }
+}
+
+// A character that a key types as data: not a control character, not Ctrl+Backspace's DEL.
+inline bool IsTypedChar(UINT nChar)
+{
+    return nChar >= ' ' && nChar != 0x7F;
 }
 
 // The minus key of the numeric pad or of the main block, without Shift.

@@ -314,7 +314,7 @@ void CQorEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
         m_bKeyConsumed = 0;
         return;
     }
-    if (!bAccent && !m_bCharDue && (unsigned char)nChar >= ' ') {
+    if (!bAccent && !m_bCharDue && QorEditKeys::IsTypedChar(nChar & 0xFF)) {
         TypeAsItsKey((char)nChar);
         return;
     }
@@ -340,7 +340,7 @@ void CQorEdit::TakeChar(UINT nChar, bool bAccent)
 }
 
 // The key that types ch on the keyboard layout in use (VK_PACKET where none does), pressed with
-// its Shift, Ctrl and Alt as the only modifiers, gives ch and is released.
+// its Shift, Ctrl and Alt as the only modifiers and no Caps Lock, gives ch and is released.
 void CQorEdit::TypeAsItsKey(char ch)
 {
     SHORT nScan = ::VkKeyScanA(ch);
@@ -355,6 +355,7 @@ void CQorEdit::TypeAsItsKey(char ch)
         for (BYTE key : kModifiers[i])
             state[key] = down;
     }
+    state[VK_CAPITAL] = 0;
     ::SetKeyboardState(state);
     OnKeyDown(nKey, 1, 0);
     m_chKeyOwn = (char)toupper((unsigned char)ch);
