@@ -250,16 +250,16 @@ int CQorFloatEdit::MarkHoldsIntegerPlacesAndSeparator()
     return nSepPos >= 0 && MarkStart() < nSepPos && nSepPos < m_nSelEnd;
 }
 
-// A digit typed in overwrite mode over a mark that holds the decimal separator and integer places
-// before it (or, where the decimals closing up behind it would make the integer part longer than
-// the field takes, the separator alone), and the decimal key typed over such a mark in either
-// mode: the separator stays where it is, the marked decimals go, and the digit takes the marked
-// integer places; the decimal key then leads on past the separator to the marked decimals'
-// places. Retyping the marked 2, of 906.340.552,71 as 3, was refused, and so was the comma typed
-// over the marked 4, of 5.491.433.854,50. Where the integer part had room, the decimals closed up
-// behind the digit until the separator came again, and the digits typed meanwhile went in front
-// of them unchecked: 3 and 4 typed over the marked 8, of 12.345.678,12 gave 12.345.673.412.
-// Returns 1 when the key was typed so.
+// A digit or the sign typed in overwrite mode over a mark that holds the decimal separator and
+// integer places before it (a digit also over the separator alone, where the decimals closing up
+// behind it would make the integer part longer than the field takes), and the decimal key typed
+// over such a mark in either mode: the separator stays where it is, the marked decimals go, and
+// the digit or the sign takes the marked integer places; the decimal key then leads on past the
+// separator to the marked decimals' places. Retyping the marked 2, of 906.340.552,71 as 3, was
+// refused, and so was the comma typed over the marked 4, of 5.491.433.854,50. Where the integer
+// part had room, the decimals closed up behind the digit until the separator came again, and the
+// digits typed meanwhile went in front of them unchecked: 3 and 4 typed over the marked 8, of
+// 12.345.678,12 gave 12.345.673.412. Returns 1 when the key was typed so.
 int CQorFloatEdit::TypeOverMarkedSeparator(char ch)
 {
     int nPos = MarkStart();
