@@ -57,7 +57,7 @@ CString RowOfX(int nCount)
 CQorEdit::CQorEdit()
     : m_chPrompt(' '), m_nEditKind(eKindPlain), m_nVK(0), m_nNK(0), m_bSeparator(0), m_nSelStart(0),
       m_nSelEnd(0), m_nCaret(-1), m_bInsertCapable(1), m_bAutoSelect(1), m_bReadOnly(0), m_bNotifiedKnown(0), m_nLastKey(0),
-      m_nKeyDown(0), m_chKeyOwn(0), m_chKeyTyped(0), m_chAccent(0), m_bCharDue(0), m_bKeyConsumed(0),
+      m_nKeyDown(0), m_chKeyOwn(0), m_chKeyTyped(0), m_chAccent(0), m_bCharDue(0), m_bTypingAlone(0), m_bKeyConsumed(0),
       m_nKeyCaret(-1), m_nKeySelStart(0), m_nKeySelEnd(0), m_bKeyBeeped(0), m_bModify(0), m_bNoWarning(0),
       m_dwBehaviorMode(0), m_crText((COLORREF)-1), m_crBack((COLORREF)-1), m_crSelText((COLORREF)-1), m_crSelBack((COLORREF)-1), m_b3D(1), m_hFont(NULL),
       m_bCreatedByCode(0), m_bSubclassed(0), m_bMouseCapture(0), m_bNoFocusNotify(0), m_bReturnSeen(0), m_nLastCapturePos(-1),

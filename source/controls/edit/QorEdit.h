@@ -365,6 +365,7 @@ protected:
     char m_chKeyTyped;  // the character a key filter let that key type instead (0: its own)
     char m_chAccent;    // a dead key's accent, which comes first among the next key's characters
     int m_bCharDue;     // the key is down and its character has not come yet
+    int m_bTypingAlone; // a character that came alone is being typed as its key
     int m_bKeyConsumed;
     CString m_strKeyData;  // the data, caret and selection when that key came down
     int m_nKeyCaret, m_nKeySelStart, m_nKeySelEnd;

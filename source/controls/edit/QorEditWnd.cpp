@@ -247,6 +247,15 @@ void CQorEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
     if (QorEditKeys::EndsTyping(nChar))
         EndRetyping();
     switch (nChar) {
+    case VK_PACKET:
+        // The packet an on-screen keyboard sends for a character: the character follows alone and
+        // is typed as its key types it (the key filters refused the packet, so that no digit came
+        // through). A character no key types goes through the key filters as this packet.
+        if (!m_bTypingAlone) {
+            m_bCharDue = 0;
+            m_bKeyConsumed = 1;
+        }
+        break;
     case VK_BACK:
     case VK_DELETE:
         m_bKeyConsumed = 1;
@@ -334,6 +343,13 @@ void CQorEdit::TakeChar(UINT nChar, bool bAccent)
         nChar = (unsigned char)m_chKeyTyped;
         m_chKeyTyped = 0;
     }
+    // A control character is no data, and goes without a sound as Ctrl with a letter does in
+    // every kind (the host's shortcuts): typed into a pattern's free places, Ctrl+A after "ab"
+    // gave "ab\x01".
+    if (!QorEditKeys::IsTypedChar(nChar & 0xFF)) {
+        m_bKeyConsumed = 0;
+        return;
+    }
     m_nLastKey = nChar;
     TypeChar((char)nChar);
     m_bKeyConsumed = 0;
@@ -357,7 +373,9 @@ void CQorEdit::TypeAsItsKey(char ch)
     }
     state[VK_CAPITAL] = 0;
     ::SetKeyboardState(state);
+    m_bTypingAlone = 1;
     OnKeyDown(nKey, 1, 0);
+    m_bTypingAlone = 0;
     m_chKeyOwn = (char)toupper((unsigned char)ch);
     m_bCharDue = 0;
     TakeChar((unsigned char)ch, false);

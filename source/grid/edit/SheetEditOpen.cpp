@@ -58,10 +58,13 @@ void CQorSheet::vOpenEdit(UINT key)
     }
     m_pEdit->SetFocus();
     m_strEditTyped.Empty();
-    if (key != VK_F2)
-        m_pEdit->PostMessage(WM_KEYDOWN, key, 0);
-    else
+    // The character of an on-screen keyboard's packet comes to the grid after its key down: the
+    // grid hands it on (OnChar). Posted to the editor, the packet brought no character.
+    m_bEditAwaitsChar = key == VK_PACKET;
+    if (key == VK_F2)
         vLoadEditValue(cell);
+    else if (key != VK_PACKET)
+        m_pEdit->PostMessage(WM_KEYDOWN, key, 0);
 }
 
 void CQorSheet::vCreateEditFont(const QGS_CELLDATA& cell)

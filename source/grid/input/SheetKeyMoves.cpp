@@ -16,6 +16,17 @@ void CQorSheet::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+// The character of the packet key that opened the editor goes on to it.
+void CQorSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_bEditAwaitsChar && m_pEdit != NULL) {
+        m_bEditAwaitsChar = 0;
+        m_pEdit->SendMessage(WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
+        return;
+    }
+    CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
 void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (bKeySwallowed(nChar))

@@ -360,6 +360,7 @@ public:
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
@@ -768,6 +769,7 @@ protected:
     CFont m_editFont;                // the open editor's font
     long m_lEditCol;                 // column of the edited cell (its row is bound: m_bound)
     short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
+    short m_bEditAwaitsChar;         // the editor opened by a packet key waits for its character
     CString m_strEditTyped;          // the masked editor's data as the user left it
     short m_bEditMessageGuard;       // the format message is shown
     short m_bListClosedUp;           // the list editor's drop-down closed once

@@ -16,23 +16,16 @@
 #include "EditHost.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
+#include "EveryKind.h"
 #include "ModelRun.h"
 #include "OverwriteFields.h"
-#include "controls/edit/QorDateCombo.h"
-#include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
-#include "controls/edit/QorGebDateEdit.h"
-#include "controls/edit/QorIntEdit.h"
-#include "controls/edit/QorPicEdit.h"
-#include "controls/edit/QorTimeEdit.h"
 
 using namespace OverwriteFields;
 
 namespace charalone {
 using KeyTyper::PressKey;
-enum Field { FDate, FGebDate, FTime, FDuration, FAmount, FInteger, FPattern, FLetters, FCombo, FieldCount };
-const char* const kFieldNames[] = {"date", "partial date", "time", "duration", "amount", "integer", "pattern 999-999",
-                                   "pattern XXX-99", "date combo"};
+using namespace EveryKind;
 
 struct Shape {
     Field field = FAmount;
@@ -44,7 +37,7 @@ struct Shape {
 
 std::string Describe(const Shape& s)
 {
-    std::string d = kFieldNames[s.field];
+    std::string d = kNames[s.field];
     if (s.field == FAmount)
         d += " " + std::to_string(s.vk) + "+" + std::to_string(s.nk);
     d += s.overwrite ? ", overwrite" : ", insert";
@@ -54,44 +47,10 @@ std::string Describe(const Shape& s)
     return d;
 }
 
-template <class Edit>
-std::unique_ptr<CQorEdit> Made(EditHost& host, const char* mask)
-{
-    std::unique_ptr<Edit> edit(new Edit);
-    edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 300, 34}, host.wnd(), 100);
-    edit->SetMask(mask, 0);
-    return std::unique_ptr<CQorEdit>(edit.release());
-}
-
 std::unique_ptr<CQorEdit> MakeShape(const Shape& s, EditHost& host)
 {
-    std::unique_ptr<CQorEdit> edit;
-    switch (s.field) {
-    case FDate: edit = Made<CQorDateEdit>(host, ""); break;
-    case FGebDate: edit = Made<CQorGebDateEdit>(host, ""); break;
-    case FTime: edit = Made<CQorTimeEdit>(host, ""); break;
-    case FDuration: {
-        edit = Made<CQorTimeEdit>(host, "");
-        CString options("+S");
-        static_cast<CQorTimeEdit&>(*edit).ParseAddInfo(options);
-        break;
-    }
-    case FAmount: {
-        std::string mask = std::string(s.vk, '9') + (s.nk > 0 ? "," + std::string(s.nk, '9') : std::string());
-        edit = Made<CQorFloatEdit>(host, mask.c_str());
-        break;
-    }
-    case FInteger: edit = Made<CQorIntEdit>(host, ""); break;
-    case FPattern: edit = Made<CQorPicEdit>(host, "999-999"); break;
-    case FLetters: edit = Made<CQorPicEdit>(host, "XXX-99"); break;
-    case FCombo: {
-        std::unique_ptr<CQorDateCombo> combo(new CQorDateCombo);
-        combo->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 300, 34}, host.wnd(), 100);
-        edit.reset(combo.release());
-        break;
-    }
-    default: break;
-    }
+    std::string mask = std::string(s.vk, '9') + (s.nk > 0 ? "," + std::string(s.nk, '9') : std::string());
+    std::unique_ptr<CQorEdit> edit = Make(s.field, host, mask.c_str());
     ::SetFocus(edit->m_hWnd);
     KeyTyper::TypeText(edit->m_hWnd, s.start);
     if (s.overwrite)
@@ -349,12 +308,12 @@ TEST_F(EditCharWithoutKey, CharactersAloneMatchTheirKeysInEveryKind)
         for (size_t i = 0; i < chars.size(); ++i) {
             story += " [" + Printable((unsigned char)chars[i]) + "] keys " + Show(a[i]) + " / alone " + Show(b[i]) + ";";
             if (what.empty() && !(a[i] == b[i]))
-                what = std::string(kFieldNames[s.field]) + ": a character alone differs from its key";
+                what = std::string(kNames[s.field]) + ": a character alone differs from its key";
         }
         story += " left: keys \"" + withKeys.text + "\" " + std::to_string(withKeys.boxes) + " boxes / alone \"" +
                  alone.text + "\" " + std::to_string(alone.boxes) + " boxes";
         if (what.empty() && (withKeys.text != alone.text || withKeys.boxes != alone.boxes))
-            what = std::string(kFieldNames[s.field]) + ": leaving after characters alone differs from their keys";
+            what = std::string(kNames[s.field]) + ": leaving after characters alone differs from their keys";
         if (what.empty() && s.field == FAmount) {
             if (!shownA.wellFormed || !shownB.wellFormed)
                 what = "amount: no German amount shown";

@@ -1,0 +1,46 @@
+#include "EveryKind.h"
+#include "controls/edit/QorDateCombo.h"
+#include "controls/edit/QorDateEdit.h"
+#include "controls/edit/QorFloatEdit.h"
+#include "controls/edit/QorGebDateEdit.h"
+#include "controls/edit/QorIntEdit.h"
+#include "controls/edit/QorPicEdit.h"
+#include "controls/edit/QorTimeEdit.h"
+
+namespace EveryKind {
+const char* const kNames[FieldCount] = {"date", "partial date", "time", "duration", "amount", "integer",
+                                        "pattern 999-999", "pattern XXX-99", "date combo"};
+
+namespace {
+template <class Edit>
+std::unique_ptr<CQorEdit> Created(EditHost& host, const char* mask)
+{
+    std::unique_ptr<Edit> edit(new Edit);
+    edit->Create(WS_VISIBLE | WS_BORDER, RECT{10, 10, 300, 34}, host.wnd(), 100);
+    if (mask != nullptr)
+        edit->SetMask(mask, 0);
+    return std::unique_ptr<CQorEdit>(edit.release());
+}
+}
+
+std::unique_ptr<CQorEdit> Make(Field field, EditHost& host, const char* amountMask)
+{
+    switch (field) {
+    case FDate: return Created<CQorDateEdit>(host, "");
+    case FGebDate: return Created<CQorGebDateEdit>(host, "");
+    case FTime: return Created<CQorTimeEdit>(host, "");
+    case FDuration: {
+        std::unique_ptr<CQorEdit> edit = Created<CQorTimeEdit>(host, "");
+        CString options("+S");
+        static_cast<CQorTimeEdit&>(*edit).ParseAddInfo(options);
+        return edit;
+    }
+    case FAmount: return Created<CQorFloatEdit>(host, amountMask);
+    case FInteger: return Created<CQorIntEdit>(host, "");
+    case FPattern: return Created<CQorPicEdit>(host, "999-999");
+    case FLetters: return Created<CQorPicEdit>(host, "XXX-99");
+    case FCombo: return Created<CQorDateCombo>(host, nullptr);
+    default: return nullptr;
+    }
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Every kind of masked field, for tests that drive each of them alike.
+#include <memory>
+#include "EditHost.h"
+#include "controls/edit/QorEdit.h"
+
+namespace EveryKind {
+enum Field { FDate, FGebDate, FTime, FDuration, FAmount, FInteger, FPattern, FLetters, FCombo, FieldCount };
+extern const char* const kNames[FieldCount];
+
+// An empty field of the kind in the host, not yet focused; an amount with amountMask.
+std::unique_ptr<CQorEdit> Make(Field field, EditHost& host, const char* amountMask = "9999999999,99");
+}
