@@ -58,9 +58,8 @@ void CQorSheet::vOpenEdit(UINT key)
     }
     m_pEdit->SetFocus();
     m_strEditTyped.Empty();
-    // The character of an on-screen keyboard's packet comes to the grid after its key down: the
-    // grid hands it on (OnChar). Posted to the editor, the packet brought no character.
-    m_bEditAwaitsChar = key == VK_PACKET;
+    // An on-screen keyboard's packet opens the editor with its character, which the grid hands on
+    // (bTakePacketChar): posted to the editor, the packet brought no character.
     if (key == VK_F2)
         vLoadEditValue(cell);
     else if (key != VK_PACKET)

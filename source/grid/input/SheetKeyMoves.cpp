@@ -16,19 +16,36 @@ void CQorSheet::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-// The character of the packet key that opened the editor goes on to it.
 void CQorSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_bEditAwaitsChar && m_pEdit != NULL) {
-        m_bEditAwaitsChar = 0;
-        m_pEdit->SendMessage(WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
-        return;
+    if (!bTakePacketChar(nChar))
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
+// The character of an on-screen keyboard's packet key does what the key that types it does: a
+// blank is the space bar, a character a key opens the editor with opens it and is typed there
+// (a blank opened the editor and Return emptied the cell). Whether the character was taken so.
+bool CQorSheet::bTakePacketChar(UINT nChar)
+{
+    if (!m_bPacketCharDue)
+        return false;
+    m_bPacketCharDue = 0;
+    if (nChar == ' ') {
+        OnKeyDown(VK_SPACE, 1, 0);
+        return true;
     }
-    CWnd::OnChar(nChar, nRepCnt, nFlags);
+    if (m_pEdit != NULL || nChar < ' ' || !bOpensEditor(VK_PACKET))
+        return false;
+    vMoveCursor(m_lCursorCol, m_bound.lCursor, 0, 0, 0);
+    vOpenEdit(VK_PACKET);
+    if (m_pEdit != NULL)
+        m_pEdit->SendMessage(WM_CHAR, nChar, 1);
+    return true;
 }
 
 void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    m_bPacketCharDue = 0;
     if (bKeySwallowed(nChar))
         return;
     bool ctrl = m_bCtrlDown != 0;
@@ -80,6 +97,9 @@ void CQorSheet::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             return;
         }
         break;
+    case VK_PACKET:
+        m_bPacketCharDue = 1;   // its character decides (bTakePacketChar)
+        return;
     default:
         break;
     }

@@ -769,7 +769,7 @@ protected:
     CFont m_editFont;                // the open editor's font
     long m_lEditCol;                 // column of the edited cell (its row is bound: m_bound)
     short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
-    short m_bEditAwaitsChar;         // the editor opened by a packet key waits for its character
+    short m_bPacketCharDue;          // a packet key came down: its character decides what it does
     CString m_strEditTyped;          // the masked editor's data as the user left it
     short m_bEditMessageGuard;       // the format message is shown
     short m_bListClosedUp;           // the list editor's drop-down closed once
@@ -1126,6 +1126,7 @@ protected:
     void vNoteEditorChange(HWND editor);
     // The key opens the cursor cell's editor (typing, F2, F4 on a list cell).
     bool bOpensEditor(UINT vk);
+    bool bTakePacketChar(UINT nChar);
     // The value an editor closed with waits for its posted notice (paging mode); the host's fill
     // of rows first..last gives it back to its record's row (grid/edit/SheetEditWaiting.cpp).
     void vKeepWaitingValue();

@@ -59,6 +59,8 @@ bool TypedDate(const CString& text, QV_DATE& date)
 // A character that comes while an editor is open is the one that opened it: the editor types it.
 void CVarSheet::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (bTakePacketChar(nChar))
+        return;
     if (m_bNoSort || m_pEdit != NULL) {
         CQorSheet::OnChar(nChar, nRepCnt, nFlags);
         return;

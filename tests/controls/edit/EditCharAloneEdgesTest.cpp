@@ -201,19 +201,6 @@ TEST_F(EditCharAloneEdges, UndoAfterCharactersAloneMatchesUndoAfterTheirKeys)
 }
 
 namespace alonedges {
-// A host that moves the focus on to the sibling as soon as the field shows a given length, as a
-// form does that leads on once a field is complete.
-WNDPROC g_hostProc = nullptr;
-HWND g_leadOnTo = nullptr;
-size_t g_leadOnAt = 0;
-LRESULT CALLBACK LeadingHost(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && g_leadOnTo && lParam &&
-        ::GetFocus() == (HWND)lParam && WindowText((HWND)lParam).size() >= g_leadOnAt)
-        ::SetFocus(g_leadOnTo);
-    return ::CallWindowProcA(g_hostProc, hwnd, message, wParam, lParam);
-}
-
 // A key as the keyboard delivers it: down and character to the field, the release to the window
 // that has the focus by then.
 void TypeWithKeyReleasedAtTheFocus(HWND hwnd, unsigned char ch)
@@ -241,10 +228,9 @@ TEST_F(EditCharAloneEdges, ACharacterAloneThatCompletesTheFieldLeavesWhatItsKeyL
         {FDate, ".24", 8}, {FGebDate, "1990", 10}, {FTime, "30", 4}, {FDuration, "3", 3}, {FPattern, "3456", 7},
         {FLetters, "c12", 6}, {FCombo, "2024", 10},
     };
-    g_hostProc = (WNDPROC)::SetWindowLongPtrA(host.hwnd(), GWLP_WNDPROC, (LONG_PTR)LeadingHost);
-    g_leadOnTo = sibling.m_hWnd;
+    LeadingOn leading(host.hwnd(), sibling.m_hWnd);
     for (const Case& c : cases) {
-        g_leadOnAt = c.at;
+        leading.At(c.at);
         std::string states, keyedStates;
         Seen keyed = Run(c.field, 0, [&](HWND h) {
             for (unsigned char ch : std::string(c.chars))
@@ -261,8 +247,6 @@ TEST_F(EditCharAloneEdges, ACharacterAloneThatCompletesTheFieldLeavesWhatItsKeyL
         EXPECT_EQ("focus left", keyedStates) << kNames[c.field] << ", \"" << c.chars << "\": the form led on";
         EXPECT_EQ("focus left", states) << kNames[c.field] << ", \"" << c.chars << "\": the form led on";
     }
-    g_leadOnTo = nullptr;
-    ::SetWindowLongPtrA(host.hwnd(), GWLP_WNDPROC, (LONG_PTR)g_hostProc);
 }
 
 // Alt and the left and right Shift and Ctrl keys held while a character arrives alone are held as

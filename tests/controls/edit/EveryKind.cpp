@@ -43,4 +43,36 @@ std::unique_ptr<CQorEdit> Make(Field field, EditHost& host, const char* amountMa
     default: return nullptr;
     }
 }
+
+namespace {
+WNDPROC g_hostProc = nullptr;
+HWND g_leadOnTo = nullptr;
+size_t g_leadOnAt = 0;
+
+LRESULT CALLBACK LeadingHost(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND field = (HWND)lParam;
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && g_leadOnTo && field && ::GetFocus() == field &&
+        (size_t)::GetWindowTextLengthA(field) >= g_leadOnAt)
+        ::SetFocus(g_leadOnTo);
+    return ::CallWindowProcA(g_hostProc, hwnd, message, wParam, lParam);
+}
+}
+
+LeadingOn::LeadingOn(HWND host, HWND to) : m_host(host)
+{
+    g_hostProc = (WNDPROC)::SetWindowLongPtrA(host, GWLP_WNDPROC, (LONG_PTR)LeadingHost);
+    g_leadOnTo = to;
+}
+
+LeadingOn::~LeadingOn()
+{
+    g_leadOnTo = nullptr;
+    ::SetWindowLongPtrA(m_host, GWLP_WNDPROC, (LONG_PTR)g_hostProc);
+}
+
+void LeadingOn::At(size_t length)
+{
+    g_leadOnAt = length;
+}
 }

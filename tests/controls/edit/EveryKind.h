@@ -10,4 +10,16 @@ extern const char* const kNames[FieldCount];
 
 // An empty field of the kind in the host, not yet focused; an amount with amountMask.
 std::unique_ptr<CQorEdit> Make(Field field, EditHost& host, const char* amountMask = "9999999999,99");
+
+// While it lives, the host window moves the focus to another window as soon as a field it hears
+// change from shows the length set with At, as a form does that leads on once a field is complete.
+class LeadingOn {
+public:
+    LeadingOn(HWND host, HWND to);
+    ~LeadingOn();
+    void At(size_t length);
+
+private:
+    HWND m_host;
+};
 }

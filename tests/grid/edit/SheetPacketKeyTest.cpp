@@ -3,25 +3,12 @@
 #include <string>
 #include "BeepCounter.h"
 #include "EditHost.h"
+#include "LoopKeys.h"
 #include "MessageBoxCatcher.h"
 #include "controls/edit/QorEdit.h"
 
 namespace {
 class SheetPacketKey : public EditGrid {};
-
-// The packet key down and up, posted to the window with the focus, carrying ch.
-void PacketKey(unsigned char ch)
-{
-    BYTE state[256] = {};
-    state[VK_PACKET] = 0x80;
-    ::SetKeyboardState(state);
-    ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_PACKET, 1 | ((LPARAM)ch << 16));
-    Pump();
-    state[VK_PACKET] = 0;
-    ::SetKeyboardState(state);
-    ::PostMessageA(::GetFocus(), WM_KEYUP, VK_PACKET, 0xC0000001 | ((LPARAM)ch << 16));
-    Pump();
-}
 }
 
 // Digits from an on-screen keyboard open an amount, integer, date or time cell and are typed there
@@ -41,7 +28,7 @@ TEST_F(SheetPacketKey, DigitsFromAnOnScreenKeyboardTypeAsTheDigitKeys)
                 if (pass == 0)
                     TypeKeys(std::string(1, ch));
                 else
-                    PacketKey((unsigned char)ch);
+                    LoopKeys::PostPacket((unsigned char)ch);
             }
             (pass == 0 ? keyed : packet) = Editor() ? EditorText() : std::string("(no editor)");
             (pass == 0 ? keyedBeeps : packetBeeps) = beeps.Take();
