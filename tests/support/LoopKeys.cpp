@@ -1,4 +1,5 @@
 #include "LoopKeys.h"
+#include "KeyTyper.h"
 
 namespace LoopKeys {
 namespace {
@@ -16,7 +17,7 @@ void SetState(BYTE shift, BYTE ctrl, BYTE alt, UINT vk, BYTE vkDown)
 void PostToFocus(UINT message, UINT vk, LPARAM lParam)
 {
     ::PostMessageA(::GetFocus(), message, vk, lParam);
-    Pump();
+    KeyTyper::PumpMessages();
 }
 
 // vk down and up with the modifiers given; carried goes into the high word of both messages.
@@ -33,15 +34,6 @@ LPARAM ScanOf(UINT vk)
 {
     return (LPARAM)::MapVirtualKeyA(vk, 0) << 16;
 }
-}
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
 }
 
 bool PostKey(unsigned char ch, bool shiftKeyToo)

@@ -1,12 +1,11 @@
 #pragma once
 // Keys delivered as the system delivers them: posted to the window with the focus, with the
 // keyboard state of the moment, and their characters made by TranslateMessage in the thread's
-// message loop. The packet key is what an on-screen keyboard sends for a character.
+// message loop (KeyTyper::PumpMessages). The packet key is what an on-screen keyboard sends for a
+// character.
 #include <windows.h>
 
 namespace LoopKeys {
-// Handles every message waiting, translating key downs into their characters.
-void Pump();
 // The key that types ch on the keyboard layout, pressed with the Shift, Ctrl and Alt it needs and
 // released (with shiftKeyToo the Shift key itself goes down first and up last); false when no key
 // types ch.

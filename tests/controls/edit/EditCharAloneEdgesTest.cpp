@@ -29,19 +29,6 @@ std::unique_ptr<CQorEdit> Open(Field field, EditHost& host, const std::string& s
     return edit;
 }
 
-struct Seen {
-    std::string text;
-    std::pair<int, int> mark;
-    int beeps;
-    std::string left;   // the text once the field is left
-};
-
-std::string Show(const Seen& s)
-{
-    return "\"" + s.text + "\" [" + std::to_string(s.mark.first) + "," + std::to_string(s.mark.second) + ") " +
-           std::to_string(s.beeps) + " beeps, left \"" + s.left + "\"";
-}
-
 std::string Printable(const std::string& text)
 {
     std::string out;
@@ -81,19 +68,7 @@ protected:
     {
         std::unique_ptr<CQorEdit> edit = Open(field, host, kStarts[field], overwrite);
         HWND hwnd = edit->m_hWnd;
-        BeepCounter beeps;
-        deliver(hwnd);
-        Seen seen{WindowText(hwnd), Selection(hwnd), beeps.Take(), ""};
-        {
-            MessageBoxCatcher boxes;
-            ::SetFocus(sibling.m_hWnd);
-            KeyTyper::PumpMessages();
-            seen.left = WindowText(hwnd);
-        }
-        edit->SetNoWarning(1);
-        edit->DestroyWindow();
-        InsertModeEverywhere();
-        return seen;
+        return Watch(std::move(edit), sibling.m_hWnd, [&] { deliver(hwnd); });
     }
 };
 }

@@ -142,14 +142,14 @@ std::string Printable(unsigned char c)
 }
 
 // One step's outcome: the text, the mark, the beeps.
-struct Seen {
+struct StepSeen {
     std::string text;
     std::pair<int, int> mark;
     int beeps;
-    bool operator==(const Seen& o) const { return text == o.text && mark == o.mark && beeps == o.beeps; }
+    bool operator==(const StepSeen& o) const { return text == o.text && mark == o.mark && beeps == o.beeps; }
 };
 
-std::string Show(const Seen& s)
+std::string Show(const StepSeen& s)
 {
     return "\"" + s.text + "\" [" + std::to_string(s.mark.first) + "," + std::to_string(s.mark.second) + ") " +
            std::to_string(s.beeps) + " beeps";
@@ -173,12 +173,12 @@ protected:
 
     // Opens the shape, runs deliver once per character and notes each step; then leaves the
     // field for the sibling.
-    std::vector<Seen> Run(const Shape& s, const std::string& chars, std::function<void(HWND, unsigned char)> deliver,
+    std::vector<StepSeen> Run(const Shape& s, const std::string& chars, std::function<void(HWND, unsigned char)> deliver,
                           Left* left)
     {
         std::unique_ptr<CQorEdit> edit = MakeShape(s, host);
         HWND hwnd = edit->m_hWnd;
-        std::vector<Seen> seen;
+        std::vector<StepSeen> seen;
         BeepCounter beeps;
         for (unsigned char c : chars) {
             deliver(hwnd, c);
@@ -294,10 +294,10 @@ TEST_F(EditCharWithoutKey, CharactersAloneMatchTheirKeysInEveryKind)
         Shape s = drawer.DrawShape();
         std::string chars = drawer.DrawChars(alphabet);
         Left withKeys{}, alone{};
-        std::vector<Seen> a = Run(s, chars, [](HWND h, unsigned char c) { KeyTyper::TypeText(h, std::string(1, (char)c)); }, &withKeys);
+        std::vector<StepSeen> a = Run(s, chars, [](HWND h, unsigned char c) { KeyTyper::TypeText(h, std::string(1, (char)c)); }, &withKeys);
         ShownAmount shownA = m_amountShown;
         double readA = m_amountRead;
-        std::vector<Seen> b = Run(s, chars, SendAlone, &alone);
+        std::vector<StepSeen> b = Run(s, chars, SendAlone, &alone);
         ShownAmount shownB = m_amountShown;
         double readB = m_amountRead;
         std::string story = Describe(s) + ", chars \"";
@@ -365,8 +365,8 @@ TEST_F(EditCharWithoutKey, ControlBackspaceDeletesWhatBackspaceDeletes)
     for (int f = 0; f < FieldCount; ++f) {
         for (int overwrite : {0, 1}) {
             Shape s = Roomy((Field)f, overwrite);
-            std::vector<Seen> plain = Run(s, "x", [](HWND h, unsigned char) { PressKey(h, VK_BACK); }, nullptr);
-            std::vector<Seen> withControl =
+            std::vector<StepSeen> plain = Run(s, "x", [](HWND h, unsigned char) { PressKey(h, VK_BACK); }, nullptr);
+            std::vector<StepSeen> withControl =
                 Run(s, "x", [](HWND h, unsigned char) { PressKey(h, VK_BACK, KeyTyper::Control); }, nullptr);
             EXPECT_EQ(plain[0].text, withControl[0].text) << Describe(s) << ": Backspace " << Show(plain[0])
                                                           << ", Ctrl+Backspace " << Show(withControl[0]);
@@ -386,7 +386,7 @@ TEST_F(EditCharWithoutKey, ACharacterWithoutAKeyThatTheFieldRefusesSoundsTheWarn
             ASSERT_EQ(-1, ::VkKeyScanA((CHAR)c));
             Shape s = Roomy(f);
             std::string before;
-            std::vector<Seen> seen = Run(s, std::string(1, (char)c), [&](HWND h, unsigned char ch) {
+            std::vector<StepSeen> seen = Run(s, std::string(1, (char)c), [&](HWND h, unsigned char ch) {
                 before = WindowText(h);
                 SendAlone(h, ch);
             }, nullptr);
@@ -415,11 +415,11 @@ TEST_F(EditCharWithoutKey, CapsLockInTheDateComboRefusesDigitKeysWithTheBeepAndN
             ::SetKeyboardState(state);
         };
     };
-    std::vector<Seen> keyed = Run(s, "1", withCapsLock(PressAndReleaseKeyOf), nullptr);
+    std::vector<StepSeen> keyed = Run(s, "1", withCapsLock(PressAndReleaseKeyOf), nullptr);
     EXPECT_EQ("05.03", keyed[0].text) << Show(keyed[0]);
     EXPECT_EQ(1, keyed[0].beeps) << Show(keyed[0]);
-    std::vector<Seen> alone = Run(s, "1", withCapsLock(SendAlone), nullptr);
-    std::vector<Seen> unlocked = Run(s, "1", PressAndReleaseKeyOf, nullptr);
+    std::vector<StepSeen> alone = Run(s, "1", withCapsLock(SendAlone), nullptr);
+    std::vector<StepSeen> unlocked = Run(s, "1", PressAndReleaseKeyOf, nullptr);
     EXPECT_NE("05.03", unlocked[0].text) << Show(unlocked[0]);
     EXPECT_EQ(Show(unlocked[0]), Show(alone[0]));
 }
@@ -434,13 +434,13 @@ TEST_F(EditCharWithoutKey, HeldModifiersPlayNoPartAndStayHeld)
     for (int f = 0; f < FieldCount; ++f) {
         Shape s;
         s.field = (Field)f;
-        std::vector<Seen> keys = Run(s, "1,2:3", PressAndReleaseKeyOf, nullptr);
+        std::vector<StepSeen> keys = Run(s, "1,2:3", PressAndReleaseKeyOf, nullptr);
         for (int held = 0; held < 3; ++held) {
             if (f == FCombo && held == 2)
                 continue;   // the combo takes Caps Lock for Shift
             const UINT vk = held == 0 ? VK_SHIFT : held == 1 ? VK_CONTROL : VK_CAPITAL;
             std::string states;
-            std::vector<Seen> alone = Run(s, "1,2:3", [&](HWND h, unsigned char c) {
+            std::vector<StepSeen> alone = Run(s, "1,2:3", [&](HWND h, unsigned char c) {
                 BYTE state[256];
                 ::GetKeyboardState(state);
                 state[vk] = vk == VK_CAPITAL ? 0x01 : 0x80;
@@ -468,13 +468,13 @@ TEST_F(EditCharWithoutKey, CharactersAloneAfterAKeyThatTypesNoneMatchTheirKeys)
         for (int overwrite : {0, 1}) {
             for (UINT vk : {VK_INSERT, VK_HOME, VK_DELETE, VK_END, VK_SHIFT}) {
                 Shape s = Roomy((Field)f, overwrite);
-                std::vector<Seen> keys = Run(s, "x3,4", [vk](HWND h, unsigned char c) {
+                std::vector<StepSeen> keys = Run(s, "x3,4", [vk](HWND h, unsigned char c) {
                     if (c != 'x')
                         PressAndReleaseKeyOf(h, c);
                     else if (vk != VK_SHIFT)
                         PressKey(h, vk);
                 }, nullptr);
-                std::vector<Seen> alone = Run(s, "x3,4", [vk](HWND h, unsigned char c) {
+                std::vector<StepSeen> alone = Run(s, "x3,4", [vk](HWND h, unsigned char c) {
                     if (c == 'x')
                         ::SendMessageA(h, WM_KEYDOWN, vk, 1);
                     else
@@ -495,13 +495,13 @@ TEST_F(EditCharWithoutKey, AnAccentThenCharactersAloneShowWhatTheDeadKeyAndItsKe
     for (int f = 0; f < FieldCount; ++f) {
         for (char next : {'5', ',', 'a', '^'}) {
             Shape s = Roomy((Field)f);
-            std::vector<Seen> alone = Run(s, "x", [next](HWND h, unsigned char) {
+            std::vector<StepSeen> alone = Run(s, "x", [next](HWND h, unsigned char) {
                 ::SendMessageA(h, WM_DEADCHAR, '^', 1);
                 SendAlone(h, '^');
                 SendAlone(h, (unsigned char)next);
                 SendAlone(h, '7');
             }, nullptr);
-            std::vector<Seen> keys = Run(s, "x", [next](HWND h, unsigned char) {
+            std::vector<StepSeen> keys = Run(s, "x", [next](HWND h, unsigned char) {
                 ::SendMessageA(h, WM_DEADCHAR, '^', 1);
                 SHORT vk = ::VkKeyScanA(next);
                 HoldModifiers(HIBYTE(vk) & 1, false, false);

@@ -19,19 +19,6 @@ using namespace OverwriteFields;
 namespace packetloop {
 using namespace EveryKind;
 
-struct Seen {
-    std::string text;
-    std::pair<int, int> mark;
-    int beeps;
-    std::string left;
-};
-
-std::string Show(const Seen& s)
-{
-    return "\"" + s.text + "\" [" + std::to_string(s.mark.first) + "," + std::to_string(s.mark.second) + ") " +
-           std::to_string(s.beeps) + " beeps, left \"" + s.left + "\"";
-}
-
 std::string Printable(unsigned char c)
 {
     char out[8];
@@ -56,20 +43,8 @@ protected:
             KeyTyper::PressKey(hwnd, VK_INSERT);
         if (markAll)
             ::SendMessageA(hwnd, EM_SETSEL, 0, -1);
-        LoopKeys::Pump();
-        BeepCounter beeps;
-        deliver();
-        Seen seen{WindowText(hwnd), Selection(hwnd), beeps.Take(), ""};
-        {
-            MessageBoxCatcher boxes;
-            ::SetFocus(sibling.m_hWnd);
-            LoopKeys::Pump();
-            seen.left = WindowText(hwnd);
-        }
-        edit->SetNoWarning(1);
-        edit->DestroyWindow();
-        InsertModeEverywhere();
-        return seen;
+        KeyTyper::PumpMessages();
+        return Watch(std::move(edit), sibling.m_hWnd, deliver);
     }
 
     void Compare(const char* chars, const char* const starts[FieldCount])

@@ -1,4 +1,8 @@
 #include "EveryKind.h"
+#include "BeepCounter.h"
+#include "KeyTyper.h"
+#include "MessageBoxCatcher.h"
+#include "OverwriteFields.h"
 #include "controls/edit/QorDateCombo.h"
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
@@ -42,6 +46,30 @@ std::unique_ptr<CQorEdit> Make(Field field, EditHost& host, const char* amountMa
     case FCombo: return Created<CQorDateCombo>(host, nullptr);
     default: return nullptr;
     }
+}
+
+std::string Show(const Seen& s)
+{
+    return "\"" + s.text + "\" [" + std::to_string(s.mark.first) + "," + std::to_string(s.mark.second) + ") " +
+           std::to_string(s.beeps) + " beeps, left \"" + s.left + "\"";
+}
+
+Seen Watch(std::unique_ptr<CQorEdit> field, HWND leaveTo, const std::function<void()>& deliver)
+{
+    HWND hwnd = field->m_hWnd;
+    BeepCounter beeps;
+    deliver();
+    Seen seen{WindowText(hwnd), Selection(hwnd), beeps.Take(), ""};
+    {
+        MessageBoxCatcher boxes;
+        ::SetFocus(leaveTo);
+        KeyTyper::PumpMessages();
+        seen.left = WindowText(hwnd);
+    }
+    field->SetNoWarning(1);
+    field->DestroyWindow();
+    OverwriteFields::InsertModeEverywhere();
+    return seen;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Quick find typed from an on-screen keyboard: its packet keys, whose characters the message loop
 // makes, find what the same keys find.
+#include "KeyTyper.h"
 #include "LoopKeys.h"
 #include "VarSheetHost.h"
 
@@ -15,7 +16,7 @@ TEST_F(VarSheetTest, QuickFindFromAnOnScreenKeyboardFindsWhatTheKeysFind)
         sheet.Sortieren(1);
         sheet.vSetCurSel(1, 0);
         ::SetFocus(sheet.m_hWnd);
-        LoopKeys::Pump();
+        KeyTyper::PumpMessages();
         ASSERT_EQ(sheet.m_hWnd, ::GetFocus());
         for (unsigned char ch : std::string("mul"))
             pass == 0 ? (void)LoopKeys::PostKey(ch) : LoopKeys::PostPacket(ch);
