@@ -48,6 +48,19 @@ void DispatchWaiting()
     }
 }
 
+// Moves the window's top-level window so that the point lies under the cursor.
+void PutUnderCursor(HWND window, POINT client)
+{
+    POINT cursor = {0, 0}, screen = client;
+    GetCursorPos(&cursor);
+    ClientToScreen(window, &screen);
+    HWND top = GetAncestor(window, GA_ROOT);
+    RECT rect = {};
+    GetWindowRect(top, &rect);
+    SetWindowPos(top, nullptr, rect.left + cursor.x - screen.x, rect.top + cursor.y - screen.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 void PressKey(UINT vk, int modifiers)
@@ -67,16 +80,17 @@ void PressKey(UINT vk, int modifiers)
 
 void ClickAt(HWND window, POINT client)
 {
-    POINT cursor = {0, 0}, screen = client;
-    GetCursorPos(&cursor);
-    ClientToScreen(window, &screen);
-    HWND top = GetAncestor(window, GA_ROOT);
-    RECT rect = {};
-    GetWindowRect(top, &rect);
-    SetWindowPos(top, nullptr, rect.left + cursor.x - screen.x, rect.top + cursor.y - screen.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PutUnderCursor(window, client);
     const DWORD time = NextClickTime();
     Send({Button(MOUSEEVENTF_LEFTDOWN, time), Button(MOUSEEVENTF_LEFTUP, time)});
+}
+
+void DoubleClickAt(HWND window, POINT client)
+{
+    PutUnderCursor(window, client);
+    const DWORD time = NextClickTime();
+    Send({Button(MOUSEEVENTF_LEFTDOWN, time), Button(MOUSEEVENTF_LEFTUP, time), Button(MOUSEEVENTF_LEFTDOWN, time + 1),
+          Button(MOUSEEVENTF_LEFTUP, time + 1)});
 }
 
 POINT Centre(HWND window)

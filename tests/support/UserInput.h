@@ -14,6 +14,8 @@ void PressKey(UINT vk, int modifiers = None);
 // test's window station: the window's top-level window is moved so that the point lies under
 // the cursor, and stays there.
 void ClickAt(HWND window, POINT client);
+// A left double click there: two clicks within the double-click time, as one user's gesture.
+void DoubleClickAt(HWND window, POINT client);
 // The centre of a window, in its client coordinates.
 POINT Centre(HWND window);
 // Delivers the input given so far: the calling thread's messages are dispatched until its input

@@ -4,6 +4,7 @@
 // guard takes such a WM_TIMER from the loop and dispatches it from the sheet's window procedure,
 // where the timer procedure runs like every other message handled meanwhile.
 #include "PageChangeGuard.h"
+#include "WizardWindows.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ void PageChangeGuard::RelayTimers()
     m_outerRelaying = t_relaying;
     t_relaying = this;
     m_hook = ::SetWindowsHookExA(WH_GETMESSAGE, TakeTimerCall, NULL, ::GetCurrentThreadId());
+}
+
+void PageChangeGuard::EndChange()
+{
+    StopRelayingTimers();
+    WizardWindows::DropWaitingInput(m_relay != NULL ? m_relay->GetSafeHwnd() : NULL);
 }
 
 void PageChangeGuard::StopRelayingTimers()

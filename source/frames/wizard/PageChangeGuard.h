@@ -3,7 +3,9 @@
 // runs the pages' code, whose checks, activations and loading may pump messages. What the user
 // does meanwhile (Back, Forward, Apply, a tab, an agenda item, their keys) and what the host does
 // from a message handled meanwhile (its timer, a message posted to it) starts no second change
-// inside the running one. The running change's own calls (ActivatePage from a close, from
+// inside the running one. Input the change left waiting in the queue (it pumped nothing: the
+// second half of a double click on Forward, keys typed ahead) was aimed at the page before the
+// change: when the change ends it is dropped, so that it presses nothing on the new page. The running change's own calls (ActivatePage from a close, from
 // Apply's OnOK, from a check, from a page's activation) go through; the page change they make
 // holds the guard in turn.
 #include "framework.h"
@@ -42,7 +44,7 @@ public:
             m_guard.m_level = m_outerLevel;
             m_guard.m_finishing = m_outerFinishing;
             if (--m_guard.m_depth == 0)
-                m_guard.StopRelayingTimers();
+                m_guard.EndChange();
         }
 
     private:
@@ -159,6 +161,7 @@ private:
     };
     void RelayTimers();
     void StopRelayingTimers();
+    void EndChange();
     void Relay(MSG& msg);
     static LRESULT CALLBACK TakeTimerCall(int code, WPARAM removed, LPARAM lParam);
 

@@ -1,5 +1,6 @@
 // The sheet's input lock: disabled as a modal box's owner is, for the time of the work.
 #include "SheetInputLock.h"
+#include "WizardWindows.h"
 
 void SheetInputLock::Begin()
 {
@@ -27,6 +28,7 @@ void SheetInputLock::End()
         return;
     HWND sheet = m_sheet->GetSafeHwnd();
     if (sheet != NULL && ::IsWindow(sheet)) {
+        WizardWindows::DropWaitingInput(sheet);
         if (m_wasEnabled)
             ::EnableWindow(sheet, TRUE);
         RestoreFocus(sheet);
@@ -70,10 +72,7 @@ bool SheetInputLock::Drops(const MSG& msg) const
 {
     if (!IsLocked())
         return false;
-    const UINT message = msg.message;
-    const bool input = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-                       (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-                       (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+    const bool input = WizardWindows::IsUserInput(msg.message);
     // The sheet sees the input of windows that are not its own too (its owned windows, the
     // application's when it is the main window): they still take theirs.
     HWND sheet = m_sheet->GetSafeHwnd();

@@ -4,8 +4,9 @@
 // pumps messages meanwhile: its questions, dialogs, progress, or a host that handles waiting
 // messages. The sheet is then what the owner of a modal box is: its window is disabled, so that no
 // click reaches it or a page, and the focus leaves it, so that no key does. A box or dialog that
-// ends meanwhile enables its owner again; the sheet stays disabled until the work is done. Then it
-// is enabled again and, when it is still the active window, its focus goes back where it was.
+// ends meanwhile enables its owner again; the sheet stays disabled until the work is done. Then the
+// input that waits for it (given while the work ran without pumping) is dropped, it is enabled
+// again and, when it is still the active window, its focus goes back where it was.
 #include "framework.h"
 #include "qvtool_export.h"
 

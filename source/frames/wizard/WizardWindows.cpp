@@ -23,4 +23,26 @@ void SendPaletteRequest(HDC dc)
         app->m_pMainWnd->SendMessage(UWM_HOST_PALETTE, 0, (LPARAM)dc);
 }
 
+bool IsUserInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+void DropWaitingInput(HWND window)
+{
+    if (window == NULL || !::IsWindow(window))
+        return;
+    const UINT ranges[][2] = {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+    MSG msg;
+    for (const auto& range : ranges)
+        while (::PeekMessageA(&msg, window, range[0], range[1], PM_REMOVE | PM_NOYIELD)) {
+            // The system hands out a waiting quit whatever the filter: it stays for the loops.
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage((int)msg.wParam);
+                return;
+            }
+        }
+}
+
 } // namespace WizardWindows

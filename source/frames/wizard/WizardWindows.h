@@ -9,4 +9,10 @@ bool HasClass(HWND hWnd, const char* className);
 bool IsTabStop(HWND hWnd);
 // Sends UWM_HOST_PALETTE (0, dc) to the application's main window.
 void SendPaletteRequest(HDC dc);
+// Whether the message is the user's input: a key or the mouse, in the client area or not.
+bool IsUserInput(UINT message);
+// Takes the user's input that waits in the thread's queue for the window or its children off the
+// queue unhandled: what the user did while a piece of work ran without pumping (the second half of
+// a double click, keys typed ahead) was aimed at what the window showed before the work.
+void DropWaitingInput(HWND window);
 }

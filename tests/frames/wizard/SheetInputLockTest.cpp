@@ -44,15 +44,6 @@ void GiveInput(CTestSheet& sheet, void (*deliver)())
     deliver();
 }
 
-// A loop of the application's own kind: keys pass the windows' PreTranslateMessage first.
-void DeliverAsTheApplication()
-{
-    for (int round = 0; round < 10; ++round) {
-        ::Sleep(5);
-        PumpAsTheApplication();
-    }
-}
-
 // A box's answer, given from inside its loop.
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD)
 {
@@ -168,4 +159,26 @@ TEST_F(SheetInputLockTest, AWindowOwnedByTheSheetStillTakesInput)
     EXPECT_EQ(m_sheet->DoModal(), 2);
     EXPECT_EQ(typed, "x") << "the host's window took no key";
     EXPECT_EQ(onPage, "Ab") << "a key reached the page";
+}
+
+// A double click on the page's button whose work holds the lock and pumps nothing: the second
+// half waited in the queue while the work ran and is no second click. A click afterwards is one.
+TEST_F(SheetInputLockTest, ADoubleClickOnAButtonWhoseWorkPumpsNothingIsOneClick)
+{
+    CTestPage& page = *m_pages[0];
+    page.m_button = [&] { SheetInputLock::Scope lock(&m_sheet->InputLock()); };
+    int afterDoubleClick = -1, afterClick = -1;
+    Step([&](CTestSheet& sheet) {
+        ::SetForegroundWindow(sheet.m_hWnd);
+        HWND button = ::GetDlgItem(page.m_hWnd, IDC_PAGE_BUTTON);
+        UserInput::DoubleClickAt(button, UserInput::Centre(button));
+        UserInput::Deliver();
+        afterDoubleClick = page.m_buttonClicks;
+        UserInput::ClickAt(button, UserInput::Centre(button));
+        UserInput::Deliver();
+        afterClick = page.m_buttonClicks;
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterDoubleClick, 1);
+    EXPECT_EQ(afterClick, 2);
 }

@@ -171,6 +171,14 @@ void PumpAsTheApplication()
             theApp.PumpMessage();
 }
 
+void DeliverAsTheApplication()
+{
+    for (int round = 0; round < 10; ++round) {
+        ::Sleep(5);
+        PumpAsTheApplication();
+    }
+}
+
 void PostClick(CWnd& parent, int id)
 {
     HWND button = Item(parent, id);

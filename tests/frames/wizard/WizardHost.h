@@ -180,6 +180,9 @@ void PumpPending();
 // Handles what is waiting as the application's own loop does: keys pass the windows'
 // PreTranslateMessage first (Return on a button, Alt with a mnemonic).
 void PumpAsTheApplication();
+// Delivers the input given through the system's input queue (UserInput) as the application's own
+// loop takes it, waiting a moment for it to arrive.
+void DeliverAsTheApplication();
 // A click posted to an enabled, visible button of the parent.
 void PostClick(CWnd& parent, int id);
 HWND Item(CWnd& parent, int id);

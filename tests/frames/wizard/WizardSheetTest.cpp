@@ -3,6 +3,7 @@
 // pages, the close on the last page, Cancel and WM_QUIT.
 #include "WizardHost.h"
 #include "MessageBoxCatcher.h"
+#include "UserInput.h"
 #include "frames/dialogs/LoopProgressDlg.h"
 #include "resource.h"
 
@@ -473,6 +474,47 @@ TEST_F(WizardSheetTest, ReturnOnTheForwardButtonActsAsForward)
     Step([&](CTestSheet& sheet) { page = sheet.GetCurrentPageIndex(); });
     m_sheet->DoModal();
     EXPECT_EQ(page, 1);
+}
+
+// Input the user gave before the page change ended (the change pumped nothing, so it waited in
+// the queue) was aimed at the page before: a double click on Forward (many users double-click
+// buttons) and Return pressed twice on it each step one page. An ordinary click afterwards steps on.
+TEST_F(WizardSheetTest, InputGivenBeforeTheNewPageShowedPressesNothingOnIt)
+{
+    struct Gesture {
+        const char* name;
+        std::function<void(HWND forward)> give;
+    };
+    const Gesture gestures[] = {
+        {"a double click", [](HWND forward) { UserInput::DoubleClickAt(forward, UserInput::Centre(forward)); }},
+        {"Return twice",
+         [](HWND forward) {
+             ::SetFocus(forward);
+             UserInput::PressKey(VK_RETURN);
+             UserInput::PressKey(VK_RETURN);
+         }},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        int afterGesture = -1, afterClick = -1;
+        Step([&](CTestSheet& sheet) {
+            ::SetForegroundWindow(sheet.m_hWnd);
+            gesture.give(Item(sheet, IDC_QV_FORWARD));
+            DeliverAsTheApplication();
+            afterGesture = sheet.GetCurrentPageIndex();
+        });
+        Step([&](CTestSheet& sheet) {
+            HWND forward = Item(sheet, IDC_QV_FORWARD);
+            UserInput::ClickAt(forward, UserInput::Centre(forward));
+            DeliverAsTheApplication();
+            afterClick = sheet.GetCurrentPageIndex();
+        });
+        m_sheet->DoModal();
+        EXPECT_EQ(afterGesture, 1);
+        EXPECT_EQ(afterClick, 2);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WizardSheetTest, ReturnOnAMultiLineCheckBoxIsNoButtonClick)

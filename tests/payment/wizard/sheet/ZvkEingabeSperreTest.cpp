@@ -348,6 +348,36 @@ TEST_F(ZvkEingabeSperre, ATickGivenUnderTheDtausQuestionIsNotPaid)
     EXPECT_EQ(gelesen.ergebnis, IDOK);
 }
 
+// The user chooses the DTAUS road and double-clicks "Weiter >"; the host lists at once and pumps
+// nothing meanwhile. The overview comes up and nothing is paid: the second half of the double
+// click was aimed at the kind page and presses no "Überweisen" in the same place. One ordinary
+// click there pays the list once.
+TEST_F(ZvkEingabeSperre, ADoubleClickOnWeiterShowsTheOverviewAndPaysNothingUntilTheUserPays)
+{
+    Baue({kAnna, kBernd});
+    Gelesen doppelklick, gelesen;
+    auto schritte = ZurUebersicht();
+    schritte[1] = [this, &doppelklick](CTestZvkSheet& s) {
+        DialogDriver driver(Notiere(doppelklick, nullptr));
+        driver.Ignore(s.m_hWnd);
+        HWND weiter = ::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD);
+        UserInput::DoubleClickAt(weiter, UserInput::Centre(weiter));
+        Liefere();
+        doppelklick = Lies(doppelklick);
+    };
+    schritte.push_back(Bezahle(gelesen));
+    gelesen.ergebnis = m_sheet->Fuehre(schritte);
+    gelesen = Lies(gelesen);
+    EXPECT_EQ(doppelklick.dialoge, std::vector<std::string>{});
+    EXPECT_EQ(doppelklick.dtaus, "<keine Datei>");
+    EXPECT_EQ(doppelklick.zustaende, "Anna Adler 0, Bernd Bauer 0");
+    EXPECT_EQ(gelesen.uebersicht, "Anna Adler +, Bernd Bauer +, Summe: 30,50 EUR ");
+    EXPECT_EQ(gelesen.dialoge, std::vector<std::string>{std::string("Zahlungsverkehr: ") + kDtausFrage});
+    EXPECT_EQ(gelesen.dtaus, "ANNA ADLER, BERND BAUER, E: 2 Zahlungen, 3050 Cent");
+    EXPECT_EQ(gelesen.zustaende, "Anna Adler 1, Bernd Bauer 1");
+    EXPECT_EQ(gelesen.ergebnis, IDOK);
+}
+
 // November's overview shows Anna and Bernd ticked; Back, December, "Weiter >". While the host
 // builds December's list, the user presses Space where Bernd's row was shown. December comes up
 // with Clara and Dieter ticked, 70,00 EUR, and both are paid. No row of the overview named an

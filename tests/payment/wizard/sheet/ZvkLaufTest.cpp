@@ -308,6 +308,39 @@ TEST_F(ZvkLauf, RunResults)
     }
 }
 
+// The user chooses the online road and double-clicks "Weiter >" (many users double-click buttons);
+// the host lists at once. The overview comes up and the bank executes nothing: the second half of
+// the double click was aimed at the kind page, not at "Überweisen" in the same place. One click
+// there pays both orders once.
+TEST_F(ZvkLauf, ADoubleClickOnWeiterOnTheKindPageExecutesNothingUntilTheUserPays)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    Baue();
+    std::vector<std::string> boxen = {"<nicht gelesen>"};
+    std::string liste;
+    size_t ausgefuehrt = 99;
+    Lauf lauf = Fuehre({[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+                        [&](CTestZvkSheet& s) {
+                            MessageBoxCatcher catcher(IDCANCEL);
+                            ::SetForegroundWindow(s.m_hWnd);
+                            HWND weiter = ::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD);
+                            UserInput::DoubleClickAt(weiter, UserInput::Centre(weiter));
+                            UserInput::Deliver();
+                            boxen = Zeilen(catcher.Boxes());
+                            liste = Liste(*m_zv);
+                            ausgefuehrt = Ausfuehrungen();
+                        }},
+                       &m_sheet->m_pageListe, {IDCANCEL});
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_EQ(std::vector<std::string>{}, boxen);
+    EXPECT_EQ("Anna Adler 10.50 0, Bernd Bauer 20.00 0", liste);
+    EXPECT_EQ(0u, ausgefuehrt);
+    EXPECT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_EQ(std::vector<std::string>{"Online Banking Resultate: "}, lauf.boxen);
+    EXPECT_EQ("11", lauf.zustaende);
+    EXPECT_EQ(2u, Ausfuehrungen());
+}
+
 // The cancel flag belongs to the online session of this run: one left over from an earlier
 // session (a host's own online run that the user cancelled) does not swallow a DTAUS run that
 // wrote its file and paid its orders.
