@@ -93,6 +93,23 @@ void DoubleClickAt(HWND window, POINT client)
           Button(MOUSEEVENTF_LEFTUP, time + 1)});
 }
 
+void PressButtonAt(HWND window, POINT client)
+{
+    PutUnderCursor(window, client);
+    Send({Button(MOUSEEVENTF_LEFTDOWN, NextClickTime())});
+}
+
+void ReleaseButton()
+{
+    Send({Button(MOUSEEVENTF_LEFTUP, GetTickCount())});
+}
+
+void AwaitQueued()
+{
+    for (int waited = 0; waited < 1000 && GetQueueStatus(QS_INPUT) == 0; ++waited)
+        Sleep(1);
+}
+
 POINT Centre(HWND window)
 {
     RECT rect = {};

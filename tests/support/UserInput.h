@@ -16,6 +16,11 @@ void PressKey(UINT vk, int modifiers = None);
 void ClickAt(HWND window, POINT client);
 // A left double click there: two clicks within the double-click time, as one user's gesture.
 void DoubleClickAt(HWND window, POINT client);
+// The left button pressed there, and let go (wherever the cursor is), as two separate acts.
+void PressButtonAt(HWND window, POINT client);
+void ReleaseButton();
+// Waits until input given has reached the calling thread's queue (a bound of a second).
+void AwaitQueued();
 // The centre of a window, in its client coordinates.
 POINT Centre(HWND window);
 // Delivers the input given so far: the calling thread's messages are dispatched until its input

@@ -43,6 +43,11 @@ void DropWaitingInput(HWND window)
                 return;
             }
         }
+    // A press made before, whose release was among the input dropped, ends without effect: the
+    // window that holds the mouse for it lets go (a button then shows itself up and clicks not).
+    HWND capture = ::GetCapture();
+    if (capture != NULL && (capture == window || ::IsChild(window, capture)))
+        ::ReleaseCapture();
 }
 
 } // namespace WizardWindows

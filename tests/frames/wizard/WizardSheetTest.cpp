@@ -517,6 +517,33 @@ TEST_F(WizardSheetTest, InputGivenBeforeTheNewPageShowedPressesNothingOnIt)
     }
 }
 
+// The user holds Forward down when the host jumps to the second page (the focus stays on Forward)
+// and lets go while the jump runs: the press began on the first page and clicks nothing on the
+// second. Forward is not left
+// holding the mouse either, so that a later click on Back goes back.
+TEST_F(WizardSheetTest, APressHeldAcrossAHostsJumpClicksNothingOnTheNewPage)
+{
+    int afterRelease = -1, afterBack = -1;
+    Step([&](CTestSheet& sheet) {
+        ::SetForegroundWindow(sheet.m_hWnd);
+        HWND forward = Item(sheet, IDC_QV_FORWARD);
+        UserInput::PressButtonAt(forward, UserInput::Centre(forward));
+        DeliverAsTheApplication();
+        UserInput::ReleaseButton();
+        UserInput::AwaitQueued();
+        sheet.ActivatePage(1, -1);
+        DeliverAsTheApplication();
+        afterRelease = sheet.GetCurrentPageIndex();
+        HWND back = Item(sheet, IDC_QV_BACK);
+        UserInput::ClickAt(back, UserInput::Centre(back));
+        DeliverAsTheApplication();
+        afterBack = sheet.GetCurrentPageIndex();
+    });
+    m_sheet->DoModal();
+    EXPECT_EQ(afterRelease, 1);
+    EXPECT_EQ(afterBack, 0);
+}
+
 TEST_F(WizardSheetTest, ReturnOnAMultiLineCheckBoxIsNoButtonClick)
 {
     Step([](CTestSheet& sheet) {
