@@ -100,12 +100,20 @@ bool CQvReplaceFile::Write(const void* bytes, size_t count)
     return true;
 }
 
+// The system's copy makes the scratch file anew, as it makes a new file, so that it takes the
+// source's attributes; should another program take the name meanwhile, that file is not ours.
 bool CQvReplaceFile::CopyFrom(const char* source)
 {
     if (m_scratch.IsEmpty())
         return Fail(ERROR_INVALID_FUNCTION);
     m_file.Abort();
-    return ::CopyFileA(source, m_scratch, FALSE) || Fail(LastError());
+    ::DeleteFileA(m_scratch);
+    if (::CopyFileA(source, m_scratch, TRUE))
+        return true;
+    DWORD reason = LastError();
+    if (reason == ERROR_FILE_EXISTS || reason == ERROR_ALREADY_EXISTS)
+        m_scratch.Empty();
+    return Fail(reason);
 }
 
 // What the scratch file holds goes to the disk before it takes the target's place, also when
