@@ -1,5 +1,6 @@
 #include "ZvText.h"
 #include "foundation/files/QvPathSpec.h"
+#include "foundation/files/QvReplaceFile.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
 
@@ -68,24 +69,17 @@ BOOL CZvText::LoadFromFile(CString path)
     return TRUE;
 }
 
+// The text replaces the file in one step: a save that fails leaves the text saved before.
 BOOL CZvText::SaveToFile(CString path)
 {
     if (path.IsEmpty())
         path = m_strPath;
     const CString textPath = GetTextPath(path);
-    CFile file;
-    BOOL ok = !textPath.IsEmpty() && file.Open(textPath, CFile::modeCreate | CFile::modeWrite);
-    if (ok) {
-        try {
-            CArchive ar(&file, CArchive::store, 4096);
-            ar << m_strText;
-            ar.Close();
-            file.Close();
-        } catch (CException* e) {
-            e->Delete();
-            ok = FALSE;
-        }
-    }
+    const CString text = m_strText;
+    BOOL ok = !textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [&text](CArchive& ar) {
+        ar << text;
+        return true;
+    });
     if (!ok)
         AfxMessageBox("Fehler beim Speichern der Datei", MB_OK);
     return ok;
