@@ -464,9 +464,12 @@ void FileWritersModel::WriterStep(Writer& writer)
         ASSERT_TRUE(::CreateDirectoryA(path.c_str(), NULL));
         break;
     case ReplacedBefore: {
+        // The other program writes in place, which only a volume with room for it survives.
         Content replaced = Content::Of(DrawText(random, DrawSize(random, kPage * 2)));
-        WriteAsAnother(path, replaced.bytes);
-        m_files[chosen.name] = replaced;
+        if (Fits({{chosen.name, replaced.bytes}})) {
+            WriteAsAnother(path, replaced.bytes);
+            m_files[chosen.name] = replaced;
+        }
         break;
     }
     default:

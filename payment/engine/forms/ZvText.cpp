@@ -75,9 +75,8 @@ BOOL CZvText::SaveToFile(CString path)
     if (path.IsEmpty())
         path = m_strPath;
     const CString textPath = GetTextPath(path);
-    const CString text = m_strText;
-    BOOL ok = !textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [&text](CArchive& ar) {
-        ar << text;
+    BOOL ok = !textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [this](CArchive& ar) {
+        ar << m_strText;
         return true;
     });
     if (!ok)
