@@ -162,18 +162,12 @@ int CDtaDatei::Fehler(short code)
     return 0;
 }
 
-// Closes and removes the temporary file; an existing "DTAUS1" is not touched.
+// Closes and removes the scratch file; an existing "DTAUS1" is not touched.
 void CDtaDatei::SchliesseDatei()
 {
-    if (m_bOffen) {
-        m_bOffen = false;
-        m_datei.Abort();
-    }
+    m_bOffen = false;
     m_nGepuffert = 0;
-    if (!m_strTempPfad.IsEmpty()) {
-        ::DeleteFileA(m_strTempPfad);
-        m_strTempPfad.Empty();
-    }
+    m_pErsatz.reset();
 }
 
 // Stores a system error as the writer's file error; always false.
@@ -184,62 +178,27 @@ bool CDtaDatei::Dateifehler(LONG osFehler)
     return false;
 }
 
-// A file of a unique name in the directory of "DTAUS1", opened for writing.
+// The records go into a scratch file beside "DTAUS1", which replaces it only when it is
+// complete (CQvReplaceFile).
 bool CDtaDatei::OeffneTemporaer()
 {
-    CString verzeichnis = m_strPfad.Left(m_strPfad.ReverseFind('\\') + 1);
-    char name[MAX_PATH];
-    if (!::GetTempFileNameA(verzeichnis, "DTA", 0, name))
-        return Dateifehler(static_cast<LONG>(::GetLastError()));
-    m_strTempPfad = name;
-    // GetTempFileName made the file, empty, and it is opened as it is: a file cut to nothing
-    // is written out by the file system as soon as it is closed, ahead of its time.
-    CFileException fehler;
-    UINT modus = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareExclusive;
-    if (!m_datei.Open(m_strTempPfad, modus, &fehler)) {
-        m_nDateiFehler = static_cast<short>(fehler.m_cause);
-        m_nFehler = DTA_ERR_DATEI;
-        return false;
-    }
+    m_pErsatz.reset(new CQvReplaceFile(m_strPfad));
+    if (!m_pErsatz->Begin())
+        return Dateifehler(static_cast<LONG>(m_pErsatz->GetError()));
     m_bOffen = true;
-    if (!Leere())
-        return false;
     m_puffer.resize(PUFFER_GROESSE);
     return true;
 }
 
-// Empties the open temporary file should anything have written into it meanwhile.
-bool CDtaDatei::Leere()
-{
-    try {
-        if (m_datei.GetLength() != 0)
-            m_datei.SetLength(0);
-    } catch (CFileException* e) {
-        m_nDateiFehler = static_cast<short>(e->m_cause);
-        e->Delete();
-        m_nFehler = DTA_ERR_DATEI;
-        return false;
-    }
-    return true;
-}
-
-// Writes what is buffered, closes the temporary file and moves it over "DTAUS1".
+// Writes what is buffered and puts the scratch file in the place of "DTAUS1".
 bool CDtaDatei::Ersetze()
 {
     if (!LeerePuffer())
         return false;
-    try {
-        m_datei.Close();
-    } catch (CFileException* e) {
-        m_nDateiFehler = static_cast<short>(e->m_cause);
-        e->Delete();
-        m_nFehler = DTA_ERR_DATEI;
-        return false;
-    }
     m_bOffen = false;
-    if (!::MoveFileExA(m_strTempPfad, m_strPfad, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return Dateifehler(static_cast<LONG>(::GetLastError()));
-    m_strTempPfad.Empty();
+    if (!m_pErsatz->Commit())
+        return Dateifehler(static_cast<LONG>(m_pErsatz->GetError()));
+    m_pErsatz.reset();
     return true;
 }
 
@@ -254,6 +213,12 @@ int CDtaDatei::Open(CString verzeichnis, short lastschrift, const char* dateiNam
     m_strPfad += dateiName;
     m_nLastschrift = lastschrift;
 
+    // A "DTAUS1" that may not be replaced (read-only, held by another program, a folder) is
+    // refused before the question whether to overwrite it.
+    if (DWORD verweigert = CQvReplaceFile::CheckTarget(m_strPfad)) {
+        Dateifehler(static_cast<LONG>(verweigert));
+        return Fehler(DTA_ERR_DATEI);
+    }
     CFile test;
     CFileException testFehler;
     if (test.Open(m_strPfad, CFile::modeRead | CFile::shareDenyNone, &testFehler)) {

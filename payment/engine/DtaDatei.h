@@ -3,6 +3,8 @@
 #include "framework.h"
 #include "remitto_export.h"
 #include "DtaSumme.h"
+#include "foundation/files/QvReplaceFile.h"
+#include <memory>
 #include <vector>
 
 // Summary of a written file, handed back by CDtaDatei::Close.
@@ -105,7 +107,6 @@ private:
     int Fehler(short code);
     bool Dateifehler(LONG osFehler);
     bool OeffneTemporaer();
-    bool Leere();
     bool Ersetze();
     void SchliesseDatei();
 
@@ -169,8 +170,7 @@ private:
     CString m_strSummeKonto;
     CString m_strSummeBLZ;
     CString m_strPfad;
-    CString m_strTempPfad;
-    CFile m_datei;
+    std::unique_ptr<CQvReplaceFile> m_pErsatz;    // the new file until it replaces "DTAUS1"
     std::vector<char> m_puffer;    // records not yet in the file: the first m_nGepuffert bytes
     size_t m_nGepuffert;
     bool m_bASatz;

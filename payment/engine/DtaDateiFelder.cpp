@@ -288,7 +288,7 @@ bool CDtaDatei::Schreibe(const char* daten, UINT laenge)
 bool CDtaDatei::LeerePuffer()
 {
     try {
-        m_datei.Write(m_puffer.data(), static_cast<UINT>(m_nGepuffert));
+        m_pErsatz->File().Write(m_puffer.data(), static_cast<UINT>(m_nGepuffert));
     } catch (CFileException* e) {
         m_nDateiFehler = static_cast<short>(e->m_cause);
         e->Delete();

@@ -5,12 +5,15 @@
 
 #include "CurrentFolder.h"
 #include "FoundationHost.h"
+#include "ProfileWriters.h"
 #include "SecondProcess.h"
 #include "SmallVolume.h"
 #include "TempDir.h"
+#include "TemporaryFilesIn.h"
 #include "foundation/profile/QvProfile.h"
 #include "foundation/profile/QvProfileStore.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -236,6 +239,46 @@ TEST(ProfileFile, AProfileThatCannotBeWrittenIsRefusedWithTheSystemsReason)
         EXPECT_EQ(profile.error, system.error) << ini;
     }
     EXPECT_EQ(dir.Names(), std::vector<std::string>{ "ordner.ini" });
+}
+
+// A read-only profile is refused with ERROR_ACCESS_DENIED, as Windows refuses to write it, also
+// where the system would let the user write it (Wine lets root write read-only files): a single
+// write, a removal, a profile's save and a list each answer 0, and the file keeps its bytes and
+// its attribute.
+TEST(ProfileFile, AReadOnlyProfileIsRefusedAndKeepsItsBytesAndItsAttribute)
+{
+    TempDir dir;
+    dir.Write("fibu.ini", std::string(kFibuSettings) + "[Liste]\r\nE1=alt\r\n");
+    const std::string ini = dir.File("fibu.ini");
+    ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+    theApp.UseIniProfile(ini);
+    HWND list = ::CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_HASSTRINGS, 0, 0, 100, 100, NULL, NULL,
+                                  ::GetModuleHandleA(NULL), NULL);
+    ::SendMessageA(list, LB_ADDSTRING, 0, (LPARAM) "neu");
+    CWnd box;
+    box.Attach(list);
+    CQvProfile profile(ini.c_str());
+    *ItemOf(profile, "Buchung", "Periode") = "Januar";
+    struct Write {
+        const char* shown;
+        std::function<int()> write;
+    };
+    const Write writes[] = {
+        { "a single write", [] { return theApp.WriteProfileStringA("Buchung", "Periode", "Januar", QV_STORE_USER); } },
+        { "a removal", [] { return theApp.WriteProfileString("Drucker", "Name", NULL); } },
+        { "a profile's save", [&] { return profile.Save(); } },
+        { "a list", [&] { return theApp.WriteProfileList("Liste", "E", &box, 0, -1, QV_STORE_USER); } },
+    };
+    for (const Write& write : writes) {
+        ::SetLastError(0);
+        EXPECT_EQ(write.write(), 0) << write.shown;
+        EXPECT_EQ(::GetLastError(), (DWORD)ERROR_ACCESS_DENIED) << write.shown;
+        EXPECT_EQ(dir.Read("fibu.ini"), std::string(kFibuSettings) + "[Liste]\r\nE1=alt\r\n") << write.shown;
+        EXPECT_NE(::GetFileAttributesA(ini.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << write.shown;
+    }
+    box.Detach();
+    ::DestroyWindow(list);
+    ::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A profile's save brings all its INI items into the file together, keeping the settings it
@@ -497,21 +540,6 @@ std::string FolderOfLength(const TempDir& dir, size_t length)
     return name + "\\";
 }
 
-// The names of the files in the folder name of dir (empty for dir itself).
-std::vector<std::string> FilesIn(const TempDir& dir, const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(dir.File(folder + "*").c_str(), &found);
-    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found)) {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.push_back(found.cFileName);
-    }
-    if (search != INVALID_HANDLE_VALUE)
-        ::FindClose(search);
-    return names;
-}
-
 // Writes the settings into the file name of dir; false where the system makes no file of that
 // path.
 bool WriteSettings(const TempDir& dir, const std::string& name)
@@ -595,7 +623,7 @@ TEST(ProfileFile, ProfilesOfTheLongestPathsAreSavedWhereverTheSystemSavesThem)
                         EXPECT_EQ(after, before) << shown;
                     }
                     ::DeleteFileA(ini.c_str());
-                    EXPECT_EQ(FilesIn(dir, folder), std::vector<std::string>{}) << shown;
+                    EXPECT_EQ(FilesIn(dir.File(folder)), std::vector<std::string>{}) << shown;
                     EXPECT_EQ(work.Names(), std::vector<std::string>{}) << shown;
                 }
             }
@@ -647,29 +675,6 @@ TEST(ProfileFile, AProfileSaveThatRefusesAnItemGivesItsReason)
 
 namespace {
 
-// Gives the process's calls another folder of temporary files for a scope.
-class TemporaryFilesIn {
-public:
-    explicit TemporaryFilesIn(const std::string& folder)
-    {
-        for (int i = 0; i < 2; i++) {
-            ::GetEnvironmentVariableA(kNames[i], m_before[i], MAX_PATH);
-            ::SetEnvironmentVariableA(kNames[i], folder.c_str());
-        }
-    }
-    ~TemporaryFilesIn()
-    {
-        for (int i = 0; i < 2; i++)
-            ::SetEnvironmentVariableA(kNames[i], m_before[i][0] != '\0' ? m_before[i] : NULL);
-    }
-    TemporaryFilesIn(const TemporaryFilesIn&) = delete;
-    TemporaryFilesIn& operator=(const TemporaryFilesIn&) = delete;
-
-private:
-    static constexpr const char* kNames[2] = { "TMP", "TEMP" };
-    char m_before[2][MAX_PATH] = {};
-};
-
 // Settings of three sections that fill most of a page of the disk.
 std::string PageOfSettings()
 {
@@ -694,10 +699,12 @@ std::vector<std::string> LinesOf(const std::string& bytes)
 
 } // namespace
 
-// A save on a full disk. Where the system's INI writer can make it (the folder of temporary
-// files is full, or lies on the profile's volume, which has room for the profile), it is made
-// whole; where it cannot (the profile's volume is full), it is refused with ERROR_DISK_FULL and
-// the profile stays as it was. No setting is lost either way, and no scratch file is left.
+// A save on a full disk. Where the changed profile and its scratch copy have room (the folder of
+// temporary files is full or missing, and the copy goes beside the profile; the folder of
+// temporary files lies on the profile's volume, which has room for both), it is made whole; where
+// they have not (the profile's volume is full, or has room for the changed profile alone), it is
+// refused with ERROR_DISK_FULL and the profile stays as it was: the system never writes the
+// profile itself. No setting is lost either way, and no scratch file is left.
 TEST(ProfileFile, ASaveOnAFullDiskIsMadeWholeOrRefusedWithItsReason)
 {
     TempDir dir;
@@ -714,7 +721,11 @@ TEST(ProfileFile, ASaveOnAFullDiskIsMadeWholeOrRefusedWithItsReason)
     };
     const Case cases[] = {
         { "the folder of temporary files is full", "", "klein", 1, true },
-        { "the profile's volume, with room for the profile, holds the temporary files", "klein\\", "klein", 1, true },
+        { "there is no folder of temporary files", "", "fehlt", 1, true },
+        { "the profile's volume, with room for the profile and its copy, holds the temporary files", "klein\\",
+          "klein", 2, true },
+        { "the profile's volume, with room for the profile alone, holds the temporary files", "klein\\", "klein", 1,
+          false },
         { "the profile's volume is full", "klein\\", "temp", 0, false },
         { "the profile's volume is full, there is no folder of temporary files", "klein\\", "fehlt", 0, false },
     };
@@ -763,7 +774,7 @@ TEST(ProfileFile, ASaveOnAFullDiskIsMadeWholeOrRefusedWithItsReason)
             }
             EXPECT_TRUE(::DeleteFileA(ini.c_str())) << shown;
             for (const char* folder : { "klein\\", "temp\\" })
-                EXPECT_EQ(FilesIn(dir, folder), std::vector<std::string>{}) << shown << ": " << folder;
+                EXPECT_EQ(FilesIn(dir.File(folder)), std::vector<std::string>{}) << shown << ": " << folder;
         }
     }
 }

@@ -86,35 +86,11 @@ TEST(ProfileSaveLocks, ASaveNestedInASaveOfTheSameFileIsKept)
 
 // ---------------------------------------------------------------- a file's bare name
 
-// A profile of the Windows directory, named by its full path and by its bare name; the file is
-// removed with the object.
-class WindowsDirectoryProfile {
-public:
-    WindowsDirectoryProfile()
-    {
-        char windows[MAX_PATH];
-        UINT length = ::GetWindowsDirectoryA(windows, MAX_PATH);
-        EXPECT_GT(length, 0u);
-        m_bare = "qvsperren" + std::to_string(::GetCurrentProcessId()) + ".ini";
-        m_full = std::string(windows) + "\\" + m_bare;
-        ::DeleteFileA(m_full.c_str());
-        EXPECT_TRUE(::WritePrivateProfileStringA("Basis", "Datei", "W", m_full.c_str()));
-        ::WritePrivateProfileStringA(NULL, NULL, NULL, m_full.c_str());
-    }
-    ~WindowsDirectoryProfile() { ::DeleteFileA(m_full.c_str()); }
-    const std::string& Full() const { return m_full; }
-    const std::string& Bare() const { return m_bare; }
-
-private:
-    std::string m_full;
-    std::string m_bare;
-};
-
 // A save of a profile of the Windows directory named by its full path; amid it, a write through
 // the file's bare name (as the system's INI functions take it): both are kept.
 TEST(ProfileSaveLocks, AWriteThroughTheBareNameAmidASaveThroughTheFullPathIsKept)
 {
-    WindowsDirectoryProfile profile;
+    WindowsDirectoryProfile profile("qvsperren", "[Basis]\r\nDatei=W\r\n");
     WriteResult amid = {};
     int saved = SaveWithStepAmid(profile.Full(), "Voll",
                                  [&] { amid = WriteAlone(profile.Bare(), "Werte", "Kurz", "kurz"); });
@@ -130,7 +106,7 @@ TEST(ProfileSaveLocks, AWriteThroughTheBareNameAmidASaveThroughTheFullPathIsKept
 // and then a write through the bare name run: all three values are kept.
 TEST(ProfileSaveLocks, ASaveThroughTheBareNameKeepsWritesAroundOneThroughTheFullPath)
 {
-    WindowsDirectoryProfile profile;
+    WindowsDirectoryProfile profile("qvsperren", "[Basis]\r\nDatei=W\r\n");
     WriteResult full = {}, bare = {};
     int saved = SaveWithStepAmid(profile.Bare(), "Kurz", [&] {
         full = WriteAlone(profile.Full(), "Werte", "Voll", "voll");

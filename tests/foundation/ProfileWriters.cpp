@@ -2,6 +2,8 @@
 
 #include "SecondProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 IniSections ParseIni(const std::string& bytes)
@@ -41,6 +43,41 @@ std::string InFile(const std::string& path, const std::string& section, const st
     IniSections sections = FileSections(path);
     auto found = sections[section].find(key);
     return found != sections[section].end() ? found->second : "<missing>";
+}
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    std::string pattern = folder + (!folder.empty() && folder.back() == '\\' ? "*" : "\\*");
+    HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found)) {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    }
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    return names;
+}
+
+WindowsDirectoryProfile::WindowsDirectoryProfile(const std::string& stem, const std::string& bytes)
+{
+    char windows[MAX_PATH];
+    UINT length = ::GetWindowsDirectoryA(windows, MAX_PATH);
+    EXPECT_GT(length, 0u);
+    m_bare = stem + std::to_string(::GetCurrentProcessId()) + ".ini";
+    m_full = std::string(windows) + "\\" + m_bare;
+    HANDLE file = ::CreateFileA(m_full.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    DWORD written = 0;
+    EXPECT_TRUE(file != INVALID_HANDLE_VALUE && ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, NULL));
+    ::CloseHandle(file);
+    // The system's copy of an earlier file of the name in the process is let go.
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, m_full.c_str());
+}
+
+WindowsDirectoryProfile::~WindowsDirectoryProfile()
+{
+    ::DeleteFileA(m_full.c_str());
 }
 
 CQvProfileStrBase* ItemOf(CQvProfile& profile, const std::string& section, const std::string& key,

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 typedef std::map<std::string, std::map<std::string, std::string>> IniSections;
 
@@ -19,6 +20,9 @@ IniSections ParseIni(const std::string& bytes);
 IniSections FileSections(const std::string& path);
 // The key's text in the file's bytes; "<missing>" when it has none.
 std::string InFile(const std::string& path, const std::string& section, const std::string& key);
+
+// The names of the files (not the folders) in the folder, in file-search order.
+std::vector<std::string> FilesIn(const std::string& folder);
 
 // What one write of one value came to.
 struct WriteResult {
@@ -34,6 +38,22 @@ CQvProfileStrBase* ItemOf(CQvProfile& profile, const std::string& section, const
 WriteResult WriteAlone(const std::string& ini, const std::string& section, const std::string& key, const char* value);
 // One value read alone from ini; "<missing>" when it has none.
 std::string ReadAlone(const std::string& ini, const std::string& section, const std::string& key);
+
+// A profile of the Windows directory, named by its full path and by its bare name (stem, the
+// process's id and ".ini"), holding bytes; the file is removed with the object.
+class WindowsDirectoryProfile {
+public:
+    WindowsDirectoryProfile(const std::string& stem, const std::string& bytes);
+    ~WindowsDirectoryProfile();
+    WindowsDirectoryProfile(const WindowsDirectoryProfile&) = delete;
+    WindowsDirectoryProfile& operator=(const WindowsDirectoryProfile&) = delete;
+    const std::string& Full() const { return m_full; }
+    const std::string& Bare() const { return m_bare; }
+
+private:
+    std::string m_full;
+    std::string m_bare;
+};
 
 // A text item whose save runs a step of the test after its own value went into the profile's
 // save (which then holds the file's lock).

@@ -2,14 +2,29 @@
 
 #include "UnixSide.h"
 
+namespace {
+
+// A start of the Unix program can fail on a loaded machine (Wine's process creation, the
+// program itself finding the folder busy for a moment): it is tried again a few times.
+template <class Done>
+void RunUnixUntil(const char* program, const std::string& arguments, Done done)
+{
+    for (int attempt = 0; attempt < 3 && !done(); attempt++) {
+        RunUnix(program, arguments);
+        WaitFor(done);
+    }
+}
+
+} // namespace
+
 SmallVolume::SmallVolume(const std::string& path, int pages)
     : m_path(path), m_unixPath(UnixPath(path)), m_size((ULONGLONG)pages * kPage)
 {
     ::CreateDirectoryA(path.c_str(), NULL);
     if (m_unixPath.empty())
         return;
-    RunUnix("/bin/mount", "-t tmpfs -o size=" + std::to_string(m_size) + " qvtest \"" + m_unixPath + "\"");
-    WaitFor([this] { return Mounted(); });
+    RunUnixUntil("/bin/mount", "-t tmpfs -o size=" + std::to_string(m_size) + " qvtest \"" + m_unixPath + "\"",
+                 [this] { return Mounted(); });
 }
 
 SmallVolume::~SmallVolume()
@@ -17,8 +32,7 @@ SmallVolume::~SmallVolume()
     Empty();
     if (!Mounted())
         return;
-    RunUnix("/bin/umount", "\"" + m_unixPath + "\"");
-    WaitFor([this] { return !Mounted(); });
+    RunUnixUntil("/bin/umount", "\"" + m_unixPath + "\"", [this] { return !Mounted(); });
 }
 
 bool SmallVolume::Mounted() const

@@ -3,9 +3,15 @@
 // a memory file system mounted through the Unix side of Wine. Mounting needs the right to mount
 // (root, or a machine that gives it); without it the folder is an ordinary one and Mounted()
 // is false. Remove the volume before the folder that holds it.
+#include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
 #include <vector>
+
+// Skips the test when the volume could not be mounted.
+#define SKIP_UNLESS_MOUNTED(volume)                                                                   \
+    if (!(volume).Mounted())                                                                          \
+    GTEST_SKIP() << "no volume of its own can be mounted here (that needs the right to mount)"
 
 class SmallVolume {
 public:

@@ -3,8 +3,8 @@
 #include "../AppClassRef.h"
 #include "../ZvkResource.h"
 #include "foundation/app/QVAPPBAS.h"
+#include "foundation/files/QvReplaceFile.h"
 #include "../../../resources/Remitto/resource.h"
-#include <algorithm>
 #include <set>
 
 IMPLEMENT_SERIAL(CZvFeldList, CObject, 1)
@@ -118,33 +118,14 @@ BOOL CZvFeldList::Save(CString path)
     return text.SaveToFile(path);
 }
 
-// Writes the form into a new file beside the path and moves it into place, so that a write
-// that fails (a full disk) leaves the previous form as it was.
+// The form replaces the file in one step, so that a write that fails (a full disk, a
+// read-only or held file) leaves the previous form as it was.
 bool CZvFeldList::SchreibeFormular(const CString& path)
 {
-    int trenner = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    CString ordner = trenner >= 0 ? path.Left(trenner + 1) : CString(".");
-    char temporaer[MAX_PATH];
-    if (::GetTempFileNameA(ordner, "frm", 0, temporaer) == 0)
-        return false;
-    bool geschrieben = false;
-    CFile file;
-    if (file.Open(temporaer, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-        try {
-            CArchive ar(&file, CArchive::store, 4096);
-            Serialize(ar);
-            ar.Close();
-            file.Close();
-            geschrieben = true;
-        } catch (CException* e) {
-            e->Delete();
-            file.Abort();
-        }
-    }
-    if (geschrieben && ::MoveFileExA(temporaer, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return CQvReplaceFile::WriteArchive(path, [this](CArchive& ar) {
+        Serialize(ar);
         return true;
-    ::DeleteFileA(temporaer);
-    return false;
+    });
 }
 
 int CZvFeldList::Load(CString path)

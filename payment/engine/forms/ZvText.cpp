@@ -1,5 +1,6 @@
 #include "ZvText.h"
 #include "foundation/files/QvPathSpec.h"
+#include "foundation/files/QvReplaceFile.h"
 #include "../ZvkResource.h"
 #include "../../../resources/Remitto/resource.h"
 
@@ -68,24 +69,16 @@ BOOL CZvText::LoadFromFile(CString path)
     return TRUE;
 }
 
+// The text replaces the file in one step: a save that fails leaves the text saved before.
 BOOL CZvText::SaveToFile(CString path)
 {
     if (path.IsEmpty())
         path = m_strPath;
     const CString textPath = GetTextPath(path);
-    CFile file;
-    BOOL ok = !textPath.IsEmpty() && file.Open(textPath, CFile::modeCreate | CFile::modeWrite);
-    if (ok) {
-        try {
-            CArchive ar(&file, CArchive::store, 4096);
-            ar << m_strText;
-            ar.Close();
-            file.Close();
-        } catch (CException* e) {
-            e->Delete();
-            ok = FALSE;
-        }
-    }
+    BOOL ok = !textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [this](CArchive& ar) {
+        ar << m_strText;
+        return true;
+    });
     if (!ok)
         AfxMessageBox("Fehler beim Speichern der Datei", MB_OK);
     return ok;

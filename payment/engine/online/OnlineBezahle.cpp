@@ -263,7 +263,7 @@ long COnlineAdapter::LaufErgebnis(long code) const
 void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 {
     if (OnlineTraceLevel() >= 1)
-        OnlineCheck(ergebnis->save(_variant_t((const char*)(OnlineVerzeichnis() + "\\ResultTransactions.xml"))));
+        OnlineSpeichere(ergebnis, OnlineVerzeichnis() + "\\ResultTransactions.xml");
     if (!OnlineKnoten(ergebnis, "/TRANSACTIONS/TRANSACTION"))
         return;
     CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));

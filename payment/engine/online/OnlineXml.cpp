@@ -1,4 +1,5 @@
 #include "OnlineXml.h"
+#include "foundation/files/QvReplaceFile.h"
 
 void OnlineCheck(HRESULT hr)
 {
@@ -74,4 +75,27 @@ BSTR OnlineXmlText(IXMLDOMNode* knoten)
     BSTR xml = NULL;
     OnlineCheck(knoten->get_xml(&xml));
     return xml;
+}
+
+// The document's own save writes into memory; the bytes then replace the file in one step.
+void OnlineSpeichere(IXMLDOMDocument* dokument, const CString& pfad)
+{
+    IStream* strom = NULL;
+    OnlineCheck(::CreateStreamOnHGlobal(NULL, TRUE, &strom));
+    HRESULT hr = dokument->save(_variant_t(static_cast<IUnknown*>(strom), true));
+    HGLOBAL speicher = NULL;
+    STATSTG groesse = {};
+    if (SUCCEEDED(hr))
+        hr = ::GetHGlobalFromStream(strom, &speicher);
+    if (SUCCEEDED(hr))
+        hr = strom->Stat(&groesse, STATFLAG_NONAME);
+    if (SUCCEEDED(hr)) {
+        DWORD fehler = 0;
+        const void* bytes = ::GlobalLock(speicher);
+        if (!CQvReplaceFile::WriteWhole(pfad, bytes, (size_t)groesse.cbSize.QuadPart, &fehler))
+            hr = HRESULT_FROM_WIN32(fehler);
+        ::GlobalUnlock(speicher);
+    }
+    strom->Release();
+    OnlineCheck(hr);
 }

@@ -18,6 +18,9 @@ CString OnlineText(IXMLDOMNode* wurzel, const char* pfad);
 void OnlineSetzeText(IXMLDOMNode* wurzel, const char* pfad, const CString& text);
 void OnlineSetzeAttribut(IXMLDOMNode* wurzel, const char* pfad, const char* name, const CString& wert);
 BSTR OnlineXmlText(IXMLDOMNode* knoten);
+// Writes the document as its own save does, replacing the file in one step (CQvReplaceFile): a
+// save that fails keeps the earlier file.
+void OnlineSpeichere(IXMLDOMDocument* dokument, const CString& pfad);
 
 namespace ZOZORAZIZar {
 struct IQorTxnDB;

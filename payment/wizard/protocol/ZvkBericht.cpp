@@ -1,6 +1,6 @@
 #include "ZvkBericht.h"
 #include "engine/ZvkResource.h"
-#include <algorithm>
+#include "foundation/files/QvReplaceFile.h"
 
 namespace {
 
@@ -45,28 +45,6 @@ bool LeseStrom(IStream* strom, std::string& bytes)
            (SUCCEEDED(strom->Read(&bytes[0], static_cast<ULONG>(bytes.size()), &gelesen)) && gelesen == bytes.size());
 }
 
-CString Verzeichnis(const CString& pfad)
-{
-    int trenner = pfad.ReverseFind('\\');
-    int schraeg = pfad.ReverseFind('/');
-    if (schraeg > trenner)
-        trenner = schraeg;
-    return trenner < 0 ? CString(".") : pfad.Left(trenner + 1);
-}
-
-bool SchreibeAlles(HANDLE datei, const std::string& bytes)
-{
-    size_t geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        DWORD stueck = static_cast<DWORD>(std::min<size_t>(bytes.size() - geschrieben, 1 << 20));
-        DWORD erledigt = 0;
-        if (!::WriteFile(datei, bytes.data() + geschrieben, stueck, &erledigt, NULL) || erledigt != stueck)
-            return false;
-        geschrieben += erledigt;
-    }
-    return ::FlushFileBuffers(datei) != FALSE;
-}
-
 } // namespace
 
 CString CZvkBericht::Stylesheet(UINT id)
@@ -108,17 +86,7 @@ bool CZvkBericht::Transformiere(IXMLDOMDocument* quelle, UINT stylesheetId, std:
 
 bool CZvkBericht::SchreibeDatei(const CString& pfad, const std::string& bytes)
 {
-    char temp[MAX_PATH];
-    if (pfad.IsEmpty() || ::GetTempFileNameA(Verzeichnis(pfad), "zvk", 0, temp) == 0)
-        return false;
-    HANDLE datei = ::CreateFileA(temp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    bool ok = datei != INVALID_HANDLE_VALUE && SchreibeAlles(datei, bytes);
-    if (datei != INVALID_HANDLE_VALUE)
-        ::CloseHandle(datei);
-    ok = ok && ::MoveFileExA(temp, pfad, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
-        ::DeleteFileA(temp);
-    return ok;
+    return !pfad.IsEmpty() && CQvReplaceFile::WriteWhole(pfad, bytes.data(), bytes.size());
 }
 
 CZvkBericht::Ergebnis CZvkBericht::Speichere(IXMLDOMDocument* quelle, UINT stylesheetId, const CString& pfad)

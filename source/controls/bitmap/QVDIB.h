@@ -55,7 +55,8 @@ public:
     int Read(const char* path);
     int Write(CArchive& ar);
     int Write(CFile* file);
-    // Writes a temporary file next to path and puts it in place only when it is complete.
+    // Replaces the file at path in one step (CQvReplaceFile): 0, and the file as it was, when
+    // it cannot be written, is read-only or held by another program.
     int Write(const char* path);
     virtual void Serialize(CArchive& ar);
     // Why the last Read failed (German text); empty after a successful one.

@@ -1,12 +1,11 @@
 // Bitmap files and archives of CQVDIB. A stored bitmap is checked before it is trusted: every
-// size in its headers must fit the data that is really there. A file is written to a temporary
-// file first and replaces the old one only when it is complete.
+// size in its headers must fit the data that is really there. A file is replaced in one step
+// once its new contents are complete.
 #include "controls/bitmap/QVDIB.h"
 #include "controls/bitmap/QVDIBFormat.h"
+#include "foundation/files/QvReplaceFile.h"
 
 #include <string.h>
-
-#include <algorithm>
 
 using namespace QvDib;
 
@@ -246,24 +245,7 @@ int CQVDIB::Write(const char* path)
         Unlock();
     if (path == NULL || !writable)
         return 0;
-    CString folder(path);
-    int slash = std::max(folder.ReverseFind('\\'), folder.ReverseFind('/'));
-    folder = slash >= 0 ? folder.Left(slash + 1) : CString(".");
-    char temporary[MAX_PATH];
-    if (::GetTempFileNameA(folder, "qvb", 0, temporary) == 0)
-        return 0;
-    CFile file;
-    int result = 0;
-    if (file.Open(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary)) {
-        result = Write(&file);
-        if (file.m_hFile != CFile::hFileNull)
-            file.Abort();
-    }
-    if (result && !::MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        result = 0;
-    if (!result)
-        ::DeleteFileA(temporary);
-    return result;
+    return CQvReplaceFile::WriteArchive(path, [this](CArchive& ar) { return Write(ar) != 0; }) ? 1 : 0;
 }
 
 void CQVDIB::Serialize(CArchive& ar)

@@ -2,6 +2,7 @@
 // status line and the layout.
 #include "controls/memo/MemoDlg.h"
 #include "controls/memo/MemoIds.h"
+#include "foundation/files/QvReplaceFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -154,22 +155,15 @@ void CMemoDlg::ReadMemoFile()
         RefuseEditing();
 }
 
+// The note replaces the file in one step: a save that fails (a full disk, a file another
+// program holds or made read-only) leaves the note saved before as it was.
 bool CMemoDlg::WriteMemoFile()
 {
     if (m_bUnread)
         return false;
     CString text;
     m_edit.GetWindowText(text);
-    CFile file;
-    if (!file.Open(m_strFile, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-        AfxMessageBox(IDS_QV_MEMO_WRITE_FAILED);
-        return false;
-    }
-    try {
-        file.Write((const char*)text, (UINT)text.GetLength());
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
+    if (!CQvReplaceFile::WriteWhole(m_strFile, (const char*)text, (size_t)text.GetLength())) {
         AfxMessageBox(IDS_QV_MEMO_WRITE_FAILED);
         return false;
     }

@@ -104,6 +104,6 @@ private:
     int HasRegistryKey() const { return m_pszRegistryKey != NULL; }
     void WriteListEntry(const char* section, const char* prefix, const char* text, int store, int& written,
                         DWORD& refusal);
-    bool RemoveNumberedEntries(const char* section, const char* prefix, int first, int store);
+    DWORD RemoveNumberedEntries(const char* section, const char* prefix, int first, int store);
     CString GlobalIniFile(const char* file) const;
 };

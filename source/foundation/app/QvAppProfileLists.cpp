@@ -1,6 +1,7 @@
 // CQVAppBase profile calls for lists: 16- and 32-bit number lists in one text value, and the
 // entries of list and combo boxes as numbered values.
 #include "foundation/app/QVAPPBAS.h"
+#include "foundation/profile/QvIniSave.h"
 #include "foundation/profile/QvProfileItem.h"
 #include "foundation/profile/QvProfileStore.h"
 
@@ -147,8 +148,11 @@ int CQVAppBase::GetProfileList(const char* section, const char* prefix, CWnd* bo
 // Writes the box's entries as prefix1, prefix2, ... and removes the entries a longer list
 // left behind, so that the list reads back as written. An entry the store refuses (a text the
 // INI file cannot hold, a registry key without write access) takes no number: the next entry
-// takes it, and no old entry stays in its place. The result counts the entries stored;
-// GetLastError gives ERROR_SUCCESS when the whole list was stored, else the first refusal's error.
+// takes it, and no old entry stays in its place. In an INI profile that is there the list
+// reaches the file in one change, so that a process ended amid the call leaves the old list or
+// the new one; where the file refuses the change, no entry is stored. The result counts the
+// entries stored; GetLastError gives ERROR_SUCCESS when the whole list was stored, else the first
+// refusal's error.
 int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* box, int isCombo, int maxCount,
                                  int store)
 {
@@ -157,6 +161,7 @@ int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* 
     HWND hwnd = box->GetSafeHwnd();
     int written = 0;
     DWORD refusal = ERROR_SUCCESS;
+    CQvIniSave gathered(HasRegistryKey() ? NULL : m_pszProfileName);
     CString editText;
     if (isCombo) {
         editText = WindowText(hwnd);
@@ -170,8 +175,13 @@ int CQVAppBase::WriteProfileList(const char* section, const char* prefix, CWnd* 
             continue;
         WriteListEntry(section, prefix, text, store, written, refusal);
     }
-    if (!RemoveNumberedEntries(section, prefix, written + 1, store) && refusal == ERROR_SUCCESS)
-        refusal = StoreError();
+    DWORD removal = RemoveNumberedEntries(section, prefix, written + 1, store);
+    if (refusal == ERROR_SUCCESS)
+        refusal = removal;
+    if (!gathered.Finish()) {
+        ::SetLastError(StoreError());
+        return 0;
+    }
     ::SetLastError(refusal);
     return written;
 }
@@ -187,20 +197,29 @@ void CQVAppBase::WriteListEntry(const char* section, const char* prefix, const c
         refusal = StoreError();
 }
 
-// Removes prefix<first>, prefix<first+1>, ... up to the first entry that is not stored; false
-// when one of them could not be removed.
-bool CQVAppBase::RemoveNumberedEntries(const char* section, const char* prefix, int first, int store)
+// Removes prefix<first>, prefix<first+1>, ... up to the first entry that is not stored;
+// ERROR_SUCCESS, or the reason of the first entry that could not be removed. In an INI profile
+// the first entry's removal is asked for even where no entry reads as stored (a removal of a key
+// that is not there changes nothing): a file that cannot be read (another program holds it
+// without sharing) reads as empty, and its refusal is to be told.
+DWORD CQVAppBase::RemoveNumberedEntries(const char* section, const char* prefix, int first, int store)
 {
-    bool removed = true;
+    DWORD refusal = ERROR_SUCCESS;
     for (int n = first;; n++) {
         CString entry = NumberedEntry(prefix, n);
-        if (GetProfileStringA(section, entry, NULL, store).IsEmpty())
-            return removed;
+        bool stored = !GetProfileStringA(section, entry, NULL, store).IsEmpty();
+        if (!stored && (n > first || HasRegistryKey()))
+            return refusal;
+        bool removed;
         if (HasRegistryKey()) {
             CQvProfileItem item(ItemPath(section, entry, store), 0);
-            removed = item.Delete(0) && removed;
+            removed = item.Delete(0) != 0;
         } else {
-            removed = QvWriteIniText(section, entry, NULL, m_pszProfileName) && removed;
+            removed = QvWriteIniText(section, entry, NULL, m_pszProfileName) != 0;
         }
+        if (!removed && refusal == ERROR_SUCCESS)
+            refusal = StoreError();
+        if (!stored)
+            return refusal;
     }
 }

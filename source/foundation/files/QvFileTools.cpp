@@ -1,5 +1,6 @@
 // File and directory tests, rights probe, file-error messages and path shortening.
 #include "foundation/files/QvFileTools.h"
+#include "foundation/files/QvReplaceFile.h"
 #include "foundation/app/QvToolLib.h"
 #include "../../../resources/QvTool/resource.h"
 
@@ -136,9 +137,13 @@ int QVFileExists(const char* path)
     return path != NULL && _stat(path, &status) == 0 ? 1 : 0;
 }
 
+// The system's copy goes to a scratch file beside the target, which replaces the target in one
+// step: a copy that fails (a full disk) keeps the earlier target, and a read-only target or one
+// another program holds is not replaced.
 int QVFileCopy(char*, short, const char* source, const char* target)
 {
-    return ::CopyFileA(source, target, FALSE);
+    CQvReplaceFile copy(target);
+    return copy.Begin() && copy.CopyFrom(source) && copy.Commit() ? TRUE : FALSE;
 }
 
 short CheckRights(const char* directory, short* cause)

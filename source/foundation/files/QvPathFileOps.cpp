@@ -1,6 +1,7 @@
 // CQVPathSpec: operations on the single file a path names: status, time, length,
 // attributes, removal, move and copy.
 #include "foundation/files/QvPathSpec.h"
+#include "foundation/files/QvReplaceFile.h"
 
 #include <memory>
 #include <new>
@@ -34,37 +35,49 @@ bool WriteStatusOnce(const char* path, const CFileStatus& status)
     }
 }
 
-// A new, empty file beside the target, to receive the copy until it is complete.
-CString StagingFileFor(const CQVPathSpec& target)
-{
-    CQVPathSpec absolute(target);
-    char name[MAX_PATH];
-    if (!absolute.MakeAbsolute() || !::GetTempFileNameA(absolute.GetDirectory(), "qvc", 0, name))
-        return CString();
-    return name;
-}
-
-// Copies the source's bytes in blocks, handling one window message per block.
-bool CopyContents(CFile& source, const char* targetPath)
+// Copies the source's bytes in blocks into the replacement's scratch file, handling one window
+// message per block.
+bool CopyContents(CFile& source, CQvReplaceFile& target)
 {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBlock + 1]);
-    CFile target;
-    if (!buffer || !target.Open(targetPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
+    if (!buffer)
         return false;
     try {
         UINT got;
         do {
             PumpOneMessage();
             got = source.Read(buffer.get(), kCopyBlock);
-            target.Write(buffer.get(), got);
+            if (!target.Write(buffer.get(), got))
+                return false;
         } while (got == kCopyBlock);
-        target.Close();
         return true;
     } catch (CFileException* e) {
         e->Delete();
-        target.Abort();
         return false;
     }
+}
+
+// The file goes to another volume as a copy beside the target, with its times and attributes,
+// which takes the target's name only when it is complete; then the source goes. A copy that
+// fails leaves nothing on the other volume, and when the source cannot be removed the copy goes
+// again, so that the file is in one place.
+bool MoveAcrossVolumes(const CString& sourcePath, const CString& targetPath)
+{
+    CQvReplaceFile copy(targetPath, CQvReplaceFile::KeepExisting);
+    if (!copy.Begin() || !copy.CopyFrom(sourcePath) || !copy.Commit())
+        return false;
+    DWORD attributes = ::GetFileAttributesA(sourcePath);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        ::SetFileAttributesA(sourcePath, attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (::DeleteFileA(sourcePath))
+        return true;
+    DWORD reason = ::GetLastError();
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        ::SetFileAttributesA(sourcePath, attributes);
+    ::SetFileAttributesA(copy.GetTarget(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileA(copy.GetTarget());
+    ::SetLastError(reason);
+    return false;
 }
 
 } // namespace
@@ -129,17 +142,14 @@ int CQVPathSpec::DoMove(CQVPathSpec target) const
         target.SetFileName(GetFileName());
     if (target == *this)
         return 1;
-    try {
-        CFile::Rename(GetPath(), target.GetPath());
+    if (::MoveFileExA(GetPath(), target.GetPath(), 0))
         return 1;
-    } catch (CFileException* e) {
-        e->Delete();
-        return 0;
-    }
+    return ::GetLastError() == ERROR_NOT_SAME_DEVICE && MoveAcrossVolumes(GetPath(), target.GetPath()) ? 1 : 0;
 }
 
-// The bytes go to a new file beside the target, which replaces the target only when the
-// copy is complete: a failed copy leaves an existing target as it was and no new file.
+// The bytes go to a scratch file beside the target, which replaces the target only when the
+// copy is complete: a failed copy leaves an existing target as it was and no new file, and a
+// read-only target or one another program holds is not replaced.
 int CQVPathSpec::DoCopy(CQVPathSpec target) const
 {
     if (target.GetFileName().IsEmpty())
@@ -147,13 +157,6 @@ int CQVPathSpec::DoCopy(CQVPathSpec target) const
     CFile source;
     if (!source.Open(GetPath(), CFile::modeRead | CFile::shareDenyWrite))
         return 0;
-    CString staging = StagingFileFor(target);
-    if (staging.IsEmpty())
-        return 0;
-    bool copied = CopyContents(source, staging);
-    source.Close();
-    if (copied && ::MoveFileExA(staging, target.GetPath(), MOVEFILE_REPLACE_EXISTING))
-        return 1;
-    ::DeleteFileA(staging);
-    return 0;
+    CQvReplaceFile copy(target.GetPath());
+    return copy.Begin() && CopyContents(source, copy) && copy.Commit() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include "foundation/files/QvTreeCopy.h"
 #include "foundation/files/QvDirEntries.h"
 #include "foundation/files/QvDirLink.h"
+#include "foundation/files/QvReplaceFile.h"
 
 IMPLEMENT_DYNAMIC(CQVCopyTree, CObject)
 
@@ -154,15 +155,18 @@ int CQVCopyTree::Run(const CQVDirSpec& source, const CQVDirSpec& target, int int
 }
 
 // Checks the source and sets up the target; nothing is rolled back here. Relative names are
-// taken from the current directory at the start, once. A target that is the source or lies
-// inside it, under any name, is refused before anything is written: the copy would copy its
-// own copy until the paths overflow.
+// taken from the current directory at the start, once. The source and target trees must lie
+// apart, under any name, or the target is refused before anything is written: a target that is
+// the source or lies inside it would have the copy copy its own copy until the paths overflow,
+// and through a target that holds the source the copy reaches the source and overwrites its
+// files with those of its own subfolders.
 bool CQVCopyTree::Prepare(int intoTarget)
 {
     if (m_source.IsEmpty() || !m_source.Exists() || !MakeAbsolute(m_source))
         return Fail(SourceDirFailed);
     if (!MakeAbsolute(m_target) || !NameTarget(intoTarget) ||
-        IsSameOrBelow(m_target.GetDirectory(), m_source.GetDirectory()))
+        IsSameOrBelow(m_target.GetDirectory(), m_source.GetDirectory()) ||
+        IsSameOrBelow(m_source.GetDirectory(), m_target.GetDirectory()))
         return Fail(TargetDirFailed);
     if (m_target.Exists())
         return true;
@@ -296,13 +300,13 @@ bool CQVCopyTree::CopyFile(const char* name)
 // An existing target file is copied beside itself, so that a rollback can bring it back. The
 // file itself keeps its name until the new one replaces it in one step: were it moved aside,
 // another program could take the free name meanwhile, and the earlier file could not be put
-// back. A read-only target file is not replaced: the copy fails and the file stays as it is.
+// back. A target that may not be replaced (read-only, held by another program, a folder) is
+// not: the copy fails and it stays as it is.
 bool CQVCopyTree::KeepCopyOfExistingTarget(CString& backup)
 {
-    DWORD attributes = ::GetFileAttributesA(m_targetFile.GetPath());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (::GetFileAttributesA(m_targetFile.GetPath()) == INVALID_FILE_ATTRIBUTES)
         return true;
-    if (attributes & FILE_ATTRIBUTE_READONLY)
+    if (CQvReplaceFile::CheckTarget(m_targetFile.GetPath()) != 0)
         return false;
     char name[MAX_PATH];
     if (!::GetTempFileNameA(m_target.GetDirectory(), "qvb", 0, name))
@@ -340,7 +344,7 @@ bool CQVCopyTree::UndoFiles()
     for (const char* path = m_copiedFiles.GetHead(); path != NULL; path = m_copiedFiles.GetNext()) {
         if (m_dialog != NULL)
             m_dialog->ReportCopyAction(CQVCopyStatusDialog::ActionDelete, path, "");
-        bool undone = backup != NULL && backup[0] != '\0' ? ::MoveFileExA(backup, path, MOVEFILE_REPLACE_EXISTING) != 0
+        bool undone = backup != NULL && backup[0] != '\0' ? CQvReplaceFile::MoveOver(backup, path)
                                                          : CQVPathSpec(path).DoRemove(0) != 0;
         if (!undone)
             return false;

@@ -44,12 +44,31 @@ bool WriteAt(HANDLE handle, const std::string& bytes, size_t length, size_t oldL
            (::SetFilePointer(handle, (LONG)length, NULL, FILE_BEGIN) == (DWORD)length && ::SetEndOfFile(handle));
 }
 
-// Puts bytes in the place of the file's old bytes in one write. Shorter bytes are padded with
+// Makes room for length bytes in a file of oldLength bytes: blanks after the old bytes, which the
+// system's INI reader takes for nothing. Where the volume has no room for them, the file is cut
+// back to its old bytes and the reason is the system's (ERROR_DISK_FULL).
+bool Grow(HANDLE handle, size_t oldLength, size_t length)
+{
+    if (length <= oldLength)
+        return true;
+    if (::SetFilePointer(handle, (LONG)oldLength, NULL, FILE_BEGIN) == (DWORD)oldLength &&
+        WriteWhole(handle, std::string(length - oldLength, ' ')))
+        return true;
+    CQvKeptError error;
+    if (::SetFilePointer(handle, (LONG)oldLength, NULL, FILE_BEGIN) == (DWORD)oldLength)
+        ::SetEndOfFile(handle);
+    return false;
+}
+
+// Puts bytes in the place of the file's old bytes in one write. Longer bytes find their room
+// made first, so that the write cannot run out of it midway; shorter bytes are padded with
 // blanks to the old length before the file is cut, so that a process ending between the two
 // leaves blanks behind the settings, not the end of the old ones. A write the system refuses
-// (a full disk) puts the old bytes back.
+// puts the old bytes back.
 bool Overwrite(HANDLE handle, const std::string& bytes, const std::string& old)
 {
+    if (!Grow(handle, old.size(), bytes.size()))
+        return false;
     std::string padded = bytes;
     if (padded.size() < old.size())
         padded.append(old.size() - padded.size(), ' ');
@@ -74,17 +93,26 @@ bool WriteNewFile(const CString& path, const std::string& bytes)
     return ok;
 }
 
-// A scratch file of a name of its own among the user's temporary files, holding bytes; empty
-// when none can be made.
-CString NewScratch(const std::string& bytes)
+// The folder of path, with its closing "\".
+CString FolderOf(const CString& path)
 {
+    return path.Left(path.ReverseFind('\\') + 1);
+}
+
+// The places of the scratch copy of the file at path named name: among the user's temporary
+// files, then beside the file. A place whose full path the system's INI functions do not take
+// is left out.
+std::vector<CString> ScratchPlaces(const CString& path, const CString& name)
+{
+    std::vector<CString> places;
     char folder[MAX_PATH];
-    char scratch[MAX_PATH];
-    // The system makes names of up to 14 characters in the folder.
     DWORD length = ::GetTempPathA(MAX_PATH, folder);
-    if (length == 0 || length > MAX_PATH - 14 || ::GetTempFileNameA(folder, "qv", 0, scratch) == 0)
-        return CString();
-    return WriteNewFile(scratch, bytes) ? CString(scratch) : CString();
+    for (const CString& place : { length > 0 && length < MAX_PATH ? CString(folder) + name : CString(),
+                                  FolderOf(path) + name }) {
+        if (!place.IsEmpty() && place.GetLength() < MAX_PATH)
+            places.push_back(place);
+    }
+    return places;
 }
 
 // True when the system may have cut the file at path short: it ends on the border of an
@@ -127,13 +155,13 @@ bool TakeScratch(const CString& scratch, std::string& bytes)
 } // namespace
 
 CQvIniChange::CQvIniChange(CQvIniFile::Lock& lock, HANDLE handle, const CString& path)
-    : m_lock(lock), m_file(handle), m_path(path), m_changedBefore(), m_copied(false), m_cut(false)
+    : m_lock(lock), m_file(handle), m_path(path), m_nextPlace(0), m_refusal(ERROR_SUCCESS), m_changedBefore()
 {
 }
 
 CQvIniChange::~CQvIniChange()
 {
-    if (m_copied) {
+    if (!m_scratch.IsEmpty()) {
         CQvKeptError error;
         std::string unused;
         TakeScratch(m_scratch, unused);
@@ -144,60 +172,84 @@ bool CQvIniChange::Begin()
 {
     if (!ReadAll(m_file, m_old) || !::GetFileTime(m_file, NULL, NULL, &m_changedBefore))
         return false;
-    m_scratch = NewScratch(m_old);
-    m_copied = !m_scratch.IsEmpty();
-    return true;
+    m_places = ScratchPlaces(m_path, m_lock.File().ScratchName());
+    for (const CString& place : m_places)
+        ::DeleteFileA(place);
+    // Where no place has a path the system's INI functions take, that is the reason.
+    ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return CopyAtNextPlace() || Refuse();
+}
+
+// Makes the copy at the next place where it holds the file's bytes and the writes of the change
+// so far whole; false with the reason of the last place tried when there is none.
+bool CQvIniChange::CopyAtNextPlace()
+{
+    while (m_nextPlace < m_places.size()) {
+        m_scratch = m_places[m_nextPlace++];
+        if (!WriteNewFile(m_scratch, m_old)) {
+            m_scratch.Empty();
+            continue;
+        }
+        bool whole = true;
+        for (size_t i = 0; whole && i < m_writes.size(); i++)
+            whole = WriteIntoCopy(m_writes[i]);
+        if (whole)
+            return true;
+        CQvKeptError error;
+        std::string unused;
+        TakeScratch(m_scratch, unused);
+        m_scratch.Empty();
+    }
+    return false;
+}
+
+// The system's write into the copy; false with its reason, with ERROR_DISK_FULL where it may have
+// cut the copy.
+bool CQvIniChange::WriteIntoCopy(const IniWrite& write)
+{
+    if (!::WritePrivateProfileStringA(write.Section(), write.Key(), write.Value(), m_scratch))
+        return false;
+    if (!MayBeCut(m_scratch))
+        return true;
+    ::SetLastError(ERROR_DISK_FULL);
+    return false;
+}
+
+// Refuses the change with the reason of its last step.
+BOOL CQvIniChange::Refuse()
+{
+    m_refusal = ::GetLastError();
+    return FALSE;
 }
 
 BOOL CQvIniChange::Write(const char* section, const char* key, const char* value)
 {
-    if (!m_copied)
-        return WriteHere(section, key, value);
-    m_writes.push_back(IniWrite(section, key, value));
-    BOOL written = ::WritePrivateProfileStringA(section, key, value, m_scratch);
-    if (!written || !MayBeCut(m_scratch))
-        return written;
-    // The copy may have been cut: it goes, and the writes of the change go to the file itself.
-    m_copied = false;
-    std::string unused;
-    TakeScratch(m_scratch, unused);
-    for (const IniWrite& write : m_writes) {
-        if (!WriteHere(write.Section(), write.Key(), write.Value()))
-            return FALSE;
+    if (m_scratch.IsEmpty()) {
+        ::SetLastError(m_refusal);
+        return FALSE;
     }
-    return TRUE;
+    IniWrite write(section, key, value);
+    if (WriteIntoCopy(write)) {
+        m_writes.push_back(write);
+        return TRUE;
+    }
+    // A write the system refuses on its own is no part of the change.
+    if (::GetLastError() != ERROR_DISK_FULL)
+        return FALSE;
+    m_writes.push_back(write);
+    {
+        CQvKeptError error;
+        std::string unused;
+        TakeScratch(m_scratch, unused);
+        m_scratch.Empty();
+    }
+    return CopyAtNextPlace() || Refuse();
 }
 
 CQvIniChange::IniWrite::IniWrite(const char* section, const char* key, const char* value)
     : m_section(section), m_key(key ? key : ""), m_value(value ? value : ""), m_keyGiven(key != NULL),
       m_valueGiven(value != NULL)
 {
-}
-
-// The system's write on the file itself. Where it may have been cut, the file's bytes from before
-// the change are put back, and the change is refused.
-BOOL CQvIniChange::WriteHere(const char* section, const char* key, const char* value)
-{
-    if (!m_cut) {
-        BOOL written = WriteInPlace(m_lock, section, key, value, m_path);
-        if (!written || !MayBeCut(m_path))
-            return written;
-        m_cut = true;
-        PutBack();
-    }
-    ::SetLastError(ERROR_DISK_FULL);
-    return FALSE;
-}
-
-void CQvIniChange::PutBack()
-{
-    std::string cut;
-    ReadAll(m_file, cut);
-    m_lock.BeginChange();
-    Overwrite(m_file, m_old, cut);
-    m_lock.EndChange();
-    // The system's copy of the file in this process holds the cut bytes.
-    ::WritePrivateProfileStringA(NULL, NULL, NULL, m_path);
 }
 
 BOOL CQvIniChange::WriteInPlace(CQvIniFile::Lock& lock, const char* section, const char* key, const char* value,
@@ -212,14 +264,14 @@ BOOL CQvIniChange::WriteInPlace(CQvIniFile::Lock& lock, const char* section, con
 
 bool CQvIniChange::Commit()
 {
-    if (!m_copied) {
-        if (m_cut)
-            ::SetLastError(ERROR_DISK_FULL);
-        return !m_cut;
+    if (m_scratch.IsEmpty()) {
+        ::SetLastError(m_refusal);
+        return false;
     }
-    m_copied = false;
+    CString scratch = m_scratch;
+    m_scratch.Empty();
     std::string changed;
-    if (!TakeScratch(m_scratch, changed))
+    if (!TakeScratch(scratch, changed))
         return false;
     m_lock.BeginChange();
     bool overwritten = Overwrite(m_file, changed, m_old);

@@ -4,9 +4,13 @@
 // profile empty. The system therefore writes into a scratch copy of the file's bytes, and Commit
 // puts the copy's bytes in place of the file's in one write. The file itself stays: its other
 // names (hard links) see the change, and its security, owner, attributes, time of creation and
-// identity stay as they were. Several writes of one save go into one copy. The copy has a short
-// name of its own among the user's temporary files, which the system's INI writer reaches
-// whatever the length of the profile's path, and which no other change uses at the same time.
+// identity stay as they were. Several writes of one save go into one copy. The copy lies among
+// the user's temporary files, which the system's INI writer reaches whatever the length of the
+// profile's path; where it cannot be made or kept whole there (no folder of temporary files, a
+// full volume), it lies beside the file, on the file's volume. Its name is the file's own
+// (CQvIniFile::ScratchName), which no other change uses at the same time; a change first removes
+// the copies a process ended amid a change of the file left. The system never writes the file
+// itself: a change that cannot have a whole copy is refused, and the file stays as it was.
 #include "framework.h"
 #include "foundation/profile/QvIniFile.h"
 
@@ -33,20 +37,19 @@ public:
     CQvIniChange& operator=(const CQvIniChange&) = delete;
 
     // Reads the file's bytes and makes the copy; false with the system's reason when the bytes
-    // cannot be read. Where no copy can be made (no folder of temporary files, a full disk), the
-    // writes go to the file itself through the system.
+    // cannot be read or no copy can be made (ERROR_DISK_FULL where the volumes have no room).
     bool Begin();
     // The system's write into the copy; its result, with the system's reason when it fails.
-    // Where the system may have cut the copy (its volume ran full), the copy goes and the writes
-    // of the change go to the file itself. A write on the file itself that may have been cut
-    // puts the file's bytes back as they were and refuses the change with ERROR_DISK_FULL.
+    // Where the system may have cut the copy (its volume ran full), the writes of the change go
+    // into a copy beside the file; where that may be cut too, the change is refused with
+    // ERROR_DISK_FULL: this write and the later ones answer FALSE, and so does Commit.
     BOOL Write(const char* section, const char* key, const char* value);
     // Puts the copy's bytes in place of the file's; false with the system's reason when the
-    // system refuses (the file's bytes then are as they were).
+    // system refuses (the file's bytes then are as they were) or the change was refused.
     bool Commit();
-    // The file that holds the change's writes so far: the copy, or the file itself where no copy
-    // could be made.
-    const CString& WrittenTo() const { return m_copied ? m_scratch : m_path; }
+    // The file that holds the change's writes so far: the copy, or the file itself once the
+    // change was refused.
+    const CString& WrittenTo() const { return m_scratch.IsEmpty() ? m_path : m_scratch; }
 
     // The system's write on the file itself, after letting go of the copy of the file that the
     // system keeps in the process (it is checked against the file's time of change, which misses
@@ -56,7 +59,7 @@ public:
                              const char* file);
 
 private:
-    // One write of the change, kept while the writes go into the copy.
+    // One write of the change, kept so that a copy made at another place can be given it.
     class IniWrite {
     public:
         IniWrite(const char* section, const char* key, const char* value);
@@ -72,17 +75,20 @@ private:
         bool m_valueGiven;
     };
 
-    BOOL WriteHere(const char* section, const char* key, const char* value);
-    void PutBack();
+    bool CopyAtNextPlace();
+    bool WriteIntoCopy(const IniWrite& write);
+    BOOL Refuse();
 
     CQvIniFile::Lock& m_lock;
     HANDLE m_file;
     CString m_path;
+    // The places of the copy, in the order they are tried, and the next one to try.
+    std::vector<CString> m_places;
+    size_t m_nextPlace;
+    // The copy; empty before Begin, after Commit and once the change was refused.
     CString m_scratch;
+    DWORD m_refusal;
     std::string m_old;
     FILETIME m_changedBefore;
-    bool m_copied;
-    // True once a write on the file itself may have been cut: the change is refused.
-    bool m_cut;
     std::vector<IniWrite> m_writes;
 };

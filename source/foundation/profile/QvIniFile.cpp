@@ -1,6 +1,7 @@
 // CQvIniFile: the lock and the change count of an INI file, kept per process.
 #include "foundation/profile/QvIniFile.h"
 
+#include <string.h>
 #include <winternl.h>
 
 #include <map>
@@ -11,6 +12,8 @@ namespace {
 
 // How long an access waits for another process's access to the same file.
 const DWORD kIniLockWait = 30000;
+// The system's map of the INI files it keeps in the registry, a key per file name.
+const char kIniFileMapping[] = "Software\\Microsoft\\Windows NT\\CurrentVersion\\IniFileMapping\\";
 
 // The file the INI functions use for name: a bare file name lies in the Windows directory.
 CString IniFilePath(const char* name)
@@ -123,17 +126,23 @@ ULONGLONG IndexOf(HANDLE handle)
     return 0;
 }
 
-// The names of the kernel objects of one file: a hash of its identity.
-CString ObjectName(const CString& identity, const char* suffix)
+// A hash of a file's identity, in 16 hexadecimal digits.
+CString IdentityHash(const CString& identity)
 {
     unsigned long long hash = 14695981039346656037ULL;
     for (int i = 0; i < identity.GetLength(); i++) {
         hash ^= (unsigned char)identity[i];
         hash *= 1099511628211ULL;
     }
-    CString name;
-    name.Format("QvIniFile-%08lx%08lx%s", (unsigned long)(hash >> 32), (unsigned long)hash, suffix);
-    return name;
+    CString text;
+    text.Format("%08lx%08lx", (unsigned long)(hash >> 32), (unsigned long)hash);
+    return text;
+}
+
+// The names of the kernel objects of one file: a hash of its identity.
+CString ObjectName(const CString& identity, const char* suffix)
+{
+    return "QvIniFile-" + IdentityHash(identity) + suffix;
 }
 
 // A count shared by the processes under name; null when the system refuses it. The mapping
@@ -189,6 +198,7 @@ CQvIniFile::CQvIniFile(const CString& path)
     m_identity = identity.text;
     m_index = identity.index;
     m_mutex = ::CreateMutexA(NULL, FALSE, ObjectName(m_identity, ""));
+    m_scratchName = "qv" + IdentityHash(m_identity) + ".tmp";
     m_changes = SharedCount(ObjectName(m_identity, "-Aenderungen"));
 }
 
@@ -200,6 +210,20 @@ CQvIniFile& CQvIniFile::Of(const char* name)
     if (record == NULL || record->Outdated())
         record = new CQvIniFile(path);
     return *record;
+}
+
+bool CQvIniFile::KeptBySystem(const char* name)
+{
+    if (name == NULL)
+        return true;
+    if (strpbrk(name, "\\/:") != NULL)
+        return false;
+    HKEY mapping;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, CString(kIniFileMapping) + name, 0, KEY_QUERY_VALUE, &mapping) !=
+        ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(mapping);
+    return true;
 }
 
 CQvIniFile& CQvIniFile::Renew(const char* name)
@@ -235,7 +259,14 @@ bool CQvIniFile::Outdated()
 
 HANDLE CQvIniFile::OpenForChange() const
 {
-    return ::CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, kShareAll, NULL, OPEN_EXISTING, 0, NULL);
+    HANDLE handle = ::CreateFileA(m_path, GENERIC_READ | GENERIC_WRITE, kShareAll, NULL, OPEN_EXISTING, 0, NULL);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0)
+        return handle;
+    ::CloseHandle(handle);
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
 }
 
 bool CQvIniFile::IsFile(HANDLE handle) const

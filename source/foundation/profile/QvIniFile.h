@@ -17,6 +17,10 @@ public:
 
     // The file that name names for the INI functions (a bare name lies in the Windows directory).
     static CQvIniFile& Of(const char* name);
+    // True when the system keeps the profile of name in its own way: the null name (win.ini) and
+    // a bare name the system maps to the registry (IniFileMapping). Any other bare name names a
+    // file of the Windows directory, changed as any profile named by its full path.
+    static bool KeptBySystem(const char* name);
     // Works out anew the file that name names: the file there may be another than on the
     // process's first access (created since, or replaced by another program).
     static CQvIniFile& Renew(const char* name);
@@ -30,8 +34,13 @@ public:
     bool Reachable() const { return m_reachable; }
     // True when the file existed when this record was worked out.
     bool Exists() const { return m_identity[0] == 'V'; }
-    // The file at the path, opened for a change: for reading and writing, sharing everything.
+    // The file at the path, opened for a change: for reading and writing, sharing everything. A
+    // read-only file is refused with ERROR_ACCESS_DENIED, as the system refuses it, also where
+    // it would let the user write it (Wine lets root write read-only files).
     HANDLE OpenForChange() const;
+    // The name of the scratch copies of a change of this file: of its own to the file, so that
+    // the next change of the file removes a copy that a process ended amid a change left.
+    const CString& ScratchName() const { return m_scratchName; }
     // True when the file open through handle (opened on this record's path) is the file this
     // record was worked out for.
     bool IsFile(HANDLE handle) const;
@@ -59,6 +68,7 @@ public:
 
         // False when another process kept the file longer than the wait.
         bool Held() const { return m_held; }
+        CQvIniFile& File() const { return m_file; }
         // Brackets a change of the file's bytes in place, for the reads that take no lock.
         void BeginChange();
         void EndChange();
@@ -87,6 +97,7 @@ private:
     // The index of the file on its volume, 0 for a missing one.
     ULONGLONG m_index;
     HANDLE m_mutex;
+    CString m_scratchName;
     volatile LONG* m_changes;
     // The count of changes at this process's last read; none read yet at first.
     volatile LONG m_lastRead;

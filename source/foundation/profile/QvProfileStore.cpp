@@ -79,9 +79,13 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
         ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return 0;
     }
-    bool bare = file == NULL || strpbrk(file, "\\/:") == NULL;
-    if (CQvIniSave* save = bare ? CQvIniSave::Holding(*ini) : CQvIniSave::Gathering(*ini))
+    // A profile the system keeps in its own way (in the registry, as win.ini) is written through
+    // the system alone; any other bare name names a file of the Windows directory, reached
+    // through its full path as any other profile.
+    bool systemKept = CQvIniFile::KeptBySystem(file);
+    if (CQvIniSave* save = systemKept ? CQvIniSave::Holding(*ini) : CQvIniSave::Gathering(*ini)) {
         return save->Write(section, key, value);
+    }
     WriteOutcome outcome = kAnotherFile;
     DWORD error = ERROR_SHARING_VIOLATION;
     for (int look = 1; outcome == kAnotherFile && look <= kLooks; look++) {
@@ -92,9 +96,7 @@ int LockedIniWrite(const char* section, const char* key, const char* value, cons
             error = ERROR_TIMEOUT;
             break;
         }
-        // A bare file name names a profile of the Windows directory, which the system may keep
-        // in the registry (win.ini): it is written through the system alone.
-        if (bare)
+        if (systemKept)
             outcome = CQvIniChange::WriteInPlace(lock, section, key, value, file) ? kWritten : kRefused;
         else
             outcome = WriteUnderLock(*ini, lock, section, key, value);

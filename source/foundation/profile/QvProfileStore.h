@@ -34,7 +34,10 @@ std::vector<CString> QvReadIniNames(const char* section, const char* file);
 // functions take (MAX_PATH - 1 characters) is not written: the result is 0 and GetLastError gives
 // ERROR_FILENAME_EXCED_RANGE. A write the system refuses (the file held open by a program that
 // shares no writing, no right to write, a full disk) leaves the file as it was, the result is 0
-// and GetLastError gives the system's reason. A profile that is not there yet is made.
+// and GetLastError gives the system's reason; a read-only file is refused with
+// ERROR_ACCESS_DENIED. A profile that is not there yet is made. A bare file name names a profile
+// of the Windows directory, written as one named by its full path, unless the system keeps it in
+// its own way (win.ini, a file it maps to the registry): that is written through the system.
 int QvWriteIniText(const char* section, const char* key, const char* value, const char* file);
 
 // Walks the value names (values != 0) or subkey names of key; false after the last one.

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 #include <string>
 #include "core/msxml.h"
+#include "foundation/files/QvReplaceFile.h"
 #include "grid/filter/FilterHistoryText.h"
 
 namespace {
@@ -81,7 +82,8 @@ IXMLDOMDocument2Ptr LoadHistory(const CString& path)
 }
 
 // The document in the encoding the file declares (the DOM's own save would write UTF-8 under
-// any declaration).
+// any declaration), replacing the file in one step: a save that fails keeps the history saved
+// before.
 void vWriteHistory(IXMLDOMDocument2* doc, const CString& path)
 {
     UINT codePage = FilterHistoryText::FileCodePage(path);
@@ -91,14 +93,9 @@ void vWriteHistory(IXMLDOMDocument2* doc, const CString& path)
     ComCheck(root->get_xml(&xml));
     _bstr_t text(xml, false);
     std::string bytes = FilterHistoryText::FileBytes(text.length() ? (const wchar_t*)text : L"", codePage);
-    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        _com_issue_error(HRESULT_FROM_WIN32(::GetLastError()));
-    DWORD written = 0;
-    BOOL ok = ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, NULL);
-    ::CloseHandle(file);
-    if (!ok || written != bytes.size())
-        _com_issue_error(E_FAIL);
+    DWORD error = 0;
+    if (!CQvReplaceFile::WriteWhole(path, bytes.data(), bytes.size(), &error))
+        _com_issue_error(HRESULT_FROM_WIN32(error));
 }
 
 }

@@ -195,6 +195,33 @@ TEST(QVDIB, AFailedWriteLeavesTheOldFileAlone)
     EXPECT_EQ(files, 1);
 }
 
+// A bitmap file that may not be replaced (read-only, held by another program) keeps its bytes
+// and attribute, and writing it reports 0; nothing else is left in its folder.
+TEST(QVDIB, AWriteOntoAFileThatMayNotBeReplacedLeavesIt)
+{
+    CQVDIB dib;
+    ASSERT_TRUE(dib.CreateEmptyDIB(8, 3, 3));
+    const std::string old = BitmapFile(4, 4, 24, 0);
+    for (bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "held");
+        TempDir dir;
+        dir.Write("gesch\xFCtzt.bmp", old);
+        const std::string path = dir.File("gesch\xFCtzt.bmp");
+        HANDLE holder = INVALID_HANDLE_VALUE;
+        if (readOnly)
+            ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        else
+            holder = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        EXPECT_EQ(dib.Write(path.c_str()), 0);
+        if (holder != INVALID_HANDLE_VALUE)
+            ::CloseHandle(holder);
+        EXPECT_EQ(dir.Read("gesch\xFCtzt.bmp"), old);
+        EXPECT_EQ(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, readOnly ? (DWORD)FILE_ATTRIBUTE_READONLY : 0u);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"gesch\xFCtzt.bmp"});
+        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 // A 24-bit image of one row from the given colours (blue, green, red bytes).
 CQVDIB Row(const std::vector<COLORREF>& colours)
 {

@@ -9,6 +9,7 @@
 #include "MemoTestIds.h"
 #include "KeyTyper.h"
 #include "PixelCanvas.h"
+#include "SmallVolume.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -255,6 +256,79 @@ TEST_F(MemoTest, AFailedSaveIsReportedAndNeitherEndsTheDialogNorCountsAsSaved)
                                          HostText(IDS_QV_MEMO_WRITE_FAILED), HostText(IDS_QV_MEMO_SAVE_QUESTION)};
     EXPECT_EQ(boxes, expected);
     EXPECT_TRUE(openAfterYes);
+}
+
+// The files in a folder, read whole, by name.
+std::vector<std::pair<std::string, std::string>> FolderContents(const std::string& folder)
+{
+    std::vector<std::pair<std::string, std::string>> contents;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found)) {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        std::string bytes;
+        HANDLE file = ::CreateFileA((folder + "\\" + found.cFileName).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+        if (file != INVALID_HANDLE_VALUE) {
+            bytes.resize(::GetFileSize(file, NULL));
+            DWORD read = 0;
+            if (!bytes.empty())
+                ::ReadFile(file, &bytes[0], (DWORD)bytes.size(), &read, NULL);
+            ::CloseHandle(file);
+        }
+        contents.emplace_back(found.cFileName, bytes);
+    }
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    std::sort(contents.begin(), contents.end());
+    return contents;
+}
+
+// A note that cannot be saved (a full volume, a note file made read-only or held by another
+// program) is reported, and the note saved before stays as it was: no file is emptied or cut.
+TEST_F(MemoTest, ASaveThatFailsKeepsTheNoteSavedBefore)
+{
+    const std::string before = "R\xFC" "ckruf am Montag\r\nKunde wartet auf Angebot";
+    SmallVolume volume(m_dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    const std::string note = volume.Path() + "\\00000007.MMO";
+    std::string longNote;
+    while (longNote.size() < 20000)
+        longNote += "Angebot " + std::to_string(longNote.size()) + " nachfassen, Kunde wartet\r\n";
+    enum Condition { FullVolume, ReadOnly, Held };
+    for (Condition condition : {FullVolume, ReadOnly, Held}) {
+        SCOPED_TRACE(condition == FullVolume ? "a full volume" : condition == ReadOnly ? "read-only" : "held");
+        volume.Empty();
+        ::SetFileAttributesA(note.c_str(), FILE_ATTRIBUTE_NORMAL);
+        HANDLE file = ::CreateFileA(note.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ::WriteFile(file, before.data(), (DWORD)before.size(), &written, NULL);
+        ::CloseHandle(file);
+        HANDLE holder = INVALID_HANDLE_VALUE;
+        if (condition == FullVolume)
+            volume.Fill(0);
+        else if (condition == ReadOnly)
+            ::SetFileAttributesA(note.c_str(), FILE_ATTRIBUTE_READONLY);
+        else
+            holder = ::CreateFileA(note.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        const auto contentsBefore = FolderContents(volume.Path());
+
+        std::vector<std::string> boxes;
+        DialogDriver driver({[&](HWND dialog) {
+            ::SetWindowTextA(Memo(dialog), longNote.c_str());
+            KeyTyper::TypeText(Memo(dialog), "n");
+            ClickButton(dialog, IDC_QV_MEMO_SAVE);
+            ClickButton(dialog, IDC_QV_MEMO_CLOSE);
+        }, Answer(boxes, IDOK), Answer(boxes, IDNO)});
+        EXPECT_EQ(EditMemo(7, (volume.Path() + "\\").c_str(), "Notiz"), IDCANCEL);
+        if (holder != INVALID_HANDLE_VALUE)
+            ::CloseHandle(holder);
+        EXPECT_EQ(boxes, (std::vector<std::string>{HostText(IDS_QV_MEMO_WRITE_FAILED), HostText(IDS_QV_MEMO_SAVE_QUESTION)}));
+        EXPECT_TRUE(FolderContents(volume.Path()) == contentsBefore) << "the note and nothing else, as before";
+    }
+    ::SetFileAttributesA(note.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(MemoTest, CutPasteDeleteUndoAndCopyButtonsWorkOnTheMemoSelection)

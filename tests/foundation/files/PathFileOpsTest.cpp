@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FilesHost.h"
+#include "SmallVolume.h"
 #include "TempDir.h"
+#include "foundation/files/QvFileTools.h"
 #include "foundation/files/QvPathSpec.h"
 
 #include <atomic>
@@ -38,13 +40,23 @@ private:
     HANDLE m_handle;
 };
 
-// Files in the directory whose names the copy uses for its work in progress.
+// Files in the directory whose names the copy uses for its work in progress ("qv*.tmp").
 int WorkFiles(const std::string& directory)
 {
     int count = 0;
     for (const std::string& name : ListNames(directory))
-        count += name.rfind("qvc", 0) == 0 || name.rfind("qvb", 0) == 0;
+        count += name.rfind("qv", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
     return count;
+}
+
+// The names on a volume besides those of its filling.
+std::vector<std::string> OwnNames(const SmallVolume& volume)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : ListNames(volume.Path()))
+        if (name.rfind("fuellung", 0) != 0)
+            names.push_back(name);
+    return names;
 }
 
 TEST(PathFileOps, GetInfoReadsStatus)
@@ -187,6 +199,55 @@ TEST(PathFileOps, MoveFailureIsReported)
     EXPECT_EQ(dir.Read("b.txt"), "b");
 }
 
+// A move to another volume that does not fit there leaves nothing on it and the file where it
+// was; with room it arrives whole with its time and attribute, and the source goes.
+TEST(PathFileOps, MoveToAnotherVolumeIsWholeOrLeavesNothingThere)
+{
+    TempDir dir;
+    SmallVolume volume(dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    const std::string target = volume.Path() + "\\belege.dat";
+    dir.Write("belege.dat", Bytes(40000));
+    CQVPathSpec source(dir.File("belege.dat").c_str());
+    for (int pagesLeft : {0, 1, 2, 5}) {
+        SCOPED_TRACE(std::to_string(pagesLeft) + " pages left");
+        volume.Fill(pagesLeft);
+        EXPECT_EQ(source.DoMove(CQVPathSpec(target.c_str())), 0);
+        EXPECT_EQ(dir.Read("belege.dat"), Bytes(40000));
+        EXPECT_TRUE(OwnNames(volume).empty()) << "nothing is left on the full volume";
+        volume.Empty();
+    }
+    const CTime when(2024, 3, 1, 8, 30, 0);
+    source.SetTime(when);
+    ASSERT_EQ(source.DoSetTime(), 1);
+    ASSERT_TRUE(::SetFileAttributesA(dir.File("belege.dat").c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(source.DoMove(CQVPathSpec(target.c_str())), 1);
+    EXPECT_FALSE(IsFile(dir.File("belege.dat")));
+    EXPECT_EQ(OwnNames(volume), std::vector<std::string>{"belege.dat"});
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(target.c_str(), status));
+    EXPECT_EQ(status.m_mtime, when);
+    EXPECT_EQ(Attributes(target) & FILE_ATTRIBUTE_READONLY, (DWORD)FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A source that another program holds cannot leave its place: the copy on the other volume goes
+// again, so that the file is in one place.
+TEST(PathFileOps, MoveToAnotherVolumeOfAHeldSourceLeavesItWhereItWas)
+{
+    TempDir dir;
+    SmallVolume volume(dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    dir.Write("belege.dat", Bytes(5000));
+    {
+        OpenHandle reader(dir.File("belege.dat"), GENERIC_READ, FILE_SHARE_READ);
+        ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(CQVPathSpec(dir.File("belege.dat").c_str()).DoMove(CQVPathSpec((volume.Path() + "\\b.dat").c_str())), 0);
+    }
+    EXPECT_EQ(dir.Read("belege.dat"), Bytes(5000));
+    EXPECT_TRUE(OwnNames(volume).empty());
+}
+
 class CopySizes : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(CopySizes, CopiesEveryByte)
@@ -250,6 +311,51 @@ TEST(PathFileOps, CopyOntoLockedTargetFailsAndKeepsIt)
     }
     EXPECT_EQ(dir.Read("dst.txt"), "old content");
     EXPECT_EQ(WorkFiles(dir.Path()), 0);
+}
+
+// A read-only target is not replaced: 0, as when it cannot be opened for writing, and its bytes
+// and attribute stay; so for the system copy of the file tools.
+TEST(PathFileOps, CopyOntoAReadOnlyFileFailsAndKeepsItsBytesAndAttribute)
+{
+    TempDir dir;
+    dir.Write("quelle.dat", "neuer Stand");
+    const std::string name = "gesch\xFCtzt.dat";
+    dir.Write(name, "Stand vom 1. M\xE4rz");
+    ASSERT_TRUE(::SetFileAttributesA(dir.File(name).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(CQVPathSpec(dir.File("quelle.dat").c_str()).DoCopy(CQVPathSpec(dir.File(name).c_str())), 0);
+    EXPECT_EQ(QVFileCopy(NULL, 0, dir.File("quelle.dat").c_str(), dir.File(name).c_str()), 0);
+    EXPECT_EQ(dir.Read(name), "Stand vom 1. M\xE4rz");
+    EXPECT_EQ(Attributes(dir.File(name)) & FILE_ATTRIBUTE_READONLY, (DWORD)FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(WorkFiles(dir.Path()), 0);
+    ::SetFileAttributesA(dir.File(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A copy that does not fit on the target's volume keeps the earlier target whole, through the
+// path's copy and the file tools' system copy alike.
+TEST(PathFileOps, CopyOntoAFullVolumeKeepsTheEarlierTarget)
+{
+    TempDir dir;
+    SmallVolume volume(dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    dir.Write("quelle.dat", Bytes(40000));
+    const std::string target = volume.Path() + "\\ziel.dat";
+    for (bool fileTools : {false, true}) {
+        SCOPED_TRACE(fileTools ? "QVFileCopy" : "DoCopy");
+        volume.Empty();
+        HANDLE file = ::CreateFileA(target.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ::WriteFile(file, "alt", 3, &written, NULL);
+        ::CloseHandle(file);
+        volume.Fill(2);
+        int copied = fileTools ? QVFileCopy(NULL, 0, dir.File("quelle.dat").c_str(), target.c_str())
+                               : CQVPathSpec(dir.File("quelle.dat").c_str()).DoCopy(CQVPathSpec(target.c_str()));
+        EXPECT_EQ(copied, 0);
+        CFileStatus status;
+        ASSERT_TRUE(CFile::GetStatus(target.c_str(), status));
+        EXPECT_EQ(status.m_size, 3u) << "the earlier target stays whole";
+        EXPECT_EQ(OwnNames(volume), std::vector<std::string>{"ziel.dat"});
+    }
 }
 
 // A pipe that delivers one block of 2048 bytes to the reader and then breaks, so that the

@@ -1,5 +1,5 @@
 // Tree copy and removal under faults users meet: a target that reaches the source under
-// another name, a read-only target file, names outside the ANSI code page. Each test works in
+// another name or holds it, a read-only target file, names outside the ANSI code page. Each test works in
 // its scratch folder and checks that nothing in it changed beside what the operation may touch.
 #include <gtest/gtest.h>
 
@@ -177,6 +177,60 @@ TEST(TreeCopyTarget, SourceReachedUnderAnotherNameIsRefused)
         EXPECT_EQ(Changes(before, after), "");
         EXPECT_EQ(boxes.Count(), 0u);
     }
+}
+
+// ---- a target that holds the source -------------------------------------------------------
+
+struct HoldingCase {
+    const char* what;
+    const char* source;  // below the scratch folder
+    const char* target;
+    int intoTarget;
+};
+
+// Copied into a folder that holds it, a tree reaches itself: its subfolder Projekt lands on
+// the source, whose x.txt ("aussen") the inner x.txt ("innen") would overwrite. Such a target
+// is refused before anything is written, with rollback or without.
+TEST(TreeCopyTarget, TargetHoldingTheSourceIsRefusedBeforeAnythingIsWritten)
+{
+    const HoldingCase cases[] = {
+        {"the contents into the folder above", "Oben\\Projekt", "Oben", 1},
+        {"the inner folder below the outer one's parent", "Oben\\Projekt\\Projekt", "Oben", 0},
+        {"the contents two levels up", "Oben\\Projekt\\Projekt", "Oben", 1},
+    };
+    for (const HoldingCase& c : cases) {
+        for (int rollback : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (rollback ? ", with rollback" : ", without rollback"));
+            TempDir dir;
+            for (const wchar_t* folder : {L"Oben\\", L"Oben\\Projekt\\", L"Oben\\Projekt\\Projekt\\"})
+                Make(dir, folder);
+            Make(dir, L"Oben\\Projekt\\x.txt", "aussen");
+            Make(dir, L"Oben\\Projekt\\Projekt\\x.txt", "innen");
+            Snapshot before = SnapshotOf(dir.Path());
+
+            MessageBoxCatcher boxes;
+            CQVDirSpec source(dir.File(c.source).c_str());
+            EXPECT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File(c.target).c_str()), c.intoTarget, rollback, NULL), 0);
+            EXPECT_EQ(Changes(before, SnapshotOf(dir.Path())), "");
+            EXPECT_EQ(boxes.Count(), 0u);
+        }
+    }
+}
+
+// A copy out of a folder into a sibling, or into the folder above from a source whose tree does
+// not lie in the target, still runs.
+TEST(TreeCopyTarget, TargetBesideTheSourceIsCopiedInto)
+{
+    TempDir dir;
+    for (const wchar_t* folder : {L"Oben\\", L"Oben\\Projekt\\", L"Oben\\Projekt\\Projekt\\", L"Daneben\\"})
+        Make(dir, folder);
+    Make(dir, L"Oben\\Projekt\\x.txt", "aussen");
+    Make(dir, L"Oben\\Projekt\\Projekt\\x.txt", "innen");
+    CQVDirSpec source(dir.File("Oben\\Projekt").c_str());
+    ASSERT_EQ(source.DoCopyDirectory(CQVDirSpec(dir.File("Daneben").c_str()), 0, 1, NULL), 1);
+    EXPECT_EQ(dir.Read("Daneben\\Projekt\\x.txt"), "aussen");
+    EXPECT_EQ(dir.Read("Daneben\\Projekt\\Projekt\\x.txt"), "innen");
+    EXPECT_EQ(dir.Read("Oben\\Projekt\\x.txt"), "aussen");
 }
 
 // ---- a read-only target file --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "MessageBoxCatcher.h"
+#include "SmallVolume.h"
 #include "grid/sheet/QorSheet.h"
 
 namespace {
@@ -324,4 +325,58 @@ TEST_F(FilterHistoryFile, AForeignEncodingIsRewrittenInUtf8AndKeepsItsEntries)
         EXPECT_EQ(0u, bytes.find("<?xml version='1.0' encoding=\"UTF-8\"?>")) << bytes;
         EXPECT_NE(std::string::npos, bytes.find("5 \xE2\x82\xAC")) << bytes;
     }
+}
+
+// A search the history's volume has no room for, or a history file made read-only or held by
+// another program, is reported with its reason; the history saved before stays whole and
+// nothing else is left in its folder.
+TEST_F(FilterHistoryFile, ASaveThatFailsKeepsTheHistorySavedBefore)
+{
+    SmallVolume volume(kFolder, 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    enum Condition { FullVolume, ReadOnly, Held };
+    const struct {
+        Condition condition;
+        const char* message;
+    } cases[] = {
+        {FullVolume, "Der Suchverlauf konnte nicht gespeichert werden (Fehler 0x80070070)."},
+        {ReadOnly, "Der Suchverlauf konnte nicht gespeichert werden (Fehler 0x80070005)."},
+        {Held, "Der Suchverlauf konnte nicht gespeichert werden (Fehler 0x80070020)."},
+    };
+    const std::vector<std::string> earlier = {"meier", "M\xFCller", "Merkur"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        volume.Empty();
+        ::SetFileAttributesA(kFile.c_str(), FILE_ATTRIBUTE_NORMAL);
+        RemoveHistoryFiles();
+        for (const std::string& text : earlier)
+            sheet.SaveStdSearch(text.c_str());
+        const std::string bytes = WholeFile(kFile);
+        ASSERT_EQ(earlier, Entries(sheet));
+        HANDLE holder = INVALID_HANDLE_VALUE;
+        if (c.condition == FullVolume)
+            volume.Fill(0);
+        else if (c.condition == ReadOnly)
+            ::SetFileAttributesA(kFile.c_str(), FILE_ATTRIBUTE_READONLY);
+        else
+            holder = ::CreateFileA(kFile.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        boxes.Clear();
+        sheet.SaveStdSearch(CString('s', 20000));
+        if (holder != INVALID_HANDLE_VALUE)
+            ::CloseHandle(holder);
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_EQ(c.message, boxes.Last().text);
+        EXPECT_EQ(bytes, WholeFile(kFile));
+        EXPECT_EQ(earlier, Entries(sheet));
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA((kFolder + "\\*").c_str(), &found);
+        for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found)) {
+            const std::string name = found.cFileName;
+            EXPECT_TRUE(name == "." || name == ".." || name == "FilterHistory.xml" || name.rfind("fuellung", 0) == 0)
+                << "left behind: " << name;
+        }
+        if (search != INVALID_HANDLE_VALUE)
+            ::FindClose(search);
+    }
+    ::SetFileAttributesA(kFile.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -4,6 +4,7 @@
 #include "DtaRecord.h"
 #include "PaymentTestSupport.h"
 #include "MessageBoxCatcher.h"
+#include "SmallVolume.h"
 #include "TempDir.h"
 #include "engine/ZvkBetrag.h"
 #include "engine/ZvkCodes.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-std::vector<std::string> Dateien(const TempDir& dir)
+std::vector<std::string> Dateien(const std::string& ordner)
 {
     std::vector<std::string> namen;
     WIN32_FIND_DATAA daten;
-    HANDLE suche = ::FindFirstFileA(dir.File("*").c_str(), &daten);
+    HANDLE suche = ::FindFirstFileA((ordner + "\\*").c_str(), &daten);
     if (suche == INVALID_HANDLE_VALUE)
         return namen;
     do {
@@ -26,6 +27,11 @@ std::vector<std::string> Dateien(const TempDir& dir)
     } while (::FindNextFileA(suche, &daten));
     ::FindClose(suche);
     return namen;
+}
+
+std::vector<std::string> Dateien(const TempDir& dir)
+{
+    return Dateien(dir.Path());
 }
 
 class DtaErsetzenTest : public ::testing::Test {
@@ -139,6 +145,82 @@ TEST_F(DtaErsetzenTest, RefusedOverwriteCreatesNothing)
     EXPECT_EQ(0, m_datei.Open(m_dir.Path().c_str(), 0));
     EXPECT_EQ(-100, m_datei.GetError());
     EXPECT_EQ((std::vector<std::string>{"DTAUS1"}), Dateien(m_dir));
+}
+
+// A "DTAUS1" that may not be replaced is refused with the file error before the question
+// whether to overwrite it; its bytes and attribute stay and nothing else is made.
+TEST_F(DtaErsetzenTest, AFileThatMayNotBeReplacedIsRefusedBeforeAnyRecord)
+{
+    const struct {
+        const char* wie;
+        bool schreibgeschuetzt;
+        const char* text;
+    } faelle[] = {
+        {"read-only", true, "\n\nDer Zugriff wurde verweigert.\nBitte versuchen Sie es mit einem anderen Verzeichnis."},
+        {"held by another program", false, "\nDie Datei wird bereits exclusiv benutzt."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        TempDir dir;
+        dir.Write("DTAUS1", "Stand vom 1. M\xE4rz");
+        const std::string pfad = dir.File("DTAUS1");
+        HANDLE anderer = INVALID_HANDLE_VALUE;
+        if (fall.schreibgeschuetzt)
+            ASSERT_TRUE(::SetFileAttributesA(pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+        else
+            anderer = ::CreateFileA(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        m_boxes.Clear();
+        m_boxes.QueueAnswers({IDYES});
+        CDtaDatei datei;
+        EXPECT_EQ(0, datei.Open(dir.Path().c_str(), 0));
+        EXPECT_EQ(DTA_ERR_DATEI, datei.GetError());
+        if (anderer != INVALID_HANDLE_VALUE)
+            ::CloseHandle(anderer);
+        ASSERT_EQ(1u, m_boxes.Count()) << "no question before the refusal";
+        EXPECT_EQ(fall.text, m_boxes.Last().text);
+        EXPECT_EQ("Stand vom 1. M\xE4rz", dir.Read("DTAUS1"));
+        EXPECT_EQ(fall.schreibgeschuetzt, (::GetFileAttributesA(pfad.c_str()) & FILE_ATTRIBUTE_READONLY) != 0);
+        EXPECT_EQ((std::vector<std::string>{"DTAUS1"}), Dateien(dir));
+        ::SetFileAttributesA(pfad.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// A file that does not fit on its volume fails with the full disk; the earlier "DTAUS1" stays
+// whole and no scratch file is left.
+TEST_F(DtaErsetzenTest, AFileThatDoesNotFitKeepsTheEarlierOne)
+{
+    SmallVolume volume(m_dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    const std::string alt = "Stand vom 1. M\xE4rz";
+    HANDLE datei = ::CreateFileA((volume.Path() + "\\DTAUS1").c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(datei, INVALID_HANDLE_VALUE);
+    DWORD geschrieben = 0;
+    ::WriteFile(datei, alt.data(), (DWORD)alt.size(), &geschrieben, NULL);
+    ::CloseHandle(datei);
+    volume.Fill(1);
+    m_boxes.QueueAnswers({IDYES});
+    ASSERT_EQ(1, m_datei.Open(volume.Path().c_str(), 0));
+    m_datei.SetWaehrung(BK_EUR);
+    ASSERT_EQ(1, m_datei.WriteASatz("Absender", "1234567", 37050198));
+    m_boxes.Clear();
+    int ergebnis = 1;
+    for (int i = 0; i < 2000 && ergebnis == 1; ++i)
+        ergebnis = m_datei.WriteCSatz(Gueltig(), "");
+    if (ergebnis == 1 && m_datei.WriteESatz() == 1)
+        ergebnis = m_datei.Close(NULL);
+    EXPECT_EQ(0, ergebnis);
+    EXPECT_EQ(DTA_ERR_DATEI, m_datei.GetError());
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ("\n\nDie Diskette/Platte ist voll.", m_boxes.Last().text);
+    std::vector<std::string> eigene;
+    for (const std::string& name : Dateien(volume.Path()))
+        if (name.rfind("fuellung", 0) != 0)
+            eigene.push_back(name);
+    EXPECT_EQ((std::vector<std::string>{"DTAUS1"}), eigene);
+    HANDLE lesen = ::CreateFileA((volume.Path() + "\\DTAUS1").c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(lesen, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(alt.size(), ::GetFileSize(lesen, NULL));
+    ::CloseHandle(lesen);
 }
 
 TEST_F(DtaErsetzenTest, FourteenPurposeLinesFitFifteenAreRefused)

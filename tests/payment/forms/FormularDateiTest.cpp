@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "FormsTestSupport.h"
 #include "MessageBoxCatcher.h"
+#include "SmallVolume.h"
 #include "engine/forms/ZvFeldList.h"
 #include "engine/forms/ZvText.h"
 #include <algorithm>
@@ -301,6 +302,77 @@ TEST(FormularDatei, FailedWriteKeepsThePreviousFormAndLeavesNoOtherFile)
     FindClose(suche);
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"druck00.frm", "druck00.frt"}));
+}
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> DateienIn(const std::string& ordner)
+{
+    std::vector<std::string> dateien;
+    WIN32_FIND_DATAA fund;
+    HANDLE suche = FindFirstFileA((ordner + "\\*").c_str(), &fund);
+    for (BOOL weiter = suche != INVALID_HANDLE_VALUE; weiter; weiter = FindNextFileA(suche, &fund))
+        if (!(fund.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            dateien.push_back(fund.cFileName);
+    if (suche != INVALID_HANDLE_VALUE)
+        FindClose(suche);
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+// A free text that does not fit on the volume is reported and the text saved before stays
+// readable, byte for byte.
+TEST(FormularDatei, AFreeTextThatDoesNotFitKeepsTheTextSavedBefore)
+{
+    TempDir dir;
+    SmallVolume volume(dir.File("klein"), 16);
+    SKIP_UNLESS_MOUNTED(volume);
+    const std::string form = volume.Path() + "\\druck04.frm";
+    CZvText alt;
+    alt.m_strText = "Zahlbar bis zum 15.3. ohne Abzug";
+    ASSERT_TRUE(alt.SaveToFile(form.c_str()));
+    const std::string vorher = ReadFileBytes(volume.Path() + "\\druck04.frt");
+    ASSERT_EQ(vorher.size(), 33u);
+    volume.Fill(0);
+    const std::vector<std::string> dateienVorher = DateienIn(volume.Path());
+
+    CZvText neu;
+    neu.m_strText = CString('x', 20000);
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_FALSE(neu.SaveToFile(form.c_str()));
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text, "Fehler beim Speichern der Datei");
+    EXPECT_EQ(ReadFileBytes(volume.Path() + "\\druck04.frt"), vorher);
+    EXPECT_EQ(DateienIn(volume.Path()), dateienVorher) << "no scratch file is left";
+    CZvText gelesen;
+    ASSERT_TRUE(gelesen.LoadFromFile(form.c_str()));
+    EXPECT_STREQ(gelesen.m_strText, alt.m_strText);
+}
+
+// A read-only form file is not replaced: the save fails with the access error, and the form's
+// bytes, its attribute and its free text stay.
+TEST(FormularDatei, AReadOnlyFormFileIsNotReplaced)
+{
+    TempDir dir;
+    const std::string pfad = dir.File("druck00.frm");
+    CZvFeldList alt;
+    BaueZweiFelder(alt);
+    alt.m_strFreiText = "alter Text";
+    ASSERT_TRUE(alt.Save(pfad.c_str()));
+    const std::string vorher = ReadFileBytes(pfad), textVorher = ReadFileBytes(dir.File("druck00.frt"));
+    ASSERT_TRUE(SetFileAttributesA(pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    CZvFeldList neu;
+    neu.m_strName = "Neu";
+    neu.m_strFreiText = "neuer Text";
+    MessageBoxCatcher catcher(IDOK);
+    EXPECT_FALSE(neu.Save(pfad.c_str()));
+    ASSERT_EQ(catcher.Count(), 1u);
+    EXPECT_EQ(catcher.Last().text, "Fehler beim Dateizugriff");
+    EXPECT_EQ(ReadFileBytes(pfad), vorher);
+    EXPECT_EQ(GetFileAttributesA(pfad.c_str()) & FILE_ATTRIBUTE_READONLY, (DWORD)FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(ReadFileBytes(dir.File("druck00.frt")), textVorher);
+    EXPECT_EQ(DateienIn(dir.Path()), (std::vector<std::string>{"druck00.frm", "druck00.frt"}));
+    SetFileAttributesA(pfad.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(FormularDatei, FreeTextThatCannotBeWrittenIsReportedAfterTheFormFile)

@@ -328,6 +328,32 @@ TEST(ZvkProtocolDlg, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(1, dateien) << "keine Reste eines Zwischenstands";
 }
 
+// A protocol file that may not be replaced (read-only, held by another program) is not: the
+// save reports the file message, and the file keeps its bytes and attribute.
+TEST(ZvkProtocolDlg, SavingOverAFileThatMayNotBeReplacedKeepsItAndSaysSo)
+{
+    for (bool schreibgeschuetzt : {true, false}) {
+        SCOPED_TRACE(schreibgeschuetzt ? "read-only" : "held");
+        Gespeichert g(DreiTransaktionen(), "gesch\xFCtzt.htm");
+        SchreibeBytes(g.pfad, "Stand vom 1. M\xE4rz");
+        HANDLE anderer = INVALID_HANDLE_VALUE;
+        if (schreibgeschuetzt)
+            ASSERT_TRUE(::SetFileAttributesA(g.pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+        else
+            anderer = ::CreateFileA(g.pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        MessageBoxCatcher boxen(IDOK);
+        EXPECT_FALSE(g.Speichere());
+        if (anderer != INVALID_HANDLE_VALUE)
+            ::CloseHandle(anderer);
+        ASSERT_EQ(1u, boxen.Count());
+        EXPECT_NE(std::string::npos, boxen.Last().text.find("kann nicht geschrieben werden")) << boxen.Last().text;
+        EXPECT_EQ("Stand vom 1. M\xE4rz", LeseBytes(g.pfad));
+        EXPECT_EQ(schreibgeschuetzt, (::GetFileAttributesA(g.pfad.c_str()) & FILE_ATTRIBUTE_READONLY) != 0);
+        EXPECT_EQ(std::vector<std::string>{"gesch\xFCtzt.htm"}, g.verzeichnis.Names());
+        ::SetFileAttributesA(g.pfad.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 TEST(ZvkProtocolDlg, SavingOverAnExistingFileReplacesItWhole)
 {
     Gespeichert g(DreiTransaktionen(), "p.txt");
