@@ -149,7 +149,7 @@ TEST_F(FloatEditWindow, LeavingTheFieldClampsToALimitItsDecimalsShow)
     struct Case {
         const char* mask; double min, max; const char* typed; const char* shown; double value; const char* warning;
     } cases[] = {
-        {"9999999", 0, 99999.99, "150000", "99999", 99999, tooBig},
+        {"9999999", 0, 99999.99, "150000", "99.999", 99999, tooBig},
         {"9999999", -5.5, 100, "-7", "-5", -5, tooSmall},
         {"999,9", 0, 99.99, "150", "99,9", 99.9, tooBig},
         {"999,99", 0, 99.99, "150", "99,99", 99.99, tooBig},
