@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the random edit oracle (the tests EditOracleKinds.* and EditOracleCalendar.* of
-# test_controls_edit) over many seeds per edit kind, outside CI, a few processes at a time. Each
+# Runs the random edit oracle (the tests EditOracleKinds.*, EditOracleCalendar.* and
+# EditOracleTravel.* of test_controls_edit) over many seeds per edit kind, outside CI, a few
+# processes at a time. Each
 # process takes a block of seeds of one kind (QV_MODEL_SEED, QV_MODEL_SEEDS) and reports failing
 # sessions uncut (QV_ORACLE_SHRINK=0); what a block printed stays in build/edit-oracle/ when it
 # failed. The summary says per kind how many seeds passed, and per kind of failure how many seeds
@@ -8,7 +9,9 @@
 #   QV_MODEL_SEED=<seed> tools/wine-run.sh build/bin/test_controls_edit.exe --gtest_filter=EditOracleKinds.<Kind>
 # Usage: tools/edit-oracle-seeds.sh [first seed] [seeds per kind] [sessions per seed] [parallel runs] [kinds...]
 # (defaults 1, 5000, 12, 3, every kind: Amounts Integers Dates BirthDates PartialDates TimesOfDay
-# Durations Patterns DatesPickedInTheComboCalendars). Build first (tools/build.sh).
+# Durations Patterns DatesPickedInTheComboCalendars, and the value's travel of every kind,
+# Travel.Amounts Travel.Integers Travel.GroupedIntegers Travel.Dates Travel.PartialDates
+# Travel.TimesOfDay Travel.Durations Travel.Patterns). Build first (tools/build.sh).
 # The blocks are taken in turn from every kind, so that a run cut short has gone as far in each;
 # every finished block is recorded in build/edit-oracle/blocks.txt (kind, first seed, seeds,
 # sessions, passed or failed). QV_ORACLE_RESULTS names another folder for the results, for a run
@@ -22,7 +25,8 @@ jobs=${4:-3}
 shift $(($# < 4 ? $# : 4))
 kinds=("$@")
 [ ${#kinds[@]} -gt 0 ] || kinds=(Amounts Integers Dates BirthDates PartialDates TimesOfDay Durations Patterns
-                                  DatesPickedInTheComboCalendars)
+                                  DatesPickedInTheComboCalendars Travel.Amounts Travel.Integers Travel.GroupedIntegers
+                                  Travel.Dates Travel.PartialDates Travel.TimesOfDay Travel.Durations Travel.Patterns)
 block=${QV_ORACLE_BLOCK:-250}
 build=${QV_BUILD_DIR:-$root/build}
 program=$build/bin/test_controls_edit.exe
@@ -32,11 +36,15 @@ rm -rf "$results"
 mkdir -p "$results"
 
 run_block() {
-  local kind=$1 from=$2 seeds=$3 suite=EditOracleKinds out
-  [ "$kind" = DatesPickedInTheComboCalendars ] && suite=EditOracleCalendar
+  local kind=$1 from=$2 seeds=$3 test out
+  case $kind in
+    DatesPickedInTheComboCalendars) test=EditOracleCalendar.$kind ;;
+    Travel.*) test=EditOracleTravel.${kind#Travel.} ;;
+    *) test=EditOracleKinds.$kind ;;
+  esac
   out=$results/$kind-$from.txt
   QV_MODEL_SEED=$from QV_MODEL_SEEDS=$seeds QV_MODEL_STEPS=$sessions QV_MODEL_SECONDS=600 QV_ORACLE_SHRINK=0 \
-    "$root/tools/wine-run.sh" "$program" --gtest_filter="$suite.$kind" >"$out" 2>&1
+    "$root/tools/wine-run.sh" "$program" --gtest_filter="$test" >"$out" 2>&1
   # Every failure names its seed, its session and its kind of failure in brackets.
   grep -a '^Seed [0-9]*, Sitzung' "$out" | sed "s/^/$kind /" >"$results/$kind-$from.failures"
   if ! grep -aq '\[  PASSED  \] 1 test' "$out" && [ ! -s "$results/$kind-$from.failures" ]; then

@@ -89,6 +89,11 @@
 #define IDS_QV_EDIT_INPUT_INVALID          16210
 #define IDS_QV_EDIT_DATE_INVALID_EMPTIED   16211
 #define IDS_QV_EDIT_DATE_INVALID_KEPT      16212
+// Data exchange: a member the edit cannot show, a time its member cannot hold, a time typed that
+// is none.
+#define IDS_QV_EDIT_VALUE_NOT_SHOWN        16213
+#define IDS_QV_EDIT_TIME_NOT_STORED        16214
+#define IDS_QV_EDIT_TIME_INVALID_KEPT      16215
 
 // Texts of the wizard sheet's Forward button: elsewhere and on the last enabled page.
 #define IDS_QV_WIZARD_FORWARD              11242

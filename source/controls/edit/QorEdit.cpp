@@ -61,7 +61,7 @@ CQorEdit::CQorEdit()
       m_nKeyCaret(-1), m_nKeySelStart(0), m_nKeySelEnd(0), m_bKeyBeeped(0), m_bModify(0), m_bNoWarning(0),
       m_dwBehaviorMode(0), m_crText((COLORREF)-1), m_crBack((COLORREF)-1), m_crSelText((COLORREF)-1), m_crSelBack((COLORREF)-1), m_b3D(1), m_hFont(NULL),
       m_bCreatedByCode(0), m_bSubclassed(0), m_bMouseCapture(0), m_bNoFocusNotify(0), m_bReturnSeen(0), m_nLastCapturePos(-1),
-      m_dwStyle(0), m_bRetyping(0)
+      m_dwStyle(0), m_bRetyping(0), m_bUnshownValue(0)
 {
 }
 
@@ -154,6 +154,7 @@ void CQorEdit::RefreshDisplay(int /*nUnused*/)
 void CQorEdit::DataSetByCode()
 {
     m_bNotifiedKnown = 0;
+    m_bUnshownValue = 0;
     int n = m_strDisplay.GetLength();
     if (m_nSelEnd > n || m_nCaret > n) {
         m_nSelStart = m_nSelStart < n ? m_nSelStart : n;
@@ -636,6 +637,12 @@ void CQorEdit::SetSel(int nStart, int nEnd)
 {
     if (::IsWindow(m_hWnd))
         ::SendMessage(m_hWnd, EM_SETSEL, (WPARAM)nStart, (LPARAM)nEnd);
+}
+
+void CQorEdit::ShowNoValue()
+{
+    SetData("", 0, 0, 1);
+    m_bUnshownValue = 1;
 }
 
 void CQorEdit::NotifyParent(UINT nCode)

@@ -79,6 +79,11 @@ public:
     // Shows again what the edit held when the focus last left it, before its own check put a
     // corrected value in its place.
     void ShowAsLeft();
+    // A value code gave the field that it cannot show (more digits than it takes): the field is
+    // emptied, not left showing what it showed before, and while it shows nothing, until code
+    // sets its data, it stands for that value, which whoever gave it keeps (HoldsUnshownValue).
+    void ShowNoValue();
+    int HoldsUnshownValue() const { return m_bUnshownValue && m_strDisplay.IsEmpty(); }
 
     // ---- operations the derived edits replace ----------------------------------------------------
     virtual void DynMaske();
@@ -388,6 +393,7 @@ protected:
     DWORD m_dwStyle;
     CString m_strRetype;   // marked characters typed over in overwrite mode still to be typed again
     int m_bRetyping;       // that typing goes on: a deletion gives its place back
+    int m_bUnshownValue;   // ShowNoValue emptied the field, and code has not set its data since
     CString m_strRetyped;  // the data (GetData, trimmed) as the typing left it
 
     DECLARE_MESSAGE_MAP()

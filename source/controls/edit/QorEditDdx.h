@@ -1,7 +1,9 @@
 #pragma once
-// Data exchange between dialog members and the library's edits. None of the functions
-// fails the exchange: the edits correct and warn when the focus leaves, and a requested
-// validation here corrects the value silently.
+// Data exchange between dialog members and the library's edits. The edits correct and warn
+// when the focus leaves, and a requested validation here brings a value into the range silently.
+// The exchange fails with a message, as a refused save does, for a member the edit cannot show
+// (loading goes on with the other controls, and saving keeps the member while the field stays as
+// it is), for text that is no date or time, and for a time a packed time member cannot hold.
 #include "controls/edit/QorDateEdit.h"
 #include "controls/edit/QorFloatEdit.h"
 #include "controls/edit/QorGebDateEdit.h"

@@ -4,6 +4,7 @@
 #include "controls/buttons/CurrencyButton.h"
 #include "foundation/util/AsciiChars.h"
 #include "../../../resources/QvTool/resource.h"
+#include <cmath>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CQorFloatEdit, CQorEdit)
@@ -401,10 +402,25 @@ void CQorFloatEdit::OnKillFocus(CWnd* pNewWnd)
         double dValue = 0.0;
         GetValue(&dValue, 0);
         UINT nWarning = dValue < m_dMin ? IDS_QV_EDIT_AMOUNT_TOO_SMALL : (dValue > m_dMax ? IDS_QV_EDIT_AMOUNT_TOO_BIG : 0);
-        SetValue(Clamp(dValue, m_dMin, m_dMax));
+        SetValue(nWarning ? LimitShown(dValue > m_dMax) : dValue);
         ReportCorrection(pNewWnd, nWarning);
     }
     NotifyKillFocus();
+}
+
+// The limit as the field's decimals show it within the range: 99999.99 in a field without
+// decimals showed 100.000, beyond the maximum it was corrected to, and was saved so.
+double CQorFloatEdit::LimitShown(int bMax) const
+{
+    double dLimit = bMax ? m_dMax : m_dMin;
+    double dUnits = dLimit * std::pow(10.0, m_nNK);
+    if (std::fabs(dUnits) >= 1e15)
+        return dLimit;
+    double dShown = std::round(dUnits);
+    // A limit that has the field's decimals already is shown as it is.
+    if (std::fabs(dShown - dUnits) > 1e-6 && (bMax ? dShown > dUnits : dShown < dUnits))
+        dShown += bMax ? -1 : 1;
+    return dShown / std::pow(10.0, m_nNK);
 }
 
 // ---- options and the currency button ---------------------------------------------------------------------

@@ -64,6 +64,8 @@ protected:
     int MarkHoldsIntegerPlacesAndSeparator();
     int TypeOverMarkedSeparator(char ch);
     int SignOverMarkedSeparator();
+    // The maximum (bMax) or the minimum as the field's decimals show it within the range.
+    double LimitShown(int bMax) const;
 
     double m_dMin;
     double m_dMax;

@@ -38,12 +38,6 @@ QV_TIME MakeTime(int nHour, int nMinute)
     return t;
 }
 
-// Hours and minutes as minutes: a negative hour counts its minutes negative too.
-long Minutes(long nHour, long nMinute)
-{
-    return nHour >= 0 ? nHour * 60 + nMinute : nHour * 60 - nMinute;
-}
-
 // Splits minutes again: a negative hour keeps a positive minute, a value below one hour
 // keeps its sign in the minute.
 void Split(long lTotal, short& nHour, short& nMinute)
@@ -72,6 +66,11 @@ int ReadNumbers(const CString& strHour, const CString& strMinute, short& nHour, 
     nMinute = 59;
     return 0;
 }
+}
+
+long CQorTimeEdit::Minutes(long nHour, long nMinute)
+{
+    return nHour >= 0 ? nHour * 60 + nMinute : nHour * 60 - nMinute;
 }
 
 CQorTimeEdit::CQorTimeEdit()
@@ -222,8 +221,10 @@ int CQorTimeEdit::ReadParts(const CString& strData, short& nHour, short& nMinute
     CString strHour, strMinute;
     int nSep = SeparatorIn(strData);
     int n = strData.GetLength();
+    // The hours before a separator count whole, in a time of day too: 100:00, which SetValue
+    // shows, was read as 10:00, and leaving the field kept that without the warning 99:59 gets.
     if (nSep >= 0) {
-        strHour = m_bDuration ? strData.Left(nSep) : strData.Left(nSep < 2 ? nSep : 2);
+        strHour = strData.Left(nSep);
         CString strAfter = strData.Mid(nSep + 1);
         strMinute = strAfter.Right(strAfter.GetLength() < 2 ? strAfter.GetLength() : 2);
     } else if (m_bDuration) {
@@ -271,10 +272,22 @@ int CQorTimeEdit::GetValue(short* pnHour, short* pnMinute, int bValidate)
     if (strData.IsEmpty())
         return 1;
     int bFits = ReadParts(strData, *pnHour, *pnMinute);
-    int nResult = bValidate ? Validate(pnHour, pnMinute) : 1;
+    // The sign of a time below one hour is its minute's before the range is checked: -0:30 in a
+    // duration from 0:00 on passed as 0:30 and came back as -0:30.
     if (*pnHour == 0 && *pnMinute > 0 && strData[0] == '-')
         *pnMinute = (short)-*pnMinute;
+    int nResult = bValidate ? Validate(pnHour, pnMinute) : 1;
     return nResult && bFits;
+}
+
+int CQorTimeEdit::IsValid()
+{
+    CString strData;
+    GetData(strData, 1);
+    if (IsCompact())
+        strData.TrimLeft('0');
+    short nHour = 0, nMinute = 0;
+    return strData.IsEmpty() || (ReadParts(strData, nHour, nMinute) && nMinute <= 59);
 }
 
 int CQorTimeEdit::GetValue(QV_TIME* pTime, int bValidate)
@@ -295,13 +308,15 @@ int CQorTimeEdit::SetValue(short nHour, short nMinute)
     if (m_hWnd != NULL && ::GetFocus() == m_hWnd && !strOld.IsEmpty() && GetValue(&nOldHour, &nOldMinute, 0) &&
         nOldHour == nHour && nOldMinute == nMinute)
         return 1;
-    if (MaskLength() < 5)
-        SetMask("XXXXX", 0);
     long lTotal = Minutes(nHour, nMinute);
     long lAbs = labs(lTotal);
     long lHours = lAbs / 60;
+    // Compact typing takes two hour digits: more hours are refused, never shown cut (218:16
+    // showed 99:16).
     if (IsCompact() && lHours > 99)
-        lHours = 99;
+        return 0;
+    if (MaskLength() < 5)
+        SetMask("XXXXX", 0);
     CString strText;
     strText.Format("%s%ld%c%02ld", lTotal < 0 ? "-" : "", lHours, m_cTimeSep, lAbs % 60);
     int nPrevious = IsCompact() ? MaskLength() : strOld.GetLength();
@@ -313,9 +328,24 @@ int CQorTimeEdit::SetValue(short nHour, short nMinute)
     return 1;
 }
 
+// A field that takes negative times reads the bytes signed, as GetValue writes them: -1:30 came
+// back as 255:30, -0:30 as 3:46.
 int CQorTimeEdit::SetValue(QV_TIME tTime)
 {
+    if (TakesNegative())
+        return SetValue((short)(signed char)tTime.part.byHour, (short)(signed char)tTime.part.byMinute);
     return SetValue((short)tTime.part.byHour, (short)tTime.part.byMinute);
+}
+
+int CQorTimeEdit::TakesNegative() const
+{
+    return m_bDuration && Minutes(m_nDurMinHour, m_nDurMinMinute) < 0;
+}
+
+void CQorTimeEdit::PackedLimits(long& lMin, long& lMax) const
+{
+    lMin = TakesNegative() ? Minutes(SCHAR_MIN, 59) : 0;
+    lMax = TakesNegative() ? Minutes(SCHAR_MAX, 59) : Minutes(UCHAR_MAX, 59);
 }
 
 // ---- stepping -----------------------------------------------------------------------------------

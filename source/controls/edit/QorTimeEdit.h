@@ -31,8 +31,19 @@ public:
     int Validate(QV_TIME* pTime);
     int GetValue(short* pnHour, short* pnMinute, int bValidate);
     int GetValue(QV_TIME* pTime, int bValidate);
+    // 0, the field left as it was, for more hours than compact typing shows.
     int SetValue(short nHour, short nMinute);
     int SetValue(QV_TIME tTime);
+    // Whether the text reads as hours and minutes, or is empty: a separator with digits, minutes
+    // up to 59, hours a short holds, no sign in a time of day. The range is Validate's.
+    int IsValid();
+    // Hours and minutes as minutes: a negative hour counts its minutes negative too.
+    static long Minutes(long nHour, long nMinute);
+    // Whether the field takes negative times (a duration with a negative minimum).
+    int TakesNegative() const;
+    // The times, in minutes, that a QV_TIME holds as SetValue reads it back: hours of a signed
+    // byte where the field takes negative times, else of an unsigned one.
+    void PackedLimits(long& lMin, long& lMax) const;
     void IncZeit(int nDelta);
     void SetMode(int bDuration) { m_bDuration = bDuration; }
     int GetMode() const { return m_bDuration; }

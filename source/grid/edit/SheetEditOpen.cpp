@@ -120,31 +120,33 @@ CWnd* CQorSheet::pCreateEditor(const QGS_CELLDATA& cell, CRect rect)
 namespace {
 CQorEdit* NewMaskedEdit(const QGS_CELLDATA& cell)
 {
-    bool negative = cell.bAllowNegative != 0;
     switch (cell.format.iType) {
-    case SS_TYPE_LONG: {
-        CQorIntEdit* pEdit = new CQorIntEdit;
-        if (!negative)
-            pEdit->SetRange(0, 2147483647L);
-        return pEdit;
+    case SS_TYPE_LONG: return new CQorIntEdit;
+    case SS_TYPE_DOUBLE: return new CQorFloatEdit;
+    case SS_TYPE_CDATE: return new CQorDateEdit;
+    default: return new CQorTimeEdit;
     }
-    case SS_TYPE_DOUBLE: {
-        CQorFloatEdit* pEdit = new CQorFloatEdit;
-        pEdit->SetNK(cell.format.iFormat);
+}
+
+// The editor's range and an amount's decimals, once its window is made: making it gives it the
+// places and decimals of its default mask, and those given before were lost. An amount editor
+// showed two decimals whatever the cell's format, and kept ten integer places: an amount of
+// eleven digits opened an empty editor, which made the cell empty. The range gives it the
+// integer places of any amount, either way.
+void ShapeMaskedEdit(CQorEdit* pEdit, const QGS_CELLDATA& cell)
+{
+    bool negative = cell.bAllowNegative != 0;
+    if (CQorIntEdit* pInt = dynamic_cast<CQorIntEdit*>(pEdit)) {
         if (!negative)
-            pEdit->SetRange(0.0, 9.9e90, 0.1);
-        return pEdit;
-    }
-    case SS_TYPE_CDATE:
-        return new CQorDateEdit;
-    default: {
-        CQorTimeEdit* pEdit = new CQorTimeEdit;
+            pInt->SetRange(0, 2147483647L);
+    } else if (CQorFloatEdit* pFloat = dynamic_cast<CQorFloatEdit*>(pEdit)) {
+        pFloat->SetNK(cell.format.iFormat);
+        pFloat->SetRange(negative ? -9.9e90 : 0.0, 9.9e90, 0.1);
+    } else if (CQorTimeEdit* pTime = dynamic_cast<CQorTimeEdit*>(pEdit)) {
         if (cell.format.iFormat & 1) {
-            pEdit->SetMode(1);
-            pEdit->SetRange(-23, 59, 23, 59);
+            pTime->SetMode(1);
+            pTime->SetRange(-23, 59, 23, 59);
         }
-        return pEdit;
-    }
     }
 }
 }
@@ -158,6 +160,7 @@ CQorEdit* CQorSheet::pCreateMaskedEdit(const QGS_CELLDATA& cell, const CRect& re
         delete pEdit;
         return NULL;
     }
+    ShapeMaskedEdit(pEdit, cell);
     pEdit->SetAutoSelect(0);
     return pEdit;
 }
@@ -225,9 +228,12 @@ void CQorSheet::vLoadEditValue(const QGS_CELLDATA& cell)
         break;
     }
     case SS_TYPE_TIME: {
+        // The hour and minute as the cell shows them (SheetText::FromTime): signed, in a time of
+        // day too, whose editor reads its packed time unsigned.
         QV_TIME time = {};
         if (bGetTimeData(col, row, &time))
-            static_cast<CQorTimeEdit*>(m_pEdit)->SetValue(time);
+            static_cast<CQorTimeEdit*>(m_pEdit)->SetValue((short)(signed char)time.part.byHour,
+                                                          (short)(signed char)time.part.byMinute);
         break;
     }
     case SS_TYPE_LIST: {

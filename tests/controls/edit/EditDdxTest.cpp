@@ -18,6 +18,7 @@ public:
     long min = 0, max = 0;
     int validate = 0;
     QV_TIME time = {};
+    QV_TIME duration = {};
     CString pic;
     int picAsText = 0;
 
@@ -27,6 +28,7 @@ protected:
         DDX_QorInt(pDX, IDC_CLASS_INT, number, min, max, validate);
         DDX_QorInt(pDX, IDC_CLASS_INT_GROUPED, grouped);
         DDX_QorTime(pDX, IDC_CLASS_TIME, time);
+        DDX_QorTime(pDX, IDC_CLASS_DURATION, duration);
         DDX_QorFloat(pDX, IDC_CLASS_FLOAT, amount, amountMin, amountMax, negative, 1);
         if (picAsText)
             DDX_QorPicText(pDX, IDC_CLASS_PIC, pic);
@@ -49,6 +51,15 @@ protected:
         CQorEdit* edit = dynamic_cast<CQorEdit*>(CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_hWnd, id)));
         ASSERT_TRUE(edit != NULL);
         edit->SetData(data, 0, 0, 1);
+    }
+    // Types text into the emptied field, as the user would.
+    void Type(UINT id, const char* text)
+    {
+        HWND field = ::GetDlgItem(dlg.m_hWnd, id);
+        dlg.ShowWindow(SW_SHOW);
+        ::SetFocus(field);
+        Put(id, "");
+        KeyTyper::TypeText(field, text);
     }
     DdxDialog dlg;
 };
@@ -100,6 +111,144 @@ TEST_F(EditDdx, RangesAndValidationNeverFailTheExchange)
         EXPECT_TRUE(dlg.UpdateData(TRUE)) << c.typed;
         EXPECT_EQ(c.stored, dlg.number) << c.min << " " << c.max << " " << c.typed;
         EXPECT_EQ(0u, boxes.Count());
+    }
+}
+
+// One dialog shows record after record. A member with more digits than its field takes was not
+// shown: the field kept the previous record's value (opened with it, its mask text), and saving
+// gave the record that value (or 0), without a word. The field is emptied now, the loading fails
+// with a message and goes on with the fields after it, and saving keeps the member until
+// something is typed.
+TEST_F(EditDdx, AMemberTheFieldCannotShowIsToldAndKept)
+{
+    struct Record {
+        long number, grouped;
+        double amount;
+        int hour;
+    };
+    struct Case {
+        const char* label;
+        UINT id;
+        Record record;
+        const char* told;
+    } cases[] = {
+        {"Zahl 9999", IDC_CLASS_INT, {123456, 7654321, 3.75, 11}, "123.456"},
+        {"gegliedert 9999999", IDC_CLASS_INT_GROUPED, {4321, 12345678, 3.75, 11}, "12.345.678"},
+        {"Betrag 99999,99", IDC_CLASS_FLOAT, {4321, 7654321, 123456.78, 11}, "123.456,78"},
+    };
+    auto load = [](DdxDialog& dialog, const Record& record) {
+        dialog.number = record.number;
+        dialog.grouped = record.grouped;
+        dialog.amount = record.amount;
+        dialog.time = At(record.hour, 0);
+        return dialog.UpdateData(FALSE);
+    };
+    auto saved = [](DdxDialog& dialog) {
+        EXPECT_TRUE(dialog.UpdateData(TRUE));
+        return Record{dialog.number, dialog.grouped, dialog.amount, dialog.time.part.byHour};
+    };
+    auto expectRecord = [](const Record& expected, const Record& got) {
+        EXPECT_EQ(expected.number, got.number);
+        EXPECT_EQ(expected.grouped, got.grouped);
+        EXPECT_DOUBLE_EQ(expected.amount, got.amount);
+        EXPECT_EQ(expected.hour, got.hour);
+    };
+    // The amount field keeps the five integer places of its mask from the first exchange on.
+    DdxDialog records;
+    records.negative = 1;
+    ASSERT_TRUE(records.Create(IDD_EDIT_CLASSES));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string told = std::string("Der Wert ") + c.told + " passt nicht in dieses Feld.";
+        ASSERT_TRUE(load(records, Record{1234, 1234567, 2.5, 9}));
+        {
+            MessageBoxCatcher boxes(IDOK, MessageBoxCatcher::MessagesOnly);
+            EXPECT_FALSE(load(records, c.record));
+            ASSERT_EQ(1u, boxes.Count());
+            EXPECT_EQ(0u, boxes.Last().text.find(told)) << boxes.Last().text;
+        }
+        EXPECT_EQ("", WindowText(::GetDlgItem(records.m_hWnd, c.id)));
+        // The fields after it show this record.
+        EXPECT_EQ("11:00", WindowText(::GetDlgItem(records.m_hWnd, IDC_CLASS_TIME)));
+        expectRecord(c.record, saved(records));
+        // A dialog opened with the record shows no mask text as if it were data.
+        DdxDialog opened;
+        MessageBoxCatcher boxes(IDOK, MessageBoxCatcher::MessagesOnly);
+        opened.number = c.record.number;
+        opened.grouped = c.record.grouped;
+        opened.amount = c.record.amount;
+        opened.negative = 1;
+        ASSERT_TRUE(opened.Create(IDD_EDIT_CLASSES));
+        EXPECT_EQ(1u, boxes.Count());
+        EXPECT_EQ("", WindowText(::GetDlgItem(opened.m_hWnd, c.id)));
+        EXPECT_TRUE(opened.UpdateData(TRUE));
+        EXPECT_EQ(c.record.number, opened.number);
+        EXPECT_EQ(c.record.grouped, opened.grouped);
+        EXPECT_DOUBLE_EQ(c.record.amount, opened.amount);
+        opened.DestroyWindow();
+    }
+    // What the user types in the empty field is saved.
+    KeyTyper::TypeText(::GetDlgItem(records.m_hWnd, IDC_CLASS_FLOAT), "77");
+    ASSERT_TRUE(records.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(77, records.amount);
+    records.DestroyWindow();
+}
+
+// A time of day of 100 hours or more, which its field shows, was read as its first two digits:
+// 100:00 was saved as 10:00, and leaving the field turned it into 10:00 without a warning.
+TEST_F(EditDdx, ATimeOfDayOfAHundredHoursIsNoTimeOfItsFirstTwoDigits)
+{
+    for (int hour : {100, 123, 200}) {
+        SCOPED_TRACE(hour);
+        dlg.time = At(hour, 45);
+        ASSERT_TRUE(dlg.UpdateData(FALSE));
+        std::string shown = std::to_string(hour) + ":45";
+        EXPECT_EQ(shown, Text(IDC_CLASS_TIME));
+        ASSERT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_EQ(At(23, 59).dwTime, dlg.time.dwTime);
+        dlg.time = At(hour, 45);
+        ASSERT_TRUE(dlg.UpdateData(FALSE));
+        HWND field = ::GetDlgItem(dlg.m_hWnd, IDC_CLASS_TIME);
+        dlg.ShowWindow(SW_SHOW);
+        ::SetFocus(field);
+        MessageBoxCatcher boxes;
+        ::SetFocus(::GetDlgItem(dlg.m_hWnd, IDC_CLASS_INT));
+        KeyTyper::PumpMessages();
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_EQ(0u, boxes.Last().text.find("Die eingegebene Uhrzeit ist ung\xFCltig!")) << boxes.Last().text;
+        EXPECT_EQ("23:59", Text(IDC_CLASS_TIME));
+    }
+}
+
+// A duration that may be negative is stored in signed bytes: -1:30 came back from its member as
+// 255:30, -0:30 as 3:46. A duration the member cannot hold is refused with a message, and the
+// member keeps its time: 200:00 came back as -56:00.
+TEST_F(EditDdx, ANegativeDurationComesBackFromItsPackedMember)
+{
+    struct Case {
+        const char* typed;
+        int hour, minute;
+    } cases[] = {{"-1:30", -1, 30}, {"-0:30", 0, -30}, {"-12:05", -12, 5}, {"127:59", 127, 59}, {"-128:59", -128, 59}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(IDC_CLASS_DURATION, c.typed);
+        ASSERT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_EQ(At(c.hour, c.minute).dwTime, dlg.duration.dwTime);
+        Put(IDC_CLASS_DURATION, "");
+        ASSERT_TRUE(dlg.UpdateData(FALSE));
+        EXPECT_EQ(c.typed, Text(IDC_CLASS_DURATION));
+        ASSERT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_EQ(At(c.hour, c.minute).dwTime, dlg.duration.dwTime);
+    }
+    for (const char* typed : {"200:00", "128:00", "-129:00"}) {
+        SCOPED_TRACE(typed);
+        Type(IDC_CLASS_DURATION, typed);
+        MessageBoxCatcher boxes;
+        EXPECT_FALSE(dlg.UpdateData(TRUE));
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_EQ(std::string("Die Zeit ") + typed + " kann hier nicht gespeichert werden.\n\nM\xF6glich sind Zeiten von -128:59 bis 127:59.",
+                  boxes.Last().text);
+        EXPECT_EQ(At(-128, 59).dwTime, dlg.duration.dwTime);
     }
 }
 

@@ -77,12 +77,13 @@ class SessionMaker {
 public:
     explicit SessionMaker(std::mt19937& random) : m_random(random) {}
     Session Make(GermanReading::Kind kind);
+    // One thing a user does in a field of the kind.
+    Action MakeAction(GermanReading::Kind kind);
 
 private:
     int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
     std::string Digits(int count);
     Setting MakeSetting(GermanReading::Kind kind);
-    Action MakeAction(GermanReading::Kind kind);
     std::string ClipboardText(GermanReading::Kind kind);
     std::mt19937& m_random;
 };

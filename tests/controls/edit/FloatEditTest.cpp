@@ -139,6 +139,36 @@ TEST_F(FloatEditWindow, LeavingTheFieldClampsAndWarns)
     }
 }
 
+// A limit with more decimals than the field shows is corrected to the last value within the
+// range that the field shows: 99999,99 in a field without decimals showed 100.000, beyond the
+// maximum, and was read back so.
+TEST_F(FloatEditWindow, LeavingTheFieldClampsToALimitItsDecimalsShow)
+{
+    const char* tooBig = "Der eingegebene Wert ist zu gro\xDF!\n\nEr wird auf den H\xF6" "chstwert gesetzt.";
+    const char* tooSmall = "Der eingegebene Wert ist zu klein!\n\nEr wird auf den Mindestwert gesetzt.";
+    struct Case {
+        const char* mask; double min, max; const char* typed; const char* shown; double value; const char* warning;
+    } cases[] = {
+        {"9999999", 0, 99999.99, "150000", "99.999", 99999, tooBig},
+        {"9999999", -5.5, 100, "-7", "-5", -5, tooSmall},
+        {"999,9", 0, 99.99, "150", "99,9", 99.9, tooBig},
+        {"999,99", 0, 99.99, "150", "99,99", 99.99, tooBig},
+    };
+    for (const Case& c : cases) {
+        CQorFloatEdit edit, other;
+        Make(other, "", -9.9e90, 9.9e90, 101);
+        Make(edit, c.mask, -9.9e90, 9.9e90, 100);
+        TypeText(edit.m_hWnd, c.typed);
+        edit.SetRange(c.min, c.max, 1);
+        ExpectLeft(LeaveField(host, edit.m_hWnd, other.m_hWnd), c.shown, 1, c.warning, c.typed);
+        double value = 0;
+        edit.GetValue(&value, 0);
+        EXPECT_DOUBLE_EQ(c.value, value) << c.typed;
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
+
 TEST_F(FloatEditWindow, ArrowsStepOnlyWithAScrollBar)
 {
     struct Case { DWORD style; const char* afterUp; const char* afterTwoDowns; } cases[] = {

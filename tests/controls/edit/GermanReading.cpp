@@ -236,9 +236,8 @@ Reading ReadTime(const Shape& shape, std::string text)
         if (text.empty())
             return Meaning({0});
         size_t n = text.size();
-        if (duration)
-            meanings.push_back(Number(text) * 60);
-        if (n <= 2 && !duration) {
+        // A duration's digits without a separator are its hours: 626 is 626 hours, not 6:26.
+        if (duration || n <= 2) {
             meanings.push_back(Number(text) * 60);
         } else if (n == 3) {
             for (long long m : Minutes(text[0] - '0', text.substr(1)))
@@ -248,7 +247,7 @@ Reading ReadTime(const Shape& shape, std::string text)
         } else if (n == 4) {
             for (long long m : Minutes(Number(text.substr(0, 2)), text.substr(2)))
                 meanings.push_back(m);
-        } else if (!duration) {
+        } else {
             return Unreadable("mehr als vier Ziffern ohne Trennzeichen");
         }
     }

@@ -30,7 +30,8 @@ Shape UsualShape(Kind kind);
 // in its smallest unit (cents), a whole number as it is, a date as year * 10000 + month * 100 + day
 // (0 for an unknown day or month), a time or a duration in minutes, a pattern as its digits. A
 // text a German user may read two ways has two meanings (a two-digit year of either century, a
-// minute typed with one digit as 4 or 40, "143" as 1:43 or 14:03).
+// minute typed with one digit as 4 or 40, "143" as 1:43 or 14:03 in a time of day; a duration's
+// digits without a separator are its hours).
 struct Reading {
     enum State { Empty, Value, Unreadable };
     State state = Empty;

@@ -54,6 +54,7 @@ TEST(GermanReadingOfFields, ReadsWhatAGermanUserReads)
         {gr::TimeOfDay, "562", "unlesbar (keine Uhrzeit)", false},
         {gr::TimeOfDay, "24:00", "unlesbar (keine Uhrzeit)", false},
         {gr::Duration, "-1:30", "-1:30", true},
+        {gr::Duration, "626", "626:00", true},
         {gr::Duration, "250:00", "250:00", true},
         {gr::Duration, "12-30", "unlesbar (Zeichen, das Stunden und Minuten nicht trennt)", false},
         {gr::Duration, "40000:00", "40000:00", false},

@@ -64,7 +64,7 @@ TEST(TimeEditValues, ShowsValues)
 {
     struct Case { const char* options; short hour; short minute; const char* shown; } cases[] = {
         {"", 9, 5, "9:05"}, {"", 14, 30, "14:30"}, {"", 0, 0, "0:00"},
-        {"+S+N", -1, 30, "-1:30"}, {"+S+N", 0, -30, "-0:30"}, {"+S", 250, 0, "250:00"}, {"+T", 150, 0, "99:00"},
+        {"+S+N", -1, 30, "-1:30"}, {"+S+N", 0, -30, "-0:30"}, {"+S", 250, 0, "250:00"}, {"+T", 99, 0, "99:00"},
     };
     for (const Case& c : cases) {
         CQorTimeEdit edit;
@@ -76,11 +76,19 @@ TEST(TimeEditValues, ShowsValues)
         EXPECT_STREQ(c.shown, (const char*)text) << c.hour << ":" << c.minute;
         short hour, minute;
         edit.GetValue(&hour, &minute, 0);
-        if (strcmp(c.options, "+T") != 0) {
-            EXPECT_EQ(c.hour, hour) << c.shown;
-            EXPECT_EQ(c.minute, minute) << c.shown;
-        }
+        EXPECT_EQ(c.hour, hour) << c.shown;
+        EXPECT_EQ(c.minute, minute) << c.shown;
     }
+    // Compact typing shows two hour digits: more hours are refused and the edit keeps what it
+    // showed (150:00 showed 99:00, which was read back).
+    CQorTimeEdit compact;
+    CString compactOptions("+T");
+    compact.ParseAddInfo(compactOptions);
+    ASSERT_EQ(1, compact.SetValue(12, 15));
+    EXPECT_EQ(0, compact.SetValue(150, 0));
+    CString kept;
+    compact.GetText(kept);
+    EXPECT_STREQ("12:15", (const char*)kept);
     CQorTimeEdit packed;
     ASSERT_EQ(1, packed.SetValue(T(8, 7)));
     QV_TIME t;
@@ -306,6 +314,32 @@ TEST_F(TimeEditWindow, DurationHoursBeyondTheValueAreCorrectedWithTheWarning)
         edit.DestroyWindow();
         other.DestroyWindow();
         CQorTimeEdit::InsertMode(1);
+    }
+}
+
+// A time below one hour keeps its sign when the range is checked: -0:30 in a duration from 0:00
+// on passed as 0:30 and was read back as -0:30, below the range.
+TEST_F(TimeEditWindow, ANegativeTimeBelowOneHourIsBroughtIntoTheRange)
+{
+    struct Case {
+        short minHour, minMinute;
+        const char* shown;
+        int read;
+        short hour, minute;
+    } cases[] = {
+        {0, 0, "-0:30", 0, 0, 0}, {0, 0, "-1:30", 0, 0, 0},
+        {-1, 0, "-0:30", 1, 0, -30}, {0, 0, "0:30", 1, 0, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " from " + std::to_string(c.minHour) + ":" + std::to_string(c.minMinute));
+        CQorTimeEdit edit;
+        Make(edit, "+S+N");
+        ASSERT_EQ(1, edit.SetRange(c.minHour, c.minMinute, 10, 0));
+        edit.SetData(c.shown, 0, 0, 1);
+        short hour = 0, minute = 0;
+        EXPECT_EQ(c.read, edit.GetValue(&hour, &minute, 1));
+        EXPECT_EQ(std::make_pair(c.hour, c.minute), std::make_pair(hour, minute));
+        edit.DestroyWindow();
     }
 }
 

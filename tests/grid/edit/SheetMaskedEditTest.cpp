@@ -244,6 +244,109 @@ TEST_F(EditGrid, ATimeCellInRangeModeTakesNegativeTimes)
     Key(VK_ESCAPE);
 }
 
+// The editor of an amount cell shows what the cell holds, and leaving it unchanged changes
+// nothing: an amount of eleven integer digits or more opened an empty editor, and leaving it made
+// the cell empty; the editor showed two decimals whatever the cell's format (1,234 as 1,23, which
+// Return wrote).
+TEST_F(EditGrid, AnAmountStaysInTheCellThroughItsEditor)
+{
+    struct Case {
+        double value;
+        short allowNegative;
+        short decimals;
+        UINT leaving;
+    } cases[] = {
+        {12345678901.5, 1, 2, VK_RETURN}, {99999999999.99, 1, 2, VK_TAB}, {-12345678901.5, 1, 2, 0},
+        {1234567890.25, 1, 2, VK_RETURN}, {12345678901.5, 0, 2, VK_RETURN}, {9999999999999.99, 1, 2, VK_RETURN},
+        {1.234, 1, 3, VK_RETURN}, {-7654321.125, 1, 3, VK_TAB}, {5, 0, 0, VK_RETURN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " leaving " + std::to_string(c.leaving));
+        sheet.vSetDoubleFormat(kColDouble, 2, c.decimals, SS_ALIGN_RIGHT);
+        sheet.vAllowNegative(kColDouble, 2, c.allowNegative);
+        sheet.vSetDoubleData(kColDouble, 2, c.value);
+        std::string shown = CellText(kColDouble, 2);
+        sheet.vMoveCursor(kColDouble, 2, 0, 0, 1);
+        MessageBoxCatcher boxes;
+        Key(VK_F2);
+        CQorFloatEdit* editor = dynamic_cast<CQorFloatEdit*>(Editor());
+        ASSERT_TRUE(editor != NULL);
+        double edited = 0;
+        editor->GetValue(&edited, 0);
+        EXPECT_DOUBLE_EQ(c.value, edited) << EditorText();
+        if (c.leaving)
+            Key(c.leaving);
+        else
+            ::SetFocus(host); // a click elsewhere
+        Pump();
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_EQ(0u, boxes.Count());
+        double value = 0;
+        EXPECT_EQ(1, sheet.bGetDoubleData(kColDouble, 2, value));
+        EXPECT_DOUBLE_EQ(c.value, value);
+        EXPECT_EQ(shown, CellText(kColDouble, 2));
+        ::SetFocus(Grid());
+    }
+}
+
+// The editor of a time cell shows the time the cell shows, and Return writes it back as it was:
+// in range mode -1:30 came back as 255:30 with the format message, -0:30 as 3:46 without one.
+// A time of day of 100 hours, which the cell shows, was written back as 10:00 without a word.
+TEST_F(EditGrid, ATimeCellsEditorShowsItsTimeAndReturnKeepsIt)
+{
+    struct Case {
+        short rangeMode;
+        int hour, minute;
+        const char* cell;
+        const char* editor;
+        size_t boxes;   // the format message: the editor corrected a time no time of day has
+    } cases[] = {
+        {1, -1, 30, "-01:30", "-1:30", 0}, {1, 0, -30, "-00:30", "-0:30", 0}, {1, -12, 5, "-12:05", "-12:05", 0},
+        {1, 23, 59, "23:59", "23:59", 0}, {0, 100, 0, "100:00", "100:00", 1}, {0, -1, 30, "-01:30", "-1:30", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        sheet.vSetTimeFormat(kColTime, 2, c.rangeMode, SS_ALIGN_LEFT);
+        QV_TIME time = {};
+        time.part.byHour = (BYTE)c.hour;
+        time.part.byMinute = (BYTE)c.minute;
+        sheet.vSetTimeData(kColTime, 2, time);
+        ASSERT_EQ(c.cell, CellText(kColTime, 2));
+        sheet.vMoveCursor(kColTime, 2, 0, 0, 1);
+        MessageBoxCatcher boxes;
+        Key(VK_F2);
+        EXPECT_EQ(c.editor, EditorText());
+        Key(VK_RETURN);
+        EXPECT_EQ(c.boxes, boxes.Count());
+        if (Editor() != NULL)
+            Key(VK_ESCAPE);
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_EQ(c.cell, CellText(kColTime, 2));
+        ::SetFocus(Grid());
+    }
+}
+
+// A negative time typed into a cell in range mode comes back through the editor as it was typed.
+TEST_F(EditGrid, ANegativeTimeTypedInRangeModeKeepsItsWorth)
+{
+    sheet.vSetTimeFormat(kColTime, 3, 1, SS_ALIGN_LEFT);
+    for (const char* typed : {"-1,30", "-0,30", "-12,05"}) {
+        SCOPED_TRACE(typed);
+        sheet.vMoveCursor(kColTime, 3, 0, 0, 1);
+        TypeKeys(typed);
+        Key(VK_RETURN);
+        std::string cell = CellText(kColTime, 3);
+        sheet.vMoveCursor(kColTime, 3, 0, 0, 1);
+        MessageBoxCatcher boxes;
+        Key(VK_F2);
+        Key(VK_RETURN);
+        EXPECT_EQ(0u, boxes.Count());
+        EXPECT_EQ(NULL, Editor());
+        EXPECT_EQ(cell, CellText(kColTime, 3));
+        EXPECT_EQ('-', cell[0]) << cell;
+    }
+}
+
 TEST_F(EditGrid, CellsWithoutAnEditorStayClosed)
 {
     for (long col : {kColCheck, kColKtoNr, kColDateTime}) {

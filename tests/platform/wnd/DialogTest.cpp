@@ -29,6 +29,7 @@ public:
     CString m_strCity = "Bremen";
     int m_nListIndex = -1;
     BOOL m_bListByIndex = FALSE;
+    BOOL m_bCountFailsLoading = FALSE; // the count's control tells the exchange it could not take the member
     std::vector<std::string> m_log;
 
 protected:
@@ -49,6 +50,8 @@ protected:
         DDX_Text(pDX, IDC_NAME, m_strName);
         DDV_MaxChars(pDX, m_strName, 8);
         DDX_Text(pDX, IDC_COUNT, m_nCount);
+        if (m_bCountFailsLoading)
+            pDX->FailLoading();
         DDV_MinMaxInt(pDX, m_nCount, 1, 10);
         DDX_Text(pDX, IDC_AMOUNT, m_dAmount);
         DDX_Text(pDX, IDC_SMALL, m_nSmall);
@@ -146,6 +149,23 @@ TEST_F(DdxTest, ExchangeStopsAtTheFirstBadField)
     EXPECT_STREQ("Neu", (LPCTSTR)m_dlg.m_strName); // exchanged before the failure
     EXPECT_EQ(5, m_dlg.m_nCount);                  // unparsable: unchanged
     EXPECT_DOUBLE_EQ(12.5, m_dlg.m_dAmount);        // after the failure: not reached
+}
+
+// A control that cannot show its member fails the loading without breaking it off: the controls
+// after it show this record's values, not the last one's. Saving stops there, as Fail does.
+TEST_F(DdxTest, AFailedLoadingGoesOnWithTheOtherControls)
+{
+    m_dlg.m_bCountFailsLoading = TRUE;
+    m_dlg.m_dAmount = 99.5;
+    m_dlg.m_strCity = "K\xF6ln";
+    EXPECT_FALSE(m_dlg.UpdateData(FALSE));
+    EXPECT_EQ("99.5", ItemText(m_dlg, IDC_AMOUNT));
+    EXPECT_EQ("K\xF6ln", ItemText(m_dlg, IDC_CITY));
+    m_dlg.SetDlgItemText(IDC_AMOUNT, "1.25");
+    EXPECT_FALSE(m_dlg.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(99.5, m_dlg.m_dAmount); // after the failure: not reached
+    m_dlg.m_bCountFailsLoading = FALSE;
+    EXPECT_TRUE(m_dlg.UpdateData(FALSE));
 }
 
 struct ValidationCase {

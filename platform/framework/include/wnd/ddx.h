@@ -13,11 +13,16 @@ public:
     // Puts the focus back on the last prepared control and throws a CUserException,
     // which UpdateData catches.
     AFX_NORETURN void Fail();
+    // Loading: a control could not show its member, and the user has been told. The exchange
+    // goes on, so that the other controls do not keep showing what they showed before (another
+    // record's values), and UpdateData then returns FALSE. Saving: Fail.
+    void FailLoading();
 
     BOOL m_bSaveAndValidate;  // TRUE: controls to members (with validation)
     CWnd* m_pDlgWnd;
     HWND m_hWndLastControl;
     BOOL m_bEditLastControl;
+    BOOL m_bLoadingFailed;    // FailLoading was called
 
     CDataExchange(const CDataExchange&) = delete;
     CDataExchange& operator=(const CDataExchange&) = delete;

@@ -104,7 +104,8 @@ void ExchangeIndex(CDataExchange* pDX, int nIDC, int& index, UINT nGetMsg, UINT 
 } // namespace
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(NULL), m_bEditLastControl(FALSE)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(NULL), m_bEditLastControl(FALSE),
+      m_bLoadingFailed(FALSE)
 {
 }
 
@@ -134,6 +135,13 @@ void CDataExchange::Fail()
         if (m_bEditLastControl) ::SendMessage(m_hWndLastControl, EM_SETSEL, 0, -1);
     }
     AfxThrowUserException();
+}
+
+void CDataExchange::FailLoading()
+{
+    if (m_bSaveAndValidate)
+        Fail();
+    m_bLoadingFailed = TRUE;
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value)

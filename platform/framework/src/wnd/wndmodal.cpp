@@ -130,7 +130,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
     CNotifyLockout lockout(m_hWnd);
     try {
         DoDataExchange(&dx);
-        return TRUE;
+        return !dx.m_bLoadingFailed;
     } catch (CException* e) {
         // A failed validation has told the user already.
         if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONSTOP);
