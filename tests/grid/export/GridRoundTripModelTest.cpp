@@ -545,15 +545,7 @@ protected:
     {
         std::string path = dir.File(name);
         ::DeleteFileA(path.c_str());
-        {
-            StandinLock lock("QvExcelStandinRegistry");
-            EXPECT_TRUE(lock.Held());
-            EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllRegisterServer"));
-            ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", path.c_str());
-            exportToExcel();
-            ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
-            EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
-        }
+        EXPECT_TRUE(ExportIntoExcelStandin(path, exportToExcel));
         return ParseXmlFile(path);
     }
 

@@ -70,19 +70,6 @@ protected:
         CoUninitialize();
         VarSheetTest::TearDown();
     }
-    // Runs the export into the Excel stand-in, registered for it, which writes the workbook to
-    // the file when the export lets it go.
-    template <class Export> void IntoWorkbook(const std::string& path, Export exportRows)
-    {
-        StandinLock lock("QvExcelStandinRegistry");
-        ASSERT_TRUE(lock.Held());
-        ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllRegisterServer"));
-        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", path.c_str());
-        exportRows();
-        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
-        EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
-    }
-
     CTestVarSheet sheet;
     HBITMAP bitmap = NULL;
 };
@@ -204,17 +191,17 @@ TEST_F(VarSheetExportTest, ValuesStandUnderTheTitlesTheUserSaw)
     sheet.SetCols(&list);
     sheet.vSetColWidthInPixels(2, 0);
     TempDir dir;
-    IntoWorkbook(dir.File("mappe.xml"), [&] {
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe.xml"), [&] {
         ASSERT_EQ(0, sheet.InitExcel(NULL));
         ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, 1, 0, 0, &m_records[0], sizeof(TestRecord), NULL));
         sheet.ExitExcel();
-    });
+    }));
     sheet.vSetColWidthInPixels(0, 24);   // the row-header column shown
-    IntoWorkbook(dir.File("mappe2.xml"), [&] {
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe2.xml"), [&] {
         ASSERT_EQ(0, sheet.InitExcel(NULL));
         ASSERT_EQ(0, sheet.FillExcelRow(1, &m_records[0], sizeof(TestRecord)));
         sheet.ExitExcel();
-    });
+    }));
     std::vector<std::string> closed = {"1,1=Name", "1,2=Betrag", "1,3=Konto", "2,1=M\xfcller", "2,2=100.5", "2,3=4711"};
     EXPECT_EQ(closed, WorkbookCells(dir.File("mappe.xml")));
     // The row-header column's title is empty (no text cell), and so is its value.
@@ -251,12 +238,12 @@ TEST_F(VarSheetExportTest, PartlyKnownDatesLeaveAsTheSheetShowsThem)
     for (long row = 1; row <= 4; ++row)
         ASSERT_EQ(shown[row - 1], Text(sheet, 2, row));
     TempDir dir;
-    IntoWorkbook(dir.File("mappe.xml"), [&] {
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe.xml"), [&] {
         ASSERT_EQ(0, sheet.InitExcel(NULL));
         for (size_t i = 0; i < records.size(); ++i)
             ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, (long)i + 1, 0, 0, &records[i], sizeof(TestRecord), NULL));
         sheet.ExitExcel();
-    });
+    }));
     std::vector<std::string> cells = {"1,1=Name",   "1,2=Datum",      "2,1=Kern", "2,2=00.05.1960",
                                       "3,1=Lenz",   "3,2=00.00.1960", "4,1=Moll", "4,2=31.02.2024",
                                       "5,1=Nagel",  "5,2=2024-03-05T00:00:00.000"};
