@@ -22,20 +22,9 @@ namespace {
 const char* const kValueKinds[] = {"Betrag", "Ganzzahl", "Gruppiert", "Datum", "Teildatum", "Uhrzeit", "Dauer",
                                    "Muster", "Leer"};
 
-class ProfileValueModel : public ::testing::Test {
+class ProfileValueModel : public OwnProfileTest {
 protected:
-    void SetUp() override
-    {
-        m_name = UniqueProfileName();
-        m_base = "Software\\Quorvel\\" + m_name;
-        m_ini = m_dir.File("werte.ini");
-        theApp.UseIniProfile(m_ini);
-    }
-    void TearDown() override
-    {
-        Reg::DeleteTree(HKEY_CURRENT_USER, m_base);
-        Reg::DeleteTree(HKEY_LOCAL_MACHINE, m_base);
-    }
+    ProfileValueModel() : OwnProfileTest("werte.ini") {}
     long Pick(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random); }
     bool Chance(int percent) { return Pick(1, 100) <= percent; }
 
@@ -144,8 +133,6 @@ protected:
     }
 
     std::mt19937 random;
-    TempDir m_dir;
-    std::string m_ini, m_name, m_base;
     std::ostringstream m_step;
 };
 
