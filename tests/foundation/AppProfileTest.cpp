@@ -244,6 +244,32 @@ TEST_F(AppProfileTest, Dates)
     EXPECT_EQ(Machine("Datum", "Packed"), "09.10.1999");
 }
 
+// A date a host stores reads back as it was written, in the registry and in the INI file: the
+// empty date ("no date yet", stored as 00.00.0000), partly known dates and a year below 100
+// written with four digits included; only a year stored with two digits lies in the 1900s.
+TEST_F(AppProfileTest, DatesReadBackAsWritten)
+{
+    const CDate dates[] = {CDate(), CDate(5, 3, 2024), CDate(1, 1, 1800), CDate(29, 2, 2000), CDate(31, 12, 3000),
+                           CDate(0, 5, 1960), CDate(0, 0, 1960), CDate(7, 8, 99), CDate(1, 1, 0)};
+    for (bool registry : {false, true}) {
+        if (registry)
+            UseRegistry(0);
+        for (const CDate& date : dates) {
+            ASSERT_EQ(theApp.WriteProfileDate("Datum", "Wert", date, 0), 1);
+            std::string stored = registry ? User("Datum", "Wert") : IniText(m_ini, "Datum", "Wert");
+            EXPECT_EQ((QV_DATE)theApp.GetProfileDate("Datum", "Wert", CDate(1, 1, 2000), 0), (QV_DATE)date)
+                << stored << (registry ? " in der Registry" : " in der INI-Datei");
+        }
+    }
+    struct { const char* stored; QV_DATE expected; } texts[] = {
+        { "00.00.0000", 0 }, { "07.08.0099", CDate(7, 8, 99) }, { "07.08.99", CDate(7, 8, 1999) }, { "7.8.5", CDate(7, 8, 1905) },
+    };
+    for (auto& t : texts) {
+        Reg::WriteText(HKEY_CURRENT_USER, m_base + "\\Datum", "Text", t.stored);
+        EXPECT_EQ(theApp.GetProfileDate("Datum", "Text", (QV_DATE)7, 0), t.expected) << t.stored;
+    }
+}
+
 TEST_F(AppProfileTest, WordArrays)
 {
     UseRegistry(0);

@@ -191,6 +191,22 @@ TEST(DateArithmetic, StepOperatorsCountDays)
     EXPECT_EQ(Text(d), "29.02.2024");
 }
 
+// A step of any length of the short range goes the way its sign says: subtracting -32768 days
+// adds 32768 days.
+TEST(DateArithmetic, StepsOfTheWholeShortRange)
+{
+    struct { short n; bool subtract; Ymd expected; } cases[] = {
+        { -32768, true, { 18, 9, 2089 } }, { -32767, true, { 17, 9, 2089 } }, { 32767, true, { 16, 4, 1910 } },
+        { -1, true, { 2, 1, 2000 } },      { -32768, false, { 15, 4, 1910 } }, { 32767, false, { 17, 9, 2089 } },
+    };
+    for (auto& c : cases) {
+        CDate d(1, 1, 2000);
+        const CDate& result = c.subtract ? (d -= c.n) : (d += c.n);
+        EXPECT_EQ(Text(result), Text(Make(c.expected))) << "01.01.2000 " << (c.subtract ? "-= " : "+= ") << c.n;
+        EXPECT_EQ(&result, &d);
+    }
+}
+
 TEST(DateArithmetic, AddingToInvalidDateCountsFromFirstDay)
 {
     CDate d;

@@ -90,6 +90,19 @@ std::string UniqueProfileName()
     return name + "_" + std::to_string(::GetCurrentProcessId());
 }
 
+void OwnProfileTest::SetUp()
+{
+    m_name = UniqueProfileName();
+    m_base = "Software\\Quorvel\\" + m_name;
+    theApp.UseIniProfile(m_ini);
+}
+
+void OwnProfileTest::TearDown()
+{
+    Reg::DeleteTree(HKEY_CURRENT_USER, m_base);
+    Reg::DeleteTree(HKEY_LOCAL_MACHINE, m_base);
+}
+
 std::string IniText(const std::string& file, const std::string& section, const std::string& key)
 {
     char buffer[4096];

@@ -4,8 +4,10 @@
 // bitmap "QORPALETTE", a version resource 11.0.0.28).
 #include "framework.h"
 #include "MessageBoxCatcher.h"
+#include "TempDir.h"
 #include "foundation/app/QVAPPBAS.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,21 @@ void DeleteTree(HKEY root, const std::string& key);
 
 // A profile name unique to the running test and process.
 std::string UniqueProfileName();
+
+// A test with a profile of its own: a name no other test uses, its key below
+// "Software\Quorvel" in the user's and the machine's tree (both deleted after the test), and an
+// INI file of the given name in a scratch folder, which the application base uses from the start.
+class OwnProfileTest : public ::testing::Test {
+protected:
+    explicit OwnProfileTest(const char* iniName) : m_ini(m_dir.File(iniName)) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    TempDir m_dir;
+    std::string m_ini;
+    std::string m_name;
+    std::string m_base;
+};
 
 // INI value read with the system's private-profile function.
 std::string IniText(const std::string& file, const std::string& section, const std::string& key);

@@ -138,20 +138,9 @@ bool FitsTheRegistry(const std::string& section, const std::string& entry)
     return section.size() <= 255 && entry.size() <= 16383;
 }
 
-class ProfileModel : public ::testing::Test {
+class ProfileModel : public OwnProfileTest {
 protected:
-    void SetUp() override
-    {
-        m_name = UniqueProfileName();
-        m_base = "Software\\Quorvel\\" + m_name;
-        m_ini = m_dir.File("host.ini");
-        theApp.UseIniProfile(m_ini);
-    }
-    void TearDown() override
-    {
-        Reg::DeleteTree(HKEY_CURRENT_USER, m_base);
-        Reg::DeleteTree(HKEY_LOCAL_MACHINE, m_base);
-    }
+    ProfileModel() : OwnProfileTest("host.ini") {}
 
     template <class T>
     const T& Any(const std::vector<T>& from)
@@ -538,10 +527,6 @@ protected:
     }
 
     std::mt19937 random;
-    TempDir m_dir;
-    std::string m_ini;
-    std::string m_name;
-    std::string m_base;
     bool m_iniMode = true;
     int m_defaultLocation = QV_STORE_USER;
     std::vector<std::string> m_sections;

@@ -34,3 +34,14 @@ HRESULT CallStandinEntry(const char* dll, const char* entry)
     FreeLibrary(module);
     return hr;
 }
+
+bool ExportIntoExcelStandin(const std::string& workbook, const std::function<void()>& exportRows)
+{
+    StandinLock lock("QvExcelStandinRegistry");
+    if (!lock.Held() || CallStandinEntry("ExcelStandin.dll", "DllRegisterServer") != S_OK)
+        return false;
+    ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", workbook.c_str());
+    exportRows();
+    ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
+    return CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer") == S_OK;
+}

@@ -16,6 +16,17 @@ CString LongText(long value)
     return text;
 }
 
+// The year of a stored date: one of one or two digits lies in the 1900s, as profiles with
+// two-digit years hold it; a longer one (the writer's four digits, "0000" of the empty date among
+// them) stands as written.
+int StoredYear(const char* text)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    int year = atoi(text);
+    return year < 100 && strspn(text, "0123456789") <= 2 ? year + 1900 : year;
+}
+
 } // namespace
 
 void CQVAppBase::SetProfileName(const char* registryKey, const char* profileName, int defaultLocation)
@@ -144,9 +155,7 @@ QV_DATE CQVAppBase::GetProfileDate(const char* section, const char* entry, QV_DA
     int secondDot = firstDot < 0 ? -1 : text.Find('.', firstDot + 1);
     if (secondDot < 0)
         return 0;
-    int year = atoi(text.Mid(secondDot + 1));
-    if (year < 100)
-        year += 1900;
+    int year = StoredYear(text.Mid(secondDot + 1));
     return CDate((short)atoi(text.Left(firstDot)), (short)atoi(text.Mid(firstDot + 1)), (short)year);
 }
 

@@ -157,13 +157,19 @@ void CDate::SetPacked(QV_DATE date)
 long CDate::operator-(CDate other) const { return DiffDatum(Packed(), other.Packed()); }
 
 const CDate& CDate::operator+=(short n) { Add(n); return *this; }
-const CDate& CDate::operator-=(short n) { Add((short)-n); return *this; }
+const CDate& CDate::operator-=(short n) { AddDays(-(long)n); return *this; }
 const CDate& CDate::operator++() { Add(1); return *this; }
 const CDate& CDate::operator++(int) { Add(1); return *this; }
 const CDate& CDate::operator--() { Add(-1); return *this; }
 const CDate& CDate::operator--(int) { Add(-1); return *this; }
 
 void CDate::Add(short n)
+{
+    AddDays(n);
+}
+
+// Any number of days, also the 32768 that subtracting -32768 adds.
+void CDate::AddDays(long n)
 {
     if (n != 0)
         SetPacked(::TageZuDatum(DatumZuTagen() + n));

@@ -109,5 +109,6 @@ protected:
 private:
     QV_DATE Packed() const { return (QV_DATE)m_bTag | ((QV_DATE)m_bMonat << 8) | ((QV_DATE)m_uiJahr << 16); }
     void SetPacked(QV_DATE date);
+    void AddDays(long n);
     void LowerDayUntilValid(long reportLine);
 };

@@ -2,6 +2,7 @@
 // driven through its automation objects.
 #include "grid/sheet/QorSheet.h"
 #include "grid/export/ExcelDriver.h"
+#include "grid/export/ExportDates.h"
 #include "grid/export/VariantArray.h"
 
 namespace {
@@ -43,7 +44,7 @@ CString ExcelNumberFormat(const QGS_CELLFORMAT& format)
         case 4: return "[$-407]TT.MM.JJJJ;@";
         default: return "[$-407]TT.MM.JJ;@";
         }
-    case SS_TYPE_TIME: return "[$-407]h:mm;@";
+    case SS_TYPE_TIME: return "[$-407][h]:mm;@";   // elapsed hours: 26:15 shows as such
     default: return "";
     }
 }
@@ -151,6 +152,11 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
 {
     QGS_CELLFORMAT format;
     vGetFormat(col, row, &format);
+    auto shown = [&] {
+        CString text;
+        bGetCellText(col, row, text);
+        return _variant_t(Excel::TextValue(text));
+    };
     switch (format.iType) {
     case SS_TYPE_STRING: {
         CString text;
@@ -184,9 +190,12 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
     }
     case SS_TYPE_CDATE: {
         QV_DATE date = 0;
-        if (bGetCDateData(col, row, &date))
-            return _variant_t(COleDateTime(HIWORD(date), (date >> 8) & 0xFF, date & 0xFF, 0, 0, 0).m_dt, VT_DATE);
-        break;
+        DATE value = 0;
+        if (!bGetCDateData(col, row, &date))
+            break;
+        if (ExportDates::OleDate(date, value))
+            return _variant_t(value, VT_DATE);
+        return shown();   // a partly known date: the year and month known, as the grid shows them
     }
     case SS_TYPE_LIST: {
         CString text;
@@ -200,9 +209,12 @@ _variant_t CQorSheet::ExcelValue(long col, long row)
     }
     case SS_TYPE_TIME: {
         QV_TIME time;
-        if (bGetTimeData(col, row, &time))
-            return _variant_t(COleDateTime(1899, 12, 30, time.part.byHour, time.part.byMinute, 0).m_dt, VT_DATE);
-        break;
+        DATE value = 0;
+        if (!bGetTimeData(col, row, &time))
+            break;
+        if (ExportDates::OleTime(time.dwTime, value))
+            return _variant_t(value, VT_DATE);
+        return shown();   // a negative time, which the workbook's time format cannot show
     }
     default: break;
     }

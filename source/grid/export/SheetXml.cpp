@@ -119,11 +119,16 @@ _variant_t CQorSheet::XmlValue(long col, long row, short type, const wchar_t*& e
     case SS_TYPE_DATETIME:
     case SS_TYPE_CDATE:
     case SS_TYPE_DOUBLE: {
-        // The same values the workbook gets: doubles and dates at their local time.
+        // The same values the workbook gets: doubles and dates at their local time. A partly
+        // known date, which no date element holds, as the grid shows it (the year and month known).
         _variant_t value = ExcelValue(col, row);
-        if (value.vt == VT_BSTR)
+        CString text;
+        if (value.vt != VT_BSTR)
+            return value;
+        if (type != SS_TYPE_CDATE || !bGetCellText(col, row, text))
             break;
-        return value;
+        elementType = L"string";
+        return _variant_t((const char*)text);
     }
     case SS_TYPE_LIST: {
         CString text;   // the label text (the workbook gets it with the text marker)
@@ -137,9 +142,9 @@ _variant_t CQorSheet::XmlValue(long col, long row, short type, const wchar_t*& e
         QV_TIME time;
         if (!bGetTimeData(col, row, &time))
             break;
-        CString text;
-        text.Format("%02d:%02d", time.part.byHour, time.part.byMinute);
-        return _variant_t((const char*)text);
+        // As the grid shows it ("-02:30", "100:00"), with the colon whatever the system's
+        // time separator.
+        return _variant_t((const char*)SheetText::FromTime(time.dwTime, SheetSeparators()));
     }
     default: break;
     }

@@ -88,7 +88,7 @@ void CQorSheet::vFillMirrorCell(long col, long row, int type, const FilterValue&
     case SS_TYPE_LONG: vSetLongData(col, row, atol(value.text)); break;
     case SS_TYPE_KTONR: vSetKtoNrData(col, row, value.text == "<div>" ? -1 : atol(value.text)); break;
     case SS_TYPE_DOUBLE: vSetDoubleData(col, row, value.cell); break;
-    case SS_TYPE_CDATE: vSetCDateData(col, row, CDate(TageZuDatum((long)value.number))); break;
+    case SS_TYPE_CDATE: vSetCDateData(col, row, CDate((QV_DATE)value.cell)); break;
     case SS_TYPE_DATETIME: {
         CDate date(TageZuDatum((long)value.number));
         long seconds = (long)((value.number - (long)value.number) * 86400.0 + 0.5);
@@ -98,8 +98,7 @@ void CQorSheet::vFillMirrorCell(long col, long row, int type, const FilterValue&
     }
     case SS_TYPE_TIME: {
         QV_TIME time = {};
-        time.part.byHour = (BYTE)atoi(value.text.Left(2));
-        time.part.byMinute = (BYTE)atoi(value.text.Mid(3, 2));
+        time.dwTime = (DWORD)value.cell;
         vSetTimeData(col, row, time);
         break;
     }

@@ -210,6 +210,9 @@ void CQorSheet::vMirrorCell(long tableRow, size_t field, long row)
     const char* type = pszMirrorValue(f.col, row, f.type, text, number);
     state.xml.Element(f.name, type, text);
     state.table.SetNumber(tableRow, field, text, number);
+    // Dates and times go back into the grid whole: a partly known date, a negative time.
+    if ((f.type == SS_TYPE_CDATE || f.type == SS_TYPE_TIME) && !m_cells.IsMissing(f.col, row))
+        state.table.Value(tableRow, field).cell = m_cells.Value(f.col, row).dwValue;
 }
 
 const char* CQorSheet::pszMirrorValue(long col, long row, int type, CString& text, double& number)
@@ -272,7 +275,7 @@ const char* CQorSheet::pszMirrorValue(long col, long row, int type, CString& tex
     case SS_TYPE_TIME: {
         QV_TIME time = {};
         bGetTimeData(col, row, &time);
-        text.Format("%02d:%02d", time.part.byHour, time.part.byMinute);
+        text = SheetText::FromTime(time.dwTime, SheetSeparators());   // "-02:30", "100:00" as shown, with a colon
         return "string";
     }
     default:

@@ -4,6 +4,7 @@
 // row-header column, where it is shown, gets an empty value).
 #include "grid/varsheet/VarSheet.h"
 #include "grid/export/ExcelDriver.h"
+#include "grid/export/ExportDates.h"
 #include "grid/export/ExportXml.h"
 #include "grid/export/VariantArray.h"
 
@@ -13,6 +14,13 @@ _variant_t Text(const char* text, const wchar_t*& xmlType)
 {
     xmlType = L"string";
     return _variant_t(text);
+}
+
+// A text the sheet shows; the workbook keeps it as that text.
+_variant_t ShownText(const char* text, bool excel, const wchar_t*& xmlType)
+{
+    xmlType = L"string";
+    return excel ? _variant_t(Excel::TextValue(text)) : _variant_t(text);
 }
 
 } // namespace
@@ -42,20 +50,19 @@ _variant_t CVarSheet::ExportValue(const VARSHEET_COLDEF& def, const char* buffer
     }
     case VS_TYPE_DATE: {
         QV_DATE date = *reinterpret_cast<const QV_DATE*>(buffer);
+        DATE value = 0;
         if (date == 0)
             return Text("", xmlType);
+        if (!ExportDates::OleDate(date, value))   // partly known: the year and month known, as shown
+            return ShownText(SheetText::FromDate(date, (short)def.lParam, m_sep), excel, xmlType);
         xmlType = L"datetime";
-        COleDateTime when(HIWORD(date), (date >> 8) & 0xFF, date & 0xFF, 0, 0, 0);
-        return _variant_t(when.m_dt, VT_DATE);
+        return _variant_t(value, VT_DATE);
     }
     case VS_TYPE_BITMAP: return Text(*reinterpret_cast<const HBITMAP*>(buffer) ? "[X]" : "", xmlType);
     case VS_TYPE_CHECK: return Text(*reinterpret_cast<const short*>(buffer) ? "X" : "", xmlType);
     default: break;
     }
-    if (!excel)
-        return Text(buffer, xmlType);
-    xmlType = L"string";
-    return _variant_t(Excel::TextValue(buffer));
+    return ShownText(buffer, excel, xmlType);
 }
 
 short CVarSheet::FillExcelRow(long n, void* data, long size)

@@ -86,6 +86,13 @@ std::string Tree(IXMLDOMNode* node, std::map<std::string, std::string> scope)
 
 } // namespace
 
+QV_TIME PackedTime(long hour, long minute, long second)
+{
+    QV_TIME time;
+    time.dwTime = ((DWORD)(BYTE)hour << 24) | ((DWORD)(BYTE)minute << 16) | ((DWORD)(BYTE)second << 8);
+    return time;
+}
+
 std::string XmlTree(IXMLDOMNode* node)
 {
     return Tree(node, std::map<std::string, std::string>());

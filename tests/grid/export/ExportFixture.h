@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// A packed time as the time editor and the grid write it: the hour, the minute and the second in
+// the three high bytes (hour and minute negative for a negative time).
+QV_TIME PackedTime(long hour, long minute, long second = 0);
+
 // The tree below a node as text: elements with their attributes in order, processing
 // instructions, and texts; texts of white space only are left out.
 std::string XmlTree(IXMLDOMNode* node);

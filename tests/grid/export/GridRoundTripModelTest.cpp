@@ -1,7 +1,10 @@
 // Random sheets sent through every way the grid's data leaves it and comes back, each compared
-// with what the user saw. A plain grid of random columns (texts with tabs, line ends and
-// umlauts, numbers, amounts, dates in every form, account numbers, labels, check marks, times),
-// with missing values, hidden and closed columns and rows, the row-header column shown or not,
+// with what the user saw. A plain grid of random columns of every kind of value (texts with
+// tabs, line ends and umlauts, pattern texts, integers, amounts of every length and sign and
+// grouped whole amounts, dates of 1800 to 3000 in every form, partly known and impossible dates,
+// times of day, durations of 100 hours and more and negative ones, account numbers, labels,
+// check marks, columns holding nothing), with missing values, hidden and closed columns and
+// rows, the row-header column shown or not,
 // columns moved by their user values, rows sorted and bookings of several rows, goes out
 //   - through the XML export, the saved file read back with the tests' own reader,
 //   - through the Excel export into the stand-in, its SpreadsheetML file read back the same way
@@ -17,8 +20,10 @@
 // a configurable sheet of random definitions, with moved and closed columns and the row-header
 // column, sends its records into the workbook and the document as it shows them.
 // QV_MODEL_SEED repeats a run; it ends after its sheets (QV_MODEL_STEPS, 3) or its time
-// (QV_MODEL_SECONDS, 20). tools/grid-roundtrip-seeds.sh runs it over many seeds.
-#include "../GridTestHost.h"
+// (QV_MODEL_SECONDS, 20). QV_MODEL_KIND names one kind of value (Amounts, PartialDates, ...,
+// see kKindNames) that every column of the run then holds. tools/grid-roundtrip-seeds.sh runs it
+// over many seeds, and kind by kind.
+#include "ExportFixture.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
 #include "ModelRun.h"
@@ -29,7 +34,9 @@
 #include "grid/filter/FilterEditBox.h"
 #include "grid/varsheet/VarSheet.h"
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -37,9 +44,30 @@
 
 namespace {
 
-// The cell types a random column takes (date-times are left to the exports' own tests).
-const short kTypes[] = {SS_TYPE_STRING, SS_TYPE_STRING, SS_TYPE_LONG, SS_TYPE_DOUBLE, SS_TYPE_CDATE,
-                        SS_TYPE_KTONR, SS_TYPE_LIST, SS_TYPE_CHECK, SS_TYPE_TIME};
+// The kinds of values a random column holds (date-times are left to the exports' own tests).
+enum Kind {
+    kTexts, kPatterns, kIntegers, kAmounts, kGrouped, kDates, kPartialDates, kTimesOfDay, kDurations, kAccounts,
+    kListValues, kChecks, kEmpty, kKinds
+};
+const char* const kKindNames[kKinds] = {"Texts",      "Patterns",     "Integers",   "Amounts",   "GroupedIntegers",
+                                        "Dates",      "PartialDates", "TimesOfDay", "Durations", "AccountNumbers",
+                                        "Labels",     "Checks",       "Empty"};
+const short kKindTypes[kKinds] = {SS_TYPE_STRING, SS_TYPE_STRING, SS_TYPE_LONG,  SS_TYPE_DOUBLE, SS_TYPE_DOUBLE,
+                                  SS_TYPE_CDATE,  SS_TYPE_CDATE,  SS_TYPE_TIME,  SS_TYPE_TIME,   SS_TYPE_KTONR,
+                                  SS_TYPE_LIST,   SS_TYPE_CHECK,  SS_TYPE_STRING};
+// The cell types a column that holds nothing takes.
+const short kTypes[] = {SS_TYPE_STRING, SS_TYPE_LONG, SS_TYPE_DOUBLE, SS_TYPE_CDATE,
+                        SS_TYPE_KTONR,  SS_TYPE_LIST, SS_TYPE_CHECK,  SS_TYPE_TIME};
+// The kind QV_MODEL_KIND names; kKinds (every kind) when it names none.
+int KindOfRun()
+{
+    const char* name = std::getenv("QV_MODEL_KIND");
+    for (int kind = 0; name && kind < kKinds; ++kind)
+        if (strcmp(name, kKindNames[kind]) == 0)
+            return kind;
+    EXPECT_TRUE(name == NULL) << "QV_MODEL_KIND=" << name << " names no kind";
+    return kKinds;
+}
 // The date forms: the standard one with a two-digit year, with the month's name or its short
 // name, and with four-digit years.
 const short kDateForms[] = {0, QV_DATE_MONTHNAME, QV_DATE_SHORTMONTH | QV_DATE_FULLYEAR, QV_DATE_FULLYEAR,
@@ -48,8 +76,19 @@ const short kDateForms[] = {0, QV_DATE_MONTHNAME, QV_DATE_SHORTMONTH | QV_DATE_F
 const char kLetters[] = "abcdefghijklmnoprstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ\xE4\xF6\xFC\xC4\xD6\xDC\xDF";
 const char kOthers[] = "0123456789 .,;-'&/=+()";
 const char* const kLabels[] = {"offen", "bezahlt", "gemahnt", "storniert", "Teil", "R\xFC" "ckfrage"};
+// Characters of pattern texts (bank, tax and customer numbers and the like).
+const char kPatternSigns[] = "ABCDEFGHKLMNPRSTUVWXYZ0123456789/-.:";
+// The most digits an amount has here: the most a double and the exports' numbers carry exactly.
+const int kAmountDigits = 15;
+
+// A packed date whose day the calendar has.
+bool WholeDate(const CDate& date)
+{
+    return date.IstGueltig() != 0;
+}
 
 struct Column {
+    int kind;
     short type;
     short param;        // capacity, decimals, date form, label list
     bool negatives;     // numbers below 0 are allowed (a paste of one is taken)
@@ -97,6 +136,7 @@ public:
         case VS_TYPE_TEXT: strcpy(static_cast<char*>(out), record.texts[definition].c_str()); break;
         case VS_TYPE_LONG:
         case VS_TYPE_KTONR: *static_cast<long*>(out) = record.longs[definition]; break;
+        case VS_TYPE_NUMBER:
         case VS_TYPE_AMOUNT: *static_cast<double*>(out) = record.doubles[definition]; break;
         case VS_TYPE_DATE: *static_cast<QV_DATE*>(out) = (QV_DATE)record.longs[definition]; break;
         case VS_TYPE_CHECK: *static_cast<short*>(out) = (short)record.longs[definition]; break;
@@ -173,7 +213,51 @@ protected:
         }
         return text;
     }
-    CDate RandomDate() { return CDate((short)Pick(1, 28), (short)Pick(1, 12), (short)Pick(1950, 2060)); }
+    // A day of 1800 to 3000.
+    CDate RandomDate()
+    {
+        short year = (short)Pick(1800, 3000), month = (short)Pick(1, 12);
+        return CDate((short)Pick(1, TageProMonat((WORD)year, (BYTE)month)), month, year);
+    }
+    // A date known in part (the day, or the day and the month unknown), now and then one whose
+    // day the month does not have.
+    CDate PartlyKnownDate()
+    {
+        short year = (short)Pick(1800, 3000);
+        if (Chance(15)) {
+            const short shortMonths[] = {2, 4, 6, 9, 11};
+            return CDate(31, shortMonths[Pick(0, 4)], year);
+        }
+        return CDate(0, (short)(Chance(30) ? 0 : Pick(1, 12)), year);
+    }
+    // A duration as the time editor writes it: a negative one with hour and minute negative, or
+    // one of 24 to 127 hours (the most the hour's byte holds).
+    QV_TIME Duration()
+    {
+        if (Chance(50))
+            return PackedTime(Pick(24, 127), Pick(0, 59));
+        long hour = Pick(0, 99);
+        return PackedTime(-hour, -Pick(hour == 0 ? 1 : 0, 59));
+    }
+    // An amount of 1 to kAmountDigits digits of which the last are the column's decimals, either
+    // sign; now and then one with more decimals than the column shows.
+    double RandomAmount(short decimals)
+    {
+        if (Chance(20))
+            return Pick(-99999999, 99999999) / (double)Pick(1, 1000);
+        long long digits = 0;
+        for (long n = Pick(1, kAmountDigits); n > 0; --n)
+            digits = digits * 10 + Pick(0, 9);
+        double amount = (double)digits / std::pow(10.0, decimals);
+        return Chance(40) ? -amount : amount;
+    }
+    std::string RandomPattern()
+    {
+        std::string text;
+        for (long n = Pick(1, 27); n > 0; --n)
+            text += n > 1 && !text.empty() && Chance(15) ? ' ' : kPatternSigns[Pick(0, sizeof(kPatternSigns) - 2)];
+        return text;
+    }
     // A number as a customer or invoice number is kept in a text: small or large, at times
     // behind zeros ("007", "0815").
     std::string NumberText()
@@ -193,7 +277,7 @@ protected:
         long cols = Pick(1, 7), rows = Chance(5) ? 0 : Pick(1, 12);
         sheet->vSetMaxColRow(cols, rows);
         sheet->vSetClickSelect((short)Pick(0, 3));
-        columns.assign(cols + 1, Column{SS_TYPE_STRING, 8, false, 0});
+        columns.assign(cols + 1, Column{kTexts, SS_TYPE_STRING, 8, false, 0});
         int header = (int)Pick(0, 2);   // hidden, closed, shown with texts
         if (header == 0)
             sheet->vShowCol(0, 0);
@@ -218,13 +302,20 @@ protected:
     void BuildColumn(long col)
     {
         Column& c = columns[col];
-        c.type = kTypes[Pick(0, sizeof(kTypes) / sizeof(kTypes[0]) - 1)];
+        c.kind = kind < kKinds ? kind : (int)Pick(0, kKinds - 1);
+        c.type = c.kind == kEmpty ? kTypes[Pick(0, sizeof(kTypes) / sizeof(kTypes[0]) - 1)] : kKindTypes[c.kind];
         c.negatives = Chance(50);
         short align = (short)Pick(1, 3);
         switch (c.type) {
-        case SS_TYPE_STRING: c.param = (short)Pick(4, 30); sheet->vSetStringFormat(col, -2, c.param, align); break;
+        case SS_TYPE_STRING:
+            c.param = (short)(c.kind == kPatterns ? Pick(27, 40) : Pick(4, 30));
+            sheet->vSetStringFormat(col, -2, c.param, align);
+            break;
         case SS_TYPE_LONG: sheet->vSetLongFormat(col, -2, align); break;
-        case SS_TYPE_DOUBLE: c.param = (short)Pick(0, 3); sheet->vSetDoubleFormat(col, -2, c.param, align); break;
+        case SS_TYPE_DOUBLE:
+            c.param = (short)(c.kind == kGrouped ? 0 : c.kind == kAmounts ? Pick(1, 3) : Pick(0, 3));
+            sheet->vSetDoubleFormat(col, -2, c.param, align);
+            break;
         case SS_TYPE_CDATE: c.param = kDateForms[Pick(0, 4)]; sheet->vSetCDateFormat(col, -2, c.param, align); break;
         case SS_TYPE_KTONR: {
             sheet->vSetLongFormat(col, -2, align);
@@ -256,30 +347,28 @@ protected:
     void FillCell(long col, long row)
     {
         const Column& c = columns[col];
-        if (Chance(12)) {
-            sheet->vSetMissing(col, row);
+        if (c.kind == kEmpty || Chance(12)) {
+            if (c.type == SS_TYPE_STRING && Chance(50))
+                sheet->vSetStringData(col, row, "");
+            else
+                sheet->vSetMissing(col, row);
             return;
         }
-        switch (c.type) {
-        case SS_TYPE_STRING:
+        switch (c.kind) {
+        case kTexts:
             sheet->vSetStringData(col, row, (Chance(15) ? NumberText() : RandomText(c.param)).substr(0, c.param).c_str());
             break;
-        case SS_TYPE_LONG:
-            sheet->vSetLongData(col, row, Chance(20) ? Pick(-2147483647L, 2147483647L) : Chance(20) ? Pick(0, 20) : Pick(-99999, 99999));
-            break;
-        case SS_TYPE_DOUBLE:
-            sheet->vSetDoubleData(col, row, Chance(15) ? (double)Pick(0, 20) : Pick(-99999999, 99999999) / (double)Pick(1, 1000));
-            break;
-        case SS_TYPE_CDATE: sheet->vSetCDateData(col, row, RandomDate()); break;
-        case SS_TYPE_KTONR: sheet->vSetKtoNrData(col, row, Chance(20) ? -1 : Chance(10) ? 0 : Chance(10) ? -Pick(2, 99) : Pick(1, 999999999)); break;
-        case SS_TYPE_LIST: sheet->vSetListData(col, row, 10 * Pick(1, c.labels)); break;
-        case SS_TYPE_CHECK: sheet->vSetCheckData(col, row, (short)Pick(0, 2)); break;
-        default: {
-            QV_TIME time = {};
-            time.part.byHour = (BYTE)Pick(0, 23);
-            time.part.byMinute = (BYTE)Pick(0, 59);
-            sheet->vSetTimeData(col, row, time);
-        }
+        case kPatterns: sheet->vSetStringData(col, row, RandomPattern().c_str()); break;
+        case kIntegers: sheet->vSetLongData(col, row, Chance(20) ? Pick(-2147483647L - 1, 2147483647L) : Pick(-99999, 99999)); break;
+        case kAmounts:
+        case kGrouped: sheet->vSetDoubleData(col, row, RandomAmount(c.param)); break;
+        case kDates: sheet->vSetCDateData(col, row, RandomDate()); break;
+        case kPartialDates: sheet->vSetCDateData(col, row, PartlyKnownDate()); break;
+        case kTimesOfDay: sheet->vSetTimeData(col, row, PackedTime(Pick(0, 23), Pick(0, 59), Chance(25) ? Pick(0, 59) : 0)); break;
+        case kDurations: sheet->vSetTimeData(col, row, Duration()); break;
+        case kAccounts: sheet->vSetKtoNrData(col, row, Chance(20) ? -1 : Chance(10) ? 0 : Chance(10) ? -Pick(2, 99) : Pick(1, 999999999)); break;
+        case kListValues: sheet->vSetListData(col, row, 10 * Pick(1, c.labels)); break;
+        default: sheet->vSetCheckData(col, row, (short)Pick(0, 2)); break;
         }
     }
     // Hidden and closed columns and rows, columns moved by their user values, a sort.
@@ -444,7 +533,11 @@ protected:
         case SS_TYPE_LONG: return value == std::to_string(Long(col, row));
         case SS_TYPE_KTONR: return value == (Long(col, row) == -1 ? "<div>" : std::to_string(Long(col, row)));
         case SS_TYPE_DOUBLE: return !value.empty() && Amount(col, atof(value.c_str())) == Text(col, row);
-        case SS_TYPE_CDATE: return value.compare(0, 10, IsoDate(Date(col, row))) == 0 && value.size() >= 10;
+        case SS_TYPE_CDATE:
+            // A date the document's date type cannot hold leaves as the grid shows it.
+            if (!WholeDate(Date(col, row)))
+                return value == Text(col, row);
+            return value.compare(0, 10, IsoDate(Date(col, row))) == 0 && value.size() >= 10;
         case SS_TYPE_CHECK: {
             short check = 0;
             sheet->bGetCheckData(col, row, check);
@@ -463,15 +556,7 @@ protected:
     {
         std::string path = dir.File(name);
         ::DeleteFileA(path.c_str());
-        {
-            StandinLock lock("QvExcelStandinRegistry");
-            EXPECT_TRUE(lock.Held());
-            EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllRegisterServer"));
-            ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", path.c_str());
-            exportToExcel();
-            ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
-            EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
-        }
+        EXPECT_TRUE(ExportIntoExcelStandin(path, exportToExcel));
         return ParseXmlFile(path);
     }
 
@@ -551,14 +636,37 @@ protected:
         case SS_TYPE_KTONR:
             return Long(col, row) == -1 ? cell == "String:<div>" : type == "Number" && atof(value.c_str()) == (double)Long(col, row);
         case SS_TYPE_DOUBLE: return type == "Number" && Amount(col, atof(value.c_str())) == Text(col, row);
-        case SS_TYPE_CDATE: return type == "DateTime" && value == IsoDate(Date(col, row)) + "T00:00:00.000";
+        case SS_TYPE_CDATE:
+            if (!WholeDate(Date(col, row)))
+                return cell == "String:" + Text(col, row);
+            return type == "DateTime" && value == IsoDate(Date(col, row)) + "T00:00:00.000";
         case SS_TYPE_CHECK: {
             short check = 0;
             sheet->bGetCheckData(col, row, check);
             return cell == (check ? "String:X" : "");
         }
-        default: return type == "DateTime" && value == "1899-12-30T" + Text(col, row) + ":00.000";
+        default: {
+            // A negative time as the grid shows it (the workbook's time format has none); any
+            // other as the hours and minutes shown, past 24 hours too, with the cell's second.
+            std::string shown = Text(col, row);
+            if (shown.compare(0, 1, "-") == 0)
+                return cell == "String:" + shown;
+            QV_TIME time = {};
+            sheet->bGetTimeData(col, row, &time);
+            return type == "DateTime" && value == ElapsedText(shown, (time.dwTime >> 8) & 0xFF);
         }
+        }
+    }
+    // The workbook's date-time text of a time shown "hh:mm" with its second: days from
+    // 30.12.1899 for every 24 hours.
+    static std::string ElapsedText(const std::string& shown, long second)
+    {
+        long hours = atol(shown.c_str()), minutes = atol(shown.substr(shown.find(':') + 1).c_str());
+        long days = hours / 24;
+        char text[40];
+        snprintf(text, sizeof text, "%s-%02ldT%02ld:%02ld:%02ld.000", days < 2 ? "1899-12" : "1900-01",
+                 days < 2 ? 30 + days : days - 1, hours % 24, minutes, second);
+        return text;
     }
 
     // ---- the clipboard -------------------------------------------------------------------------
@@ -707,7 +815,12 @@ protected:
             number.Replace(',', '.');
             return c.negatives || atof(number) >= 0;
         }
-        case SS_TYPE_CDATE: return !(c.param & (QV_DATE_MONTHNAME | QV_DATE_SHORTMONTH));
+        case SS_TYPE_CDATE: {
+            // A date shown with its month's name, or known in part, reads as no date.
+            CDate read;
+            return !(c.param & (QV_DATE_MONTHNAME | QV_DATE_SHORTMONTH)) &&
+                   SheetText::ToDate(text.c_str(), SheetSeparators(), read);
+        }
         default: return false;   // account numbers, check marks and times take no paste
         }
     }
@@ -916,12 +1029,10 @@ protected:
     {
         RandomVarSheet varSheet;
         long count = Pick(1, 7);
-        const long types[] = {VS_TYPE_TEXT, VS_TYPE_LONG, VS_TYPE_AMOUNT, VS_TYPE_DATE, VS_TYPE_KTONR, VS_TYPE_CHECK};
+        std::vector<int> kinds;
         for (long k = 0; k < count; ++k) {
-            long type = types[Pick(0, 5)];
-            long param = type == VS_TYPE_TEXT ? Pick(4, 30) : type == VS_TYPE_AMOUNT ? Pick(0, 3) : type == VS_TYPE_DATE ? 4 : 0;
-            long flags = Chance(20) ? VS_FLAG_ZERO_EMPTY : 0;
-            varSheet.defs.push_back({9000 + k, -1, param, Pick(3, 12), 0, type, Pick(1, 3), flags});
+            kinds.push_back(ListKind());
+            varSheet.defs.push_back(ListDefinition(k, kinds.back()));
         }
         ASSERT_EQ(1, varSheet.Create(WS_CHILD | WS_VISIBLE, CRect(10, 360, 600, 560), Parent(), 88));
         varSheet.SetColDef(varSheet.defs.data(), (short)count, (short)(Chance(30) ? Pick(15, 30) : 0), 0);
@@ -939,15 +1050,8 @@ protected:
                 varSheet.vSetColWidthInPixels(col, 0);
         std::vector<VarRecord> records(Pick(0, 5));
         for (VarRecord& record : records)
-            for (long k = 0; k < count; ++k) {
-                long capacity = varSheet.defs[k].lType == VS_TYPE_TEXT ? varSheet.defs[k].lParam : 0;
-                record.texts.push_back(capacity ? RandomText(capacity).substr(0, capacity) : "");
-                record.longs.push_back(varSheet.defs[k].lType == VS_TYPE_DATE    ? (Chance(15) ? 0 : (long)(QV_DATE)RandomDate())
-                                       : varSheet.defs[k].lType == VS_TYPE_CHECK ? Pick(0, 1)
-                                       : Chance(15)                               ? 0
-                                                                                  : Pick(-99999, 99999));
-                record.doubles.push_back(Chance(15) ? 0.0 : Pick(-9999999, 9999999) / 100.0);
-            }
+            for (long k = 0; k < count; ++k)
+                AddListValue(record, varSheet.defs[k], kinds[k]);
         varSheet.vSetMaxRow((long)records.size());
         for (size_t i = 0; i < records.size(); ++i)
             ASSERT_EQ(0, varSheet.FillRow((long)i + 1, (long)i, 0, &records[i], sizeof(VarRecord), NULL));
@@ -996,6 +1100,56 @@ protected:
         }
         varSheet.DestroyWindow();
     }
+    // The kind of a definition of the configurable sheet: the run's, where the sheet has a type
+    // for it, else one it has.
+    int ListKind()
+    {
+        const int listed[] = {kTexts, kPatterns, kIntegers, kAmounts, kGrouped, kDates, kPartialDates, kAccounts, kChecks, kEmpty};
+        for (int k : listed)
+            if (k == kind)
+                return k;
+        return listed[Pick(0, sizeof(listed) / sizeof(listed[0]) - 2)];
+    }
+    // A definition for a kind of value; one that holds nothing takes any type.
+    VARSHEET_COLDEF ListDefinition(long k, int defKind)
+    {
+        const long anyType[] = {VS_TYPE_TEXT, VS_TYPE_LONG, VS_TYPE_AMOUNT, VS_TYPE_DATE, VS_TYPE_KTONR, VS_TYPE_CHECK};
+        long type = VS_TYPE_CHECK, param = 0;
+        switch (defKind) {
+        case kTexts: type = VS_TYPE_TEXT, param = Pick(4, 30); break;
+        case kPatterns: type = VS_TYPE_TEXT, param = Pick(27, 40); break;
+        case kIntegers: type = VS_TYPE_LONG; break;
+        case kAmounts: type = Chance(50) ? VS_TYPE_AMOUNT : VS_TYPE_NUMBER, param = Pick(1, 3); break;
+        case kGrouped: type = VS_TYPE_AMOUNT; break;
+        case kDates:
+        case kPartialDates: type = VS_TYPE_DATE, param = kDateForms[Pick(0, 4)]; break;
+        case kAccounts: type = VS_TYPE_KTONR; break;
+        case kEmpty: type = anyType[Pick(0, 5)], param = type == VS_TYPE_TEXT ? Pick(4, 30) : 0; break;
+        default: break;
+        }
+        long flags = defKind == kEmpty || Chance(20) ? VS_FLAG_ZERO_EMPTY : 0;
+        return {9000 + k, -1, param, Pick(3, 12), 0, type, Pick(1, 3), flags};
+    }
+    // A record's value for a definition, the no-value markers and zeros among them.
+    void AddListValue(VarRecord& record, const VARSHEET_COLDEF& def, int defKind)
+    {
+        bool none = defKind == kEmpty || Chance(15);
+        long capacity = def.lType == VS_TYPE_TEXT ? def.lParam : 0;
+        std::string text = none || !capacity ? "" : defKind == kPatterns ? RandomPattern() : RandomText(capacity);
+        record.texts.push_back(text.substr(0, capacity));
+        long number = Chance(20) ? Pick(-2147483647L - 1, 2147483647L) : Pick(-99999, 99999);
+        if (def.lType == VS_TYPE_DATE)
+            number = none ? 0 : (long)(QV_DATE)(defKind == kPartialDates ? PartlyKnownDate() : RandomDate());
+        else if (def.lType == VS_TYPE_CHECK)
+            number = none ? 0 : Pick(0, 1);
+        else if (none)
+            number = Chance(30) && def.lType == VS_TYPE_LONG ? VS_NO_LONG : 0;
+        else if (number == VS_NO_LONG || def.lType == VS_TYPE_KTONR)
+            number = Pick(-99999, 99999);
+        record.longs.push_back(number);
+        record.doubles.push_back(none ? (Chance(30) ? VS_NO_DOUBLE : 0.0) : RandomAmount((short)def.lParam));
+    }
+
     // What the exports must hold of a cell the configurable sheet shows for a record.
     struct ListSeen {
         enum Kind { kNone, kText, kNumber, kAmount, kDate } kind = kNone;
@@ -1023,6 +1177,7 @@ protected:
             if (!missing)
                 seen.kind = ListSeen::kNumber, seen.number = number;
             break;
+        case VS_TYPE_NUMBER:
         case VS_TYPE_AMOUNT:
             if (!missing)
                 seen.kind = ListSeen::kAmount, seen.text = Str(shown), seen.decimals = (short)def.lParam;
@@ -1030,6 +1185,9 @@ protected:
         case VS_TYPE_DATE:
             if (!missing)
                 seen.kind = ListSeen::kDate, list.bGetCDateData(col, row, seen.date);
+            // A date the exports' date types cannot hold leaves as the sheet shows it.
+            if (!missing && !WholeDate(seen.date))
+                seen.kind = ListSeen::kText, seen.text = Str(shown);
             break;
         case VS_TYPE_KTONR:
             // The account number as the exports give it (-1 as "<div>"), not its shown text.
@@ -1093,6 +1251,7 @@ protected:
     }
 
     std::mt19937 random;
+    int kind = kKinds;   // the kind of every column, kKinds: each its own
     std::unique_ptr<RoundTripSheet> sheet;
     std::vector<Column> columns;
     std::ostringstream trace;
@@ -1102,6 +1261,7 @@ protected:
 TEST_F(RoundTripModel, WhatArrivesIsWhatTheUserSaw)
 {
     ModelRun run(random, 3, std::chrono::seconds(20));
+    kind = KindOfRun();
     while (run.Next() && !HasFailure()) {
         trace.str("");
         trace << "Schritt " << run.Step() << ": ";

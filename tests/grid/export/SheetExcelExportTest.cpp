@@ -293,3 +293,41 @@ TEST_F(ExportTest, ExcelKeepsTheLabelsOfListCellsAsTexts)
     EXPECT_EQ(expected, WorkbookCells());
     EXPECT_EQ("<none>", WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Row/ss:Cell/@ss:Formula"));
 }
+
+// Times and dates arrive in the workbook with the worth the grid shows: a time of 24 hours and
+// more as that many hours (the column shows elapsed hours), a typed second kept; a negative
+// time, which the workbook's time format cannot show, as the text the grid shows, and so a
+// partly known or impossible date; a whole date as a date.
+TEST_F(ExportTest, ExcelTimesAndPartlyKnownDatesKeepTheirWorth)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    struct { const char* typed; int hour, minute; const char* time; CDate date; const char* dateCell; } rows[] = {
+        {NULL, -2, -30, "String:-02:30", CDate(0, 5, 1960), "String:00.05.1960"},
+        {NULL, 0, -45, "String:-00:45", CDate(0, 0, 1960), "String:00.00.1960"},
+        {NULL, 26, 15, "DateTime:1899-12-31T02:15:00.000", CDate(31, 2, 2024), "String:31.02.2024"},
+        {NULL, 100, 0, "DateTime:1900-01-03T04:00:00.000", CDate(5, 3, 2024), "DateTime:2024-03-05T00:00:00.000"},
+        {"07:05:30", 0, 0, "DateTime:1899-12-30T07:05:30.000", CDate(1, 1, 1800), "DateTime:1800-01-01T00:00:00.000"},
+    };
+    const long count = sizeof rows / sizeof rows[0];
+    sheet.vSetMaxColRow(2, count);
+    sheet.vShowCol(0, 0);
+    sheet.vSetTimeFormat(1, -2, 0, SS_ALIGN_LEFT);
+    sheet.vSetCDateFormat(2, -2, QV_DATE_FULLYEAR, SS_ALIGN_LEFT);
+    std::vector<std::string> expected;
+    for (long row = 1; row <= count; ++row) {
+        const auto& r = rows[row - 1];
+        sheet.vSetTimeData(1, row, PackedTime(r.hour, r.minute));
+        if (r.typed) {
+            ASSERT_EQ(1, sheet.bStringToData(r.typed, 1, row));
+        }
+        sheet.vSetCDateData(2, row, r.date);
+        expected.push_back(std::to_string(row + 1) + ",1=" + r.time);
+        expected.push_back(std::to_string(row + 1) + ",2=" + r.dateCell);
+    }
+    ASSERT_EQ(0, sheet.ExportToExcel(NULL));
+    EXPECT_EQ(expected, WorkbookCells());
+    std::string style = WorkbookText("/ss:Workbook/ss:Worksheet[1]/ss:Table/ss:Column[@ss:Index='1']/@ss:StyleID");
+    EXPECT_EQ("[$-407][h]:mm;@",
+              WorkbookText(("/ss:Workbook/ss:Styles/ss:Style[@ss:ID='" + style + "']/ss:NumberFormat/@ss:Format").c_str()));
+}

@@ -200,3 +200,39 @@ TEST_F(ExportTest, PagingGridExportsNothing)
     EXPECT_EQ(1, sheet.ExportToExcel("Liste"));
     EXPECT_TRUE(CallLog().empty());
 }
+
+// Times and dates leave in the document as the grid shows them: a negative time with its sign,
+// one of 100 hours with every digit, a partly known or impossible date as the text the grid
+// shows (an element of type string, since a date element cannot hold it), a whole date as a date.
+TEST_F(ExportTest, XmlTimesAndPartlyKnownDatesAsTheGridShowsThem)
+{
+    CQorSheet sheet;
+    CreateGrid(sheet, 400, 200);
+    struct { int hour, minute; const char* time; CDate date; const char* dateElement; } rows[] = {
+        {-2, -30, "-02:30", CDate(0, 5, 1960), "[dt:dt=string]{\"00.05.1960\"}"},
+        {0, -45, "-00:45", CDate(0, 0, 1960), "[dt:dt=string]{\"00.00.1960\"}"},
+        {-23, -16, "-23:16", CDate(31, 2, 2024), "[dt:dt=string]{\"31.02.2024\"}"},
+        {26, 15, "26:15", CDate(5, 3, 2024), "[dt:dt=dateTime]{\"2024-03-05T00:00:00\"}"},
+        {100, 0, "100:00", CDate(1, 1, 1800), "[dt:dt=dateTime]{\"1800-01-01T00:00:00\"}"},
+        {7, 5, "07:05", CDate(31, 12, 3000), "[dt:dt=dateTime]{\"3000-12-31T00:00:00\"}"},
+    };
+    const long count = sizeof rows / sizeof rows[0];
+    sheet.vSetMaxColRow(2, count);
+    sheet.vShowCol(0, 0);
+    sheet.vSetTimeFormat(1, -2, 0, SS_ALIGN_LEFT);
+    sheet.vSetCDateFormat(2, -2, QV_DATE_FULLYEAR, SS_ALIGN_LEFT);
+    std::string expected = "Rows[]{";
+    for (long row = 1; row <= count; ++row) {
+        const auto& r = rows[row - 1];
+        sheet.vSetTimeData(1, row, PackedTime(r.hour, r.minute));
+        sheet.vSetCDateData(2, row, r.date);
+        CString shown;
+        sheet.bGetCellText(1, row, shown);
+        ASSERT_STREQ(r.time, shown);
+        expected += std::string(row > 1 ? "," : "") + "Row[]{Col1[dt:dt=string]{\"" + r.time + "\"},Col2" +
+                    r.dateElement + "}";
+    }
+    ASSERT_EQ(0, sheet.ExportToXML(NULL));
+    std::string tree = ExportedTree(sheet);
+    EXPECT_NE(std::string::npos, tree.find(expected + "}")) << tree;
+}

@@ -272,3 +272,47 @@ TEST_F(FilterSearch, RefillGivesBackTheCellsOwnNumbers)
         EXPECT_EQ(saetze[row - 1], satz) << row;
     }
 }
+
+// A refill gives dates and times back as they were: a partly known date keeps its unknown day
+// and month, an impossible day stays what it was, a negative time and one of 100 hours and more
+// keep their hours and minutes (the mirror holds them as the grid shows them).
+TEST_F(FilterSearch, RefillGivesBackDatesAndTimesAsTheyWere)
+{
+    CQorSheet grid;
+    const CDate dates[] = {CDate(0, 5, 1960), CDate(0, 0, 1960), CDate(31, 2, 2024), CDate(5, 3, 2024)};
+    const int times[][2] = {{-2, -30}, {0, -45}, {100, 0}, {23, 59}};
+    const long rows = 4;
+    grid.vSetMaxColRow(3, rows);
+    grid.vSetColWidthInPixels(0, 0);
+    grid.vSetStringFormat(1, -2, 40, SS_ALIGN_LEFT);
+    grid.vSetCDateFormat(2, -2, QV_DATE_FULLYEAR, SS_ALIGN_LEFT);
+    grid.vSetTimeFormat(3, -2, 0, SS_ALIGN_LEFT);
+    std::vector<std::string> before;
+    for (long row = 1; row <= rows; ++row) {
+        grid.vSetRowUserData(row, row);
+        grid.vSetStringData(1, row, "Termin");
+        grid.vSetCDateData(2, row, dates[row - 1]);
+        QV_TIME time = {};
+        time.part.byHour = (BYTE)times[row - 1][0];
+        time.part.byMinute = (BYTE)times[row - 1][1];
+        grid.vSetTimeData(3, row, time);
+        CString date, shown;
+        grid.bGetCellText(2, row, date);
+        grid.bGetCellText(3, row, shown);
+        before.push_back(std::string(date) + " " + std::string(shown));
+    }
+    ASSERT_EQ("00.05.1960 -02:30", before[0]);
+    ASSERT_EQ("31.02.2024 100:00", before[2]);
+    grid.CreateFilterXml("Termine");
+    grid.ShowFilterResult(StdFilterSearch(*grid.pGetFilterTable(), "termin"));
+    ASSERT_EQ(rows, grid.lGetMaxRow());
+    for (long row = 1; row <= rows; ++row) {
+        CString date, shown;
+        grid.bGetCellText(2, row, date);
+        grid.bGetCellText(3, row, shown);
+        EXPECT_EQ(before[row - 1], std::string(date) + " " + std::string(shown)) << "Zeile " << row;
+        CDate packed;
+        grid.bGetCDateData(2, row, packed);
+        EXPECT_EQ((QV_DATE)dates[row - 1], (QV_DATE)packed) << "Zeile " << row;
+    }
+}

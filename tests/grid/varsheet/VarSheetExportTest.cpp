@@ -191,22 +191,17 @@ TEST_F(VarSheetExportTest, ValuesStandUnderTheTitlesTheUserSaw)
     sheet.SetCols(&list);
     sheet.vSetColWidthInPixels(2, 0);
     TempDir dir;
-    {
-        StandinLock lock("QvExcelStandinRegistry");
-        ASSERT_TRUE(lock.Held());
-        ASSERT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllRegisterServer"));
-        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", dir.File("mappe.xml").c_str());
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe.xml"), [&] {
         ASSERT_EQ(0, sheet.InitExcel(NULL));
         ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, 1, 0, 0, &m_records[0], sizeof(TestRecord), NULL));
         sheet.ExitExcel();
-        sheet.vSetColWidthInPixels(0, 24);   // the row-header column shown
-        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", dir.File("mappe2.xml").c_str());
+    }));
+    sheet.vSetColWidthInPixels(0, 24);   // the row-header column shown
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe2.xml"), [&] {
         ASSERT_EQ(0, sheet.InitExcel(NULL));
         ASSERT_EQ(0, sheet.FillExcelRow(1, &m_records[0], sizeof(TestRecord)));
         sheet.ExitExcel();
-        ::SetEnvironmentVariableA("EXCEL_STANDIN_WORKBOOK", NULL);
-        EXPECT_EQ(S_OK, CallStandinEntry("ExcelStandin.dll", "DllUnregisterServer"));
-    }
+    }));
     std::vector<std::string> closed = {"1,1=Name", "1,2=Betrag", "1,3=Konto", "2,1=M\xfcller", "2,2=100.5", "2,3=4711"};
     EXPECT_EQ(closed, WorkbookCells(dir.File("mappe.xml")));
     // The row-header column's title is empty (no text cell), and so is its value.
@@ -220,5 +215,48 @@ TEST_F(VarSheetExportTest, ValuesStandUnderTheTitlesTheUserSaw)
     ASSERT_TRUE(doc != NULL);
     std::vector<std::string> xml = {"Col1:Name|Col3:Betrag|Col4:Konto", "Col1=M\xfcller|Col3=100.5|Col4=4711"};
     EXPECT_EQ(xml, XmlFileRows(doc, dir.File("export.xml")));
+    doc->Release();
+}
+
+// A partly known date leaves as the sheet shows it, with the year and the month that are known,
+// as a text in the workbook and in the document, which hold only whole dates as dates; an
+// impossible date likewise; a whole date stays a date.
+TEST_F(VarSheetExportTest, PartlyKnownDatesLeaveAsTheSheetShowsThem)
+{
+    CWordArray list;
+    list.Add(DEF_NAME);
+    list.Add(DEF_DATUM);
+    sheet.SetCols(&list);
+    std::vector<TestRecord> records = {
+        {"Kern", "", 0, 0, Packed(0, 5, 1960), 0, 0, NULL},
+        {"Lenz", "", 0, 0, Packed(0, 0, 1960), 0, 0, NULL},
+        {"Moll", "", 0, 0, Packed(31, 2, 2024), 0, 0, NULL},
+        {"Nagel", "", 0, 0, Packed(5, 3, 2024), 0, 0, NULL},
+    };
+    Fill(sheet, records);
+    const char* shown[] = {"00.05.1960", "00.00.1960", "31.02.2024", "05.03.2024"};
+    for (long row = 1; row <= 4; ++row)
+        ASSERT_EQ(shown[row - 1], Text(sheet, 2, row));
+    TempDir dir;
+    EXPECT_TRUE(ExportIntoExcelStandin(dir.File("mappe.xml"), [&] {
+        ASSERT_EQ(0, sheet.InitExcel(NULL));
+        for (size_t i = 0; i < records.size(); ++i)
+            ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetExcel, (long)i + 1, 0, 0, &records[i], sizeof(TestRecord), NULL));
+        sheet.ExitExcel();
+    }));
+    std::vector<std::string> cells = {"1,1=Name",   "1,2=Datum",      "2,1=Kern", "2,2=00.05.1960",
+                                      "3,1=Lenz",   "3,2=00.00.1960", "4,1=Moll", "4,2=31.02.2024",
+                                      "5,1=Nagel",  "5,2=2024-03-05T00:00:00.000"};
+    EXPECT_EQ(cells, WorkbookCells(dir.File("mappe.xml")));
+
+    ASSERT_EQ(0, sheet.InitXML(NULL));
+    for (TestRecord& record : records)
+        ASSERT_EQ(0, sheet.ExtFillRow(eVarSheetXML, 1, 0, 0, &record, sizeof(TestRecord), NULL));
+    IXMLDOMDocument* doc = sheet.GetXMLDoc();
+    ASSERT_TRUE(doc != NULL);
+    std::vector<std::string> rows = {"Col1:-=Kern|Col2:-=00.05.1960", "Col1:-=Lenz|Col2:-=00.00.1960",
+                                     "Col1:-=Moll|Col2:-=31.02.2024",
+                                     "Col1:-=Nagel|Col2:dateTime=2024-03-05T00:00:00"};
+    EXPECT_EQ(rows, XmlRows(doc));
     doc->Release();
 }
