@@ -5,6 +5,7 @@
 #include "ThemeFileBuilder.h"
 #include "UISettingsInternal.h"
 #include <comdef.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -478,6 +479,31 @@ TEST_F(ThemeFiles, FileReadBeforeInitialisationStaysOverTheBuiltInTheme)
     EXPECT_TRUE(Quorvel_UI_GetFont(99001) == NULL);
 }
 
+// Fonts read before the first query get their weights as fonts read later do, in their font
+// records and in the GDI fonts made from them.
+TEST_F(ThemeFiles, FontsReadBeforeTheFirstQueryKeepTheirWeights)
+{
+    WriteTheme("early.xml", ThemeFileBuilder("early", "Early")
+                                .Font("99001", "arial", "9px", "bold")
+                                .Font("99002", "arial", "9px", "Heavy")
+                                .Font("99003", "arial", "9px", "thin")
+                                .Font("99004", "arial", "9px", "SemiBold")
+                                .Xml());
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("early.xml").c_str()));
+    const LONG weights[] = {700, 900, 100, 600};
+    for (int i = 0; i < 4; ++i) {
+        const LOGFONTA* font = Quorvel_UI_GetFont(99001 + i);
+        ASSERT_TRUE(font != NULL) << i;
+        EXPECT_STREQ("arial", font->lfFaceName);
+        EXPECT_EQ(-9, font->lfHeight);
+        EXPECT_EQ(weights[i], font->lfWeight) << 99001 + i;
+    }
+    LOGFONTA used = {};
+    GetObjectA((HFONT)Store().GetCFont((eQvFont)99002)->GetSafeHandle(), sizeof used, &used);
+    EXPECT_EQ(900, used.lfWeight);
+    EXPECT_EQ(700, Quorvel_UI_GetFont(8002)->lfWeight) << "the built-in fonts keep theirs";
+}
+
 // A read before initialisation does not initialise the store: Init still takes its directory.
 TEST_F(ThemeFiles, InitAfterAnEarlyReadStillScansTheDirectory)
 {
@@ -629,3 +655,4 @@ TEST_F(ThemeFiles, ADeviceNameAsIdentifierReadsNothingAndReturnsAtOnce)
         EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << id;
     }
 }
+
