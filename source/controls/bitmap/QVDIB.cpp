@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 using namespace QvDib;
 
 namespace {
@@ -54,6 +56,11 @@ unsigned long long InfoBlockSize(const BITMAPINFOHEADER* info)
         return 0;
     const unsigned long long colours = info->biClrUsed != 0 ? info->biClrUsed : ImpliedColours(bits);
     if (!ColourCountFits(bits, colours))
+        return 0;
+    // Run lengths have no size but the one the header gives; their rows, unpacked, must fit in
+    // 4 GB as any image's must.
+    if ((IsRunLength(info->biCompression) && info->biSizeImage == 0) ||
+        ImageSize(info->biWidth, info->biHeight, bits) > 0xFFFFFFFFull)
         return 0;
     const unsigned long long image =
         IsRunLength(info->biCompression) ? info->biSizeImage : ImageSize(info->biWidth, info->biHeight, bits);
@@ -357,7 +364,10 @@ int CQVDIB::SetPaletteUsage(CPalette* palette, UINT usage)
             indices[i] = (WORD)i;
     } else {
         PALETTEENTRY entries[kMaxPaletteEntries] = {};
-        UINT taken = ::GetPaletteEntries(source, 0, count < kMaxPaletteEntries ? count : kMaxPaletteEntries, entries);
+        const UINT wanted = count < kMaxPaletteEntries ? count : kMaxPaletteEntries;
+        // Asked for no entry, GetPaletteEntries answers with the palette's size: an image
+        // without a colour table takes none.
+        const UINT taken = wanted > 0 ? std::min(::GetPaletteEntries(source, 0, wanted, entries), wanted) : 0;
         RGBQUAD* table = (RGBQUAD*)(header + ColourTableOffset(header));
         for (UINT i = 0; i < taken; ++i) {
             table[i].rgbBlue = entries[i].peBlue;

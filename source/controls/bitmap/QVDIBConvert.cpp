@@ -276,10 +276,15 @@ int CQVDIB::Capture(RECT* rect)
     const int height = rect->bottom - rect->top;
     HBITMAP bitmap = ::CreateCompatibleBitmap(display, width, height);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, display, rect->left, rect->top, SRCCOPY);
+    // A screen that cannot be read (no display, another desktop) gives no image, not a black one.
+    const BOOL copied = ::BitBlt(memory, 0, 0, width, height, display, rect->left, rect->top, SRCCOPY);
     ::SelectObject(memory, old);
     ::DeleteDC(memory);
     ::DeleteDC(display);
+    if (!copied) {
+        ::DeleteObject(bitmap);
+        return 0;
+    }
     CPalette system;
     CQVDIB converted;
     bool withPalette = GetSystemPalette(&system) != 0;

@@ -248,3 +248,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// An image without a colour table takes no entry from a palette: its pixels stay.
+TEST(QVDIBPaletteUsage, AnImageWithoutATableKeepsItsPixels)
+{
+    CQVDIB dib;
+    ReadBytes(dib, ColourFile({{kRed, kGreen, kBlue}, {kWhite, kBlack, kRed}}, false));
+    const std::string before = BlockBytes(dib.GetHandle());
+    CPalette palette;
+    HDC screen = ::GetDC(NULL);
+    palette.CreateHalftonePalette(CDC::FromHandle(screen));
+    ::ReleaseDC(NULL, screen);
+    for (CPalette* source : {(CPalette*)NULL, &palette}) {
+        ASSERT_TRUE(dib.SetPaletteUsage(source, 0));
+        EXPECT_EQ(before, BlockBytes(dib.GetHandle()));
+        EXPECT_EQ(Rows({{kRed, kGreen, kBlue}, {kWhite, kBlack, kRed}}), PaintedWhole(dib));
+    }
+}
+
+// A packed run-length image handed over in a block must say how long its runs are, and its
+// rows, unpacked, must fit in 4 GB.
+TEST(QVDIBHandedBlock, RunLengthsNeedTheirSizeAndRowsThatFit)
+{
+    const BYTE runs[] = {4, 7, 0, 0, 4, 9, 0, 1};
+    const struct {
+        const char* name;
+        LONG height;
+        DWORD sizeImage;
+        bool sound;
+    } cases[] = {{"whole", 2, sizeof(runs), true},
+                 {"no size", 2, 0, false},
+                 {"rows beyond 4 GB", 0x40000012, sizeof(runs), false}};
+    for (const auto& c : cases) {
+        HDIB block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + 1024 + sizeof(runs));
+        BITMAPINFOHEADER* header = (BITMAPINFOHEADER*)::GlobalLock(block);
+        *header = {40, 4, c.height, 1, 8, BI_RLE8, c.sizeImage, 0, 0, 0, 0};
+        memcpy((BYTE*)header + 40 + 1024, runs, sizeof(runs));
+        ::GlobalUnlock(block);
+        CQVDIB constructed(block);
+        CQVDIB assigned;
+        assigned = block;
+        ::GlobalFree(block);
+        EXPECT_EQ(c.sound, !constructed.IsEmpty()) << c.name;
+        EXPECT_EQ(c.sound, !assigned.IsEmpty()) << c.name;
+    }
+}
+
+// A capture is what the screen shows; where the screen cannot be read (a desktop of the
+// tests' own without a display) there is no capture, and the image stays.
+TEST(QVDIBCapture, GivesWhatTheScreenShowsOrNothing)
+{
+    RECT rect = {10, 20, 17, 24};
+    PixelCanvas screen(7, 4, kCanvas);
+    HDC display = ::CreateDCA("DISPLAY", NULL, NULL, NULL);
+    const BOOL readable = ::BitBlt(screen.dc(), 0, 0, 7, 4, display, rect.left, rect.top, SRCCOPY);
+    ::DeleteDC(display);
+    CQVDIB dib;
+    ReadBytes(dib, ColourFile({{kRed}}, false));
+    const HDIB before = dib.GetHandle();
+    ASSERT_EQ(readable != FALSE, dib.Capture(&rect) != 0);
+    if (!readable) {
+        EXPECT_EQ(before, dib.GetHandle());
+        return;
+    }
+    const Rows painted = PaintedWhole(dib);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(screen.at(x, y), painted[y][x]) << x << ", " << y;
+}
+
+} // namespace
