@@ -642,7 +642,8 @@ private:
         const BitmapPicture& p = m_expected.picture;
         PixelCanvas canvas(1, 1, kBackground);
         CBitmap* made = m_dib.MakeBitmapFromDIB(CDC::FromHandle(canvas.dc()));
-        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, nullptr) << Describe(CRect(0, 0, p.width, p.height)) << "; block begins "
+                                 << Hex(BlockBytes(m_dib.GetHandle()).substr(0, 64));
         EXPECT_TRUE(ShowsPicture(BitmapPixels((HBITMAP)made->GetSafeHandle(), p.width, p.height),
                                  "MakeBitmapFromDIB"));
         delete made;

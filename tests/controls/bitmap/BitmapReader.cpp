@@ -14,10 +14,11 @@ unsigned Field(const std::string& bytes, size_t at, int size)
     return value;
 }
 
+// A mask of one run of bits; GDI paints an empty mask in some calls and refuses it in others.
 bool IsOneRun(DWORD mask)
 {
     if (mask == 0)
-        return true;
+        return false;
     while ((mask & 1) == 0)
         mask >>= 1;
     return (mask & (mask + 1)) == 0;

@@ -41,8 +41,8 @@ struct BitmapFacts {
     DWORD colours = 0;        // entries of the colour table
     std::vector<RGBQUAD> table;
     // Whether the picture below is what GDI must paint: run-length data that leaves pixels
-    // alone or overruns a row, masks that are not one run of bits and mask placements GDI
-    // reads elsewhere are no sure ground.
+    // alone or overruns a row, masks that are empty or not one run of bits and mask placements
+    // GDI reads elsewhere are no sure ground.
     bool exact = false;
     BitmapPicture picture;
 };
