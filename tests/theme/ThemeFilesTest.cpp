@@ -253,6 +253,7 @@ TEST_F(ThemeFiles, MissingFileFailsAndLeavesEveryMapAsItWas)
     EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
     std::string text = RaisedText([&] { Store().ReadTheme(Path("missing.theme").c_str()); });
     EXPECT_EQ(0u, text.find("XML ParseError:\r\nDescription: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nSource: " + Path("missing.theme") + "\r\n")) << text;
 }
 
 TEST_F(ThemeFiles, MissingSectionOrFontPartIsReportedAndEarlierItemsStay)
