@@ -280,6 +280,8 @@ private:
             bytes = DamagedBitmapFile(m_random, bytes);
         m_dir.Write("ein.bmp", bytes);
         const BitmapFacts facts = ReadBitmapBytes(bytes);
+        if (facts.tooLarge)
+            return; // run lengths that unpack to more pixels than the tests hold
         const std::string before = BlockBytes(m_dib.GetHandle());
         const int way = Pick(m_random, 0, 2);
         SCOPED_TRACE(testing::Message() << "read " << bytes.size() << " bytes, way " << way << ", header "
@@ -444,6 +446,8 @@ private:
         const BitmapPicture old = e.picture;
         const std::vector<int> columns = Sources(old.width, (long)width);
         const std::vector<int> rows = Sources(old.height, (long)height); // from the bottom row up
+        ASSERT_EQ(width, columns.size());
+        ASSERT_EQ(height, rows.size());
         BitmapPicture& p = m_expected.picture;
         p.width = (int)width;
         p.height = (int)height;
@@ -532,6 +536,8 @@ private:
             return;
         const std::string packed = bytes.substr(14);
         const BitmapFacts facts = ReadPackedBitmap(packed);
+        if (facts.tooLarge)
+            return;
         SCOPED_TRACE(testing::Message() << "handed block of " << packed.size() << " bytes: "
                                         << (facts.accepted ? "sound" : facts.why) << "; begins "
                                         << Hex(packed.substr(0, 56)));

@@ -140,6 +140,9 @@ private:
     std::vector<BYTE> m_indices;
 };
 
+// The most pixels a picture of the tests holds (16 MB of colours).
+const unsigned long long kLargestPicture = 1ull << 22;
+
 class Reader
 {
 public:
@@ -151,7 +154,9 @@ public:
         if (!ReadHeader() || !ReadTable())
             return m_facts;
         m_facts.accepted = true;
-        Decode();
+        m_facts.tooLarge = (unsigned long long)m_width * m_height > kLargestPicture;
+        if (!m_facts.tooLarge)
+            Decode();
         return m_facts;
     }
 

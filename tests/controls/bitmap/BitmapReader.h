@@ -44,6 +44,8 @@ struct BitmapFacts {
     // alone or overruns a row, masks that are empty or not one run of bits and mask placements
     // GDI reads elsewhere are no sure ground.
     bool exact = false;
+    // Accepted run lengths that unpack to more pixels than the tests hold: the picture is left empty.
+    bool tooLarge = false;
     BitmapPicture picture;
 };
 
