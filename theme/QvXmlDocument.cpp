@@ -30,6 +30,22 @@ IXMLDOMNodeListPtr ChildList(IXMLDOMNode* node)
     return list;
 }
 
+// The system's text for an error, without the line end it brings.
+CString SystemErrorText(HRESULT code)
+{
+    char* text = NULL;
+    CString result;
+    if (FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       NULL, (DWORD)code, 0, (LPSTR)&text, 0, NULL) != 0) {
+        result = text;
+        LocalFree(text);
+    }
+    result.TrimRight("\r\n");
+    if (result.IsEmpty())
+        result.Format("0x%08lX", (unsigned long)code);
+    return result;
+}
+
 } // namespace
 
 CQvXmlNode::CQvXmlNode(IXMLDOMNode* node) : m_node(node)
@@ -124,13 +140,13 @@ void CQvXmlDocument::UseXPath()
         RaiseXmlError("Failed to set SelectionLangauge for XMLParser to XPath");
 }
 
+// The file of exactly this name; one that cannot be read fails like a document that does not parse.
 void CQvXmlDocument::LoadFile(const CString& path)
 {
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    _variant_t source;
-    source.vt = VT_BSTR;
-    source.bstrVal = AllocBstr(path);
-    m_document->load(source, &loaded);
+    const HRESULT read = LoadXmlFile(m_document, path, &loaded);
+    if (FAILED(read))
+        RaiseParseError(SystemErrorText(read), path, 0, 0, read);
     CheckParseResult(loaded);
 }
 
@@ -159,12 +175,19 @@ void CQvXmlDocument::CheckParseResult(VARIANT_BOOL loaded)
         error->get_line(&line);
         error->get_linepos(&position);
     }
-    CString description;
-    description.Format("XML ParseError:\r\nDescription: %s\r\nSource: %s\r\nLine: %d\r\nPos: %d",
-                       (LPCTSTR)BstrToAnsi(reason), (LPCTSTR)BstrToAnsi(source), (int)line, (int)position);
+    const CString reasonText = BstrToAnsi(reason), sourceText = BstrToAnsi(source);
     SysFreeString(reason);
     SysFreeString(source);
-    RaiseXmlError(description, code < 0 ? (HRESULT)code : E_FAIL);
+    RaiseParseError(reasonText, sourceText, line, position, code < 0 ? (HRESULT)code : E_FAIL);
+}
+
+void CQvXmlDocument::RaiseParseError(const CString& reason, const CString& source, long line, long position,
+                                     HRESULT code)
+{
+    CString description;
+    description.Format("XML ParseError:\r\nDescription: %s\r\nSource: %s\r\nLine: %d\r\nPos: %d",
+                       (LPCTSTR)reason, (LPCTSTR)source, (int)line, (int)position);
+    RaiseXmlError(description, code);
 }
 
 CQvXmlNode CQvXmlDocument::Section(const char* name) const

@@ -32,6 +32,8 @@ public:
     // Initialises COM on the calling thread and creates the parser.
     CQvXmlDocument();
 
+    // The file of exactly this name (no URL); one that cannot be read raises the parse error's
+    // text with the system's reason and the path.
     void LoadFile(const CString& path);
     // An empty text loads nothing.
     void LoadText(const CString& text);
@@ -42,6 +44,8 @@ public:
 private:
     void UseXPath();
     void CheckParseResult(VARIANT_BOOL loaded);
+    static void RaiseParseError(const CString& reason, const CString& source, long line, long position,
+                                HRESULT code);
 
     IXMLDOMDocumentPtr m_document;
 };

@@ -131,8 +131,11 @@ struct CUISettingsInternal::CThemeValues {
     CMap<eQvFont, eQvFont, LOGFONTA, LOGFONTA&> fonts;
 };
 
+// The weight table is there from the start: a theme read before the first query (ReadTheme does
+// not initialise the store) gives its fonts their weights too.
 CUISettingsInternal::CUISettingsInternal() : m_bInitialized(false)
 {
+    InitMaps();
 }
 
 CUISettingsInternal::~CUISettingsInternal()
@@ -155,7 +158,6 @@ void CUISettingsInternal::EnsureBasicInit()
 {
     if (m_bInitialized)
         return;
-    InitMaps();
     LoadDefaultTheme();
     AddDefaultThemeToList();
     m_bInitialized = true;

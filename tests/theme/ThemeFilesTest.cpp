@@ -5,6 +5,7 @@
 #include "ThemeFileBuilder.h"
 #include "UISettingsInternal.h"
 #include <comdef.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -252,6 +253,7 @@ TEST_F(ThemeFiles, MissingFileFailsAndLeavesEveryMapAsItWas)
     EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
     std::string text = RaisedText([&] { Store().ReadTheme(Path("missing.theme").c_str()); });
     EXPECT_EQ(0u, text.find("XML ParseError:\r\nDescription: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nSource: " + Path("missing.theme") + "\r\n")) << text;
 }
 
 TEST_F(ThemeFiles, MissingSectionOrFontPartIsReportedAndEarlierItemsStay)
@@ -478,6 +480,31 @@ TEST_F(ThemeFiles, FileReadBeforeInitialisationStaysOverTheBuiltInTheme)
     EXPECT_TRUE(Quorvel_UI_GetFont(99001) == NULL);
 }
 
+// Fonts read before the first query get their weights as fonts read later do, in their font
+// records and in the GDI fonts made from them.
+TEST_F(ThemeFiles, FontsReadBeforeTheFirstQueryKeepTheirWeights)
+{
+    WriteTheme("early.xml", ThemeFileBuilder("early", "Early")
+                                .Font("99001", "arial", "9px", "bold")
+                                .Font("99002", "arial", "9px", "Heavy")
+                                .Font("99003", "arial", "9px", "thin")
+                                .Font("99004", "arial", "9px", "SemiBold")
+                                .Xml());
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("early.xml").c_str()));
+    const LONG weights[] = {700, 900, 100, 600};
+    for (int i = 0; i < 4; ++i) {
+        const LOGFONTA* font = Quorvel_UI_GetFont(99001 + i);
+        ASSERT_TRUE(font != NULL) << i;
+        EXPECT_STREQ("arial", font->lfFaceName);
+        EXPECT_EQ(-9, font->lfHeight);
+        EXPECT_EQ(weights[i], font->lfWeight) << 99001 + i;
+    }
+    LOGFONTA used = {};
+    GetObjectA((HFONT)Store().GetCFont((eQvFont)99002)->GetSafeHandle(), sizeof used, &used);
+    EXPECT_EQ(900, used.lfWeight);
+    EXPECT_EQ(700, Quorvel_UI_GetFont(8002)->lfWeight) << "the built-in fonts keep theirs";
+}
+
 // A read before initialisation does not initialise the store: Init still takes its directory.
 TEST_F(ThemeFiles, InitAfterAnEarlyReadStillScansTheDirectory)
 {
@@ -628,4 +655,56 @@ TEST_F(ThemeFiles, ADeviceNameAsIdentifierReadsNothingAndReturnsAtOnce)
         ::CloseHandle(call.done);
         EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001)) << id;
     }
+}
+
+// A path is a path: "%" with two hexadecimal digits in the name of a folder or file is part of
+// the name, not an escape; the file of exactly that name is read, or none.
+TEST_F(ThemeFiles, ReadThemeReadsTheFileOfTheExactNameWhateverPercentSignsItHolds)
+{
+    WriteTheme("BlauA.theme", ThemeFileBuilder("a", "A").Color("8001", "#FF0A0B0C").Xml());
+    Init();
+    struct Case {
+        const char* folder; // made first; empty: the directory itself
+        const char* file;
+    } cases[] = {{"Themen%20neu", "blau.theme"}, {"pct%41", "blau.theme"}, {"", "Blau%41.theme"},
+                 {"", "100%.theme"},          {"%E4%", "gr%FCn.theme"}, {"a%2e%2E", "%5C.theme"}};
+    DWORD colour = 0xFF102030;
+    for (const Case& c : cases) {
+        const std::string name = *c.folder != 0 ? std::string(c.folder) + "\\" + c.file : std::string(c.file);
+        SCOPED_TRACE(name);
+        if (*c.folder != 0) {
+            ASSERT_TRUE(CreateDirectoryA(Path(c.folder).c_str(), NULL));
+        }
+        char text[16];
+        sprintf(text, "#%08lX", (unsigned long)++colour);
+        WriteTheme(name, ThemeFileBuilder("p", "P").Color("8001", text).Xml());
+        ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path(name).c_str()));
+        EXPECT_EQ(RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF), Quorvel_UI_GetColor(8001));
+    }
+    // The name an escape would make is another file, which stays unread; a missing name reads none.
+    ASSERT_EQ(0, Quorvel_UI_ReadTheme(Path("Blau%41.theme").c_str()));
+    EXPECT_NE(0x000C0B0Au, Quorvel_UI_GetColor(8001));
+    EXPECT_EQ(-1, Quorvel_UI_ReadTheme(Path("Gelb%41.theme").c_str()));
+    WriteTheme("GelbA.theme", ThemeFileBuilder("g", "G").Color("8001", "#FF0A0B0C").Xml());
+    EXPECT_EQ(-1, Quorvel_UI_ReadTheme(Path("Gelb%41.theme").c_str()));
+}
+
+// A theme directory and theme identifiers with "%" in their names list and switch like others.
+TEST_F(ThemeFiles, ThemeDirectoryAndThemesWithPercentSignsListAndSwitch)
+{
+    const std::string folder = Path("Themen%20neu");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), NULL));
+    WriteTheme("Themen%20neu\\ocean.theme", Ocean());
+    WriteTheme("Themen%20neu\\blau%41.theme", ThemeFileBuilder("blau%41", "Blau").Color("8002", "#FF0D0E0F").Xml());
+    WriteTheme("Themen%20neu\\blauA.theme", ThemeFileBuilder("blauA", "Falsch").Color("8002", "#FF010101").Xml());
+    Quorvel_UI_Init(folder.c_str());
+    EXPECT_EQ((std::set<std::string>{"blau%41", "blauA", "ocean"}), ListedIds());
+
+    Quorvel_UI_SetTheme("ocean");
+    EXPECT_STREQ("Ocean", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(0x00302010u, Quorvel_UI_GetColor(8001));
+    Quorvel_UI_SetTheme("blau%41");
+    EXPECT_STREQ("Blau", Store().GetCurrentTheme().GetName());
+    EXPECT_EQ(0x000F0E0Du, Quorvel_UI_GetColor(8002));
+    EXPECT_EQ(kDefaultRow, Quorvel_UI_GetColor(8001));
 }

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 using namespace QvDib;
 
 namespace {
@@ -12,26 +14,33 @@ const DWORD kStandardColours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x00
                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 const UINT kPaletteIndices = 1;
 const DWORD kMaxPaletteEntries = 256;
+// What a pixel whose index lies beyond the colour table paints as.
+const DWORD kUnlistedColour = 0x000000;
 
-bool IsKnownCompression(DWORD compression, unsigned bits)
+// Entry i of a colour table as a 32-bit value (blue, green, red, 0 from the low byte up): RGBQUAD
+// entries after an information header, RGBTRIPLE entries after a core header.
+DWORD TableEntry(const char* header, DWORD i)
 {
-    switch (compression) {
-    case BI_RGB:
-        return true;
-    case BI_BITFIELDS:
-        return bits == 16 || bits == 32;
-    case BI_RLE8:
-        return bits == 8;
-    case BI_RLE4:
-        return bits == 4;
-    default:
-        return false;
+    const BYTE* table = (const BYTE*)header + ColourTableOffset(header);
+    if (IsInfoHeader(header))
+        return ((const DWORD*)table)[i];
+    const BYTE* triple = table + i * sizeof(RGBTRIPLE);
+    return triple[0] | (triple[1] << 8) | (triple[2] << 16);
+}
+
+void SetTableEntry(char* header, DWORD i, DWORD value)
+{
+    BYTE* table = (BYTE*)header + ColourTableOffset(header);
+    if (IsInfoHeader(header)) {
+        ((DWORD*)table)[i] = value;
+        return;
     }
+    memcpy(table + i * sizeof(RGBTRIPLE), &value, sizeof(RGBTRIPLE));
 }
 
 unsigned long long CoreBlockSize(const BITMAPCOREHEADER* core)
 {
-    if (!IsKnownBitCount(core->bcBitCount) || core->bcWidth == 0 || core->bcHeight == 0)
+    if (!IsKnownBitCount(core->bcBitCount) || core->bcWidth == 0 || core->bcHeight == 0 || core->bcPlanes != 1)
         return 0;
     return kCoreHeaderSize + ImpliedColours(core->bcBitCount) * sizeof(RGBTRIPLE) +
            ImageSize(core->bcWidth, core->bcHeight, core->bcBitCount);
@@ -42,10 +51,16 @@ unsigned long long InfoBlockSize(const BITMAPINFOHEADER* info)
 {
     const unsigned bits = info->biBitCount;
     if (info->biSize > kLargestHeader || !IsKnownBitCount(bits) || !IsKnownCompression(info->biCompression, bits) ||
-        info->biWidth <= 0 || info->biHeight == 0)
+        info->biWidth <= 0 || info->biHeight == 0 || info->biPlanes != 1 ||
+        !IsKnownRowOrder(info->biCompression, info->biHeight))
         return 0;
     const unsigned long long colours = info->biClrUsed != 0 ? info->biClrUsed : ImpliedColours(bits);
     if (!ColourCountFits(bits, colours))
+        return 0;
+    // Run lengths have no size but the one the header gives; their rows, unpacked, must fit in
+    // 4 GB as any image's must.
+    if ((IsRunLength(info->biCompression) && info->biSizeImage == 0) ||
+        ImageSize(info->biWidth, info->biHeight, bits) > 0xFFFFFFFFull)
         return 0;
     const unsigned long long image =
         IsRunLength(info->biCompression) ? info->biSizeImage : ImageSize(info->biWidth, info->biHeight, bits);
@@ -349,7 +364,10 @@ int CQVDIB::SetPaletteUsage(CPalette* palette, UINT usage)
             indices[i] = (WORD)i;
     } else {
         PALETTEENTRY entries[kMaxPaletteEntries] = {};
-        UINT taken = ::GetPaletteEntries(source, 0, count < kMaxPaletteEntries ? count : kMaxPaletteEntries, entries);
+        const UINT wanted = count < kMaxPaletteEntries ? count : kMaxPaletteEntries;
+        // Asked for no entry, GetPaletteEntries answers with the palette's size: an image
+        // without a colour table takes none.
+        const UINT taken = wanted > 0 ? std::min(::GetPaletteEntries(source, 0, wanted, entries), wanted) : 0;
         RGBQUAD* table = (RGBQUAD*)(header + ColourTableOffset(header));
         for (UINT i = 0; i < taken; ++i) {
             table[i].rgbBlue = entries[i].peBlue;
@@ -368,9 +386,9 @@ int CQVDIB::GetMonoColors(DWORD& colour0, DWORD& colour1, char* header)
     char* at = header != NULL ? header : own;
     int result = 0;
     if (at != NULL && GetNumBitsPerPixel(at) == 1) {
-        const DWORD* table = (const DWORD*)(at + ColourTableOffset(at));
-        colour0 = table[0];
-        colour1 = table[1];
+        const DWORD entries = GetNumColors(at);
+        colour0 = entries > 0 ? TableEntry(at, 0) : kUnlistedColour;
+        colour1 = entries > 1 ? TableEntry(at, 1) : kUnlistedColour;
         result = 1;
     }
     if (own != NULL)
@@ -378,15 +396,49 @@ int CQVDIB::GetMonoColors(DWORD& colour0, DWORD& colour1, char* header)
     return result;
 }
 
+// The own image gets a table of two entries first when its table is shorter; a block the caller
+// hands in cannot grow, and a table of it too short for both colours is left as it is.
 void CQVDIB::SetMonoColors(DWORD colour0, DWORD colour1, char* header)
 {
+    if (header == NULL && GetNumBitsPerPixel(m_hDIB) == 1 && !LengthenColourTable(2))
+        return;
     char* own = header == NULL ? Lock() : NULL;
     char* at = header != NULL ? header : own;
-    if (at != NULL && GetNumBitsPerPixel(at) == 1) {
-        DWORD* table = (DWORD*)(at + ColourTableOffset(at));
-        table[0] = colour0;
-        table[1] = colour1;
+    if (at != NULL && GetNumBitsPerPixel(at) == 1 && GetNumColors(at) >= 2) {
+        SetTableEntry(at, 0, colour0);
+        SetTableEntry(at, 1, colour1);
     }
     if (own != NULL)
         Unlock();
+}
+
+bool CQVDIB::LengthenColourTable(DWORD entries)
+{
+    char* header = Lock();
+    if (header == NULL)
+        return false;
+    const DWORD held = GetNumColors(header);
+    if (held >= entries || !IsInfoHeader(header)) {
+        Unlock();
+        return held >= entries;
+    }
+    const SIZE_T size = ::GlobalSize(m_hDIB);
+    const SIZE_T tableEnd = ColourTableOffset(header) + held * sizeof(RGBQUAD);
+    const SIZE_T added = (entries - held) * sizeof(RGBQUAD);
+    HDIB block = tableEnd <= size ? ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size + added) : NULL;
+    if (block == NULL) {
+        Unlock();
+        return false;
+    }
+    char* data = (char*)::GlobalLock(block);
+    memcpy(data, header, tableEnd);
+    memcpy(data + tableEnd + added, header + tableEnd, size - tableEnd);
+    ((BITMAPINFOHEADER*)data)->biClrUsed = entries;
+    for (DWORD i = held; i < entries; ++i)
+        SetTableEntry(data, i, kUnlistedColour);
+    ::GlobalUnlock(block);
+    Unlock();
+    ::GlobalFree(m_hDIB);
+    m_hDIB = block;
+    return true;
 }

@@ -104,6 +104,9 @@ private:
     HDIB Detach();
     HDIB ResizedBlock(char* header, unsigned long long blockSize, DWORD width, DWORD height);
     static BYTE DitherLevel(BYTE value, BYTE threshold);
+    // Lengthens the own image's colour table to entries in a new block, the new entries of
+    // the colour their indices showed before; false when there is no image, or no memory.
+    bool LengthenColourTable(DWORD entries);
     // Takes block as the image: releases the previous one and its palette.
     void Take(HDIB block);
     int RefuseRead(const char* reason);

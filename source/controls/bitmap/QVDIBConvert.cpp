@@ -4,6 +4,7 @@
 #include "controls/bitmap/QVDIBFormat.h"
 
 #include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -33,6 +34,18 @@ std::vector<int> CopyCounts(long oldSize, long newSize)
         counts[i] = (int)(q + 1);
     }
     return counts;
+}
+
+// A copy of a 1-bit image's information header followed by a table of black and white; the
+// image's own table stays as it is, however short.
+std::vector<BYTE> BlackAndWhiteHeader(const char* header)
+{
+    const DWORD size = HeaderSize(header);
+    std::vector<BYTE> copy(size + 2 * sizeof(RGBQUAD), 0);
+    memcpy(copy.data(), header, size);
+    ((BITMAPINFOHEADER*)copy.data())->biClrUsed = 2;
+    memset(copy.data() + size + sizeof(RGBQUAD), 0xFF, 3);
+    return copy;
 }
 
 } // namespace
@@ -147,7 +160,7 @@ CBitmap* CQVDIB::MakeBitmap(CDC* dc, CSize& size)
         return NULL;
     }
     BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)header;
-    if (info->biCompression != BI_RGB) {
+    if (!IsInfoHeader(header) || info->biCompression != BI_RGB) {
         Unlock();
         return NULL;
     }
@@ -156,21 +169,17 @@ CBitmap* CQVDIB::MakeBitmap(CDC* dc, CSize& size)
                                : ::CreateBitmap(1, 1, ::GetDeviceCaps(dc->m_hDC, PLANES),
                                                 ::GetDeviceCaps(dc->m_hDC, BITSPIXEL), NULL);
     HGDIOBJ before = ::SelectObject(dc->m_hDC, placeholder);
-    DWORD colour0 = 0, colour1 = 0;
-    if (mono) {
-        GetMonoColors(colour0, colour1, header);
-        SetMonoColors(0x000000, 0xFFFFFF, header);
-    }
+    // A 1-bit image converts as black and white, so that each pixel keeps its bit.
+    std::vector<BYTE> blackAndWhite = mono ? BlackAndWhiteHeader(header) : std::vector<BYTE>();
+    BITMAPINFO* converted = mono ? (BITMAPINFO*)blackAndWhite.data() : (BITMAPINFO*)header;
     HPALETTE oldPalette =
         m_pPalette != NULL ? ::SelectPalette(dc->m_hDC, (HPALETTE)m_pPalette->m_hObject, TRUE) : NULL;
     if (m_pPalette != NULL)
         ::RealizePalette(dc->m_hDC);
-    HBITMAP made =
-        ::CreateDIBitmap(dc->m_hDC, info, CBM_INIT, FindDIBBits(header), (BITMAPINFO*)header, DIB_RGB_COLORS);
+    HBITMAP made = ::CreateDIBitmap(dc->m_hDC, &converted->bmiHeader, CBM_INIT, FindDIBBits(header), converted,
+                                    DIB_RGB_COLORS);
     if (oldPalette != NULL)
         ::SelectPalette(dc->m_hDC, oldPalette, TRUE);
-    if (mono)
-        SetMonoColors(colour0, colour1, header);
     Unlock();
     if (made == NULL) {
         ::SelectObject(dc->m_hDC, before);
@@ -245,7 +254,9 @@ int CQVDIB::Paint(CDC* dc, const CRect& dest, const CRect& src)
                                      size.cy - src.Height() - src.top, 0, (UINT)size.cy, FindDIBBits(header),
                                      (BITMAPINFO*)header, DIB_RGB_COLORS);
     } else {
-        result = ::StretchDIBits(dc->m_hDC, dest.left, dest.top, dest.Width(), dest.Height(), src.left, src.top,
+        // src counts rows from the picture's top; StretchDIBits counts them from its last row.
+        const int top = std::abs(size.cy) - src.bottom;
+        result = ::StretchDIBits(dc->m_hDC, dest.left, dest.top, dest.Width(), dest.Height(), src.left, top,
                                  src.Width(), src.Height(), FindDIBBits(header), (BITMAPINFO*)header,
                                  DIB_RGB_COLORS, SRCCOPY);
     }
@@ -265,10 +276,15 @@ int CQVDIB::Capture(RECT* rect)
     const int height = rect->bottom - rect->top;
     HBITMAP bitmap = ::CreateCompatibleBitmap(display, width, height);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, display, rect->left, rect->top, SRCCOPY);
+    // A screen that cannot be read (no display, another desktop) gives no image, not a black one.
+    const BOOL copied = ::BitBlt(memory, 0, 0, width, height, display, rect->left, rect->top, SRCCOPY);
     ::SelectObject(memory, old);
     ::DeleteDC(memory);
     ::DeleteDC(display);
+    if (!copied) {
+        ::DeleteObject(bitmap);
+        return 0;
+    }
     CPalette system;
     CQVDIB converted;
     bool withPalette = GetSystemPalette(&system) != 0;
@@ -297,15 +313,16 @@ int CQVDIB::ResizeDIB(DWORD width, DWORD height)
 }
 
 // The image of header (a block of blockSize bytes) resized to width x height in a new block;
-// null for images of fewer than 8 bits, compressed ones, sizes that do not fit the block or
-// results too large for a block.
+// null for images of fewer than 8 bits, compressed ones, sizes that do not fit the block, an
+// empty size or results too large for a block. The result keeps the image's row order.
 HDIB CQVDIB::ResizedBlock(char* header, unsigned long long blockSize, DWORD width, DWORD height)
 {
     BITMAPINFOHEADER* info = (BITMAPINFOHEADER*)header;
     const int bytesPerPixel = IsInfoHeader(header) ? info->biBitCount / 8 : 0;
-    if (bytesPerPixel < 1 || IsRunLength(info->biCompression) || width > (DWORD)LONG_MAX ||
-        height > (DWORD)LONG_MAX)
+    if (bytesPerPixel < 1 || IsRunLength(info->biCompression) || width == 0 || height == 0 ||
+        width > (DWORD)LONG_MAX || height > (DWORD)LONG_MAX)
         return NULL;
+    const bool topDown = info->biHeight < 0;
     const DWORD prefix = (DWORD)(FindDIBBits(header) - header);
     const long oldWidth = info->biWidth;
     const long oldHeight = info->biHeight < 0 ? -info->biHeight : info->biHeight;
@@ -321,12 +338,16 @@ HDIB CQVDIB::ResizedBlock(char* header, unsigned long long blockSize, DWORD widt
     memcpy(target, header, prefix);
     BITMAPINFOHEADER* newInfo = (BITMAPINFOHEADER*)target;
     newInfo->biWidth = (LONG)width;
-    newInfo->biHeight = (LONG)height;
+    newInfo->biHeight = topDown ? -(LONG)height : (LONG)height;
     newInfo->biSizeImage = (DWORD)newImage;
     const BYTE* source = (const BYTE*)header + prefix;
     BYTE* out = target + prefix;
     const std::vector<int> columns = CopyCounts(oldWidth, (long)width);
-    const std::vector<int> rows = CopyCounts(oldHeight, (long)height);
+    // The rows' copy counts run from the bottom row up; a top-down image holds its rows the
+    // other way round, so that both orders of one picture give the same picture.
+    std::vector<int> rows = CopyCounts(oldHeight, (long)height);
+    if (topDown)
+        std::reverse(rows.begin(), rows.end());
     std::vector<BYTE> row((size_t)newRow);
     for (long y = 0; y < oldHeight; ++y) {
         if (rows[y] <= 0)

@@ -93,10 +93,14 @@ BITMAPINFOHEADER* CQVDIB::ReadBitmapInfo(CArchive& ar)
             return RefuseInfo("Die Bitmap-Datei endet im Bitmap-Kopf.");
     }
     header.biSize = core ? kInfoHeaderSize : headerSize;
-    if (!IsKnownBitCount(header.biBitCount) || header.biWidth <= 0 || header.biHeight == 0)
+    if (!IsKnownBitCount(header.biBitCount) || header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1)
         return RefuseInfo("Der Bitmap-Kopf nennt ung\xFCltige Ma\xDF" "e oder Farbtiefe.");
-    if (header.biCompression == BI_BITFIELDS && header.biBitCount != 16 && header.biBitCount != 32)
-        return RefuseInfo("Der Bitmap-Kopf nennt ung\xFCltige Ma\xDF" "e oder Farbtiefe.");
+    if (!IsKnownCompression(header.biCompression, header.biBitCount))
+        return RefuseInfo("Die Bitmap ist in einem Verfahren komprimiert, das zu ihrer Farbtiefe nicht passt oder "
+                          "nicht unterst\xFCtzt wird.");
+    if (!IsKnownRowOrder(header.biCompression, header.biHeight))
+        return RefuseInfo("Die Bitmap ist komprimiert und von oben nach unten gespeichert; so kann sie nicht "
+                          "gezeigt werden.");
     DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : ImpliedColours(header.biBitCount);
     if (!ColourCountFits(header.biBitCount, colours))
         return RefuseInfo("Die Farbtabelle der Bitmap ist zu gro\xDF.");

@@ -43,9 +43,34 @@ inline bool IsRunLength(DWORD compression)
     return compression == BI_RLE8 || compression == BI_RLE4;
 }
 
+// Run lengths run from the bottom row up only: GDI paints no top-down run-length image.
+inline bool IsKnownRowOrder(DWORD compression, long height)
+{
+    return height > 0 || !IsRunLength(compression);
+}
+
 inline bool IsKnownBitCount(unsigned bits)
 {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// A compression the class can hold and paint with this bit count: none, colour masks for 16
+// and 32 bits, run lengths of 8 or 4 bits. Pictures of other formats inside the block (JPEG,
+// PNG) and codes without a meaning are not.
+inline bool IsKnownCompression(DWORD compression, unsigned bits)
+{
+    switch (compression) {
+    case BI_RGB:
+        return true;
+    case BI_BITFIELDS:
+        return bits == 16 || bits == 32;
+    case BI_RLE8:
+        return bits == 8;
+    case BI_RLE4:
+        return bits == 4;
+    default:
+        return false;
+    }
 }
 
 // Bytes of one pixel row, padded to 32 bits.

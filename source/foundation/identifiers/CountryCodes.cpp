@@ -214,7 +214,7 @@ int CCountryCodes::Load(const char* path)
         return 0;
     return Guarded(0, [&] {
         VARIANT_BOOL loaded = VARIANT_FALSE;
-        ComCheck(m_doc->load(_variant_t(path), &loaded));
+        ComCheck(LoadXmlFile(m_doc, path, &loaded));
         return loaded == VARIANT_TRUE ? 1 : 0;
     });
 }

@@ -104,7 +104,7 @@ int CQvAutoSizing::LoadSettings(const CString& layoutFile, const CString& dialog
         if (FAILED(doc.CreateInstance(CLSID_DOMDocument30))) return -3;
         doc->put_async(VARIANT_FALSE);
         VARIANT_BOOL loaded = VARIANT_FALSE;
-        doc->load(_variant_t((const char*)layoutFile), &loaded);
+        LoadXmlFile(doc, layoutFile, &loaded);
         if (loaded != VARIANT_TRUE) return -1;
         return LoadSettings(doc, dialogName, CString());
     } catch (...) {

@@ -46,7 +46,7 @@ IXMLDOMDocument2Ptr NewDocument()
 bool Loaded(IXMLDOMDocument2* doc, const CString& path)
 {
     VARIANT_BOOL ok = VARIANT_FALSE;
-    return FileExists(path) && SUCCEEDED(doc->load(_variant_t(path), &ok)) && ok == VARIANT_TRUE;
+    return FileExists(path) && SUCCEEDED(LoadXmlFile(doc, path, &ok)) && ok == VARIANT_TRUE;
 }
 
 // A damaged file is kept under a name of its own (an earlier one is not overwritten); the

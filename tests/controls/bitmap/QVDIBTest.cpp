@@ -24,13 +24,6 @@ BITMAPINFOHEADER HeaderOf(const CQVDIB& dib)
     return header;
 }
 
-std::string BlockBytes(HDIB block)
-{
-    std::string bytes((const char*)::GlobalLock(block), ::GlobalSize(block));
-    ::GlobalUnlock(block);
-    return bytes;
-}
-
 struct RoundTrip {
     int bits;
     int colours;
@@ -63,22 +56,10 @@ TEST(QVDIB, ArchiveRoundTripKeepsTheBlock)
     dir.Write("ein.bmp", BitmapFile(9, 4, 8, 256));
     CQVDIB dib;
     ASSERT_TRUE(dib.Read(dir.File("ein.bmp").c_str()));
-    const std::string path = dir.File("archiv.dat");
-    {
-        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-        CArchive ar(&file, CArchive::store);
-        ar << &dib;
-        ar.Close();
-    }
-    CFile file(path.c_str(), CFile::modeRead | CFile::typeBinary);
-    CArchive ar(&file, CArchive::load);
-    CObject* object = NULL;
-    ar >> object;
-    CQVDIB* loaded = dynamic_cast<CQVDIB*>(object);
+    std::unique_ptr<CQVDIB> loaded = ThroughArchive(dib, dir.File("archiv.dat"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(BlockBytes(loaded->GetHandle()), BlockBytes(dib.GetHandle()));
     EXPECT_EQ(loaded->GetWidth(), 9);
-    delete object;
 }
 
 TEST(QVDIB, AnythingButBmIsRefusedAndTheObjectStaysEmpty)
@@ -407,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HandedBlock{"header_size_16", 0, 16, 0, false},
                       HandedBlock{"width_huge", 4, 0x7FFFFFFF, 0, false},
                       HandedBlock{"bit_count_7", 14, 7, 0, false},
-                      HandedBlock{"compressed_as_jpeg", 16, BI_JPEG, 0, false}),
+                      HandedBlock{"compressed_as_jpeg", 16, BI_JPEG, 0, false},
+                      HandedBlock{"planes_0", 12, 0x00080000, 0, false}),
     [](const ::testing::TestParamInfo<HandedBlock>& info) { return std::string(info.param.name); });
 
 // The dither with a palette laid out like the exported halftone palette.

@@ -225,6 +225,34 @@ TEST(CountryCodesDocument, LoadsAFile)
     EXPECT_EQ(0, codes.Load(nullptr));
 }
 
+// A path is a path: "%" with two hexadecimal digits in a name is part of it, not an escape.
+TEST(CountryCodesDocument, LoadsTheFileOfTheExactNameWhateverPercentSignsItHolds)
+{
+    TempDir dir;
+    auto list = [](const char* code) {
+        return std::string("<Country_Codes><Country_Entry><Alpha2_Code>") + code +
+               "</Alpha2_Code></Country_Entry></Country_Codes>";
+    };
+    ASSERT_TRUE(CreateDirectoryA(dir.File("Daten%20neu").c_str(), NULL));
+    dir.Write("Daten%20neu\\laender.xml", list("QA"));
+    dir.Write("l%41nder.xml", list("QB"));
+    dir.Write("lAnder.xml", list("QC"));
+    dir.Write("fehltA.xml", list("QD"));
+    const struct {
+        const char* name;
+        const char* code; // nullptr: the load fails
+    } cases[] = {{"Daten%20neu\\laender.xml", "QA"}, {"l%41nder.xml", "QB"}, {"fehlt%41.xml", nullptr}};
+    for (const auto& c : cases) {
+        CCountryCodes codes;
+        EXPECT_EQ(c.code != nullptr ? 1 : 0, codes.Load(dir.File(c.name).c_str())) << c.name;
+        if (c.code != nullptr) {
+            EXPECT_EQ(1, codes.FindAlpha2Code(c.code)) << c.name;
+            EXPECT_EQ(0, codes.FindAlpha2Code("QC")) << c.name;
+        }
+        EXPECT_EQ(0, codes.FindAlpha2Code("QD")) << c.name;
+    }
+}
+
 TEST(CountryCodesDocument, CopiesOwnTheirDocument)
 {
     CCountryCodes original(QvBuiltInCountryCodes);

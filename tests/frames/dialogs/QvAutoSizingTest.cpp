@@ -3,6 +3,7 @@
 #include "AutoSizingIds.h"
 #include "FramesHost.h"
 #include "frames/dialogs/QvAutoSizing.h"
+#include "TempDir.h"
 
 using Quorvel::UI::CQvAutoSizing;
 
@@ -168,6 +169,21 @@ TEST_F(QvAutoSizingTest, MissingLayoutKeepsTheFactors)
     CRect factors;
     ASSERT_TRUE(sizing.GetFactors(IDC_AS_LIST, factors));
     EXPECT_EQ(CRect(0, 0, 1000, 0), factors);
+}
+
+// The layout file of exactly the name given is read, "%" and two hexadecimal digits included.
+TEST_F(QvAutoSizingTest, LayoutFileIsReadByItsExactName)
+{
+    TempDir dir;
+    dir.Write("Layout%41.xml", kLayout);
+    dir.Write("LayoutA.xml", "<Settings><Dialoge><Auswahl><Elemente><E id=\"3101\" right=\"250\"/>"
+                             "</Elemente></Auswahl></Dialoge></Settings>");
+    CQvAutoSizing sizing;
+    EXPECT_EQ(0, sizing.Init(&m_dialog, dir.File("Layout%41.xml").c_str(), "Auswahl", IXMLDOMDocumentPtr(), 0));
+    CRect factors;
+    ASSERT_TRUE(sizing.GetFactors(IDC_AS_LIST, factors));
+    EXPECT_EQ(CRect(0, 0, 1000, 1000), factors);
+    EXPECT_EQ(-1, sizing.LoadSettings(dir.File("Layout%41%41.xml").c_str(), "Auswahl"));
 }
 
 TEST_F(QvAutoSizingTest, DraggingBelowTheMinimumKeepsTheOppositeEdge)

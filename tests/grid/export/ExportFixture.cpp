@@ -172,7 +172,7 @@ IXMLDOMDocument2Ptr ExportTest::Workbook() const
     IXMLDOMDocument2Ptr doc;
     doc.CreateInstance(CLSID_DOMDocument30);
     VARIANT_BOOL ok = VARIANT_FALSE;
-    doc->load(_variant_t(dir.File("mappe.xml").c_str()), &ok);
+    LoadXmlFile(doc, dir.File("mappe.xml").c_str(), &ok);
     if (!ok)
         return IXMLDOMDocument2Ptr();
     doc->setProperty(_bstr_t(L"SelectionLanguage"), _variant_t(L"XPath"));

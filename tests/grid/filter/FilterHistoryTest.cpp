@@ -207,7 +207,7 @@ std::vector<std::wstring> EntriesAsRead(const std::string& path)
         return out;
     doc->put_async(VARIANT_FALSE);
     VARIANT_BOOL ok = VARIANT_FALSE;
-    if (FAILED(doc->load(_variant_t(path.c_str()), &ok)) || ok != VARIANT_TRUE)
+    if (FAILED(LoadXmlFile(doc, path.c_str(), &ok)) || ok != VARIANT_TRUE)
         return {L"<unreadable>"};
     IXMLDOMNodeListPtr entries;
     doc->selectNodes(_bstr_t(L"/Data/SearchText"), &entries);

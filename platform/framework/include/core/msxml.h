@@ -33,3 +33,10 @@ _COM_SMARTPTR_TYPEDEF(IXMLDOMParseError, IID_IXMLDOMParseError);
 _COM_SMARTPTR_TYPEDEF(IXMLDOMSelection, IID_IXMLDOMSelection);
 _COM_SMARTPTR_TYPEDEF(IXSLTemplate, IID_IXSLTemplate);
 _COM_SMARTPTR_TYPEDEF(IXSLProcessor, IID_IXSLProcessor);
+
+// Loads the file of exactly this name into the document. The parser's own load takes a path
+// for a URL and decodes "%hh" in it, so that it reads another file or none; here the file's
+// bytes are read and handed over, and the parser detects their encoding as it does for a file.
+// Returns the parser's result, or the error of opening or reading the file (then *loaded is
+// VARIANT_FALSE and the document is as it was).
+FW_API HRESULT AFXAPI LoadXmlFile(IXMLDOMDocument* document, LPCSTR path, VARIANT_BOOL* loaded);
