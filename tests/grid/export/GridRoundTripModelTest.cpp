@@ -17,14 +17,13 @@
 // QV_MODEL_SEED repeats a run; it ends after its sheets (QV_MODEL_STEPS, 3) or its time
 // (QV_MODEL_SECONDS, 20). tools/grid-roundtrip-seeds.sh runs it over many seeds.
 #include "../GridTestHost.h"
-#include "KeyTyper.h"
+#include "../SearchTyped.h"
 #include "MessageBoxCatcher.h"
 #include "ModelRun.h"
 #include "StandinRegistration.h"
 #include "TempDir.h"
 #include "XmlReader.h"
 #include "grid/dragdrop/DropTargetSheet.h"
-#include "grid/filter/FilterEditBox.h"
 #include "grid/varsheet/VarSheet.h"
 #include <algorithm>
 #include <cstdlib>
@@ -825,12 +824,7 @@ protected:
                     expected.push_back(&row);
         trace << "sucht \"" << text << "\"; ";
         MessageBoxCatcher boxes;
-        HWND box = sheet->pGetSearchBox()->GetSafeHwnd();
-        ::SetFocus(box);
-        ::SetWindowTextA(box, "");
-        KeyTyper::TypeText(box, text);
-        KeyTyper::PressKey(box, VK_RETURN);
-        KeyTyper::PumpMessages();
+        TypeSearch(*sheet, text);
         EXPECT_EQ(expected.empty() ? 1u : 0u, boxes.Count()) << "Suche \"" << text << "\"";
         std::ostringstream found;
         for (long index : listed)
