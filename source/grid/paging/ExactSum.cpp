@@ -48,8 +48,12 @@ void CExactSum::Carry()
     }
 }
 
+// A negative sum is held as the whole number below it and a fraction up from there (-0.25 as -1
+// and 0.75); it is read as the whole number above it and a fraction down, so that a sum near 0
+// keeps every bit of its fraction.
 double CExactSum::Value() const
 {
-    // The fraction counts up from the whole part (-0.25 is -1 and 0.75).
+    if (m_whole < 0 && m_fraction != 0)
+        return (double)(m_whole + 1) + (double)(m_fraction - kUnitWhole) / kUnit;
     return (double)m_whole + (double)m_fraction / kUnit;
 }

@@ -15,7 +15,7 @@ public:
     // count as the nearest bound (0 for a non-number), the same way each time.
     void Add(double value, int sign);
     void Add(long value, int sign);
-    // The sum, rounded once to a double; exactly 0 when the numbers added cancel.
+    // The sum as a double; exactly 0 when the numbers added cancel.
     double Value() const;
     bool operator==(const CExactSum& other) const
     {
