@@ -111,7 +111,7 @@ void CQorSheet::vCopyCell(long fromCol, long fromRow, long toCol, long toRow)
 {
     m_cells.CopyCell(fromCol, fromRow, toCol, toRow);
     const QGS_CELLFORMAT& format = m_cells.Attr(toCol, toRow).format;
-    if (format.iType != SS_TYPE_STRING || !m_cells.Has(toCol, toRow))
+    if (format.iType != SS_TYPE_STRING)
         return;
     QGS_VALUE value = m_cells.Value(toCol, toRow);
     CString text = m_pool.Read(value.lValue, format.iFormat);
@@ -359,7 +359,8 @@ void CQorSheet::vDropLines(bool rows, long at, long count)
         for (long i = across.first; i <= across.last; ++i)
             m_cells.SetMissing(rows ? i : 1, rows ? 1 : i, true);
     }
-    // Columns move among the sums' records: every column is counted again.
+    // The rows' part left the sums above; columns move among the sums' records, so that every
+    // column is counted again.
     if (rows)
         vShowSums();
     else
