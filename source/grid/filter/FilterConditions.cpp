@@ -82,6 +82,8 @@ CString SqlDate(CString date)
 struct StdValue {
     enum Kind { kText, kNumber, kDate, kNumberRange, kDateRange, kReversedRange, kTooLongRange } kind = kText;
     CString text;   // text, number or date as the conditions write it; a range as typed
+    CString asText; // what a column of texts looks for: a number as typed (a customer number
+                    // "007" is no "7"), else text
     CString from, to;
     bool decimal = false;
     bool IsRange() const { return kind >= kNumberRange; }
@@ -113,11 +115,8 @@ StdValue ClassifyRange(const CString& text, const CString& from, const CString& 
     return v;
 }
 
-StdValue Classify(const CString& text)
+StdValue ClassifySingle(const CString& text)
 {
-    CString from, to;
-    if (IsRange(text, from, to))
-        return ClassifyRange(text, from, to);
     StdValue v;
     Number number;
     if (IsDate(text)) {
@@ -133,12 +132,20 @@ StdValue Classify(const CString& text)
     return v;
 }
 
+StdValue Classify(const CString& text)
+{
+    CString from, to;
+    StdValue v = IsRange(text, from, to) ? ClassifyRange(text, from, to) : ClassifySingle(text);
+    v.asText = v.kind == StdValue::kNumber ? text : v.text;
+    return v;
+}
+
 // The condition of one column in standard mode; empty when the column does not fit.
 CString StdCondition(const ConditionColumn& col, const CString& op, const StdValue& v)
 {
     switch (col.type) {
     case SS_TYPE_STRING:
-        return !v.IsRange() && op == "=" ? Like(col.field, v.text) : CString();
+        return !v.IsRange() && op == "=" ? Like(col.field, v.asText) : CString();
     case SS_TYPE_LONG:
     case SS_TYPE_KTONR:
         if (v.decimal)
@@ -153,7 +160,7 @@ CString StdCondition(const ConditionColumn& col, const CString& op, const StdVal
             return DateCondition(col.field, op, v.text);
         return v.kind == StdValue::kDateRange ? Between(col.field, op, v.from, v.to, true) : CString();
     default:
-        return Plain(col.field, op, Quoted(v.text));
+        return Plain(col.field, op, Quoted(v.asText));
     }
 }
 

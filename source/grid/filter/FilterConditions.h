@@ -2,8 +2,8 @@
 // SQL-like conditions over a host's field names, made from what the user typed in the filter
 // bar: the search box (one text tried on every column that fits it) or the filter cells (an
 // operator and a value per column). Text values are always quoted (apostrophes doubled) and
-// numbers and dates are written only in their one strict form, so no input changes the shape
-// of a condition.
+// numbers and dates are written unquoted only in their one strict form, so no input changes the
+// shape of a condition. A column of texts looks for a number as typed ("007" is no "7").
 #include <vector>
 #include "framework.h"
 #include "qvtool_export.h"

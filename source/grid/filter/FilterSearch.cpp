@@ -165,7 +165,8 @@ struct SearchValue {
     enum Kind { kText, kInteger, kDecimal, kDate } kind = kText;
     bool range = false;
     Literal value, lower, upper;
-    CString compared;   // what a text column is compared with
+    CString compared;   // what a text column is compared with: a number as typed (leading zeros,
+                        // dots and comma), a date in its mirror form
 };
 
 double DayNumber(const CString& date)
@@ -210,7 +211,7 @@ SearchValue ClassifySearch(const CString& text)
     } else if (ParseNumber(text, number)) {
         v.kind = number.decimal ? SearchValue::kDecimal : SearchValue::kInteger;
         v.value = NumberLiteral(atof(number.text));
-        v.compared = number.text;
+        v.compared = text;
     }
     return v;
 }

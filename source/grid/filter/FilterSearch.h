@@ -2,9 +2,11 @@
 // The grid's search over the typed table of its mirror. The search box (standard mode) tries
 // one value on every column it fits: a text is looked for inside every column but the date
 // columns, a number or date (or a range "[lower;upper]") is compared with the number or date
-// columns. The filter cells (advanced mode) give one condition per column, all of which must
-// hold within one booking. Rows that share a host value form a booking, and a booking is
-// found as a whole. What the user typed is only ever compared, never turned into a query.
+// columns by its value; a single number with "=" also finds a cell of the other columns (but
+// the dates) whose whole text is the number as typed ("007" is not "7"). The filter cells
+// (advanced mode) give one condition per column, all of which must hold within one booking.
+// Rows that share a host value form a booking, and a booking is found as a whole. What the
+// user typed is only ever compared, never turned into a query.
 #include <vector>
 #include "framework.h"
 #include "qvtool_export.h"

@@ -76,9 +76,10 @@ void CQorSheet::vClearMarks(bool rows)
 void CQorSheet::vToggleMark(bool rows, long index)
 {
     short& mark = Mark(rows, index);
+    short before = mark;
     mark = !mark;
     if (rows)
-        vPinMark(lWindowPos(index));
+        vPinMark(lWindowPos(index), before);
     vInvalidateCell(rows ? -1 : index, rows ? index : -1);
     const short firstOnly = kMultiKeepMarks | kMultiFirstOnly;
     if (mark && (m_iMultiSelect & firstOnly) == firstOnly) {
@@ -88,18 +89,32 @@ void CQorSheet::vToggleMark(bool rows, long index)
     }
 }
 
-// A record of a paging window marked or unmarked where the window shows it (window position). The
-// row's mark is then the shown record's, not that of a record kept for the row (one the row showed
-// before the host filled it from a list it had changed).
-void CQorSheet::vPinMark(long pos)
+// A record of a paging window marked or unmarked where the window shows it (window position; the
+// row's mark was before): the mark is the shown record's. Where the window shows a list the host
+// changed before it told the grid, the grid may count the record at another row: the mark goes
+// there, and the row keeps its mark for the record kept for it (one the row showed before the
+// host filled it from the changed list). Otherwise the row's mark is the shown record's now.
+void CQorSheet::vPinMark(long pos, short before)
 {
     if (!m_bPaging || pos <= m_lFrozenRows || pos > m_lMaxRow || m_rowData[pos].lUserData == 0)
         return;
-    m_bound.records.erase(lListRow(pos));
-    if (m_rowData[pos].bSelected)
-        m_bound.pinned.insert(m_rowData[pos].lUserData);
+    long row = lListRow(pos), record = m_rowData[pos].lUserData, counted = lCountedRow(record, row);
+    short mark = m_rowData[pos].bSelected;
+    if (counted != row) {
+        m_rowData[pos].bSelected = before;
+        long at = lWindowPos(counted);
+        if (at >= 1)
+            m_rowData[at].bSelected = mark;
+        else
+            m_bound.outside.Set(counted, counted, mark != 0);
+        m_bound.records[counted] = record;
+    } else {
+        m_bound.records.erase(row);
+    }
+    if (mark)
+        m_bound.pinned.insert(record);
     else
-        m_bound.pinned.erase(m_rowData[pos].lUserData);
+        m_bound.pinned.erase(record);
 }
 
 // In paging mode the rows outside the window are marked where their marks wait for them,
@@ -116,9 +131,10 @@ void CQorSheet::vMarkRange(long from, long to, bool rows, short mark)
         }
         short& current = Mark(rows, i);
         if (current != mark) {
+            short before = current;
             current = mark;
             if (rows)
-                vPinMark(lWindowPos(i));
+                vPinMark(lWindowPos(i), before);
             vInvalidateCell(rows ? -1 : i, rows ? i : -1);
         }
     }
@@ -288,8 +304,9 @@ void CQorSheet::vSetSel(long index, short mark)
     } else if (mode == kSelRow) {
         Range rows = RowRange(index);
         for (long r = rows.first; r <= rows.last; ++r) {
+            short before = m_rowData[r].bSelected;
             m_rowData[r].bSelected = mark;
-            vPinMark(r);
+            vPinMark(r, before);
         }
         if (index < 0 && mark == 0) {
             m_bound.outside.Clear();

@@ -105,6 +105,25 @@ long CQorSheet::lShownRowNear(long record, long row) const
     return best;
 }
 
+// The row the grid counts a record at that the window shows at the row (absolute): a row whose
+// mark or binding is kept for the record (the nearest), else, where the window shows the record
+// kept for the row at another row, the row moved back by as much (the window shows the host's
+// list moved by as many rows there, before the host told the grid), else the row itself. A row
+// kept for another record is not taken.
+long CQorSheet::lCountedRow(long record, long row) const
+{
+    long kept = 0;
+    for (const auto& entry : m_bound.records)
+        if (entry.second == record && entry.first != row && (kept == 0 || labs(entry.first - row) < labs(kept - row)))
+            kept = entry.first;
+    if (kept != 0)
+        return kept;
+    auto held = m_bound.records.find(row);
+    long shown = held != m_bound.records.end() && held->second != record ? lShownRowNear(held->second, row) : 0;
+    long counted = shown != 0 ? 2 * row - shown : row;
+    return counted >= 1 && m_bound.records.count(counted) == 0 ? counted : row;
+}
+
 // Whether anything the user gave a record is kept outside the window with its record.
 bool CQorSheet::bRecordsOutside() const
 {

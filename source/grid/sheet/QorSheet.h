@@ -1178,7 +1178,8 @@ protected:
     // The window's rows first..last (positions) read again; what the user gave the records the
     // window showed goes to the rows that show them now (grid/paging/SheetRecordPlaces.cpp).
     void vRereadRows(long first, long last);
-    void vPinMark(long pos);
+    void vPinMark(long pos, short before);
+    long lCountedRow(long record, long row) const;
     bool bRecordsOutside() const;
     std::vector<std::pair<long, long>> RecordsBoundOutside(long from) const;
     bool bBoundRecordsInStep(long from);

@@ -10,8 +10,10 @@
 //     row's header cell, and through the copy and paste commands from one cell into another of
 //     its column,
 //   - by drag and drop of a text onto a cell,
-//   - through the search (the mirror and the rows it writes back), after which the grid, now a
-//     filtered view, goes out through the exports and the clipboard once more;
+//   - through the search (the mirror and the rows it writes back) for a few letters or for a
+//     number (texts holding numbers, some behind zeros, are drawn for it: a number column is
+//     searched for the number's value, a column of texts for the number as typed), after which
+//     the grid, now a filtered view, goes out through the exports and the clipboard once more;
 // a configurable sheet of random definitions, with moved and closed columns and the row-header
 // column, sends its records into the workbook and the document as it shows them.
 // QV_MODEL_SEED repeats a run; it ends after its sheets (QV_MODEL_STEPS, 3) or its time
@@ -171,6 +173,13 @@ protected:
         return text;
     }
     CDate RandomDate() { return CDate((short)Pick(1, 28), (short)Pick(1, 12), (short)Pick(1950, 2060)); }
+    // A number as a customer or invoice number is kept in a text: small or large, at times
+    // behind zeros ("007", "0815").
+    std::string NumberText()
+    {
+        std::string digits = std::to_string(Chance(50) ? Pick(0, 20) : Pick(0, 99999));
+        return std::string((size_t)Pick(0, 3), '0') + digits;
+    }
 
     // ---- the plain grid ----------------------------------------------------------------------
 
@@ -251,9 +260,15 @@ protected:
             return;
         }
         switch (c.type) {
-        case SS_TYPE_STRING: sheet->vSetStringData(col, row, RandomText(c.param).c_str()); break;
-        case SS_TYPE_LONG: sheet->vSetLongData(col, row, Chance(20) ? Pick(-2147483647L, 2147483647L) : Pick(-99999, 99999)); break;
-        case SS_TYPE_DOUBLE: sheet->vSetDoubleData(col, row, Pick(-99999999, 99999999) / (double)Pick(1, 1000)); break;
+        case SS_TYPE_STRING:
+            sheet->vSetStringData(col, row, (Chance(15) ? NumberText() : RandomText(c.param)).substr(0, c.param).c_str());
+            break;
+        case SS_TYPE_LONG:
+            sheet->vSetLongData(col, row, Chance(20) ? Pick(-2147483647L, 2147483647L) : Chance(20) ? Pick(0, 20) : Pick(-99999, 99999));
+            break;
+        case SS_TYPE_DOUBLE:
+            sheet->vSetDoubleData(col, row, Chance(15) ? (double)Pick(0, 20) : Pick(-99999999, 99999999) / (double)Pick(1, 1000));
+            break;
         case SS_TYPE_CDATE: sheet->vSetCDateData(col, row, RandomDate()); break;
         case SS_TYPE_KTONR: sheet->vSetKtoNrData(col, row, Chance(20) ? -1 : Chance(10) ? 0 : Chance(10) ? -Pick(2, 99) : Pick(1, 999999999)); break;
         case SS_TYPE_LIST: sheet->vSetListData(col, row, 10 * Pick(1, c.labels)); break;
@@ -762,7 +777,7 @@ protected:
         }
     }
     // A few letters of a text the user sees, or letters no cell holds.
-    std::string SearchText(const std::vector<long>& cols, const std::vector<long>& rows)
+    std::string SearchLetters(const std::vector<long>& cols, const std::vector<long>& rows)
     {
         for (int attempt = 0; attempt < 10 && !rows.empty() && !cols.empty(); ++attempt) {
             long col = cols[Pick(0, (long)cols.size() - 1)], row = rows[Pick(0, (long)rows.size() - 1)];
@@ -784,6 +799,40 @@ protected:
         }
         return "qq";
     }
+    // A number to search for, at times with "=" before it: one a text cell holds, the value of a
+    // number cell or any, typed with none to three zeros before it.
+    std::string SearchNumber(const std::vector<long>& cols, const std::vector<long>& rows)
+    {
+        std::string digits;
+        if (!cols.empty() && !rows.empty()) {
+            long col = cols[Pick(0, (long)cols.size() - 1)], row = rows[Pick(0, (long)rows.size() - 1)];
+            std::string held = MirrorText(col, row);
+            if (Type(col) == SS_TYPE_DOUBLE)
+                held = held.substr(0, held.find('.'));
+            if (!held.empty() && held.find_first_not_of("0123456789") == std::string::npos)
+                digits = held;
+        }
+        if (digits.empty())
+            digits = NumberText();
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        return (Chance(25) ? "=" : "") + std::string((size_t)Pick(0, 3), '0') + digits;
+    }
+    // Whether a search for the number (as typed, without the "=") finds the cell: a number
+    // column by its value as the mirror holds it, a column of texts by the text as typed; dates
+    // take no part.
+    bool NumberHit(long col, long row, const std::string& typed)
+    {
+        if (Missing(col, row))
+            return false;
+        double value = atof(typed.c_str());
+        switch (Type(col)) {
+        case SS_TYPE_LONG: return Long(col, row) == value;
+        case SS_TYPE_KTONR: return Long(col, row) != -1 && Long(col, row) == value;
+        case SS_TYPE_DOUBLE: return atof(MirrorText(col, row).c_str()) == value;
+        case SS_TYPE_CDATE: return false;
+        default: return MirrorText(col, row) == typed;
+        }
+    }
     // A copy of every cell of the rows the mirror takes, before the search writes the grid anew.
     struct SourceRow {
         long index;
@@ -802,10 +851,11 @@ protected:
         sheet->ShowFilter(true);
         sheet->CreateFilterXml("Liste");
         sheet->CreateAdvFilter();
-        std::string text = SearchText(cols, rows);
+        bool number = Chance(40);
+        std::string text = number ? SearchNumber(cols, rows) : SearchLetters(cols, rows);
+        std::string typed = text.substr(text[0] == '=' ? 1 : 0), lowered = Lowered(text);
         std::vector<SourceRow> source;
         std::vector<long> listed;   // the bookings in the order of their first row found, each once
-        std::string lowered = Lowered(text);
         for (long row : rows) {
             SourceRow copy{(long)sheet->lGetRowUserData(row), {}};
             for (long col = 0; col <= sheet->lGetMaxCol(); ++col)
@@ -813,10 +863,17 @@ protected:
             source.push_back(copy);
             bool hit = false;
             for (long col : cols)
-                hit = hit || Lowered(MirrorText(col, row)).find(lowered) != std::string::npos;
+                hit = hit || (number ? NumberHit(col, row, typed)
+                                     : Lowered(MirrorText(col, row)).find(lowered) != std::string::npos);
             if (hit && std::find(listed.begin(), listed.end(), copy.index) == listed.end())
                 listed.push_back(copy.index);
         }
+        // A number is tried on every column but the dates (without a row to tell the types,
+        // every column counts as one of texts); where none is left the search does nothing.
+        bool searched = !number;
+        for (long col : cols)
+            searched = searched || sheet->lGetMaxRow() == 0 || Type(col) != SS_TYPE_CDATE;
+        long rowsBefore = sheet->lGetMaxRow();
         std::vector<const SourceRow*> expected;
         for (long index : listed)
             for (const SourceRow& row : source)
@@ -825,6 +882,11 @@ protected:
         trace << "sucht \"" << text << "\"; ";
         MessageBoxCatcher boxes;
         TypeSearch(*sheet, text);
+        if (!searched) {
+            EXPECT_EQ(0u, boxes.Count()) << "Suche \"" << text << "\" nur ueber Datumsspalten";
+            EXPECT_EQ(rowsBefore, sheet->lGetMaxRow()) << "Suche \"" << text << "\" nur ueber Datumsspalten";
+            return;
+        }
         EXPECT_EQ(expected.empty() ? 1u : 0u, boxes.Count()) << "Suche \"" << text << "\"";
         std::ostringstream found;
         for (long index : listed)

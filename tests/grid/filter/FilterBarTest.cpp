@@ -361,6 +361,70 @@ TEST_F(FilterBar, ConditionsForAPagingHost)
     EXPECT_STREQ("KD_NR >= 100", conditions[1]);
 }
 
+namespace {
+// Customer numbers kept as texts beside a number column: "007" (booking 10), "7" (20) and
+// "2007" (30, whose number is 7).
+void FillCustomerNumbers(CQorSheet& sheet)
+{
+    const struct {
+        long booking;
+        const char* customer;
+        long number;
+    } rows[] = {{10, "007", 1}, {20, "7", 2}, {30, "2007", 7}};
+    sheet.vSetMaxColRow(2, 3);
+    sheet.vSetColWidthInPixels(0, 0);
+    sheet.vSetStringData(1, 0, "Kunde");
+    sheet.vSetStringData(2, 0, "Nummer");
+    sheet.vSetStringFormat(1, -2, 20, SS_ALIGN_LEFT);
+    sheet.vSetLongFormat(2, -2, SS_ALIGN_RIGHT);
+    for (long row = 1; row <= 3; ++row) {
+        sheet.vSetRowUserData(row, rows[row - 1].booking);
+        sheet.vSetStringData(1, row, rows[row - 1].customer);
+        sheet.vSetLongData(2, row, rows[row - 1].number);
+    }
+    sheet.CreateFilterXml("Kunden");
+    sheet.CreateAdvFilter();
+}
+}
+
+// A number typed with leading zeros is looked for in a text column as typed and in a number
+// column by its value: in the grid's own search and in the conditions of a paging host.
+TEST_F(FilterBar, LeadingZerosCountInTextColumnsOnly)
+{
+    FillCustomerNumbers(sheet);
+    const struct {
+        const char* typed;
+        const char* found;
+    } searches[] = {{"007", "007|2007"}, {"=007", "007|2007"}, {"7", "7|2007"}, {"0007", "2007"}, {"2007", "2007"}};
+    for (const auto& search : searches) {
+        Search(search.typed);
+        EXPECT_EQ(search.found, Names()) << search.typed;
+        FillCustomerNumbers(sheet);
+    }
+
+    static QORSHEET_COLMAP fields[] = {{"KUNDE"}, {"KD_NR"}};
+    CWordArray index;
+    index.Add(0);
+    index.Add(1);
+    sheet.vSetColMap(fields);
+    sheet.vSetColIndex(&index);
+    const struct {
+        const char* typed;
+        const char* conditions;
+    } conditions[] = {{"007", "KUNDE LIKE '%007%' ESCAPE '\\' | KD_NR = 7"},
+                      {"0815", "KUNDE LIKE '%0815%' ESCAPE '\\' | KD_NR = 815"},
+                      {">=007", "KD_NR >= 7"}};
+    for (const auto& c : conditions) {
+        ::SetWindowTextA(sheet.pGetSearchBox()->GetSafeHwnd(), c.typed);
+        CStringArray out;
+        EXPECT_TRUE(sheet.GetFilterConditions(out));
+        std::string got;
+        for (int i = 0; i < out.GetSize(); ++i)
+            got += std::string(i ? " | " : "") + (LPCTSTR)out[i];
+        EXPECT_EQ(c.conditions, got) << c.typed;
+    }
+}
+
 TEST_F(FilterBar, PagingHandsTheSearchToTheHost)
 {
     sheet.vSetCallbackMode([](CQorSheet*, long, long last) { return last; }, 7);

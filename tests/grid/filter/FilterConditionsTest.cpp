@@ -54,8 +54,15 @@ TEST(FilterConditions, SearchBoxByColumnType)
         {"Meier", SS_TYPE_TIME, "Kunde = 'Meier'"},
         {"Meier", SS_TYPE_DATETIME, "Kunde = 'Meier'"},
         {"12,5", SS_TYPE_DOUBLE, "Kunde = 12.50"},
-        {"12,5", SS_TYPE_STRING, "Kunde LIKE '%12.50%' ESCAPE '\\'"},
+        {"12,5", SS_TYPE_STRING, "Kunde LIKE '%12,5%' ESCAPE '\\'"},   // a text column: as typed
         {"1.234", SS_TYPE_LONG, "Kunde = 1234"},
+        {"1.234", SS_TYPE_STRING, "Kunde LIKE '%1.234%' ESCAPE '\\'"},
+        {"007", SS_TYPE_STRING, "Kunde LIKE '%007%' ESCAPE '\\'"},
+        {"=0815", SS_TYPE_STRING, "Kunde LIKE '%0815%' ESCAPE '\\'"},
+        {"007", SS_TYPE_LONG, "Kunde = 7"},
+        {"007", SS_TYPE_DOUBLE, "Kunde = 7"},
+        {"007", SS_TYPE_LIST, "Kunde = '007'"},
+        {"-007", SS_TYPE_KTONR, "Kunde = -7"},
         {"-7", SS_TYPE_KTONR, "Kunde = -7"},
         {">=100", SS_TYPE_LONG, "Kunde >= 100"},
         {"!=100", SS_TYPE_DOUBLE, "Kunde != 100"},
@@ -92,8 +99,8 @@ TEST(FilterConditions, SearchBoxLeavesOutColumnsThatDoNotFit)
     std::vector<std::string> got;
     for (int i = 0; i < out.GetSize(); ++i)
         got.push_back((LPCTSTR)out[i]);
-    std::vector<std::string> expected = {"F1 LIKE '%12.50%' ESCAPE '\\'", "F3 = 12.50", "F4 = '12.50'",
-                                         "F7 = '12.50'", "F8 = '12.50'", "F9 = '12.50'"};
+    std::vector<std::string> expected = {"F1 LIKE '%12,5%' ESCAPE '\\'", "F3 = 12.50", "F4 = '12,5'",
+                                         "F7 = '12,5'", "F8 = '12,5'", "F9 = '12,5'"};
     EXPECT_EQ(expected, got);
 
     ASSERT_TRUE(StdConditions("[1;5]", cols, out, refusal));

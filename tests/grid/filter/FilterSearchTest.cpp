@@ -60,6 +60,8 @@ TEST_F(FilterSearch, StandardMode)
         {"MEIER", "10"},
         {"m\xDCller", "30"},
         {"12", "30,40"},            // numbers 12 and 12.00, and the text "12"
+        {"012", "30"},              // the numbers by their value, the texts as typed
+        {"=012", "30"},
         {">=100", "10,20"},         // number columns only
         {"[10;20]", "10,30,40"},
         {"!=[10;20]", "10,20,30"},

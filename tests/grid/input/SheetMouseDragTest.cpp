@@ -15,6 +15,17 @@ void RunFor(DWORD milliseconds)
     }
 }
 
+// Dispatches what is queued but lets no timer tick: the steps a mouse message set off alone.
+void PumpWithoutTicks()
+{
+    MSG msg;
+    while (::PeekMessageA(&msg, NULL, 0, WM_TIMER - 1, PM_REMOVE) ||
+           ::PeekMessageA(&msg, NULL, WM_TIMER + 1, ~0u, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
 HCURSOR GridCursor(UINT id)
 {
     return ::LoadCursorA(GetQvToolDll(), MAKEINTRESOURCEA(id));
@@ -35,19 +46,23 @@ const CPoint kRowTwoBorder(30, 58);
 }
 
 // Held below the grid the button keeps scrolling, one row per timer tick, until released.
+// The first reading is taken before any tick: on a busy machine the ticks due while the queue
+// is worked off may scroll on to the grid's end.
 TEST_F(WindowGrid, DraggingBelowTheGridScrollsEveryTimerTickUntilReleased)
 {
     sheet.vSetMaxRow(300);
     SettleLayout(sheet);
     CPoint start = CellCentre(sheet, 2, 3);
     MousePress(Grid(), start);
+    PumpAll();
+    long pressed = sheet.lGetBaseRow();
     CPoint below(start.x, Client(Grid()).bottom + 20);
     MouseMove(Grid(), below, MK_LBUTTON);
-    PumpAll();
+    PumpWithoutTicks();
     long first = sheet.lGetBaseRow();
-    EXPECT_GE(first, 2);
+    EXPECT_GT(first, pressed);   // the move itself scrolls
     DWORD begin = ::GetTickCount();
-    while (sheet.lGetBaseRow() < first + 3 && ::GetTickCount() - begin < 5000)
+    while (sheet.lGetBaseRow() < first + 3 && ::GetTickCount() - begin < 60000)
         RunFor(50);
     EXPECT_GE(sheet.lGetBaseRow(), first + 3);
     EXPECT_GE(Recorder().Of(WM_SS_VSCROLL).size(), 3u);

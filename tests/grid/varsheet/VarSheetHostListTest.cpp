@@ -577,3 +577,50 @@ TEST_F(HostList, RecordsTakenOutWhileTheViewReachesPastTheWindowAndToldOfByRowLe
         sheet.vDeleteListRow(row);
     EXPECT_TRUE(WindowShowsList());
 }
+
+// Record 1806 is marked and the window pages away from it; the host inserts record 5001 at row 146
+// (or takes record 1391 out of its list) and, before it tells the sheet, the window pages in rows
+// 651..950 from the changed list, whose rows there show the records a row before (or after) the
+// ones the sheet counts at them. The user marks or unmarks a record where the window shows it,
+// a row away from its mark; then the host tells the sheet. Each record keeps the mark the user
+// gave it: the record shown where 1806's mark came into the window is marked beside 1806, and a
+// record unmarked where the window shows it loses the mark it had a row further down.
+TEST_F(HostList, AMarkGivenWhereTheWindowShowsAChangedListStaysWithItsRecord)
+{
+    const struct {
+        const char* name;
+        long inserted;     // the row the host puts record 5001 at (0: none)
+        long removed;      // the record the host takes out (0: none)
+        long marked;       // the record marked first
+        long shownAt;      // the row the user acts on where the window shows the changed list
+        short mark;
+        std::set<long> expected;
+    } cases[] = {
+        {"Zeile 146 neu, 1805 markiert", 146, 0, 1806, 806, 1, {1805, 1806}},
+        {"Zeile 146 neu, 1806 entmarkiert", 146, 0, 1806, 807, 0, {}},
+        {"1391 entfernt, 1806 entmarkiert", 0, 1391, 1806, 805, 0, {}},
+        {"1391 entfernt, 1807 markiert", 0, 1391, 1806, 806, 1, {1806, 1807}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartList();
+        sheet.vSetSel(c.marked - 1000, 1);
+        sheet.vScrollToRow(1);
+        ASSERT_EQ(0, sheet.lGetWindowOffset());
+        if (c.inserted != 0)
+            HostInserts(c.inserted, 5001);
+        if (c.removed != 0)
+            HostRemoves(c.removed);
+        sheet.vScrollToRow(800);
+        ASSERT_EQ(650, sheet.lGetWindowOffset());
+        sheet.vSetSel(c.shownAt, c.mark);
+        if (c.inserted != 0)
+            sheet.vInsertListRow(c.inserted);
+        if (c.removed != 0)
+            sheet.DeleteRow(c.removed, 0);
+        EXPECT_TRUE(WindowShowsList());
+        EXPECT_EQ(c.expected, MarkedRecords());
+        sheet.vScrollToRow(1);
+        EXPECT_EQ(c.expected, MarkedRecords());
+    }
+}
