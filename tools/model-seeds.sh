@@ -4,7 +4,7 @@
 # the next seed), a few processes at a time. What the block of a failing seed printed stays in
 # build/<results>/<first seed of the block>.txt; QV_MODEL_SEED=<seed> repeats the seed. Called by
 # the scripts of each model (paging-model-seeds.sh, profile-model-seeds.sh, profile-value-seeds.sh,
-# date-reference-seeds.sh, grid-roundtrip-seeds.sh).
+# date-reference-seeds.sh, grid-roundtrip-seeds.sh, sums-model-seeds.sh).
 # Usage: tools/model-seeds.sh <test program> <filter naming one test> <results folder name> <first seed>
 #        <number of seeds> <steps per seed> <parallel runs> [seeds per process, default 1]
 set -u

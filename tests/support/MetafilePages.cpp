@@ -60,6 +60,14 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
 
 }
 
+RecordedPage ReadRecordedPage(HENHMETAFILE metafile)
+{
+    RecordedPage page;
+    Reader reader{page};
+    EnumEnhMetaFile(NULL, metafile, ReadRecord, &reader, NULL);
+    return page;
+}
+
 const PageText* RecordedPage::Find(const std::string& text) const
 {
     for (const PageText& t : texts)
@@ -110,9 +118,7 @@ bool MetafilePages::EndPage()
         return false;
     HENHMETAFILE page = CloseEnhMetaFile(m_open);
     m_open = NULL;
-    m_pages.emplace_back();
-    Reader reader{m_pages.back()};
-    EnumEnhMetaFile(NULL, page, ReadRecord, &reader, NULL);
+    m_pages.push_back(ReadRecordedPage(page));
     DeleteEnhMetaFile(page);
     return true;
 }

@@ -29,6 +29,9 @@ struct RecordedPage {
     std::string Joined() const;
 };
 
+// The texts and lines drawn on an enhanced metafile.
+RecordedPage ReadRecordedPage(HENHMETAFILE metafile);
+
 class MetafilePages {
 public:
     MetafilePages();

@@ -93,10 +93,6 @@ void CQorSheet::vRestoreWaitingValue(long first, long last)
         vSetMissing(col, row);
     else if (kept.format.iType == SS_TYPE_STRING)
         vSetStringData(col, row, waiting.text.c_str());
-    else if (kept.format.iType == SS_TYPE_LONG)
-        vStoreAndAdjust(col, row, kept.value, (double)kept.value.lValue);
-    else if (kept.format.iType == SS_TYPE_DOUBLE)
-        vStoreAndAdjust(col, row, kept.value, kept.value.dValue);
     else
         vStoreValue(col, row, kept.value);
 }

@@ -113,16 +113,18 @@ void CQorSheet::vFillMirrorCell(long col, long row, int type, const FilterValue&
 // footer's sums follow.
 void CQorSheet::vRestoreKeptCell(long col, long row, const FilterKeptCell& kept)
 {
-    QGS_CELLDATA cell = kept.cell;
-    if (cell.format.iType == SS_TYPE_STRING) {
-        const QGS_CELLFORMAT& now = m_cells.Attr(col, row).format;
-        bool ownSlot = now.iType == SS_TYPE_STRING && now.iFormat >= cell.format.iFormat;
-        cell.value.lValue = ownSlot ? m_cells.Value(col, row).lValue : m_pool.NewSlot(cell.format.iFormat);
-        m_pool.Grow();
-        m_pool.Write(cell.value.lValue, cell.format.iFormat, kept.text);
+    {
+        // From before the text goes into the row's own slot, which is the cell's text until then.
+        CSumsFollow follow(*this, Range{col, col}, Range{row, row});
+        QGS_CELLDATA cell = kept.cell;
+        if (cell.format.iType == SS_TYPE_STRING) {
+            const QGS_CELLFORMAT& now = m_cells.Attr(col, row).format;
+            bool ownSlot = now.iType == SS_TYPE_STRING && now.iFormat >= cell.format.iFormat;
+            cell.value.lValue = ownSlot ? m_cells.Value(col, row).lValue : m_pool.NewSlot(cell.format.iFormat);
+            m_pool.Grow();
+            m_pool.Write(cell.value.lValue, cell.format.iFormat, kept.text);
+        }
+        PutCell(col, row, cell);
     }
-    vCountPresentValue(col, row, -1);
-    PutCell(col, row, cell);
-    vCountPresentValue(col, row, 1);
     vInvalidateCell(col, row);
 }

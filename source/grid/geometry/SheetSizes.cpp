@@ -201,17 +201,10 @@ void CQorSheet::vMarkGroup(long row, long count)
     long first = lRowPos(row);
     if (first < 0)
         return;
-    long offset = m_bPaging && row > m_lFrozenRows ? m_lWindowOffset : 0;
-    for (long r = first; r < first + count && r <= m_lAllocRows; ++r) {
-        short state = r == first ? 1 : 2, old = m_rowData[r].iGroupState;
-        if (old != 2 && state == 2)
-            for (long c = 1; c <= m_lAllocCols; ++c)
-                vAdjustSumForMissing(c, r + offset);
-        m_rowData[r].iGroupState = state;
-        if (old == 2 && state != 2)
-            for (long c = 1; c <= m_lAllocCols; ++c)
-                vAdjustSumForEndedChildRelation(c, r + offset);
-    }
+    long last = std::min(first + count - 1, m_lAllocRows);
+    CSumsFollow follow(*this, ColRange(SS_ALLDATA), Range{first, last});
+    for (long r = first; r <= last; ++r)
+        m_rowData[r].iGroupState = r == first ? 1 : 2;
 }
 
 void CQorSheet::vDeactivateRow(long row, int deactivate)

@@ -125,11 +125,7 @@ void CQorSheet::vShiftWindow(long shift)
     if (shift < 0) {
         long s = -shift;
         m_bound.vMarksLeaveWindow(std::max(size - s + 1, 1L), size, m_lWindowOffset + s);
-        for (long r = size - s; r >= 1; --r) {
-            m_cells.SwapRows(r, r + s);
-            m_rowData[r + s].lUserData = m_rowData[r].lUserData;
-            m_rowData[r + s].bSelected = m_rowData[r].bSelected;
-        }
+        vMoveWindowRows(shift);
         for (long r = 1; r <= std::min(s, size); ++r)
             m_rowData[r].lUserData = 0;
         m_bound.vMarksEnterWindow(1, std::min(s, size), m_lWindowOffset);
@@ -141,11 +137,7 @@ void CQorSheet::vShiftWindow(long shift)
     }
     long t = shift;
     m_bound.vMarksLeaveWindow(1, std::min(t, size), m_lWindowOffset - t);
-    for (long r = 1 + t; r <= size; ++r) {
-        m_cells.SwapRows(r, r - t);
-        m_rowData[r - t].lUserData = m_rowData[r].lUserData;
-        m_rowData[r - t].bSelected = m_rowData[r].bSelected;
-    }
+    vMoveWindowRows(shift);
     for (long r = std::max(size - t + 1, 1L); r <= size; ++r)
         m_rowData[r].lUserData = 0;
     m_bound.vMarksEnterWindow(std::max(size - t + 1, 1L), size, m_lWindowOffset);
@@ -161,6 +153,26 @@ void CQorSheet::vShiftWindow(long shift)
         m_bound.bTotalKnown = 1;
     }
     vStripeWindow();
+}
+
+// The rows that stay in the window take their cells, row user values and marks shift places up
+// (down for a negative shift). The cells move past the rows' group marks, which stay: the sums
+// follow.
+void CQorSheet::vMoveWindowRows(long shift)
+{
+    long size = m_lMaxRow;
+    CSumsFollow follow(*this, ColRange(SS_ALLDATA), Range{1, size});
+    auto move = [&](long r) {
+        m_cells.SwapRows(r, r - shift);
+        m_rowData[r - shift].lUserData = m_rowData[r].lUserData;
+        m_rowData[r - shift].bSelected = m_rowData[r].bSelected;
+    };
+    if (shift < 0)
+        for (long r = size + shift; r >= 1; --r)
+            move(r);
+    else
+        for (long r = 1 + shift; r <= size; ++r)
+            move(r);
 }
 
 // The kept row is not checked while the grid carries out a host's delete: the host's list may

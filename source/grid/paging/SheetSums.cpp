@@ -1,7 +1,9 @@
 // CQorSheet: the sums footer, a second grid below this one whose only visible row shows a sum,
-// a count or an average per column, kept up to date by the value setters.
+// a count or an average per column. Each column's figures are those of its cells: every change
+// of cells takes the part of the cells it changes out before and in again after it.
 #include "grid/sheet/QorSheet.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const COLORREF kFooterBack = RGB(0xE6, 0xE6, 0xE6);
@@ -25,7 +27,8 @@ int RowPixels(const QGS_COLROWDATA& record, HFONT hFont)
 CQorSheet* CQorSheet::vAddSumsFooter()
 {
     int height = m_lMaxRow >= 1 ? iGetRowHeightInPixels(1) : RowPixels(m_rowData[1], m_hDefaultFont);
-    if (m_pSumsFooter) {
+    bool isNew = m_pSumsFooter == NULL;
+    if (!isNew) {
         m_pSumsFooter->vResetAll();
     } else {
         m_pSumsFooter = new CQorSheet;
@@ -47,28 +50,14 @@ CQorSheet* CQorSheet::vAddSumsFooter()
             m_pSumsFooter->Create(style, CRect(rect.left, rect.bottom, rect.right, rect.bottom + height + 1), pParent, 0);
         }
     }
-    bool isNew = m_sums.empty();
     vSetupFooter(height);
-    m_sums.assign((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
-    vCountValuesPresent();
+    for (long c = 0; c <= m_lAllocCols; ++c)
+        m_colData[c].iSumType = SUM_NONE;
     vAdjustSumsFooterCols();
+    vRecountSums();
     if (isNew && m_pSumsFooter->m_hWnd)
         vAddPartnerControl(m_pSumsFooter, 3);
     return m_pSumsFooter;
-}
-
-// The sums start from the values the grid already holds (data rows, not group members), so
-// that later changes adjust the sum of what is shown.
-void CQorSheet::vCountValuesPresent()
-{
-    for (long c = 1; c <= m_lAllocCols; ++c) {
-        for (long pos = 1; pos <= m_lAllocRows; ++pos) {
-            if (m_rowData[pos].iGroupState == 2 || m_cells.IsMissing(c, pos))
-                continue;
-            ++m_sums[c].count;
-            m_sums[c].sum += dSumValue(c, pos);
-        }
-    }
 }
 
 void CQorSheet::vSetupFooter(int rowHeight)
@@ -101,8 +90,6 @@ void CQorSheet::vAdjustSumsFooterCols()
     CQorSheet& f = *m_pSumsFooter;
     if (f.m_lMaxCol < m_lMaxCol + 1)
         f.vSetMaxCol(m_lMaxCol + 1);
-    if (m_sums.size() < (size_t)m_lAllocCols + 1)
-        m_sums.resize((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
     bool changed = false;
     for (long c = 0; c <= m_lMaxCol; ++c) {
         long width = iGetColWidthInPixels(c);
@@ -132,99 +119,205 @@ void CQorSheet::vSetSumType(long col, SumType type)
         return;
     vAdjustSumsFooterCols();
     Range cols = ColRange(col);
-    for (long c = cols.first; c <= cols.last; ++c) {
-        m_sums[c].type = type;
-        bool doubles = type == SUM_AVERAGE || (type == SUM_SUM && m_cells.Attr(c, 1).format.iType == SS_TYPE_DOUBLE);
-        if (doubles)
-            m_pSumsFooter->vSetDoubleFormat(c, 1, 2, SS_ALIGN_RIGHT);
-        else
-            m_pSumsFooter->vSetLongFormat(c, 1, SS_ALIGN_RIGHT);
+    for (long c = std::max(cols.first, 1L); c <= cols.last; ++c) {
+        m_colData[c].iSumType = (short)type;
         vUpdateSumDisplay(c);
     }
 }
 
+bool CQorSheet::bSumAsAmount(long col, SumType type) const
+{
+    return type == SUM_AVERAGE || (type == SUM_SUM && m_cells.Attr(col, 1).format.iType == SS_TYPE_DOUBLE);
+}
+
+bool CQorSheet::bSumFormatShown(long col, SumType type) const
+{
+    const QGS_CELLFORMAT& shown = m_pSumsFooter->m_cells.Attr(col, 1).format;
+    if (bSumAsAmount(col, type))
+        return shown.iType == SS_TYPE_DOUBLE && shown.iFormat == 2;
+    return shown.iType == SS_TYPE_LONG;
+}
+
+void CQorSheet::vFollowSumFormat(long col, SumType type)
+{
+    if (bSumFormatShown(col, type))
+        return;
+    if (bSumAsAmount(col, type))
+        m_pSumsFooter->vSetDoubleFormat(col, 1, 2, SS_ALIGN_RIGHT);
+    else
+        m_pSumsFooter->vSetLongFormat(col, 1, SS_ALIGN_RIGHT);
+}
+
+// A column the grid no longer has shows nothing. A number that its decimals show as zero is
+// written as 0, so that values that cancel never show as "-0,00".
 void CQorSheet::vUpdateSumDisplay(long col)
 {
-    if (!m_pSumsFooter || col < 0 || (size_t)col >= m_sums.size())
+    if (!m_pSumsFooter || col < 0 || col > m_pSumsFooter->m_lAllocCols)
         return;
     CQorSheet& f = *m_pSumsFooter;
-    const SumRecord& record = m_sums[col];
-    if (record.type == SUM_NONE || (record.type == SUM_AVERAGE && record.count == 0)) {
+    bool inGrid = col >= 1 && col <= m_lAllocCols && (size_t)col < m_sums.size();
+    SumType type = inGrid ? (SumType)m_colData[col].iSumType : SUM_NONE;
+    if (type == SUM_NONE || (type == SUM_AVERAGE && m_sums[col].numbers == 0)) {
         // No number to show (an average of no values included): the footer cell stays empty.
         f.vSetMissing(col, 1);
         f.vSetMissing(col, 2);
         return;
     }
-    double number = record.type == SUM_COUNT ? record.count
-                  : record.type == SUM_SUM   ? record.sum
-                                             : record.sum / record.count;
-    if (f.m_cells.Attr(col, 1).format.iType == SS_TYPE_DOUBLE)
+    const SumRecord& record = m_sums[col];
+    vFollowSumFormat(col, type);
+    double number = type == SUM_COUNT ? (double)record.values
+                  : type == SUM_SUM   ? record.sum.Value()
+                                      : record.sum.Value() / record.numbers;
+    const QGS_CELLFORMAT& format = f.m_cells.Attr(col, 1).format;
+    bool doubles = format.iType == SS_TYPE_DOUBLE;
+    if (std::fabs(number) < 0.5 * std::pow(10.0, doubles ? -format.iFormat : 0))
+        number = 0.0;
+    if (doubles)
         f.vSetDoubleData(col, 1, number);
     else
         f.vSetLongData(col, 1, (long)(number < 0 ? number - 0.5 : number + 0.5));
     CString text;
     f.bGetCellText(col, 1, text);
-    if (record.type == SUM_COUNT)
+    if (type == SUM_COUNT)
         text = "N=" + text;
-    else if (record.type == SUM_AVERAGE)
+    else if (type == SUM_AVERAGE)
         text = kAverageMark + text;
     f.vSetStringData(col, 2, text);
 }
 
-// The sum record of a cell that counts (not the header row, not a group member), or null;
-// pos receives the row's window position.
-CQorSheet::SumRecord* CQorSheet::pSumRecord(long col, long row, long& pos)
+// A value present counts (a text only when it is not empty); long and double values are the
+// numbers summed. Group members count nowhere.
+void CQorSheet::vTallyCell(long col, long pos, int sign)
 {
-    if (!m_pSumsFooter || row <= 0 || col < 0)
-        return NULL;
-    pos = m_bPaging && row > lFrozenRows() ? row - m_lWindowOffset : row;
-    if (pos <= 0 || pos > m_lAllocRows || col > m_lAllocCols || m_rowData[pos].iGroupState == 2)
-        return NULL;
-    if ((size_t)col >= m_sums.size())
-        m_sums.resize((size_t)m_lAllocCols + 1, SumRecord{SUM_NONE, 0, 0.0});
-    return &m_sums[col];
+    if (m_rowData[pos].iGroupState == 2 || m_cells.IsMissing(col, pos))
+        return;
+    const QGS_CELLFORMAT& format = m_cells.Attr(col, pos).format;
+    QGS_VALUE value = m_cells.Value(col, pos);
+    SumRecord& record = m_sums[col];
+    switch (format.iType) {
+    case SS_TYPE_STRING: {
+        long length = 0;
+        m_pool.Chars(value.lValue, format.iFormat, length);
+        if (length == 0)
+            return;
+        break;
+    }
+    case SS_TYPE_LONG:
+        record.numbers += sign;
+        record.sum.Add(value.lValue, sign);
+        break;
+    case SS_TYPE_DOUBLE:
+        record.numbers += sign;
+        record.sum.Add(value.dValue, sign);
+        break;
+    case SS_TYPE_DATETIME:
+    case SS_TYPE_CDATE:
+    case SS_TYPE_KTONR:
+    case SS_TYPE_LIST:
+    case SS_TYPE_CHECK:
+    case SS_TYPE_TIME:
+        break;
+    default:
+        return;   // a cell of no type holds no value
+    }
+    record.values += sign;
 }
 
-// The value a present long or double cell adds to a sum (0 otherwise); pos is a window position.
-double CQorSheet::dSumValue(long col, long pos)
+// Only the cells of the table count: not the row-header column, not the header row, not the row
+// the store keeps while the table has none.
+void CQorSheet::vTallyCells(Range cols, Range rows, int sign)
 {
-    if (m_cells.IsMissing(col, pos))
-        return 0.0;
-    short type = m_cells.Attr(col, pos).format.iType;
-    QGS_VALUE value = m_cells.Value(col, pos);
-    return type == SS_TYPE_LONG ? (double)value.lValue : type == SS_TYPE_DOUBLE ? value.dValue : 0.0;
+    if (!m_pSumsFooter)
+        return;
+    long lastCol = std::min(cols.last, (long)m_sums.size() - 1), lastRow = std::min(rows.last, m_lMaxRow);
+    for (long c = std::max(cols.first, 1L); c <= lastCol; ++c)
+        for (long pos = std::max(rows.first, 1L); pos <= lastRow; ++pos)
+            vTallyCell(c, pos, sign);
+}
+
+CQorSheet::CSumsFollow::CSumsFollow(CQorSheet& sheet, Range cols, Range rows)
+    : m_sheet(sheet), m_cols(cols), m_rows(rows)
+{
+    if (!m_sheet.m_pSumsFooter)
+        return;
+    m_cols.first = std::max(m_cols.first, 1L);
+    m_cols.last = std::min(m_cols.last, (long)m_sheet.m_sums.size() - 1);
+    if (m_cols.first <= m_cols.last)
+        m_before.assign(m_sheet.m_sums.begin() + m_cols.first, m_sheet.m_sums.begin() + m_cols.last + 1);
+    m_sheet.vTallyCells(m_cols, m_rows, -1);
+}
+
+CQorSheet::CSumsFollow::~CSumsFollow()
+{
+    if (!m_sheet.m_pSumsFooter)
+        return;
+    m_sheet.vTallyCells(m_cols, m_rows, 1);
+    for (long c = m_cols.first; c <= m_cols.last; ++c) {
+        SumType type = (SumType)m_sheet.m_colData[c].iSumType;
+        bool changed = !(m_sheet.m_sums[c] == m_before[(size_t)(c - m_cols.first)]);
+        if (type != SUM_NONE && (changed || !m_sheet.bSumFormatShown(c, type)))
+            m_sheet.vUpdateSumDisplay(c);
+    }
+}
+
+// The footer gets a column under each of the grid's at once (their widths follow with the
+// layout), so that a summed column moved behind its last one shows its figures there.
+void CQorSheet::vRecountSums()
+{
+    if (!m_pSumsFooter)
+        return;
+    if (m_pSumsFooter->m_lMaxCol < m_lMaxCol + 1)
+        m_pSumsFooter->vSetMaxCol(m_lMaxCol + 1);
+    m_sums.assign((size_t)m_lAllocCols + 1, SumRecord());
+    vTallyCells(ColRange(SS_ALLDATA), Range{1, m_lMaxRow}, 1);
+    vShowSums();
+}
+
+// Rows moved: another row may be the first now.
+void CQorSheet::vFollowSumFormats()
+{
+    if (!m_pSumsFooter)
+        return;
+    long last = std::min(m_lAllocCols, m_pSumsFooter->m_lAllocCols);
+    for (long c = 1; c <= last; ++c) {
+        SumType type = (SumType)m_colData[c].iSumType;
+        if (type != SUM_NONE && !bSumFormatShown(c, type))
+            vUpdateSumDisplay(c);
+    }
+}
+
+void CQorSheet::vShowSums()
+{
+    if (!m_pSumsFooter)
+        return;
+    for (long c = 1; c <= m_pSumsFooter->m_lAllocCols; ++c)
+        vUpdateSumDisplay(c);
+}
+
+void CQorSheet::vRecountSum(long col)
+{
+    if (!m_pSumsFooter || col < 1 || (size_t)col >= m_sums.size())
+        return;
+    m_sums[col] = SumRecord();
+    vTallyCells(Range{col, col}, Range{1, m_lMaxRow}, 1);
+    vUpdateSumDisplay(col);
 }
 
 void CQorSheet::vAdjustSumForValue(long col, long row, double newValue)
 {
-    long pos = 0;
-    SumRecord* record = pSumRecord(col, row, pos);
-    if (!record)
-        return;
-    if (m_cells.IsMissing(col, pos))
-        ++record->count;
-    record->sum += newValue - dSumValue(col, pos);
-    vUpdateSumDisplay(col);
-}
-
-// A present value enters (sign 1) or leaves (sign -1) the sum and the count.
-void CQorSheet::vCountPresentValue(long col, long row, int sign)
-{
-    long pos = 0;
-    SumRecord* record = pSumRecord(col, row, pos);
-    if (!record || m_cells.IsMissing(col, pos))
-        return;
-    record->count += sign;
-    record->sum += sign * dSumValue(col, pos);
-    vUpdateSumDisplay(col);
+    (void)row;
+    (void)newValue;
+    vRecountSum(col);
 }
 
 void CQorSheet::vAdjustSumForMissing(long col, long row)
 {
-    vCountPresentValue(col, row, -1);
+    (void)row;
+    vRecountSum(col);
 }
 
 void CQorSheet::vAdjustSumForEndedChildRelation(long col, long row)
 {
-    vCountPresentValue(col, row, 1);
+    (void)row;
+    vRecountSum(col);
 }

@@ -28,6 +28,7 @@
 #include "grid/store/StringPool.h"
 #include "grid/text/SheetText.h"
 #include "grid/export/ExcelDriver.h"
+#include "grid/paging/ExactSum.h"
 #include "grid/rows/BoundRows.h"
 #include "controls/XThemeHelper.h"
 
@@ -395,11 +396,17 @@ public:
     void vAllowAutoSort(short onHeaderClick, short includeLast, short missingPlacement);
     short bGetLastSortAscending() const { return m_bLastSortAscending; }
     // The sums footer: a second grid below this one with a sum, count or average per column.
+    // The sum type belongs to its column (it moves with it); what the footer shows is taken from
+    // the column's cells: a count of its values of every type (a text only when it has one), the
+    // sum and the average of its long and double values; group members and the header row do
+    // not count.
     CQorSheet* vAddSumsFooter();
     CQorSheet* pGetSumsFooter() const { return m_pSumsFooter; }
     void vSetSumType(long col, SumType type);
     void vUpdateSumDisplay(long col);
     void vAdjustSumsFooterCols();
+    // Each counts the column's figures again from its cells and shows them (the row and the
+    // value are not needed: every change of cells keeps the figures itself).
     void vAdjustSumForValue(long col, long row, double newValue);
     void vAdjustSumForMissing(long col, long row);
     void vAdjustSumForEndedChildRelation(long col, long row);
@@ -561,12 +568,13 @@ protected:
     long lCellIndex(long col, long pos) const { return col + pos * (m_lAllocCols + 1); }
     QGS_CELLDATA Cell(long col, long pos) const { return m_cells.Get(col, pos); }
     void PutCell(long col, long pos, const QGS_CELLDATA& cell) { m_cells.Put(col, pos, cell); }
-    // The cells of a block, column by column and row by row, through fn(cell) -> changed.
+    // The cells of a block, column by column and row by row, through fn(cell) -> changed; the
+    // footer's figures follow.
     template <class Fn> void vForBlock(long col, long row, Fn fn);
-    // Stores the value in every cell of the block and marks it present; the second form
-    // lets the footer sums follow first.
+    // One cell onto another (window positions); a string cell gets a slot of its own.
+    void vCopyCell(long fromCol, long fromRow, long toCol, long toRow);
+    // Stores the value in every cell of the block and marks it present.
     void vStoreValue(long col, long row, const QGS_VALUE& value);
-    void vStoreAndAdjust(long col, long row, const QGS_VALUE& value, double sumValue);
     // Text of a cell given by window position.
     CString CellText(long col, long pos);
     void vApplyDefaults(long col, long row);
@@ -914,12 +922,35 @@ protected:
     void (*m_pfnRowsFilled)(CQorSheet* sheet) = NULL;
     CQorSheet* m_pSumsFooter;
     SS_FILLPROC m_pfnFill = NULL;
+    // A column's figures, always those of its cells as they are (grid/paging/SheetSums.cpp).
     struct SumRecord {
-        SumType type;
-        int count;
-        double sum;
+        long values = 0;    // values present
+        long numbers = 0;   // of them long and double values
+        CExactSum sum;      // of those numbers
+        bool operator==(const SumRecord& other) const
+        {
+            return values == other.values && numbers == other.numbers && sum == other.sum;
+        }
     };
-    std::vector<SumRecord> m_sums;   // one per column 0..maximum while a footer exists
+    std::vector<SumRecord> m_sums;   // one per column 0..allocated maximum while a footer exists
+    // The figures follow a change of the cells (and row records) of a block, which is made while
+    // this lives: the block's part leaves them before and enters them again, as the block is
+    // then, after it; the footer shows anew the block's summed columns whose figures or number
+    // format changed. Changes that move cells between columns count every column again
+    // (vRecountSums).
+    class CSumsFollow {
+    public:
+        CSumsFollow(CQorSheet& sheet, Range cols, Range rows);
+        ~CSumsFollow();
+        CSumsFollow(const CSumsFollow&) = delete;
+        CSumsFollow& operator=(const CSumsFollow&) = delete;
+
+    private:
+        CQorSheet& m_sheet;
+        Range m_cols;
+        Range m_rows;
+        std::vector<SumRecord> m_before;   // of the block's columns
+    };
     // Sorting state.
     short m_bAutoSortOnHeaderClick = 0;
     short m_bSortIncludeLast = 1;
@@ -960,6 +991,7 @@ protected:
     long lFrozenRows() const { return m_lFrozenRows; }
     // Paging the rows of the window by a shift (positive: down the list).
     void vShiftWindow(long shift);
+    void vMoveWindowRows(long shift);
     void vCloseEditLeaving(long shift);
     // The host fills the rows paged in, first..last, and the row kept beside them (0: none), whose
     // record tells whether the host's list is still in step (m_bListOutOfStep).
@@ -1026,10 +1058,22 @@ protected:
     void vMarkDeactivated(long row, int deactivate);
     void vWindowMoved();
     long lFillRows(long first, long last);
-    SumRecord* pSumRecord(long col, long row, long& pos);
-    double dSumValue(long col, long pos);
-    void vCountPresentValue(long col, long row, int sign);
-    void vCountValuesPresent();
+    // The part of the cells of a block (window positions) enters (sign 1) or leaves (-1) their
+    // columns' figures.
+    void vTallyCells(Range cols, Range rows, int sign);
+    void vTallyCell(long col, long pos, int sign);
+    // Every column's (one column's) figures counted afresh from its cells, and shown; every
+    // column's figures shown.
+    void vRecountSums();
+    void vRecountSum(long col);
+    void vShowSums();
+    // The footer's value cell of a column: a double of 2 decimals for an average and for the sum
+    // of a column whose first row holds doubles, a long otherwise; whether it has that format.
+    bool bSumAsAmount(long col, SumType type) const;
+    void vFollowSumFormat(long col, SumType type);
+    bool bSumFormatShown(long col, SumType type) const;
+    // Each summed column's footer cell takes the format its first row asks for.
+    void vFollowSumFormats();
     void vSetupFooter(int rowHeight);
     // A block's columns and rows: wildcards resolved, single rows kept absolute.
     Range BlockCols(long col1, long col2) const;
@@ -1155,6 +1199,7 @@ template <class Fn> void CQorSheet::vForBlock(long col, long row, Fn fn)
 {
     Range cols = ColRange(col);
     Range rows = RowRange(row);
+    CSumsFollow follow(*this, cols, rows);
     for (long c = cols.first; c <= cols.last; ++c)
         for (long r = rows.first; r <= rows.last; ++r) {
             QGS_CELLDATA cell = m_cells.Get(c, r);

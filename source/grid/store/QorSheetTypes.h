@@ -53,6 +53,7 @@ struct QGS_COLROWDATA {
     short iGroupState;       // rows: 0 none, 1 group head, 2 group member
     long lAutoHeight;        // rows: 0 fixed, else base pixel height of a growing row
     SS_SORTPROC pfnSort;     // columns: comparison callback, null when none
+    short iSumType;          // columns: what the sums footer shows under it (SumType); moves with the column
 };
 
 // A cell format; -1 in a field given to vSetFormat leaves that part unchanged.

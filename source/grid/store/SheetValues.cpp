@@ -5,36 +5,31 @@
 void CQorSheet::vStoreValue(long col, long row, const QGS_VALUE& value)
 {
     Range cols = ColRange(col), rows = RowRange(row);
-    for (long c = cols.first; c <= cols.last; ++c)
-        for (long r = rows.first; r <= rows.last; ++r) {
-            m_cells.SetValue(c, r, value);
-            m_cells.SetMissing(c, r, false);
-        }
-    vInvalidateCell(col, row);
-}
-
-void CQorSheet::vStoreAndAdjust(long col, long row, const QGS_VALUE& value, double sumValue)
-{
-    if (m_pSumsFooter) {
-        Range cols = ColRange(col), rows = RowRange(row);
+    {
+        CSumsFollow follow(*this, cols, rows);
         for (long c = cols.first; c <= cols.last; ++c)
-            for (long r = rows.first; r <= rows.last; ++r)
-                vAdjustSumForValue(c, r + m_lWindowOffset, sumValue);
+            for (long r = rows.first; r <= rows.last; ++r) {
+                m_cells.SetValue(c, r, value);
+                m_cells.SetMissing(c, r, false);
+            }
     }
-    vStoreValue(col, row, value);
+    vInvalidateCell(col, row);
 }
 
 void CQorSheet::vSetStringData(long col, long row, CString text)
 {
     Range cols = ColRange(col), rows = RowRange(row);
-    for (long c = cols.first; c <= cols.last; ++c)
-        for (long r = rows.first; r <= rows.last; ++r) {
-            const QGS_CELLFORMAT& format = m_cells.Attr(c, r).format;
-            if (format.iType != SS_TYPE_STRING)
-                continue;
-            m_pool.Write(m_cells.Value(c, r).lValue, format.iFormat, text);
-            m_cells.SetMissing(c, r, false);
-        }
+    {
+        CSumsFollow follow(*this, cols, rows);
+        for (long c = cols.first; c <= cols.last; ++c)
+            for (long r = rows.first; r <= rows.last; ++r) {
+                const QGS_CELLFORMAT& format = m_cells.Attr(c, r).format;
+                if (format.iType != SS_TYPE_STRING)
+                    continue;
+                m_pool.Write(m_cells.Value(c, r).lValue, format.iFormat, text);
+                m_cells.SetMissing(c, r, false);
+            }
+    }
     vRecalcAutoHeight(row);
     vInvalidateCell(col, row);
 }
@@ -50,14 +45,14 @@ void CQorSheet::vSetLongData(long col, long row, long value)
 {
     QGS_VALUE v = {};
     v.lValue = value;
-    vStoreAndAdjust(col, row, v, (double)value);
+    vStoreValue(col, row, v);
 }
 
 void CQorSheet::vSetDoubleData(long col, long row, double value)
 {
     QGS_VALUE v = {};
     v.dValue = value;
-    vStoreAndAdjust(col, row, v, value);
+    vStoreValue(col, row, v);
 }
 
 void CQorSheet::vSetCDateData(long col, long row, CDate date)
@@ -96,17 +91,20 @@ void CQorSheet::vSetListData(long col, long row, long value)
 void CQorSheet::vSetListDataString(long col, long row, CString text)
 {
     Range cols = ColRange(col), rows = RowRange(row);
-    for (long c = cols.first; c <= cols.last; ++c)
-        for (long r = rows.first; r <= rows.last; ++r) {
-            short list = m_cells.Attr(c, r).format.iFormat;
-            if (!m_labels.Exists(list) || m_labels.Count(list) == 0)
-                return;
-            int index = m_labels.FindText(list, text);
-            QGS_VALUE v = {};
-            v.lValue = m_labels.Item(list, index < 0 ? 0 : index).lValue;
-            m_cells.SetValue(c, r, v);
-            m_cells.SetMissing(c, r, false);
-        }
+    {
+        CSumsFollow follow(*this, cols, rows);
+        for (long c = cols.first; c <= cols.last; ++c)
+            for (long r = rows.first; r <= rows.last; ++r) {
+                short list = m_cells.Attr(c, r).format.iFormat;
+                if (!m_labels.Exists(list) || m_labels.Count(list) == 0)
+                    return;
+                int index = m_labels.FindText(list, text);
+                QGS_VALUE v = {};
+                v.lValue = m_labels.Item(list, index < 0 ? 0 : index).lValue;
+                m_cells.SetValue(c, r, v);
+                m_cells.SetMissing(c, r, false);
+            }
+    }
     vRecalcAutoHeight(row);
     vInvalidateCell(col, row);
 }
@@ -114,13 +112,16 @@ void CQorSheet::vSetListDataString(long col, long row, CString text)
 void CQorSheet::vSetListDataIndex(long col, long row, int index)
 {
     Range cols = ColRange(col), rows = RowRange(row);
-    for (long c = cols.first; c <= cols.last; ++c)
-        for (long r = rows.first; r <= rows.last; ++r) {
-            QGS_VALUE v = {};
-            v.lValue = m_labels.Item(m_cells.Attr(c, r).format.iFormat, index).lValue;
-            m_cells.SetValue(c, r, v);
-            m_cells.SetMissing(c, r, false);
-        }
+    {
+        CSumsFollow follow(*this, cols, rows);
+        for (long c = cols.first; c <= cols.last; ++c)
+            for (long r = rows.first; r <= rows.last; ++r) {
+                QGS_VALUE v = {};
+                v.lValue = m_labels.Item(m_cells.Attr(c, r).format.iFormat, index).lValue;
+                m_cells.SetValue(c, r, v);
+                m_cells.SetMissing(c, r, false);
+            }
+    }
     vInvalidateCell(col, row);
 }
 

@@ -28,6 +28,7 @@ void CQorSheet::vReorderRows(long from, const std::vector<long>& order)
     vRowsMoved(CRowMove::Reorder(lListRow(from), listRows));
     if (!sameHeights)
         m_bLayoutValid = 0;
+    vFollowSumFormats();
 }
 
 // In paging mode both rows are brought into the window together first; rows too far apart to
@@ -45,6 +46,7 @@ void CQorSheet::vSwapRows(long a, long b)
     std::iota(order.begin(), order.end(), low);
     std::swap(order.front(), order.back());
     vRowsMoved(CRowMove::Reorder(low, order));
+    vFollowSumFormats();
     m_bLayoutValid = 0;
     vInvalidateCell(-1, a);
     vInvalidateCell(-1, b);
@@ -72,6 +74,8 @@ void CQorSheet::vTranspose()
         std::swap(m_colData[c], m_rowData[c]);
     }
     vResize(oldRows, oldCols);
+    // The columns' sum types went to the rows and the rows' to the columns, with the cells.
+    vRecountSums();
     m_lCursorCol = std::min(std::max(cursorRow, 1L), m_lAllocCols);
     m_bound.lCursor = std::min(std::max(cursorCol, 1L), m_lAllocRows);
     // The view goes back to (1, 1): the old first column and row shown may lie beyond the new
@@ -185,6 +189,7 @@ void CQorSheet::vCopyRowsTo(CQorSheet* pDest, long row, long last)
         }
     }
     d.m_pool.Grow();
+    d.vRecountSums();
     d.m_bLayoutValid = 0;
     if (d.m_hWnd)
         d.Invalidate();

@@ -45,7 +45,11 @@ void CQorSheet::vReleaseLabelLists()
 // that rows added and filled one by one are painted once.
 void CQorSheet::vResize(long cols, long rows)
 {
-    long oldCols = m_lAllocCols, oldRows = m_lAllocRows;
+    long oldCols = m_lAllocCols, oldRows = m_lAllocRows, oldMaxCol = m_lMaxCol, oldMaxRow = m_lMaxRow;
+    // The sums count again when cells are cut off here (not taken out before, as deleting lines
+    // does), when columns come or go, and when the table's first row comes or its last goes.
+    bool cut = m_cells.MaxRow() > std::max(rows, 1L) || m_cells.MaxCol() > std::max(cols, 1L);
+    bool recount = cut || cols != oldMaxCol || (rows != oldMaxRow && std::min(rows, oldMaxRow) == 0);
     m_lMaxCol = cols;
     m_lMaxRow = rows;
     long allocCols = std::max(cols, 1L), allocRows = std::max(rows, 1L);
@@ -68,6 +72,8 @@ void CQorSheet::vResize(long cols, long rows)
     long last = m_bPaging ? (m_bound.bTotalKnown ? std::max(lLastRow(), 1L) : LONG_MAX) : m_lAllocRows;
     m_bound.lCursor = std::min(m_bound.lCursor, last);
     m_bound.lAnchor = std::min(m_bound.lAnchor, last);
+    if (recount || allocCols != oldCols)
+        vRecountSums();
 }
 
 long CQorSheet::lCalcOldIndex(long col, long row) const
@@ -99,18 +105,42 @@ void CQorSheet::vSetNewStringArraySize()
     m_pool.Grow();
 }
 
+// A copied string cell gets a slot of its own with the text, so that writing one of the two
+// cells leaves the other as it is.
+void CQorSheet::vCopyCell(long fromCol, long fromRow, long toCol, long toRow)
+{
+    m_cells.CopyCell(fromCol, fromRow, toCol, toRow);
+    const QGS_CELLFORMAT& format = m_cells.Attr(toCol, toRow).format;
+    if (format.iType != SS_TYPE_STRING)
+        return;
+    QGS_VALUE value = m_cells.Value(toCol, toRow);
+    CString text = m_pool.Read(value.lValue, format.iFormat);
+    value.lValue = m_pool.NewSlot(format.iFormat);
+    m_pool.Write(value.lValue, format.iFormat, text);
+    m_cells.SetValue(toCol, toRow, value);
+}
+
 void CQorSheet::vCopyColData(long fromCol, long toCol)
 {
+    if (!bColInStore(fromCol) || !bColInStore(toCol))
+        return;
     m_colData[toCol] = m_colData[fromCol];
     for (long r = 0; r <= m_lAllocRows; ++r)
-        m_cells.CopyCell(fromCol, r, toCol, r);
+        vCopyCell(fromCol, r, toCol, r);
+    m_pool.Grow();
+    // The column takes the other's sum type too.
+    vRecountSum(toCol);
 }
 
 void CQorSheet::vCopyRowData(long fromRow, long toRow)
 {
+    if (!bRowPosInStore(fromRow) || !bRowPosInStore(toRow))
+        return;
+    CSumsFollow follow(*this, ColRange(SS_ALL), Range{toRow, toRow});
     m_rowData[toRow] = m_rowData[fromRow];
     for (long c = 0; c <= m_lAllocCols; ++c)
-        m_cells.CopyCell(c, fromRow, c, toRow);
+        vCopyCell(c, fromRow, c, toRow);
+    m_pool.Grow();
 }
 
 void CQorSheet::vSetMaxColRow(long cols, long rows)
@@ -156,6 +186,7 @@ void CQorSheet::vTemplateRow(long at, long count)
     record.bHidden = 0;
     record.bDeactivated = 0;
     record.lAutoHeight = 0;
+    record.iSumType = SUM_NONE;
     for (long r = at; r < at + count; ++r) {
         m_rowData[r] = record;
         for (long c = 0; c <= m_lAllocCols; ++c) {
@@ -179,6 +210,7 @@ void CQorSheet::vTemplateCol(long at, long count)
     record.lUserData = 0;
     record.bSelected = 0;
     record.bHidden = 0;
+    record.iSumType = SUM_NONE;   // a new column is not summed
     for (long c = at; c < at + count; ++c) {
         m_colData[c] = record;
         for (long r = 0; r <= m_lAllocRows; ++r) {
@@ -313,10 +345,8 @@ void CQorSheet::vDeleteLines(bool rows, long at, long count)
 
 void CQorSheet::vDropLines(bool rows, long at, long count)
 {
-    if (rows && m_pSumsFooter)
-        for (long r = at; r < at + count; ++r)
-            for (long c = 1; c <= m_lAllocCols; ++c)
-                vAdjustSumForMissing(c, r + m_lWindowOffset);
+    if (rows)
+        vTallyCells(ColRange(SS_ALLDATA), Range{at, at + count - 1}, -1);
     long newMax = (rows ? m_lMaxRow : m_lMaxCol) - count;
     // The store keeps at least one data row (column): the first deleted one stays as that.
     if (newMax > 0)
@@ -329,6 +359,12 @@ void CQorSheet::vDropLines(bool rows, long at, long count)
         for (long i = across.first; i <= across.last; ++i)
             m_cells.SetMissing(rows ? i : 1, rows ? 1 : i, true);
     }
+    // The rows' part left the sums above; columns move among the sums' records, so that every
+    // column is counted again.
+    if (rows)
+        vShowSums();
+    else
+        vRecountSums();
     // The first row (column) shown stays within the table, and the stripes follow.
     long& base = rows ? m_lBaseRow : m_lBaseCol;
     base = std::max(std::min(base, newMax), rows ? m_lFrozenRows + 1 : 1L);
@@ -427,6 +463,7 @@ void CQorSheet::vResetAll()
     BOOL wasOn = bRedrawOff();
     vApplyDefaults(-1, -1);
     vRedrawOn(wasOn);
+    vRecountSums();
     if (m_hWnd)
         Invalidate();
 }
@@ -444,25 +481,28 @@ void CQorSheet::vSetMissing(long col, long row)
         CString text;
     };
     std::vector<Saved> saved;
-    if (rebuild) {
-        for (long c = 0; c <= m_lAllocCols; ++c)
-            for (long r = 0; r <= m_lAllocRows; ++r) {
-                bool inBlock = c >= cols.first && c <= cols.last && r >= rows.first && r <= rows.last;
-                if (!inBlock && m_cells.Attr(c, r).format.iType == SS_TYPE_STRING)
-                    saved.push_back({c, r, m_cells.IsMissing(c, r) ? CString() : CellText(c, r)});
-            }
-        m_pool.Reset();
-    }
-    for (long c = cols.first; c <= cols.last; ++c)
-        for (long r = rows.first; r <= rows.last; ++r) {
-            vAdjustSumForMissing(c, r + m_lWindowOffset);
-            m_cells.SetMissing(c, r, true);
-            if (rebuild && m_cells.Attr(c, r).format.iType == SS_TYPE_STRING) {
-                QGS_VALUE value = m_cells.Value(c, r);
-                value.lValue = m_pool.NewSlot(m_cells.Attr(c, r).format.iFormat);
-                m_cells.SetValue(c, r, value);
-            }
+    {
+        // Before the pool is emptied: the block's texts leave the sums as they were.
+        CSumsFollow follow(*this, cols, rows);
+        if (rebuild) {
+            for (long c = 0; c <= m_lAllocCols; ++c)
+                for (long r = 0; r <= m_lAllocRows; ++r) {
+                    bool inBlock = c >= cols.first && c <= cols.last && r >= rows.first && r <= rows.last;
+                    if (!inBlock && m_cells.Attr(c, r).format.iType == SS_TYPE_STRING)
+                        saved.push_back({c, r, m_cells.IsMissing(c, r) ? CString() : CellText(c, r)});
+                }
+            m_pool.Reset();
         }
+        for (long c = cols.first; c <= cols.last; ++c)
+            for (long r = rows.first; r <= rows.last; ++r) {
+                m_cells.SetMissing(c, r, true);
+                if (rebuild && m_cells.Attr(c, r).format.iType == SS_TYPE_STRING) {
+                    QGS_VALUE value = m_cells.Value(c, r);
+                    value.lValue = m_pool.NewSlot(m_cells.Attr(c, r).format.iFormat);
+                    m_cells.SetValue(c, r, value);
+                }
+            }
+    }
     if (!saved.empty()) {
         BOOL wasOn = bRedrawOff();
         for (const Saved& s : saved) {

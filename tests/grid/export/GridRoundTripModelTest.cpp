@@ -24,14 +24,13 @@
 // see kKindNames) that every column of the run then holds. tools/grid-roundtrip-seeds.sh runs it
 // over many seeds, and kind by kind.
 #include "ExportFixture.h"
-#include "KeyTyper.h"
+#include "../SearchTyped.h"
 #include "MessageBoxCatcher.h"
 #include "ModelRun.h"
 #include "StandinRegistration.h"
 #include "TempDir.h"
 #include "XmlReader.h"
 #include "grid/dragdrop/DropTargetSheet.h"
-#include "grid/filter/FilterEditBox.h"
 #include "grid/varsheet/VarSheet.h"
 #include <algorithm>
 #include <cmath>
@@ -995,12 +994,7 @@ protected:
                     expected.push_back(&row);
         trace << "sucht \"" << text << "\"; ";
         MessageBoxCatcher boxes;
-        HWND box = sheet->pGetSearchBox()->GetSafeHwnd();
-        ::SetFocus(box);
-        ::SetWindowTextA(box, "");
-        KeyTyper::TypeText(box, text);
-        KeyTyper::PressKey(box, VK_RETURN);
-        KeyTyper::PumpMessages();
+        TypeSearch(*sheet, text);
         if (!searched) {
             EXPECT_EQ(0u, boxes.Count()) << "Suche \"" << text << "\" nur ueber Datumsspalten";
             EXPECT_EQ(rowsBefore, sheet->lGetMaxRow()) << "Suche \"" << text << "\" nur ueber Datumsspalten";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "../GridTestHost.h"
+#include "../SearchTyped.h"
 #include "FilterFixture.h"
 #include "KeyTyper.h"
 #include "MessageBoxCatcher.h"
@@ -35,15 +36,7 @@ protected:
         GridTestHost::TearDown();
         CoUninitialize();
     }
-    void Search(const char* text)
-    {
-        HWND box = sheet.pGetSearchBox()->GetSafeHwnd();
-        ::SetFocus(box);
-        ::SetWindowTextA(box, "");
-        KeyTyper::TypeText(box, text);
-        KeyTyper::PressKey(box, VK_RETURN);
-        KeyTyper::PumpMessages();
-    }
+    void Search(const char* text) { TypeSearch(sheet, text); }
     std::string Names()
     {
         std::string out;
