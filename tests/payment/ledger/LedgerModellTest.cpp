@@ -776,7 +776,8 @@ protected:
         int laeufe = 0;
         for (int k = kZahl[stoerung].von;; ++k, ++laeufe) {
             bool ausgeloest = false;
-            Runde(100000u * (unsigned)weg + 1000u * (unsigned)form + (unsigned)k, [&] {
+            // The same list for every k: the shape's seed.
+            Runde(100000u * (unsigned)weg + (unsigned)form, [&] {
                 m_oesterreich = false;
                 Plan plan = FormDerListe(weg, form);
                 plan.stoerung = stoerung;
@@ -795,13 +796,13 @@ protected:
     // The sweep's list shapes, made as the host would: 0 transfers in euros and marks, one
     // without a key; 1 a collective order beside invoices sharing a stored online transaction; 2
     // direct debits with an Einzug, an Abbuchung and no key; 3 transfers of which the bank or
-    // StarMoney refuses one.
+    // StarMoney refuses one; from 4 on a list as a seed's run draws it, from the shape's seed.
     Plan FormDerListe(Weg weg, int form)
     {
         Plan plan;
         plan.weg = weg;
         plan.vorgegeben = true;
-        plan.lastschrift = form == 2;
+        plan.lastschrift = form == 2 || (form >= 4 && Zufall(4) == 0);
         plan.absender = m_firma;
         std::vector<int> neu;
         for (int i = 0; i < 3; ++i)
@@ -818,8 +819,12 @@ protected:
             m_buch.Eintrag(neu[0]).textKey = "05000";
             zweiter.textKey = "04000";
             dritter.textKey = "";
-        } else {
+        } else if (form == 3) {
             plan.konto = zweiter.konto;
+        } else {
+            NeuePosten(plan);
+            if ((weg == WEG_ONLINE || weg == WEG_STARMONEY) && Zufall(3) == 0)
+                plan.konto = dritter.konto;
         }
         m_verlauf << "Form " << form << "\n";
         return plan;
@@ -938,15 +943,17 @@ TEST_F(LedgerModell, RandomRunsOnEveryRoadPayEachOrderOnceAndTellWhatHappened)
 }
 
 // The sweep outside CI (tools/payment-ledger-sweep.sh): on each road QV_LEDGER_SWEEP names (its
-// number, 0 DTAUS to 3 online; "alle" every road), for each list shape, every call of the
-// transaction database, of StarMoney's bridge, of the printer and of the disk that the run makes
-// fails once, and every call from it on, in turn; with QV_LEDGER_TRACE=1 also the result file.
+// number, 0 DTAUS to 3 online; "alle" every road), for each of QV_LEDGER_SWEEP_FORMEN list shapes
+// (default the 4 made by hand; more are drawn), every call of the transaction database, of
+// StarMoney's bridge, of the printer and of the disk that the run makes fails once, and every call
+// from it on, in turn; with QV_LEDGER_TRACE=1 also the result file.
 TEST_F(LedgerModell, SweepEveryCallOfEveryRoadFailsOnceAndFromThenOn)
 {
     const char* gewaehlt = std::getenv("QV_LEDGER_SWEEP");
     if (gewaehlt == NULL)
         GTEST_SKIP() << "runs outside CI: tools/payment-ledger-sweep.sh";
     BestimmeTrace(Gegeben("QV_LEDGER_TRACE", 0) != 0);
+    const int formen = (int)Gegeben("QV_LEDGER_SWEEP_FORMEN", 4);
     static const std::vector<Stoerung> kJeWeg[WEGE] = {{DB_AUFRUF, PLATTE},
                                                          {DB_AUFRUF, PLATTE, DRUCKER},
                                                          {DB_AUFRUF, PLATTE, BRUECKE},
@@ -955,7 +962,7 @@ TEST_F(LedgerModell, SweepEveryCallOfEveryRoadFailsOnceAndFromThenOn)
     for (int weg = 0; weg < WEGE; ++weg) {
         if (std::string(gewaehlt) != "alle" && std::to_string(weg) != gewaehlt)
             continue;
-        for (int form = 0; form < 4; ++form) {
+        for (int form = 0; form < formen; ++form) {
             if (form == 3 && weg != WEG_ONLINE && weg != WEG_STARMONEY)
                 continue;
             for (Stoerung stoerung : kJeWeg[weg]) {
