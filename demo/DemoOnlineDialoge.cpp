@@ -58,7 +58,7 @@ private:
 };
 
 std::string Transaktion(const char* schluessel, const char* zustand, const char* betrag, const char* name,
-                        const char* zweck, const char* zusatz = "")
+                        const char* zweck, const char* zusatz = "", const char* waehrung = "EUR")
 {
     return std::string("<TRANSACTION><SENDER><ADDRESS><NAME>Muster GmbH</NAME></ADDRESS><ACCOUNT>"
                        "<ACCOUNTID>1234567</ACCOUNTID><FI NAME='Commerzbank K\xF6ln'>37040044</FI></ACCOUNT></SENDER>"
@@ -66,7 +66,7 @@ std::string Transaktion(const char* schluessel, const char* zustand, const char*
            zustand + "</STATE_OF_EXECUTION>" + zusatz + "<RECEIVER><ADDRESS><NAME>" + name +
            "</NAME></ADDRESS><ACCOUNT><ACCOUNTID>2002</ACCOUNTID><FI NAME='Sparkasse Bonn'>38050000</FI>"
            "<IBAN>FR7630006000011234567890189</IBAN><BIC>AGRIFRPP</BIC></ACCOUNT></RECEIVER><AMOUNT>"
-           "<VALUE PREFIX='+' CURRENCY='EUR'>" + betrag + "</VALUE></AMOUNT><PURPOSE><TEXT>" + zweck +
+           "<VALUE PREFIX='+' CURRENCY='" + waehrung + "'>" + betrag + "</VALUE></AMOUNT><PURPOSE><TEXT>" + zweck +
            "</TEXT></PURPOSE><TRANSACTION_KEY>" + schluessel + "</TRANSACTION_KEY></TRANSACTION>";
 }
 
@@ -88,7 +88,8 @@ void DemoProtokollPicture()
         ("<TRANSACTIONS>" + Transaktion("51", "10", "1250.00", "Hausverwaltung Schmitz", "Miete M\xE4rz 2026") +
          Transaktion("51", "-10", "89.90", "Stadtwerke Bonn", "Kundennummer 4711",
                      "<STATE_OF_EXECUTION_DESC>Konto erloschen</STATE_OF_EXECUTION_DESC>") +
-         Transaktion("13", "10", "430.00", "Dupont SARL", "Facture 2026-118") + "</TRANSACTIONS>")
+         Transaktion("13", "10", "430.00", "Dupont SARL", "Facture 2026-118") +
+         Transaktion("51", "10", "200.00", "Altmieter Krause", "Kaution 1998", "", "DEM") + "</TRANSACTIONS>")
             .c_str();
     dialog.DoModal();
 }

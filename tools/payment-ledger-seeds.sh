@@ -6,8 +6,10 @@
 # seed, and runs in a Wine prefix of its own (build/payment-ledger/prefix-<n>, made on first
 # use): the test registers the stand-ins and sets the online components' folder machine-wide, so
 # that two processes in one prefix would wait for each other. What a failing seed printed stays
-# in build/payment-ledger/<seed>.txt; QV_MODEL_SEED=<seed> repeats it (and prints the failing
-# run's calls of the online components).
+# in build/payment-ledger/<seed>.txt; QV_LEDGER_TRACE=<its trace level> QV_MODEL_SEED=<seed> repeats
+# it (and prints the failing run's calls of the online components). A process keeps the online
+# components' trace level for good: a third of the batches (those whose first seed divides by 3) run
+# at TraceLevel 1. The systematic sweep beside the seeds is tools/payment-ledger-sweep.sh.
 # Usage: tools/payment-ledger-seeds.sh [first seed] [number of seeds] [runs per seed]
 #        [parallel processes] [seeds per process] (defaults 1, 500, 10, 3, 25). Build first
 # (tools/build.sh).

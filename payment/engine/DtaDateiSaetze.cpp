@@ -51,7 +51,8 @@ bool CDtaDatei::BuildCSatz(const DtaAuftrag& auftrag, const char* textKey)
     bool eur = auftrag.nWaehrung == BK_EUR;
     bool absender = m_bAbsenderFelder;
     bool erweitern = UmlauteErweitern();
-    const char* schluessel = textKey && *textKey ? textKey : "51000";
+    // A debit file carries debit keys alone, a transfer file no empty one.
+    const CString schluessel = ZvkBankTextKey(textKey, m_nLastschrift != 0);
     const char nullBetrag[] = "00000000000";
     if (!(FeldZiffern(satz, 187 + ERWEITERUNG_BREITE * anzahl, 4)
           && (absender || FeldBLZ(satz + 5, m_lAbsBLZ, 8, false)) && FeldBLZ(satz + 13, auftrag.lBLZ, 8, true)

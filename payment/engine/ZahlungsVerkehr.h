@@ -158,6 +158,7 @@ private:
     int InTeilen(const std::function<int()>& lauf);
     void MerkeNullTeil(const CString& name);
     void MeldeNullTeile();
+    void MeldeOffeneDerDatei(short waehrung, const CString& dateiName);
     int MeldeLauf(UINT textId, UINT typ);
     bool SammelWaehrungenEinheitlich();
     int HaengeSammelUndTeileAn(CZahlungsSatz* sammel);

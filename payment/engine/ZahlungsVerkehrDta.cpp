@@ -197,23 +197,27 @@ int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
     for (POSITION pos = GetHeadPosition(); pos != NULL;)
         anzahl += GehoertInDatei(*GetNextZahlung(pos), waehrung) ? 1 : 0;
     CString dateiName = FreierDtaDateiName();
-    if (!DtaFrage(waehrung, anzahl, dateiName) || !DtaVerzeichnisGueltig()) {
+    if (!DtaFrage(waehrung, anzahl, dateiName)) {
         SetzeFehler(ZVK_FEHLER_LAUF);
         return 0;
     }
+    // A file that fails leaves its orders open.
+    auto gescheitert = [this, waehrung, &dateiName] {
+        SetzeFehler(ZVK_FEHLER_LAUF);
+        MeldeOffeneDerDatei(waehrung, dateiName);
+        return 0;
+    };
+    if (!DtaVerzeichnisGueltig())
+        return gescheitert();
 
     CDtaDatei datei;
-    if (!datei.Open(m_strDtaVerzeichnis, m_nDtaLastschrift, dateiName)) {
-        SetzeFehler(ZVK_FEHLER_LAUF);
-        return 0;
-    }
+    if (!datei.Open(m_strDtaVerzeichnis, m_nDtaLastschrift, dateiName))
+        return gescheitert();
     datei.SetWaehrung(waehrung);
     datei.SetUmlautErweitern(ZvkProfileInt("ZVK", "DtaExtendUmlaut", 0, 1));
     datei.SetLand(m_nLand);
-    if (!datei.WriteASatz(LaufAbsenderName(), m_strAbsKonto, m_lAbsBLZ)) {
-        SetzeFehler(ZVK_FEHLER_LAUF);
-        return 0;
-    }
+    if (!datei.WriteASatz(LaufAbsenderName(), m_strAbsKonto, m_lAbsBLZ))
+        return gescheitert();
     CWaitCursor warten;
 
     std::vector<CZahlungsSatz*> erledigt;
@@ -230,8 +234,7 @@ int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
         if (satz->GetBetrag() != 0) {
             if (!datei.WriteCSatz(DtaAuftragAus(*satz), satz->m_strTextKey)) {
                 Markiere(satz, ZVK_STATUS_FEHLER, datei.GetError());
-                SetzeFehler(ZVK_FEHLER_LAUF);
-                return 0;
+                return gescheitert();
             }
             ++geschrieben;
         }
@@ -242,10 +245,8 @@ int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
     DtaBegleitzettel& zettel = m_begleitzettel[slot];
     int ergebnis = 1;
     if (geschrieben > 0) {
-        if (!datei.WriteESatz() || !datei.Close(&zettel)) {
-            SetzeFehler(ZVK_FEHLER_LAUF);
-            return 0;
-        }
+        if (!datei.WriteESatz() || !datei.Close(&zettel))
+            return gescheitert();
         m_strDtaPfad[slot] = datei.GetPath();
         m_bezahlteDtaDateien.AddTail(datei.GetPath());
         ++m_nDtaDateiImLauf;
@@ -270,4 +271,23 @@ int CZahlungsVerkehr::SchreibeDtaDatei(short waehrung)
         ergebnis = 0;
     }
     return ergebnis;
+}
+
+// Names the orders of the currency's file that stay open when the file failed, once the run paid
+// others before it (an earlier file, orders of amount 0): the user learns which are not paid. A
+// run that paid nothing is told by the writer's message alone.
+void CZahlungsVerkehr::MeldeOffeneDerDatei(short waehrung, const CString& dateiName)
+{
+    if (!m_nullTeile.bezahlt && m_nullTeile.namen.IsEmpty())
+        return;
+    CString namen;
+    for (POSITION pos = GetHeadPosition(); pos != NULL;) {
+        const CZahlungsSatz* satz = GetNextZahlung(pos);
+        if (GehoertInDatei(*satz, waehrung) && satz->m_nStatus != ZVK_STATUS_BEZAHLT)
+            namen += "\n" + satz->m_strName1 + ", " + FormatBetrag(satz->GetBetrag(), 2) + " " +
+                     GetCurrencyString(satz->GetBetragKennung());
+    }
+    LPCTSTR werte[] = {dateiName};
+    ZvkMessageBox(FormatText(IDS_ZVK_DTA_NICHT_GESCHRIEBEN, werte, 1) + namen, ZvkString(IDS_ZVK_CAPTION),
+                  MB_OK | MB_ICONSTOP);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Codes carried by payment lists and payment orders.
+#include "framework.h"
 #include "remitto_export.h"
 
 // Payment kind of a list and of each order (stored as a signed byte).
@@ -49,6 +50,16 @@ enum CheckFlag {
 #define ZVK_TEXTKEY_GEHALT "53000"
 #define ZVK_TEXTKEY_VWL "54000"
 #define ZVK_TEXTKEY_EU "13000"
+// The standard transfer's key, and the direct debit's by its method: Abbuchung and Einzug.
+#define ZVK_TEXTKEY_UEBERWEISUNG "51000"
+#define ZVK_TEXTKEY_ABBUCHUNG "04000"
+#define ZVK_TEXTKEY_EINZUG "05000"
+
+// The text key an order carries to the bank, in a DTAUS record or an online transaction. A direct
+// debit carries a debit key: one beginning with "04" (Abbuchung) or "05" (Einzug) as it stands,
+// any other (an empty one, or a transfer's) the Abbuchung the overview shows for it; a transfer
+// carries its key, the standard transfer's when it is empty. Blanks around a key do not count.
+REMITTO_API CString ZvkBankTextKey(const char* textKey, bool lastschrift);
 
 // Characters the purpose lines of an online order may not contain.
 extern REMITTO_API const char gOnlineVerboteneZeichen[];

@@ -40,6 +40,7 @@
 #define IDS_ZVK_DTA_LAND                11954
 #define IDS_ZVK_DTA_WAEHRUNG            11955
 #define IDS_ZVK_DTA_ZWEITE_DATEI        11956
+#define IDS_ZVK_DTA_NICHT_GESCHRIEBEN   11966
 
 // StarMoney.
 #define IDS_STM_KEINE_VERBINDUNG        11718

@@ -19,7 +19,6 @@ public:
 
 private:
     static BOOL WINAPI CountedBeep(UINT type);
-    static void Point(void** slot, void* target);
 
     void** m_slot = nullptr;
     void* m_original = nullptr;

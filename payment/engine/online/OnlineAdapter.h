@@ -7,6 +7,8 @@
 #include "remitto_export.h"
 #include "OnlineComponents.h"
 #include <map>
+#include <utility>
+#include <vector>
 
 class CZahlungsVerkehr;
 class CZahlungsSatz;
@@ -193,7 +195,9 @@ private:
     void BeendeSitzung();
     long BrichAb(long code);
     long LaufErgebnis(long code) const;
+    void SchreibeErgebnisDatei(IXMLDOMDocument2* ergebnis);
     void ZeigeErgebnis(IXMLDOMDocument2* ergebnis);
+    CString ZustaendeDerGesendeten(const CObList* gruppe) const;
     void AktualisiereKontoName();
     CString FuelleKontoauszug();
 
@@ -228,6 +232,8 @@ private:
     // be stored for later again (the single-payment page does not offer them any more).
     CStringList m_bleibenAusgefuehrt;
     CStringList m_bleibenAbgelehnt;
+    // The orders the run sent, each with the state of its transaction as read back (TXN_...).
+    std::vector<std::pair<const CZahlungsSatz*, int>> m_gesendet;
     // The stored transactions this adapter claims, until its claims are given back.
     std::map<long, Anspruch> m_ansprueche;
     // This adapter's mark on the stored transactions it claimed (DBState), one of the run marks

@@ -127,6 +127,7 @@ long COnlineAdapter::Bezahle()
     m_bZustandUnbekannt = false;
     m_bleibenAusgefuehrt.RemoveAll();
     m_bleibenAbgelehnt.RemoveAll();
+    m_gesendet.clear();
     m_bOnlineSessionCanceled = false;
     CWaitCursor warten;
     if (m_pZahlungsVerkehr == NULL)
@@ -159,14 +160,9 @@ long COnlineAdapter::Bezahle()
     }
     if (m_bOnlineSessionCanceled)
         return ONLINE_SITZUNG_ABGEBROCHEN;
-    try {
-        ZeigeErgebnis(protokoll);
-    } catch (...) {
-        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
-        ZvkMessageBox("Fehler: Kein Druck m\xF6glich !", ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
-        MeldeNichtAufgeraeumte();
-        return E_FAIL;
-    }
+    // What the bank did is read: neither the diagnostic file nor the protocol changes the result.
+    SchreibeErgebnisDatei(protokoll);
+    ZeigeErgebnis(protokoll);
     MeldeNichtAufgeraeumte();
     return LaufErgebnis(ergebnis);
 }
@@ -259,16 +255,71 @@ long COnlineAdapter::LaufErgebnis(long code) const
     return AusfuehrungHatErgebnis(code) ? 0 : code;
 }
 
-// Writes the result document at TraceLevel 1 or more and shows the result protocol.
+// At TraceLevel 1 or more the result document is kept as "ResultTransactions.xml" in the online
+// folder, for diagnosis. A file that cannot be written (another program holds it, a folder has
+// its name) is noted; the run is what the bank did all the same.
+void COnlineAdapter::SchreibeErgebnisDatei(IXMLDOMDocument2* ergebnis)
+{
+    if (OnlineTraceLevel() < 1)
+        return;
+    const CString pfad = OnlineVerzeichnis() + "\\ResultTransactions.xml";
+    try {
+        OnlineSpeichere(ergebnis, pfad);
+    } catch (...) {
+        OnlineDiagnose("Die Ergebnisdatei " + pfad + " konnte nicht geschrieben werden. Die Zahlungen sind davon "
+                       "nicht ber\xFChrt: das Protokoll zeigt, was die Bank ausgef\xFChrt hat.");
+    }
+}
+
+// Shows the result protocol and prints it when it is closed with IDOK. When it cannot be shown
+// the user learns the states of the orders sent from a box; a print that fails is told.
 void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 {
-    if (OnlineTraceLevel() >= 1)
-        OnlineSpeichere(ergebnis, OnlineVerzeichnis() + "\\ResultTransactions.xml");
-    if (!OnlineKnoten(ergebnis, "/TRANSACTIONS/TRANSACTION"))
-        return;
-    CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));
-    if (m_pAnzeige != NULL && m_pAnzeige->ZeigeProtokoll(text) == IDOK)
-        OnlineCheck(m_pOnline->PrintReport(-2));
+    bool gezeigt = false;
+    try {
+        if (!OnlineKnoten(ergebnis, "/TRANSACTIONS/TRANSACTION") || m_pAnzeige == NULL)
+            return;
+        CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));
+        const int antwort = m_pAnzeige->ZeigeProtokoll(text);
+        gezeigt = true;
+        if (antwort == IDOK)
+            OnlineCheck(m_pOnline->PrintReport(-2));
+    } catch (...) {
+        HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
+        ZvkMessageBox(gezeigt ? CString("Fehler: Kein Druck m\xF6glich !")
+                              : "Fehler: Das Ergebnisprotokoll kann nicht angezeigt werden !" +
+                                    ZustaendeDerGesendeten(NULL),
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+    }
+}
+
+// The states of the orders sent (those of the group, or of the whole run without one) as the run
+// read them, for the user where no protocol shows them: which the bank executed, which it refused,
+// which it did not execute and which states could not be read.
+CString COnlineAdapter::ZustaendeDerGesendeten(const CObList* gruppe) const
+{
+    CStringList ausgefuehrt, abgelehnt, offen, unbekannt;
+    for (const auto& gesendet : m_gesendet) {
+        const CZahlungsSatz* satz = gesendet.first;
+        if (gruppe != NULL && gruppe->Find(const_cast<CZahlungsSatz*>(satz)) == NULL)
+            continue;
+        CStringList& liste = satz->m_nStatus == ZVK_STATUS_BEZAHLT ? ausgefuehrt
+                             : satz->m_nStatus == ZVK_STATUS_FEHLER ? abgelehnt
+                             : gesendet.second == TXN_UNBEKANNT     ? unbekannt
+                                                                    : offen;
+        liste.AddTail(Bezeichnung(*satz));
+    }
+    CString text;
+    auto teil = [&text](const CStringList& namen, const char* einleitung) {
+        if (!namen.IsEmpty())
+            text += CString("\n\n") + einleitung + Zeilen(namen);
+    };
+    teil(ausgefuehrt, "Von der Bank ausgef\xFChrt und als bezahlt markiert:");
+    teil(abgelehnt, "Von der Bank abgelehnt, nicht bezahlt:");
+    teil(offen, "Nicht ausgef\xFChrt; sie bleiben offen und k\xF6nnen erneut bezahlt werden:");
+    teil(unbekannt, "Ihr Zustand konnte nicht gelesen werden; pr\xFC" "fen Sie ihn bei Ihrer Bank, bevor Sie sie "
+                    "erneut bezahlen:");
+    return text;
 }
 
 long COnlineAdapter::InternalBezahle(CObList* gruppe, BSTR vorlage, IXMLDOMDocument2* ergebnis)
@@ -714,7 +765,9 @@ void COnlineAdapter::UebernehmeErgebnis(IXMLDOMDocument2* ergebnis, CObList* auf
 {
     CString auswahl = SelectTransactions(SenderBedingung() + " AND TxnId IN (" + GespeicherteIds() + ")");
     if (auswahl.IsEmpty()) {
-        AfxMessageBox("Fehler: Eine Verlaufsanzeige ist nicht m\xF6glich !", MB_OK | MB_ICONSTOP);
+        // The protocol cannot show the group: the states read name every order the bank did not pay.
+        ZvkMessageBox("Fehler: Eine Verlaufsanzeige ist nicht m\xF6glich !" + ZustaendeDerGesendeten(auftraege),
+                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
     } else {
         IXMLDOMDocument2Ptr gruppe = OnlineDokument(_bstr_t((const char*)auswahl));
         IXMLDOMNodePtr wurzel = OnlineKnoten(ergebnis, "TRANSACTIONS");
@@ -814,6 +867,7 @@ void COnlineAdapter::LeseZustaende(CObList* gruppe, bool abgebrochen)
             continue;
         const int stand = StandVon(EinAuftrag(id));
         m_ansprueche[id].stand = stand;
+        m_gesendet.emplace_back(satz, stand);
         switch (stand) {
         case TXN_AUSGEFUEHRT:
             m_pZahlungsVerkehr->Markiere(satz, ZVK_STATUS_BEZAHLT, 0);

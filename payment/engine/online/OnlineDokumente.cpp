@@ -65,7 +65,8 @@ void FuelleDatum(IXMLDOMDocument2* doc)
 
 void FuelleSchluessel(IXMLDOMDocument2* doc, const CZahlungsSatz& satz)
 {
-    CString schluessel = satz.m_strTextKey.Left(2);
+    // Never empty, and a direct debit's is a debit key.
+    CString schluessel = ZvkBankTextKey(satz.m_strTextKey, satz.IsLastschrift()).Left(2);
     schluessel.TrimLeft('0');
     OnlineSetzeText(doc, "TRANSACTION/TRANSACTION_KEY", schluessel);
     if (satz.IsUeberweisungVWL())

@@ -40,9 +40,6 @@ enum { WAEHRUNG_EUR = 0, WAEHRUNG_DEM = 1, WAEHRUNG_ATS = 2 };
 // Cycle values of the direct-debit method.
 enum { VERFAHREN_ABBUCHUNG = 1, VERFAHREN_EINZUG = 2 };
 
-const char kTextKeyAbbuchung[] = "04000";
-const char kTextKeyEinzug[] = "05000";
-
 bool MitEUSpalte(int art)
 {
     return art == ZA_UEBERWEISUNG || art == ZA_STARMONEY || art == ZA_ONLINE_UEBERWEISUNG || art == ZA_EU_UEBERWEISUNG;
@@ -379,7 +376,7 @@ void CZvkListePage::SetzeSpalte9(long row, const CZahlungsSatz& satz)
         m_grid.vSetCycle(ZVK_SPALTE_EU, row, m_nLastschriftListe, 3, NULL, 20, 0);
         m_grid.vAllowEdit(ZVK_SPALTE_EU, row, 1);
         m_grid.vSetCycleData(ZVK_SPALTE_EU, row,
-                             satz.m_strTextKey == kTextKeyEinzug ? VERFAHREN_EINZUG : VERFAHREN_ABBUCHUNG);
+                             satz.m_strTextKey == ZVK_TEXTKEY_EINZUG ? VERFAHREN_EINZUG : VERFAHREN_ABBUCHUNG);
     }
 }
 
@@ -619,8 +616,8 @@ LRESULT CZvkListePage::OnCellChange(WPARAM, LPARAM notify)
         CZahlungsSatz* satz = Satz(zelle->lRow);
         if (satz != NULL && satz->m_cArt == ZA_LASTSCHRIFT_DTA)
             satz->m_strTextKey = m_grid.lGetCycleData(ZVK_SPALTE_EU, zelle->lRow) == VERFAHREN_EINZUG
-                                     ? kTextKeyEinzug
-                                     : kTextKeyAbbuchung;
+                                     ? ZVK_TEXTKEY_EINZUG
+                                     : ZVK_TEXTKEY_ABBUCHUNG;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ZvkBerichtFelder.h"
 #include "ZvkBetragText.h"
 #include "ZvkErgebnisHilfen.h"
+#include "ZvkWaehrungsSummen.h"
 #include "foundation/dates/cdate.h"
 #include <cstdlib>
 #include <map>
@@ -132,10 +133,10 @@ CString BerichtAnzahl(long anzahl)
     return text;
 }
 
-// The counts and the accepted amounts of the protocol.
+// The counts and the accepted amounts of the protocol, by currency.
 struct ProtokollSummen {
     long anzahl = 0, akzeptiert = 0, abgelehnt = 0;
-    double summe = 0;
+    CZvkWaehrungsSummen summen;
     bool alleLesbar = true;
     std::map<std::string, long> nummern;
 };
@@ -183,7 +184,7 @@ bool BereiteTransaktionVor(IXMLDOMNode* transaktion, ProtokollSummen& summen)
     double betrag = 0;
     if (summen.akzeptiert != akzeptiertVorher) {
         if (ZvkBetragLesen(text, prefix, betrag))
-            summen.summe += betrag;
+            summen.summen.Addiere(BerichtAttribut(wert, "CURRENCY"), betrag);
         else
             summen.alleLesbar = false;
     }
@@ -234,7 +235,7 @@ bool ZvkBereiteProtokollVor(IXMLDOMDocument* doc)
     ProtokollSummen summen;
     bool ok = JedeTransaktion(doc, "//TRANSACTION",
                               [&summen](IXMLDOMNode* transaktion) { return BereiteTransaktionVor(transaktion, summen); });
-    CString gesamt = ZvkBetragBericht(summen.summe, "EUR");
+    CString gesamt = summen.summen.Bericht();
     if (!summen.alleLesbar)
         gesamt += " (ohne nicht lesbare Betr\xE4ge)";
     return ok && SetzeWurzelAttribut(doc, "Anzahl", BerichtAnzahl(summen.anzahl)) &&

@@ -32,14 +32,14 @@ CString GruppierteZiffern(const CString& text, char gruppe)
     return ziffern;
 }
 
-CString WaehrungBericht(const CString& waehrung)
+} // namespace
+
+CString ZvkWaehrungBericht(const CString& waehrung)
 {
     CString einheit = waehrung;
     einheit.MakeUpper();
     return einheit.IsEmpty() || einheit == "EURO" ? CString("EUR") : waehrung;
 }
-
-} // namespace
 
 CString ZvkBetragSpalte(const CString& prefix, const CString& wert, const CString& waehrung)
 {
@@ -103,10 +103,10 @@ CString ZvkBetragBericht(const CString& prefix, const CString& wert, const CStri
     text.Trim();
     CString gesendet = wert;
     gesendet.Trim();
-    return text + gesendet + " " + WaehrungBericht(waehrung);
+    return text + gesendet + " " + ZvkWaehrungBericht(waehrung);
 }
 
 CString ZvkBetragBericht(double zahl, const CString& waehrung)
 {
-    return CString(CDouble(zahl, 2, ',', 1).GetText()) + " " + WaehrungBericht(waehrung);
+    return CString(CDouble(zahl, 2, ',', 1).GetText()) + " " + ZvkWaehrungBericht(waehrung);
 }

@@ -19,5 +19,8 @@ REMITTO_API double ZvkBetragWert(const CString& wert, const CString& prefix);
 // ("-1.234,50"), else the prefix without "+" and the text as sent; then a blank and the currency
 // ("EUR" for an empty one and for "EURO", any case).
 REMITTO_API CString ZvkBetragBericht(const CString& prefix, const CString& wert, const CString& waehrung);
+// The currency as the saved reports write it: "EUR" for an empty one and for "EURO" (any case),
+// any other as it stands.
+REMITTO_API CString ZvkWaehrungBericht(const CString& waehrung);
 // A number in the reports' notation with its currency: "1.234,50 EUR".
 REMITTO_API CString ZvkBetragBericht(double zahl, const CString& waehrung);

@@ -149,6 +149,7 @@ void CZvkProtocolDlg::Fuelle()
 {
     m_nAkzeptiert = m_nAbgelehnt = m_nNichtGesendet = 0;
     m_dSumme = 0;
+    m_summen = CZvkWaehrungsSummen();
     m_laufend.clear();
     IXMLDOMDocument2* doc = Dokument();
     m_nAnzahl = (int)ZvkFuelleZeilen(m_grid, doc, "//TRANSACTION", [this](long zeile, IXMLDOMNode* knoten, CDC& dc) {
@@ -160,7 +161,8 @@ void CZvkProtocolDlg::FuelleZeile(long zeile, IXMLDOMNode* transaktion, CDC& dc)
 {
     CString prefix = ZvkKnotenAttribut(transaktion, "AMOUNT/VALUE", "PREFIX");
     CString wert = ZvkKnotenText(transaktion, "AMOUNT/VALUE");
-    CString betrag = ZvkBetragSpalte(prefix, wert, ZvkKnotenAttribut(transaktion, "AMOUNT/VALUE", "CURRENCY"));
+    const CString waehrung = ZvkKnotenAttribut(transaktion, "AMOUNT/VALUE", "CURRENCY");
+    CString betrag = ZvkBetragSpalte(prefix, wert, waehrung);
 
     long schluessel = atol(ZvkKnotenText(transaktion, "TRANSACTION_KEY"));
     const ZvkTransaktionsArt* art = ZvkArtVon(schluessel, false);
@@ -174,7 +176,9 @@ void CZvkProtocolDlg::FuelleZeile(long zeile, IXMLDOMNode* transaktion, CDC& dc)
     COLORREF farbe = zustand == AKZEPTIERT ? RGB(0, 255, 0) : zustand == ABGELEHNT ? RGB(255, 0, 0) : RGB(0, 0, 0);
     if (zustand == AKZEPTIERT) {
         ++m_nAkzeptiert;
-        m_dSumme += ZvkBetragWert(wert, prefix);
+        const double akzeptiert = ZvkBetragWert(wert, prefix);
+        m_dSumme += akzeptiert;
+        m_summen.Addiere(waehrung, akzeptiert);
     } else if (zustand == ABGELEHNT) {
         ++m_nAbgelehnt;
     } else if (zustand == NICHT_GESENDET) {
@@ -226,9 +230,9 @@ CString CZvkProtocolDlg::Zusammenfassung() const
     if (m_nAnzahl == 1)
         return CString("Transaktion wurde ") +
                (m_nAkzeptiert ? "akzeptiert !" : m_nAbgelehnt ? "abgelehnt !" : "nicht versendet !");
-    CString summe, text;
-    if (m_dSumme != 0)
-        summe.Format(" (Summe: %.2f %c)", m_dSumme, '\x80');
+    CString summe = m_summen.Dialog(), text;
+    if (!summe.IsEmpty())
+        summe = " (Summe: " + summe + ")";
     text.Format("%d Transaktionen gesamt: %s akzeptiert%s, %s abgelehnt!", m_nAnzahl,
                 (const char*)Zahlwort(m_nAkzeptiert), (const char*)summe, (const char*)Zahlwort(m_nAbgelehnt));
     return text;

@@ -6,6 +6,7 @@
 #include "core/msxml.h"
 #include "grid/sheet/QorSheet.h"
 #include "remitto_export.h"
+#include "ZvkWaehrungsSummen.h"
 #include <map>
 
 class REMITTO_API CZvkProtocolDlg : public CDialog {
@@ -25,6 +26,7 @@ public:
     int GetAkzeptiert() const { return m_nAkzeptiert; }
     int GetAbgelehnt() const { return m_nAbgelehnt; }
     int GetNichtGesendet() const { return m_nNichtGesendet; }
+    // The accepted amounts added whatever their currency (the summary line totals each currency).
     double GetSumme() const { return m_dSumme; }
 
     CString m_strSumme;
@@ -48,6 +50,7 @@ private:
 
     int m_nAnzahl, m_nAkzeptiert, m_nAbgelehnt, m_nNichtGesendet;
     double m_dSumme;
+    CZvkWaehrungsSummen m_summen;
     IXMLDOMDocument2Ptr m_dokument;
     // The running number of each kind during the fill.
     std::map<long, long> m_laufend;

@@ -57,6 +57,25 @@ std::vector<std::string> StandinLines(const std::string& bytes)
     return lines;
 }
 
+long StandinFailingCall(const std::string& setting, long objectCall)
+{
+    static std::string countedFor;
+    static long processCalls = 0;
+    const size_t mark = setting.find('@');
+    const std::string number = setting.substr(0, mark);
+    long call = objectCall;
+    if (mark != std::string::npos) {
+        if (setting != countedFor) {
+            countedFor = setting;
+            processCalls = 0;
+        }
+        call = ++processCalls;
+    }
+    const long n = atol(number.c_str());
+    const bool fails = !number.empty() && (call == n || (number.back() == '-' && call > n));
+    return fails ? call : 0;
+}
+
 HRESULT StandinError(const wchar_t* source, const std::wstring& text, HRESULT code)
 {
     ICreateErrorInfo* create = NULL;

@@ -176,7 +176,11 @@ HRESULT OnlineObject::Reset()
 HRESULT OnlineObject::PrintReport(long report)
 {
     RecordCall("QorOnline.PrintReport(" + Number(report) + ")");
-    return S_OK;
+    return Guard(L"QorOnline", [&]() -> HRESULT {
+        if (!StandinSetting("ONLINE_STANDIN_PRINT_FAILS").empty())
+            Fail("Druck fehlgeschlagen");
+        return S_OK;
+    });
 }
 
 HRESULT OnlineObject::HangUp(long option)
@@ -231,6 +235,8 @@ void OnlineObject::ExecuteTransactions(const std::string& transactions, long lim
         RecordCall("  " + id + " Betrag " + transaction.Text(L"TRANSACTION/AMOUNT/VALUE"));
         RecordCall("  " + id + " an " + transaction.Text(L"TRANSACTION/RECEIVER/ADDRESS/NAME[0]") + ": " +
                    transaction.Text(L"TRANSACTION/PURPOSE/TEXT[0]"));
+        RecordCall("  " + id + " Schl\xC3\xBCssel " + transaction.Text(L"TRANSACTION/TRANSACTION_KEY") + ", " +
+                   transaction.Attribute(L"TRANSACTION/AMOUNT/VALUE", L"CURRENCY"));
         RecordCall("  " + id + (refused ? " abgelehnt" : " ausgef\xC3\xBChrt"));
         TxnUnit unit(store);
         TxnQuery update(store, "UPDATE T_Transaction SET StateOfExecution = ?1 WHERE TxnId = ?2");

@@ -8,6 +8,7 @@
 //   ONLINE_STANDIN_EXECUTE_FOR   that result only for documents with this receiver account
 //   ONLINE_STANDIN_CANCEL     set: the user cancels the session (nothing executed)
 //   ONLINE_STANDIN_CANCEL_FOR    that cancel only for documents with this receiver account
+//   ONLINE_STANDIN_PRINT_FAILS   set: PrintReport fails (the printer takes no report)
 //   ONLINE_STANDIN_STATEMENTS fixture file: a TRANSACTIONS document of bookings and the
 //                             OLD_BALANCE before the first of them; the answer holds the
 //                             bookings of the period and the balances before and after it

@@ -1,6 +1,7 @@
 #include "TxnDatabase.h"
 #include "CallLog.h"
 #include "StandinXml.h"
+#include "StandinRecord.h"
 #include <cerrno>
 #include <cstdlib>
 
@@ -48,7 +49,7 @@ std::string DatabaseFile(const std::string& databaseName)
     return databaseName;
 }
 
-TxnDatabase::TxnDatabase() : m_selections(0), m_calls(0), m_sqlFehler(0)
+TxnDatabase::TxnDatabase() : m_selections(0), m_calls(0), m_sqlTreffer(0), m_sqlFehler(0)
 {
 }
 
@@ -106,14 +107,13 @@ HRESULT TxnDatabase::Disconnect()
 }
 
 // Whether this call fails (ONLINE_STANDIN_CALL_FAILS_AT=n: the n-th call of this object, counted
-// from 1 with Connect, fails before it does anything; "n-": every call from the n-th on).
+// from 1 with Connect, fails before it does anything; "n-": every call from the n-th on; with
+// "@mark" after it the calls of every database object of the process are counted, see
+// StandinFailingCall).
 void TxnDatabase::PruefeAufruf()
 {
-    std::string failsAt = StandinSetting("ONLINE_STANDIN_CALL_FAILS_AT");
-    const long n = atol(failsAt.c_str());
-    ++m_calls;
-    if (!failsAt.empty() && (m_calls == n || (failsAt.back() == '-' && m_calls > n)))
-        Fail("Datenbankaufruf " + std::to_string(m_calls) + " fehlgeschlagen");
+    if (const long call = StandinFailingCall(StandinSetting("ONLINE_STANDIN_CALL_FAILS_AT"), ++m_calls))
+        Fail("Datenbankaufruf " + std::to_string(call) + " fehlgeschlagen");
 }
 
 // Whether deletions fail (ONLINE_STANDIN_DELETE_FAILS set): the database refuses to remove rows.
@@ -124,12 +124,15 @@ void TxnDatabase::PruefeLoeschen()
 }
 
 // Whether the SQL statement or selection condition fails (ONLINE_STANDIN_SQL_FAILS=text: one
-// holding the text fails before it does anything; with ONLINE_STANDIN_SQL_FAILS_TIMES=n only the
-// first n of them of this object, one tried again counting again).
+// holding the text fails before it does anything; with ONLINE_STANDIN_SQL_FAILS_AFTER=m the first
+// m of them of this object pass; with ONLINE_STANDIN_SQL_FAILS_TIMES=n only the first n of them
+// of this object that fail, one tried again counting again).
 void TxnDatabase::PruefeAnweisung(const std::string& sql)
 {
     const std::string text = StandinSetting("ONLINE_STANDIN_SQL_FAILS");
     if (text.empty() || sql.find(text) == std::string::npos)
+        return;
+    if (++m_sqlTreffer <= atol(StandinSetting("ONLINE_STANDIN_SQL_FAILS_AFTER").c_str()))
         return;
     const std::string mal = StandinSetting("ONLINE_STANDIN_SQL_FAILS_TIMES");
     if (!mal.empty() && m_sqlFehler >= atol(mal.c_str()))

@@ -2,10 +2,11 @@
 // The transaction database stand-in: stores transaction documents, accounts and program names in
 // its SQLite file and runs the SQL and WHERE texts it is given there. With ONLINE_STANDIN_DELETE_FAILS
 // set it removes no transaction (DeleteTransaction and DELETE statements fail); with
-// ONLINE_STANDIN_CALL_FAILS_AT=n the n-th call of the object (Connect is the first) fails; with
+// ONLINE_STANDIN_CALL_FAILS_AT=n the n-th call of the object (Connect is the first) fails ("n@mark":
+// the n-th call of the database objects of the process, StandinFailingCall); with
 // ONLINE_STANDIN_SQL_FAILS=text every ExecuteSql statement and SelectTransactions condition
 // holding the text fails (only the first n of them of the object with
-// ONLINE_STANDIN_SQL_FAILS_TIMES=n).
+// ONLINE_STANDIN_SQL_FAILS_TIMES=n, after the first m of them with ONLINE_STANDIN_SQL_FAILS_AFTER=m).
 #include "ComObject.h"
 #include "OnlineComponents.h"
 #include "TxnStore.h"
@@ -49,6 +50,7 @@ private:
     std::string m_lastError;
     long m_selections;
     long m_calls;
+    long m_sqlTreffer;
     long m_sqlFehler;
 };
 

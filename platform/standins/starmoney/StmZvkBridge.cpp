@@ -1,4 +1,5 @@
 #include "StmZvkBridge.h"
+#include "StandinRecord.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,9 +134,9 @@ HRESULT STDMETHODCALLTYPE StmZvkBridge::Invoke(DISPID id, REFIID, LCID, WORD fla
     Argumente argumente(*params);
     m_store.Protokolliere(argumente.Beschreibung(id));
     ++m_aufrufe;
-    if (Scheitert()) {
-        FuelleFehler(excepInfo, "Aufruf " + std::to_string(m_aufrufe) + " der Br\xFC" "cke fehlgeschlagen");
-        m_store.Protokolliere("  -> Fehler: Aufruf " + std::to_string(m_aufrufe) + " fehlgeschlagen");
+    if (const long aufruf = Scheitert()) {
+        FuelleFehler(excepInfo, "Aufruf " + std::to_string(aufruf) + " der Br\xFC" "cke fehlgeschlagen");
+        m_store.Protokolliere("  -> Fehler: Aufruf " + std::to_string(aufruf) + " fehlgeschlagen");
         return DISP_E_EXCEPTION;
     }
     try {
@@ -145,13 +146,13 @@ HRESULT STDMETHODCALLTYPE StmZvkBridge::Invoke(DISPID id, REFIID, LCID, WORD fla
     }
 }
 
-// Whether this call fails (behaviour "aufruffehler=n": the n-th call of this object, counted from 1,
-// fails before it does anything; "n-": every call from the n-th on).
-bool StmZvkBridge::Scheitert() const
+// The number of this call when it fails (behaviour "aufruffehler=n": the n-th call of this object,
+// counted from 1, fails before it does anything; "n-": every call from the n-th on; with "@mark"
+// after it the calls of every bridge object of the process are counted, see StandinFailingCall);
+// 0 when it does not.
+long StmZvkBridge::Scheitert() const
 {
-    const std::string fehler = m_store.Wert("aufruffehler", "");
-    const long n = std::atol(fehler.c_str());
-    return !fehler.empty() && (m_aufrufe == n || (fehler.back() == '-' && m_aufrufe > n));
+    return StandinFailingCall(m_store.Wert("aufruffehler", ""), m_aufrufe);
 }
 
 HRESULT StmZvkBridge::Fuehre(DISPID id, const Argumente& a, VARIANT* result)

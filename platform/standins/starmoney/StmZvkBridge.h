@@ -41,7 +41,7 @@ private:
     long WaehleKonto();
     void FuelleKontoEinstellungen(const StmKonto& konto);
     void Uebernimm(const std::string& praefix);
-    bool Scheitert() const;
+    long Scheitert() const;
 
     StmZvkStore m_store;
     std::map<int, std::string> m_texte;

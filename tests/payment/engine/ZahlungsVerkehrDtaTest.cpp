@@ -2,9 +2,11 @@
 // the same orders), runs of two currencies, and the runs that must fail.
 #include "ZahlungsVerkehrSupport.h"
 #include "PaymentTestSupport.h"
+#include "FileCallFaults.h"
 #include "MessageBoxCatcher.h"
 #include "TempDir.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -147,6 +149,55 @@ TEST_F(ExecutorDta, RetryAfterAFailedSecondFileKeepsThePaidFirst)
     EXPECT_EQ(WriterDatei("Firma Muster GmbH Zweigstelle Nord", BK_EUR, euro), m_dir.Read("DTAUS2"));
     EXPECT_EQ(m_dir.File("DTAUS2"), std::string(m_zv.GetDtaPfad(0)));
     EXPECT_EQ("1/0 1/0", Zustaende(m_zv));
+}
+
+// A DM and EUR run whose EUR file fails after the DM file was written and its order paid: another
+// program holds DTAUS2, or the disk is full from the second file's first write on. The EUR orders
+// stay open, and a box names them. Nothing named them, though the run had paid the DM order.
+TEST_F(ExecutorDta, TheOrdersOfAFileThatFailsAfterAPaidOneAreNamed)
+{
+    // The list in the folder, with or without the EUR orders, paid: the DM hint answered yes.
+    auto bezahle = [](const TempDir& ordner, bool mitEuro, MessageBoxCatcher& boxes) {
+        auto zv = std::make_unique<CZahlungsVerkehr>(ZA_DTA, nullptr);
+        SetzeAbsender(*zv, "Zweigstelle Nord");
+        zv->m_strDtaVerzeichnis = ordner.Path().c_str();
+        EXPECT_EQ(1, FuegeEin(*zv, {{"Anna", 100, BK_DEM}}));
+        if (mitEuro)
+            EXPECT_EQ(2, FuegeEin(*zv, {{"Carl", 300, BK_EUR}, {"Dora", 12.5, BK_EUR}}));
+        boxes.QueueAnswers({IDYES});
+        EXPECT_EQ(mitEuro ? 0 : 1, zv->Bezahle());
+        return zv;
+    };
+    FileCallFaults platte;
+    platte.FailAt(0, false, "WriteFile");
+    {
+        TempDir ordner;
+        MessageBoxCatcher boxes(IDOK);
+        bezahle(ordner, false, boxes);
+    }
+    const long schreibenDerDmDatei = platte.Calls();
+    for (const bool gesperrt : {true, false}) {
+        SCOPED_TRACE(gesperrt ? "DTAUS2 ist gesperrt" : "die Platte ist voll");
+        TempDir ordner;
+        if (gesperrt)
+            ordner.Write("DTAUS2", "alt");
+        HANDLE offen = gesperrt ? CreateFileA(ordner.File("DTAUS2").c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL)
+                                : INVALID_HANDLE_VALUE;
+        platte.FailAt(gesperrt ? 0 : schreibenDerDmDatei + 1, true, "WriteFile");
+        MessageBoxCatcher boxes(IDOK);
+        const auto zv = bezahle(ordner, true, boxes);
+        if (offen != INVALID_HANDLE_VALUE)
+            CloseHandle(offen);
+        EXPECT_EQ("1/0 0/0 0/0", Zustaende(*zv));
+        EXPECT_EQ(!gesperrt, platte.Failed() > 0);
+        std::string genannt;
+        for (const CaughtBox& box : boxes.Boxes())
+            if (box.text.find("Der Datentr\xE4ger DTAUS2 wurde nicht erstellt.") == 0)
+                genannt = box.text;
+        EXPECT_NE(std::string::npos, genannt.find("\nCarl, 300,00 EUR")) << genannt;
+        EXPECT_NE(std::string::npos, genannt.find("\nDora, 12,50 EUR")) << genannt;
+        EXPECT_EQ(std::string::npos, genannt.find("Anna")) << genannt;
+    }
 }
 
 // The same failed DM and EUR run; then the host makes a new executor for its list, which holds
@@ -441,6 +492,40 @@ TEST_F(ExecutorDta, TransferRunAfterADirectDebitRunWritesTransfers)
     boxes.QueueAnswers({IDOK, IDYES});   // the question, then overwriting the earlier run's file
     ASSERT_EQ(1, zv.Bezahle());
     EXPECT_EQ("0128AGK", m_dir.Read("DTAUS1").substr(0, 7));
+}
+
+// Each payment of a DTAUS file carries a key of the file's kind. A direct debit carries its debit
+// key, Einzug or Abbuchung; for an empty key, or a transfer's, the Abbuchung that the overview shows
+// for it ("A"). A transfer carries its key, the standard transfer's for an empty one. A direct debit
+// without a key was written with the transfer key 51000 into the direct-debit file.
+TEST_F(ExecutorDta, EachPaymentCarriesAKeyOfItsFilesKind)
+{
+    struct Fall {
+        char art;
+        const char* schluessel;
+        const char* geschrieben;
+    } faelle[] = {{ZA_LASTSCHRIFT_DTA, "05000", "05000"}, {ZA_LASTSCHRIFT_DTA, "04000", "04000"},
+                  {ZA_LASTSCHRIFT_DTA, "", "04000"},      {ZA_LASTSCHRIFT_DTA, "  ", "04000"},
+                  {ZA_LASTSCHRIFT_DTA, "51000", "04000"}, {ZA_DTA, "", "51000"},
+                  {ZA_DTA, "53000", "53000"},              {ZA_DTA, "51000", "51000"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.art == ZA_DTA ? "\xDC" "berweisung" : "Lastschrift") + " mit \"" +
+                     fall.schluessel + "\"");
+        ::DeleteFileA(m_dir.File("DTAUS1").c_str());
+        CZahlungsVerkehr zv(fall.art, NULL);
+        SetzeAbsender(zv);
+        zv.m_strDtaVerzeichnis = m_dir.Path().c_str();
+        const char* annas = fall.art == ZA_DTA ? "51000" : "05000";
+        ASSERT_EQ(2, FuegeEin(zv, {{"Anna Adler", 49.9, BK_EUR, "12345", annas},
+                                   {"Bernd Bauer", 120, BK_EUR, "23456", fall.schluessel}}));
+        MessageBoxCatcher boxes(IDOK);
+        ASSERT_EQ(1, zv.Bezahle());
+        const std::string datei = m_dir.Read("DTAUS1");
+        ASSERT_EQ(128u * 6, datei.size());
+        EXPECT_EQ(fall.art == ZA_DTA ? "0128AGK" : "0128ALK", datei.substr(0, 7));
+        EXPECT_EQ(annas, datei.substr(128 + 44, 5));
+        EXPECT_EQ(fall.geschrieben, datei.substr(3 * 128 + 44, 5));
+    }
 }
 
 }

@@ -25,6 +25,31 @@ bool IstAusgefuehrt(const std::string& zustand)
     return zustand == "10" || zustand == "20";
 }
 
+bool IstLastschriftSchluessel(const std::string& schluessel)
+{
+    return schluessel.compare(0, 2, "04") == 0 || schluessel.compare(0, 2, "05") == 0;
+}
+
+// An online transaction's key of a text key: its first two digits without a leading zero.
+std::string OnlineSchluessel(const std::string& textKey)
+{
+    const std::string zwei = textKey.substr(0, 2);
+    return zwei.size() == 2 && zwei[0] == '0' ? zwei.substr(1) : zwei;
+}
+
+std::string WaehrungsName(short waehrung)
+{
+    return waehrung == BK_EUR ? "EUR" : waehrung == BK_ATS ? "ATS" : "DEM";
+}
+
+std::string Summentext(const Summen& summen)
+{
+    std::string text;
+    for (const auto& summe : summen)
+        text += (text.empty() ? "" : ", ") + Zahl(summe.second) + " " + summe.first;
+    return text.empty() ? "keine" : text;
+}
+
 } // namespace
 
 void Hauptbuch::Leere()
@@ -72,7 +97,85 @@ void Hauptbuch::Pruefe(const Lauf& lauf, std::vector<std::string>& befunde)
     PruefeAntwort(lauf, befunde);
     PruefeDateien(lauf, befunde);
     PruefeProtokoll(lauf, befunde);
+    PruefeSchluessel(lauf, befunde);
+    PruefeSummen(lauf, befunde);
     PruefeGehaltene(lauf, befunde);
+}
+
+std::string Hauptbuch::BankSchluessel(const Posten& posten)
+{
+    const std::string key = OhneRandLeer(posten.textKey);
+    if (posten.lastschrift)
+        return IstLastschriftSchluessel(key) ? key : "04000";
+    return key.empty() ? "51000" : key;
+}
+
+// Each payment of a DTAUS file has a key of the file's kind, a file the kind of the run, and an
+// online transaction the key and currency of its order: a direct debit is never sent as a
+// transfer, nor a transfer as a direct debit, nor an order without a key.
+void Hauptbuch::PruefeSchluessel(const Lauf& lauf, std::vector<std::string>& befunde) const
+{
+    const bool lastschriften = lauf.art == ZA_LASTSCHRIFT_DTA || lauf.art == ZA_LASTSCHRIFT ||
+                               lauf.art == ZA_LASTSCHRIFT_STARMONEY || lauf.art == ZA_ONLINE_LASTSCHRIFT;
+    for (const Bewegung& zahlung : lauf.zahlungen) {
+        if (zahlung.weg != WEG_DTAUS && zahlung.weg != WEG_ONLINE)
+            continue;
+        long long cents = 0;
+        const std::vector<int> posten = Deckt(lauf, zahlung, cents);
+        if (posten.empty())
+            continue;
+        const Posten& p = m_posten.at(posten.front());
+        const std::string erwartet = BankSchluessel(p);
+        std::string fehler;
+        if (zahlung.weg == WEG_DTAUS && zahlung.lastschrift != lastschriften)
+            fehler = std::string("steht in einer ") + (zahlung.lastschrift ? "Lastschrift" : "\xDC" "berweisungs") +
+                     "datei eines Laufs der Art " + Zahl(lauf.art);
+        else if (zahlung.weg == WEG_DTAUS && lauf.oesterreich && zahlung.schluessel != (lastschriften ? "83" : "43"))
+            fehler = "hat die Satzart " + zahlung.schluessel;
+        else if (zahlung.weg == WEG_DTAUS && !lauf.oesterreich && zahlung.schluessel != erwartet)
+            fehler = "hat den Textschl\xFCssel \"" + zahlung.schluessel + "\", erwartet " + erwartet;
+        else if (zahlung.weg == WEG_ONLINE && zahlung.schluessel != OnlineSchluessel(erwartet))
+            fehler = "ging mit TRANSACTION_KEY \"" + zahlung.schluessel + "\" an die Bank, erwartet " +
+                     OnlineSchluessel(erwartet);
+        else if (zahlung.weg == WEG_ONLINE && zahlung.waehrung != WaehrungsName(p.waehrung))
+            fehler = "ging in " + zahlung.waehrung + " an die Bank, der Auftrag lautet auf " + WaehrungsName(p.waehrung);
+        if (!fehler.empty())
+            befunde.push_back("[Textschl\xFCssel] " + zahlung.wo + " (" + zahlung.empfaenger + ", " + zahlung.zweck +
+                              ", Schl\xFCssel des Auftrags \"" + p.textKey + "\") " + fehler);
+    }
+}
+
+// Each protocol the user saw totals its accepted amounts once per currency, in its summary line
+// and in both saved reports; marks are never added to euros.
+void Hauptbuch::PruefeSummen(const Lauf& lauf, std::vector<std::string>& befunde) const
+{
+    for (size_t i = 0; i < lauf.protokolle.size() && i < lauf.berichte.size(); ++i) {
+        Summen erwartet, ohneNull;
+        for (const ProtokollZeile& zeile : LiesProtokoll(lauf.protokolle[i]))
+            if (IstAusgefuehrt(zeile.zustand) && zeile.cents != -1)
+                erwartet[zeile.waehrung.empty() || zeile.waehrung == "EURO" ? "EUR" : zeile.waehrung] += zeile.cents;
+        for (const auto& summe : erwartet)
+            if (summe.second != 0)
+                ohneNull[summe.first] = summe.second;
+        const Summen gedruckt = erwartet.empty() ? Summen{{"EUR", 0}} : erwartet;
+        const ProtokollBericht& bericht = lauf.berichte[i];
+        for (const std::pair<const char*, const std::string*>& gespeichert :
+             {std::make_pair("HTML-Bericht", &bericht.html), std::make_pair("Textbericht", &bericht.text)}) {
+            Summen gelesen;
+            if (!LiesSummen(*gespeichert.second, true, gelesen) || gelesen != gedruckt)
+                befunde.push_back(std::string("[Protokollsumme] der ") + gespeichert.first + " nennt \"" +
+                                  *gespeichert.second + "\", akzeptiert wurden " + Summentext(erwartet));
+        }
+        const size_t anfang = bericht.zusammenfassung.find("(Summe: ");
+        Summen gelesen;
+        const bool gelesenOk = anfang == std::string::npos ||
+                               LiesSummen(bericht.zusammenfassung.substr(anfang + 8, bericht.zusammenfassung.find(')', anfang) - anfang - 8),
+                                          false, gelesen);
+        const bool mitSumme = bericht.zusammenfassung.find(" Transaktionen gesamt: ") != std::string::npos;
+        if (!gelesenOk || (mitSumme && gelesen != ohneNull) || (!mitSumme && anfang != std::string::npos))
+            befunde.push_back("[Protokollsumme] die Zusammenfassung lautet \"" + bericht.zusammenfassung +
+                              "\", akzeptiert wurden " + Summentext(erwartet));
+    }
 }
 
 // Every payment of the run pays the orders its purpose names, with their amount together; an

@@ -53,6 +53,14 @@ struct Sammel {
     long txn = -1;
 };
 
+// What the user reads of the totals of a result protocol: the summary line of its dialog, and the
+// total after its label in the saved HTML and text reports.
+struct ProtokollBericht {
+    std::string zusammenfassung;
+    std::string html;
+    std::string text;
+};
+
 // One run as the ledger sees it: what it was to pay and what came of it.
 struct Lauf {
     int nummer = 0;
@@ -75,6 +83,8 @@ struct Lauf {
     // Boxes, hints and result protocols of the run, in order.
     std::vector<std::string> boxen;
     std::vector<std::string> protokolle;
+    // The totals the user reads of each protocol.
+    std::vector<ProtokollBericht> berichte;
     std::vector<std::string> hinweise;
     // The user answered a question with no or cancel.
     bool abgelehnt = false;
@@ -113,6 +123,10 @@ public:
     void Pruefe(const Lauf& lauf, std::vector<std::string>& befunde);
     // The end of the model: every order paid once.
     void PruefeEnde(std::vector<std::string>& befunde) const;
+    // The key an order goes to the bank with: a direct debit its Einzug or Abbuchung key, the
+    // Abbuchung ("04000", what the overview shows for it) for any other; a transfer its key, the
+    // standard transfer's for none.
+    static std::string BankSchluessel(const Posten& posten);
 
 private:
     void Verbuche(const Lauf& lauf, std::vector<std::string>& befunde);
@@ -123,6 +137,8 @@ private:
     void PruefeAntwort(const Lauf& lauf, std::vector<std::string>& befunde) const;
     void PruefeDateien(const Lauf& lauf, std::vector<std::string>& befunde) const;
     void PruefeProtokoll(const Lauf& lauf, std::vector<std::string>& befunde) const;
+    void PruefeSchluessel(const Lauf& lauf, std::vector<std::string>& befunde) const;
+    void PruefeSummen(const Lauf& lauf, std::vector<std::string>& befunde) const;
     void PruefeGehaltene(const Lauf& lauf, std::vector<std::string>& befunde) const;
     bool Erfahren(const Lauf& lauf, const Posten& posten) const;
     bool Genannt(const Lauf& lauf, const std::string& name) const;

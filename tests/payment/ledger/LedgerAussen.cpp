@@ -1,4 +1,5 @@
 #include "LedgerAussen.h"
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +36,7 @@ DtausDatei LiesDeutsch(const std::string& bytes, const std::string& wo)
         datei.fehler = "kein Vorsatz";
         return datei;
     }
+    datei.lastschrift = bytes.compare(5, 2, "LK") == 0;
     size_t position = 128;
     long long dm = 0, euro = 0;
     while (position + 128 <= bytes.size() && bytes[position + 4] == 'C') {
@@ -48,6 +50,8 @@ DtausDatei LiesDeutsch(const std::string& bytes, const std::string& wo)
         zahlung.weg = WEG_DTAUS;
         zahlung.empfaenger = Text(bytes, position + 93, 27);
         zahlung.zweck = Text(bytes, position + 128 + 27, 27);
+        zahlung.schluessel = bytes.substr(position + 44, 5);
+        zahlung.lastschrift = datei.lastschrift;
         const long long betragDM = Zahl(bytes, position + 50, 11), betragEUR = Zahl(bytes, position + 79, 11);
         zahlung.cents = betragDM > 0 ? betragDM : betragEUR;
         dm += betragDM > 0 ? betragDM : 0;
@@ -84,6 +88,7 @@ DtausDatei LiesOesterreichisch(const std::string& bytes, const std::string& wo)
         datei.fehler = "kein Vorsatz";
         return datei;
     }
+    datei.lastschrift = zeilen.front().compare(0, 2, "89") == 0;
     long long summe = 0;
     bool nachsatz = false;
     for (size_t i = 1; i < zeilen.size(); ++i) {
@@ -100,6 +105,8 @@ DtausDatei LiesOesterreichisch(const std::string& bytes, const std::string& wo)
         zahlung.weg = WEG_DTAUS;
         zahlung.cents = Zahl(zeilen[i], 5, 11);
         zahlung.zweck = Text(zeilen[i], 62, 27);
+        zahlung.schluessel = zeilen[i].substr(0, 2);
+        zahlung.lastschrift = datei.lastschrift;
         if (i + 1 < zeilen.size())
             zahlung.empfaenger = Text(zeilen[i + 1], 2, 27);
         zahlung.wo = wo;
@@ -181,10 +188,10 @@ std::vector<Bewegung> LiesAusgang(const std::string& ausgang, size_t ab, const s
 
 std::vector<Bewegung> LiesAusfuehrungen(const std::string& aufrufe, const std::string& wo)
 {
-    // The stand-in logs each transaction it handles with its amount, its receiver and purpose,
-    // and whether it executed or refused it.
+    // The stand-in logs each transaction it handles with its amount, its receiver and purpose, its
+    // key and currency, and whether it executed or refused it.
     static const std::regex kTransaktion("  ([0-9]+) Betrag ([0-9.]+)\n  [0-9]+ an ([^\n]*): ([^\n]*)\n  [0-9]+ "
-                                         "ausgef\xFChrt\n");
+                                         "Schl\xFCssel ([^,\n]*), ([^\n]*)\n  [0-9]+ ausgef\xFChrt\n");
     std::vector<Bewegung> zahlungen;
     for (std::sregex_iterator it(aufrufe.begin(), aufrufe.end(), kTransaktion), ende; it != ende; ++it) {
         Bewegung zahlung;
@@ -193,6 +200,8 @@ std::vector<Bewegung> LiesAusfuehrungen(const std::string& aufrufe, const std::s
         zahlung.cents = Cents((*it)[2].str());
         zahlung.empfaenger = (*it)[3].str();
         zahlung.zweck = GrossGeschrieben(OhneRandLeer((*it)[4].str()));
+        zahlung.schluessel = (*it)[5].str();
+        zahlung.waehrung = (*it)[6].str();
         zahlung.wo = wo + ", Transaktion " + (*it)[1].str();
         zahlungen.push_back(zahlung);
     }
@@ -204,6 +213,9 @@ std::vector<ProtokollZeile> LiesProtokoll(const std::string& text)
     static const std::regex kTransaktion("<TRANSACTION>([\\s\\S]*?)</TRANSACTION>");
     static const std::regex kId("<TRANSACTION_ID>([0-9]+)</TRANSACTION_ID>");
     static const std::regex kZustand("<STATE_OF_EXECUTION>([^<]*)</STATE_OF_EXECUTION>");
+    static const std::regex kBetrag("<AMOUNT>\\s*<VALUE([^>]*)>([^<]*)</VALUE>");
+    static const std::regex kWaehrung("CURRENCY=\"([^\"]*)\"");
+    static const std::regex kVorzeichen("PREFIX=\"-\"");
     std::vector<ProtokollZeile> zeilen;
     for (std::sregex_iterator it(text.begin(), text.end(), kTransaktion), ende; it != ende; ++it) {
         const std::string inhalt = (*it)[1].str();
@@ -213,7 +225,40 @@ std::vector<ProtokollZeile> LiesProtokoll(const std::string& text)
             zeile.txn = std::atol(treffer[1].str().c_str());
         if (std::regex_search(inhalt, treffer, kZustand))
             zeile.zustand = treffer[1].str();
+        if (std::regex_search(inhalt, treffer, kBetrag)) {
+            const std::string attribute = treffer[1].str(), wert = treffer[2].str();
+            zeile.cents = wert.find_first_not_of("0123456789.") == std::string::npos && !wert.empty() ? Cents(wert) : -1;
+            if (zeile.cents > 0 && std::regex_search(attribute, kVorzeichen))
+                zeile.cents = -zeile.cents;
+            std::smatch waehrung;
+            if (std::regex_search(attribute, waehrung, kWaehrung))
+                zeile.waehrung = GrossGeschrieben(waehrung[1].str());
+        }
         zeilen.push_back(zeile);
     }
     return zeilen;
+}
+
+bool LiesSummen(const std::string& text, bool deutsch, Summen& summen)
+{
+    // Each total: digits grouped by the thousands separator, the decimal separator, two digits,
+    // a blank and the currency; totals apart by ", " or " und ".
+    static const std::regex kDeutsch("(-?[0-9.]+),([0-9]{2}) ([A-Z]+|\x80)(, | und |$)");
+    static const std::regex kDialog("(-?[0-9]+)\\.([0-9]{2}) ([A-Z]+|\x80)(, | und |$)");
+    summen.clear();
+    size_t gelesen = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), deutsch ? kDeutsch : kDialog), ende; it != ende; ++it) {
+        if ((size_t)it->position() != gelesen)
+            return false;
+        std::string ganz = (*it)[1].str();
+        ganz.erase(std::remove(ganz.begin(), ganz.end(), '.'), ganz.end());
+        const bool negativ = !ganz.empty() && ganz[0] == '-';
+        const long long cents = std::atoll(ganz.c_str()) * 100 + (negativ ? -1 : 1) * std::atoll((*it)[2].str().c_str());
+        const std::string waehrung = (*it)[3].str() == "\x80" ? "EUR" : (*it)[3].str();
+        if (summen.count(waehrung))
+            return false;
+        summen[waehrung] = cents;
+        gelesen += it->length();
+    }
+    return gelesen == text.size() && !summen.empty();
 }

@@ -92,7 +92,7 @@ TEST_F(LedgerBefunde, TheOrderOfASpoiledTransferPageIsNamed)
     Ueberweisung(zv, "Anna", "1000007", 10);
     Ueberweisung(zv, "Berta", "1000014", 20);
     Ueberweisung(zv, "Carl", "1000021", 30);
-    m_drucker.Stoere(LedgerDrucker::SEITE_VERDORBEN, 2);
+    m_drucker.Stoere(3, false, false);   // the job begins, Anna's page, Berta's page
     const std::vector<std::string> boxen = Bezahle(zv);
     EXPECT_EQ(0, m_antwort);
     EXPECT_EQ("", Ungenannte(zv, boxen)) << Alle(boxen);
@@ -110,7 +110,7 @@ TEST_F(LedgerBefunde, APrintGroupAfterAFailedOneIsPrintedOrNamed)
     eu.SetSatzEU("Soci\xE9t\xE9 SA", "", "FR1420041010050500013M02606", "PSSTFRPPXXX", 100, BK_EUR, "Rechnung EU", "",
                  ZVK_TEXTKEY_EU);
     ASSERT_EQ(1, zv.InsertZahlung(&eu));
-    m_drucker.Stoere(LedgerDrucker::SEITE_VERDORBEN, 1);
+    m_drucker.Stoere(2, false, false);   // the job begins, the transfer's page
     const std::vector<std::string> boxen = Bezahle(zv);
     const std::string ungenannt = Ungenannte(zv, boxen);
     EXPECT_EQ(std::string::npos, ungenannt.find("Soci\xE9t\xE9 SA")) << Alle(boxen);

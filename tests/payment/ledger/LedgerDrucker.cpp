@@ -13,12 +13,14 @@ void MeldeDruckerFehler()
 
 } // namespace
 
-void LedgerDrucker::Stoere(Stoerung stoerung, int seite)
+void LedgerDrucker::Stoere(long aufruf, bool immer, bool keinDokument)
 {
-    m_stoerung = stoerung;
-    m_seite = seite;
-    m_gedruckt = 0;
-    m_ausgefallen = false;
+    m_stoerung = aufruf;
+    m_immer = immer;
+    m_keinDokument = keinDokument;
+    m_aufrufe = 0;
+    m_fehlschlaege = 0;
+    m_seite = 0;
 }
 
 std::vector<Bewegung> LedgerDrucker::NimmSeiten()
@@ -28,9 +30,17 @@ std::vector<Bewegung> LedgerDrucker::NimmSeiten()
     return seiten;
 }
 
+bool LedgerDrucker::Scheitert()
+{
+    ++m_aufrufe;
+    const bool scheitert = m_stoerung != 0 && (m_aufrufe == m_stoerung || (m_immer && m_aufrufe > m_stoerung));
+    m_fehlschlaege += scheitert ? 1 : 0;
+    return scheitert;
+}
+
 bool LedgerDrucker::Beginne(HGLOBAL, HGLOBAL)
 {
-    if (m_stoerung == START_SCHEITERT) {
+    if (Scheitert()) {
         MeldeDruckerFehler();
         return false;
     }
@@ -46,28 +56,26 @@ int LedgerDrucker::Drucke(CZahlungsSatz& satz)
 {
     const bool erste = m_ersteSeiteDesJobs;
     m_ersteSeiteDesJobs = false;
-    const int seite = ++m_gedruckt;
-    if (m_stoerung == KEIN_DOKUMENT && erste && m_seite <= seite) {
+    ++m_seite;
+    if (Scheitert()) {
+        if (!(m_keinDokument && erste))
+            return ZVF_SEITE_VERDORBEN;
         MeldeDruckerFehler();
         return ZVF_SEITE_KEIN_DRUCK;
     }
-    if (m_stoerung == AUSFALL_AB && seite >= m_seite)
-        m_ausgefallen = true;
-    if (m_ausgefallen || (m_stoerung == SEITE_VERDORBEN && seite == m_seite))
-        return ZVF_SEITE_VERDORBEN;
     Bewegung zahlung;
     zahlung.weg = WEG_FORMULAR;
     zahlung.empfaenger = (const char*)satz.m_strName1;
     zahlung.zweck = GrossGeschrieben(OhneRandLeer((const char*)satz.m_strVerwendung1));
     zahlung.cents = std::llround(satz.GetBetrag() * 100);
-    zahlung.wo = "Druckauftrag " + std::to_string(m_jobs) + ", Seite " + std::to_string(seite);
+    zahlung.wo = "Druckauftrag " + std::to_string(m_jobs) + ", Seite " + std::to_string(m_seite);
     m_job.push_back(zahlung);
     return ZVF_SEITE_GEDRUCKT;
 }
 
 bool LedgerDrucker::Beende()
 {
-    if (m_ausgefallen)
+    if (Scheitert())
         return false;
     m_fertig.insert(m_fertig.end(), m_job.begin(), m_job.end());
     m_job.clear();

@@ -1,18 +1,21 @@
 #pragma once
 // The form road's print forms with a printer the ledger steers: every page of a job the printer
-// completes is noted as a payment made, and the printer fails as told (a page spoiled, the
-// printer failing from a page on so that its job is not completed, a job whose printer takes no
-// document, a job that cannot begin), telling the user what the module's own print forms tell
-// then.
+// completes is noted as a payment made, and the printer fails at a chosen call (its calls to begin
+// a job, print a page and end a job, counted together over the run): a job that cannot begin, a
+// page spoiled or a job's first page that finds the printer taking no document, a job the printer
+// does not complete; the user is told what the module's own print forms tell then.
 #include "LedgerAussen.h"
 #include "engine/ZvkFormularDruck.h"
 
 class LedgerDrucker : public CZvkFormularDruck {
 public:
-    enum Stoerung { KEINE, SEITE_VERDORBEN, AUSFALL_AB, KEIN_DOKUMENT, START_SCHEITERT };
-
-    // The failure for the next run; `seite` counts the run's pages from 1.
-    void Stoere(Stoerung stoerung, int seite);
+    // The printer's `aufruf`-th call from now fails, or (immer) every call from it on; with
+    // keinDokument a failing first page of a job finds the printer taking no document rather than
+    // spoiling the page. 0: no call fails.
+    void Stoere(long aufruf, bool immer, bool keinDokument);
+    // The calls since Stoere, and how many of them failed.
+    long Aufrufe() const { return m_aufrufe; }
+    long Fehlschlaege() const { return m_fehlschlaege; }
     // The pages of the jobs the printer completed since the last call, as payments.
     std::vector<Bewegung> NimmSeiten();
 
@@ -23,10 +26,14 @@ public:
     bool Beende() override;
 
 private:
-    Stoerung m_stoerung = KEINE;
+    bool Scheitert();
+
+    long m_stoerung = 0;
+    bool m_immer = false;
+    bool m_keinDokument = false;
+    long m_aufrufe = 0;
+    long m_fehlschlaege = 0;
     int m_seite = 0;
-    int m_gedruckt = 0;
-    bool m_ausgefallen = false;
     bool m_ersteSeiteDesJobs = false;
     int m_jobs = 0;
     std::vector<Bewegung> m_job;

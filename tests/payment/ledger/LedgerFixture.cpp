@@ -1,5 +1,7 @@
 #include "LedgerFixture.h"
+#include "DialogDriver.h"
 #include "StandinRegistration.h"
+#include "wizard/protocol/ZvkProtocolDlg.h"
 #include "engine/ZahlungsVerkehr.h"
 #include "engine/online/OnlineAdapter.h"
 #include <algorithm>
@@ -23,6 +25,15 @@ size_t ZeilenIn(const std::string& text)
 std::vector<std::string> Danach(const std::vector<std::string>& alle, size_t vorher)
 {
     return std::vector<std::string>(alle.begin() + (long)std::min(vorher, alle.size()), alle.end());
+}
+
+// What follows the label in the text, up to the end mark.
+std::string Nach(const std::string& text, const std::string& marke, const std::string& ende)
+{
+    const size_t anfang = text.find(marke);
+    if (anfang == std::string::npos)
+        return "(ohne \"" + marke + "\")";
+    return text.substr(anfang + marke.size(), text.find(ende, anfang + marke.size()) - anfang - marke.size());
 }
 
 } // namespace
@@ -113,17 +124,23 @@ void LedgerTest::Bezahle(CZahlungsVerkehr& zv, bool eigene, const BoxAnswerChoos
     {
         MessageBoxCatcher boxen;
         boxen.AnswerBy(antworten);
+        FileCallFaults platte;
+        platte.FailAt(m_plattenAufruf, m_plattenImmer);
         if (eigene) {
             COnlineEigeneUeberweisungen einzeln;
             lauf.antwort = zv.Bezahle();
         } else {
             lauf.antwort = zv.Bezahle();
         }
+        m_plattenAufrufe = platte.Calls();
+        m_plattenFehler = platte.FirstFailed();
         for (const CaughtBox& box : boxen.Boxes())
             lauf.boxen.push_back(box.text);
     }
     lauf.fehlerKennung = zv.GetFehler();
     lauf.protokolle = Danach(m_anzeige.protokolle, protokolle);
+    for (const std::string& protokoll : lauf.protokolle)
+        lauf.berichte.push_back(BerichtVon(protokoll));
     lauf.hinweise = Danach(m_anzeige.hinweise, hinweise);
     SammleAussen(zv, ausgang, lauf);
 }
@@ -148,6 +165,26 @@ void LedgerTest::SammleAussen(const CZahlungsVerkehr& zv, size_t ausgangVorher, 
     for (const std::vector<Bewegung>& zahlungen :
          {LiesAusgang(Ausgang(), ausgangVorher, wo), LiesAusfuehrungen(Aufrufe(), wo), m_drucker.NimmSeiten()})
         lauf.zahlungen.insert(lauf.zahlungen.end(), zahlungen.begin(), zahlungen.end());
+}
+
+ProtokollBericht LedgerTest::BerichtVon(const std::string& protokoll) const
+{
+    ProtokollBericht bericht;
+    CZvkProtocolDlg dialog;
+    dialog.m_bstrErgebnis = protokoll.c_str();
+    {
+        DialogDriver fahrer({[](HWND fenster) { Click(fenster, IDCANCEL); }});
+        dialog.DoModal();
+    }
+    bericht.zusammenfassung = (const char*)dialog.m_strSumme;
+    const std::string html = m_dir.File("protokoll.htm"), text = m_dir.File("protokoll.txt");
+    for (const std::string& datei : {html, text})
+        ::DeleteFileA(datei.c_str());
+    if (dialog.SpeichereUnter(html.c_str()))
+        bericht.html = Nach(m_dir.Read("protokoll.htm"), "(akzeptierte Transaktionen): ", "<");
+    if (dialog.SpeichereUnter(text.c_str()))
+        bericht.text = Nach(m_dir.Read("protokoll.txt"), "(nur akzeptierte Transaktionen!): ", "\r\n");
+    return bericht;
 }
 
 std::map<long, std::string> LedgerTest::Gehaltene(long fremd) const

@@ -4,6 +4,7 @@
 // sender's account, a DTAUS folder and print forms whose printer the test steers. Whatever a
 // run did outside the engine is read back from there.
 #include "OnlineFixture.h"
+#include "FileCallFaults.h"
 #include "Hauptbuch.h"
 #include "LedgerDrucker.h"
 #include "MessageBoxCatcher.h"
@@ -27,9 +28,13 @@ protected:
     long Speichere(const std::string& absender, const std::string& name, const std::string& zweck,
                    const std::string& konto, long long cents, const char* ausfuehrung);
     // Pays the list, answering every box by the chooser, and records what the run did outside
-    // into `lauf`: boxes, protocols, hints, payments made (the executions since the call log was
-    // last emptied), DTAUS files with the executor's paths and slips, answer and fault flag.
+    // into `lauf`: boxes, protocols with the totals the user reads of them, hints, payments made
+    // (the executions since the call log was last emptied), DTAUS files with the executor's paths
+    // and slips, answer and fault flag. The disk fails at the file call m_plattenAufruf of the run
+    // (0: none; every call from it on with m_plattenImmer).
     void Bezahle(CZahlungsVerkehr& zv, bool eigene, const BoxAnswerChooser& antworten, Lauf& lauf);
+    // The totals a protocol shows in its dialog's summary line and in its saved reports.
+    ProtokollBericht BerichtVon(const std::string& protokoll) const;
     // Stored transactions held by a run's mark other than another run's mark `fremd`, with their
     // receivers.
     std::map<long, std::string> Gehaltene(long fremd) const;
@@ -45,6 +50,11 @@ protected:
 
     LedgerDrucker m_drucker;
     TempDir m_stm;
+    long m_plattenAufruf = 0;
+    bool m_plattenImmer = false;
+    // The file calls of the last run, and the first that failed.
+    long m_plattenAufrufe = 0;
+    std::string m_plattenFehler;
 
 private:
     std::vector<std::string> DtausNamen() const;

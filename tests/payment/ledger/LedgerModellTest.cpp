@@ -5,16 +5,22 @@
 // Austrian run), zero amounts, orders whose stored transaction another run holds, the user's
 // own single transfers stored for later under the sender's name as the host gives it, with a
 // trailing blank, or after the company was renamed), a road (DTAUS, print forms, StarMoney,
-// online) and a fault (a database call refused once or for good, the database unreadable from
-// a selection on or refusing deletions, the connection breaking after n executions, a
-// cancelled session, the bank refusing a transfer, a bridge call refused once or for good,
-// StarMoney refusing a payment, the printer failing, the user saying no to a question). The
-// host keeps its open orders for the next run, as it would. After each run the ledger checks
-// what really happened (the DTAUS files, pages, exports and executions) against the orders'
-// states, the run's answer, fault flag, slips, protocol and messages; at the end, runs without
-// faults pay whatever is left. A failure names the seed (QV_MODEL_SEED repeats it, with the
-// failing run's calls); each seed makes QV_MODEL_STEPS runs (default 10), and QV_MODEL_SEEDS
-// seeds run (default 3, from a random one). tools/payment-ledger-seeds.sh runs it over many seeds.
+// online), the bank or StarMoney refusing the payment to an account now and then, and a fault
+// drawn by the number of the call it hits among the run's calls (of the transaction database, of
+// StarMoney's bridge, of the printer, of the disk; once or for good), or the database unreadable
+// from a selection on or refusing deletions, the connection breaking after n executions, a
+// cancelled session, the online components' result file held by another program, the user saying
+// no to a question. Direct debits come with an Einzug or Abbuchung key, a transfer's or none;
+// lists of a run hold marks beside euros. The host keeps its open orders for the next run, as it
+// would. After each run the ledger checks what really happened (the DTAUS files with each
+// record's key, pages, exports and executions with their keys and currencies) against the orders'
+// states, the run's answer, fault flag, slips, protocol with its totals per currency, and
+// messages; at the end, runs without faults pay whatever is left. A process keeps the online
+// components' trace level for good: QV_LEDGER_TRACE=1 runs its seeds with TraceLevel 1 (the result
+// file written, diagnostics shown), 0 without (default: by the first seed). A failure names the
+// seed (QV_LEDGER_TRACE=.. QV_MODEL_SEED=.. repeats it, with the failing run's calls); each seed
+// makes QV_MODEL_STEPS runs (default 10), and QV_MODEL_SEEDS seeds run (default 3, from a random
+// one). tools/payment-ledger-seeds.sh runs it over many seeds.
 #include "LedgerFixture.h"
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
@@ -34,17 +40,34 @@ const char* const kVornamen[] = {"Anna", "Bernd", "Carla", "Dieter", "Emma", "Fr
 
 enum Stoerung {
     KEINE,
-    DB_AUFRUF,      // a call of the transaction database refused, once or from then on
+    DB_AUFRUF,      // the run's n-th call of the transaction database refused, once or from then on
     DB_LESEN,       // the database unreadable from a selection on
     DB_LOESCHEN,    // the database refuses every deletion
     VERBINDUNG,     // the connection breaks after n executions
     SITZUNG,        // the user cancels the online session
-    BANK_LEHNT_AB,  // the bank refuses the transfer to an account
-    BRUECKE,        // a call of StarMoney's bridge refused, once or from then on
-    STM_LEHNT_AB,   // StarMoney refuses the payment to an account
-    DRUCKER,        // the printer fails
-    NEIN            // the user says no to the n-th question
+    BRUECKE,        // the run's n-th call of StarMoney's bridge refused, once or from then on
+    DRUCKER,        // the printer's n-th call of the run fails, once or from then on
+    PLATTE,         // the run's n-th file call fails, once or from then on
+    ERGEBNISDATEI,  // another program holds the online components' result file, or a folder has its name
+    NEIN,           // the user says no to the n-th question
+    STOERUNGEN
 };
+
+const char* const kStoerungen[STOERUNGEN] = {
+    "keine St\xF6rung", "Datenbankaufruf", "Datenbank unlesbar ab Abfrage", "L\xF6schen abgelehnt",
+    "Verbindung bricht ab nach Ausf\xFChrungen", "Sitzung abgebrochen", "Br\xFC" "ckenaufruf", "Druckeraufruf",
+    "Dateiaufruf", "Ergebnisdatei gesperrt", "Nein auf Frage"};
+
+// The numbers a fault may hit: from, and how many. A run's calls lie below them: up to about 50
+// of the database online (30 on the other roads, kDatenbankAnderswo), 30 of the bridge, 10 of the
+// printer and 10 file calls.
+const struct {
+    int von, anzahl;
+} kZahl[STOERUNGEN] = {{0, 0}, {1, 55}, {1, 8}, {0, 0}, {0, 4}, {0, 0}, {1, 32}, {1, 12}, {1, 12}, {0, 0}, {1, 3}};
+const int kDatenbankAnderswo = 32;
+
+// A direct debit's key: Einzug, Abbuchung, none, a transfer's.
+const char* const kLastschriftSchluessel[] = {"05000", "05000", "04000", "", "", "51000"};
 
 struct Plan {
     Weg weg = WEG_DTAUS;
@@ -53,10 +76,16 @@ struct Plan {
     bool seite = false;
     // A closing run: nothing fails, the host selects every order.
     bool schluss = false;
+    // The sweep's run: its list and fault are given, not drawn.
+    bool vorgegeben = false;
     Stoerung stoerung = KEINE;
     int n = 0;
     bool immer = false;
-    LedgerDrucker::Stoerung drucker = LedgerDrucker::KEINE;
+    // A failing first page of a print job finds the printer taking no document.
+    bool keinDokument = false;
+    // Another program holds the result file open (else a folder has its name).
+    bool dateiOffen = false;
+    // The account the bank or StarMoney refuses payments to.
     std::string konto;
     std::string absender;
 };
@@ -83,16 +112,34 @@ long Gegeben(const char* name, long vorgabe)
 
 class LedgerModell : public LedgerTest {
 protected:
+    // The online components' trace level for the process's seeds (kept once read): 1 writes the
+    // result file and shows the diagnostics.
+    void BestimmeTrace(bool trace)
+    {
+        m_trace = trace;
+        if (trace)
+            SetzeTraceLevel(1);
+        printf("LEDGER-TRACE %d\n", trace ? 1 : 0);
+    }
+
     // One seed: its runs, then runs without faults until every order should be paid; it ends at
     // its first failing run. Lines "LEDGER-SEED <seed>" and "LEDGER-SEED <seed> ok|failed"
     // frame what it printed.
     void Runde(unsigned seed, int schritte)
     {
+        Runde(seed, [this, schritte] {
+            for (int i = 0; i < schritte && !Gescheitert(); ++i)
+                Schritt(Ziehe());
+        });
+    }
+    // A seed whose runs the function makes.
+    template <typename Laeufe>
+    void Runde(unsigned seed, Laeufe laeufe)
+    {
         printf("LEDGER-SEED %u\n", seed);
         m_fehlschlaegeVorher = Fehlschlaege();
         Beginne(seed);
-        for (int i = 0; i < schritte && !Gescheitert(); ++i)
-            Schritt(Ziehe());
+        laeufe();
         if (!Gescheitert())
             Schluss();
         if (!Gescheitert()) {
@@ -127,6 +174,7 @@ protected:
         m_gehalten.clear();
         m_vorgemerkt.clear();
         m_zufall.seed(seed);
+        m_seed = seed;
         m_verlauf.str("");
         m_lauf = 0;
         m_oesterreich = Zufall(4) == 0;
@@ -154,18 +202,19 @@ protected:
 
     void Schritt(Plan plan)
     {
-        if (!plan.schluss)
+        if (!plan.schluss && !plan.vorgegeben)
             NeuePosten(plan);
         const std::vector<int> kandidaten = Kandidaten(plan);
+        m_ausgeloest = false;
         if (kandidaten.empty())
             return;
-        ZieheStoerung(plan, kandidaten);
+        if (!plan.vorgegeben)
+            ZieheStoerung(plan, kandidaten);
         Lauf lauf;
         lauf.nummer = ++m_lauf;
         lauf.weg = plan.weg;
         lauf.art = ArtVon(plan.weg, plan.lastschrift);
         lauf.onlineArt = plan.lastschrift ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG;
-        lauf.gesund = plan.stoerung == KEINE;
         // The user who cancels the online session knows that it sent nothing.
         lauf.abgelehnt = plan.stoerung == SITZUNG;
         lauf.oesterreich = m_oesterreich;
@@ -179,6 +228,7 @@ protected:
         CZahlungsVerkehr zv(lauf.art, NULL);
         Bereite(zv, plan.absender, m_oesterreich);
         LeereAufrufe();
+        const size_t brueckeVorher = Brueckenaufrufe().size();
         SetzeStoerung(plan);
         std::vector<std::string> seitenBoxen;
         if (plan.seite)
@@ -188,6 +238,14 @@ protected:
         Bezahle(zv, plan.seite, [&](const std::string& text, const std::set<int>& knoepfe) {
             return Antwort(plan, text, knoepfe, lauf);
         }, lauf);
+        const std::string bruecke = Brueckenaufrufe().substr(brueckeVorher), aufrufe = Aufrufe();
+        // A fault drawn beyond the run's calls hit nothing: the run had none.
+        m_ausgeloest = Ausgeloest(plan, aufrufe, bruecke);
+        lauf.gesund = plan.konto.empty() && !lauf.abgelehnt && !m_ausgeloest;
+        m_verlauf << "  Aufrufe: Datenbank " << Anzahl(aufrufe, "\nQorTxnDB.") << ", Br\xFC" "cke "
+                  << std::count(bruecke.begin(), bruecke.end(), '(') << ", Drucker " << m_drucker.Aufrufe()
+                  << ", Platte " << m_plattenAufrufe << (m_plattenFehler.empty() ? "" : " (" + m_plattenFehler + ")")
+                  << (lauf.gesund ? ", ohne St\xF6rung\n" : "\n");
         LoeseStoerung();
         lauf.boxen.insert(lauf.boxen.begin(), seitenBoxen.begin(), seitenBoxen.end());
         if (plan.seite && plan.weg != WEG_ONLINE)
@@ -256,7 +314,7 @@ protected:
             const int art = plan.seite ? 20 : Zufall(20);
             if (nurDatei && art < 2)
                 p.cents = 0;
-            else if (nurDatei && art < 5)
+            else if (art < 5)
                 p.waehrung = m_oesterreich ? BK_ATS : BK_DEM;
             else if (!plan.lastschrift && !plan.seite && !m_oesterreich && art < 8)
                 p.textKey = art < 7 ? ZVK_TEXTKEY_GEHALT : ZVK_TEXTKEY_VWL;
@@ -283,7 +341,7 @@ protected:
         p.zweck = "Rechnung " + Vierstellig(p.nr);
         p.cents = 100 * (1 + Zufall(900)) + Zufall(100);
         p.waehrung = BK_EUR;
-        p.textKey = plan.lastschrift ? "05000" : "51000";
+        p.textKey = plan.lastschrift ? kLastschriftSchluessel[Zufall(6)] : Zufall(10) == 0 ? "" : "51000";
         p.lastschrift = plan.lastschrift;
         p.eigene = plan.seite;
         std::string konto = std::to_string(m_oesterreich ? 98700000000LL + p.nr * 7 : 1000000LL + p.nr * 7);
@@ -306,6 +364,7 @@ protected:
             if (m_oesterreich)
                 p.konto = std::to_string(98700000000LL + s.nr * 7);
             p.sammel = s.nr;
+            p.textKey = s.teile.empty() ? p.textKey : m_buch.Eintrag(s.teile[0]).textKey;
             s.teile.push_back(p.nr);
         }
         return s;
@@ -378,7 +437,7 @@ protected:
         const bool datei = plan.weg == WEG_DTAUS || plan.weg == WEG_FORMULAR;
         if (p.status == ZVK_STATUS_BEZAHLT || p.lastschrift != plan.lastschrift || p.eigene != plan.seite)
             return false;
-        if ((p.cents == 0 || p.waehrung != BK_EUR) && !datei)
+        if (p.cents == 0 && !datei)
             return false;
         return !p.eu || plan.weg == WEG_FORMULAR || plan.weg == WEG_ONLINE;
     }
@@ -413,39 +472,56 @@ protected:
         return kandidaten;
     }
 
+    // Now and then the bank or StarMoney refuses the payments to an account of the list, beside
+    // any fault. A fault hits a call by its number among the run's calls, or is one of the
+    // others.
     void ZieheStoerung(Plan& plan, const std::vector<int>& kandidaten)
     {
-        if (plan.schluss || Zufall(5) < 2)
+        if (plan.schluss)
             return;
-        std::vector<Stoerung> moeglich = {DB_AUFRUF, DB_LESEN, DB_LOESCHEN};
+        if ((plan.weg == WEG_ONLINE || plan.weg == WEG_STARMONEY) && Zufall(4) == 0)
+            plan.konto = m_buch.Eintrag(kandidaten[Zufall((int)kandidaten.size())]).konto;
+        if (Zufall(5) < 2)
+            return;
+        std::vector<Stoerung> moeglich = {DB_AUFRUF, DB_AUFRUF, DB_AUFRUF, DB_LESEN, DB_LOESCHEN, PLATTE};
         if (plan.weg == WEG_ONLINE)
-            moeglich.insert(moeglich.end(), {VERBINDUNG, VERBINDUNG, SITZUNG, BANK_LEHNT_AB});
+            moeglich.insert(moeglich.end(), {VERBINDUNG, VERBINDUNG, SITZUNG});
+        if (plan.weg == WEG_ONLINE && m_trace)
+            moeglich.insert(moeglich.end(), {ERGEBNISDATEI, ERGEBNISDATEI});
         if (plan.weg == WEG_STARMONEY)
-            moeglich.insert(moeglich.end(), {BRUECKE, BRUECKE, STM_LEHNT_AB});
+            moeglich.insert(moeglich.end(), {BRUECKE, BRUECKE, BRUECKE});
         if (plan.weg == WEG_FORMULAR)
-            moeglich.insert(moeglich.end(), {DRUCKER, DRUCKER, NEIN});
+            moeglich.insert(moeglich.end(), {DRUCKER, DRUCKER, DRUCKER, NEIN});
         if (plan.weg == WEG_DTAUS)
-            moeglich.insert(moeglich.end(), {NEIN, NEIN});
+            moeglich.insert(moeglich.end(), {PLATTE, PLATTE, NEIN, NEIN});
         plan.stoerung = moeglich[Zufall((int)moeglich.size())];
         plan.immer = Zufall(3) == 0;
-        // The fault's number: the call, selection, execution, page or question it hits.
-        static const struct {
-            int von, anzahl;
-        } kZahl[] = {{0, 0}, {1, 30}, {1, 8}, {0, 0}, {0, 4}, {0, 0}, {0, 0}, {1, 30}, {0, 0}, {1, 4}, {1, 3}};
-        if (kZahl[plan.stoerung].anzahl > 0)
-            plan.n = kZahl[plan.stoerung].von + Zufall(kZahl[plan.stoerung].anzahl);
-        if (plan.stoerung == DRUCKER)
-            plan.drucker = (LedgerDrucker::Stoerung)(1 + Zufall(4));
-        if (plan.stoerung == BANK_LEHNT_AB || plan.stoerung == STM_LEHNT_AB)
-            plan.konto = m_buch.Eintrag(kandidaten[Zufall((int)kandidaten.size())]).konto;
+        const int anzahl = plan.stoerung == DB_AUFRUF && plan.weg != WEG_ONLINE ? kDatenbankAnderswo
+                                                                                 : kZahl[plan.stoerung].anzahl;
+        if (anzahl > 0)
+            plan.n = kZahl[plan.stoerung].von + Zufall(anzahl);
+        plan.keinDokument = Zufall(2) == 0;
+        plan.dateiOffen = Zufall(2) == 0;
+    }
+
+    // A count of calls of the run alone: "n", "n-" for every call from the n-th on, with the mark
+    // of the seed's run.
+    std::string Aufrufnummer(const Plan& plan) const
+    {
+        return std::to_string(plan.n) + (plan.immer ? "-" : "") + "@" + std::to_string(m_seed) + "." +
+               std::to_string(m_lauf);
     }
 
     void SetzeStoerung(const Plan& plan)
     {
-        const std::string n = std::to_string(plan.n) + (plan.immer ? "-" : "");
+        std::string verhalten;
+        if (!plan.konto.empty() && plan.weg == WEG_ONLINE)
+            SetEnvironmentVariableA("ONLINE_STANDIN_REFUSE", plan.konto.c_str());
+        if (!plan.konto.empty() && plan.weg == WEG_STARMONEY)
+            verhalten += "ablehnen=" + plan.konto + "\r\n";
         switch (plan.stoerung) {
         case DB_AUFRUF:
-            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", n.c_str());
+            SetEnvironmentVariableA("ONLINE_STANDIN_CALL_FAILS_AT", Aufrufnummer(plan).c_str());
             break;
         case DB_LESEN:
             SetEnvironmentVariableA("ONLINE_STANDIN_SELECT_FAILS_FROM", std::to_string(plan.n).c_str());
@@ -460,21 +536,34 @@ protected:
         case SITZUNG:
             SetEnvironmentVariableA("ONLINE_STANDIN_CANCEL", "1");
             break;
-        case BANK_LEHNT_AB:
-            SetEnvironmentVariableA("ONLINE_STANDIN_REFUSE", plan.konto.c_str());
-            break;
         case BRUECKE:
-            Verhalten("aufruffehler=" + n + "\r\n");
-            break;
-        case STM_LEHNT_AB:
-            Verhalten("ablehnen=" + plan.konto + "\r\n");
+            verhalten += "aufruffehler=" + Aufrufnummer(plan) + "\r\n";
             break;
         case DRUCKER:
-            m_drucker.Stoere(plan.drucker, plan.n);
+            m_drucker.Stoere(plan.n, plan.immer, plan.keinDokument);
+            break;
+        case PLATTE:
+            m_plattenAufruf = plan.n;
+            m_plattenImmer = plan.immer;
+            break;
+        case ERGEBNISDATEI:
+            SperreErgebnisdatei(plan.dateiOffen);
             break;
         default:
             break;
         }
+        Verhalten(verhalten);
+    }
+
+    // Another program holds the online components' result file open, or a folder has its name.
+    void SperreErgebnisdatei(bool offen)
+    {
+        const std::string datei = m_dir.File("ResultTransactions.xml");
+        ::DeleteFileA(datei.c_str());
+        if (offen)
+            m_ergebnisdatei = CreateFileA(datei.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        else
+            EXPECT_TRUE(CreateDirectoryA(datei.c_str(), NULL)) << "Modell: kein Ordner " << datei;
     }
 
     void LoeseStoerung()
@@ -484,7 +573,43 @@ protected:
                                  "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING", "ONLINE_STANDIN_CANCEL", "ONLINE_STANDIN_REFUSE"})
             SetEnvironmentVariableA(name, NULL);
         Verhalten("");
-        m_drucker.Stoere(LedgerDrucker::KEINE, 0);
+        m_drucker.Stoere(0, false, false);
+        m_plattenAufruf = 0;
+        if (m_ergebnisdatei != INVALID_HANDLE_VALUE)
+            CloseHandle(m_ergebnisdatei);
+        m_ergebnisdatei = INVALID_HANDLE_VALUE;
+        ::RemoveDirectoryA(m_dir.File("ResultTransactions.xml").c_str());
+    }
+
+    // Whether the run's fault hit one of its calls: one drawn beyond them left the run without.
+    bool Ausgeloest(const Plan& plan, const std::string& aufrufe, const std::string& bruecke) const
+    {
+        switch (plan.stoerung) {
+        case KEINE:
+            return false;
+        case DB_AUFRUF:
+            return aufrufe.find("-> Fehler: Datenbankaufruf") != std::string::npos;
+        case DB_LESEN:
+            return aufrufe.find("-> Fehler: Datenbank nicht lesbar") != std::string::npos;
+        case DB_LOESCHEN:
+            return aufrufe.find("-> Fehler: L\xF6schen abgelehnt") != std::string::npos;
+        case BRUECKE:
+            return bruecke.find("-> Fehler: Aufruf") != std::string::npos;
+        case DRUCKER:
+            return m_drucker.Fehlschlaege() > 0;
+        case PLATTE:
+            return !m_plattenFehler.empty();
+        default:
+            return true;
+        }
+    }
+
+    // StarMoney's bridge's record of its calls.
+    std::string Brueckenaufrufe() const
+    {
+        return GetFileAttributesA(m_stm.File("aufrufe.log").c_str()) == INVALID_FILE_ATTRIBUTES
+                   ? std::string()
+                   : m_stm.Read("aufrufe.log");
     }
 
     // As a user would: yes to every question but the one the plan declines, cancel where the
@@ -643,6 +768,68 @@ protected:
             FuegeEin(zv, m_buch.Eintrag(teil));
     }
 
+    // The sweep: on the road, for the list shape, the fault hits the run's k-th call (once, or
+    // every call from it on) for k = 1, 2, ... until it hits none; each run is followed by the
+    // closing runs and checked like a seed's. The number of runs made.
+    int Fege(Weg weg, int form, Stoerung stoerung, bool immer)
+    {
+        int laeufe = 0;
+        for (int k = kZahl[stoerung].von;; ++k, ++laeufe) {
+            bool ausgeloest = false;
+            // The same list for every k: the shape's seed.
+            Runde(100000u * (unsigned)weg + (unsigned)form, [&] {
+                m_oesterreich = false;
+                Plan plan = FormDerListe(weg, form);
+                plan.stoerung = stoerung;
+                plan.n = k;
+                plan.immer = immer;
+                plan.keinDokument = k % 2 == 0;
+                plan.dateiOffen = k % 2 == 0;
+                Schritt(plan);
+                ausgeloest = m_ausgeloest;
+            });
+            if (!ausgeloest || kZahl[stoerung].anzahl == 0)
+                return laeufe + 1;
+        }
+    }
+
+    // The sweep's list shapes, made as the host would: 0 transfers in euros and marks, one
+    // without a key; 1 a collective order beside invoices sharing a stored online transaction; 2
+    // direct debits with an Einzug, an Abbuchung and no key; 3 transfers of which the bank or
+    // StarMoney refuses one; from 4 on a list as a seed's run draws it, from the shape's seed.
+    Plan FormDerListe(Weg weg, int form)
+    {
+        Plan plan;
+        plan.weg = weg;
+        plan.vorgegeben = true;
+        plan.lastschrift = form == 2 || (form >= 4 && Zufall(4) == 0);
+        plan.absender = m_firma;
+        std::vector<int> neu;
+        for (int i = 0; i < 3; ++i)
+            neu.push_back(NeuerPosten(plan).nr);
+        Posten& zweiter = m_buch.Eintrag(neu[1]);
+        Posten& dritter = m_buch.Eintrag(neu[2]);
+        if (form == 0) {
+            zweiter.textKey = "";
+            dritter.waehrung = BK_DEM;
+        } else if (form == 1) {
+            NeueSammel(plan, 2);
+            GeteilteRechnungen(plan);
+        } else if (form == 2) {
+            m_buch.Eintrag(neu[0]).textKey = "05000";
+            zweiter.textKey = "04000";
+            dritter.textKey = "";
+        } else if (form == 3) {
+            plan.konto = zweiter.konto;
+        } else {
+            NeuePosten(plan);
+            if ((weg == WEG_ONLINE || weg == WEG_STARMONEY) && Zufall(3) == 0)
+                plan.konto = dritter.konto;
+        }
+        m_verlauf << "Form " << form << "\n";
+        return plan;
+    }
+
     int NummerVon(const std::string& zweck)
     {
         for (const auto& eintrag : m_buch.Alle())
@@ -677,21 +864,19 @@ protected:
 
     std::string Beschreibung(const Plan& plan) const
     {
-        static const char* const kStoerungen[] = {"keine St\xF6rung", "Datenbankaufruf", "Datenbank unlesbar ab Abfrage",
-                                                  "L\xF6schen abgelehnt", "Verbindung bricht ab nach Ausf\xFChrungen",
-                                                  "Sitzung abgebrochen", "Bank lehnt ab", "Br\xFC" "ckenaufruf",
-                                                  "StarMoney lehnt ab", "Drucker", "Nein auf Frage"};
         std::string text = std::string(WegName(plan.weg)) + (plan.lastschrift ? ", Lastschriften" : ", \xDC" "berweisungen") +
                            (plan.seite ? ", Einzel\xFC" "berweisungen der Seite" : "") + ", Absender \"" + plan.absender +
                            "\", " + kStoerungen[plan.stoerung];
-        if (plan.stoerung == DB_AUFRUF || plan.stoerung == BRUECKE)
-            text += " " + std::to_string(plan.n) + (plan.immer ? " und alle folgenden" : " einmal");
-        else if (plan.stoerung == DRUCKER)
-            text += " (Art " + std::to_string(plan.drucker) + ") ab Seite " + std::to_string(plan.n);
+        if (plan.stoerung == DB_AUFRUF || plan.stoerung == BRUECKE || plan.stoerung == DRUCKER ||
+            plan.stoerung == PLATTE)
+            text += " " + std::to_string(plan.n) + (plan.immer ? " und alle folgenden" : " einmal") +
+                    (plan.stoerung == DRUCKER && plan.keinDokument ? ", erste Seite ohne Dokument" : "");
+        else if (plan.stoerung == ERGEBNISDATEI)
+            text += plan.dateiOffen ? " (offen)" : " (Ordner)";
         else if (plan.n != 0)
             text += " " + std::to_string(plan.n);
         if (!plan.konto.empty())
-            text += " Konto " + plan.konto;
+            text += ", abgelehnt wird Konto " + plan.konto;
         return text;
     }
 
@@ -732,6 +917,12 @@ protected:
     int m_lauf = 0;
     int m_fragen = 0;
     int m_fehlschlaegeVorher = 0;
+    unsigned m_seed = 0;
+    // The last run's fault hit one of its calls.
+    bool m_ausgeloest = false;
+    // The process's trace level of the online components is 1.
+    bool m_trace = false;
+    HANDLE m_ergebnisdatei = INVALID_HANDLE_VALUE;
 };
 
 // QV_MODEL_SEEDS seeds from QV_MODEL_SEED (without it, from a random one), each to its end; a run
@@ -742,12 +933,51 @@ TEST_F(LedgerModell, RandomRunsOnEveryRoadPayEachOrderOnceAndTellWhatHappened)
     const unsigned erster = gegeben != NULL ? (unsigned)std::strtoul(gegeben, NULL, 10) : std::random_device{}();
     const unsigned seeds = (unsigned)Gegeben("QV_MODEL_SEEDS", gegeben != NULL ? 1 : 3);
     const int schritte = (int)Gegeben("QV_MODEL_STEPS", 10);
+    BestimmeTrace(Gegeben("QV_LEDGER_TRACE", erster % 3 == 0 ? 1 : 0) != 0);
     for (unsigned seed = erster; seed - erster < seeds; ++seed) {
-        SCOPED_TRACE("QV_MODEL_SEED=" + std::to_string(seed));
+        SCOPED_TRACE("QV_LEDGER_TRACE=" + std::to_string(m_trace ? 1 : 0) + " QV_MODEL_SEED=" + std::to_string(seed));
         Runde(seed, schritte);
         if (gegeben == NULL && HasFailure())
             return;
     }
+}
+
+// The sweep outside CI (tools/payment-ledger-sweep.sh): on each road QV_LEDGER_SWEEP names (its
+// number, 0 DTAUS to 3 online; "alle" every road), for each of QV_LEDGER_SWEEP_FORMEN list shapes
+// (default the 4 made by hand; more are drawn), every call of the transaction database, of
+// StarMoney's bridge, of the printer and of the disk that the run makes fails once, and every call
+// from it on, in turn; with QV_LEDGER_TRACE=1 also the result file.
+TEST_F(LedgerModell, SweepEveryCallOfEveryRoadFailsOnceAndFromThenOn)
+{
+    const char* gewaehlt = std::getenv("QV_LEDGER_SWEEP");
+    if (gewaehlt == NULL)
+        GTEST_SKIP() << "runs outside CI: tools/payment-ledger-sweep.sh";
+    BestimmeTrace(Gegeben("QV_LEDGER_TRACE", 0) != 0);
+    const int formen = (int)Gegeben("QV_LEDGER_SWEEP_FORMEN", 4);
+    static const std::vector<Stoerung> kJeWeg[WEGE] = {{DB_AUFRUF, PLATTE},
+                                                         {DB_AUFRUF, PLATTE, DRUCKER},
+                                                         {DB_AUFRUF, PLATTE, BRUECKE},
+                                                         {DB_AUFRUF, PLATTE, ERGEBNISDATEI}};
+    int laeufe = 0;
+    for (int weg = 0; weg < WEGE; ++weg) {
+        if (std::string(gewaehlt) != "alle" && std::to_string(weg) != gewaehlt)
+            continue;
+        for (int form = 0; form < formen; ++form) {
+            if (form == 3 && weg != WEG_ONLINE && weg != WEG_STARMONEY)
+                continue;
+            for (Stoerung stoerung : kJeWeg[weg]) {
+                if (stoerung == ERGEBNISDATEI && !m_trace)
+                    continue;
+                for (bool immer : {false, true}) {
+                    SCOPED_TRACE(std::string("QV_LEDGER_TRACE=") + (m_trace ? "1" : "0") + " QV_LEDGER_SWEEP=" +
+                                 std::to_string(weg) + ", Form " + std::to_string(form) + ", " +
+                                 kStoerungen[stoerung] + (immer ? " und alle folgenden" : " einmal"));
+                    laeufe += Fege((Weg)weg, form, stoerung, immer);
+                }
+            }
+        }
+    }
+    printf("LEDGER-SWEEP %d L\xE4ufe\n", laeufe);
 }
 
 } // namespace

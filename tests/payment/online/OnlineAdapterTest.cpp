@@ -223,6 +223,35 @@ TEST_F(OnlineAdapter, TransactionDocumentCarriesSenderReceiverAndKeys)
     EXPECT_EQ("", Knoten(doc, "TRANSACTION/STATE_OF_EXECUTION"));
 }
 
+// The bank never gets an empty key, and a direct debit a debit key: its Einzug or Abbuchung key,
+// the Abbuchung for an empty key or a transfer's; a transfer without a key is a standard transfer.
+// Both went with an empty key, and a direct debit keyed as a transfer went as a transfer.
+TEST_F(OnlineAdapter, EveryTransactionCarriesAKeyOfItsKind)
+{
+    struct Fall {
+        bool lastschrift;
+        const char* schluessel;
+        const char* gesendet;
+    } faelle[] = {{true, "", "4"},      {true, "05000", "5"},  {true, "04000", "4"}, {true, "51000", "4"},
+                  {false, "", "51"},    {false, " ", "51"},    {false, "53000", "53"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.lastschrift ? "Lastschrift" : "\xDC" "berweisung") + " mit \"" +
+                     fall.schluessel + "\"");
+        CZahlungsVerkehr zv(fall.lastschrift ? ZA_ONLINE_LASTSCHRIFT : ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(zv);
+        CZahlungsSatz auftrag(zv.GetZahlungsArt(), 0);
+        auftrag.SetSatz("Bernd Bauer", "", "1001", "Sparkasse", 37050198, 120, BK_EUR, "Rechnung 1", "",
+                        fall.schluessel);
+        auftrag.MarkAsLastschrift(fall.lastschrift);
+        auftrag.m_bEinfuegemodus = ZVK_EINFUEGEN_UNGEPRUEFT;
+        ASSERT_EQ(1, zv.InsertZahlung(&auftrag));
+        TestAdapter adapter(&zv);
+        _bstr_t vorlage(adapter.CreateTransactionTemplate(), false);
+        IXMLDOMDocument2Ptr doc = Dokument(Text(adapter.CreateTransaction(Satz(zv, 0), vorlage, -1)));
+        EXPECT_EQ(fall.gesendet, Knoten(doc, "TRANSACTION/TRANSACTION_KEY"));
+    }
+}
+
 TEST_F(OnlineAdapter, HostileTextsAreStoredAndReadBackUnchanged)
 {
     const char* name = "O'Brien \"Bau\" <&> '; DROP";

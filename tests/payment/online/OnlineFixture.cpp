@@ -14,7 +14,8 @@ const char* const kSteuerung[] = {"ONLINE_STANDIN_LOG",        "ONLINE_STANDIN_R
                                   "ONLINE_STANDIN_LOGIN",      "ONLINE_STANDIN_EXECUTE_BEFORE_FAILING",
                                   "ONLINE_STANDIN_SELECT_FAILS_FROM", "ONLINE_STANDIN_DELETE_FAILS",
                                   "ONLINE_STANDIN_CALL_FAILS_AT", "ONLINE_STANDIN_SQL_FAILS",
-                                  "ONLINE_STANDIN_SQL_FAILS_TIMES", "ONLINE_STANDIN_REFUSE_STATE"};
+                                  "ONLINE_STANDIN_SQL_FAILS_TIMES", "ONLINE_STANDIN_SQL_FAILS_AFTER",
+                                  "ONLINE_STANDIN_REFUSE_STATE", "ONLINE_STANDIN_PRINT_FAILS"};
 
 } // namespace
 

@@ -215,6 +215,42 @@ struct Gespeichert {
     CZvkProtocolDlg dialog;
 };
 
+// The transaction with its amount in another currency.
+std::string InWaehrung(std::string transaktion, const char* waehrung)
+{
+    const std::string euro = "CURRENCY='EUR'";
+    return transaktion.replace(transaktion.find(euro), euro.size(), std::string("CURRENCY='") + waehrung + "'");
+}
+
+// Marks and euros accepted in one run: each currency has its total, in the summary line and in
+// both saved reports, as the payment proposal totals them; a refused amount counts in none. The
+// marks were added to the euros and the sum called euros.
+TEST(ZvkProtocolDlg, TotalsAreOnePerCurrency)
+{
+    const std::string dokument =
+        Dokument(InWaehrung(Transaktion("51", "10", "100.00", "+", "Anna"), "DEM") +
+                 Transaktion("51", "10", "200.00", "+", "Bernd") +
+                 InWaehrung(Transaktion("51", "-10", "50", "+", "Carl"), "DEM") +
+                 InWaehrung(Transaktion("51", "10", "0.5", "+", "Dora"), "EURO"));
+    Protokoll p(dokument);
+    EXPECT_EQ("4 Transaktionen gesamt: 3 akzeptiert (Summe: 100.00 DEM und 200.50 \x80), eine abgelehnt!",
+              std::string((const char*)p.m_dialog.m_strSumme));
+    struct Fall {
+        const char* datei;
+        const char* gesamt;
+    } faelle[] = {{"p.htm", "Gesamt Zahlungsbetrag (akzeptierte Transaktionen): 100,00 DEM und 200,50 EUR"},
+                  {"p.txt", "Gesamt Zahlungsbetrag (nur akzeptierte Transaktionen!): 100,00 DEM und 200,50 EUR"}};
+    for (const Fall& fall : faelle) {
+        Gespeichert g(dokument, fall.datei);
+        ASSERT_TRUE(g.Speichere()) << fall.datei;
+        EXPECT_NE(std::string::npos, HtmlText(LeseBytes(g.pfad)).find(fall.gesamt)) << fall.datei;
+    }
+    Protokoll nurMark(Dokument(InWaehrung(Transaktion("51", "10", "7", "+", "A"), "DEM") +
+                               InWaehrung(Transaktion("51", "-10", "9", "+", "B"), "DEM")));
+    EXPECT_EQ("2 Transaktionen gesamt: eine akzeptiert (Summe: 7.00 DEM), eine abgelehnt!",
+              std::string((const char*)nurMark.m_dialog.m_strSumme));
+}
+
 TEST(ZvkProtocolDlg, SavedHtmlIsATableOfTheTransactionsInWindows1252)
 {
     Gespeichert g(DreiTransaktionen(), "protokoll.htm");
