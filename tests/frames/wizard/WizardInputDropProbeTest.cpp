@@ -113,7 +113,8 @@ TEST_F(WizardInputDropProbe, KeysTypedIntoAnotherWindowOfTheHostDuringLockedWork
 }
 
 // The host's other window has the focus already when the host's jump runs; what the user types
-// there meanwhile stays there.
+// there meanwhile stays there. (Fails with and without the dropping of waiting input: the jump
+// takes the focus into the sheet, which is not the active window, and the keys with it.)
 TEST_F(WizardInputDropProbe, KeysTypedWhereTheFocusIsOutsideTheSheetSurviveAJump)
 {
     std::string typed = "?";
