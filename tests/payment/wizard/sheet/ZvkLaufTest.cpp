@@ -341,16 +341,12 @@ TEST_F(ZvkLauf, ADoubleClickOnWeiterOnTheKindPageExecutesNothingUntilTheUserPays
     EXPECT_EQ(2u, Ausfuehrungen());
 }
 
-// Probes of the second half of a double click given after the first click's work ended.
-class ZvkLaufProbe : public ZvkLauf {
-};
-
 // The user chooses the online road and double-clicks "Weiter >"; the host lists quickly, so the
 // second half of the double click comes after the overview came up (a double click's halves lie
 // up to the double-click time apart). It is still the second half of the gesture begun on the
 // kind page, not a press of "Überweisen" in the same place: the bank executes nothing until one
 // ordinary click there pays both orders once.
-TEST_F(ZvkLaufProbe, TheSecondHalfOfADoubleClickOnWeiterGivenAfterTheOverviewCameUpExecutesNothing)
+TEST_F(ZvkLauf, TheSecondHalfOfADoubleClickOnWeiterGivenAfterTheOverviewCameUpExecutesNothing)
 {
     SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
     Baue();

@@ -1,4 +1,4 @@
-// Probes of the input a page change leaves waiting: what the user gave to the sheet before the
+// The input a page change leaves waiting: what the user gave to the sheet before the
 // new page showed is dropped, what the user gave to the host's other windows meanwhile is not.
 #include "WizardHost.h"
 #include "UserInput.h"
@@ -11,9 +11,9 @@
 
 namespace {
 
-class WizardInputDropProbe : public SheetFixture {
+class WizardInputDrop : public SheetFixture {
 protected:
-    WizardInputDropProbe() : SheetFixture(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET) {}
+    WizardInputDrop() : SheetFixture(CQV_AssistentSheet::eWizardMode, IDD_WIZARD_SHEET) {}
     // The host's other window: a note field of its own, above everything, not owned by the
     // sheet (a palette or notes window a host keeps open beside the wizard).
     HWND Note()
@@ -36,7 +36,7 @@ protected:
 // The user clicks into the host's other window and types "ab" there while the host's jump to the
 // second page runs without pumping. The click takes the focus into that window before the keys
 // are handled, as it does when nothing runs: "ab" stands in it, and the sheet steps no further.
-TEST_F(WizardInputDropProbe, KeysTypedIntoAnotherWindowOfTheHostDuringAJumpReachIt)
+TEST_F(WizardInputDrop, KeysTypedIntoAnotherWindowOfTheHostDuringAJumpReachIt)
 {
     for (const bool jump : {false, true}) {
         SCOPED_TRACE(jump ? "with a jump running" : "without a jump");
@@ -68,7 +68,7 @@ TEST_F(WizardInputDropProbe, KeysTypedIntoAnotherWindowOfTheHostDuringAJumpReach
 // the double click comes after the second page showed (a double click's halves lie up to the
 // double-click time apart). It is still the second half of a gesture begun on the first page and
 // steps no further; an ordinary click afterwards does.
-TEST_F(WizardInputDropProbe, TheSecondHalfOfADoubleClickArrivingAfterTheChangePressesNothingOnTheNewPage)
+TEST_F(WizardInputDrop, TheSecondHalfOfADoubleClickArrivingAfterTheChangePressesNothingOnTheNewPage)
 {
     int afterDoubleClick = -1, afterClick = -1;
     Step([&](CTestSheet& sheet) {
@@ -91,7 +91,7 @@ TEST_F(WizardInputDropProbe, TheSecondHalfOfADoubleClickArrivingAfterTheChangePr
 // The same while a locked piece of work of the sheet runs without pumping (a list built at once):
 // the user's click into the host's other window and "ab" typed there are the user's, not the
 // sheet's.
-TEST_F(WizardInputDropProbe, KeysTypedIntoAnotherWindowOfTheHostDuringLockedWorkReachIt)
+TEST_F(WizardInputDrop, KeysTypedIntoAnotherWindowOfTheHostDuringLockedWorkReachIt)
 {
     std::string typed = "?";
     Step([&](CTestSheet& sheet) {
@@ -113,9 +113,9 @@ TEST_F(WizardInputDropProbe, KeysTypedIntoAnotherWindowOfTheHostDuringLockedWork
 }
 
 // The host's other window has the focus already when the host's jump runs; what the user types
-// there meanwhile stays there. (Fails with and without the dropping of waiting input: the jump
-// takes the focus into the sheet, which is not the active window, and the keys with it.)
-TEST_F(WizardInputDropProbe, KeysTypedWhereTheFocusIsOutsideTheSheetSurviveAJump)
+// there meanwhile stays there: the jump leaves the focus where the user works, and the new page's
+// control takes it when the sheet is activated again.
+TEST_F(WizardInputDrop, KeysTypedWhereTheFocusIsOutsideTheSheetSurviveAJump)
 {
     std::string typed = "?";
     int page = -1;
@@ -138,7 +138,7 @@ TEST_F(WizardInputDropProbe, KeysTypedWhereTheFocusIsOutsideTheSheetSurviveAJump
 
 // What the host posted and the timers it started while its jump ran are no input: its task runs
 // for the message posted to it, for its timer and for a message posted to the sheet.
-TEST_F(WizardInputDropProbe, PostedMessagesAndTimersSurviveAJump)
+TEST_F(WizardInputDrop, PostedMessagesAndTimersSurviveAJump)
 {
     int tasks = 0, sheetMessages = 0;
     m_host.m_task = [&] { ++tasks; };
@@ -160,7 +160,7 @@ TEST_F(WizardInputDropProbe, PostedMessagesAndTimersSurviveAJump)
 
 // The user holds Forward down and lets go while the host's jump runs; a quit waits in the queue
 // as well (the host ends). Forward lets go of the mouse all the same, as without the quit.
-TEST_F(WizardInputDropProbe, AQuitWaitingDuringAJumpLeavesNoButtonOfTheSheetHoldingTheMouse)
+TEST_F(WizardInputDrop, AQuitWaitingDuringAJumpLeavesNoButtonOfTheSheetHoldingTheMouse)
 {
     HWND heldBy = (HWND)1;
     int page = -1;
