@@ -26,12 +26,14 @@ INPUT Button(DWORD flags, DWORD time)
     return input;
 }
 
+// The stamp of the last click given.
+DWORD g_lastClick = 0;
+
 DWORD NextClickTime()
 {
-    static DWORD last = 0;
-    const DWORD next = last + 2 * GetDoubleClickTime(), now = GetTickCount();
-    last = static_cast<LONG>(now - next) > 0 ? now : next;
-    return last;
+    const DWORD next = g_lastClick + 2 * GetDoubleClickTime(), now = GetTickCount();
+    g_lastClick = static_cast<LONG>(now - next) > 0 ? now : next;
+    return g_lastClick;
 }
 
 void Send(std::vector<INPUT> inputs)
@@ -91,6 +93,11 @@ void DoubleClickAt(HWND window, POINT client)
     const DWORD time = NextClickTime();
     Send({Button(MOUSEEVENTF_LEFTDOWN, time), Button(MOUSEEVENTF_LEFTUP, time), Button(MOUSEEVENTF_LEFTDOWN, time + 1),
           Button(MOUSEEVENTF_LEFTUP, time + 1)});
+}
+
+void SecondClick()
+{
+    Send({Button(MOUSEEVENTF_LEFTDOWN, g_lastClick + 1), Button(MOUSEEVENTF_LEFTUP, g_lastClick + 1)});
 }
 
 void PressButtonAt(HWND window, POINT client)

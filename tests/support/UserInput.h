@@ -16,6 +16,9 @@ void PressKey(UINT vk, int modifiers = None);
 void ClickAt(HWND window, POINT client);
 // A left double click there: two clicks within the double-click time, as one user's gesture.
 void DoubleClickAt(HWND window, POINT client);
+// The second half of a double click whose first click was the last one given, at the cursor's
+// place (where that click was), given later: after the first click was handled.
+void SecondClick();
 // The left button pressed there, and let go (wherever the cursor is), as two separate acts.
 void PressButtonAt(HWND window, POINT client);
 void ReleaseButton();

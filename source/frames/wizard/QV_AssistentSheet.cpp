@@ -87,6 +87,7 @@ void CQV_AssistentSheet::CommonConstruct(int mode, CWnd* parent, UINT startPage)
     m_bPageCntInTitel = 1;
     m_nTitelArt = 1;
     m_hWndFocus = NULL;
+    m_bFocusOnActivation = 0;
     m_bOwnerDisabled = 0;
     m_hWndOwner = NULL;
     m_bModified = 0;
@@ -970,10 +971,15 @@ void CQV_AssistentSheet::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimize
 {
     if (nState == WA_INACTIVE) {
         HWND focus = ::GetFocus();
-        if (focus != NULL && ::IsChild(m_hWnd, focus))
+        if (focus != NULL && ::IsChild(m_hWnd, focus) && !m_bFocusOnActivation)
             m_hWndFocus = focus;
     }
     CDialog::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE && m_bFocusOnActivation) {
+        m_bFocusOnActivation = 0;
+        if (m_hWndFocus != NULL && ::IsWindow(m_hWndFocus) && ::IsChild(m_hWnd, m_hWndFocus))
+            ::SetFocus(m_hWndFocus);
+    }
 }
 
 // A sheet that takes no input gets the focus when a box it owns ends: it keeps it, and gives it
@@ -1004,5 +1010,6 @@ void CQV_AssistentSheet::OnDestroy()
     m_mnemonics.clear();
     if (m_tab.m_hWnd != NULL)
         m_tab.DestroyWindow();
+    WizardWindows::ForgetDroppedInput(m_hWnd);
     CDialog::OnDestroy();
 }

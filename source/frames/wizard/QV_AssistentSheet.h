@@ -189,6 +189,7 @@ protected:
     int m_nTitelArt;
     std::vector<CQV_AssistentPage*> m_pages;
     HWND m_hWndFocus;
+    int m_bFocusOnActivation; // a jump left m_hWndFocus for the sheet's next activation
     CQV_Tab m_tab;
     int m_bOwnerDisabled;
     HWND m_hWndOwner;
@@ -214,6 +215,7 @@ private:
     int LeavePage(int target);
     int LeavePage(CQV_AssistentPage* page, int target);
     void AfterJump(int focusCtrl, CQV_AssistentPage* page);
+    void FocusUnlessElsewhere(HWND target);
     void ReturnToFirstPage();
     void MoveButton(int id, int x, int y, int cx, int cy);
 };

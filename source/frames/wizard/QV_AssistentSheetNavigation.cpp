@@ -305,7 +305,21 @@ void CQV_AssistentSheet::AfterJump(int focusCtrl, CQV_AssistentPage* page)
             target = forward;
     }
     if (target != NULL)
+        FocusUnlessElsewhere(target);
+}
+
+// A host's jump moves the focus into the sheet where the user works in it. Where the user works
+// in another window of the host, the keys typed there stay there: the new page's control takes
+// the focus when the sheet is activated again.
+void CQV_AssistentSheet::FocusUnlessElsewhere(HWND target)
+{
+    HWND active = ::GetActiveWindow();
+    if (active == NULL || active == m_hWnd || ::IsChild(active, m_hWnd)) {
         ::SetFocus(target);
+        return;
+    }
+    m_hWndFocus = target;
+    m_bFocusOnActivation = 1;
 }
 
 int CQV_AssistentSheet::ActivatePage(CQV_AssistentPage* page, int focusCtrl)

@@ -29,25 +29,101 @@ bool IsUserInput(UINT message)
            (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
 }
 
+namespace {
+
+bool IsWithin(HWND window, HWND hWnd)
+{
+    return hWnd != NULL && (hWnd == window || ::IsChild(window, hWnd));
+}
+
+bool IsDoubleClick(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: case WM_XBUTTONDBLCLK:
+    case WM_NCLBUTTONDBLCLK: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDBLCLK: case WM_NCXBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPress(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN: case WM_NCXBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window whose waiting input was dropped last on this thread, for the double-click time
+// after it: the second half of a double click begun before comes within that time. The hook sees
+// every message a loop of the thread takes, whoever pumps.
+struct SecondHalfWatch {
+    HWND window = NULL;
+    DWORD since = 0;
+    HHOOK hook = NULL;
+};
+thread_local SecondHalfWatch t_watch;
+
+void StopWatching()
+{
+    if (t_watch.hook != NULL)
+        ::UnhookWindowsHookEx(t_watch.hook);
+    t_watch = SecondHalfWatch();
+}
+
+LRESULT CALLBACK DropSecondHalf(int code, WPARAM removed, LPARAM lParam)
+{
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    bool over = ::GetTickCount() - t_watch.since > ::GetDoubleClickTime() || !::IsWindow(t_watch.window);
+    if (code == HC_ACTION && (removed & PM_REMOVE) && !over && IsWithin(t_watch.window, msg->hwnd)) {
+        if (IsDoubleClick(msg->message))
+            msg->message = WM_NULL;
+        over = IsPress(msg->message);
+    }
+    const LRESULT result = ::CallNextHookEx(NULL, code, removed, lParam);
+    if (over)
+        StopWatching();
+    return result;
+}
+
+void WatchForSecondHalf(HWND window)
+{
+    if (t_watch.hook == NULL)
+        t_watch.hook = ::SetWindowsHookExA(WH_GETMESSAGE, DropSecondHalf, NULL, ::GetCurrentThreadId());
+    t_watch.window = window;
+    t_watch.since = ::GetTickCount();
+}
+
+} // namespace
+
+// The input waits in the order the user gave it; it is taken off from the front for as long as
+// it is the window's. What the user gave after turning to another window (a click there, the keys
+// typed after it) stays: the keys are the focus's when they are taken, and the click moves it.
+// Only input is looked at, so a waiting quit stays for the loops. The second half of a double
+// click begun before, which the system pairs with a press made after all the same, is dropped
+// when it comes.
 void DropWaitingInput(HWND window)
 {
     if (window == NULL || !::IsWindow(window))
         return;
-    const UINT ranges[][2] = {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
     MSG msg;
-    for (const auto& range : ranges)
-        while (::PeekMessageA(&msg, window, range[0], range[1], PM_REMOVE | PM_NOYIELD)) {
-            // The system hands out a waiting quit whatever the filter: it stays for the loops.
-            if (msg.message == WM_QUIT) {
-                ::PostQuitMessage((int)msg.wParam);
-                return;
-            }
-        }
+    while (::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE | PM_NOYIELD | PM_QS_INPUT) && IsWithin(window, msg.hwnd))
+        ::PeekMessageA(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE | PM_NOYIELD | PM_QS_INPUT);
+    WatchForSecondHalf(window);
     // A press made before, whose release was among the input dropped, ends without effect: the
     // window that holds the mouse for it lets go (a button then shows itself up and clicks not).
-    HWND capture = ::GetCapture();
-    if (capture != NULL && (capture == window || ::IsChild(window, capture)))
+    if (IsWithin(window, ::GetCapture()))
         ::ReleaseCapture();
+}
+
+void ForgetDroppedInput(HWND window)
+{
+    if (t_watch.window == window)
+        StopWatching();
 }
 
 } // namespace WizardWindows

@@ -13,7 +13,10 @@ void SendPaletteRequest(HDC dc);
 bool IsUserInput(UINT message);
 // Takes the user's input that waits in the thread's queue for the window or its children off the
 // queue unhandled: what the user did while a piece of work ran without pumping (the second half of
-// a double click, keys typed ahead) was aimed at what the window showed before the work. A window
-// of it that holds the mouse lets go.
+// a double click, keys typed ahead) was aimed at what the window showed before the work, and so
+// is the second half of a double click begun before that comes after it. A window of it that
+// holds the mouse lets go.
 void DropWaitingInput(HWND window);
+// Called when the window is destroyed.
+void ForgetDroppedInput(HWND window);
 }

@@ -341,6 +341,41 @@ TEST_F(ZvkLauf, ADoubleClickOnWeiterOnTheKindPageExecutesNothingUntilTheUserPays
     EXPECT_EQ(2u, Ausfuehrungen());
 }
 
+// The user chooses the online road and double-clicks "Weiter >"; the host lists quickly, so the
+// second half of the double click comes after the overview came up (a double click's halves lie
+// up to the double-click time apart). It is still the second half of the gesture begun on the
+// kind page, not a press of "Überweisen" in the same place: the bank executes nothing until one
+// ordinary click there pays both orders once.
+TEST_F(ZvkLauf, TheSecondHalfOfADoubleClickOnWeiterGivenAfterTheOverviewCameUpExecutesNothing)
+{
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", m_dir.File("calls.log").c_str());
+    Baue();
+    std::vector<std::string> boxen = {"<nicht gelesen>"};
+    std::string liste;
+    size_t ausgefuehrt = 99;
+    Lauf lauf = Fuehre({[](CTestZvkSheet& s) { s.WaehleArt(ZA_ONLINE_UEBERWEISUNG); },
+                        [&](CTestZvkSheet& s) {
+                            MessageBoxCatcher catcher(IDCANCEL);
+                            ::SetForegroundWindow(s.m_hWnd);
+                            HWND weiter = ::GetDlgItem(s.m_hWnd, IDC_QV_FORWARD);
+                            UserInput::ClickAt(weiter, UserInput::Centre(weiter));
+                            UserInput::Deliver();
+                            UserInput::SecondClick();
+                            UserInput::Deliver();
+                            boxen = Zeilen(catcher.Boxes());
+                            liste = Liste(*m_zv);
+                            ausgefuehrt = Ausfuehrungen();
+                        }},
+                       &m_sheet->m_pageListe, {IDCANCEL});
+    SetEnvironmentVariableA("ONLINE_STANDIN_LOG", NULL);
+    EXPECT_EQ(std::vector<std::string>{}, boxen);
+    EXPECT_EQ("Anna Adler 10.50 0, Bernd Bauer 20.00 0", liste);
+    EXPECT_EQ(0u, ausgefuehrt);
+    EXPECT_EQ(IDOK, lauf.ergebnis);
+    EXPECT_EQ("11", lauf.zustaende);
+    EXPECT_EQ(2u, Ausfuehrungen());
+}
+
 // The cancel flag belongs to the online session of this run: one left over from an earlier
 // session (a host's own online run that the user cancelled) does not swallow a DTAUS run that
 // wrote its file and paid its orders.
