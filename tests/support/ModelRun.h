@@ -8,6 +8,7 @@
 // QV_MODEL_SEEDS seeds from QV_MODEL_SEED on.
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -24,8 +25,18 @@ public:
     {
         random.seed(m_seed);
     }
-    // Whether another step is to be made; counts it.
-    bool Next() { return ++m_step <= m_steps && std::chrono::steady_clock::now() < m_deadline; }
+    // Whether another step is to be made; counts it. A run its time ends before its steps says so
+    // (a seed repeated on a busy machine then may not have reached the step it is repeated for).
+    bool Next()
+    {
+        if (m_timeUp || ++m_step > m_steps)
+            return false;
+        m_timeUp = std::chrono::steady_clock::now() >= m_deadline;
+        if (m_timeUp)
+            std::printf("QV_MODEL_SEED=%u: die Zeit endete den Lauf nach %d von %d Schritten (QV_MODEL_SECONDS)\n", m_seed,
+                        m_step - 1, m_steps);
+        return !m_timeUp;
+    }
     // The step being made, from 1.
     int Step() const { return m_step; }
     unsigned Seed() const { return m_seed; }
@@ -62,4 +73,5 @@ private:
     int m_steps;
     std::chrono::steady_clock::time_point m_deadline;
     int m_step = 0;
+    bool m_timeUp = false;
 };
