@@ -506,11 +506,17 @@ bool DialogTrip::Shows(const Member& member, const std::string& text) const
 }
 
 // A value the exchange validates, brought into the field's range; a time of day of 24 hours or
-// more goes to its maximum.
+// more goes to its maximum. A partial date stands for the days it leaves open (00.00.1900 for the
+// year 1900): one of them in the range keeps it as it is.
 double DialogTrip::Corrected(double meaning) const
 {
     if (m_kind == TimesOfDay && meaning >= 24 * 60)
         return m_max;
+    if (m_kind == PartialDates) {
+        std::pair<long long, long long> days = gr::DaysMeant(Shape(), (long long)meaning);
+        if (days.second >= m_min && days.first <= m_max)
+            return meaning;
+    }
     return std::max(m_min, std::min(m_max, meaning));
 }
 
