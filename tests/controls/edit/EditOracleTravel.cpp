@@ -60,10 +60,16 @@ gr::Reading ReadShown(gr::Shape shape, const std::string& text)
     if (reading.state == gr::Reading::Value || (shape.kind != gr::TimeOfDay && shape.kind != gr::Date))
         return reading;
     std::string read = text;
-    // A time of day's digits without a separator end with its minutes (5836 is 58:36), a
-    // duration's are all hours.
-    if (shape.kind == gr::TimeOfDay && read.size() > 2 && read.find_first_not_of("0123456789") == std::string::npos)
-        read.insert(read.size() - 2, ":");
+    if (shape.kind == gr::TimeOfDay && !read.empty()) {
+        // A dash after its first character separates a time of day's hours and minutes (72- is
+        // 72:00); only one it begins with is a sign (of a grid's time cell in range mode), as in a
+        // duration.
+        std::replace(read.begin() + 1, read.end(), '-', ':');
+        // Its digits without a separator end with its minutes (5836 is 58:36), a duration's are
+        // all hours.
+        if (read.size() > 2 && read.find_first_not_of("0123456789") == std::string::npos)
+            read.insert(read.size() - 2, ":");
+    }
     shape.kind = shape.kind == gr::TimeOfDay ? gr::Duration : gr::PartialDate;
     gr::Reading other = gr::Read(shape, read);
     return other.state == gr::Reading::Value ? other : reading;
