@@ -399,8 +399,11 @@ void DDX_QorPicData(CDataExchange* pDX, UINT nIDC, CString& strValue)
     TellUnshown(pDX, pEdit, strShown == strWanted, strValue);
 }
 
-// The display text of a pattern edit, literals included; a member longer than the mask was
-// shown cut.
+// The display text of a pattern edit, literals included. The edit writes the member's characters
+// into its places position by position, passing over those at its literals: a member longer than
+// the mask was shown cut, one without a literal where the mask has one was shown shifted or with
+// two (1234567 as 123-567, 12-3456 as 12--456 for 999-999), and saving stored that. The edit
+// shows the member when its text begins with it; the literals after the member's end it adds.
 void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue)
 {
     CQorPicEdit* pEdit = EditOf<CQorPicEdit>(pDX, nIDC, false);
@@ -412,9 +415,9 @@ void DDX_QorPicText(CDataExchange* pDX, UINT nIDC, CString& strValue)
         return;
     }
     pEdit->SetText(strValue);
-    CString strMask;
-    pEdit->GetMask(strMask);
-    TellUnshown(pDX, pEdit, strValue.GetLength() <= strMask.GetLength(), strValue);
+    CString strShown;
+    pEdit->GetText(strShown);
+    TellUnshown(pDX, pEdit, strShown.Left(strValue.GetLength()) == strValue, strValue);
 }
 
 // Load chooses the entry with the member's value, save reads the current entry's value.

@@ -109,6 +109,11 @@ bool CQorSheet::bTakeMaskedValue(CQorEdit* pEdit, UINT& exitKey)
     long col = m_lEditCol, row = m_bound.lEdit;
     CString data;
     pEdit->GetData(data, 1);
+    // An editor left as F2 opened it, and not put back there by its own correction, changes
+    // nothing: it shows the cell's value as the cell's format does, which is not always the
+    // value (an amount finer than the cell's decimals came back rounded).
+    if (m_bEditLoaded && !m_bEditCorrected && data == m_strEditOpened)
+        return true;
     data.Trim();
     if (data.IsEmpty()) {
         vSetMissing(col, row);

@@ -58,6 +58,7 @@ void CQorSheet::vOpenEdit(UINT key)
     }
     m_pEdit->SetFocus();
     m_strEditTyped.Empty();
+    m_bEditLoaded = key == VK_F2;
     // An on-screen keyboard's packet opens the editor with its character, which the grid hands on
     // (bTakePacketChar): posted to the editor, the packet brought no character.
     if (key == VK_F2)
@@ -250,6 +251,8 @@ void CQorSheet::vLoadEditValue(const QGS_CELLDATA& cell)
     default:
         break;
     }
-    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit))
+    if (CQorEdit* pMasked = dynamic_cast<CQorEdit*>(m_pEdit)) {
         pMasked->GetData(m_strEditTyped, 1);
+        m_strEditOpened = m_strEditTyped;
+    }
 }

@@ -81,7 +81,7 @@ CQorSheet::CQorSheet()
       m_nEditSelStart(0), m_nEditSelEnd(-1), m_bLayoutValid(0), m_bAllowResize(0), m_bHasCaption(0),
       m_nFrameCx(0), m_nFrameCy(0), m_bRedraw(TRUE), m_bAllInvalid(false), m_crBkGnd(::GetSysColor(COLOR_BTNFACE)), m_lCursorCol(1),
       m_pEdit(NULL), m_pRetiredEdit(NULL), m_lEditCol(1),
-      m_bEditCorrected(0), m_bPacketCharDue(0), m_bEditMessageGuard(0), m_bListClosedUp(0), m_iHeaderClick(0x30), m_bAllowColResize(1),
+      m_bEditCorrected(0), m_bEditLoaded(0), m_bPacketCharDue(0), m_bEditMessageGuard(0), m_bListClosedUp(0), m_iHeaderClick(0x30), m_bAllowColResize(1),
       m_bAllowRowResize(1), m_bShiftDown(0), m_bCtrlDown(0), m_bReturnAtFocus(1),
       m_bReturnHandled(0), m_bMousePress(0), m_iDefaultButton(0), m_bSuppressFocusNotices(0), m_iDragMode(0),
       m_bCellClickHandled(0), m_bOnColBorder(0), m_bOnRowBorder(0), m_bOnButton(0), m_lResizeIndex(0),

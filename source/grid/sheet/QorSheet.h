@@ -779,6 +779,8 @@ protected:
     short m_bEditCorrected;          // the masked editor replaced the typed value on leaving
     short m_bPacketCharDue;          // a packet key came down: its character decides what it does
     CString m_strEditTyped;          // the masked editor's data as the user left it
+    short m_bEditLoaded;             // F2 opened the editor with the cell's value ...
+    CString m_strEditOpened;         // ... and the masked editor's data was this then
     short m_bEditMessageGuard;       // the format message is shown
     short m_bListClosedUp;           // the list editor's drop-down closed once
     // Set by input, read by painting (defaults in vInitLookState).

@@ -60,10 +60,16 @@ gr::Reading ReadShown(gr::Shape shape, const std::string& text)
     if (reading.state == gr::Reading::Value || (shape.kind != gr::TimeOfDay && shape.kind != gr::Date))
         return reading;
     std::string read = text;
-    // A time of day's digits without a separator end with its minutes (5836 is 58:36), a
-    // duration's are all hours.
-    if (shape.kind == gr::TimeOfDay && read.size() > 2 && read.find_first_not_of("0123456789") == std::string::npos)
-        read.insert(read.size() - 2, ":");
+    if (shape.kind == gr::TimeOfDay && !read.empty()) {
+        // A dash after its first character separates a time of day's hours and minutes (72- is
+        // 72:00); only one it begins with is a sign (of a grid's time cell in range mode), as in a
+        // duration.
+        std::replace(read.begin() + 1, read.end(), '-', ':');
+        // Its digits without a separator end with its minutes (5836 is 58:36), a duration's are
+        // all hours.
+        if (read.size() > 2 && read.find_first_not_of("0123456789") == std::string::npos)
+            read.insert(read.size() - 2, ":");
+    }
     shape.kind = shape.kind == gr::TimeOfDay ? gr::Duration : gr::PartialDate;
     gr::Reading other = gr::Read(shape, read);
     return other.state == gr::Reading::Value ? other : reading;
@@ -506,11 +512,17 @@ bool DialogTrip::Shows(const Member& member, const std::string& text) const
 }
 
 // A value the exchange validates, brought into the field's range; a time of day of 24 hours or
-// more goes to its maximum.
+// more goes to its maximum. A partial date stands for the days it leaves open (00.00.1900 for the
+// year 1900): one of them in the range keeps it as it is.
 double DialogTrip::Corrected(double meaning) const
 {
     if (m_kind == TimesOfDay && meaning >= 24 * 60)
         return m_max;
+    if (m_kind == PartialDates) {
+        std::pair<long long, long long> days = gr::DaysMeant(Shape(), (long long)meaning);
+        if (days.second >= m_min && days.first <= m_max)
+            return meaning;
+    }
     return std::max(m_min, std::min(m_max, meaning));
 }
 

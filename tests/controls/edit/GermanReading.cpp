@@ -278,16 +278,17 @@ Reading ReadPattern(const std::string& text)
         return Unreadable("unvollst\xE4ndig");
     return Meaning({Number(digits)});
 }
+}
 
-// The first and the last day a date of a birth-date field may mean.
-std::pair<long long, long long> Days(long long meaning)
+std::pair<long long, long long> DaysMeant(const Shape& shape, long long meaning)
 {
+    if (shape.kind != BirthDate && shape.kind != PartialDate)
+        return {meaning, meaning};
     long long year = meaning / 10000, month = meaning / 100 % 100, day = meaning % 100;
     long long firstMonth = month ? month : 1, lastMonth = month ? month : 12;
     long long first = year * 10000 + firstMonth * 100 + (day ? day : 1);
     long long last = year * 10000 + lastMonth * 100 + (day ? day : DaysOf(year, lastMonth));
     return {first, last};
-}
 }
 
 bool Reading::Means(long long meaning) const
@@ -333,9 +334,8 @@ bool Acceptable(const Shape& shape, const Reading& reading)
         return shape.kind != Pattern;
     if (reading.state != Reading::Value)
         return false;
-    bool partialDates = shape.kind == BirthDate || shape.kind == PartialDate;
     for (long long meaning : reading.meanings) {
-        std::pair<long long, long long> days = partialDates ? Days(meaning) : std::make_pair(meaning, meaning);
+        std::pair<long long, long long> days = DaysMeant(shape, meaning);
         if (days.second >= shape.min && days.first <= shape.max)
             return true;
     }

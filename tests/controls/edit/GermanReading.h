@@ -5,6 +5,7 @@
 // "250:00") or a digit pattern ("123-456"). Written from the German conventions alone, not from
 // the edits' code: the random edit tests hold the edits against it.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GermanReading {
@@ -45,6 +46,9 @@ struct Reading {
 
 Reading Read(const Shape& shape, const std::string& text);
 
+// The first and the last day a meaning of a birth-date or partial date field may stand for (all
+// the days of its unknown day or month); any other meaning stands for itself.
+std::pair<long long, long long> DaysMeant(const Shape& shape, long long meaning);
 // Whether leaving the field may keep the text without a word: it is empty (a pattern must be
 // filled), or one of its meanings lies within the field's range (a birth date lacking its day or
 // month when some day it may mean does).
