@@ -1,0 +1,67 @@
+// Probes of what the bank gets and what the user learns on the online road: each transaction's key
+// as the online stand-in logs it, and the box that names the orders where no protocol is shown.
+#include "OnlineFixture.h"
+#include <regex>
+
+namespace {
+
+class OnlineKeyProbe : public OnlineTest {
+protected:
+    // The keys the stand-in logged for the transactions it executed, in order ("Schlüssel k, W").
+    std::vector<std::string> GesendeteSchluessel() const
+    {
+        std::vector<std::string> schluessel;
+        const std::string log = Aufrufe();
+        const std::regex zeile(" Schl\xC3\xBCssel ([^,\\r\\n]*),");
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), zeile); it != std::sregex_iterator(); ++it)
+            schluessel.push_back((*it)[1].str());
+        return schluessel;
+    }
+};
+
+// A transfer's key whose first two characters are zeros ("00000", "0") went to the bank empty, and
+// a transfer keyed "05000" went with the Einzug key 5: the bank collects where it should credit.
+// A transfer goes with a credit key (51 and on) and never with an empty one.
+TEST_F(OnlineKeyProbe, ATransferGoesWithACreditKey)
+{
+    for (const char* schluessel : {"00000", "0", "05000", "04000"}) {
+        SCOPED_TRACE(std::string("\xDC") + "berweisung mit \"" + schluessel + "\"");
+        LeereTransaktionen();
+        CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+        Absender(zv);
+        CZahlungsSatz* bernd = Auftrag(zv, "Bernd Bauer", "1001", 120, schluessel);
+        MessageBoxCatcher boxen(IDOK);
+        const long vorher = (long)GesendeteSchluessel().size();
+        zv.Bezahle();
+        const std::vector<std::string> gesendet = GesendeteSchluessel();
+        ASSERT_EQ(vorher + 1, (long)gesendet.size()) << Aufrufe();
+        const std::string key = gesendet.back();
+        EXPECT_FALSE(key.empty());
+        EXPECT_GE(atoi(key.c_str()), 51) << "\"" << key << "\", Bernd " << bernd->m_nStatus;
+    }
+}
+
+// A display that fails without throwing, as a dialog does whose window cannot be made (DoModal
+// answers -1): Berta, refused, is named nowhere, and the run ends as a complete one.
+TEST_F(OnlineKeyProbe, ADisplayThatAnswersMinusOneLeavesTheRefusedUntold)
+{
+    struct Anzeige : AnzeigeRecorder {
+        int ZeigeProtokoll(const CString&) override { return -1; }
+    } anzeige;
+    COnlineAdapter::m_pAnzeige = &anzeige;
+    CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
+    Absender(zv);
+    Auftrag(zv, "Anna Adler", "1001", 10);
+    const CZahlungsSatz* berta = Auftrag(zv, "Berta Bach", "2013", 20);
+    Auftrag(zv, "Carl Christ", "3001", 30);
+    MessageBoxCatcher boxen(IDOK);
+    zv.Bezahle();
+    COnlineAdapter::m_pAnzeige = &m_anzeige;
+    ASSERT_EQ(ZVK_STATUS_FEHLER, berta->m_nStatus);
+    bool genannt = false;
+    for (const CaughtBox& box : boxen.Boxes())
+        genannt = genannt || box.text.find("Berta Bach") != std::string::npos;
+    EXPECT_TRUE(genannt) << "boxes: " << boxen.Count();
+}
+
+} // namespace
