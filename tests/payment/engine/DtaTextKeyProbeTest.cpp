@@ -64,7 +64,7 @@ protected:
     DtaTextKeyProbe() : m_heute(12, 12, 2024) {}
 
     // Pays Anna with a key of the list's own kind and Bernd with the key given; the file read.
-    DtaLesung Bezahle(char art, const char* berndsSchluessel, bool berndLastschrift)
+    DtaLesung Bezahle(char art, const char* berndsSchluessel)
     {
         ::DeleteFileA(m_dir.File("DTAUS1").c_str());
         CZahlungsVerkehr zv(art, NULL);
@@ -74,7 +74,7 @@ protected:
         CZahlungsSatz bernd(ZA_KEINE, zv.GetLand());
         bernd.SetSatz("Bernd Bauer", "", "23456", "Volksbank", 50010517, 120, BK_EUR, "Rechnung 4711", "",
                       berndsSchluessel);
-        bernd.MarkAsLastschrift(berndLastschrift);
+        bernd.MarkAsLastschrift(art == ZA_LASTSCHRIFT_DTA);
         EXPECT_EQ(1, zv.InsertZahlung(&bernd));
         MessageBoxCatcher boxes(IDOK);
         EXPECT_EQ(1, zv.Bezahle());
@@ -92,7 +92,7 @@ TEST_F(DtaTextKeyProbe, ATransferFileHoldsCreditKeysAlone)
 {
     for (const char* schluessel : {"05000", "04000", "5", "05", "0", "00000", "ABCDE", "99999x"}) {
         SCOPED_TRACE(std::string("\xDC") + "berweisung mit \"" + schluessel + "\"");
-        const DtaLesung datei = Bezahle(ZA_DTA, schluessel, false);
+        const DtaLesung datei = Bezahle(ZA_DTA, schluessel);
         ASSERT_TRUE(datei.lesbar);
         EXPECT_EQ("AGK", datei.art);
         ASSERT_EQ(2u, datei.schluessel.size());
@@ -102,15 +102,17 @@ TEST_F(DtaTextKeyProbe, ATransferFileHoldsCreditKeysAlone)
     }
 }
 
-// An order marked as a direct debit in a transfer list: the transfer file must not carry a debit
-// key for it (it is refused, or written as what the list pays). It carries "05000" in the AGK file.
-TEST_F(DtaTextKeyProbe, ADebitOrderInATransferListIsNoDebitInTheCreditFile)
+// An order marked as a direct debit is not taken into a transfer list (guard): it never reaches the
+// credit file with its debit key.
+TEST_F(DtaTextKeyProbe, ADebitOrderIsNotTakenIntoATransferList)
 {
-    const DtaLesung datei = Bezahle(ZA_DTA, "05000", true);
-    ASSERT_TRUE(datei.lesbar);
-    EXPECT_EQ("AGK", datei.art);
-    ASSERT_EQ(2u, datei.schluessel.size());
-    EXPECT_TRUE(Gutschrift(datei.schluessel[1])) << "\"" << datei.schluessel[1] << "\"";
+    CZahlungsVerkehr zv(ZA_DTA, NULL);
+    SetzeAbsender(zv);
+    CZahlungsSatz bernd(ZA_KEINE, zv.GetLand());
+    bernd.SetSatz("Bernd Bauer", "", "23456", "Volksbank", 50010517, 120, BK_EUR, "Rechnung 4711", "", "05000");
+    bernd.MarkAsLastschrift(true);
+    EXPECT_EQ(0, zv.InsertZahlung(&bernd));
+    EXPECT_EQ(0, zv.GetCount());
 }
 
 // A direct debit carries the method the overview shows for it: "E" (05000) only for the key
@@ -127,7 +129,7 @@ TEST_F(DtaTextKeyProbe, ADebitCarriesTheMethodTheOverviewShows)
                   {"04", "04000"},    {"04ABC", "04000"}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string("Lastschrift mit \"") + fall.schluessel + "\"");
-        const DtaLesung datei = Bezahle(ZA_LASTSCHRIFT_DTA, fall.schluessel, true);
+        const DtaLesung datei = Bezahle(ZA_LASTSCHRIFT_DTA, fall.schluessel);
         ASSERT_TRUE(datei.lesbar);
         EXPECT_EQ("ALK", datei.art);
         ASSERT_EQ(2u, datei.schluessel.size());

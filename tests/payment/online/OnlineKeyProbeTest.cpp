@@ -1,7 +1,6 @@
 // Probes of what the bank gets and what the user learns on the online road: each transaction's key
 // as the online stand-in logs it, and the box that names the orders where no protocol is shown.
 #include "OnlineFixture.h"
-#include <regex>
 
 namespace {
 
@@ -12,9 +11,12 @@ protected:
     {
         std::vector<std::string> schluessel;
         const std::string log = Aufrufe();
-        const std::regex zeile(" Schl\xC3\xBCssel ([^,\\r\\n]*),");
-        for (auto it = std::sregex_iterator(log.begin(), log.end(), zeile); it != std::sregex_iterator(); ++it)
-            schluessel.push_back((*it)[1].str());
+        for (size_t pos = log.find(" Schl"); pos != std::string::npos; pos = log.find(" Schl", pos + 1)) {
+            const size_t anfang = log.find("ssel ", pos);
+            const size_t ende = log.find(',', anfang);
+            if (anfang != std::string::npos && anfang < pos + 12 && ende != std::string::npos)
+                schluessel.push_back(log.substr(anfang + 5, ende - anfang - 5));
+        }
         return schluessel;
     }
 };
@@ -34,7 +36,7 @@ TEST_F(OnlineKeyProbe, ATransferGoesWithACreditKey)
         const long vorher = (long)GesendeteSchluessel().size();
         zv.Bezahle();
         const std::vector<std::string> gesendet = GesendeteSchluessel();
-        ASSERT_EQ(vorher + 1, (long)gesendet.size()) << Aufrufe();
+        ASSERT_EQ(vorher + 1, (long)gesendet.size());
         const std::string key = gesendet.back();
         EXPECT_FALSE(key.empty());
         EXPECT_GE(atoi(key.c_str()), 51) << "\"" << key << "\", Bernd " << bernd->m_nStatus;
