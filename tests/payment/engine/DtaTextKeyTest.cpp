@@ -1,4 +1,4 @@
-// Probes of the text key each order of a DTAUS file carries, read back from the file's bytes: the A
+// The text key each order of a DTAUS file carries, read back from the file's bytes: the A
 // record's file kind, every C record's key at position 44 and the E record's count. A transfer file
 // ("0128AGK") holds credit keys alone (two digits from 51 on, three digits of completion); a debit
 // file ("0128ALK") holds the key of the method the overview shows for the order: "E" (05000) for
@@ -59,9 +59,9 @@ bool Gutschrift(const std::string& schluessel)
     return FuenfZiffern(schluessel) && atoi(schluessel.substr(0, 2).c_str()) >= 51;
 }
 
-class DtaTextKeyProbe : public ::testing::Test {
+class DtaTextKey : public ::testing::Test {
 protected:
-    DtaTextKeyProbe() : m_heute(12, 12, 2024) {}
+    DtaTextKey() : m_heute(12, 12, 2024) {}
 
     // Pays Anna with a key of the list's own kind and Bernd with the key given; the file read.
     DtaLesung Bezahle(char art, const char* berndsSchluessel)
@@ -85,10 +85,10 @@ protected:
     TempDir m_dir;
 };
 
-// A transfer list whose order carries a debit key ("04000", "05000"), a key of one digit or
-// letters: the transfer file must hold a credit key for it. It holds the debit key as it stands, so
-// that the bank refuses the file or collects from the payee what the run reports as paid.
-TEST_F(DtaTextKeyProbe, ATransferFileHoldsCreditKeysAlone)
+// A transfer list whose order carries a debit key ("04000", "05000"), a key of one digit, zeros or
+// letters: the transfer file holds the standard transfer's key for it, never the key as it stands,
+// which would have the bank refuse the file or collect from the payee what the run reports as paid.
+TEST_F(DtaTextKey, ATransferFileHoldsCreditKeysAlone)
 {
     for (const char* schluessel : {"05000", "04000", "5", "05", "0", "00000", "ABCDE", "99999x"}) {
         SCOPED_TRACE(std::string("\xDC") + "berweisung mit \"" + schluessel + "\"");
@@ -102,9 +102,22 @@ TEST_F(DtaTextKeyProbe, ATransferFileHoldsCreditKeysAlone)
     }
 }
 
+// A credit key as the order holds it reaches the file as it stands, its three digits of completion
+// with it: salary, capital-forming and public-funds transfers stay what they are.
+TEST_F(DtaTextKey, ATransferFileKeepsACreditKeyAsItStands)
+{
+    for (const char* schluessel : {"51000", "53000", "54123", "56000"}) {
+        SCOPED_TRACE(std::string("\xDC") + "berweisung mit \"" + schluessel + "\"");
+        const DtaLesung datei = Bezahle(ZA_DTA, schluessel);
+        ASSERT_TRUE(datei.lesbar);
+        ASSERT_EQ(2u, datei.schluessel.size());
+        EXPECT_EQ(schluessel, datei.schluessel[1]);
+    }
+}
+
 // An order marked as a direct debit is not taken into a transfer list (guard): it never reaches the
 // credit file with its debit key.
-TEST_F(DtaTextKeyProbe, ADebitOrderIsNotTakenIntoATransferList)
+TEST_F(DtaTextKey, ADebitOrderIsNotTakenIntoATransferList)
 {
     CZahlungsVerkehr zv(ZA_DTA, NULL);
     SetzeAbsender(zv);
@@ -116,9 +129,9 @@ TEST_F(DtaTextKeyProbe, ADebitOrderIsNotTakenIntoATransferList)
 }
 
 // A direct debit carries the method the overview shows for it: "E" (05000) only for the key
-// "05000" as it stands, "A" (04000) for every other. A key with blanks around it, one of two
-// digits, or an Einzug variant is shown as "A" but written as an Einzug (or a key of blanks).
-TEST_F(DtaTextKeyProbe, ADebitCarriesTheMethodTheOverviewShows)
+// "05000" as it stands, "A" (04000) for every other - also a key with blanks around it, one of two
+// digits or another Einzug or Abbuchung variant, none of which reaches the file as it stands.
+TEST_F(DtaTextKey, ADebitCarriesTheMethodTheOverviewShows)
 {
     struct Fall {
         const char* schluessel;
