@@ -1,10 +1,10 @@
-// Probes of what the bank gets and what the user learns on the online road: each transaction's key
+// What the bank gets and what the user learns on the online road: each transaction's key
 // as the online stand-in logs it, and the box that names the orders where no protocol is shown.
 #include "OnlineFixture.h"
 
 namespace {
 
-class OnlineKeyProbe : public OnlineTest {
+class OnlineKey : public OnlineTest {
 protected:
     // The keys the stand-in logged for the transactions it executed, in order ("Schlüssel k, W").
     std::vector<std::string> GesendeteSchluessel() const
@@ -21,10 +21,9 @@ protected:
     }
 };
 
-// A transfer's key whose first two characters are zeros ("00000", "0") went to the bank empty, and
-// a transfer keyed "05000" went with the Einzug key 5: the bank collects where it should credit.
-// A transfer goes with a credit key (51 and on) and never with an empty one.
-TEST_F(OnlineKeyProbe, ATransferGoesWithACreditKey)
+// A transfer goes with a credit key (51 and on), never with an empty one (a key of zeros, "0") nor
+// with a debit key ("05000", "04000"), with which the bank would collect where it should credit.
+TEST_F(OnlineKey, ATransferGoesWithACreditKey)
 {
     for (const char* schluessel : {"00000", "0", "05000", "04000"}) {
         SCOPED_TRACE(std::string("\xDC") + "berweisung mit \"" + schluessel + "\"");
@@ -44,8 +43,8 @@ TEST_F(OnlineKeyProbe, ATransferGoesWithACreditKey)
 }
 
 // A display that fails without throwing, as a dialog does whose window cannot be made (DoModal
-// answers -1): Berta, refused, is named nowhere, and the run ends as a complete one.
-TEST_F(OnlineKeyProbe, ADisplayThatAnswersMinusOneLeavesTheRefusedUntold)
+// answers -1): the box names every order sent by its state, Berta, refused, among them.
+TEST_F(OnlineKey, ADisplayThatAnswersMinusOneStillNamesEveryOrder)
 {
     struct Anzeige : AnzeigeRecorder {
         int ZeigeProtokoll(const CString&) override { return -1; }
@@ -60,10 +59,14 @@ TEST_F(OnlineKeyProbe, ADisplayThatAnswersMinusOneLeavesTheRefusedUntold)
     zv.Bezahle();
     COnlineAdapter::m_pAnzeige = &m_anzeige;
     ASSERT_EQ(ZVK_STATUS_FEHLER, berta->m_nStatus);
-    bool genannt = false;
+    const CaughtBox* genannt = NULL;
     for (const CaughtBox& box : boxen.Boxes())
-        genannt = genannt || box.text.find("Berta Bach") != std::string::npos;
-    EXPECT_TRUE(genannt) << "boxes: " << boxen.Count();
+        if (box.text.find("Berta Bach") != std::string::npos)
+            genannt = &box;
+    ASSERT_TRUE(genannt != NULL) << "boxes: " << boxen.Count();
+    EXPECT_NE(std::string::npos, genannt->text.find("abgelehnt")) << genannt->text;
+    EXPECT_NE(std::string::npos, genannt->text.find("Anna Adler")) << genannt->text;
+    EXPECT_NE(std::string::npos, genannt->text.find("Carl Christ")) << genannt->text;
 }
 
 } // namespace
