@@ -55,10 +55,15 @@ enum CheckFlag {
 #define ZVK_TEXTKEY_ABBUCHUNG "04000"
 #define ZVK_TEXTKEY_EINZUG "05000"
 
-// The text key an order carries to the bank, in a DTAUS record or an online transaction. A direct
-// debit carries a debit key: one beginning with "04" (Abbuchung) or "05" (Einzug) as it stands,
-// any other (an empty one, or a transfer's) the Abbuchung the overview shows for it; a transfer
-// carries its key, the standard transfer's when it is empty. Blanks around a key do not count.
+// The direct debit's method the overview shows and the bank gets: Einzug for the key "05000" as it
+// stands, Abbuchung for any other.
+REMITTO_API bool ZvkIstEinzug(const char* textKey);
+
+// The text key an order carries to the bank, in a DTAUS record or an online transaction, always
+// five digits. A direct debit carries the key of its method (ZvkIstEinzug). A transfer carries its
+// key when it is a credit key as it stands (five digits beginning "51", "53", "54" or "56", or the
+// EU standard transfer's "13000"), the standard transfer's for any other: an empty key, a debit
+// key, one with blanks or too short.
 REMITTO_API CString ZvkBankTextKey(const char* textKey, bool lastschrift);
 
 // Characters the purpose lines of an online order may not contain.

@@ -197,6 +197,7 @@ private:
     long LaufErgebnis(long code) const;
     void SchreibeErgebnisDatei(IXMLDOMDocument2* ergebnis);
     void ZeigeErgebnis(IXMLDOMDocument2* ergebnis);
+    void MeldeProtokollFehlt() const;
     CString ZustaendeDerGesendeten(const CObList* gruppe) const;
     void AktualisiereKontoName();
     CString FuelleKontoauszug();

@@ -271,8 +271,9 @@ void COnlineAdapter::SchreibeErgebnisDatei(IXMLDOMDocument2* ergebnis)
     }
 }
 
-// Shows the result protocol and prints it when it is closed with IDOK. When it cannot be shown
-// the user learns the states of the orders sent from a box; a print that fails is told.
+// Shows the result protocol and prints it when it is closed with IDOK. When it cannot be shown (the
+// display throws, or answers -1 as a dialog does whose window cannot be made) the user learns the
+// states of the orders sent from a box; a print that fails is told.
 void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
 {
     bool gezeigt = false;
@@ -281,16 +282,26 @@ void COnlineAdapter::ZeigeErgebnis(IXMLDOMDocument2* ergebnis)
             return;
         CString text((const char*)_bstr_t(OnlineXmlText(ergebnis), false));
         const int antwort = m_pAnzeige->ZeigeProtokoll(text);
+        if (antwort == -1) {
+            MeldeProtokollFehlt();
+            return;
+        }
         gezeigt = true;
         if (antwort == IDOK)
             OnlineCheck(m_pOnline->PrintReport(-2));
     } catch (...) {
         HandleXXXException("Unbehandelte Aussnahme in COnlineAdapter::Bezahle");
-        ZvkMessageBox(gezeigt ? CString("Fehler: Kein Druck m\xF6glich !")
-                              : "Fehler: Das Ergebnisprotokoll kann nicht angezeigt werden !" +
-                                    ZustaendeDerGesendeten(NULL),
-                      ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        if (gezeigt)
+            ZvkMessageBox("Fehler: Kein Druck m\xF6glich !", ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
+        else
+            MeldeProtokollFehlt();
     }
+}
+
+void COnlineAdapter::MeldeProtokollFehlt() const
+{
+    ZvkMessageBox("Fehler: Das Ergebnisprotokoll kann nicht angezeigt werden !" + ZustaendeDerGesendeten(NULL),
+                  ZvkString(IDS_ZVK_CAPTION), MB_OK | MB_ICONSTOP);
 }
 
 // The states of the orders sent (those of the group, or of the whole run without one) as the run

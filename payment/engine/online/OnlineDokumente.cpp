@@ -65,12 +65,14 @@ void FuelleDatum(IXMLDOMDocument2* doc)
 
 void FuelleSchluessel(IXMLDOMDocument2* doc, const CZahlungsSatz& satz)
 {
-    // Never empty, and a direct debit's is a debit key.
-    CString schluessel = ZvkBankTextKey(satz.m_strTextKey, satz.IsLastschrift()).Left(2);
-    schluessel.TrimLeft('0');
-    OnlineSetzeText(doc, "TRANSACTION/TRANSACTION_KEY", schluessel);
-    if (satz.IsUeberweisungVWL())
-        OnlineSetzeText(doc, "TRANSACTION/TRANSACTION_KEY_SUPPLEMENT", satz.m_strTextKey.Right(3));
+    // The key's first two digits without a leading zero: never empty, a transfer's a credit key and
+    // a direct debit's that of its method.
+    const CString schluessel = ZvkBankTextKey(satz.m_strTextKey, satz.IsLastschrift());
+    CString art = schluessel.Left(2);
+    art.TrimLeft('0');
+    OnlineSetzeText(doc, "TRANSACTION/TRANSACTION_KEY", art);
+    if (art == CString(ZVK_TEXTKEY_VWL).Left(2))
+        OnlineSetzeText(doc, "TRANSACTION/TRANSACTION_KEY_SUPPLEMENT", schluessel.Right(3));
 }
 
 } // namespace

@@ -376,7 +376,7 @@ void CZvkListePage::SetzeSpalte9(long row, const CZahlungsSatz& satz)
         m_grid.vSetCycle(ZVK_SPALTE_EU, row, m_nLastschriftListe, 3, NULL, 20, 0);
         m_grid.vAllowEdit(ZVK_SPALTE_EU, row, 1);
         m_grid.vSetCycleData(ZVK_SPALTE_EU, row,
-                             satz.m_strTextKey == ZVK_TEXTKEY_EINZUG ? VERFAHREN_EINZUG : VERFAHREN_ABBUCHUNG);
+                             ZvkIstEinzug(satz.m_strTextKey) ? VERFAHREN_EINZUG : VERFAHREN_ABBUCHUNG);
     }
 }
 

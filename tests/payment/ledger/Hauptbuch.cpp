@@ -2,8 +2,10 @@
 #include "engine/ZahlungsSatz.h"
 #include "engine/ZahlungsVerkehr.h"
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <regex>
 
 namespace {
@@ -25,9 +27,17 @@ bool IstAusgefuehrt(const std::string& zustand)
     return zustand == "10" || zustand == "20";
 }
 
-bool IstLastschriftSchluessel(const std::string& schluessel)
+// The transfer keys the bank takes as an order holds them, by the first two digits of five: standard,
+// salary, capital-forming and public-funds transfers. The overview's EU button stands for "13000".
+bool IstUeberweisungsSchluessel(const std::string& schluessel)
 {
-    return schluessel.compare(0, 2, "04") == 0 || schluessel.compare(0, 2, "05") == 0;
+    static const char* const kArten[] = {"51", "53", "54", "56"};
+    if (schluessel == ZVK_TEXTKEY_EU)
+        return true;
+    if (schluessel.size() != 5 || !std::all_of(schluessel.begin(), schluessel.end(), ::isdigit))
+        return false;
+    return std::any_of(std::begin(kArten), std::end(kArten),
+                       [&](const char* art) { return schluessel.compare(0, 2, art) == 0; });
 }
 
 // An online transaction's key of a text key: its first two digits without a leading zero.
@@ -102,12 +112,14 @@ void Hauptbuch::Pruefe(const Lauf& lauf, std::vector<std::string>& befunde)
     PruefeGehaltene(lauf, befunde);
 }
 
+// The key the bank must get for an order, from what the overview shows of it: a direct debit its
+// method ("E" for the key "05000" as it is, "A" for every other), a transfer its credit key or,
+// where it holds none, the standard transfer.
 std::string Hauptbuch::BankSchluessel(const Posten& posten)
 {
-    const std::string key = OhneRandLeer(posten.textKey);
     if (posten.lastschrift)
-        return IstLastschriftSchluessel(key) ? key : "04000";
-    return key.empty() ? "51000" : key;
+        return posten.textKey == "05000" ? "05000" : "04000";
+    return IstUeberweisungsSchluessel(posten.textKey) ? posten.textKey : "51000";
 }
 
 // Each payment of a DTAUS file has a key of the file's kind, a file the kind of the run, and an

@@ -27,6 +27,7 @@
 #include "engine/online/OnlineAdapter.h"
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -67,7 +68,11 @@ const struct {
 const int kDatenbankAnderswo = 32;
 
 // A direct debit's key: Einzug, Abbuchung, none, a transfer's.
-const char* const kLastschriftSchluessel[] = {"05000", "05000", "04000", "", "", "51000"};
+// Keys a host gives its orders: the usual ones, none, and odd ones (a debit key on a transfer, blanks
+// around a key, too short, letters).
+const char* const kLastschriftSchluessel[] = {"05000", "05000", "04000", "",      "",     "51000",
+                                              " 05000", "05",   "05999", "04ABC", "04001"};
+const char* const kUeberweisungsSchluessel[] = {"", "", "05000", "04000", "00000", "0", "5", "ABCDE", " 51000", "53"};
 
 struct Plan {
     Weg weg = WEG_DTAUS;
@@ -341,7 +346,9 @@ protected:
         p.zweck = "Rechnung " + Vierstellig(p.nr);
         p.cents = 100 * (1 + Zufall(900)) + Zufall(100);
         p.waehrung = BK_EUR;
-        p.textKey = plan.lastschrift ? kLastschriftSchluessel[Zufall(6)] : Zufall(10) == 0 ? "" : "51000";
+        p.textKey = plan.lastschrift  ? kLastschriftSchluessel[Zufall(std::size(kLastschriftSchluessel))]
+                    : Zufall(10) == 0 ? kUeberweisungsSchluessel[Zufall(std::size(kUeberweisungsSchluessel))]
+                                      : "51000";
         p.lastschrift = plan.lastschrift;
         p.eigene = plan.seite;
         std::string konto = std::to_string(m_oesterreich ? 98700000000LL + p.nr * 7 : 1000000LL + p.nr * 7);

@@ -194,7 +194,7 @@ TEST_F(OnlineAdapter, TransactionDocumentCarriesSenderReceiverAndKeys)
     CZahlungsVerkehr zv(ZA_ONLINE_UEBERWEISUNG, NULL);
     Absender(zv, "Sehr lange Firmenbezeichnung GmbH & Co KG");
     const std::string name28 = std::string(26, 'N') + "\xE4" "X";
-    CZahlungsSatz* satz = Auftrag(zv, name28.c_str(), "0012 3456", 5, "05000", "Zweck mit genau 27 Zeichen!");
+    CZahlungsSatz* satz = Auftrag(zv, name28.c_str(), "0012 3456", 5, "51000", "Zweck mit genau 27 Zeichen!");
     satz->m_strVerwendung2 = "Zweite Zeile mit 28 Zeichen.";
     TestAdapter adapter(&zv);
     adapter.SetProgramID(42, "Test");
@@ -212,7 +212,7 @@ TEST_F(OnlineAdapter, TransactionDocumentCarriesSenderReceiverAndKeys)
     EXPECT_EQ("37050198", Knoten(doc, "TRANSACTION/RECEIVER/ACCOUNT/FI"));
     EXPECT_EQ("Zweck mit genau 27 Zeichen!", Knoten(doc, "TRANSACTION/PURPOSE/TEXT[0]"));
     EXPECT_EQ("Zweite Zeile mit 28 Zeichen", Knoten(doc, "TRANSACTION/PURPOSE/TEXT[1]"));
-    EXPECT_EQ("5", Knoten(doc, "TRANSACTION/TRANSACTION_KEY"));
+    EXPECT_EQ("51", Knoten(doc, "TRANSACTION/TRANSACTION_KEY"));
     EXPECT_EQ("", Knoten(doc, "TRANSACTION/TRANSACTION_KEY_SUPPLEMENT"));
     EXPECT_EQ("99", Knoten(doc, "TRANSACTION/STATE_OF_EXECUTION"));
 
