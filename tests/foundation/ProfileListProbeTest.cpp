@@ -13,9 +13,10 @@
 
 namespace list_probe {
 
-// The entries of the list the second process "listenschreiber" writes (120, "Neu 1" to
-// "Neu 120") that the file at path holds under [Verzeichnisse], read line by line.
-int NewEntriesIn(const std::string& path)
+// The values of the second processes' saves of the prefix "Neu" (list entries "Liste<n>=Neu <n>"
+// of "listenschreiber", accounts "Konto<n>=Neu <n>, ..." of "kontensicherung") that the file at
+// path holds under [section] for keys key<n>, read line by line.
+int NewEntriesIn(const std::string& path, const std::string& section, const std::string& key)
 {
     std::ifstream file(path, std::ios::binary);
     std::string line;
@@ -25,14 +26,15 @@ int NewEntriesIn(const std::string& path)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty() && line[0] == '[') {
-            inSection = line == "[Verzeichnisse]";
+            inSection = line == "[" + section + "]";
             continue;
         }
         std::string::size_type equals = line.find('=');
-        if (!inSection || equals == std::string::npos || line.compare(0, 5, "Liste") != 0)
+        if (!inSection || equals == std::string::npos || line.compare(0, key.size(), key) != 0)
             continue;
-        int number = atoi(line.substr(5, equals - 5).c_str());
-        count += line.substr(equals + 1) == "Neu " + std::to_string(number);
+        std::string number = line.substr(key.size(), equals - key.size());
+        std::string value = line.substr(equals + 1);
+        count += value.compare(0, 4 + number.size(), "Neu " + number) == 0;
     }
     return count;
 }
@@ -52,8 +54,23 @@ TEST(ProfileListProbe, AListWrittenIntoAProfileNotThereYetIsWholeOrMissingWherev
     const std::string ini = dir.File("listen.ini");
     Ending amid = EndAmidItsSave("listenschreiber", 60, true, 0, { ini, "Neu" });
     ASSERT_TRUE(amid.EndedAmid()) << "exit code " << amid.exitCode;
-    int found = NewEntriesIn(ini);
+    int found = NewEntriesIn(ini, "Verzeichnisse", "Liste");
     EXPECT_TRUE(found == 0 || found == 120) << "entries of the new list in the profile: " << found;
+}
+
+// The same for a profile's save (CQvProfile::Save of 300 accounts, "INI\\Konten\\Konto<n>") into
+// fibu.ini, not there yet, ended where it took half of the accounts: the profile holds none of
+// them or all, never a part.
+TEST(ProfileListProbe, AProfileSavedIntoAFileNotThereYetIsWholeOrMissingWhereverTheSaveEnds)
+{
+    TempDir dir;
+    TempDir temporary;
+    TemporaryFilesIn temporaryFiles(temporary.Path());
+    const std::string ini = dir.File("fibu.ini");
+    Ending amid = EndAmidItsSave("kontensicherung", 150, true, 0, { ini, "Neu" });
+    ASSERT_TRUE(amid.EndedAmid()) << "exit code " << amid.exitCode;
+    int found = NewEntriesIn(ini, "Konten", "Konto");
+    EXPECT_TRUE(found == 0 || found == 300) << "accounts of the save in the profile: " << found;
 }
 
 } // namespace list_probe
