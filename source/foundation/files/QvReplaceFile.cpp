@@ -35,8 +35,9 @@ DWORD ReasonOf(const CFileException& e)
 
 const int kArchiveBuffer = 4096;
 
-// The scratch files of a target lie beside it under names of its own: "qv", four hex digits of
-// its name, a slot and ".tmp" (as long as a name of the system's temporary files). A writer that
+// The scratch files of a target lie beside it under names of its own: "qv", three hex digits of
+// its name, a slot and ".tmp", ten characters, which fit beside a file in any folder the system
+// makes (a folder's path leaves room for a name of eight and three characters). A writer that
 // ends amid a replacement leaves its scratch file under such a name, which the next replacement
 // of the target removes; a live writer holds its scratch file without leave to delete it.
 const int kScratchSlots = 16;
@@ -49,7 +50,7 @@ CString ScratchName(const CString& target, int slot)
     for (int i = 0; i < name.GetLength(); i++)
         hash = ((hash ^ (unsigned char)name[i]) * 16777619UL) & 0xFFFFFFFFUL;
     CString scratch;
-    scratch.Format("%sqv%04lx%x.tmp", (const char*)FolderOf(target), (hash ^ (hash >> 16)) & 0xFFFF, slot);
+    scratch.Format("%sqv%03lx%x.tmp", (const char*)FolderOf(target), (hash ^ (hash >> 16)) & 0xFFF, slot);
     return scratch;
 }
 
