@@ -107,8 +107,12 @@ void CZvFeldList::ReadItems(CArchive& ar)
     }
 }
 
+// A free text that may not be replaced refuses the save before the form file is replaced, so
+// that a refused save leaves the earlier pair whole.
 BOOL CZvFeldList::Save(CString path)
 {
+    if (!CZvText::CanSaveTo(path))
+        return FALSE;
     if (!SchreibeFormular(path)) {
         ShowFormError(IDS_ZVK_DATEIZUGRIFF);
         return FALSE;

@@ -69,19 +69,37 @@ BOOL CZvText::LoadFromFile(CString path)
     return TRUE;
 }
 
+namespace {
+
+BOOL Reported(BOOL ok)
+{
+    if (!ok)
+        AfxMessageBox("Fehler beim Speichern der Datei", MB_OK);
+    return ok;
+}
+
+} // namespace
+
 // The text replaces the file in one step: a save that fails leaves the text saved before.
 BOOL CZvText::SaveToFile(CString path)
 {
     if (path.IsEmpty())
         path = m_strPath;
     const CString textPath = GetTextPath(path);
-    BOOL ok = !textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [this](CArchive& ar) {
+    return Reported(!textPath.IsEmpty() && CQvReplaceFile::WriteArchive(textPath, [this](CArchive& ar) {
         ar << m_strText;
         return true;
-    });
-    if (!ok)
-        AfxMessageBox("Fehler beim Speichern der Datei", MB_OK);
-    return ok;
+    }));
+}
+
+// A missing folder is the form file's to report: it is written first.
+BOOL CZvText::CanSaveTo(CString path)
+{
+    const CString textPath = GetTextPath(path);
+    if (textPath.IsEmpty())
+        return Reported(FALSE);
+    const DWORD refused = CQvReplaceFile::CheckTarget(textPath);
+    return Reported(refused == 0 || refused == ERROR_PATH_NOT_FOUND);
 }
 
 CString CZvText::GetLine(CString text, int n)

@@ -16,6 +16,10 @@ public:
     // Writes the text into the free-text file beside `path` (the dialog's path when empty);
     // on failure shows "Fehler beim Speichern der Datei" and returns FALSE.
     BOOL SaveToFile(CString path);
+    // TRUE when the free-text file beside `path` may take new contents (it is not read-only,
+    // held by another program or a folder); otherwise shows the save's message and returns
+    // FALSE. A form checks it before it replaces its own file.
+    static BOOL CanSaveTo(CString path);
 
     // The form file's path with the extension "frt"; empty when that cannot be formed.
     static CString GetTextPath(CString path);

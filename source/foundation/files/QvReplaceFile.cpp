@@ -35,6 +35,36 @@ DWORD ReasonOf(const CFileException& e)
 
 const int kArchiveBuffer = 4096;
 
+// The scratch files of a target lie beside it under names of its own: "qv", three hex digits of
+// its name, a slot and ".tmp", ten characters, which fit beside a file in any folder the system
+// makes (a folder's path leaves room for a name of eight and three characters). A writer that
+// ends amid a replacement leaves its scratch file under such a name, which the next replacement
+// of the target removes; a live writer holds its scratch file without leave to delete it.
+const int kScratchSlots = 16;
+
+CString ScratchName(const CString& target, int slot)
+{
+    CString name = target.Mid(std::max(target.ReverseFind('\\'), target.ReverseFind('/')) + 1);
+    name.MakeUpper();
+    unsigned long hash = 2166136261UL;
+    for (int i = 0; i < name.GetLength(); i++)
+        hash = ((hash ^ (unsigned char)name[i]) * 16777619UL) & 0xFFFFFFFFUL;
+    CString scratch;
+    scratch.Format("%sqv%03lx%x.tmp", (const char*)FolderOf(target), (hash ^ (hash >> 16)) & 0xFFF, slot);
+    return scratch;
+}
+
+// Removes the scratch file of an ended writer (also one it left read-only); a live writer's stays.
+void RemoveLeftScratch(const CString& scratch)
+{
+    if (::DeleteFileA(scratch) || ::GetLastError() != ERROR_ACCESS_DENIED)
+        return;
+    DWORD attributes = ::GetFileAttributesA(scratch);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        ::SetFileAttributesA(scratch, FILE_ATTRIBUTE_NORMAL))
+        ::DeleteFileA(scratch);
+}
+
 // The thread's last error, never 0: a call that failed without saying why still failed.
 DWORD LastError()
 {
@@ -45,7 +75,7 @@ DWORD LastError()
 } // namespace
 
 CQvReplaceFile::CQvReplaceFile(const char* target, Existing existing)
-    : m_target(AbsolutePath(target)), m_existing(existing), m_error(0)
+    : m_target(AbsolutePath(target)), m_existing(existing), m_copied(false), m_error(0)
 {
 }
 
@@ -71,15 +101,23 @@ bool CQvReplaceFile::Begin()
         return Fail(ERROR_INVALID_NAME);
     if (DWORD refused = CheckTarget(m_target, m_existing))
         return Fail(refused);
-    char scratch[MAX_PATH];
-    if (!::GetTempFileNameA(FolderOf(m_target), "qvr", 0, scratch))
-        return Fail(LastError());
-    m_scratch = scratch;
-    // The system made the scratch file, empty; it is opened as it is.
-    CFileException error;
-    if (!m_file.Open(m_scratch, CFile::modeWrite | CFile::shareExclusive, &error))
-        return Fail((DWORD)error.m_lOsError);
-    return true;
+    if (ScratchName(m_target, 0).GetLength() >= MAX_PATH)
+        return Fail(ERROR_FILENAME_EXCED_RANGE);
+    for (int slot = 0; slot < kScratchSlots; slot++)
+        RemoveLeftScratch(ScratchName(m_target, slot));
+    m_copied = false;
+    // The first slot no live writer holds is this replacement's.
+    DWORD reason = ERROR_SHARING_VIOLATION;
+    for (int slot = 0; slot < kScratchSlots; slot++) {
+        CString scratch = ScratchName(m_target, slot);
+        CFileException error;
+        if (m_file.Open(scratch, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
+            m_scratch = scratch;
+            return true;
+        }
+        reason = (DWORD)error.m_lOsError;
+    }
+    return Fail(reason);
 }
 
 bool CQvReplaceFile::Write(const void* bytes, size_t count)
@@ -108,6 +146,7 @@ bool CQvReplaceFile::CopyFrom(const char* source)
         return Fail(ERROR_INVALID_FUNCTION);
     m_file.Abort();
     ::DeleteFileA(m_scratch);
+    m_copied = true;
     if (::CopyFileA(source, m_scratch, TRUE))
         return true;
     DWORD reason = LastError();
@@ -150,10 +189,22 @@ bool CQvReplaceFile::Commit()
         return Fail(ERROR_INVALID_FUNCTION);
     if (!FlushScratch())
         return false;
+    if (!m_copied)
+        TakeTargetAttributes();
     if (!MoveOver(m_scratch, m_target, m_existing))
         return Fail(LastError());
     m_scratch.Empty();
     return true;
+}
+
+// A written file takes the place of the target with the target's attributes (hidden, system,
+// archive and the like), as a file written in place would keep them.
+void CQvReplaceFile::TakeTargetAttributes()
+{
+    DWORD attributes = ::GetFileAttributesA(m_target);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return;
+    ::SetFileAttributesA(m_scratch, (attributes & ~FILE_ATTRIBUTE_READONLY) | FILE_ATTRIBUTE_ARCHIVE);
 }
 
 void CQvReplaceFile::Abandon(DWORD reason)

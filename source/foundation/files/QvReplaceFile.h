@@ -7,6 +7,8 @@
 // anything is written; the system lets some of these through on some machines, so they are
 // checked here rather than left to the rename. On every failure the scratch file is removed and
 // GetError gives the reason as a system error code, which the callers put into their messages.
+// The scratch file's name is the target's own, so that the next replacement of the target
+// removes one a writer ended amid its replacement left; the target's attributes stay.
 //
 // Use: Begin, then Write or stream into File (a CArchive on it, say), then Commit. A replacement
 // that is begun and not committed is abandoned when the object goes.
@@ -79,11 +81,14 @@ private:
     bool Store(const std::function<bool(CArchive&)>& store);
     static bool Finish(CQvReplaceFile& replace, bool written, DWORD* error);
     bool FlushScratch();
+    void TakeTargetAttributes();
     void RemoveScratch();
 
     CString m_target;
     CString m_scratch;
     Existing m_existing;
+    // True when the scratch is the system's copy of a file, with that file's attributes.
+    bool m_copied;
     CFile m_file;
     DWORD m_error;
 };

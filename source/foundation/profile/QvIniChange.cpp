@@ -1,6 +1,8 @@
 // CQvIniChange: a change of an INI file through a scratch copy, put in place in one write.
 #include "foundation/profile/QvIniChange.h"
 
+#include "foundation/files/QvReplaceFile.h"
+
 namespace {
 
 // The bytes of an open file from its start.
@@ -170,7 +172,8 @@ CQvIniChange::~CQvIniChange()
 
 bool CQvIniChange::Begin()
 {
-    if (!ReadAll(m_file, m_old) || !::GetFileTime(m_file, NULL, NULL, &m_changedBefore))
+    if (m_file != INVALID_HANDLE_VALUE &&
+        (!ReadAll(m_file, m_old) || !::GetFileTime(m_file, NULL, NULL, &m_changedBefore)))
         return false;
     m_places = ScratchPlaces(m_path, m_lock.File().ScratchName());
     for (const CString& place : m_places)
@@ -273,6 +276,8 @@ bool CQvIniChange::Commit()
     std::string changed;
     if (!TakeScratch(scratch, changed))
         return false;
+    if (m_file == INVALID_HANDLE_VALUE)
+        return CommitNew(changed);
     m_lock.BeginChange();
     bool overwritten = Overwrite(m_file, changed, m_old);
     m_lock.EndChange();
@@ -283,4 +288,22 @@ bool CQvIniChange::Commit()
         ::CompareFileTime(&changedAt, &m_changedBefore) == 0)
         ::WritePrivateProfileStringA(NULL, NULL, NULL, m_path);
     return overwritten;
+}
+
+// A profile that was not there comes into being whole, through a scratch file beside it that
+// takes its name in one step; where the scratch name does not fit beside it, the file is made
+// and written in one write. A change that wrote nothing (removals alone) makes nothing.
+bool CQvIniChange::CommitNew(const std::string& bytes)
+{
+    if (bytes.empty())
+        return true;
+    m_lock.BeginChange();
+    CQvReplaceFile replace(m_path, CQvReplaceFile::KeepExisting);
+    bool made = replace.Begin() && replace.Write(bytes.data(), bytes.size()) && replace.Commit();
+    if (!made && replace.GetError() == ERROR_FILENAME_EXCED_RANGE)
+        made = WriteNewFile(m_path, bytes);
+    CQvKeptError error;
+    m_lock.EndChange();
+    ::WritePrivateProfileStringA(NULL, NULL, NULL, m_path);
+    return made;
 }

@@ -29,7 +29,8 @@ private:
 
 class CQvIniChange {
 public:
-    // A change of the file at path, open through handle for reading and writing, under lock.
+    // A change of the file at path, open through handle for reading and writing, under lock;
+    // INVALID_HANDLE_VALUE for a file not there yet, which Commit makes with the change's bytes.
     CQvIniChange(CQvIniFile::Lock& lock, HANDLE handle, const CString& path);
     // A copy that was not committed goes.
     ~CQvIniChange();
@@ -75,6 +76,7 @@ private:
         bool m_valueGiven;
     };
 
+    bool CommitNew(const std::string& bytes);
     bool CopyAtNextPlace();
     bool WriteIntoCopy(const IniWrite& write);
     BOOL Refuse();

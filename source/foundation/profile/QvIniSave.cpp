@@ -72,7 +72,9 @@ bool CQvIniSave::Start()
         m_file = &CQvIniFile::Renew(m_name);
         opened = Open();
     }
-    if (opened) {
+    // A profile not there yet is gathered as any other and made whole by Commit.
+    bool missing = !opened && m_lock->Held() && ::GetLastError() == ERROR_FILE_NOT_FOUND && !m_file->Exists();
+    if (opened || missing) {
         m_change.reset(new CQvIniChange(*m_lock, m_handle, m_file->Path()));
         if (m_change->Begin()) {
             m_state = kGathering;

@@ -17,8 +17,8 @@ public:
     CQvIniSave& operator=(const CQvIniSave&) = delete;
 
     // The save of this thread that gathers the writes to file, or null: none lives, it is of
-    // another file, or the file cannot be changed so (it does not exist yet, it cannot be
-    // opened), and the writes go their own way. A save that holds its file gathers the writes
+    // another file, or the file cannot be changed so (it cannot be opened), and the writes go
+    // their own way. A file not there yet is gathered too, and made whole when the save ends. A save that holds its file gathers the writes
     // through every name of it (another link, a name the process knew as another file), also
     // those made amid a save nested in it, and the writes of a nested save of the same file. A
     // save that could not have its file's lock takes the writes to refuse them.

@@ -375,7 +375,7 @@ TEST(FormularDatei, AReadOnlyFormFileIsNotReplaced)
     SetFileAttributesA(pfad.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST(FormularDatei, FreeTextThatCannotBeWrittenIsReportedAfterTheFormFile)
+TEST(FormularDatei, FreeTextThatCannotBeWrittenIsReportedBeforeTheFormFileIsMade)
 {
     TempDir dir;
     ASSERT_TRUE(CreateDirectoryA(dir.File("druck00.frt").c_str(), NULL));
@@ -385,7 +385,7 @@ TEST(FormularDatei, FreeTextThatCannotBeWrittenIsReportedAfterTheFormFile)
     EXPECT_FALSE(form.Save(dir.File("druck00.frm").c_str()));
     ASSERT_EQ(catcher.Count(), 1u);
     EXPECT_EQ(catcher.Last().text, "Fehler beim Speichern der Datei");
-    EXPECT_FALSE(ReadFileBytes(dir.File("druck00.frm")).empty());
+    EXPECT_EQ(GetFileAttributesA(dir.File("druck00.frm").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(FormularDatei, TextPathAndLines)
