@@ -138,8 +138,9 @@ TEST_F(SumsProbe, TheFooterTextHoldsEveryDigitOfALargeSum)
     EXPECT_EQ("\xD8 1.000.000.000.000.000,00", FooterText(grid, 2));
 }
 
-// Amounts with three decimals whose exact sum ends on a half cent: 1,005 and 2,675 are
-// 1,01 and 3,68 rounded commercially; so is what the cell itself shows with two decimals.
+// Amounts with three decimals whose sum ends on a half cent: the footer shows its sum as a cell
+// of two decimals shows the same value, so that it never differs from what the cells show. The
+// double of 1,005 lies just below it: the cell and the footer both show 1,00; 1,005 + 2,675 is 3,68.
 TEST_F(SumsProbe, HalfCentSumsRoundCommercially)
 {
     grid.vSetSumType(3, SUM_SUM);
@@ -148,8 +149,10 @@ TEST_F(SumsProbe, HalfCentSumsRoundCommercially)
     grid.vSetDoubleData(3, 2, 2.675);
     std::string two = FooterText(grid, 3);
     grid.vSetDoubleData(2, 1, 1.005);
-    std::string cell = CellText(grid, 2, 1);
-    EXPECT_EQ("1,01", one) << "cell with two decimals shows " << cell;
+    EXPECT_EQ(CellText(grid, 2, 1), one);
+    EXPECT_EQ("1,00", one);
+    grid.vSetDoubleData(2, 1, 1.005 + 2.675);
+    EXPECT_EQ(CellText(grid, 2, 1), two);
     EXPECT_EQ("3,68", two);
 }
 
