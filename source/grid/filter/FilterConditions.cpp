@@ -82,8 +82,8 @@ CString SqlDate(CString date)
 struct StdValue {
     enum Kind { kText, kNumber, kDate, kNumberRange, kDateRange, kReversedRange, kTooLongRange } kind = kText;
     CString text;   // text, number or date as the conditions write it; a range as typed
-    CString asText; // what a column of texts looks for: a number as typed (a customer number
-                    // "007" is no "7"), else text
+    CString asText; // what a column of texts looks for: the text as typed, whatever it looks
+                    // like (a customer number "007" is no "7", "05.01.24" no date)
     CString from, to;
     bool decimal = false;
     bool IsRange() const { return kind >= kNumberRange; }
@@ -136,7 +136,7 @@ StdValue Classify(const CString& text)
 {
     CString from, to;
     StdValue v = IsRange(text, from, to) ? ClassifyRange(text, from, to) : ClassifySingle(text);
-    v.asText = v.kind == StdValue::kNumber ? text : v.text;
+    v.asText = text;
     return v;
 }
 

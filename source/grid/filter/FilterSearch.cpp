@@ -165,8 +165,8 @@ struct SearchValue {
     enum Kind { kText, kInteger, kDecimal, kDate } kind = kText;
     bool range = false;
     Literal value, lower, upper;
-    CString compared;   // what a text column is compared with: a number as typed (leading zeros,
-                        // dots and comma), a date in its mirror form
+    CString compared;   // what a text column is compared with: a number or a date as typed
+                        // (leading zeros, dots and comma)
 };
 
 double DayNumber(const CString& date)
@@ -203,15 +203,13 @@ SearchValue ClassifySearch(const CString& text)
     if (ClassifySearchRange(text, v))
         return v;
     Number number;
+    v.compared = text;
     if (IsDate(text)) {
         v.kind = SearchValue::kDate;
         v.value = NumberLiteral(DayNumber(text));
-        v.compared = text;
-        GetValidDate(v.compared);
     } else if (ParseNumber(text, number)) {
         v.kind = number.decimal ? SearchValue::kDecimal : SearchValue::kInteger;
         v.value = NumberLiteral(atof(number.text));
-        v.compared = text;
     }
     return v;
 }

@@ -8,6 +8,17 @@
 namespace {
 const COLORREF kFooterBack = RGB(0xE6, 0xE6, 0xE6);
 const char kAverageMark[] = "\xD8 ";
+// Whether the number with the decimals reads as zero, rounded as a cell's text rounds it.
+bool bShowsAsZero(double number, int decimals)
+{
+    CString text;
+    text.Format("%.*f", decimals, number);
+    return text.SpanIncluding("-0.") == text;
+}
+
+// The footer's text row holds the longest figure it can show: a double's 309 integer digits,
+// their 102 thousands dots, a sign, two decimals behind the comma and the average's mark.
+const short kFooterTextCapacity = 420;
 
 // Pixel height of a row record (tenths of a line in the grid's default font).
 int RowPixels(const QGS_COLROWDATA& record, HFONT hFont)
@@ -70,7 +81,7 @@ void CQorSheet::vSetupFooter(int rowHeight)
     f.vSetFrameColor(RGB(0, 0, 0));
     f.vShowRow(0, 0);
     f.vShowRow(1, 0);
-    f.vSetStringFormat(-1, 2, 24, SS_ALIGN_RIGHT);
+    f.vSetStringFormat(-1, 2, kFooterTextCapacity, SS_ALIGN_RIGHT);
     f.vSetColorNonEditBkGnd(kFooterBack);
     f.vSetColor(-1, -1, kFooterBack, RGB(0, 0, 0));
     f.vSetRowHeightInPixels(-1, (short)rowHeight);
@@ -170,19 +181,35 @@ void CQorSheet::vUpdateSumDisplay(long col)
                                       : record.sum.Value() / record.numbers;
     const QGS_CELLFORMAT& format = f.m_cells.Attr(col, 1).format;
     bool doubles = format.iType == SS_TYPE_DOUBLE;
-    if (std::fabs(number) < 0.5 * std::pow(10.0, doubles ? -format.iFormat : 0))
+    if (bShowsAsZero(number, doubles ? format.iFormat : 0))
         number = 0.0;
-    if (doubles)
-        f.vSetDoubleData(col, 1, number);
-    else
-        f.vSetLongData(col, 1, (long)(number < 0 ? number - 0.5 : number + 0.5));
     CString text;
-    f.bGetCellText(col, 1, text);
+    if (doubles) {
+        f.vSetDoubleData(col, 1, number);
+        f.bGetCellText(col, 1, text);
+    } else {
+        vShowWholeSum(col, std::round(number), text);
+    }
     if (type == SUM_COUNT)
         text = "N=" + text;
     else if (type == SUM_AVERAGE)
         text = kAverageMark + text;
     f.vSetStringData(col, 2, text);
+}
+
+// A whole number goes into the footer's long cell; one beyond a long into a double cell without
+// decimals, its text written as a long's.
+void CQorSheet::vShowWholeSum(long col, double number, CString& text)
+{
+    CQorSheet& f = *m_pSumsFooter;
+    if (number >= (double)LONG_MIN && number <= (double)LONG_MAX) {
+        f.vSetLongData(col, 1, (long)number);
+        f.bGetCellText(col, 1, text);
+        return;
+    }
+    f.vSetDoubleFormat(col, 1, 0, SS_ALIGN_RIGHT);
+    f.vSetDoubleData(col, 1, number);
+    text.Format("%.0f", number);
 }
 
 // A value present counts (a text only when it is not empty); long and double values are the

@@ -1074,6 +1074,7 @@ protected:
     bool bSumAsAmount(long col, SumType type) const;
     void vFollowSumFormat(long col, SumType type);
     bool bSumFormatShown(long col, SumType type) const;
+    void vShowWholeSum(long col, double number, CString& text);
     // Each summed column's footer cell takes the format its first row asks for.
     void vFollowSumFormats();
     void vSetupFooter(int rowHeight);

@@ -57,7 +57,8 @@ TEST(ExactSum, TheSumIsTheTrueSumOfTheDoubles)
 }
 
 // Whole numbers stay whole far beyond a long; what no double of a figure holds does not break
-// the sum: a non-number counts nothing, a number beyond 2^62 counts as 2^62.
+// the sum: a non-number counts nothing, a number beyond 2^62 is summed as a double is, never
+// capped or wrapped.
 TEST(ExactSum, WholeNumbersAndNumbersNoFigureHolds)
 {
     CExactSum sum;
@@ -71,5 +72,15 @@ TEST(ExactSum, WholeNumbersAndNumbersNoFigureHolds)
     odd.Add(1e300, -1);
     EXPECT_EQ(CExactSum(), odd);
     odd.Add(1e300, 1);
-    EXPECT_EQ(4611686018427387904.0, odd.Value());
+    EXPECT_EQ(1e300, odd.Value());
+    odd.Add(1e300, -1);
+    odd.Add(0.25, 1);
+    EXPECT_EQ(0.25, odd.Value());
+    CExactSum wide;
+    for (int i = 0; i < 3; ++i)
+        wide.Add(4e18, 1);
+    EXPECT_EQ(1.2e19, wide.Value());
+    wide.Add(4e18, -1);
+    wide.Add(4e18, -1);
+    EXPECT_EQ(4e18, wide.Value());
 }
