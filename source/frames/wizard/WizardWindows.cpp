@@ -58,12 +58,12 @@ bool IsPress(UINT message)
     }
 }
 
-// The window whose waiting input was dropped last on this thread, for the double-click time
-// after it: the second half of a double click begun before comes within that time. The hook sees
-// every message a loop of the thread takes, whoever pumps.
+// The window whose waiting input was dropped last on this thread, until it takes a press: a
+// double click it takes before is the second half of one begun before the drop (the system pairs
+// a double click only with a press to the same window). The hook sees every message a loop of the
+// thread takes, whoever pumps.
 struct SecondHalfWatch {
     HWND window = NULL;
-    DWORD since = 0;
     HHOOK hook = NULL;
 };
 thread_local SecondHalfWatch t_watch;
@@ -78,7 +78,7 @@ void StopWatching()
 LRESULT CALLBACK DropSecondHalf(int code, WPARAM removed, LPARAM lParam)
 {
     MSG* msg = reinterpret_cast<MSG*>(lParam);
-    bool over = ::GetTickCount() - t_watch.since > ::GetDoubleClickTime() || !::IsWindow(t_watch.window);
+    bool over = !::IsWindow(t_watch.window);
     if (code == HC_ACTION && (removed & PM_REMOVE) && !over && IsWithin(t_watch.window, msg->hwnd)) {
         if (IsDoubleClick(msg->message))
             msg->message = WM_NULL;
@@ -95,7 +95,6 @@ void WatchForSecondHalf(HWND window)
     if (t_watch.hook == NULL)
         t_watch.hook = ::SetWindowsHookExA(WH_GETMESSAGE, DropSecondHalf, NULL, ::GetCurrentThreadId());
     t_watch.window = window;
-    t_watch.since = ::GetTickCount();
 }
 
 } // namespace
