@@ -728,6 +728,7 @@ TEST_F(EinzelPageTest, OnlyTheTransactionKeysOfTheModeAreLoaded)
         eu.SetSatzEU("Dupont", "Muster GmbH", "FR7630006000011234567890189", "AGRIFRPP", 7, BK_EUR, "B", "", "13000");
         lastschrift.SetSatz("Lastschrift", "Muster GmbH", "532013000", "Commerzbank", 37040044, 3, BK_EUR, "C", "",
                             "05000");
+        lastschrift.MarkAsLastschrift(1);
         andere.SetSatz("Andere", "Muster GmbH", "532013000", "Commerzbank", 37040044, 9, BK_EUR, "D", "", "53000");
         for (CZahlungsSatz* satz : {&ueberweisung, &eu, &lastschrift, &andere})
             gespeichert.AddTail(satz);
