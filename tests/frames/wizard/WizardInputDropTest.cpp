@@ -64,30 +64,6 @@ TEST_F(WizardInputDrop, KeysTypedIntoAnotherWindowOfTheHostDuringAJumpReachIt)
     }
 }
 
-// The user double-clicks Forward on the first page; the change is quick, so the second half of
-// the double click comes after the second page showed (a double click's halves lie up to the
-// double-click time apart). It is still the second half of a gesture begun on the first page and
-// steps no further; an ordinary click afterwards does.
-TEST_F(WizardInputDrop, TheSecondHalfOfADoubleClickArrivingAfterTheChangePressesNothingOnTheNewPage)
-{
-    int afterDoubleClick = -1, afterClick = -1;
-    Step([&](CTestSheet& sheet) {
-        ::SetForegroundWindow(sheet.m_hWnd);
-        HWND forward = Item(sheet, IDC_QV_FORWARD);
-        UserInput::ClickAt(forward, UserInput::Centre(forward));
-        DeliverAsTheApplication();
-        UserInput::SecondClick();
-        DeliverAsTheApplication();
-        afterDoubleClick = sheet.GetCurrentPageIndex();
-        UserInput::ClickAt(forward, UserInput::Centre(forward));
-        DeliverAsTheApplication();
-        afterClick = sheet.GetCurrentPageIndex();
-    });
-    m_sheet->DoModal();
-    EXPECT_EQ(afterDoubleClick, 1);
-    EXPECT_EQ(afterClick, 2);
-}
-
 // The same while a locked piece of work of the sheet runs without pumping (a list built at once):
 // the user's click into the host's other window and "ab" typed there are the user's, not the
 // sheet's.

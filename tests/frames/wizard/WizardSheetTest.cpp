@@ -477,8 +477,9 @@ TEST_F(WizardSheetTest, ReturnOnTheForwardButtonActsAsForward)
 }
 
 // Input the user gave before the page change ended (the change pumped nothing, so it waited in
-// the queue) was aimed at the page before: a double click on Forward (many users double-click
-// buttons) and Return pressed twice on it each step one page. An ordinary click afterwards steps on.
+// the queue, or came as the second half of a double click begun before) was aimed at the page
+// before: a double click on Forward (many users double-click buttons) and Return pressed twice on
+// it each step one page. An ordinary click afterwards steps on.
 TEST_F(WizardSheetTest, InputGivenBeforeTheNewPageShowedPressesNothingOnIt)
 {
     struct Gesture {
@@ -492,6 +493,14 @@ TEST_F(WizardSheetTest, InputGivenBeforeTheNewPageShowedPressesNothingOnIt)
              ::SetFocus(forward);
              UserInput::PressKey(VK_RETURN);
              UserInput::PressKey(VK_RETURN);
+         }},
+        // The change is quick: the second half comes after the second page showed (a double
+        // click's halves lie up to the double-click time apart).
+        {"a double click whose second half comes after the change",
+         [this](HWND forward) {
+             UserInput::ClickAt(forward, UserInput::Centre(forward));
+             DeliverAsTheApplication();
+             UserInput::SecondClick();
          }},
     };
     for (const Gesture& gesture : gestures) {
